@@ -1,0 +1,135 @@
+// wexa_provision: binds this user's installation to a tenant by writing the
+// installation binding file through the same code the application reads it with.
+//
+//   wexa_provision --tenant-key KEY --tenant-name NAME --branch-id ID
+//                  --branch-key KEY --branch-name NAME
+//                  [--allowed-branch ID:KEY:NAME]... [--tenant-uuid UUID]
+//   wexa_provision --from-json FILE
+//   wexa_provision --check       exit 0 when a usable binding is in place, 3 when not
+#include "core/services/installation_binding_service.h"
+#include "core/support/errors.h"
+#include "core/support/time_text.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QUuid>
+
+#include <cstdio>
+
+using namespace wexa;
+
+namespace {
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "wexa_provision: %s\n", qPrintable(message));
+    return 2;
+}
+
+PharmacyTenantBinding bindingFromOptions(const QCommandLineParser& options) {
+    PharmacyTenantBinding binding;
+    binding.tenantUuid = options.value("tenant-uuid").trimmed();
+    if (binding.tenantUuid.isEmpty()) {
+        binding.tenantUuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    }
+    binding.tenantKey = options.value("tenant-key").trimmed();
+    binding.tenantName = options.value("tenant-name").trimmed();
+    binding.homeBranch.id = options.value("branch-id").trimmed();
+    binding.homeBranch.branchKey = options.value("branch-key").trimmed();
+    binding.homeBranch.name = options.value("branch-name").trimmed();
+    binding.homeBranch.isMain = true;
+    binding.allowedBranches.append(binding.homeBranch);
+    for (const QString& spec : options.values("allowed-branch")) {
+        const QStringList parts = spec.split(QLatin1Char(':'));
+        if (parts.size() != 3 || parts.at(0).trimmed().isEmpty()) {
+            throw ArgumentError(
+                QStringLiteral("--allowed-branch takes ID:KEY:NAME, got \"%1\"").arg(spec));
+        }
+        PharmacyBranchBinding branch;
+        branch.id = parts.at(0).trimmed();
+        branch.branchKey = parts.at(1).trimmed();
+        branch.name = parts.at(2).trimmed();
+        if (branch.id != binding.homeBranch.id) {
+            binding.allowedBranches.append(branch);
+        }
+    }
+    binding.boundAt = nowStamp();
+    return binding;
+}
+
+PharmacyTenantBinding bindingFromFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw ArgumentError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    }
+    const Json decoded = parseJson(file.readAll());
+    if (!decoded.is_object()) {
+        throw ArgumentError(QStringLiteral("%1 does not hold a JSON object").arg(path));
+    }
+    PharmacyTenantBinding binding = PharmacyTenantBinding::fromJson(decoded);
+    if (binding.boundAt.isEmpty()) {
+        binding.boundAt = nowStamp();
+    }
+    return binding;
+}
+
+QString whyUnusable(const PharmacyTenantBinding& binding) {
+    if (binding.tenantUuid.isEmpty()) {
+        return QStringLiteral("the tenant UUID is empty");
+    }
+    if (binding.tenantKey.isEmpty()) {
+        return QStringLiteral("the tenant key is empty (--tenant-key)");
+    }
+    if (binding.tenantName.isEmpty()) {
+        return QStringLiteral("the tenant name is empty (--tenant-name)");
+    }
+    if (binding.homeBranch.id.isEmpty()) {
+        return QStringLiteral("the home branch id is empty (--branch-id)");
+    }
+    return QStringLiteral("no active allowed branch has the home branch's id");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QCommandLineParser options;
+    options.setApplicationDescription(
+        QStringLiteral("Binds this installation to a pharmacy tenant and its branches."));
+    options.addHelpOption();
+    options.addOptions({
+        {"tenant-key", "Tenant key (names the database folder).", "key"},
+        {"tenant-name", "Business name.", "name"},
+        {"tenant-uuid", "Tenant UUID; generated when absent.", "uuid"},
+        {"branch-id", "Home branch id.", "id"},
+        {"branch-key", "Home branch key.", "key"},
+        {"branch-name", "Home branch name.", "name"},
+        {"allowed-branch", "A further allowed branch as ID:KEY:NAME (repeatable).", "branch"},
+        {"from-json", "Read the binding from a JSON file of the binding format.", "file"},
+        {"check", "Exit 0 when a usable binding is in place, 3 otherwise."},
+    });
+    options.process(application);
+
+    auto& service = InstallationBindingService::instance();
+    try {
+        if (options.isSet("check")) {
+            const bool bound = service._loadBinding().has_value();
+            std::printf("%s\n", bound ? "bound" : "unbound");
+            return bound ? 0 : 3;
+        }
+        const PharmacyTenantBinding binding = options.isSet("from-json")
+                                                  ? bindingFromFile(options.value("from-json"))
+                                                  : bindingFromOptions(options);
+        if (!binding.isValid()) {
+            return fail(
+                QStringLiteral("refusing an unusable binding: %1").arg(whyUnusable(binding)));
+        }
+        service._saveBinding(binding);
+        service.init();
+        std::printf("binding written to %s\n", qPrintable(service._bindingFile()));
+        std::printf("tenant database folder: %s\n", qPrintable(service.tenantDatabaseDirectory()));
+        return 0;
+    } catch (const std::exception& error) {
+        return fail(QString::fromUtf8(error.what()));
+    }
+}
