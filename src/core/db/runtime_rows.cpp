@@ -1,0 +1,8 @@
+#include "core/db/sql_executor.h"
+#include "core/db/startup_steps.h"
+
+namespace wexa {
+
+void ensureRuntimeRows(const DatabaseHandle&) {}
+
+}  // namespace wexa
