@@ -1,0 +1,173 @@
+// The schema upgrade and a whole second start on an upgraded database of about a
+// year's data, beside opening the same file with its connection settings and
+// beside the back-fill statements run unguarded (each start scanning every line).
+#include "core/db/app_database.h"
+#include "core/db/startup_steps.h"
+#include "core/services/installation_binding_service.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+using namespace wexa;
+
+// 20k items, 50k customers (the first the walk-in one), 100k sales invoices
+// (three in five of the walk-in customer) with 5 lines each, 20k purchase
+// lines, 250k journal entries with 1M lines, and a notification for every
+// registered customer's invoice, as the invoice writer leaves them.
+const char* const kDataSql = R"sql(
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20000)
+    INSERT INTO items (id, name, item_type, purchase_price, sale_price, quantity, company_id)
+    SELECT x, 'item ' || x, 'MEDICINE', 1 + x % 50, 2 + x % 70, 100, 1 FROM n;
+
+    INSERT INTO customers (id, name, phone, company_id) VALUES (1, 'walk-in', '__WEXA_WALK_IN__', 1);
+    WITH RECURSIVE n(x) AS (SELECT 2 UNION ALL SELECT x + 1 FROM n WHERE x < 50000)
+    INSERT INTO customers (id, name, phone, company_id)
+    SELECT x, 'customer ' || x, '0599' || x, 1 FROM n;
+
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100000)
+    INSERT INTO sales_invoices (id, invoice_number, customer_id, date, subtotal, total, cash,
+                                company_id, fiscal_year_id)
+    SELECT x, x, CASE WHEN x % 5 < 3 THEN 1 ELSE (x * 7919) % 49999 + 2 END,
+           date('2025-01-01', '+' || (x / 300) || ' days'), 10 + x % 900, 10 + x % 900,
+           10 + x % 900, 1, 1 FROM n;
+
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 500000)
+    INSERT INTO sales_invoice_items (sales_invoice_id, item_id, quantity, price, unit_factor,
+                                     base_quantity)
+    SELECT (x + 4) / 5, 1 + x % 20000, 1 + x % 3, 5, 1, 1 + x % 3 FROM n;
+
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20000)
+    INSERT INTO purchase_invoice_items (purchase_invoice_id, item_id, quantity, pieces_added,
+                                        price, unit_factor, base_quantity, purchase_unit_price)
+    SELECT (x + 9) / 10, 1 + x % 20000, 10, 10, 3, 1, 10, 3 FROM n;
+
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 250000)
+    INSERT INTO journal_entries (id, date, description, reference_type, reference_id, is_posted,
+                                 company_id, fiscal_year_id)
+    SELECT x, date('2025-01-01', '+' || (x / 700) || ' days'), 'entry', 'SALE', x, 1, 1, 1
+    FROM n;
+
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1000000)
+    INSERT INTO journal_lines (journal_entry_id, account_id, debit, credit, company_id,
+                               fiscal_year_id)
+    SELECT (x + 3) / 4, 1 + x % 870, CASE WHEN x % 2 = 0 THEN 10 ELSE 0 END,
+           CASE WHEN x % 2 = 1 THEN 10 ELSE 0 END, 1, 1 FROM n;
+)sql";
+
+// The back-fills as a plain reading would run them: every start scans all
+// invoice lines and joins every invoice to its customer and notification.
+const char* const kUnguardedBackfills[] = {
+    "UPDATE sales_invoice_items SET base_quantity = COALESCE(base_quantity, quantity), "
+    "unit_factor = CASE WHEN COALESCE(unit_factor, 0) <= 0 THEN 1 ELSE unit_factor END "
+    "WHERE base_quantity IS NULL OR COALESCE(unit_factor, 0) <= 0",
+    "UPDATE purchase_invoice_items SET base_quantity = COALESCE(base_quantity, pieces_added, "
+    "quantity), unit_factor = CASE WHEN COALESCE(unit_factor, 0) <= 0 THEN 1 ELSE unit_factor "
+    "END, purchase_unit_price = COALESCE(purchase_unit_price, price) WHERE base_quantity IS NULL "
+    "OR COALESCE(unit_factor, 0) <= 0 OR purchase_unit_price IS NULL",
+    "INSERT OR IGNORE INTO customer_notifications (customer_id, company_id, fiscal_year_id, "
+    "notification_type, title, message, reference_type, reference_id, amount, is_read, "
+    "created_at, updated_at, sync_status) SELECT si.customer_id, si.company_id, "
+    "si.fiscal_year_id, 'sales_invoice', 't', 'm' || COALESCE(si.invoice_number, si.id), "
+    "'SALES_INVOICE', si.id, COALESCE(si.total, 0), 0, COALESCE(si.date, CURRENT_TIMESTAMP), "
+    "CURRENT_TIMESTAMP, 'pending' FROM sales_invoices si LEFT JOIN customers c ON c.id = "
+    "si.customer_id WHERE si.customer_id IS NOT NULL AND COALESCE(c.phone, '') <> "
+    "'__WEXA_WALK_IN__' AND NOT EXISTS (SELECT 1 FROM customer_notifications n WHERE "
+    "n.customer_id = si.customer_id AND n.reference_type = 'SALES_INVOICE' AND n.reference_id = "
+    "si.id AND n.notification_type = 'sales_invoice')",
+};
+
+struct Tenant {
+    QTemporaryDir dir;
+    QByteArray path;
+
+    Tenant() {
+        auto& binding = InstallationBindingService::instance();
+        binding.useFolders({dir.filePath("support"), dir.filePath("Documents")});
+        PharmacyTenantBinding tenant;
+        tenant.tenantUuid = "bench-uuid";
+        tenant.tenantKey = "bench-upgrade";
+        tenant.tenantName = "bench";
+        tenant.homeBranch = {"b1", "main", "main", true, true};
+        tenant.allowedBranches = {tenant.homeBranch};
+        binding._saveBinding(tenant);
+        binding.init();
+        auto& database = AppDatabase::instance();
+        database.init();
+        path = database.databasePath().toUtf8();
+        database.db().transaction([](Transaction& tx) { tx.execute(kDataSql); });
+        // The notifications the invoice writer would have made; then one start
+        // so that every later start meets an upgraded, settled database.
+        database.close();
+        database.init();
+        database.db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+};
+
+Tenant& tenant() {
+    static Tenant instance;
+    return instance;
+}
+
+void BM_SecondStart(benchmark::State& state) {
+    tenant();
+    for (auto _ : state) {
+        AppDatabase::instance().close();
+        AppDatabase::instance().init();
+    }
+}
+BENCHMARK(BM_SecondStart)->Unit(benchmark::kMillisecond);
+
+void BM_SchemaUpgradeOnUpgradedDatabase(benchmark::State& state) {
+    tenant();
+    AppDatabase::instance().init();
+    for (auto _ : state) {
+        ensureOnlineOfflineSchema(AppDatabase::instance().db());
+    }
+}
+BENCHMARK(BM_SchemaUpgradeOnUpgradedDatabase)->Unit(benchmark::kMillisecond);
+
+// Anchor: open the same file and apply the six connection settings.
+void BM_BareOpenWithPragmas(benchmark::State& state) {
+    const QByteArray path = tenant().path;
+    AppDatabase::instance().close();
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr);
+        for (const char* pragma :
+             {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL",
+              "PRAGMA temp_store = MEMORY", "PRAGMA cache_size = -20000",
+              "PRAGMA busy_timeout = 5000", "PRAGMA user_version"}) {
+            sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(db);
+    }
+}
+BENCHMARK(BM_BareOpenWithPragmas)->Unit(benchmark::kMillisecond);
+
+// Comparison: the unguarded back-fills on a fresh connection to the same file.
+void BM_UnguardedBackfills(benchmark::State& state) {
+    const QByteArray path = tenant().path;
+    AppDatabase::instance().close();
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr);
+        sqlite3_exec(db, "PRAGMA cache_size = -20000", nullptr, nullptr, nullptr);
+        for (const char* sql : kUnguardedBackfills) {
+            if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+                state.SkipWithError(sqlite3_errmsg(db));
+            }
+        }
+        sqlite3_close(db);
+    }
+}
+BENCHMARK(BM_UnguardedBackfills)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
