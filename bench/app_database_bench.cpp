@@ -1,7 +1,7 @@
 // Opening the tenant database and a small write transaction, each beside the
 // same work done through the bare SQLite C API in the same process.
+#include "bench_tenant.h"
 #include "core/db/app_database.h"
-#include "core/services/installation_binding_service.h"
 
 #include <QTemporaryDir>
 
@@ -22,18 +22,7 @@ struct Tenant {
     QString path;
 
     Tenant() {
-        auto& binding = InstallationBindingService::instance();
-        binding.useFolders({dir.filePath("support"), dir.filePath("Documents")});
-        PharmacyTenantBinding tenant;
-        tenant.tenantUuid = "bench-uuid";
-        tenant.tenantKey = "bench";
-        tenant.tenantName = "bench";
-        tenant.homeBranch = {"b1", "main", "main", true, true};
-        tenant.allowedBranches = {tenant.homeBranch};
-        binding._saveBinding(tenant);
-        binding.init();
-        AppDatabase::instance().init();
-        path = AppDatabase::instance().databasePath();
+        path = bench::openBenchTenant(dir, "bench");
         auto db = AppDatabase::instance().db();
         for (int i = 1; i <= kLines; ++i) {
             db.rawInsert(

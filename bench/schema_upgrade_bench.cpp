@@ -1,9 +1,9 @@
 // The schema upgrade and a whole second start on an upgraded database of about a
 // year's data, beside opening the same file with its connection settings and
 // beside the back-fill statements run unguarded (each start scanning every line).
+#include "bench_tenant.h"
 #include "core/db/app_database.h"
 #include "core/db/startup_steps.h"
-#include "core/services/installation_binding_service.h"
 
 #include <QTemporaryDir>
 
@@ -85,19 +85,8 @@ struct Tenant {
     QByteArray path;
 
     Tenant() {
-        auto& binding = InstallationBindingService::instance();
-        binding.useFolders({dir.filePath("support"), dir.filePath("Documents")});
-        PharmacyTenantBinding tenant;
-        tenant.tenantUuid = "bench-uuid";
-        tenant.tenantKey = "bench-upgrade";
-        tenant.tenantName = "bench";
-        tenant.homeBranch = {"b1", "main", "main", true, true};
-        tenant.allowedBranches = {tenant.homeBranch};
-        binding._saveBinding(tenant);
-        binding.init();
+        path = bench::openBenchTenant(dir, "bench-upgrade").toUtf8();
         auto& database = AppDatabase::instance();
-        database.init();
-        path = database.databasePath().toUtf8();
         database.db().transaction([](Transaction& tx) { tx.execute(kDataSql); });
         // The notifications the invoice writer would have made; then one start
         // so that every later start meets an upgraded, settled database.

@@ -1,4 +1,5 @@
 #include "core/db/schema_maintenance.h"
+#include "core/db/schema_upgrade.h"
 
 #include "core/db/sql_executor.h"
 #include "core/db/startup_steps.h"
@@ -123,23 +124,6 @@ void runTolerating(const SqlExecutor& db, const QString& sql) {
     }
 }
 
-// The declared column names; empty when there is no such table.
-QStringList columnNames(const SqlExecutor& db, const QString& table) {
-    QStringList names;
-    const Rows rows = db.rawQuery(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
-    for (const Row& row : rows) {
-        names.append(toText(row.value(QStringLiteral("name"))));
-    }
-    return names;
-}
-
-bool hasTable(const SqlExecutor& db, const QString& table) {
-    return !db.rawQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND "
-                                       "name=? LIMIT 1"),
-                        {table})
-                .isEmpty();
-}
-
 QHash<QString, QString> storedTriggers(const SqlExecutor& db) {
     QHash<QString, QString> triggers;
     const Rows rows =
@@ -245,10 +229,10 @@ QString itemArchiveGuardSql(const QList<ItemReference>& references,
 }
 
 void deleteTemplateRows(const SqlExecutor& db) {
-    const bool hasSequence = hasTable(db, QStringLiteral("sqlite_sequence"));
+    const bool hasSequence = tableExists(db, QStringLiteral("sqlite_sequence"));
     for (const char* name : kTemplateTablesToEmpty) {
         const QString table = QString::fromLatin1(name);
-        if (!hasTable(db, table)) {
+        if (!tableExists(db, table)) {
             continue;
         }
         db.execute(QStringLiteral("DELETE FROM %1").arg(quoteName(table)));
@@ -300,7 +284,7 @@ const QStringList& synchronisedTables() {
 void ensureSyncDirtyTriggers(const SqlExecutor& db) {
     const QHash<QString, QString> stored = storedTriggers(db);
     for (const QString& table : synchronisedTables()) {
-        const QStringList columns = columnNames(db, table);
+        const QStringList columns = tableColumns(db, table);
         if (!columns.contains(QStringLiteral("id")) ||
             !columns.contains(QStringLiteral("sync_status"))) {
             continue;
@@ -365,7 +349,7 @@ void runLightHousekeeping(const DatabaseHandle& db) {
 }
 
 void ensureItemArchiveGuard(const DatabaseHandle& db) {
-    const QStringList itemColumns = columnNames(db, kItemsTable);
+    const QStringList itemColumns = tableColumns(db, kItemsTable);
     if (!itemColumns.contains(QStringLiteral("id")) ||
         !itemColumns.contains(QStringLiteral("is_active"))) {
         return;

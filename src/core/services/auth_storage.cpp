@@ -1,8 +1,8 @@
 #include "core/services/auth_storage.h"
 
+#include "core/db/schema_upgrade.h"
 #include "core/db/sql_executor.h"
 #include "core/security/permission_catalog.h"
-#include "core/support/identifiers.h"
 #include "core/support/values.h"
 
 namespace wexa::auth_storage {
@@ -31,21 +31,10 @@ QSet<qint64> vendorOnlyPermissionIds(const SqlExecutor& db) {
                     "OR lower(trim(COALESCE(module, ''))) IN ('companies', 'wexa')"));
 }
 
-bool hasColumn(const SqlExecutor& db, const QString& table, const QString& column) {
-    const Rows columns =
-        db.rawQuery(QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
-    for (const Row& row : columns) {
-        if (toText(row.value("name")).compare(column, Qt::CaseInsensitive) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void storeNewPassword(const SqlExecutor& db, qint64 userId, const QString& hash,
                       bool clearMustChange) {
     QString sql = QStringLiteral("UPDATE users SET password = ?, updated_at = CURRENT_TIMESTAMP");
-    if (hasColumn(db, "users", "password_hash")) {
+    if (columnExists(db, "users", "password_hash")) {
         sql += QStringLiteral(", password_hash = NULL");
     }
     if (clearMustChange) {

@@ -25,7 +25,6 @@ QSet<qint64> vendorOnlyPermissionIds(const SqlExecutor& db);
 // table still has it, so no weaker form stays at rest.
 void storeNewPassword(const SqlExecutor& db, qint64 userId, const QString& hash,
                       bool clearMustChange);
-bool hasColumn(const SqlExecutor& db, const QString& table, const QString& column);
 
 }  // namespace auth_storage
 }  // namespace wexa
