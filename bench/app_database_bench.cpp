@@ -64,16 +64,7 @@ void BM_BareOpenWithPragmas(benchmark::State& state) {
     const QByteArray path = tenant().path.toUtf8();
     AppDatabase::instance().close();
     for (auto _ : state) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr);
-        for (const char* pragma :
-             {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL",
-              "PRAGMA temp_store = MEMORY", "PRAGMA cache_size = -20000",
-              "PRAGMA busy_timeout = 5000", "PRAGMA user_version"}) {
-            sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
-        }
-        sqlite3_close(db);
+        bench::bareOpenWithPragmas(path);
     }
     AppDatabase::instance().init();
 }

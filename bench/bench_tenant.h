@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -9,5 +10,9 @@ namespace wexa::bench {
 // and opens its database through the application's own start-up. Returns the
 // database file's path.
 QString openBenchTenant(const QTemporaryDir& dir, const QString& tenantKey);
+
+// The floor every start is measured against: open the file through the bare
+// C API, apply the six connection settings and read user_version, then close.
+void bareOpenWithPragmas(const QByteArray& path);
 
 }  // namespace wexa::bench

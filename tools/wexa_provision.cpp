@@ -39,11 +39,11 @@ PharmacyTenantBinding bindingFromOptions(const QCommandLineParser& options) {
     binding.homeBranch.name = options.value("branch-name").trimmed();
     binding.homeBranch.isMain = true;
     binding.allowedBranches.append(binding.homeBranch);
-    for (const QString& spec : options.values("allowed-branch")) {
-        const QStringList parts = spec.split(QLatin1Char(':'));
+    for (const QString& given : options.values("allowed-branch")) {
+        const QStringList parts = given.split(QLatin1Char(':'));
         if (parts.size() != 3 || parts.at(0).trimmed().isEmpty()) {
             throw ArgumentError(
-                QStringLiteral("--allowed-branch takes ID:KEY:NAME, got \"%1\"").arg(spec));
+                QStringLiteral("--allowed-branch takes ID:KEY:NAME, got \"%1\"").arg(given));
         }
         PharmacyBranchBinding branch;
         branch.id = parts.at(0).trimmed();

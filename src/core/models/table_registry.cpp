@@ -9,7 +9,7 @@ namespace {
 
 // One registered table. Each column carries the letters of its roles after a
 // colon: g shown in the grid, f edited in the form, r required.
-struct TableSpec {
+struct TableEntry {
     const char* name;
     const char* title;
     const char* columns;
@@ -130,7 +130,7 @@ const std::pair<const char*, const char*> kPaymentsLabels[] = {
     {"amount", "المبلغ"},
 };
 
-const TableSpec kTables[] = {
+const TableEntry kTables[] = {
     {"accounts", "شجرة الحسابات", "id:g name:gfr type:gfr parent_id:f code:gf company_id"},
     {"app_runtime_state", "app_runtime_state", "key:gf value:gf", "id key value"},
     {"app_settings", "إعدادات التطبيق",
@@ -272,11 +272,12 @@ QString sharedLabel(const QString& table, const QString& column) {
     return {};
 }
 
-TableDefinition buildDefinition(const TableSpec& spec) {
-    const QString name = QString::fromUtf8(spec.name);
+TableDefinition buildDefinition(const TableEntry& entry) {
+    const QString name = QString::fromUtf8(entry.name);
     QStringList columns, listColumns, formFields, requiredFields;
     ColumnLabels labels;
-    const auto tokens = QString::fromUtf8(spec.columns).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto tokens =
+        QString::fromUtf8(entry.columns).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& token : tokens) {
         const QString column = token.section(QLatin1Char(':'), 0, 0);
         const QString roles = token.section(QLatin1Char(':'), 1);
@@ -297,10 +298,10 @@ TableDefinition buildDefinition(const TableSpec& spec) {
         }
         labels.append({column, text});
     }
-    if (spec.listColumns != nullptr) {
-        listColumns = QString::fromUtf8(spec.listColumns).split(QLatin1Char(' '));
+    if (entry.listColumns != nullptr) {
+        listColumns = QString::fromUtf8(entry.listColumns).split(QLatin1Char(' '));
     }
-    return TableDefinition(name, QString::fromUtf8(spec.title), columns, listColumns, formFields,
+    return TableDefinition(name, QString::fromUtf8(entry.title), columns, listColumns, formFields,
                            requiredFields, labels);
 }
 
@@ -309,8 +310,8 @@ TableDefinition buildDefinition(const TableSpec& spec) {
 const QList<TableDefinition>& TableRegistry::all() {
     static const QList<TableDefinition> definitions = [] {
         QList<TableDefinition> built;
-        for (const TableSpec& spec : kTables) {
-            built.append(buildDefinition(spec));
+        for (const TableEntry& entry : kTables) {
+            built.append(buildDefinition(entry));
         }
         return built;
     }();
