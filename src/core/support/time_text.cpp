@@ -2,14 +2,24 @@
 
 #include <QRegularExpression>
 
+#include <chrono>
+
 namespace wexa {
 
-QString isoStamp(const QDateTime& local) {
-    return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+// microsecond is the fraction of the second in microseconds; without it the
+// time's own milliseconds are used.
+QString isoStamp(const QDateTime& local, int microsecond) {
+    const int fraction = microsecond >= 0 ? microsecond : local.time().msec() * 1000;
+    return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.")) +
+           QStringLiteral("%1").arg(fraction, 6, 10, QLatin1Char('0'));
 }
 
 QString nowStamp() {
-    return isoStamp(QDateTime::currentDateTime());
+    const qint64 micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+    return isoStamp(QDateTime::fromMSecsSinceEpoch(micros / 1000),
+                    static_cast<int>(micros % 1000000));
 }
 
 QString todayText() {

@@ -8,8 +8,9 @@
 
 namespace wexa {
 
-// Local time as ISO-8601 without a zone, with milliseconds: 2026-12-14T13:54:51.123.
-QString isoStamp(const QDateTime& local);
+// Local time as ISO-8601 without a zone, with microseconds:
+// 2026-12-14T13:54:51.123456.
+QString isoStamp(const QDateTime& local, int microsecond = -1);
 QString nowStamp();
 // Today's local date as YYYY-MM-DD.
 QString todayText();

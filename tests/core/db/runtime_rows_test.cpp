@@ -318,7 +318,7 @@ TEST_F(RuntimeRowsTest, LegacyGrantsAreCopiedOnceAndOrphansLeftBehind) {
               (QStringList{QString::number(salesCreate) + "allow",
                            QString::number(reportsView) + "deny"}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM user_permission_overrides"), 2);
-    const QRegularExpression stamp("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}$");
+    const QRegularExpression stamp("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{6}$");
     EXPECT_TRUE(stamp.match(config("authorization_v2_migrated")).hasMatch());
 
     // Done once: a later grant is not copied until the record is removed.

@@ -6,6 +6,8 @@
 #include "core/support/time_text.h"
 #include "core/support/values.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -98,7 +100,11 @@ TEST(Money, RoundsHalfAwayFromZeroAndPrintsTwoDecimals) {
 
 TEST(TimeText, StampsAndTypedDates) {
     const QDateTime moment(QDate(2026, 3, 4), QTime(5, 6, 7, 89));
-    EXPECT_EQ(isoStamp(moment), "2026-03-04T05:06:07.089");
+    EXPECT_EQ(isoStamp(moment), "2026-03-04T05:06:07.089000");
+    EXPECT_EQ(isoStamp(moment, 89123), "2026-03-04T05:06:07.089123");
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{6}$")
+                    .match(nowStamp())
+                    .hasMatch());
     EXPECT_EQ(todayText(), QDate::currentDate().toString("yyyy-MM-dd"));
 
     const std::pair<const char*, const char*> dates[] = {
