@@ -9,7 +9,7 @@ scripts/build.sh
 if ! build/bin/wexa_provision --check >/dev/null; then
     build/bin/wexa_provision \
         --tenant-key demo-pharmacy --tenant-name "صيدلية العرض" \
-        --branch-id demo-main --branch-key main --branch-name "الفرع الرئيسي"
+        --branch-id demo-main --branch-key main --branch-name "الفرع الرئيسي" --home-is-main
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

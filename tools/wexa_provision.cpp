@@ -2,7 +2,7 @@
 // installation binding file through the same code the application reads it with.
 //
 //   wexa_provision --tenant-key KEY --tenant-name NAME --branch-id ID
-//                  --branch-key KEY --branch-name NAME
+//                  --branch-key KEY --branch-name NAME [--home-is-main]
 //                  [--allowed-branch ID:KEY:NAME]... [--tenant-uuid UUID]
 //   wexa_provision --from-json FILE
 //   wexa_provision --check       exit 0 when a usable binding is in place, 3 when not
@@ -37,7 +37,7 @@ PharmacyTenantBinding bindingFromOptions(const QCommandLineParser& options) {
     binding.homeBranch.id = options.value("branch-id").trimmed();
     binding.homeBranch.branchKey = options.value("branch-key").trimmed();
     binding.homeBranch.name = options.value("branch-name").trimmed();
-    binding.homeBranch.isMain = true;
+    binding.homeBranch.isMain = options.isSet("home-is-main");
     binding.allowedBranches.append(binding.homeBranch);
     for (const QString& given : options.values("allowed-branch")) {
         const QStringList parts = given.split(QLatin1Char(':'));
@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
         {"branch-id", "Home branch id.", "id"},
         {"branch-key", "Home branch key.", "key"},
         {"branch-name", "Home branch name.", "name"},
+        {"home-is-main", "The home branch is the tenant's main branch."},
         {"allowed-branch", "A further allowed branch as ID:KEY:NAME (repeatable).", "branch"},
         {"from-json", "Read the binding from a JSON file of the binding format.", "file"},
         {"check", "Exit 0 when a usable binding is in place, 3 otherwise."},

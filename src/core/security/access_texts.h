@@ -39,6 +39,7 @@ inline const QString kCannotGrantWexaPermissions =
 // Refusals of our own: values a caller may not write, and a taken user name.
 inline const QString kFieldNotAllowedPrefix =
     QStringLiteral("لا يمكن تعديل هذا الحقل من إدارة المستخدمين: ");
+inline const QString kFieldRepeatedPrefix = QStringLiteral("حقل مكرر في بيانات المستخدم: ");
 inline const QString kUsernameTaken = QStringLiteral("اسم المستخدم مستخدم مسبقاً، اختر اسماً آخر");
 
 }  // namespace wexa::access_text

@@ -10,8 +10,10 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <exception>
+#include <limits>
 #include <optional>
 
 namespace wexa {
@@ -43,7 +45,7 @@ std::optional<QByteArray> decodeEitherBase64(const QString& field) {
 }
 
 std::optional<int> parseIterations(const QString& field) {
-    if (field.isEmpty() || field.size() > 9) {
+    if (field.isEmpty() || field.size() > 18) {
         return std::nullopt;
     }
     for (const QChar c : field) {
@@ -51,7 +53,9 @@ std::optional<int> parseIterations(const QString& field) {
             return std::nullopt;
         }
     }
-    return field.toInt();
+    // Leading zeros are allowed; anything above the accepted range is refused
+    // by the caller, so the value is only clamped to stay an int.
+    return static_cast<int>(std::min<qint64>(field.toLongLong(), std::numeric_limits<int>::max()));
 }
 
 bool verifyCurrentForm(const QString& stored, const QString& password) {

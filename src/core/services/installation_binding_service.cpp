@@ -29,18 +29,6 @@ bool isLiteral(const Json& object, const char* key, bool literal) {
     return found != object.end() && found->is_boolean() && found->get<bool>() == literal;
 }
 
-bool isLowerHex64(const QString& text) {
-    if (text.size() != 64) {
-        return false;
-    }
-    for (const QChar c : text) {
-        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 PharmacyBranchBinding PharmacyBranchBinding::fromJson(const Json& object) {
@@ -184,7 +172,7 @@ QString InstallationBindingService::loadOrCreateInstallationId() const {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         const QString stored = QString::fromUtf8(file.readAll()).trimmed();
-        if (isLowerHex64(stored)) {
+        if (!stored.isEmpty()) {
             return stored;
         }
     }

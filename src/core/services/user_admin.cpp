@@ -84,7 +84,13 @@ Row AuthService::checkedUserValues(const Row& values, const AppUser& manager) co
     const bool portal =
         values.contains("role") &&
         PermissionCatalog::normalizeRole(toText(values.value("role"))) == kCustomerRole;
+    QSet<QString> seen;
     for (const auto& [column, value] : values) {
+        // Only the first of two equal names would be checked, the last written.
+        if (seen.contains(column)) {
+            throw UserError(access_text::kFieldRepeatedPrefix + column);
+        }
+        seen.insert(column);
         const bool allowed = kStaffColumns.contains(column) ||
                              (kPortalColumns.contains(column) &&
                               (portal || (column == "user_type" && manager.isWexaSuperAdmin())));

@@ -133,6 +133,8 @@ TEST(PasswordHasher, StoredTextsAreJudgedByTheirFormWithoutThrowing) {
         {"non-numeric count", currentForm("ten", salt, key10k), pw, false},
         {"empty count", currentForm("", salt, key10k), pw, false},
         {"negative count", currentForm("-10000", salt, key10k), pw, false},
+        {"count with leading zeros", currentForm("0000010000", salt, key10k), pw, true},
+        {"count too large for an int", currentForm("99999999999", salt, key10k), pw, false},
         {"salt that is not Base64",
          "pbkdf2-sha256$10000$!!not*base64!!$" +
              QString::fromLatin1(key10k.toBase64(QByteArray::Base64UrlEncoding)),

@@ -69,6 +69,16 @@ TEST_F(UserAdmin, EveryRefusalHappensBeforeAnyWrite) {
          access_text::kFieldNotAllowedPrefix + "password_hash"},
         {"customer link on a staff account", [&] { auth().createUser(portalLink); },
          access_text::kFieldNotAllowedPrefix + "customer_id"},
+        {"a second role after an allowed one",
+         [&] {
+             auth().updateUser(clerk, Row{{"role", "cashier"}, {"role", "wexa_super_admin"}});
+         },
+         access_text::kFieldRepeatedPrefix + "role"},
+        {"a second password after a blank one",
+         [&] {
+             auth().updateUser(clerk, Row{{"password", ""}, {"password", "x"}});
+         },
+         access_text::kFieldRepeatedPrefix + "password"},
         {"last login",
          [&] {
              auth().updateUser(clerk, Row{{"last_login", "2020"}});
