@@ -1,7 +1,8 @@
 // Opening the tenant database and a small write transaction, each beside the
 // same work done through the bare SQLite C API in the same process.
 #include "bench_tenant.h"
-#include "core/db/app_database.h"
+#include "context/tenant_database.h"
+#include "db/app_database.h"
 
 #include <QTemporaryDir>
 
@@ -54,7 +55,7 @@ void BM_AppDatabaseInitExisting(benchmark::State& state) {
     tenant();
     for (auto _ : state) {
         AppDatabase::instance().close();
-        AppDatabase::instance().init();
+        openTenantDatabase();
     }
 }
 BENCHMARK(BM_AppDatabaseInitExisting)->Unit(benchmark::kMillisecond);
@@ -66,7 +67,7 @@ void BM_BareOpenWithPragmas(benchmark::State& state) {
     for (auto _ : state) {
         bench::bareOpenWithPragmas(path);
     }
-    AppDatabase::instance().init();
+    openTenantDatabase();
 }
 BENCHMARK(BM_BareOpenWithPragmas)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,8 @@
 #include "bench_tenant.h"
+#include "context/tenant_database.h"
 
-#include "core/db/app_database.h"
-#include "core/services/installation_binding_service.h"
+#include "context/installation_binding_service.h"
+#include "db/app_database.h"
 
 #include <sqlite3.h>
 
@@ -18,7 +19,7 @@ QString openBenchTenant(const QTemporaryDir& dir, const QString& tenantKey) {
     tenant.allowedBranches = {tenant.homeBranch};
     binding._saveBinding(tenant);
     binding.init();
-    AppDatabase::instance().init();
+    openTenantDatabase();
     return AppDatabase::instance().databasePath();
 }
 

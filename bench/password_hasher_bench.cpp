@@ -1,6 +1,6 @@
 // Password hashing against libcrypto's PBKDF2-HMAC-SHA256 on the same inputs, in the
 // same run. A sign-in is one verify of a current-form hash.
-#include "core/security/password_hasher.h"
+#include "access/password_hasher.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

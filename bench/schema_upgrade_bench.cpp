@@ -2,8 +2,9 @@
 // year's data, beside opening the same file with its connection settings and
 // beside the back-fill statements run unguarded (each start scanning every line).
 #include "bench_tenant.h"
-#include "core/db/app_database.h"
-#include "core/db/startup_steps.h"
+#include "context/tenant_database.h"
+#include "db/app_database.h"
+#include "db/startup_steps.h"
 
 #include <QTemporaryDir>
 
@@ -91,7 +92,7 @@ struct Tenant {
         // The notifications the invoice writer would have made; then one start
         // so that every later start meets an upgraded, settled database.
         database.close();
-        database.init();
+        openTenantDatabase();
         database.db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
     }
 };
@@ -105,14 +106,14 @@ void BM_SecondStart(benchmark::State& state) {
     tenant();
     for (auto _ : state) {
         AppDatabase::instance().close();
-        AppDatabase::instance().init();
+        openTenantDatabase();
     }
 }
 BENCHMARK(BM_SecondStart)->Unit(benchmark::kMillisecond);
 
 void BM_SchemaUpgradeOnUpgradedDatabase(benchmark::State& state) {
     tenant();
-    AppDatabase::instance().init();
+    openTenantDatabase();
     for (auto _ : state) {
         ensureOnlineOfflineSchema(AppDatabase::instance().db());
     }

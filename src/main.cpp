@@ -1,8 +1,9 @@
 // The application module's entry, called by the host once its window exists.
-#include "core/db/app_database.h"
-#include "core/services/installation_binding_service.h"
-#include "core/support/errors.h"
-#include "core/widgets/message_view.h"
+#include "context/installation_binding_service.h"
+#include "context/tenant_database.h"
+#include "db/app_database.h"
+#include "support/errors.h"
+#include "ui/message_view.h"
 
 #include <QDebug>
 #include <QWidget>
@@ -15,7 +16,7 @@ QWidget* createStartupView(QWidget* parent) {
     view->setLayoutDirection(Qt::RightToLeft);
     try {
         InstallationBindingService::instance().init();
-        AppDatabase::instance().init();
+        openTenantDatabase();
         view->showMessage(
             InstallationBindingService::instance().companyName(),
             QStringLiteral("Database open: %1").arg(AppDatabase::instance().databasePath()));

@@ -6,9 +6,9 @@
 //                  [--allowed-branch ID:KEY:NAME]... [--tenant-uuid UUID]
 //   wexa_provision --from-json FILE
 //   wexa_provision --check       exit 0 when a usable binding is in place, 3 when not
-#include "core/services/installation_binding_service.h"
-#include "core/support/errors.h"
-#include "core/support/time_text.h"
+#include "context/installation_binding_service.h"
+#include "support/errors.h"
+#include "support/time_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

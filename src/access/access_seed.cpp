@@ -1,0 +1,126 @@
+#include "access/access_seed.h"
+
+#include "access/permission_catalog.h"
+#include "db/sql_executor.h"
+#include "support/time_text.h"
+#include "support/values.h"
+
+namespace wexa {
+
+namespace {
+
+const QString kMigratedKey = QStringLiteral("authorization_v2_migrated");
+
+// An existing permission keeps its stored description and module. The unique
+// index fails the start when the template holds a name twice.
+void ensurePermissionSeed(const DatabaseHandle& db) {
+    db.execute("CREATE UNIQUE INDEX IF NOT EXISTS ux_permissions_name ON permissions(name)");
+    db.batch(
+        [](Batch& batch) {
+            for (const auto& permission : PermissionCatalog::permissions()) {
+                batch.execute(
+                    "INSERT OR IGNORE INTO permissions (name, description, module) "
+                    "VALUES (?, ?, ?)",
+                    {permission.name, permission.description, permission.module});
+            }
+        },
+        true);
+}
+
+qint64 roleIdTx(const Transaction& tx, const QString& code) {
+    return toInt(tx.scalar("SELECT id FROM roles WHERE code=? LIMIT 1", {code}));
+}
+
+// After this, each built-in role grants exactly its set: a permission taken
+// out of a set loses its row. One transaction, so no role is ever seen with
+// half its permissions and the start does not wait on a sync per statement.
+void ensureRoleSeedV2(const DatabaseHandle& db) {
+    db.transaction([](Transaction& tx) {
+        for (const auto& role : PermissionCatalog::roles()) {
+            const int wexaOnly = role.wexaOnly ? 1 : 0;
+            tx.execute(
+                "INSERT OR IGNORE INTO roles (code, name, is_system, is_wexa_only, updated_at) "
+                "VALUES (?, ?, 1, ?, ?)",
+                {role.code, role.name, wexaOnly, nowStamp()});
+            tx.execute(
+                "UPDATE roles SET name = ?, is_wexa_only = ?, updated_at = CURRENT_TIMESTAMP "
+                "WHERE code = ?",
+                {role.name, wexaOnly, role.code});
+            const qint64 roleId = roleIdTx(tx, role.code);
+            if (roleId < 1) {
+                continue;
+            }
+            tx.execute("DELETE FROM role_permissions WHERE role_id = ?", {roleId});
+            for (const QString& name : role.permissions) {
+                const qint64 permissionId =
+                    toInt(tx.scalar("SELECT id FROM permissions WHERE name=? LIMIT 1", {name}));
+                if (permissionId < 1) {
+                    continue;
+                }
+                tx.execute(
+                    "INSERT OR IGNORE INTO role_permissions (role_id, permission_id) "
+                    "VALUES (?, ?)",
+                    {roleId, permissionId});
+            }
+        }
+    });
+}
+
+// Every start: users.role holds a current role code and each user's primary
+// role row follows it. Only a changed role is written back, so synced users
+// stay synced.
+void normalizeUserRoles(const DatabaseHandle& db) {
+    const Rows users = db.rawQuery("SELECT id, role FROM users");
+    db.transaction([&](Transaction& tx) {
+        for (const Row& user : users) {
+            const qint64 userId = toInt(user.value("id"));
+            if (userId < 1) {
+                continue;
+            }
+            const QString role = PermissionCatalog::normalizeRole(toText(user.value("role")));
+            tx.rawUpdate("UPDATE users SET role = ?1 WHERE id = ?2 AND role IS NOT ?1",
+                         {role, userId});
+            const qint64 roleId = roleIdTx(tx, role);
+            if (roleId < 1) {
+                continue;
+            }
+            tx.execute("DELETE FROM user_roles WHERE user_id = ? AND is_primary = 1", {userId});
+            tx.execute(
+                "INSERT OR IGNORE INTO user_roles (user_id, role_id, company_id, is_primary) "
+                "VALUES (?, ?, 1, 1)",
+                {userId, roleId});
+        }
+    });
+}
+
+// Once per database, the per-user grants of the old single-role model become
+// allow overrides. Rows whose user or permission no longer exists are left
+// behind: OR IGNORE does not cover foreign keys, so one such row would fail
+// every start from then on.
+void migrateLegacyAuthorizationV2(const DatabaseHandle& db) {
+    const bool migrated =
+        !db.rawQuery("SELECT 1 FROM app_config WHERE key = ? LIMIT 1", {kMigratedKey}).isEmpty();
+    normalizeUserRoles(db);
+    if (migrated) {
+        return;
+    }
+    db.transaction([](Transaction& tx) {
+        tx.execute(
+            "INSERT OR IGNORE INTO user_permission_overrides (user_id, permission_id, effect) "
+            "SELECT up.user_id, up.permission_id, 'allow' FROM user_permissions up "
+            "WHERE EXISTS (SELECT 1 FROM users u WHERE u.id = up.user_id) "
+            "AND EXISTS (SELECT 1 FROM permissions p WHERE p.id = up.permission_id)");
+        tx.execute("INSERT OR REPLACE INTO app_config (key, value) VALUES (?, ?)",
+                   {kMigratedKey, nowStamp()});
+    });
+}
+
+}  // namespace
+
+void seedAccessRows(const DatabaseHandle& db) {
+    ensurePermissionSeed(db);
+    ensureRoleSeedV2(db);
+    migrateLegacyAuthorizationV2(db);
+}
+
+}  // namespace wexa

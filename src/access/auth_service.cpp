@@ -1,0 +1,255 @@
+#include "access/auth_service.h"
+
+#include "access/access_texts.h"
+#include "access/auth_storage.h"
+#include "access/password_hasher.h"
+#include "access/permission_catalog.h"
+#include "db/app_database.h"
+#include "support/errors.h"
+#include "support/values.h"
+
+#include <QMutexLocker>
+
+namespace wexa {
+
+namespace {
+
+const QString kCustomerRole = role_code::kCustomer;
+const QString kSuperAdminRole = role_code::kWexaSuperAdmin;
+
+bool isLetter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= 0x0600 && u <= 0x06FF);
+}
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+QString storedPasswordOf(const Row& row) {
+    const QVariant password = row.value("password");
+    return toText(password.isNull() ? row.value("password_hash") : password);
+}
+
+}  // namespace
+
+AuthService& AuthService::instance() {
+    static AuthService service;
+    return service;
+}
+
+AppUser AuthService::userFromRow(const Row& row) {
+    AppUser user;
+    user.id = toInt(row.value("id"), 0);
+    user.username = toText(row.value("username"));
+    user.fullName = toText(row.value("full_name"));
+    user.role = PermissionCatalog::normalizeRole(toText(row.value("role")));
+    const QVariant type = row.value("user_type");
+    user.userType = type.isNull() ? QStringLiteral("staff") : toText(type);
+    const qint64 customer = toInt(row.value("customer_id"), 0);
+    if (customer >= 1) {
+        user.customerId = customer;
+    }
+    user.mustChangePassword = toInt(row.value("must_change_password"), 0) == 1;
+    return user;
+}
+
+bool AuthService::hasAnyUser() const {
+    return !AppDatabase::instance().rawQuery("SELECT 1 FROM users LIMIT 1").isEmpty();
+}
+
+std::optional<AppUser> AuthService::authenticate(const QString& username,
+                                                 const QString& password) const {
+    const QString name = username.trimmed();
+    if (name.isEmpty() || password.isEmpty()) {
+        return std::nullopt;
+    }
+    const auto db = AppDatabase::instance().db();
+    const Rows rows = db.rawQuery("SELECT * FROM users WHERE username = ? LIMIT 1", {name});
+    if (rows.isEmpty()) {
+        return std::nullopt;
+    }
+    const Row& row = rows.first();
+    if (toInt(row.value("is_active"), 1) == 0) {
+        return std::nullopt;
+    }
+    const QString stored = storedPasswordOf(row);
+    if (!PasswordHasher::verify(stored, password)) {
+        return std::nullopt;
+    }
+    const qint64 id = toInt(row.value("id"), 0);
+    if (PasswordHasher::needsUpgrade(stored)) {
+        auth_storage::storeNewPassword(db, id, PasswordHasher::hash(password), false);
+    }
+    db.rawUpdate("UPDATE users SET last_login = CURRENT_TIMESTAMP WHERE id = ?", {id});
+    return userFromRow(row);
+}
+
+AppUser AuthService::hydratePermissions(const AppUser& user) {
+    AppUser hydrated = user;
+    hydrated.permissions = permissionsForUser(user.id, user.role);
+    QMutexLocker lock(&_mutex);
+    _currentUser = hydrated;
+    return hydrated;
+}
+
+QStringList AuthService::permissionsForUser(qint64 userId, const QString& role) const {
+    if (PermissionCatalog::normalizeRole(role) == kCustomerRole) {
+        return {};
+    }
+    const QSet<qint64> ids = effectivePermissionIds(userId);
+    if (ids.isEmpty()) {
+        return {};
+    }
+    QStringList marks;
+    QVariantList args;
+    for (const qint64 id : ids) {
+        marks.append(QStringLiteral("?"));
+        args.append(id);
+    }
+    const Rows rows = AppDatabase::instance().rawQuery(
+        QStringLiteral("SELECT name FROM permissions WHERE id IN (%1) ORDER BY module, name")
+            .arg(marks.join(',')),
+        args);
+    QStringList names;
+    for (const Row& row : rows) {
+        const QString name = toText(row.value("name"));
+        if (!name.isEmpty()) {
+            names.append(name);
+        }
+    }
+    return names;
+}
+
+QSet<qint64> AuthService::rolePermissionIdsForUser(qint64 userId) const {
+    return auth_storage::idSet(AppDatabase::instance().rawQuery(
+        "SELECT rp.permission_id FROM role_permissions rp "
+        "JOIN user_roles ur ON ur.role_id = rp.role_id WHERE ur.user_id = ?",
+        {userId}));
+}
+
+QSet<qint64> AuthService::rolePermissionIds(const QString& role) const {
+    return auth_storage::idSet(
+        AppDatabase::instance().rawQuery("SELECT rp.permission_id FROM role_permissions rp "
+                                         "JOIN roles r ON r.id = rp.role_id WHERE r.code = ?",
+                                         {PermissionCatalog::normalizeRole(role)}));
+}
+
+QSet<qint64> AuthService::effectivePermissionIds(qint64 userId) const {
+    const auto db = AppDatabase::instance().db();
+    QSet<qint64> ids = rolePermissionIdsForUser(userId);
+    const Rows overrides = db.rawQuery(
+        "SELECT permission_id, effect FROM user_permission_overrides WHERE user_id = ?", {userId});
+    for (const Row& row : overrides) {
+        const qint64 id = toInt(row.value("permission_id"), 0);
+        if (id < 1) {
+            continue;
+        }
+        if (toText(row.value("effect")).compare("deny", Qt::CaseInsensitive) == 0) {
+            ids.remove(id);
+        } else {
+            ids.insert(id);
+        }
+    }
+    if (ids.isEmpty()) {
+        return ids;
+    }
+    const Rows user = db.rawQuery("SELECT role, user_type FROM users WHERE id = ?", {userId});
+    if (!user.isEmpty() && auth_storage::isSuperAdminRow(user.first())) {
+        return ids;
+    }
+    for (const qint64 id : auth_storage::vendorOnlyPermissionIds(db)) {
+        ids.remove(id);
+    }
+    return ids;
+}
+
+void AuthService::checkPasswordRules(const QString& password, const QString& username) {
+    if (password.size() < 8) {
+        throw UserError(access_text::kPasswordTooShort);
+    }
+    if (std::none_of(password.begin(), password.end(), isLetter) ||
+        std::none_of(password.begin(), password.end(), isDigit)) {
+        throw UserError(access_text::kPasswordNeedsLettersAndDigits);
+    }
+    const QString name = username.trimmed();
+    if (!name.isEmpty() && password.toLower().contains(name.toLower())) {
+        throw UserError(access_text::kPasswordContainsUsername);
+    }
+}
+
+void AuthService::assignPrimaryRoleTx(const SqlExecutor& tx, qint64 userId,
+                                      const QString& roleCode) const {
+    const Rows roles =
+        tx.rawQuery("SELECT id, is_wexa_only FROM roles WHERE code = ? LIMIT 1", {roleCode});
+    if (roles.isEmpty()) {
+        throw UserError(access_text::kUnknownRolePrefix + roleCode);
+    }
+    if (toInt(roles.first().value("is_wexa_only"), 0) == 1) {
+        const auto current = currentUser();
+        if (!current || !(current->isWexaSuperAdmin() || current->id == userId)) {
+            throw UserError(access_text::kCannotGrantWexaRole);
+        }
+    }
+    tx.rawDelete("DELETE FROM user_roles WHERE user_id = ? AND is_primary = 1", {userId});
+    tx.rawInsert(
+        "INSERT OR IGNORE INTO user_roles (user_id, role_id, company_id, is_primary) "
+        "VALUES (?, ?, 1, 1)",
+        {userId, roles.first().value("id")});
+}
+
+AppUser AuthService::createInitialAdmin(const QString& fullName, const QString& password,
+                                        const QString& username) const {
+    if (hasAnyUser()) {
+        throw UserError(access_text::kUsersAlreadySetUp);
+    }
+    checkPasswordRules(password, username);
+    const auto db = AppDatabase::instance().db();
+    const QString hash = PasswordHasher::hash(password);
+    const QString name =
+        fullName.trimmed().isEmpty() ? access_text::kDefaultAdminFullName : fullName.trimmed();
+    const qint64 id = db.transaction([&](Transaction& tx) {
+        const qint64 newId = tx.insert("users", Row{
+                                                    {"username", username.trimmed()},
+                                                    {"password", hash},
+                                                    {"full_name", name},
+                                                    {"role", QString(role_code::kClientAdmin)},
+                                                    {"is_active", 1},
+                                                    {"must_change_password", 0},
+                                                    {"user_type", "staff"},
+                                                });
+        assignPrimaryRoleTx(tx, newId, role_code::kClientAdmin);
+        return newId;
+    });
+    return userFromRow(db.rawQuery("SELECT * FROM users WHERE id = ?", {id}).value(0));
+}
+
+void AuthService::changePassword(const QString& currentPassword, const QString& newPassword,
+                                 qint64 userId) const {
+    const auto current = currentUser();
+    if (!current || !(current->id == userId || current->hasPermission("users.manage"))) {
+        throw UserError(access_text::kNoPermissionToChangePassword);
+    }
+    const auto db = AppDatabase::instance().db();
+    const Rows rows = db.rawQuery("SELECT * FROM users WHERE id = ?", {userId});
+    if (rows.isEmpty()) {
+        throw UserError(access_text::kUserNotFound);
+    }
+    if (!PasswordHasher::verify(storedPasswordOf(rows.first()), currentPassword)) {
+        throw UserError(access_text::kCurrentPasswordWrong);
+    }
+    checkPasswordRules(newPassword, toText(rows.first().value("username")));
+    auth_storage::storeNewPassword(db, userId, PasswordHasher::hash(newPassword), true);
+}
+
+void AuthService::clearSession() {
+    QMutexLocker lock(&_mutex);
+    _currentUser.reset();
+}
+
+std::optional<AppUser> AuthService::currentUser() const {
+    QMutexLocker lock(&_mutex);
+    return _currentUser;
+}
+
+}  // namespace wexa

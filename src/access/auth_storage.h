@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/row.h"
+
+#include <QSet>
+#include <QString>
+
+namespace wexa {
+
+class SqlExecutor;
+
+// Statements on users and their authorization rows shared by sign-in and user
+// administration.
+namespace auth_storage {
+
+// The ids of the rows' first column, leniently read; those below 1 dropped.
+QSet<qint64> idSet(const Rows& rows);
+// A users row whose role or user type, trimmed and in lower case, is the vendor's.
+bool isSuperAdminRow(const Row& user);
+// Permissions only the vendor's super administrator may hold, by what the
+// table says: a name beginning "wexa." or "companies.view", or module
+// companies or wexa.
+QSet<qint64> vendorOnlyPermissionIds(const SqlExecutor& db);
+// Stores a new password hash and clears the older unsalted column where the
+// table still has it, so no weaker form stays at rest.
+void storeNewPassword(const SqlExecutor& db, qint64 userId, const QString& hash,
+                      bool clearMustChange);
+
+}  // namespace auth_storage
+}  // namespace wexa

@@ -1,0 +1,180 @@
+#include "db/app_database.h"
+
+#include "db/connection.h"
+#include "db/startup_steps.h"
+#include "support/errors.h"
+#include "support/files.h"
+#include "support/values.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutexLocker>
+
+#include <sqlite3.h>
+
+namespace wexa {
+
+const QString AppDatabase::kFileName = QStringLiteral("wexa_pharmacy.db");
+const QString AppDatabase::kFreshCopyMarkerSuffix = QStringLiteral(".fresh");
+const QString AppDatabase::kTemplateResource = QStringLiteral(":/assets/database/wexa_pharmacy.db");
+
+namespace {
+
+const QString kNotInitialized = QStringLiteral("Database has not been initialized");
+
+// The connection settings, in this order. synchronous is FULL rather than
+// NORMAL: with NORMAL a power cut can take back sales already reported saved.
+const char* const kConnectionPragmas[] = {
+    "PRAGMA foreign_keys = ON",   "PRAGMA journal_mode = WAL",  "PRAGMA synchronous = FULL",
+    "PRAGMA temp_store = MEMORY", "PRAGMA cache_size = -20000", "PRAGMA busy_timeout = 5000",
+};
+
+void checkSqliteLibrary() {
+    sqlite3* probe = nullptr;
+    const int rc = sqlite3_open(":memory:", &probe);
+    sqlite3_close(probe);
+    if (rc != SQLITE_OK) {
+        throw DbError(rc, rc, QStringLiteral("SQLite cannot open an in-memory database"));
+    }
+}
+
+QByteArray readTemplate() {
+    QFile file(AppDatabase::kTemplateResource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw StateError(QStringLiteral("Cannot read the template database %1: %2")
+                             .arg(AppDatabase::kTemplateResource, file.errorString()));
+    }
+    return file.readAll();
+}
+
+// The marker is written before the copy lands and removed only once the copy
+// has been emptied, so a stop anywhere in between is finished at the next start.
+void copyTemplate(const QString& path, const QString& marker) {
+    writeFileAtomically(marker, QByteArrayLiteral("template copy waiting to be emptied\n"));
+    writeFileAtomically(path, readTemplate());
+}
+
+}  // namespace
+
+AppDatabase& AppDatabase::instance() {
+    static AppDatabase database;
+    return database;
+}
+
+std::shared_ptr<Connection> AppDatabase::connection() const {
+    QMutexLocker lock(&_stateMutex);
+    if (!_connection || !_connection->isOpen()) {
+        throw StateError(kNotInitialized);
+    }
+    return _connection;
+}
+
+bool AppDatabase::isOpen() const {
+    QMutexLocker lock(&_stateMutex);
+    return _connection && _connection->isOpen();
+}
+
+QString AppDatabase::databasePath() const {
+    QMutexLocker lock(&_stateMutex);
+    return _path;
+}
+
+DatabaseHandle AppDatabase::db() const {
+    return DatabaseHandle(connection());
+}
+
+Rows AppDatabase::rawQuery(const QString& sql, const QVariantList& args) const {
+    return db().rawQuery(sql, args);
+}
+
+qint64 AppDatabase::rawInsert(const QString& sql, const QVariantList& args) const {
+    return db().rawInsert(sql, args);
+}
+
+int AppDatabase::rawUpdate(const QString& sql, const QVariantList& args) const {
+    return db().rawUpdate(sql, args);
+}
+
+int AppDatabase::rawDelete(const QString& sql) const {
+    return db().rawDelete(sql);
+}
+
+void AppDatabase::openConnection(const QString& path) {
+    auto connection = std::make_shared<Connection>(path);
+    try {
+        for (const char* pragma : kConnectionPragmas) {
+            connection->run(QString::fromLatin1(pragma), {}, false);
+        }
+        const auto version = connection->run(QStringLiteral("PRAGMA user_version"), {}, true);
+        if (version.rows.isEmpty() || toInt(version.rows.first().valueAt(0)) != 1) {
+            connection->run(QStringLiteral("BEGIN EXCLUSIVE"), {}, false);
+            try {
+                connection->run(QStringLiteral("PRAGMA user_version = 1"), {}, false);
+                connection->run(QStringLiteral("COMMIT"), {}, false);
+            } catch (...) {
+                connection->rollbackTransactionQuietly();
+                throw;
+            }
+        }
+    } catch (...) {
+        connection->close();
+        throw;
+    }
+    QMutexLocker lock(&_stateMutex);
+    _connection = std::move(connection);
+}
+
+void AppDatabase::init(const StartupInputs& inputs) {
+    QMutexLocker initLock(&_initMutex);
+    if (isOpen()) {
+        return;
+    }
+    checkSqliteLibrary();
+    const QString& folder = inputs.databaseFolder;
+    if (folder.trimmed().isEmpty()) {
+        throw StateError(QStringLiteral("No tenant database folder was given"));
+    }
+    makePrivateDirs(folder);
+    const QString path = QDir(folder).filePath(kFileName);
+    {
+        QMutexLocker lock(&_stateMutex);
+        _path = path;
+    }
+    const QString marker = path + kFreshCopyMarkerSuffix;
+    if (!QFile::exists(path)) {
+        copyTemplate(path, marker);
+    }
+    openConnection(path);
+
+    const DatabaseHandle handle = db();
+    ensureOnlineOfflineSchema(handle);
+    ensurePerformanceIndexes(handle);
+    if (QFile::exists(marker)) {
+        emptyTemplateTables(handle);
+        if (!QFile::remove(marker)) {
+            throw StateError(QStringLiteral("Cannot remove %1").arg(marker));
+        }
+    }
+    ensureRuntimeRows(handle, inputs.identity, inputs.apiBaseUrl);
+    if (inputs.seedAccessRows) {
+        inputs.seedAccessRows(handle);
+    }
+    runLightHousekeeping(handle);
+    ensureItemArchiveGuard(handle);
+}
+
+void AppDatabase::close() {
+    QMutexLocker initLock(&_initMutex);
+    std::shared_ptr<Connection> connection;
+    {
+        QMutexLocker lock(&_stateMutex);
+        connection = std::move(_connection);
+        _connection.reset();
+        _path.clear();
+    }
+    if (connection) {
+        connection->close();
+    }
+}
+
+}  // namespace wexa

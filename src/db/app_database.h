@@ -1,0 +1,77 @@
+#pragma once
+
+#include "db/sql_executor.h"
+
+#include <QMutex>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace wexa {
+
+// Who this installation is, as the runtime rows record it. A blank field is
+// replaced by a stand-in so a caller without a binding can still start.
+struct RuntimeIdentity {
+    QString companyName;
+    QString tenantId;
+    QString tenantSchema;
+    QString installationId;
+};
+
+// What the start-up needs from the layers above the database: where the
+// tenant's files live, who this installation is, the API address to record,
+// and the seeding of the permission catalogue and roles.
+struct StartupInputs {
+    QString databaseFolder;
+    RuntimeIdentity identity;
+    QString apiBaseUrl;
+    std::function<void(const DatabaseHandle&)> seedAccessRows;
+};
+
+// The one owner of the tenant's SQLite database for the life of the process.
+// Services never keep the handle: they ask instance() for each piece of work.
+// Safe to call from any thread (see Connection).
+class AppDatabase {
+public:
+    static AppDatabase& instance();
+
+    // Opens the tenant's database in inputs.databaseFolder, copying the
+    // template on the first run, and runs the start-up steps (schema upgrade,
+    // indexes, emptying of a fresh copy, runtime rows, access seeds,
+    // housekeeping, item archive guard). A no-op while open.
+    void init(const StartupInputs& inputs);
+    // Closes the connection and forgets the path; a no-op when closed.
+    void close();
+
+    Rows rawQuery(const QString& sql, const QVariantList& args = {}) const;
+    qint64 rawInsert(const QString& sql, const QVariantList& args = {}) const;
+    int rawUpdate(const QString& sql, const QVariantList& args = {}) const;
+    // Takes no values; a deletion with values goes through db().
+    int rawDelete(const QString& sql) const;
+
+    // The open handle; throws StateError("Database has not been initialized").
+    DatabaseHandle db() const;
+
+    bool isOpen() const;
+    // The full path of wexa_pharmacy.db once init has passed that step, else empty.
+    QString databasePath() const;
+
+    static const QString kFileName;
+    // Beside the database while a fresh copy of the template waits to be emptied.
+    static const QString kFreshCopyMarkerSuffix;
+    // Where the packaged template is read from.
+    static const QString kTemplateResource;
+
+private:
+    AppDatabase() = default;
+    void openConnection(const QString& path);
+    std::shared_ptr<Connection> connection() const;
+
+    QMutex _initMutex;
+    mutable QMutex _stateMutex;
+    std::shared_ptr<Connection> _connection;
+    QString _path;
+};
+
+}  // namespace wexa

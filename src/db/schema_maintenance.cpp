@@ -1,0 +1,366 @@
+#include "db/schema_maintenance.h"
+#include "db/schema_upgrade.h"
+
+#include "db/sql_executor.h"
+#include "db/startup_steps.h"
+#include "support/errors.h"
+#include "support/time_text.h"
+#include "support/values.h"
+
+#include <QDebug>
+#include <QHash>
+
+#include <exception>
+
+namespace wexa {
+
+namespace {
+
+struct IndexSpec {
+    const char* name;
+    const char* table;
+    const char* columns;
+};
+
+// Scoped listings, parent lookups of document lines, reference lookups and the
+// outbox scans. Created only when missing, so a second start costs nothing.
+constexpr IndexSpec kPerformanceIndexes[] = {
+    {"idx_sales_scope_date", "sales_invoices", "company_id, fiscal_year_id, date, id"},
+    {"idx_sales_customer_date", "sales_invoices", "customer_id, date, id"},
+    {"idx_sales_number_scope", "sales_invoices", "company_id, fiscal_year_id, invoice_number"},
+    {"idx_sales_items_parent", "sales_invoice_items", "sales_invoice_id, id"},
+    {"idx_purchase_scope_date", "purchase_invoices", "company_id, fiscal_year_id, date, id"},
+    {"idx_purchase_supplier_date", "purchase_invoices", "supplier_id, date, id"},
+    {"idx_purchase_number_scope", "purchase_invoices",
+     "company_id, fiscal_year_id, invoice_number"},
+    {"idx_purchase_items_parent", "purchase_invoice_items", "purchase_invoice_id, id"},
+    {"idx_sales_returns_scope_date", "sales_returns", "company_id, fiscal_year_id, date, id"},
+    {"idx_sales_returns_customer", "sales_returns", "customer_id, date, id"},
+    {"idx_sales_return_items_parent", "sales_return_items", "sales_return_id, id"},
+    {"idx_purchase_returns_scope_date", "purchase_returns", "company_id, fiscal_year_id, date, id"},
+    {"idx_purchase_returns_supplier", "purchase_returns", "supplier_id, date, id"},
+    {"idx_purchase_return_items_parent", "purchase_return_items", "purchase_return_id, id"},
+    {"idx_journal_entries_scope_date", "journal_entries", "company_id, fiscal_year_id, date, id"},
+    {"idx_journal_entries_reference", "journal_entries", "reference_type, reference_id, is_posted"},
+    {"idx_journal_lines_entry", "journal_lines", "journal_entry_id, id"},
+    {"idx_journal_lines_account_scope", "journal_lines",
+     "account_id, company_id, fiscal_year_id, id"},
+    {"idx_payments_scope_date", "payments", "company_id, fiscal_year_id, date, id"},
+    {"idx_payments_reference", "payments", "reference_type, reference_id, id"},
+    {"idx_inventory_scope_item_date", "inventory_movements",
+     "company_id, fiscal_year_id, item_id, date, id"},
+    {"idx_inventory_reference", "inventory_movements", "reference_type, reference_id, id"},
+    {"idx_vouchers_scope_date", "vouchers", "company_id, fiscal_year_id, date, id"},
+    {"idx_vouchers_entity", "vouchers", "entity_type, entity_id, date, id"},
+    {"idx_expenses_scope_date", "expense_vouchers", "company_id, fiscal_year_id, date, id"},
+    {"idx_customers_company_name", "customers", "company_id, name, id"},
+    {"idx_suppliers_company_name", "suppliers", "company_id, name, id"},
+    {"idx_items_company_name", "items", "company_id, name, id"},
+    {"idx_sync_queue_status_id", "sync_queue", "status, id"},
+    {"idx_sync_queue_synced_at", "sync_queue", "status, synced_at"},
+};
+
+// The template's rows that a new tenant must not inherit, children before parents.
+constexpr const char* kTemplateTablesToEmpty[] = {
+    "sync_queue",
+    "customer_notifications",
+    "customer_payment_confirmations",
+    "sales_invoice_items",
+    "sales_invoices",
+    "sales_return_items",
+    "sales_returns",
+    "purchase_invoice_items",
+    "purchase_invoices",
+    "purchase_return_items",
+    "purchase_returns",
+    "voucher_audit_log",
+    "vouchers",
+    "payments",
+    "expense_vouchers",
+    "inventory_movements",
+    "journal_lines",
+    "journal_entries",
+    "customers",
+    "suppliers",
+    "items",
+    "employees",
+    "assets",
+    "partners",
+    "partner_transactions",
+    "users",
+    "app_settings",
+    "fiscal_years",
+    "companies",
+    "company_groups",
+};
+
+const QString kItemsTable = QStringLiteral("items");
+const QString kItemArchiveGuard = QStringLiteral("trg_wexa_items_archive_on_delete");
+const QString kTemplateClearedKey = QStringLiteral("tenant_template_cleared_at");
+
+// A name from the schema in double quotes, any double quote in it doubled, so
+// that whatever a table is called it cannot end the identifier.
+QString quoteName(const QString& name) {
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+void logSkipped(const QString& what, const DbError& error) {
+    qWarning().noquote() << "Database start-up: skipped" << what << "-" << error.message();
+}
+
+void logSkipped(const DbError& error) {
+    qWarning().noquote() << "Database start-up: skipped" << error.message();
+}
+
+// For the steps whose failures must not stop the start-up (an older template
+// may lack a table or a column). A closed database still fails loudly.
+void runTolerating(const SqlExecutor& db, const QString& sql) {
+    try {
+        db.execute(sql);
+    } catch (const DbError& error) {
+        logSkipped(error);  // the message names the statement
+    }
+}
+
+QHash<QString, QString> storedTriggers(const SqlExecutor& db) {
+    QHash<QString, QString> triggers;
+    const Rows rows =
+        db.rawQuery(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='trigger'"));
+    for (const Row& row : rows) {
+        triggers.insert(toText(row.value(QStringLiteral("name"))),
+                        toText(row.value(QStringLiteral("sql"))));
+    }
+    return triggers;
+}
+
+// Drops the trigger and creates it from `sql`. A trigger whose stored text is
+// already `sql` is left as it is: rewriting it would only change the schema
+// (one synchronous commit per statement) for the same result on every start.
+void replaceTrigger(const SqlExecutor& db, const QHash<QString, QString>& stored,
+                    const QString& name, const QString& sql) {
+    const auto found = stored.constFind(name);
+    if (found != stored.constEnd() && found->simplified() == sql.simplified()) {
+        return;
+    }
+    db.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteName(name)));
+    db.execute(sql);
+}
+
+// The trigger sets only the bookkeeping columns the table has: a trigger body
+// naming a missing column would make every update of the table fail.
+QString syncDirtyTriggerSql(const QString& table, const QStringList& columns) {
+    QStringList assignments{QStringLiteral("sync_status = 'pending'")};
+    if (columns.contains(QStringLiteral("sync_error"))) {
+        assignments.append(QStringLiteral("sync_error = NULL"));
+    }
+    if (columns.contains(QStringLiteral("updated_at"))) {
+        assignments.append(QStringLiteral("updated_at = CURRENT_TIMESTAMP"));
+    }
+    return QStringLiteral(
+               "CREATE TRIGGER %1 AFTER UPDATE ON %2 FOR EACH ROW "
+               "WHEN COALESCE(NEW.sync_status, 'pending') = COALESCE(OLD.sync_status, 'pending') "
+               "AND COALESCE(OLD.sync_status, 'pending') IN ('synced', 'error') "
+               "BEGIN UPDATE %2 SET %3 WHERE id = NEW.id; END")
+        .arg(quoteName(QStringLiteral("trg_%1_sync_dirty").arg(table)), quoteName(table),
+             assignments.join(QStringLiteral(", ")));
+}
+
+struct ItemReference {
+    QString table;
+    QString column;
+};
+
+// Every declared foreign key of another table that points at items.id.
+QList<ItemReference> itemReferences(const SqlExecutor& db) {
+    QList<ItemReference> references;
+    const Rows tables = db.rawQuery(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE "
+                       "'sqlite_%' ORDER BY name"));
+    for (const Row& tableRow : tables) {
+        const QString table = toText(tableRow.value(QStringLiteral("name")));
+        if (table.trimmed().isEmpty() ||
+            table.trimmed().compare(kItemsTable, Qt::CaseInsensitive) == 0) {
+            continue;
+        }
+        Rows keys;
+        try {
+            keys = db.rawQuery(QStringLiteral("SELECT * FROM pragma_foreign_key_list(?)"), {table});
+        } catch (const DbError& error) {
+            logSkipped(QStringLiteral("foreign keys of ") + table, error);
+            continue;
+        }
+        for (const Row& key : keys) {
+            const QString target = toText(key.value(QStringLiteral("table"))).trimmed();
+            const QString from = toText(key.value(QStringLiteral("from")));
+            const QString to = toText(key.value(QStringLiteral("to"))).trimmed();
+            if (target.toLower() == kItemsTable && !from.trimmed().isEmpty() &&
+                (to.isEmpty() || to == QLatin1String("id"))) {
+                references.append({table, from});
+            }
+        }
+    }
+    return references;
+}
+
+QString itemArchiveGuardSql(const QList<ItemReference>& references,
+                            const QStringList& itemColumns) {
+    QStringList tests;
+    for (const ItemReference& reference : references) {
+        tests.append(QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = OLD.id LIMIT 1)")
+                         .arg(quoteName(reference.table), quoteName(reference.column)));
+    }
+    QStringList assignments{QStringLiteral("is_active = 0")};
+    if (itemColumns.contains(QStringLiteral("sync_status"))) {
+        assignments.append(QStringLiteral("sync_status = 'pending'"));
+    }
+    if (itemColumns.contains(QStringLiteral("sync_error"))) {
+        assignments.append(QStringLiteral("sync_error = NULL"));
+    }
+    if (itemColumns.contains(QStringLiteral("updated_at"))) {
+        assignments.append(QStringLiteral("updated_at = CURRENT_TIMESTAMP"));
+    }
+    return QStringLiteral(
+               "CREATE TRIGGER %1 BEFORE DELETE ON %2 FOR EACH ROW WHEN %3 "
+               "BEGIN UPDATE %2 SET %4 WHERE id = OLD.id; SELECT RAISE(IGNORE); END")
+        .arg(quoteName(kItemArchiveGuard), quoteName(kItemsTable),
+             tests.join(QStringLiteral(" OR ")), assignments.join(QStringLiteral(", ")));
+}
+
+void deleteTemplateRows(const SqlExecutor& db) {
+    const bool hasSequence = tableExists(db, QStringLiteral("sqlite_sequence"));
+    for (const char* name : kTemplateTablesToEmpty) {
+        const QString table = QString::fromLatin1(name);
+        if (!tableExists(db, table)) {
+            continue;
+        }
+        db.execute(QStringLiteral("DELETE FROM %1").arg(quoteName(table)));
+        if (hasSequence) {
+            db.execute(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {table});
+        }
+    }
+    db.execute(QStringLiteral("INSERT OR REPLACE INTO app_config (key, value) VALUES (?, ?)"),
+               {kTemplateClearedKey, nowStamp()});
+}
+
+}  // namespace
+
+const QStringList& synchronisedTables() {
+    static const QStringList tables{
+        QStringLiteral("accounts"),
+        QStringLiteral("payment_methods"),
+        QStringLiteral("stores"),
+        QStringLiteral("customers"),
+        QStringLiteral("suppliers"),
+        QStringLiteral("employees"),
+        QStringLiteral("items"),
+        QStringLiteral("assets"),
+        QStringLiteral("users"),
+        QStringLiteral("sales_invoices"),
+        QStringLiteral("sales_invoice_items"),
+        QStringLiteral("purchase_invoices"),
+        QStringLiteral("purchase_invoice_items"),
+        QStringLiteral("sales_returns"),
+        QStringLiteral("sales_return_items"),
+        QStringLiteral("purchase_returns"),
+        QStringLiteral("purchase_return_items"),
+        QStringLiteral("vouchers"),
+        QStringLiteral("expense_vouchers"),
+        QStringLiteral("payments"),
+        QStringLiteral("inventory_movements"),
+        QStringLiteral("journal_entries"),
+        QStringLiteral("journal_lines"),
+        QStringLiteral("customer_payment_confirmations"),
+        QStringLiteral("customer_notifications"),
+        QStringLiteral("pharmacy_drug_profiles"),
+        QStringLiteral("pharmacy_batches"),
+        QStringLiteral("pharmacy_batch_movements"),
+        QStringLiteral("pharmacy_sales_allocations"),
+    };
+    return tables;
+}
+
+void ensureSyncDirtyTriggers(const SqlExecutor& db) {
+    const QHash<QString, QString> stored = storedTriggers(db);
+    for (const QString& table : synchronisedTables()) {
+        const QStringList columns = tableColumns(db, table);
+        if (!columns.contains(QStringLiteral("id")) ||
+            !columns.contains(QStringLiteral("sync_status"))) {
+            continue;
+        }
+        runTolerating(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (sync_status, id)")
+                              .arg(quoteName(QStringLiteral("idx_%1_sync_status").arg(table)),
+                                   quoteName(table)));
+        try {
+            replaceTrigger(db, stored, QStringLiteral("trg_%1_sync_dirty").arg(table),
+                           syncDirtyTriggerSql(table, columns));
+        } catch (const DbError& error) {
+            logSkipped(QStringLiteral("change trigger of ") + table, error);
+        }
+    }
+}
+
+void ensurePerformanceIndexes(const DatabaseHandle& db) {
+    for (const IndexSpec& index : kPerformanceIndexes) {
+        runTolerating(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                              .arg(QLatin1String(index.name), QLatin1String(index.table),
+                                   QLatin1String(index.columns)));
+    }
+    runTolerating(db, QStringLiteral("PRAGMA optimize"));
+}
+
+void emptyTemplateTables(const DatabaseHandle& db) {
+    // Foreign keys are off so that rows the kept tables point at can go; the
+    // whole emptying is one transaction, so a stop leaves the copy as it was
+    // and the next start (the fresh-copy marker is still there) begins again.
+    db.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    std::exception_ptr failure;
+    try {
+        db.transaction([](Transaction& tx) {
+            // Should a template ever carry the item guard, it would archive
+            // referenced items instead of emptying them; it is rebuilt later
+            // in the same start.
+            tx.execute(
+                QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteName(kItemArchiveGuard)));
+            deleteTemplateRows(tx);
+        });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        db.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    } catch (const AppError& error) {
+        if (!failure) {
+            throw;
+        }
+        qWarning().noquote() << "Database start-up: foreign keys not restored:" << error.message();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+void runLightHousekeeping(const DatabaseHandle& db) {
+    runTolerating(db, QStringLiteral("DELETE FROM sync_queue WHERE status = 'synced' AND synced_at "
+                                     "IS NOT NULL AND datetime(synced_at) < datetime('now', "
+                                     "'-30 days')"));
+    runTolerating(db, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+}
+
+void ensureItemArchiveGuard(const DatabaseHandle& db) {
+    const QStringList itemColumns = tableColumns(db, kItemsTable);
+    if (!itemColumns.contains(QStringLiteral("id")) ||
+        !itemColumns.contains(QStringLiteral("is_active"))) {
+        return;
+    }
+    const QList<ItemReference> references = itemReferences(db);
+    if (references.isEmpty()) {
+        db.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteName(kItemArchiveGuard)));
+        return;
+    }
+    replaceTrigger(db, storedTriggers(db), kItemArchiveGuard,
+                   itemArchiveGuardSql(references, itemColumns));
+}
+
+}  // namespace wexa

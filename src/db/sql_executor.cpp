@@ -1,0 +1,196 @@
+#include "db/sql_executor.h"
+
+#include "db/connection.h"
+#include "support/errors.h"
+#include "support/identifiers.h"
+
+namespace wexa {
+
+namespace {
+
+QString conflictClause(ConflictRule rule) {
+    switch (rule) {
+        case ConflictRule::Replace:
+            return QStringLiteral(" OR REPLACE");
+        case ConflictRule::Ignore:
+            return QStringLiteral(" OR IGNORE");
+        case ConflictRule::Abort:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void SqlExecutor::execute(const QString& sql, const QVariantList& args) const {
+    _connection->run(sql, args, false);
+}
+
+Rows SqlExecutor::rawQuery(const QString& sql, const QVariantList& args) const {
+    return _connection->run(sql, args, true).rows;
+}
+
+qint64 SqlExecutor::rawInsert(const QString& sql, const QVariantList& args) const {
+    const auto result = _connection->run(sql, args, false);
+    return result.changes > 0 ? result.lastInsertId : 0;
+}
+
+int SqlExecutor::rawUpdate(const QString& sql, const QVariantList& args) const {
+    return _connection->run(sql, args, false).changes;
+}
+
+int SqlExecutor::rawDelete(const QString& sql, const QVariantList& args) const {
+    return _connection->run(sql, args, false).changes;
+}
+
+QVariant SqlExecutor::scalar(const QString& sql, const QVariantList& args) const {
+    const Rows rows = rawQuery(sql, args);
+    return rows.isEmpty() || rows.first().isEmpty() ? QVariant() : rows.first().valueAt(0);
+}
+
+qint64 SqlExecutor::insert(const QString& table, const Row& values, ConflictRule rule) const {
+    QStringList columns;
+    QStringList marks;
+    QVariantList args;
+    for (const auto& [column, value] : values) {
+        columns.append(quoteIdentifier(column));
+        marks.append(QStringLiteral("?"));
+        args.append(value);
+    }
+    const QString sql = columns.isEmpty() ? QStringLiteral("INSERT%1 INTO %2 DEFAULT VALUES")
+                                                .arg(conflictClause(rule), quoteIdentifier(table))
+                                          : QStringLiteral("INSERT%1 INTO %2 (%3) VALUES (%4)")
+                                                .arg(conflictClause(rule), quoteIdentifier(table),
+                                                     columns.join(','), marks.join(','));
+    return rawInsert(sql, args);
+}
+
+Rows SqlExecutor::query(const QString& table, const QueryOptions& options) const {
+    QStringList columns;
+    for (const QString& column : options.columns) {
+        columns.append(quoteIdentifier(column));
+    }
+    QString sql = QStringLiteral("SELECT %1%2 FROM %3")
+                      .arg(options.distinct ? QStringLiteral("DISTINCT ") : QString(),
+                           columns.isEmpty() ? QStringLiteral("*") : columns.join(','),
+                           quoteIdentifier(table));
+    if (!options.where.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") + options.where;
+    }
+    if (!options.groupBy.isEmpty()) {
+        sql += QStringLiteral(" GROUP BY ") + options.groupBy;
+    }
+    if (!options.orderBy.isEmpty()) {
+        sql += QStringLiteral(" ORDER BY ") + options.orderBy;
+    }
+    if (options.limit >= 0) {
+        sql += QStringLiteral(" LIMIT %1").arg(options.limit);
+        if (options.offset >= 0) {
+            sql += QStringLiteral(" OFFSET %1").arg(options.offset);
+        }
+    }
+    return rawQuery(sql, options.whereArgs);
+}
+
+int SqlExecutor::update(const QString& table, const Row& values, const QString& where,
+                        const QVariantList& whereArgs) const {
+    if (values.isEmpty()) {
+        throw ArgumentError(QStringLiteral("An update needs at least one column"));
+    }
+    QStringList sets;
+    QVariantList args;
+    for (const auto& [column, value] : values) {
+        sets.append(quoteIdentifier(column) + QStringLiteral("=?"));
+        args.append(value);
+    }
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(quoteIdentifier(table), sets.join(','));
+    if (!where.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") + where;
+    }
+    args.append(whereArgs);
+    return rawUpdate(sql, args);
+}
+
+int SqlExecutor::remove(const QString& table, const QString& where,
+                        const QVariantList& whereArgs) const {
+    QString sql = QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(table));
+    if (!where.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") + where;
+    }
+    return rawDelete(sql, whereArgs);
+}
+
+Transaction::Transaction(std::shared_ptr<Connection> connection)
+    : SqlExecutor(std::move(connection)), _lock(_connection->mutex()) {
+    _connection->beginTransaction();
+}
+
+Transaction::~Transaction() {
+    if (!_finished) {
+        _connection->rollbackTransactionQuietly();
+    }
+}
+
+void Transaction::commit() {
+    _connection->commitTransaction();
+    _finished = true;
+}
+
+void Batch::execute(const QString& sql, const QVariantList& args) {
+    _operations.append([=](const SqlExecutor& db) {
+        db.execute(sql, args);
+        return QVariant();
+    });
+}
+
+void Batch::rawInsert(const QString& sql, const QVariantList& args) {
+    _operations.append([=](const SqlExecutor& db) { return QVariant(db.rawInsert(sql, args)); });
+}
+
+void Batch::rawUpdate(const QString& sql, const QVariantList& args) {
+    _operations.append([=](const SqlExecutor& db) { return QVariant(db.rawUpdate(sql, args)); });
+}
+
+void Batch::rawDelete(const QString& sql, const QVariantList& args) {
+    _operations.append([=](const SqlExecutor& db) { return QVariant(db.rawDelete(sql, args)); });
+}
+
+void Batch::rawQuery(const QString& sql, const QVariantList& args) {
+    _operations.append([=](const SqlExecutor& db) {
+        return QVariant(static_cast<qint64>(db.rawQuery(sql, args).size()));
+    });
+}
+
+void Batch::insert(const QString& table, const Row& values, ConflictRule rule) {
+    _operations.append(
+        [=](const SqlExecutor& db) { return QVariant(db.insert(table, values, rule)); });
+}
+
+void Batch::update(const QString& table, const Row& values, const QString& where,
+                   const QVariantList& whereArgs) {
+    _operations.append([=](const SqlExecutor& db) {
+        return QVariant(db.update(table, values, where, whereArgs));
+    });
+}
+
+void Batch::remove(const QString& table, const QString& where, const QVariantList& whereArgs) {
+    _operations.append(
+        [=](const SqlExecutor& db) { return QVariant(db.remove(table, where, whereArgs)); });
+}
+
+QVariantList DatabaseHandle::batch(const std::function<void(Batch&)>& fill, bool noResult) const {
+    Batch collected;
+    fill(collected);
+    return transaction([&](Transaction& tx) {
+        QVariantList results;
+        for (const auto& operation : std::as_const(collected._operations)) {
+            const QVariant result = operation(tx);
+            if (!noResult) {
+                results.append(result);
+            }
+        }
+        return results;
+    });
+}
+
+}  // namespace wexa

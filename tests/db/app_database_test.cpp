@@ -1,0 +1,232 @@
+#include "db/app_database.h"
+#include "context/installation_binding_service.h"
+#include "context/tenant_database.h"
+#include "fixtures/test_folders.h"
+#include "support/errors.h"
+#include "support/values.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace wexa {
+namespace {
+
+class AppDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override { folders.bindTenant(); }
+    AppDatabase& database() { return AppDatabase::instance(); }
+    QString expectedPath() const {
+        return InstallationBindingService::instance().tenantDatabaseDirectory() +
+               "/wexa_pharmacy.db";
+    }
+    void makeScratchTable() {
+        database().db().execute(
+            "CREATE TABLE IF NOT EXISTS scratch (id INTEGER PRIMARY KEY, code TEXT UNIQUE, n "
+            "REAL)");
+    }
+
+    test::TestFolders folders;
+};
+
+TEST(AppDatabaseClosed, EveryCallFailsBeforeReachingSqlite) {
+    test::TestFolders folders;
+    auto& db = AppDatabase::instance();
+    const std::function<void()> calls[] = {
+        [&] { db.rawQuery("SELECT 1"); },
+        [&] { db.rawInsert("INSERT INTO x VALUES (1)"); },
+        [&] { db.rawUpdate("UPDATE x SET a=1"); },
+        [&] { db.rawDelete("DELETE FROM x"); },
+        [&] { db.db(); },
+    };
+    for (const auto& call : calls) {
+        try {
+            call();
+            ADD_FAILURE() << "no error";
+        } catch (const StateError& error) {
+            EXPECT_EQ(error.message(), "Database has not been initialized");
+        }
+    }
+}
+
+TEST(AppDatabaseClosed, UnboundInstallationIsNotProvisionedAndCreatesNothing) {
+    test::TestFolders folders;
+    InstallationBindingService::instance().init();
+    try {
+        openTenantDatabase();
+        FAIL();
+    } catch (const StateError& error) {
+        EXPECT_EQ(error.message(), "Tenant is not provisioned");
+    }
+    EXPECT_FALSE(QDir(folders.documents()).exists());
+    EXPECT_TRUE(AppDatabase::instance().databasePath().isEmpty());
+}
+
+TEST_F(AppDatabaseTest, OpensWithConnectionSettingsAndVersionOne) {
+    openTenantDatabase();
+    EXPECT_EQ(database().databasePath(), expectedPath());
+    EXPECT_TRUE(QFile::exists(expectedPath()));
+    EXPECT_FALSE(QFile::exists(expectedPath() + AppDatabase::kFreshCopyMarkerSuffix));
+    const auto db = database().db();
+    EXPECT_EQ(toText(db.scalar("PRAGMA journal_mode")), "wal");
+    EXPECT_EQ(toInt(db.scalar("PRAGMA synchronous")), 2);  // FULL
+    EXPECT_EQ(toInt(db.scalar("PRAGMA foreign_keys")), 1);
+    EXPECT_EQ(toInt(db.scalar("PRAGMA temp_store")), 2);
+    EXPECT_EQ(toInt(db.scalar("PRAGMA cache_size")), -20000);
+    EXPECT_EQ(toInt(db.scalar("PRAGMA busy_timeout")), 5000);
+    EXPECT_EQ(toInt(db.scalar("PRAGMA user_version")), 1);
+}
+
+TEST_F(AppDatabaseTest, InitTwiceAndReopenNeverCopyTheTemplateAgain) {
+    openTenantDatabase();
+    makeScratchTable();
+    database().rawInsert("INSERT INTO scratch (code) VALUES ('kept')");
+    openTenantDatabase();  // second call returns at once
+    EXPECT_EQ(database().rawQuery("SELECT code FROM scratch").size(), 1);
+
+    database().close();
+    EXPECT_TRUE(database().databasePath().isEmpty());
+    EXPECT_THROW(database().rawQuery("SELECT 1"), StateError);
+    openTenantDatabase();
+    EXPECT_EQ(database().rawQuery("SELECT code FROM scratch").size(), 1);
+    EXPECT_EQ(database().databasePath(), expectedPath());
+}
+
+TEST_F(AppDatabaseTest, StopBetweenCopyAndEmptyingIsFinishedAtTheNextStart) {
+    // A first start that stopped after the copy leaves the database and its marker.
+    openTenantDatabase();
+    database().close();
+    const QString marker = expectedPath() + AppDatabase::kFreshCopyMarkerSuffix;
+    QFile file(marker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    openTenantDatabase();
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+TEST_F(AppDatabaseTest, RawOperationsReportIdsAndCounts) {
+    openTenantDatabase();
+    makeScratchTable();
+    const qint64 id =
+        database().rawInsert("INSERT INTO scratch (code, n) VALUES (?, ?)", {"a", 1.5});
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(database().rawInsert("INSERT OR IGNORE INTO scratch (code) VALUES (?)", {"a"}), 0);
+    EXPECT_EQ(database().rawUpdate("UPDATE scratch SET n = n + ? WHERE code = ?", {1, "a"}), 1);
+    const Rows rows = database().rawQuery("SELECT id, code, n, NULL AS blank FROM scratch");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].columns(), (QStringList{"id", "code", "n", "blank"}));
+    EXPECT_EQ(rows[0].value("id").typeId(), QMetaType::LongLong);
+    EXPECT_DOUBLE_EQ(rows[0].value("n").toDouble(), 2.5);
+    EXPECT_TRUE(rows[0].value("blank").isNull());
+    EXPECT_EQ(database().rawDelete("DELETE FROM scratch"), 1);
+}
+
+TEST_F(AppDatabaseTest, HandleBuildsStatementsFromNamesAndRefusesBadOnes) {
+    openTenantDatabase();
+    makeScratchTable();
+    const auto db = database().db();
+    EXPECT_GT(db.insert("scratch", Row{{"code", "x"}, {"n", 2}}), 0);
+    EXPECT_EQ(db.insert("scratch", Row{{"code", "x"}}, ConflictRule::Ignore), 0);
+    EXPECT_GT(db.insert("scratch", Row{{"code", "x"}, {"n", 5}}, ConflictRule::Replace), 0);
+    EXPECT_EQ(db.update("scratch", Row{{"n", 7}}, "code = ?", {"x"}), 1);
+    QueryOptions options;
+    options.columns = {"code", "n"};
+    options.where = "n > ?";
+    options.whereArgs = {1};
+    const Rows rows = db.query("scratch", options);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_DOUBLE_EQ(rows[0].value("n").toDouble(), 7.0);
+    EXPECT_THROW(db.insert("scratch", Row{{"code; DROP TABLE scratch", 1}}), ArgumentError);
+    EXPECT_THROW(db.update("scratch\"", Row{{"n", 1}}), ArgumentError);
+    EXPECT_EQ(db.remove("scratch", "code = ?", {"x"}), 1);
+}
+
+TEST_F(AppDatabaseTest, TransactionCommitsOrRollsBackAndRethrows) {
+    openTenantDatabase();
+    makeScratchTable();
+    const auto db = database().db();
+    const qint64 id = db.transaction([](Transaction& tx) {
+        return tx.rawInsert("INSERT INTO scratch (code) VALUES ('committed')");
+    });
+    EXPECT_GT(id, 0);
+
+    EXPECT_THROW(db.transaction([](Transaction& tx) {
+        tx.rawInsert("INSERT INTO scratch (code) VALUES ('lost')");
+        tx.rawInsert("INSERT INTO scratch (code) VALUES ('committed')");  // UNIQUE fails
+    }),
+                 DbError);
+    EXPECT_THROW(db.transaction([](Transaction& tx) {
+        tx.rawInsert("INSERT INTO scratch (code) VALUES ('lost too')");
+        throw UserError("stop");
+    }),
+                 UserError);
+    const Rows rows = database().rawQuery("SELECT code FROM scratch ORDER BY id");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value("code").toString(), "committed");
+}
+
+TEST_F(AppDatabaseTest, NestedTransactionIsRefused) {
+    openTenantDatabase();
+    makeScratchTable();
+    const auto db = database().db();
+    EXPECT_THROW(db.transaction([&](Transaction& tx) {
+        tx.rawInsert("INSERT INTO scratch (code) VALUES ('outer')");
+        db.transaction([](Transaction&) {});
+    }),
+                 StateError);
+    EXPECT_TRUE(database().rawQuery("SELECT * FROM scratch").isEmpty());
+    // The connection is usable afterwards.
+    db.transaction([](Transaction& tx) { tx.execute("INSERT INTO scratch (code) VALUES ('ok')"); });
+    EXPECT_EQ(database().rawQuery("SELECT * FROM scratch").size(), 1);
+}
+
+TEST_F(AppDatabaseTest, BatchRunsEverythingOrNothing) {
+    openTenantDatabase();
+    makeScratchTable();
+    const auto db = database().db();
+    const QVariantList results = db.batch([](Batch& batch) {
+        batch.insert("scratch", Row{{"code", "a"}});
+        batch.rawUpdate("UPDATE scratch SET n = 1");
+    });
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_EQ(results[1].toInt(), 1);
+    EXPECT_THROW(db.batch([](Batch& batch) {
+        batch.insert("scratch", Row{{"code", "b"}});
+        batch.insert("scratch", Row{{"code", "a"}});
+    }),
+                 DbError);
+    EXPECT_EQ(database().rawQuery("SELECT * FROM scratch").size(), 1);
+}
+
+TEST_F(AppDatabaseTest, StatementsFromAnotherThreadWaitBehindATransaction) {
+    openTenantDatabase();
+    makeScratchTable();
+    std::atomic<bool> inserted{false};
+    std::thread other;
+    database().db().transaction([&](Transaction& tx) {
+        tx.execute("INSERT INTO scratch (code) VALUES ('first')");
+        other = std::thread([&] {
+            database().rawInsert("INSERT INTO scratch (code) VALUES ('second')");
+            inserted = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(inserted.load());
+    });
+    other.join();
+    const Rows rows = database().rawQuery("SELECT code FROM scratch ORDER BY id");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].value("code").toString(), "second");
+}
+
+TEST_F(AppDatabaseTest, HandleKeptAfterCloseFailsCleanly) {
+    openTenantDatabase();
+    const auto db = database().db();
+    database().close();
+    EXPECT_THROW(db.rawQuery("SELECT 1"), StateError);
+}
+
+}  // namespace
+}  // namespace wexa

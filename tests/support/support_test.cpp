@@ -1,0 +1,172 @@
+#include "support/errors.h"
+#include "support/identifiers.h"
+#include "support/json.h"
+#include "support/money.h"
+#include "support/row.h"
+#include "support/time_text.h"
+#include "support/values.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace wexa {
+namespace {
+
+TEST(Row, KeepsColumnOrderAndDuplicateNames) {
+    Row row{{"id", 7}, {"name", "a"}, {"id", 9}};
+    EXPECT_EQ(row.columns(), (QStringList{"id", "name", "id"}));
+    EXPECT_EQ(row.value("id").toInt(), 7);
+    EXPECT_TRUE(row.value("missing").isNull());
+    row.set("name", "b");
+    row.set("extra", 1);
+    EXPECT_EQ(row.columns(), (QStringList{"id", "name", "id", "extra"}));
+    EXPECT_EQ(row["name"].toString(), "b");
+}
+
+struct IntCase {
+    const char* name;
+    QVariant value;
+    qint64 expected;
+};
+
+TEST(Values, ToIntReadsOnlyWholeNumbersInTextForm) {
+    const IntCase cases[] = {
+        {"integer", QVariant(qint64(42)), 42},
+        {"padded text", QVariant(" 17 "), 17},
+        {"negative text", QVariant("-3"), -3},
+        {"real 2.0 is not a whole-number text", QVariant(2.0), -1},
+        {"text 2.0", QVariant("2.0"), -1},
+        {"letters", QVariant("abc"), -1},
+        {"null", QVariant(), -1},
+        {"empty", QVariant(""), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(toInt(c.value, -1), c.expected);
+    }
+}
+
+TEST(Values, ToDoubleAndToText) {
+    EXPECT_DOUBLE_EQ(toDouble(QVariant("12.5")), 12.5);
+    EXPECT_DOUBLE_EQ(toDouble(QVariant(qint64(3))), 3.0);
+    EXPECT_DOUBLE_EQ(toDouble(QVariant("x"), 4.0), 4.0);
+    EXPECT_DOUBLE_EQ(toDouble(QVariant("nan"), 1.0), 1.0);
+    EXPECT_DOUBLE_EQ(toDouble(QVariant()), 0.0);
+
+    const std::pair<QVariant, QString> texts[] = {
+        {QVariant(), ""},         {QVariant(2.0), "2.0"},
+        {QVariant(12.5), "12.5"}, {QVariant(qint64(12)), "12"},
+        {QVariant(true), "true"}, {QVariant(0.1), "0.1"},
+        {QVariant("نص"), "نص"},
+    };
+    for (const auto& [value, expected] : texts) {
+        EXPECT_EQ(toText(value), expected) << expected.toStdString();
+    }
+}
+
+TEST(Values, ToFlag) {
+    const std::tuple<QVariant, bool, bool> cases[] = {
+        {QVariant(qint64(1)), false, true}, {QVariant(qint64(0)), true, false},
+        {QVariant("true"), false, true},    {QVariant("FALSE"), true, false},
+        {QVariant("1"), false, true},       {QVariant(""), true, false},
+        {QVariant(), true, true},           {QVariant("maybe"), true, true},
+        {QVariant(0.5), false, true},
+    };
+    for (const auto& [value, fallback, expected] : cases) {
+        EXPECT_EQ(toFlag(value, fallback), expected) << toText(value).toStdString();
+    }
+}
+
+TEST(Money, RoundsHalfAwayFromZeroAndPrintsTwoDecimals) {
+    const std::pair<double, double> rounding[] = {
+        {2.675, 2.68}, {-2.675, -2.68}, {1.005, 1.01},    {0.125, 0.13},
+        {0.124, 0.12}, {-0.004, 0.0},   {1234.5, 1234.5},
+    };
+    for (const auto& [value, expected] : rounding) {
+        EXPECT_DOUBLE_EQ(roundMoney(value), expected) << value;
+    }
+    EXPECT_EQ(moneyText(1234.5), "1234.50");
+    EXPECT_EQ(moneyText(-12), "-12.00");
+    EXPECT_EQ(moneyText(-0.001), "0.00");
+    EXPECT_EQ(moneyText(1e6), "1000000.00");
+    EXPECT_TRUE(moneyEquals(10.0, 10.009));
+    EXPECT_FALSE(moneyEquals(10.0, 10.011));
+    EXPECT_TRUE(stockEquals(1.0, 1.000001));
+    EXPECT_FALSE(stockEquals(1.0, 1.0001));
+}
+
+TEST(TimeText, StampsAndTypedDates) {
+    const QDateTime moment(QDate(2026, 3, 4), QTime(5, 6, 7, 89));
+    EXPECT_EQ(isoStamp(moment), "2026-03-04T05:06:07.089000");
+    EXPECT_EQ(isoStamp(moment, 89123), "2026-03-04T05:06:07.089123");
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{6}$")
+                    .match(nowStamp())
+                    .hasMatch());
+    EXPECT_EQ(todayText(), QDate::currentDate().toString("yyyy-MM-dd"));
+
+    const std::pair<const char*, const char*> dates[] = {
+        {"2026-03-04", "2026-03-04"},
+        {" 2026-3-4 ", "2026-03-04"},
+        {"2024-02-29", "2024-02-29"},
+        {"2025-02-29", nullptr},
+        {"2026-13-01", nullptr},
+        {"04/03/2026", nullptr},
+        {"", nullptr},
+        {"2026-03-04x", nullptr},
+    };
+    for (const auto& [typed, expected] : dates) {
+        SCOPED_TRACE(typed);
+        const auto parsed = parseTypedDate(typed);
+        if (expected == nullptr) {
+            EXPECT_FALSE(parsed.has_value());
+        } else {
+            ASSERT_TRUE(parsed.has_value());
+            EXPECT_EQ(*parsed, expected);
+        }
+    }
+}
+
+TEST(Identifiers, CheckedAndQuoted) {
+    const std::pair<const char*, bool> names[] = {
+        {"sales_invoices", true}, {"_x1", true},      {"A", true}, {"1abc", false},
+        {"a-b", false},           {"a b", false},     {"", false}, {"x\"; DROP", false},
+        {"اسم", false},           {"name;--", false},
+    };
+    for (const auto& [name, valid] : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(isValidIdentifier(QString::fromUtf8(name)), valid);
+        if (!valid) {
+            EXPECT_THROW(quoteIdentifier(QString::fromUtf8(name)), ArgumentError);
+        }
+    }
+    EXPECT_EQ(quoteIdentifier("items"), "\"items\"");
+    try {
+        requireIdentifier("bad name");
+        FAIL();
+    } catch (const ArgumentError& error) {
+        EXPECT_EQ(error.message(), "Invalid SQL identifier");
+    }
+}
+
+TEST(JsonText, KeepsKeyOrderRealsAndArabic) {
+    Json object = Json::object();
+    object["zeta"] = 12.0;
+    object["alpha"] = "صيدلية";
+    object["count"] = 3;
+    EXPECT_EQ(jsonText(object), QString::fromUtf8(R"({"zeta":12.0,"alpha":"صيدلية","count":3})"));
+    EXPECT_EQ(jsonText(Json::array({1}), 2), "[\n  1\n]");
+    EXPECT_EQ(jsonScalarText(Json(12)), "12");
+    EXPECT_EQ(jsonScalarText(Json(12.0)), "12.0");
+    EXPECT_EQ(jsonScalarText(Json(nullptr)), "");
+    EXPECT_EQ(jsonScalarText(Json(true)), "true");
+    EXPECT_THROW(parseJson("{\"a\":"), ArgumentError);
+    EXPECT_EQ(fromJson(Json(5)).toLongLong(), 5);
+    EXPECT_TRUE(fromJson(Json(nullptr)).isNull());
+    EXPECT_EQ(toJson(QVariant(2.5)), Json(2.5));
+}
+
+}  // namespace
+}  // namespace wexa
