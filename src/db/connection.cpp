@@ -1,6 +1,6 @@
-#include "core/db/connection.h"
+#include "db/connection.h"
 
-#include "core/support/errors.h"
+#include "support/errors.h"
 
 #include <QFile>
 
