@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The messages and labels of the settings and company context, exactly as the
+// users see them.
+namespace wexa::context_text {
+
+inline const QString kDefaultGroupName = QStringLiteral("المجموعة الرئيسية");
+inline const QString kDefaultCompanyName = QStringLiteral("الشركة الرئيسية");
+inline const QString kLabelSeparator = QStringLiteral(" / ");
+inline const QString kContextChangeVendorOnly =
+    QStringLiteral("تغيير الشركة أو السنة المالية متاح لإدارة WEXA فقط");
+// Refusals of our own: a context that names missing or unrelated rows.
+inline const QString kCompanyNotInGroup =
+    QStringLiteral("الشركة المختارة غير موجودة أو لا تتبع المجموعة المختارة");
+inline const QString kFiscalYearNotOfCompany =
+    QStringLiteral("السنة المالية المختارة غير موجودة أو لا تتبع الشركة المختارة");
+
+}  // namespace wexa::context_text

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "context/app_settings_service.h"
+#include "support/row.h"
+
+#include <QString>
+
+namespace wexa {
+
+class Transaction;
+
+// How the generic repository hands an inserted document to the ledger. The
+// accounting engine, on a higher layer, implements it and is installed with
+// GenericRepository::setPostingHook by whoever composes the application.
+class DocumentPostingHook {
+public:
+    virtual ~DocumentPostingHook() = default;
+    // Inside the insert's transaction: posts a row of vouchers,
+    // expense_vouchers or assets and marks it posted; does nothing for any
+    // other table or for an id below 1. A refusal throws and rolls the insert back.
+    virtual void postInsertedDocumentTx(Transaction& tx, const CompanyContext& context,
+                                        const QString& table, qint64 id, const Row& values) = 0;
+};
+
+}  // namespace wexa
