@@ -1,20 +1,28 @@
 # Reads every #include "..." of src/ and fails, naming the file, when a file
 # includes a folder that is not its own and not on a lower layer.
 # Usage: cmake -DSOURCE_DIR=<repo> -P check_layers.cmake
+# Folders of one rank sit side by side and never include each other.
 set(rank_support 0)
 set(rank_db 1)
 set(rank_access 2)
 set(rank_context 3)
 set(rank_records 4)
-# Domains added later take their place here, between records and ui.
-set(rank_ui 7)
-set(rank_screens 8)
+set(rank_ledger 5)
+set(rank_customers 5)
+set(rank_invoicing 6)
+set(rank_reports 7)
+set(rank_catalogue 8)
+set(rank_cloud 9)
+set(rank_ui 10)
+set(rank_screens 11)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src
      ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 set(failures "")
 foreach(source IN LISTS sources)
     string(REGEX MATCH "^[^/]+" folder "${source}")
+    # Each screen family is a folder of its own on the screens' layer.
+    string(REGEX MATCH "^screens/[^/]+" family "${source}")
     if(folder STREQUAL source)
         continue()  # src/main.cpp sits above every folder
     endif()
@@ -26,6 +34,11 @@ foreach(source IN LISTS sources)
     foreach(line IN LISTS includes)
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" target "${line}")
         string(REGEX MATCH "^[^/]+" target_folder "${target}")
+        string(REGEX MATCH "^screens/[^/]+" target_family "${target}")
+        if(family AND target_family AND NOT family STREQUAL target_family)
+            list(APPEND failures "${source}: includes \"${target}\" of another screen family")
+            continue()
+        endif()
         if(target_folder STREQUAL target)
             list(APPEND failures "${source}: includes \"${target}\" without its folder")
             continue()
@@ -33,7 +46,6 @@ foreach(source IN LISTS sources)
         if(target_folder STREQUAL folder)
             continue()
         endif()
-        # Screens sit side by side; one screen family never includes another.
         if(NOT DEFINED rank_${target_folder})
             list(APPEND failures "${source}: includes \"${target}\" from an unknown folder")
         elseif(NOT rank_${target_folder} LESS rank_${folder})
