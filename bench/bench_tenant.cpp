@@ -3,6 +3,7 @@
 
 #include "context/installation_binding_service.h"
 #include "db/app_database.h"
+#include "fixtures/sample_binding.h"
 
 #include <sqlite3.h>
 
@@ -11,13 +12,7 @@ namespace wexa::bench {
 QString openBenchTenant(const QTemporaryDir& dir, const QString& tenantKey) {
     auto& binding = InstallationBindingService::instance();
     binding.useFolders({dir.filePath("support"), dir.filePath("Documents")});
-    PharmacyTenantBinding tenant;
-    tenant.tenantUuid = "bench-uuid";
-    tenant.tenantKey = tenantKey;
-    tenant.tenantName = "bench";
-    tenant.homeBranch = {"b1", "main", "main", true, true};
-    tenant.allowedBranches = {tenant.homeBranch};
-    binding._saveBinding(tenant);
+    binding._saveBinding(test::sampleBinding(tenantKey));
     binding.init();
     openTenantDatabase();
     return AppDatabase::instance().databasePath();

@@ -1,12 +1,18 @@
 // Test entry: every test process runs with its own temporary HOME and XDG
 // folders, Qt offscreen, and a Qt application object for the whole run.
+// With --prepare-tenant=FILE it only starts a tenant and writes its database
+// to FILE, for the tests of the program to copy (see fixtures/test_folders.h).
+#include "fixtures/test_folders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 int main(int argc, char** argv) {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/wexa-test-XXXXXX"));
@@ -20,6 +26,19 @@ int main(int argc, char** argv) {
     setenv("XDG_CACHE_HOME", (root + "/.cache").constData(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QCoreApplication app(argc, argv);
+    const QString prepare = QStringLiteral("--prepare-tenant=");
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith(prepare)) {
+            try {
+                wexa::test::writePreparedTenant(argument.mid(prepare.size()));
+                return 0;
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "Cannot prepare the tenant: %s\n", error.what());
+                return 1;
+            }
+        }
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

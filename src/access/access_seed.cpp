@@ -27,7 +27,7 @@ void ensurePermissionSeed(const DatabaseHandle& db) {
         true);
 }
 
-qint64 roleIdTx(const Transaction& tx, const QString& code) {
+qint64 roleIdTx(Transaction& tx, const QString& code) {
     return toInt(tx.scalar("SELECT id FROM roles WHERE code=? LIMIT 1", {code}));
 }
 

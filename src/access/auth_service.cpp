@@ -66,17 +66,15 @@ std::optional<AppUser> AuthService::authenticate(const QString& username,
     }
     const auto db = AppDatabase::instance().db();
     const Rows rows = db.rawQuery("SELECT * FROM users WHERE username = ? LIMIT 1", {name});
-    if (rows.isEmpty()) {
+    // An unknown name and an inactive account cost the same derivation as a
+    // wrong password, so the time taken does not tell which names exist.
+    const QString stored =
+        rows.isEmpty() ? auth_storage::unknownUserHash() : storedPasswordOf(rows.first());
+    const bool verified = PasswordHasher::verify(stored, password);
+    if (rows.isEmpty() || !verified || toInt(rows.first().value("is_active"), 1) == 0) {
         return std::nullopt;
     }
     const Row& row = rows.first();
-    if (toInt(row.value("is_active"), 1) == 0) {
-        return std::nullopt;
-    }
-    const QString stored = storedPasswordOf(row);
-    if (!PasswordHasher::verify(stored, password)) {
-        return std::nullopt;
-    }
     const qint64 id = toInt(row.value("id"), 0);
     if (PasswordHasher::needsUpgrade(stored)) {
         auth_storage::storeNewPassword(db, id, PasswordHasher::hash(password), false);
@@ -122,10 +120,7 @@ QStringList AuthService::permissionsForUser(qint64 userId, const QString& role) 
 }
 
 QSet<qint64> AuthService::rolePermissionIdsForUser(qint64 userId) const {
-    return auth_storage::idSet(AppDatabase::instance().rawQuery(
-        "SELECT rp.permission_id FROM role_permissions rp "
-        "JOIN user_roles ur ON ur.role_id = rp.role_id WHERE ur.user_id = ?",
-        {userId}));
+    return auth_storage::rolePermissionIdsOfUser(AppDatabase::instance().db(), userId);
 }
 
 QSet<qint64> AuthService::rolePermissionIds(const QString& role) const {
@@ -178,7 +173,13 @@ void AuthService::checkPasswordRules(const QString& password, const QString& use
     }
 }
 
-void AuthService::assignPrimaryRoleTx(const SqlExecutor& tx, qint64 userId,
+void AuthService::checkUsername(const QString& username) {
+    if (username.trimmed().isEmpty()) {
+        throw UserError(access_text::kUsernameRequired);
+    }
+}
+
+void AuthService::assignPrimaryRoleTx(Transaction& tx, qint64 userId,
                                       const QString& roleCode) const {
     const Rows roles =
         tx.rawQuery("SELECT id, is_wexa_only FROM roles WHERE code = ? LIMIT 1", {roleCode});
@@ -203,12 +204,19 @@ AppUser AuthService::createInitialAdmin(const QString& fullName, const QString& 
     if (hasAnyUser()) {
         throw UserError(access_text::kUsersAlreadySetUp);
     }
+    checkUsername(username);
     checkPasswordRules(password, username);
     const auto db = AppDatabase::instance().db();
     const QString hash = PasswordHasher::hash(password);
     const QString name =
         fullName.trimmed().isEmpty() ? access_text::kDefaultAdminFullName : fullName.trimmed();
-    const qint64 id = db.transaction([&](Transaction& tx) {
+    // Asked again under the write lock: two first runs that both passed the
+    // check above would otherwise both create an administrator. The row is
+    // read back before the commit, so nothing after it can fail the creation.
+    const Row created = db.transaction([&](Transaction& tx) {
+        if (!tx.rawQuery("SELECT 1 FROM users LIMIT 1").isEmpty()) {
+            throw UserError(access_text::kUsersAlreadySetUp);
+        }
         const qint64 newId = tx.insert("users", Row{
                                                     {"username", username.trimmed()},
                                                     {"password", hash},
@@ -219,9 +227,9 @@ AppUser AuthService::createInitialAdmin(const QString& fullName, const QString& 
                                                     {"user_type", "staff"},
                                                 });
         assignPrimaryRoleTx(tx, newId, role_code::kClientAdmin);
-        return newId;
+        return tx.rawQuery("SELECT * FROM users WHERE id = ?", {newId}).value(0);
     });
-    return userFromRow(db.rawQuery("SELECT * FROM users WHERE id = ?", {id}).value(0));
+    return userFromRow(created);
 }
 
 void AuthService::changePassword(const QString& currentPassword, const QString& newPassword,

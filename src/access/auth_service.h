@@ -12,6 +12,7 @@
 namespace wexa {
 
 class SqlExecutor;
+class Transaction;
 
 // Who is signed in, sign-in and password changes, and the administration of
 // user accounts. The session lives in memory only and is guarded by a mutex,
@@ -50,15 +51,17 @@ public:
 
     // Throws UserError with the first rule the password breaks.
     static void checkPasswordRules(const QString& password, const QString& username);
+    // Throws UserError when the name is blank: such an account could never sign in.
+    static void checkUsername(const QString& username);
     // Makes the role the user's primary role inside the caller's transaction.
-    void assignPrimaryRoleTx(const SqlExecutor& tx, qint64 userId, const QString& roleCode) const;
+    void assignPrimaryRoleTx(Transaction& tx, qint64 userId, const QString& roleCode) const;
     // Reads a users row into a user without permissions.
     static AppUser userFromRow(const Row& row);
 
 private:
     AuthService() = default;
     AppUser requireManager() const;
-    Row requireTarget(qint64 userId, const AppUser& manager) const;
+    Row requireTarget(const SqlExecutor& db, qint64 userId, const AppUser& manager) const;
     void checkRequestedRole(const Row& values, const AppUser& manager) const;
     Row checkedUserValues(const Row& values, const AppUser& manager) const;
 

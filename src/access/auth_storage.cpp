@@ -1,5 +1,6 @@
 #include "access/auth_storage.h"
 
+#include "access/password_hasher.h"
 #include "access/permission_catalog.h"
 #include "db/schema_upgrade.h"
 #include "db/sql_executor.h"
@@ -16,6 +17,27 @@ QSet<qint64> idSet(const Rows& rows) {
         }
     }
     return ids;
+}
+
+QSet<qint64> rolePermissionIdsOfUser(const SqlExecutor& db, qint64 userId) {
+    return idSet(
+        db.rawQuery("SELECT rp.permission_id FROM role_permissions rp "
+                    "JOIN user_roles ur ON ur.role_id = rp.role_id WHERE ur.user_id = ?",
+                    {userId}));
+}
+
+const QString& unknownUserHash() {
+    // A fixed salt and an all-zero key: the derivation runs in full and
+    // matches no password.
+    static const QString hash =
+        QString::fromLatin1(PasswordHasher::kSchemePrefix) +
+        QString::number(PasswordHasher::kIterations) + QLatin1Char('$') +
+        QString::fromLatin1(QByteArray(PasswordHasher::kSaltBytes, '\x5a')
+                                .toBase64(QByteArray::Base64UrlEncoding)) +
+        QLatin1Char('$') +
+        QString::fromLatin1(
+            QByteArray(PasswordHasher::kKeyBytes, '\0').toBase64(QByteArray::Base64UrlEncoding));
+    return hash;
 }
 
 bool isSuperAdminRow(const Row& user) {

@@ -15,6 +15,11 @@ namespace auth_storage {
 
 // The ids of the rows' first column, leniently read; those below 1 dropped.
 QSet<qint64> idSet(const Rows& rows);
+// The permission ids that the user's roles grant, through user_roles.
+QSet<qint64> rolePermissionIdsOfUser(const SqlExecutor& db, qint64 userId);
+// A stored password in the current form that no password matches, verified
+// in place of a missing account's so that both take the same time.
+const QString& unknownUserHash();
 // A users row whose role or user type, trimmed and in lower case, is the vendor's.
 bool isSuperAdminRow(const Row& user);
 // Permissions only the vendor's super administrator may hold, by what the

@@ -26,7 +26,9 @@ const QStringList kStaffColumns = {"username", "password",  "full_name",
                                    "role",     "is_active", "must_change_password"};
 const QStringList kPortalColumns = {"customer_id", "user_type"};
 
-void refuseTakenUsername(const SqlExecutor& tx, const Row& values, qint64 exceptId) {
+// Checked first so the usual case gets its sentence without a failed write;
+// the unique index still refuses a name taken between this read and the write.
+void refuseTakenUsernameTx(Transaction& tx, const Row& values, qint64 exceptId) {
     if (!values.contains("username")) {
         return;
     }
@@ -37,19 +39,9 @@ void refuseTakenUsername(const SqlExecutor& tx, const Row& values, qint64 except
     }
 }
 
-// A unique index may still refuse a name taken between our check and the write.
-template <class Work>
-void withUsernameGuard(Work&& work) {
-    try {
-        work();
-    } catch (const DbError& error) {
-        if (error.extendedCode() == 2067 /* SQLITE_CONSTRAINT_UNIQUE */ &&
-            error.message().contains("users.username")) {
-            throw UserError(access_text::kUsernameTaken);
-        }
-        throw;
-    }
-}
+const std::initializer_list<ConstraintMessage> kUserConstraintMessages = {
+    {DbError::Constraint::Unique, QStringLiteral("users.username"), access_text::kUsernameTaken},
+};
 
 }  // namespace
 
@@ -61,9 +53,8 @@ AppUser AuthService::requireManager() const {
     return *current;
 }
 
-Row AuthService::requireTarget(qint64 userId, const AppUser& manager) const {
-    const Rows rows =
-        AppDatabase::instance().rawQuery("SELECT * FROM users WHERE id = ?", {userId});
+Row AuthService::requireTarget(const SqlExecutor& db, qint64 userId, const AppUser& manager) const {
+    const Rows rows = db.rawQuery("SELECT * FROM users WHERE id = ?", {userId});
     if (rows.isEmpty()) {
         throw UserError(access_text::kUserNotFound);
     }
@@ -111,6 +102,7 @@ qint64 AuthService::createUser(const Row& values) const {
     Row row = checkedUserValues(values, manager);
     const QString password = toText(row.value("password"));
     row.remove("password");
+    checkUsername(toText(row.value("username")));
     if (password.trimmed().isEmpty()) {
         throw UserError(access_text::kPasswordRequired);
     }
@@ -122,10 +114,9 @@ qint64 AuthService::createUser(const Row& values) const {
     row.set("password", PasswordHasher::hash(password));
 
     const auto db = AppDatabase::instance().db();
-    qint64 id = 0;
-    withUsernameGuard([&] {
-        id = db.transaction([&](Transaction& tx) {
-            refuseTakenUsername(tx, row, 0);
+    return withConstraintMessages(kUserConstraintMessages, [&] {
+        return db.transaction([&](Transaction& tx) {
+            refuseTakenUsernameTx(tx, row, 0);
             const qint64 newId = tx.insert("users", row);
             if (role != kCustomerRole) {
                 assignPrimaryRoleTx(tx, newId, role);
@@ -133,14 +124,16 @@ qint64 AuthService::createUser(const Row& values) const {
             return newId;
         });
     });
-    return id;
 }
 
 void AuthService::updateUser(qint64 userId, const Row& values) const {
     const AppUser manager = requireManager();
-    requireTarget(userId, manager);
+    requireTarget(AppDatabase::instance().db(), userId, manager);
     checkRequestedRole(values, manager);
     Row row = checkedUserValues(values, manager);
+    if (row.contains("username")) {
+        checkUsername(toText(row.value("username")));
+    }
     const QString password = toText(row.value("password"));
     row.remove("password");
     if (!password.trimmed().isEmpty()) {
@@ -154,9 +147,9 @@ void AuthService::updateUser(qint64 userId, const Row& values) const {
     const QString hash = password.trimmed().isEmpty() ? QString() : PasswordHasher::hash(password);
 
     const auto db = AppDatabase::instance().db();
-    withUsernameGuard([&] {
+    withConstraintMessages(kUserConstraintMessages, [&] {
         db.transaction([&](Transaction& tx) {
-            refuseTakenUsername(tx, row, userId);
+            refuseTakenUsernameTx(tx, row, userId);
             if (!row.isEmpty()) {
                 tx.update("users", row, "id = ?", {userId});
             }
@@ -172,7 +165,7 @@ void AuthService::updateUser(qint64 userId, const Row& values) const {
 
 void AuthService::deleteUser(qint64 userId) const {
     const AppUser manager = requireManager();
-    const Row target = requireTarget(userId, manager);
+    const Row target = requireTarget(AppDatabase::instance().db(), userId, manager);
     if (userId == manager.id) {
         throw UserError(access_text::kCannotDeleteCurrentUser);
     }
@@ -193,22 +186,22 @@ void AuthService::deleteUser(qint64 userId) const {
 
 void AuthService::setUserPermissions(qint64 userId, const QSet<qint64>& permissionIds) const {
     const AppUser manager = requireManager();
-    requireTarget(userId, manager);
     QSet<qint64> desired;
     for (const qint64 id : permissionIds) {
         if (id >= 1) {
             desired.insert(id);
         }
     }
-    const auto db = AppDatabase::instance().db();
-    if (!manager.isWexaSuperAdmin() && !desired.isEmpty() &&
-        desired.intersects(auth_storage::vendorOnlyPermissionIds(db))) {
-        throw UserError(access_text::kCannotGrantWexaPermissions);
-    }
-    const QSet<qint64> granted = rolePermissionIdsForUser(userId);
-    const Rows all = db.rawQuery("SELECT id FROM permissions ORDER BY id");
-
-    db.transaction([&](Transaction& tx) {
+    // Everything the overrides are computed from is read under the write lock,
+    // so a role or permission changed meanwhile cannot leave them wrong.
+    AppDatabase::instance().db().transaction([&](Transaction& tx) {
+        requireTarget(tx, userId, manager);
+        if (!manager.isWexaSuperAdmin() && !desired.isEmpty() &&
+            desired.intersects(auth_storage::vendorOnlyPermissionIds(tx))) {
+            throw UserError(access_text::kCannotGrantWexaPermissions);
+        }
+        const QSet<qint64> granted = auth_storage::rolePermissionIdsOfUser(tx, userId);
+        const Rows all = tx.rawQuery("SELECT id FROM permissions ORDER BY id");
         tx.remove("user_permission_overrides", "user_id = ?", {userId});
         tx.remove("user_permissions", "user_id = ?", {userId});
         for (const Row& row : all) {

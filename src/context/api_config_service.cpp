@@ -1,6 +1,7 @@
 #include "context/api_config_service.h"
 
 #include "access/authorization_guard.h"
+#include "context/context_texts.h"
 #include "context/installation_binding_service.h"
 #include "db/app_database.h"
 #include "support/errors.h"
@@ -47,7 +48,7 @@ void ApiConfigService::setApiBaseUrl(const QString& address) const {
     AuthorizationGuard::require("settings.edit");
     const QString normalized = normalize(address);
     if (normalized != _builtIn) {
-        throw StateError(QStringLiteral("Production Business API is locked to WEXA Central API."));
+        throw StateError(context_text::kApiAddressLocked);
     }
     store("api_base_url", normalized);
 }
@@ -55,9 +56,15 @@ void ApiConfigService::setApiBaseUrl(const QString& address) const {
 QString ApiConfigService::deviceUuid() const {
     const QString id = InstallationBindingService::instance().getDeviceUuid();
     if (id.trimmed().isEmpty()) {
-        throw StateError(QStringLiteral("WEXA installation id is unavailable"));
+        throw StateError(context_text::kInstallationIdUnavailable);
     }
-    store("device_uuid", id);
+    // Asked for by every outbox pass: writing the same value each time would
+    // cost a synchronous commit for nothing.
+    const QVariant stored = AppDatabase::instance().db().scalar(
+        "SELECT value FROM app_config WHERE key = 'device_uuid'");
+    if (stored.isNull() || toText(stored) != id) {
+        store("device_uuid", id);
+    }
     return id;
 }
 

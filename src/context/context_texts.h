@@ -11,7 +11,12 @@ inline const QString kDefaultCompanyName = QStringLiteral("الشركة الرئ
 inline const QString kLabelSeparator = QStringLiteral(" / ");
 inline const QString kContextChangeVendorOnly =
     QStringLiteral("تغيير الشركة أو السنة المالية متاح لإدارة WEXA فقط");
-// Refusals of our own: a context that names missing or unrelated rows.
+inline const QString kApiAddressLocked =
+    QStringLiteral("Production Business API is locked to WEXA Central API.");
+inline const QString kInstallationIdUnavailable =
+    QStringLiteral("WEXA installation id is unavailable");
+inline const QString kTenantNotProvisioned = QStringLiteral("Tenant is not provisioned");
+// A context that names missing or unrelated rows.
 inline const QString kCompanyNotInGroup =
     QStringLiteral("الشركة المختارة غير موجودة أو لا تتبع المجموعة المختارة");
 inline const QString kFiscalYearNotOfCompany =

@@ -1,5 +1,6 @@
 #include "context/installation_binding_service.h"
 
+#include "context/context_texts.h"
 #include "support/errors.h"
 #include "support/files.h"
 
@@ -223,7 +224,7 @@ QString InstallationBindingService::sanitizeKey(const QString& key) {
 QString InstallationBindingService::tenantDatabaseDirectory() const {
     QMutexLocker lock(&_mutex);
     if (!_binding || !_binding->isValid()) {
-        throw StateError(QStringLiteral("Tenant is not provisioned"));
+        throw StateError(context_text::kTenantNotProvisioned);
     }
     const QString folder =
         QDir(pharmacyFolder(_folders.documents))

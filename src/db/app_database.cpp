@@ -1,6 +1,7 @@
 #include "db/app_database.h"
 
 #include "db/connection.h"
+#include "db/db_texts.h"
 #include "db/startup_steps.h"
 #include "support/errors.h"
 #include "support/files.h"
@@ -20,7 +21,7 @@ const QString AppDatabase::kTemplateResource = QStringLiteral(":/assets/database
 
 namespace {
 
-const QString kNotInitialized = QStringLiteral("Database has not been initialized");
+const QString& kNotInitialized = db_text::kNotInitialized;
 
 // The connection settings, in this order. synchronous is FULL rather than
 // NORMAL: with NORMAL a power cut can take back sales already reported saved.

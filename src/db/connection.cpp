@@ -1,5 +1,6 @@
 #include "db/connection.h"
 
+#include "db/db_texts.h"
 #include "support/errors.h"
 
 #include <QFile>
@@ -10,7 +11,7 @@ namespace wexa {
 
 namespace {
 
-const QString kNotInitialized = QStringLiteral("Database has not been initialized");
+const QString& kNotInitialized = db_text::kNotInitialized;
 // Distinct statement texts are few (the schema is fixed); this only guards
 // against a caller that builds texts with values in them.
 constexpr int kCacheLimit = 2000;

@@ -1,24 +1,42 @@
 #pragma once
 
-// The system's own texts that the local store writes: column defaults of the
-// unit names, the walk-in customer's marker and the back-filled sales-invoice
-// notification.
-namespace wexa::dbtexts {
+#include <QString>
+
+// The texts the local store shows or writes: its state error, the column
+// defaults of the unit names, the walk-in customer's marker, the back-filled
+// sales-invoice notification and the runtime rows of the installation.
+namespace wexa::db_text {
+
+// Any statement before the database is open or after it was closed.
+inline const QString kNotInitialized = QStringLiteral("Database has not been initialized");
 
 // The `phone` of the walk-in customer row; that customer never gets
 // notifications or a portal account.
-inline constexpr char kWalkInCustomerPhone[] = "__WEXA_WALK_IN__";
+inline const QString kWalkInCustomerPhone = QStringLiteral("__WEXA_WALK_IN__");
 
 // Default unit names of stock lines and medicine cards.
-inline constexpr char kUnitNamePiece[] = "قطعة";
-inline constexpr char kUnitNamePill[] = "حبة";
-inline constexpr char kUnitNameStrip[] = "شريط";
-inline constexpr char kUnitNameBox[] = "علبة";
+inline const QString kUnitNamePiece = QStringLiteral("قطعة");
+inline const QString kUnitNamePill = QStringLiteral("حبة");
+inline const QString kUnitNameStrip = QStringLiteral("شريط");
+inline const QString kUnitNameBox = QStringLiteral("علبة");
 
 // A notification of a registered customer's sales invoice: the message is the
 // prefix, the invoice number, the infix and the total with two decimals.
-inline constexpr char kSalesInvoiceNotificationTitle[] = "فاتورة بيع جديدة";
-inline constexpr char kSalesInvoiceNotificationMessagePrefix[] = "تم تسجيل فاتورة بيع رقم ";
-inline constexpr char kSalesInvoiceNotificationAmountInfix[] = " بقيمة ";
+inline const QString kSalesInvoiceNotificationTitle = QStringLiteral("فاتورة بيع جديدة");
+inline const QString kSalesInvoiceNotificationMessagePrefix =
+    QStringLiteral("تم تسجيل فاتورة بيع رقم ");
+inline const QString kSalesInvoiceNotificationAmountInfix = QStringLiteral(" بقيمة ");
 
-}  // namespace wexa::dbtexts
+// Used only when the installation's identity gives no company name.
+inline const QString kDefaultCompanyName = QStringLiteral("الصيدلية");
+// Stands in for the tenant id when the installation has no identity.
+inline const QString kPlaceholderTenantId = QStringLiteral("local-tenant");
+inline const QString kDefaultTenantSchema = QStringLiteral("public");
+// Prefix of the stand-in installation id, followed by the milliseconds since 1970.
+inline const QString kFallbackInstallationPrefix = QStringLiteral("POS-");
+
+inline const QString kCompanyGroupNote = QStringLiteral("مجموعة الشركات الخاصة بهذا التثبيت");
+inline const QString kCompanyNote = QStringLiteral("الشركة الخاصة بهذا التثبيت");
+inline const QString kFiscalYearNote = QStringLiteral("السنة المالية الافتراضية لهذا التثبيت");
+
+}  // namespace wexa::db_text

@@ -1,5 +1,5 @@
 #include "db/app_database.h"
-#include "db/runtime_rows_texts.h"
+#include "db/db_texts.h"
 #include "db/sql_executor.h"
 #include "db/startup_steps.h"
 #include "support/time_text.h"
@@ -21,10 +21,10 @@ QString orFallback(const QString& value, const QString& fallback) {
 // serve a caller that runs without one.
 RuntimeIdentity withFallbacks(const RuntimeIdentity& held) {
     return {
-        orFallback(held.companyName, runtime_text::kDefaultCompanyName.toString()),
-        orFallback(held.tenantId, runtime_text::kPlaceholderTenantId),
-        orFallback(held.tenantSchema, runtime_text::kDefaultTenantSchema),
-        orFallback(held.installationId, runtime_text::kFallbackInstallationPrefix +
+        orFallback(held.companyName, db_text::kDefaultCompanyName),
+        orFallback(held.tenantId, db_text::kPlaceholderTenantId),
+        orFallback(held.tenantSchema, db_text::kDefaultTenantSchema),
+        orFallback(held.installationId, db_text::kFallbackInstallationPrefix +
                                             QString::number(QDateTime::currentMSecsSinceEpoch())),
     };
 }
@@ -33,8 +33,8 @@ RuntimeIdentity withFallbacks(const RuntimeIdentity& held) {
 // after a user renamed them. The update is skipped when nothing differs, so a
 // synchronised row is not sent again after every start.
 void ensureCompanyRows(const DatabaseHandle& db, const RuntimeIdentity& identity) {
-    const QString groupNote = runtime_text::kCompanyGroupNote.toString();
-    const QString companyNote = runtime_text::kCompanyNote.toString();
+    const QString groupNote = db_text::kCompanyGroupNote;
+    const QString companyNote = db_text::kCompanyNote;
     db.execute(
         "INSERT INTO company_groups (id, name, code, notes, is_active) SELECT 1, ?, ?, ?, 1 "
         "WHERE NOT EXISTS (SELECT 1 FROM company_groups WHERE id = 1)",
@@ -60,7 +60,7 @@ void ensureFiscalYearRow(const DatabaseHandle& db) {
         "INSERT INTO fiscal_years (id, company_id, name, start_date, end_date, status, "
         "is_active, notes) SELECT 1, 1, ?, ?, ?, 'OPEN', 1, ? "
         "WHERE NOT EXISTS (SELECT 1 FROM fiscal_years WHERE id = 1)",
-        {year, year + "-01-01", year + "-12-31", runtime_text::kFiscalYearNote.toString()});
+        {year, year + "-01-01", year + "-12-31", db_text::kFiscalYearNote});
 }
 
 void storeIdentityKeys(const DatabaseHandle& db, const RuntimeIdentity& identity,

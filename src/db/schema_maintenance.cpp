@@ -4,6 +4,7 @@
 #include "db/sql_executor.h"
 #include "db/startup_steps.h"
 #include "support/errors.h"
+#include "support/identifiers.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -16,15 +17,9 @@ namespace wexa {
 
 namespace {
 
-struct IndexSpec {
-    const char* name;
-    const char* table;
-    const char* columns;
-};
-
 // Scoped listings, parent lookups of document lines, reference lookups and the
 // outbox scans. Created only when missing, so a second start costs nothing.
-constexpr IndexSpec kPerformanceIndexes[] = {
+const IndexDeclaration kPerformanceIndexes[] = {
     {"idx_sales_scope_date", "sales_invoices", "company_id, fiscal_year_id, date, id"},
     {"idx_sales_customer_date", "sales_invoices", "customer_id, date, id"},
     {"idx_sales_number_scope", "sales_invoices", "company_id, fiscal_year_id, invoice_number"},
@@ -98,29 +93,24 @@ const QString kItemsTable = QStringLiteral("items");
 const QString kItemArchiveGuard = QStringLiteral("trg_wexa_items_archive_on_delete");
 const QString kTemplateClearedKey = QStringLiteral("tenant_template_cleared_at");
 
-// A name from the schema in double quotes, any double quote in it doubled, so
-// that whatever a table is called it cannot end the identifier.
-QString quoteName(const QString& name) {
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+// The steps below may meet an older database that lacks a table or a column,
+// and that must not stop the start-up: such a failure is logged with what was
+// skipped. A full or failing disk is rethrown, because the start-up would only
+// meet it again at the first sale; so is a closed database (StateError).
+void skipUnlessStorageFailure(const QString& what, const DbError& error) {
+    if (error.isStorageFailure()) {
+        throw error;
+    }
+    // SQLite's message already names the statement.
+    qWarning().noquote() << "Database start-up: skipped" << what << "- SQLite error" << error.code()
+                         << error.message();
 }
 
-void logSkipped(const QString& what, const DbError& error) {
-    qWarning().noquote() << "Database start-up: skipped" << what << "-" << error.message();
-}
-
-void logSkipped(const DbError& error) {
-    qWarning().noquote() << "Database start-up: skipped" << error.message();
-}
-
-// For the steps whose failures must not stop the start-up (an older template
-// may lack a table or a column). A closed database still fails loudly.
 void runTolerating(const SqlExecutor& db, const QString& sql) {
     try {
         db.execute(sql);
     } catch (const DbError& error) {
-        logSkipped(error);  // the message names the statement
+        skipUnlessStorageFailure(QStringLiteral("a statement"), error);
     }
 }
 
@@ -144,7 +134,7 @@ void replaceTrigger(const SqlExecutor& db, const QHash<QString, QString>& stored
     if (found != stored.constEnd() && found->simplified() == sql.simplified()) {
         return;
     }
-    db.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteName(name)));
+    db.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteIdentifier(name)));
     db.execute(sql);
 }
 
@@ -163,8 +153,8 @@ QString syncDirtyTriggerSql(const QString& table, const QStringList& columns) {
                "WHEN COALESCE(NEW.sync_status, 'pending') = COALESCE(OLD.sync_status, 'pending') "
                "AND COALESCE(OLD.sync_status, 'pending') IN ('synced', 'error') "
                "BEGIN UPDATE %2 SET %3 WHERE id = NEW.id; END")
-        .arg(quoteName(QStringLiteral("trg_%1_sync_dirty").arg(table)), quoteName(table),
-             assignments.join(QStringLiteral(", ")));
+        .arg(quoteIdentifier(QStringLiteral("trg_%1_sync_dirty").arg(table)),
+             quoteIdentifier(table), assignments.join(QStringLiteral(", ")));
 }
 
 struct ItemReference {
@@ -188,7 +178,7 @@ QList<ItemReference> itemReferences(const SqlExecutor& db) {
         try {
             keys = db.rawQuery(QStringLiteral("SELECT * FROM pragma_foreign_key_list(?)"), {table});
         } catch (const DbError& error) {
-            logSkipped(QStringLiteral("foreign keys of ") + table, error);
+            skipUnlessStorageFailure(QStringLiteral("foreign keys of ") + table, error);
             continue;
         }
         for (const Row& key : keys) {
@@ -209,7 +199,8 @@ QString itemArchiveGuardSql(const QList<ItemReference>& references,
     QStringList tests;
     for (const ItemReference& reference : references) {
         tests.append(QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = OLD.id LIMIT 1)")
-                         .arg(quoteName(reference.table), quoteName(reference.column)));
+                         .arg(quoteIdentifier(reference.table, NameSource::Schema),
+                              quoteIdentifier(reference.column, NameSource::Schema)));
     }
     QStringList assignments{QStringLiteral("is_active = 0")};
     if (itemColumns.contains(QStringLiteral("sync_status"))) {
@@ -224,7 +215,7 @@ QString itemArchiveGuardSql(const QList<ItemReference>& references,
     return QStringLiteral(
                "CREATE TRIGGER %1 BEFORE DELETE ON %2 FOR EACH ROW WHEN %3 "
                "BEGIN UPDATE %2 SET %4 WHERE id = OLD.id; SELECT RAISE(IGNORE); END")
-        .arg(quoteName(kItemArchiveGuard), quoteName(kItemsTable),
+        .arg(quoteIdentifier(kItemArchiveGuard), quoteIdentifier(kItemsTable),
              tests.join(QStringLiteral(" OR ")), assignments.join(QStringLiteral(", ")));
 }
 
@@ -235,7 +226,7 @@ void deleteTemplateRows(const SqlExecutor& db) {
         if (!tableExists(db, table)) {
             continue;
         }
-        db.execute(QStringLiteral("DELETE FROM %1").arg(quoteName(table)));
+        db.execute(QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(table)));
         if (hasSequence) {
             db.execute(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {table});
         }
@@ -290,22 +281,20 @@ void ensureSyncDirtyTriggers(const SqlExecutor& db) {
             continue;
         }
         runTolerating(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (sync_status, id)")
-                              .arg(quoteName(QStringLiteral("idx_%1_sync_status").arg(table)),
-                                   quoteName(table)));
+                              .arg(quoteIdentifier(QStringLiteral("idx_%1_sync_status").arg(table)),
+                                   quoteIdentifier(table)));
         try {
             replaceTrigger(db, stored, QStringLiteral("trg_%1_sync_dirty").arg(table),
                            syncDirtyTriggerSql(table, columns));
         } catch (const DbError& error) {
-            logSkipped(QStringLiteral("change trigger of ") + table, error);
+            skipUnlessStorageFailure(QStringLiteral("change trigger of ") + table, error);
         }
     }
 }
 
 void ensurePerformanceIndexes(const DatabaseHandle& db) {
-    for (const IndexSpec& index : kPerformanceIndexes) {
-        runTolerating(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                              .arg(QLatin1String(index.name), QLatin1String(index.table),
-                                   QLatin1String(index.columns)));
+    for (const IndexDeclaration& index : kPerformanceIndexes) {
+        runTolerating(db, createIndexSql(index));
     }
     runTolerating(db, QStringLiteral("PRAGMA optimize"));
 }
@@ -321,8 +310,8 @@ void emptyTemplateTables(const DatabaseHandle& db) {
             // Should a template ever carry the item guard, it would archive
             // referenced items instead of emptying them; it is rebuilt later
             // in the same start.
-            tx.execute(
-                QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteName(kItemArchiveGuard)));
+            tx.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1")
+                           .arg(quoteIdentifier(kItemArchiveGuard)));
             deleteTemplateRows(tx);
         });
     } catch (...) {
@@ -356,7 +345,8 @@ void ensureItemArchiveGuard(const DatabaseHandle& db) {
     }
     const QList<ItemReference> references = itemReferences(db);
     if (references.isEmpty()) {
-        db.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteName(kItemArchiveGuard)));
+        db.execute(
+            QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteIdentifier(kItemArchiveGuard)));
         return;
     }
     replaceTrigger(db, storedTriggers(db), kItemArchiveGuard,

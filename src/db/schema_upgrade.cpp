@@ -13,32 +13,12 @@ namespace wexa {
 
 namespace {
 
-struct IndexDeclaration {
-    QString name;
-    QString table;
-    QString columns;
-    bool unique = false;
-    QString where;  // a partial index's condition, else empty
-};
-
-struct NewTable {
-    QString name;
-    ColumnDeclarations columns;
-    QStringList constraints;          // table constraints after the columns
-    QList<IndexDeclaration> indexes;  // created right after the table
-};
-
-struct TableColumns {
-    QString table;
-    ColumnDeclarations columns;
-};
-
-QString textDefault(const char* text) {
-    return QStringLiteral("TEXT NOT NULL DEFAULT '%1'").arg(QString::fromUtf8(text));
+QString textDefault(const QString& text) {
+    return QStringLiteral("TEXT NOT NULL DEFAULT '%1'").arg(text);
 }
 
 // The declarations of the named columns of a table, in the order named.
-ColumnDeclarations pick(const NewTable& table, const QStringList& names) {
+ColumnDeclarations pick(const TableDeclaration& table, const QStringList& names) {
     ColumnDeclarations picked;
     for (const QString& name : names) {
         for (const ColumnDeclaration& column : table.columns) {
@@ -52,30 +32,32 @@ ColumnDeclarations pick(const NewTable& table, const QStringList& names) {
 
 // --- Tables created when missing ------------------------------------------
 
-const NewTable& appConfigTable() {
-    static const NewTable table{"app_config", {{"key", "TEXT PRIMARY KEY"}, {"value", "TEXT"}}};
+const TableDeclaration& appConfigTable() {
+    static const TableDeclaration table{"app_config",
+                                        {{"key", "TEXT PRIMARY KEY"}, {"value", "TEXT"}}};
     return table;
 }
 
-const NewTable& syncQueueTable() {
-    static const NewTable table{"sync_queue",
-                                {
-                                    {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
-                                    {"table_name", "TEXT NOT NULL"},
-                                    {"record_id", "INTEGER"},
-                                    {"operation", "TEXT NOT NULL"},
-                                    {"payload_json", "TEXT NOT NULL"},
-                                    {"status", "TEXT NOT NULL DEFAULT 'pending'"},
-                                    {"error", "TEXT"},
-                                    {"attempts", "INTEGER NOT NULL DEFAULT 0"},
-                                    {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
-                                    {"synced_at", "TEXT"},
-                                }};
+const TableDeclaration& syncQueueTable() {
+    static const TableDeclaration table{
+        "sync_queue",
+        {
+            {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+            {"table_name", "TEXT NOT NULL"},
+            {"record_id", "INTEGER"},
+            {"operation", "TEXT NOT NULL"},
+            {"payload_json", "TEXT NOT NULL"},
+            {"status", "TEXT NOT NULL DEFAULT 'pending'"},
+            {"error", "TEXT"},
+            {"attempts", "INTEGER NOT NULL DEFAULT 0"},
+            {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
+            {"synced_at", "TEXT"},
+        }};
     return table;
 }
 
-const NewTable& syncInboxTable() {
-    static const NewTable table{
+const TableDeclaration& syncInboxTable() {
+    static const TableDeclaration table{
         "sync_inbox",
         {
             {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
@@ -97,59 +79,69 @@ const NewTable& syncInboxTable() {
 
 // Its two indexes are created only after the later columns have been added
 // (see customerNotificationIndexes): an older table lacks some of them.
-const NewTable& customerNotificationsTable() {
-    static const NewTable table{"customer_notifications",
-                                {
-                                    {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
-                                    {"customer_id", "INTEGER NOT NULL"},
-                                    {"company_id", "INTEGER"},
-                                    {"fiscal_year_id", "INTEGER"},
-                                    {"notification_type", "TEXT NOT NULL"},
-                                    {"title", "TEXT NOT NULL"},
-                                    {"message", "TEXT"},
-                                    {"reference_type", "TEXT"},
-                                    {"reference_id", "INTEGER"},
-                                    {"amount", "REAL DEFAULT 0"},
-                                    {"is_read", "INTEGER NOT NULL DEFAULT 0"},
-                                    {"read_at", "TEXT"},
-                                    {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
-                                    {"updated_at", "TEXT"},
-                                    {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
-                                    {"sync_error", "TEXT"},
-                                }};
+const TableDeclaration& customerNotificationsTable() {
+    static const TableDeclaration table{
+        "customer_notifications",
+        {
+            {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+            {"customer_id", "INTEGER NOT NULL"},
+            {"company_id", "INTEGER"},
+            {"fiscal_year_id", "INTEGER"},
+            {"notification_type", "TEXT NOT NULL"},
+            {"title", "TEXT NOT NULL"},
+            {"message", "TEXT"},
+            {"reference_type", "TEXT"},
+            {"reference_id", "INTEGER"},
+            {"amount", "REAL DEFAULT 0"},
+            {"is_read", "INTEGER NOT NULL DEFAULT 0"},
+            {"read_at", "TEXT"},
+            {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
+            {"updated_at", "TEXT"},
+            {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
+            {"sync_error", "TEXT"},
+        }};
     return table;
 }
 
-const NewTable& customerPaymentConfirmationsTable() {
-    static const NewTable table{"customer_payment_confirmations",
-                                {
-                                    {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
-                                    {"customer_id", "INTEGER NOT NULL"},
-                                    {"company_id", "INTEGER"},
-                                    {"fiscal_year_id", "INTEGER"},
-                                    {"amount", "REAL NOT NULL"},
-                                    {"transfer_date", "TEXT NOT NULL"},
-                                    {"payment_channel", "TEXT NOT NULL DEFAULT 'bank_transfer'"},
-                                    {"target_account_id", "INTEGER"},
-                                    {"reference_no", "TEXT"},
-                                    {"notice_file_path", "TEXT"},
-                                    {"notice_file_url", "TEXT"},
-                                    {"note", "TEXT"},
-                                    {"status", "TEXT NOT NULL DEFAULT 'pending'"},
-                                    {"reviewed_by", "INTEGER"},
-                                    {"reviewed_at", "TEXT"},
-                                    {"approved_voucher_id", "INTEGER"},
-                                    {"rejection_reason", "TEXT"},
-                                    {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
-                                    {"sync_error", "TEXT"},
-                                    {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
-                                    {"updated_at", "TEXT"},
-                                }};
+const TableDeclaration& customerPaymentConfirmationsTable() {
+    static const TableDeclaration table{
+        "customer_payment_confirmations",
+        {
+            {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+            {"customer_id", "INTEGER NOT NULL"},
+            {"company_id", "INTEGER"},
+            {"fiscal_year_id", "INTEGER"},
+            {"amount", "REAL NOT NULL"},
+            {"transfer_date", "TEXT NOT NULL"},
+            {"payment_channel", "TEXT NOT NULL DEFAULT 'bank_transfer'"},
+            {"target_account_id", "INTEGER"},
+            {"reference_no", "TEXT"},
+            {"notice_file_path", "TEXT"},
+            {"notice_file_url", "TEXT"},
+            {"note", "TEXT"},
+            {"status", "TEXT NOT NULL DEFAULT 'pending'"},
+            {"reviewed_by", "INTEGER"},
+            {"reviewed_at", "TEXT"},
+            {"approved_voucher_id", "INTEGER"},
+            {"rejection_reason", "TEXT"},
+            {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
+            {"sync_error", "TEXT"},
+            {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
+            {"updated_at", "TEXT"},
+        }};
     return table;
 }
 
-const QList<NewTable>& ownerTables() {
-    static const QList<NewTable> tables{
+// Outbox, inbox and customer tables.
+const QList<TableDeclaration>& outboxAndCustomerTables() {
+    static const QList<TableDeclaration> tables{appConfigTable(), syncQueueTable(),
+                                                syncInboxTable(), customerNotificationsTable(),
+                                                customerPaymentConfirmationsTable()};
+    return tables;
+}
+
+const QList<TableDeclaration>& ownerTables() {
+    static const QList<TableDeclaration> tables{
         {"partners",
          {
              {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
@@ -195,8 +187,14 @@ const QList<IndexDeclaration>& ownerIndexes() {
     return indexes;
 }
 
-const QList<NewTable>& authorizationTables() {
-    static const QList<NewTable> tables{
+// A movements table made by an earlier version lacks updated_at.
+const QList<TableColumns>& ownerColumns() {
+    static const QList<TableColumns> columns{{"partner_transactions", {{"updated_at", "TEXT"}}}};
+    return columns;
+}
+
+const QList<TableDeclaration>& authorizationTables() {
+    static const QList<TableDeclaration> tables{
         {"roles",
          {
              {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
@@ -259,79 +257,81 @@ const QList<NewTable>& authorizationTables() {
     return tables;
 }
 
-const NewTable& drugProfilesTable() {
-    static const NewTable table{"pharmacy_drug_profiles",
-                                {
-                                    {"item_id", "INTEGER PRIMARY KEY"},
-                                    {"is_medicine", "INTEGER NOT NULL DEFAULT 1"},
-                                    {"generic_name", "TEXT"},
-                                    {"active_ingredient", "TEXT"},
-                                    {"strength", "TEXT"},
-                                    {"concentration", "TEXT"},
-                                    {"dosage_form", "TEXT"},
-                                    {"manufacturer", "TEXT"},
-                                    {"atc_code", "TEXT"},
-                                    {"requires_prescription", "INTEGER NOT NULL DEFAULT 0"},
-                                    {"controlled_schedule", "TEXT NOT NULL DEFAULT 'NONE'"},
-                                    {"reorder_point", "REAL NOT NULL DEFAULT 0"},
-                                    {"min_stock", "REAL NOT NULL DEFAULT 0"},
-                                    {"storage_notes", "TEXT"},
-                                    {"pack_size", "TEXT"},
-                                    {"base_unit_name", textDefault(dbtexts::kUnitNamePill)},
-                                    {"strip_unit_name", textDefault(dbtexts::kUnitNameStrip)},
-                                    {"box_unit_name", textDefault(dbtexts::kUnitNameBox)},
-                                    {"units_per_strip", "REAL NOT NULL DEFAULT 1"},
-                                    {"strips_per_box", "REAL NOT NULL DEFAULT 1"},
-                                    {"allow_base_sale", "INTEGER NOT NULL DEFAULT 0"},
-                                    {"allow_strip_sale", "INTEGER NOT NULL DEFAULT 0"},
-                                    {"allow_box_sale", "INTEGER NOT NULL DEFAULT 1"},
-                                    {"sale_price_base", "REAL"},
-                                    {"sale_price_strip", "REAL"},
-                                    {"sale_price_box", "REAL"},
-                                    {"default_sale_unit", "TEXT NOT NULL DEFAULT 'BOX'"},
-                                    {"purchase_unit_code", "TEXT NOT NULL DEFAULT 'BOX'"},
-                                    {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
-                                    {"updated_at", "TEXT"},
-                                    {"local_uuid", "TEXT"},
-                                    {"server_id", "TEXT"},
-                                    {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
-                                    {"sync_error", "TEXT"},
-                                },
-                                {"FOREIGN KEY (item_id) REFERENCES items(id) ON DELETE CASCADE"}};
+const TableDeclaration& drugProfilesTable() {
+    static const TableDeclaration table{
+        "pharmacy_drug_profiles",
+        {
+            {"item_id", "INTEGER PRIMARY KEY"},
+            {"is_medicine", "INTEGER NOT NULL DEFAULT 1"},
+            {"generic_name", "TEXT"},
+            {"active_ingredient", "TEXT"},
+            {"strength", "TEXT"},
+            {"concentration", "TEXT"},
+            {"dosage_form", "TEXT"},
+            {"manufacturer", "TEXT"},
+            {"atc_code", "TEXT"},
+            {"requires_prescription", "INTEGER NOT NULL DEFAULT 0"},
+            {"controlled_schedule", "TEXT NOT NULL DEFAULT 'NONE'"},
+            {"reorder_point", "REAL NOT NULL DEFAULT 0"},
+            {"min_stock", "REAL NOT NULL DEFAULT 0"},
+            {"storage_notes", "TEXT"},
+            {"pack_size", "TEXT"},
+            {"base_unit_name", textDefault(db_text::kUnitNamePill)},
+            {"strip_unit_name", textDefault(db_text::kUnitNameStrip)},
+            {"box_unit_name", textDefault(db_text::kUnitNameBox)},
+            {"units_per_strip", "REAL NOT NULL DEFAULT 1"},
+            {"strips_per_box", "REAL NOT NULL DEFAULT 1"},
+            {"allow_base_sale", "INTEGER NOT NULL DEFAULT 0"},
+            {"allow_strip_sale", "INTEGER NOT NULL DEFAULT 0"},
+            {"allow_box_sale", "INTEGER NOT NULL DEFAULT 1"},
+            {"sale_price_base", "REAL"},
+            {"sale_price_strip", "REAL"},
+            {"sale_price_box", "REAL"},
+            {"default_sale_unit", "TEXT NOT NULL DEFAULT 'BOX'"},
+            {"purchase_unit_code", "TEXT NOT NULL DEFAULT 'BOX'"},
+            {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
+            {"updated_at", "TEXT"},
+            {"local_uuid", "TEXT"},
+            {"server_id", "TEXT"},
+            {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
+            {"sync_error", "TEXT"},
+        },
+        {"FOREIGN KEY (item_id) REFERENCES items(id) ON DELETE CASCADE"}};
     return table;
 }
 
-const NewTable& batchesTable() {
-    static const NewTable table{"pharmacy_batches",
-                                {
-                                    {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
-                                    {"item_id", "INTEGER NOT NULL"},
-                                    {"lot_number", "TEXT"},
-                                    {"manufacture_date", "TEXT"},
-                                    {"expiry_date", "TEXT"},
-                                    {"quantity", "REAL NOT NULL DEFAULT 0"},
-                                    {"reserved_quantity", "REAL NOT NULL DEFAULT 0"},
-                                    {"unit_cost", "REAL NOT NULL DEFAULT 0"},
-                                    {"status", "TEXT NOT NULL DEFAULT 'ACTIVE'"},
-                                    {"store_id", "INTEGER NOT NULL DEFAULT 1"},
-                                    {"supplier_id", "INTEGER"},
-                                    {"purchase_invoice_id", "INTEGER"},
-                                    {"purchase_invoice_item_id", "INTEGER"},
-                                    {"company_id", "INTEGER"},
-                                    {"fiscal_year_id", "INTEGER"},
-                                    {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
-                                    {"updated_at", "TEXT"},
-                                    {"local_uuid", "TEXT"},
-                                    {"server_id", "TEXT"},
-                                    {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
-                                    {"sync_error", "TEXT"},
-                                },
-                                {"FOREIGN KEY (item_id) REFERENCES items(id)"}};
+const TableDeclaration& batchesTable() {
+    static const TableDeclaration table{
+        "pharmacy_batches",
+        {
+            {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+            {"item_id", "INTEGER NOT NULL"},
+            {"lot_number", "TEXT"},
+            {"manufacture_date", "TEXT"},
+            {"expiry_date", "TEXT"},
+            {"quantity", "REAL NOT NULL DEFAULT 0"},
+            {"reserved_quantity", "REAL NOT NULL DEFAULT 0"},
+            {"unit_cost", "REAL NOT NULL DEFAULT 0"},
+            {"status", "TEXT NOT NULL DEFAULT 'ACTIVE'"},
+            {"store_id", "INTEGER NOT NULL DEFAULT 1"},
+            {"supplier_id", "INTEGER"},
+            {"purchase_invoice_id", "INTEGER"},
+            {"purchase_invoice_item_id", "INTEGER"},
+            {"company_id", "INTEGER"},
+            {"fiscal_year_id", "INTEGER"},
+            {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
+            {"updated_at", "TEXT"},
+            {"local_uuid", "TEXT"},
+            {"server_id", "TEXT"},
+            {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
+            {"sync_error", "TEXT"},
+        },
+        {"FOREIGN KEY (item_id) REFERENCES items(id)"}};
     return table;
 }
 
-const QList<NewTable>& stockAllocationTables() {
-    static const QList<NewTable> tables{
+const QList<TableDeclaration>& stockAllocationTables() {
+    static const QList<TableDeclaration> tables{
         {"pharmacy_sales_allocations",
          {
              {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
@@ -403,13 +403,13 @@ const QList<TableColumns>& baseTableColumns() {
          {{"notes", "TEXT"}, {"cash_account_id", "INTEGER"}, {"bank_account_id", "INTEGER"}}},
         {"sales_invoice_items",
          {{"sale_unit_code", "TEXT NOT NULL DEFAULT 'BASE'"},
-          {"sale_unit_name", textDefault(dbtexts::kUnitNamePiece)},
+          {"sale_unit_name", textDefault(db_text::kUnitNamePiece)},
           {"unit_factor", "REAL NOT NULL DEFAULT 1"},
           {"base_quantity", "REAL"}}},
         {"purchase_invoices", {{"cash_account_id", "INTEGER"}, {"bank_account_id", "INTEGER"}}},
         {"purchase_invoice_items",
          {{"purchase_unit_code", "TEXT NOT NULL DEFAULT 'BASE'"},
-          {"purchase_unit_name", textDefault(dbtexts::kUnitNamePiece)},
+          {"purchase_unit_name", textDefault(db_text::kUnitNamePiece)},
           {"unit_factor", "REAL NOT NULL DEFAULT 1"},
           {"base_quantity", "REAL"},
           {"purchase_unit_price", "REAL"}}},
@@ -555,7 +555,7 @@ struct Exclusion {
 // bound as a list, which SQLite compares in place: a subquery costs a look-up
 // per invoice, a third of the whole probe.
 Exclusion walkInExclusion(const SqlExecutor& db) {
-    const QString marker = QString::fromUtf8(dbtexts::kWalkInCustomerPhone);
+    const QString marker = db_text::kWalkInCustomerPhone;
     const Rows rows =
         db.rawQuery(QStringLiteral("SELECT id FROM customers WHERE phone = ?"), {marker});
     if (rows.isEmpty()) {
@@ -579,13 +579,7 @@ Exclusion walkInExclusion(const SqlExecutor& db) {
 // --- The routines that apply the lists --------------------------------------
 
 void createIndex(const SqlExecutor& db, const IndexDeclaration& index) {
-    QString sql = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
-                      .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), index.name,
-                           index.table, index.columns);
-    if (!index.where.isEmpty()) {
-        sql += QStringLiteral(" WHERE ") + index.where;
-    }
-    db.execute(sql);
+    db.execute(createIndexSql(index));
 }
 
 void createIndexes(const SqlExecutor& db, const QList<IndexDeclaration>& indexes) {
@@ -594,7 +588,7 @@ void createIndexes(const SqlExecutor& db, const QList<IndexDeclaration>& indexes
     }
 }
 
-void createTable(const SqlExecutor& db, const NewTable& table) {
+void createTable(const SqlExecutor& db, const TableDeclaration& table) {
     QStringList parts;
     for (const ColumnDeclaration& column : table.columns) {
         parts.append(column.name + QLatin1Char(' ') + column.declaration);
@@ -605,8 +599,8 @@ void createTable(const SqlExecutor& db, const NewTable& table) {
     createIndexes(db, table.indexes);
 }
 
-void createTables(const SqlExecutor& db, const QList<NewTable>& tables) {
-    for (const NewTable& table : tables) {
+void createTables(const SqlExecutor& db, const QList<TableDeclaration>& tables) {
+    for (const TableDeclaration& table : tables) {
         createTable(db, table);
     }
 }
@@ -639,13 +633,45 @@ void backfillSalesInvoiceNotifications(const SqlExecutor& db) {
     if (db.rawQuery(probe, walkIns.args).isEmpty()) {
         return;
     }
-    const QVariantList texts{QString::fromUtf8(dbtexts::kSalesInvoiceNotificationTitle),
-                             QString::fromUtf8(dbtexts::kSalesInvoiceNotificationMessagePrefix),
-                             QString::fromUtf8(dbtexts::kSalesInvoiceNotificationAmountInfix)};
+    const QVariantList texts{db_text::kSalesInvoiceNotificationTitle,
+                             db_text::kSalesInvoiceNotificationMessagePrefix,
+                             db_text::kSalesInvoiceNotificationAmountInfix};
     db.rawInsert(kNotificationBackfillSql.arg(walkIns.clause), texts + walkIns.args);
 }
 
 }  // namespace
+
+QString createIndexSql(const IndexDeclaration& index) {
+    QString sql = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                      .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), index.name,
+                           index.table, index.columns);
+    if (!index.where.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") + index.where;
+    }
+    return sql;
+}
+
+const SchemaDeclarations& declaredSchema() {
+    static const SchemaDeclarations declared = [] {
+        SchemaDeclarations all;
+        all.tables = outboxAndCustomerTables() + ownerTables() + authorizationTables();
+        all.tables << drugProfilesTable() << batchesTable();
+        all.tables += stockAllocationTables();
+        all.addedColumns = ownerColumns() + baseTableColumns();
+        all.addedColumns << TableColumns{drugProfilesTable().name, drugProfileColumns()}
+                         << TableColumns{batchesTable().name, batchColumns()};
+        all.addedColumns += paymentAndCustomerColumns();
+        for (const TableDeclaration& table : all.tables) {
+            all.indexes += table.indexes;
+        }
+        all.indexes += ownerIndexes() + pharmacyIndexes() + customerNotificationIndexes();
+        for (const LineBackfill& backfill : lineBackfills()) {
+            all.indexes.append(backfill.pending);
+        }
+        return all;
+    }();
+    return declared;
+}
 
 bool tableExists(const SqlExecutor& db, const QString& table) {
     return !db.rawQuery(QStringLiteral(
@@ -718,15 +744,11 @@ const ColumnDeclarations& syncColumns() {
 // Runs outside any transaction, statement by statement: a failure leaves what
 // ran before it applied, and the next start repeats the whole sequence.
 void ensureOnlineOfflineSchema(const DatabaseHandle& db) {
-    // Outbox, inbox and customer tables.
-    createTables(db, {appConfigTable(), syncQueueTable(), syncInboxTable(),
-                      customerNotificationsTable(), customerPaymentConfirmationsTable()});
+    createTables(db, outboxAndCustomerTables());
 
-    // Owners; a movements table made by an earlier version lacks updated_at.
     createTables(db, ownerTables());
     createIndexes(db, ownerIndexes());
-    ensureColumns(db, QStringLiteral("partner_transactions"),
-                  {{QStringLiteral("updated_at"), QStringLiteral("TEXT")}});
+    addColumns(db, ownerColumns());
 
     createTables(db, authorizationTables());
 

@@ -20,6 +20,43 @@ struct ColumnDeclaration {
 };
 using ColumnDeclarations = QList<ColumnDeclaration>;
 
+// An index as written in CREATE INDEX; the columns are the SQL between the
+// brackets, written by the program itself.
+struct IndexDeclaration {
+    QString name;
+    QString table;
+    QString columns;
+    bool unique = false;
+    QString where;  // a partial index's condition, else empty
+};
+
+// A table the upgrade creates when it is missing.
+struct TableDeclaration {
+    QString name;
+    ColumnDeclarations columns;
+    QStringList constraints;          // table constraints after the columns
+    QList<IndexDeclaration> indexes;  // created right after the table
+};
+
+// Columns the upgrade adds to a table that lacks them.
+struct TableColumns {
+    QString table;
+    ColumnDeclarations columns;
+};
+
+// Everything the upgrade declares, as its steps apply it, so that a database
+// can be checked against the code rather than against a copy of it. The sync
+// columns of synchronisedTables() come on top.
+struct SchemaDeclarations {
+    QList<TableDeclaration> tables;
+    QList<TableColumns> addedColumns;
+    QList<IndexDeclaration> indexes;  // the tables' own among them
+};
+const SchemaDeclarations& declaredSchema();
+
+// CREATE [UNIQUE] INDEX IF NOT EXISTS for the declaration.
+QString createIndexSql(const IndexDeclaration& index);
+
 // Whether sqlite_master holds a table of exactly that name.
 bool tableExists(const SqlExecutor& db, const QString& table);
 

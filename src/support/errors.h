@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 namespace wexa {
 
@@ -44,9 +46,44 @@ public:
     int code() const noexcept { return _code; }
     int extendedCode() const noexcept { return _extendedCode; }
 
+    // The table constraints a person can run into; each maps to one sentence
+    // at the service that knows what the person was doing.
+    enum class Constraint { Unique, ForeignKey, NotNull, Check };
+    // Whether SQLite refused the statement for that kind of constraint. With a
+    // column ("users.username"), only when SQLite names that column among the
+    // ones that failed; SQLite names none for a foreign key.
+    bool violates(Constraint kind, const QString& column = {}) const;
+    // The disk is full, unreadable or not a database: no step may carry on
+    // past such a failure as if a table were merely missing.
+    bool isStorageFailure() const noexcept;
+
 private:
     int _code;
     int _extendedCode;
 };
+
+// One constraint failure that a service turns into its own sentence.
+struct ConstraintMessage {
+    DbError::Constraint kind;
+    QString column;  // as DbError::violates takes it; empty: any column
+    QString message;
+};
+
+// Runs the work; a DbError for one of the listed constraints becomes a
+// UserError with its message, and every other failure passes unchanged.
+template <class Work>
+decltype(auto) withConstraintMessages(std::initializer_list<ConstraintMessage> messages,
+                                      Work&& work) {
+    try {
+        return std::forward<Work>(work)();
+    } catch (const DbError& error) {
+        for (const ConstraintMessage& known : messages) {
+            if (error.violates(known.kind, known.column)) {
+                throw UserError(known.message);
+            }
+        }
+        throw;
+    }
+}
 
 }  // namespace wexa

@@ -25,9 +25,13 @@ void requireIdentifier(const QString& name) {
     }
 }
 
-QString quoteIdentifier(const QString& name) {
-    requireIdentifier(name);
-    return QLatin1Char('"') + name + QLatin1Char('"');
+QString quoteIdentifier(const QString& name, NameSource source) {
+    if (source == NameSource::Outside) {
+        requireIdentifier(name);
+    }
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 }  // namespace wexa

@@ -1,13 +1,18 @@
 #include "access/access_texts.h"
+#include "access/auth_storage.h"
 #include "access/password_hasher.h"
 #include "access/permission_catalog.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/expect_failure.h"
 #include "support/errors.h"
 #include "support/values.h"
 
 #include <QCryptographicHash>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace wexa {
 namespace {
@@ -29,6 +34,18 @@ TEST_F(SignIn, AcceptsAPaddedNameButTakesThePasswordAsTyped) {
     EXPECT_FALSE(auth().authenticate("nobody", "Secret123").has_value());
     EXPECT_FALSE(auth().authenticate("   ", "Secret123").has_value());
     EXPECT_FALSE(auth().authenticate("salma", "").has_value());
+}
+
+TEST(SignInTiming, UnknownNamesAreCheckedAgainstAFullCostHash) {
+    // Verified in place of a missing account's password, so an unknown name
+    // takes as long as a wrong password.
+    const QString& hash = auth_storage::unknownUserHash();
+    EXPECT_FALSE(PasswordHasher::needsUpgrade(hash));
+    EXPECT_TRUE(
+        hash.startsWith(QStringLiteral("pbkdf2-sha256$%1$").arg(PasswordHasher::kIterations)));
+    for (const QString& password : {QString("Secret123"), QString(""), QString("x")}) {
+        EXPECT_FALSE(PasswordHasher::verify(hash, password));
+    }
 }
 
 TEST_F(SignIn, ActiveFlagDecidesWhetherTheRightPasswordIsEnough) {
@@ -150,11 +167,11 @@ TEST(PasswordRules, AreCheckedInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            AuthService::checkPasswordRules(c.password, c.username);
-            EXPECT_TRUE(c.error.isEmpty());
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.message(), c.error);
+        const auto check = [&] { AuthService::checkPasswordRules(c.password, c.username); };
+        if (c.error.isEmpty()) {
+            EXPECT_NO_THROW(check());
+        } else {
+            EXPECT_TRUE(test::failsWith<UserError>(check, c.error));
         }
     }
 }
@@ -174,12 +191,45 @@ TEST_F(FirstAdmin, IsCreatedOnceWithItsPrimaryRole) {
                   "WHERE ur.user_id = ? AND ur.is_primary = 1 AND r.code = 'client_admin'",
                   {admin.id})),
               1);
-    try {
-        auth().createInitialAdmin("x", "short", "other");  // refused before the password rules
-        FAIL();
-    } catch (const UserError& error) {
-        EXPECT_EQ(error.message(), access_text::kUsersAlreadySetUp);
+    // Refused before the password rules.
+    EXPECT_TRUE(
+        test::failsWith<UserError>([&] { auth().createInitialAdmin("x", "short", "other"); },
+                                   access_text::kUsersAlreadySetUp));
+}
+
+TEST_F(FirstAdmin, RefusesABlankUserNameBeforeThePassword) {
+    // Such an account could never sign in, and the tenant's first run would
+    // then be refused for good.
+    for (const QString& name : {QString(), QString("   ")}) {
+        EXPECT_TRUE(
+            test::failsWith<UserError>([&] { auth().createInitialAdmin("Boss", "short", name); },
+                                       access_text::kUsernameRequired));
     }
+    EXPECT_FALSE(auth().hasAnyUser());
+}
+
+TEST_F(FirstAdmin, TwoFirstRunsAtOnceMakeOneAdministrator) {
+    // Both pass the early check while the other hashes its password; the
+    // check repeated under the write lock refuses the second.
+    std::atomic<int> created{0};
+    std::atomic<int> refused{0};
+    const auto run = [&](const QString& name) {
+        try {
+            auth().createInitialAdmin("Boss", "Secret123", name);
+            ++created;
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.message(), access_text::kUsersAlreadySetUp);
+            ++refused;
+        }
+    };
+    std::thread first(run, QStringLiteral("boss1"));
+    std::thread second(run, QStringLiteral("boss2"));
+    first.join();
+    second.join();
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(*) FROM users")), 1);
+    EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(*) FROM user_roles")), 1);
 }
 
 TEST_F(FirstAdmin, LeavesNothingWhenTheRoleCannotBeAssigned) {
@@ -198,18 +248,12 @@ TEST_F(ChangePassword, OwnPasswordOrAnotherWithUsersManage) {
 
     EXPECT_THROW(auth().changePassword("Secret123", "NewPass99", cashier), UserError);  // nobody
     signIn(cashier);
-    try {
-        auth().changePassword("Secret123", "NewPass99", other);
-        FAIL();
-    } catch (const UserError& error) {
-        EXPECT_EQ(error.message(), access_text::kNoPermissionToChangePassword);
-    }
-    try {
-        auth().changePassword("wrong999", "NewPass99", cashier);
-        FAIL();
-    } catch (const UserError& error) {
-        EXPECT_EQ(error.message(), access_text::kCurrentPasswordWrong);
-    }
+    EXPECT_TRUE(
+        test::failsWith<UserError>([&] { auth().changePassword("Secret123", "NewPass99", other); },
+                                   access_text::kNoPermissionToChangePassword));
+    EXPECT_TRUE(
+        test::failsWith<UserError>([&] { auth().changePassword("wrong999", "NewPass99", cashier); },
+                                   access_text::kCurrentPasswordWrong));
     auth().changePassword("Secret123", "NewPass99", cashier);
     EXPECT_EQ(toInt(userRow(cashier).value("must_change_password")), 0);
     EXPECT_TRUE(auth().authenticate("cash", "NewPass99").has_value());
@@ -217,12 +261,8 @@ TEST_F(ChangePassword, OwnPasswordOrAnotherWithUsersManage) {
     signInAsAdmin();
     auth().changePassword("Secret123", "Fresh2025x", other);
     EXPECT_TRUE(auth().authenticate("other", "Fresh2025x").has_value());
-    try {
-        auth().changePassword("Secret123", "x", 9999);
-        FAIL();
-    } catch (const UserError& error) {
-        EXPECT_EQ(error.message(), access_text::kUserNotFound);
-    }
+    EXPECT_TRUE(test::failsWith<UserError>([&] { auth().changePassword("Secret123", "x", 9999); },
+                                           access_text::kUserNotFound));
 }
 
 }  // namespace

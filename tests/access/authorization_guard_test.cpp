@@ -1,6 +1,7 @@
 #include "access/authorization_guard.h"
 #include "access/access_texts.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/expect_failure.h"
 #include "support/errors.h"
 
 #include <gtest/gtest.h>
@@ -52,12 +53,11 @@ TEST_F(Guard, ChecksSessionThenActorThenPermission) {
         if (actor == 0 && user) {
             actor = user->id;
         }
-        try {
-            const AppUser acting = AuthorizationGuard::require(c.permission, actor);
-            EXPECT_TRUE(c.error.isEmpty());
-            EXPECT_EQ(acting.id, user->id);
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.message(), c.error);
+        const auto require = [&] { return AuthorizationGuard::require(c.permission, actor); };
+        if (c.error.isEmpty()) {
+            EXPECT_EQ(require().id, user->id);
+        } else {
+            EXPECT_TRUE(test::failsWith<UserError>(require, c.error));
         }
     }
 }

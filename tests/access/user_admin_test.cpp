@@ -1,5 +1,6 @@
 #include "access/access_texts.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/expect_failure.h"
 #include "support/errors.h"
 #include "support/values.h"
 
@@ -86,6 +87,13 @@ TEST_F(UserAdmin, EveryRefusalHappensBeforeAnyWrite) {
          access_text::kFieldNotAllowedPrefix + "last_login"},
         {"blank password on create", [&] { auth().createUser(blankPassword); },
          access_text::kPasswordRequired},
+        {"blank user name on create", [&] { auth().createUser(staff("  ")); },
+         access_text::kUsernameRequired},
+        {"blank user name on update",
+         [&] {
+             auth().updateUser(clerk, Row{{"username", " "}});
+         },
+         access_text::kUsernameRequired},
         {"short password on update",
          [&] {
              auth().updateUser(clerk, Row{{"username", "clerk"}, {"password", "a1"}});
@@ -135,12 +143,7 @@ TEST_F(UserAdmin, EveryRefusalHappensBeforeAnyWrite) {
         SCOPED_TRACE(r.name);
         signIn(admin.id);
         const QString before = snapshot();
-        try {
-            r.call();
-            ADD_FAILURE() << "not refused";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.message(), r.message);
-        }
+        EXPECT_TRUE(test::failsWith<UserError>(r.call, r.message));
         EXPECT_EQ(snapshot(), before);
     }
 }
@@ -148,12 +151,8 @@ TEST_F(UserAdmin, EveryRefusalHappensBeforeAnyWrite) {
 TEST_F(UserAdmin, MainAdminByNameCannotBeDeleted) {
     const qint64 named = addUser(" Admin ", "manager");
     signInAsAdmin();
-    try {
-        auth().deleteUser(named);
-        FAIL();
-    } catch (const UserError& error) {
-        EXPECT_EQ(error.message(), access_text::kCannotDeleteMainAdmin);
-    }
+    EXPECT_TRUE(test::failsWith<UserError>([&] { auth().deleteUser(named); },
+                                           access_text::kCannotDeleteMainAdmin));
 }
 
 TEST_F(UserAdmin, CreateStoresRolesAsTheScreenExpects) {

@@ -2,6 +2,7 @@
 #include "access/access_texts.h"
 #include "context/installation_binding_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/expect_failure.h"
 #include "support/errors.h"
 #include "support/values.h"
 
@@ -17,9 +18,10 @@ protected:
     QString stored(const QString& key) {
         return toText(database().db().scalar("SELECT value FROM app_config WHERE key = ?", {key}));
     }
-    void store(const QVariant& value) {
-        database().rawInsert(
-            "INSERT OR REPLACE INTO app_config (key, value) VALUES ('api_base_url', ?)", {value});
+    void store(const QVariant& value) { store("api_base_url", value); }
+    void store(const QString& key, const QVariant& value) {
+        database().rawInsert("INSERT OR REPLACE INTO app_config (key, value) VALUES (?, ?)",
+                             {key, value});
     }
     ApiConfigService service{kBuiltIn + "/"};
 };
@@ -52,24 +54,36 @@ TEST_F(ApiConfig, SavingAcceptsOnlyTheBuiltInAddress) {
          {kBuiltIn.toUpper(), QString("https://evil.example/api/v1/pharmacy"), QString("")}) {
         SCOPED_TRACE(refused.toStdString());
         store("kept");
-        try {
-            service.setApiBaseUrl(refused);
-            FAIL();
-        } catch (const StateError& error) {
-            EXPECT_EQ(error.message(), "Production Business API is locked to WEXA Central API.");
-        }
+        EXPECT_TRUE(
+            test::failsWith<StateError>([&] { service.setApiBaseUrl(refused); },
+                                        "Production Business API is locked to WEXA Central API."));
         EXPECT_EQ(stored("api_base_url"), "kept");
     }
 }
 
 TEST_F(ApiConfig, DeviceUuidIsTheInstallationIdRecordedOnce) {
-    const QString first = service.deviceUuid();
-    EXPECT_EQ(first, InstallationBindingService::instance().installationId());
-    EXPECT_EQ(service.deviceUuid(), first);
+    // Every write of the key is counted, whichever connection makes it.
+    database().db().execute(
+        "CREATE TABLE config_writes (key TEXT);"
+        "CREATE TRIGGER count_config_writes AFTER INSERT ON app_config "
+        "BEGIN INSERT INTO config_writes VALUES (NEW.key); END;");
+    const auto writes = [&] {
+        return toInt(
+            database().db().scalar("SELECT COUNT(*) FROM config_writes WHERE key = 'device_uuid'"));
+    };
+    const QString id = InstallationBindingService::instance().installationId();
+    EXPECT_EQ(service.deviceUuid(), id);
+    EXPECT_EQ(writes(), 0);  // the start-up recorded it already
+
+    store("device_uuid", "an older id");
+    database().rawDelete("DELETE FROM config_writes");
+    EXPECT_EQ(service.deviceUuid(), id);
+    EXPECT_EQ(service.deviceUuid(), id);
+    EXPECT_EQ(writes(), 1);
     EXPECT_EQ(
         toInt(database().db().scalar("SELECT COUNT(*) FROM app_config WHERE key = 'device_uuid'")),
         1);
-    EXPECT_EQ(stored("device_uuid"), first);
+    EXPECT_EQ(stored("device_uuid"), id);
 }
 
 TEST(ApiConfigBuild, BuiltInAddressEndsInTheApiPath) {

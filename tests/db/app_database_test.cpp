@@ -1,6 +1,7 @@
 #include "db/app_database.h"
 #include "context/installation_binding_service.h"
 #include "context/tenant_database.h"
+#include "fixtures/expect_failure.h"
 #include "fixtures/test_folders.h"
 #include "support/errors.h"
 #include "support/values.h"
@@ -17,7 +18,7 @@ namespace {
 
 class AppDatabaseTest : public ::testing::Test {
 protected:
-    void SetUp() override { folders.bindTenant(); }
+    void SetUp() override { folders.bindTenant("demo", test::TenantStart::Fresh); }
     AppDatabase& database() { return AppDatabase::instance(); }
     QString expectedPath() const {
         return InstallationBindingService::instance().tenantDatabaseDirectory() +
@@ -43,24 +44,14 @@ TEST(AppDatabaseClosed, EveryCallFailsBeforeReachingSqlite) {
         [&] { db.db(); },
     };
     for (const auto& call : calls) {
-        try {
-            call();
-            ADD_FAILURE() << "no error";
-        } catch (const StateError& error) {
-            EXPECT_EQ(error.message(), "Database has not been initialized");
-        }
+        EXPECT_TRUE(test::failsWith<StateError>(call, "Database has not been initialized"));
     }
 }
 
 TEST(AppDatabaseClosed, UnboundInstallationIsNotProvisionedAndCreatesNothing) {
     test::TestFolders folders;
     InstallationBindingService::instance().init();
-    try {
-        openTenantDatabase();
-        FAIL();
-    } catch (const StateError& error) {
-        EXPECT_EQ(error.message(), "Tenant is not provisioned");
-    }
+    EXPECT_TRUE(test::failsWith<StateError>(openTenantDatabase, "Tenant is not provisioned"));
     EXPECT_FALSE(QDir(folders.documents()).exists());
     EXPECT_TRUE(AppDatabase::instance().databasePath().isEmpty());
 }

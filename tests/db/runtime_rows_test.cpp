@@ -101,7 +101,7 @@ BEGIN INSERT INTO touched VALUES ('companies', NEW.id); END;
 class RuntimeRowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        binding = folders.bindTenant(QStringLiteral("shifa-01"));
+        binding = folders.bindTenant(QStringLiteral("shifa-01"), test::TenantStart::Fresh);
         connection = std::make_shared<Connection>(QDir(folders.root()).filePath("fixture.db"));
         connection->run(QStringLiteral("PRAGMA foreign_keys = ON"), {}, false);
         db().execute(QString::fromUtf8(kFixture));
@@ -397,7 +397,8 @@ TEST_F(RuntimeRowsTest, DuplicatePermissionNamesInTheTemplateStopTheStart) {
 // upgrade with its change triggers, then the runtime rows.
 TEST(RuntimeRowsAtStartUp, ReopeningNormalisesRolesOnceAndLeavesSyncedUsersSynced) {
     test::TestFolders folders;
-    const PharmacyTenantBinding binding = folders.bindTenant(QStringLiteral("noor"));
+    const PharmacyTenantBinding binding =
+        folders.bindTenant(QStringLiteral("noor"), test::TenantStart::Fresh);
     auto& database = AppDatabase::instance();
     openTenantDatabase();
     EXPECT_EQ(toText(database.db().scalar("SELECT name FROM companies WHERE id = 1")),

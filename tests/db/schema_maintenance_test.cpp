@@ -5,6 +5,7 @@
 #include "db/connection.h"
 #include "db/sql_executor.h"
 #include "db/startup_steps.h"
+#include "fixtures/expect_failure.h"
 #include "fixtures/test_folders.h"
 #include "support/errors.h"
 #include "support/values.h"
@@ -230,6 +231,25 @@ TEST_F(SchemaMaintenanceTest, PerformanceIndexesAreBuiltWhereTheirTablesAllowIt)
     }
 }
 
+TEST_F(SchemaMaintenanceTest, FullDiskStopsTheStepsThatSkipMissingTables) {
+    // A missing table is skipped; a full disk must not be, or the start-up
+    // would pass for done and the first sale would meet it instead.
+    db.execute(
+        "CREATE TABLE sales_invoices (id INTEGER PRIMARY KEY, company_id INTEGER, fiscal_year_id "
+        "INTEGER, customer_id INTEGER, invoice_number TEXT, date TEXT)");
+    db.execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+        "INSERT INTO sales_invoices (company_id, date) SELECT i, 'd' || i FROM n");
+    db.execute("PRAGMA max_page_count = " + toText(db.scalar("PRAGMA page_count")));
+    try {
+        ensurePerformanceIndexes(db);
+        ADD_FAILURE() << "the full disk was skipped";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.isStorageFailure()) << error.message().toStdString();
+    }
+    EXPECT_FALSE(exists("index", "idx_sales_scope_date"));
+}
+
 TEST_F(SchemaMaintenanceTest, EmptyingAFreshTemplateClearsTenantRowsAndRestartsTheirIds) {
     createItems();
     createSyncQueue();
@@ -409,19 +429,14 @@ TEST_F(SchemaMaintenanceTest, ClosedDatabaseFailsEveryStepInsteadOfPassingForDon
     };
     for (const auto& [label, step] : steps) {
         SCOPED_TRACE(label);
-        try {
-            step();
-            ADD_FAILURE() << "no error";
-        } catch (const StateError& error) {
-            EXPECT_EQ(error.message(), "Database has not been initialized");
-        }
+        EXPECT_TRUE(test::failsWith<StateError>(step, "Database has not been initialized"));
     }
 }
 
 // On the shipped template after the whole start-up sequence, not a fixture.
 TEST(SchemaMaintenanceStart, EveryTriggerAndIndexIsInPlaceAfterAStart) {
     test::TestFolders folders;
-    folders.bindTenant();
+    folders.bindTenant("demo", test::TenantStart::Fresh);
     openTenantDatabase();
     const DatabaseHandle db = AppDatabase::instance().db();
     const auto has = [&](const char* type, const QString& name) {

@@ -5,6 +5,7 @@
 #include "db/app_database.h"
 #include "db/connection.h"
 #include "db/db_texts.h"
+#include "db/schema_maintenance.h"
 #include "db/startup_steps.h"
 #include "fixtures/test_folders.h"
 #include "support/errors.h"
@@ -41,10 +42,6 @@ std::string changes(const QStringList& before, const QStringList& after) {
         out.append("same lines in another order");
     }
     return out.join('\n').toStdString();
-}
-
-QStringList words(const char* text) {
-    return QString::fromLatin1(text).split(' ', Qt::SkipEmptyParts);
 }
 
 // The base tables the upgrade extends or reads, each reduced to the columns it
@@ -187,7 +184,7 @@ TEST(SchemaUpgradeReduced, InvoicesOfEveryWalkInRowGetNoNotification) {
         db.execute(kMinimalBaseTables);
         for (int id = 1; id <= c.walkInRows; ++id) {
             db.execute("INSERT INTO customers (id, phone) VALUES (?, ?)",
-                       {id, QString::fromUtf8(dbtexts::kWalkInCustomerPhone)});
+                       {id, db_text::kWalkInCustomerPhone});
         }
         db.execute("INSERT INTO customers (id, phone) VALUES (1000, '0599')");
         // Invoices of customers 1, 2 (walk-in rows when there are two or more) and
@@ -209,7 +206,7 @@ TEST(SchemaUpgradeReduced, InvoicesOfEveryWalkInRowGetNoNotification) {
 
 class SchemaUpgradeTest : public ::testing::Test {
 protected:
-    void SetUp() override { folders.bindTenant(); }
+    void SetUp() override { folders.bindTenant("demo", test::TenantStart::Fresh); }
 
     static QString databasePath() {
         return QDir(InstallationBindingService::instance().tenantDatabaseDirectory())
@@ -273,142 +270,48 @@ TEST_F(SchemaUpgradeTest, FreshStartAndSecondStartLeaveTheSameSchemaAndRows) {
     EXPECT_EQ(changes(first, schemaAndCounts()), "");
 }
 
-TEST_F(SchemaUpgradeTest, EveryTableColumnAndIndexExistsAfterAFreshStart) {
+// Checked against what the upgrade declares, so a table, column or index
+// added to it is checked here without being copied.
+TEST_F(SchemaUpgradeTest, EveryDeclaredTableColumnAndIndexExistsAfterAFreshStart) {
     openTenantDatabase();
-    // Tables the upgrade creates, with their columns in order.
-    const std::pair<const char*, const char*> created[] = {
-        {"app_config", "key value"},
-        {"sync_queue",
-         "id table_name record_id operation payload_json status error attempts created_at "
-         "synced_at"},
-        {"sync_inbox",
-         "id server_id table_name local_uuid revision payload_json operation status error "
-         "received_at applied_at"},
-        {"customer_notifications",
-         "id customer_id company_id fiscal_year_id notification_type title message "
-         "reference_type reference_id amount is_read read_at created_at updated_at sync_status "
-         "sync_error local_uuid server_id"},
-        {"customer_payment_confirmations",
-         "id customer_id company_id fiscal_year_id amount transfer_date payment_channel "
-         "target_account_id reference_no notice_file_path notice_file_url note status "
-         "reviewed_by reviewed_at approved_voucher_id rejection_reason sync_status sync_error "
-         "created_at updated_at local_uuid server_id"},
-        {"partners",
-         "id name phone national_id ownership_percent capital_account_id withdrawal_account_id "
-         "notes is_active company_id created_at updated_at"},
-        {"partner_transactions",
-         "id partner_id transaction_type amount date payment_source notes user_id company_id "
-         "fiscal_year_id created_at updated_at"},
-        {"roles", "id code name is_system is_wexa_only created_at updated_at"},
-        {"role_permissions", "id role_id permission_id created_at"},
-        {"user_roles", "id user_id role_id company_id is_primary created_at"},
-        {"user_permission_overrides", "id user_id permission_id effect created_at updated_at"},
-        {"user_scopes", "id user_id scope_type scope_id access_level created_at"},
-        {"pharmacy_drug_profiles",
-         "item_id is_medicine generic_name active_ingredient strength concentration dosage_form "
-         "manufacturer atc_code requires_prescription controlled_schedule reorder_point "
-         "min_stock storage_notes pack_size base_unit_name strip_unit_name box_unit_name "
-         "units_per_strip strips_per_box allow_base_sale allow_strip_sale allow_box_sale "
-         "sale_price_base sale_price_strip sale_price_box default_sale_unit purchase_unit_code "
-         "created_at updated_at local_uuid server_id sync_status sync_error"},
-        {"pharmacy_batches",
-         "id item_id lot_number manufacture_date expiry_date quantity reserved_quantity "
-         "unit_cost status store_id supplier_id purchase_invoice_id purchase_invoice_item_id "
-         "company_id fiscal_year_id created_at updated_at local_uuid server_id sync_status "
-         "sync_error"},
-        {"pharmacy_sales_allocations",
-         "id sales_invoice_id sales_invoice_item_id item_id batch_id quantity unit_cost "
-         "company_id fiscal_year_id created_at updated_at local_uuid server_id sync_status "
-         "sync_error"},
-        {"pharmacy_batch_movements",
-         "id batch_id item_id quantity movement_type reference_type reference_id "
-         "reference_line_id source_allocation_id date unit_cost company_id fiscal_year_id "
-         "created_at updated_at local_uuid server_id sync_status sync_error"},
-    };
-    for (const auto& [table, columns] : created) {
-        SCOPED_TRACE(table);
-        EXPECT_EQ(tableColumns(db(), table).join(' ').toStdString(), columns);
-    }
+    const SchemaDeclarations& declared = declaredSchema();
+    ASSERT_FALSE(declared.tables.isEmpty());
 
-    // Columns added to the template's own tables.
-    const std::pair<const char*, const char*> added[] = {
-        {"users", "user_type customer_id updated_at"},
-        {"customers", "username credit_limit updated_at"},
-        {"sales_invoices", "notes cash_account_id bank_account_id"},
-        {"sales_invoice_items", "sale_unit_code sale_unit_name unit_factor base_quantity"},
-        {"purchase_invoices", "cash_account_id bank_account_id"},
-        {"purchase_invoice_items",
-         "purchase_unit_code purchase_unit_name unit_factor base_quantity purchase_unit_price"},
-        {"sales_return_items", "base_quantity"},
-        {"purchase_return_items", "base_quantity"},
-        {"payments", "payment_method_id account_id"},
-    };
-    for (const auto& [table, columns] : added) {
-        SCOPED_TRACE(table);
-        for (const QString& column : words(columns)) {
-            EXPECT_TRUE(columnExists(db(), table, column)) << column.toStdString();
+    // A created table holds its declared columns first and in order; the
+    // sync columns added later follow them.
+    for (const TableDeclaration& table : declared.tables) {
+        SCOPED_TRACE(table.name.toStdString());
+        QStringList names;
+        for (const ColumnDeclaration& column : table.columns) {
+            names.append(column.name);
+        }
+        EXPECT_EQ(tableColumns(db(), table.name).mid(0, names.size()), names);
+    }
+    for (const TableColumns& list : declared.addedColumns) {
+        SCOPED_TRACE(list.table.toStdString());
+        for (const ColumnDeclaration& column : list.columns) {
+            EXPECT_TRUE(columnExists(db(), list.table, column.name)) << column.name.toStdString();
         }
     }
-    const char* const synchronised[] = {
-        "accounts",
-        "payment_methods",
-        "stores",
-        "customers",
-        "suppliers",
-        "employees",
-        "items",
-        "assets",
-        "users",
-        "sales_invoices",
-        "sales_invoice_items",
-        "purchase_invoices",
-        "purchase_invoice_items",
-        "sales_returns",
-        "sales_return_items",
-        "purchase_returns",
-        "purchase_return_items",
-        "vouchers",
-        "expense_vouchers",
-        "payments",
-        "inventory_movements",
-        "journal_entries",
-        "journal_lines",
-    };
-    for (const char* table : synchronised) {
-        SCOPED_TRACE(table);
-        for (const QString& column :
-             words("local_uuid server_id sync_status sync_error updated_at")) {
-            EXPECT_TRUE(columnExists(db(), table, column)) << column.toStdString();
+    for (const QString& table : synchronisedTables()) {
+        SCOPED_TRACE(table.toStdString());
+        ASSERT_TRUE(tableExists(db(), table));
+        for (const ColumnDeclaration& column : syncColumns()) {
+            EXPECT_TRUE(columnExists(db(), table, column.name)) << column.name.toStdString();
         }
     }
-
-    const std::pair<const char*, const char*> indexes[] = {
-        {"ux_sync_inbox_record_revision", "sync_inbox"},
-        {"ix_customer_notifications_customer", "customer_notifications"},
-        {"ux_customer_notifications_ref", "customer_notifications"},
-        {"idx_partners_company", "partners"},
-        {"idx_partner_tx_partner_date", "partner_transactions"},
-        {"ux_roles_code", "roles"},
-        {"ux_role_permissions", "role_permissions"},
-        {"ux_user_roles_scope", "user_roles"},
-        {"ux_user_permission_overrides", "user_permission_overrides"},
-        {"ux_user_scopes", "user_scopes"},
-        {"idx_pharmacy_batches_item_expiry", "pharmacy_batches"},
-        {"idx_pharmacy_allocations_invoice_item", "pharmacy_sales_allocations"},
-        {"idx_pharmacy_batch_movements_batch", "pharmacy_batch_movements"},
-    };
-    for (const auto& [index, table] : indexes) {
-        SCOPED_TRACE(index);
-        EXPECT_EQ(toText(db().scalar("SELECT tbl_name FROM sqlite_master WHERE type='index' AND "
-                                     "name=?",
-                                     {index})),
-                  table);
+    for (const IndexDeclaration& index : declared.indexes) {
+        SCOPED_TRACE(index.name.toStdString());
+        EXPECT_EQ(
+            toText(db().scalar("SELECT tbl_name FROM sqlite_master WHERE type='index' AND name=?",
+                               {index.name})),
+            index.table);
     }
 }
 
 TEST_F(SchemaUpgradeTest, DeclarationsKeepTheirDefaults) {
     openTenantDatabase();
-    const QString piece = QStringLiteral("'%1'").arg(QString::fromUtf8(dbtexts::kUnitNamePiece));
+    const QString piece = QStringLiteral("'%1'").arg(db_text::kUnitNamePiece);
     struct Case {
         const char* table;
         const char* column;
@@ -420,11 +323,11 @@ TEST_F(SchemaUpgradeTest, DeclarationsKeepTheirDefaults) {
         {"sales_invoice_items", "sale_unit_name", "TEXT", true, piece},
         {"purchase_invoice_items", "purchase_unit_name", "TEXT", true, piece},
         {"pharmacy_drug_profiles", "base_unit_name", "TEXT", true,
-         QStringLiteral("'%1'").arg(QString::fromUtf8(dbtexts::kUnitNamePill))},
+         QStringLiteral("'%1'").arg(db_text::kUnitNamePill)},
         {"pharmacy_drug_profiles", "strip_unit_name", "TEXT", true,
-         QStringLiteral("'%1'").arg(QString::fromUtf8(dbtexts::kUnitNameStrip))},
+         QStringLiteral("'%1'").arg(db_text::kUnitNameStrip)},
         {"pharmacy_drug_profiles", "box_unit_name", "TEXT", true,
-         QStringLiteral("'%1'").arg(QString::fromUtf8(dbtexts::kUnitNameBox))},
+         QStringLiteral("'%1'").arg(db_text::kUnitNameBox)},
         {"users", "user_type", "TEXT", true, "'staff'"},
         {"sales_invoice_items", "unit_factor", "REAL", true, "1"},
         {"customer_notifications", "created_at", "TEXT", true, "CURRENT_TIMESTAMP"},
@@ -545,8 +448,8 @@ TEST_F(SchemaUpgradeTest, OlderDatabaseOpensAndIsBackFilled) {
         EXPECT_EQ(rows[0].value("purchase_unit_price"), line.unitPrice);
     }
 
-    const QString prefix = QString::fromUtf8(dbtexts::kSalesInvoiceNotificationMessagePrefix);
-    const QString infix = QString::fromUtf8(dbtexts::kSalesInvoiceNotificationAmountInfix);
+    const QString prefix = db_text::kSalesInvoiceNotificationMessagePrefix;
+    const QString infix = db_text::kSalesInvoiceNotificationAmountInfix;
     struct Notice {
         int invoice;
         int customer;
@@ -575,8 +478,7 @@ TEST_F(SchemaUpgradeTest, OlderDatabaseOpensAndIsBackFilled) {
         EXPECT_EQ(toInt(row.value("reference_id")), expected.invoice);
         EXPECT_EQ(toInt(row.value("customer_id")), expected.customer);
         EXPECT_EQ(toInt(row.value("company_id")), expected.company);
-        EXPECT_EQ(toText(row.value("title")),
-                  QString::fromUtf8(dbtexts::kSalesInvoiceNotificationTitle));
+        EXPECT_EQ(toText(row.value("title")), db_text::kSalesInvoiceNotificationTitle);
         EXPECT_EQ(toText(row.value("message")), expected.message);
         EXPECT_DOUBLE_EQ(toDouble(row.value("amount")), expected.amount);
         EXPECT_EQ(toText(row.value("notification_type")), "sales_invoice");

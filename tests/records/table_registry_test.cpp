@@ -1,4 +1,6 @@
 #include "records/table_registry.h"
+#include "fixtures/expect_failure.h"
+#include "records/records_texts.h"
 #include "support/errors.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +20,8 @@ TEST(TableRegistry, ByNameMatchesExactlyAndFailsOtherwise) {
     EXPECT_EQ(TableRegistry::byName("vouchers").title(), "السندات");
     for (const QString name : {"Vouchers", "VOUCHERS", "voucher", "", "sync_queue"}) {
         SCOPED_TRACE(name.toStdString());
-        try {
-            TableRegistry::byName(name);
-            ADD_FAILURE() << "no error";
-        } catch (const StateError& error) {
-            EXPECT_EQ(error.message(), "No element");
-        }
+        EXPECT_TRUE(test::failsWith<StateError>([&] { TableRegistry::byName(name); },
+                                                records_text::kNoElement));
     }
 }
 

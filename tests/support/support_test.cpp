@@ -1,3 +1,4 @@
+#include "fixtures/expect_failure.h"
 #include "support/errors.h"
 #include "support/identifiers.h"
 #include "support/json.h"
@@ -143,12 +144,82 @@ TEST(Identifiers, CheckedAndQuoted) {
         }
     }
     EXPECT_EQ(quoteIdentifier("items"), "\"items\"");
-    try {
-        requireIdentifier("bad name");
-        FAIL();
-    } catch (const ArgumentError& error) {
-        EXPECT_EQ(error.message(), "Invalid SQL identifier");
+    // A name read from the schema is taken as it stands, and cannot end the quotes.
+    EXPECT_EQ(quoteIdentifier("odd \"name", NameSource::Schema), "\"odd \"\"name\"");
+    EXPECT_TRUE(test::failsWith<ArgumentError>([] { requireIdentifier("bad name"); },
+                                               "Invalid SQL identifier"));
+}
+
+TEST(DbErrors, ConstraintFailuresAreToldApartByKindAndColumn) {
+    using Kind = DbError::Constraint;
+    const DbError unique(19, 2067,
+                         "UNIQUE constraint failed: users.username (INSERT INTO users.company_id)");
+    const DbError pair(19, 2067, "UNIQUE constraint failed: roles.code, roles.company_id");
+    const DbError key(19, 1555, "UNIQUE constraint failed: roles.id");
+    const DbError foreign(19, 787, "FOREIGN KEY constraint failed");
+    const DbError notNull(19, 1299, "NOT NULL constraint failed: users.username");
+    const DbError check(19, 275, "CHECK constraint failed: effect IN ('allow','deny')");
+    const DbError busy(5, 5, "database is locked");
+    struct Case {
+        const char* name;
+        const DbError& error;
+        Kind kind;
+        QString column;
+        bool violates;
+    };
+    const Case cases[] = {
+        {"unique on the column", unique, Kind::Unique, "users.username", true},
+        {"unique, any column", unique, Kind::Unique, "", true},
+        {"the statement after the message does not count", unique, Kind::Unique, "users.company_id",
+         false},
+        {"one column of a pair", pair, Kind::Unique, "roles.company_id", true},
+        {"a primary key is unique too", key, Kind::Unique, "roles.id", true},
+        {"unique is not not-null", unique, Kind::NotNull, "", false},
+        {"foreign key", foreign, Kind::ForeignKey, "", true},
+        {"not null on the column", notNull, Kind::NotNull, "users.username", true},
+        {"not null on another column", notNull, Kind::NotNull, "users.full_name", false},
+        {"check", check, Kind::Check, "", true},
+        {"a busy database is no constraint", busy, Kind::Unique, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.error.violates(c.kind, c.column), c.violates);
     }
+    // Full, I/O, corrupt and not a database against constraint, busy and error.
+    const std::pair<int, bool> codes[] = {{13, true},  {10, true}, {11, true}, {26, true},
+                                          {19, false}, {5, false}, {1, false}};
+    for (const auto& [code, storage] : codes) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(DbError(code, code, "x").isStorageFailure(), storage);
+    }
+}
+
+TEST(DbErrors, ListedConstraintsBecomeTheCallersSentence) {
+    const auto failing = [](const DbError& error) { return [error] { throw error; }; };
+    const std::initializer_list<ConstraintMessage> messages = {
+        {DbError::Constraint::Unique, "users.username", "taken"},
+        {DbError::Constraint::ForeignKey, "", "in use"},
+    };
+    EXPECT_TRUE(test::failsWith<UserError>(
+        [&] {
+            withConstraintMessages(
+                messages, failing(DbError(19, 2067, "UNIQUE constraint failed: users.username")));
+        },
+        "taken"));
+    EXPECT_TRUE(test::failsWith<UserError>(
+        [&] {
+            withConstraintMessages(messages,
+                                   failing(DbError(19, 787, "FOREIGN KEY constraint failed")));
+        },
+        "in use"));
+    // Anything else passes unchanged.
+    EXPECT_TRUE(test::failsWith<DbError>(
+        [&] {
+            withConstraintMessages(
+                messages, failing(DbError(19, 2067, "UNIQUE constraint failed: roles.code")));
+        },
+        "UNIQUE constraint failed: roles.code"));
+    EXPECT_EQ(withConstraintMessages(messages, [] { return 7; }), 7);
 }
 
 TEST(JsonText, KeepsKeyOrderRealsAndArabic) {

@@ -1,0 +1,76 @@
+#include "support/errors.h"
+
+#include <QStringList>
+
+namespace wexa {
+
+namespace {
+
+// SQLite's result codes, which are part of its stable interface; this layer
+// sits below the library, so it names them here rather than including sqlite3.h.
+constexpr int kConstraintCheck = 275;
+constexpr int kConstraintForeignKey = 787;
+constexpr int kConstraintNotNull = 1299;
+constexpr int kConstraintPrimaryKey = 1555;
+constexpr int kConstraintUnique = 2067;
+constexpr int kNoMemory = 7;
+constexpr int kIoError = 10;
+constexpr int kCorrupt = 11;
+constexpr int kFull = 13;
+constexpr int kCannotOpen = 14;
+constexpr int kNotADatabase = 26;
+
+bool hasKind(int extendedCode, DbError::Constraint kind) {
+    switch (kind) {
+        case DbError::Constraint::Unique:
+            return extendedCode == kConstraintUnique || extendedCode == kConstraintPrimaryKey;
+        case DbError::Constraint::ForeignKey:
+            return extendedCode == kConstraintForeignKey;
+        case DbError::Constraint::NotNull:
+            return extendedCode == kConstraintNotNull;
+        case DbError::Constraint::Check:
+            return extendedCode == kConstraintCheck;
+    }
+    return false;
+}
+
+// SQLite says "UNIQUE constraint failed: t.a, t.b"; the connection may add the
+// statement after it in brackets, which could itself spell "t.a".
+QStringList failedColumns(const QString& message) {
+    static const QString marker = QStringLiteral("constraint failed: ");
+    const qsizetype start = message.indexOf(marker);
+    if (start < 0) {
+        return {};
+    }
+    QString list = message.mid(start + marker.size());
+    const qsizetype context = list.indexOf(QStringLiteral(" ("));
+    if (context >= 0) {
+        list.truncate(context);
+    }
+    return list.split(QStringLiteral(", "));
+}
+
+}  // namespace
+
+bool DbError::violates(Constraint kind, const QString& column) const {
+    if (!hasKind(_extendedCode, kind)) {
+        return false;
+    }
+    return column.isEmpty() || failedColumns(message()).contains(column);
+}
+
+bool DbError::isStorageFailure() const noexcept {
+    switch (_code) {
+        case kNoMemory:
+        case kIoError:
+        case kCorrupt:
+        case kFull:
+        case kCannotOpen:
+        case kNotADatabase:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace wexa
