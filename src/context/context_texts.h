@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The messages and labels of the settings and company context, exactly as the
-// users see them.
+// The messages and labels of the installation binding, the API configuration
+// and the settings and company context, exactly as the users see them.
 namespace wexa::context_text {
 
 inline const QString kDefaultGroupName = QStringLiteral("المجموعة الرئيسية");
@@ -11,6 +11,8 @@ inline const QString kDefaultCompanyName = QStringLiteral("الشركة الرئ
 inline const QString kLabelSeparator = QStringLiteral(" / ");
 inline const QString kContextChangeVendorOnly =
     QStringLiteral("تغيير الشركة أو السنة المالية متاح لإدارة WEXA فقط");
+// The company name shown while the installation holds no binding.
+inline const QString kUnboundCompanyName = QStringLiteral("WEXA Pharmacy");
 inline const QString kApiAddressLocked =
     QStringLiteral("Production Business API is locked to WEXA Central API.");
 inline const QString kInstallationIdUnavailable =

@@ -18,7 +18,7 @@ const QString kVendorFolder = QStringLiteral("WexaSoftworks");
 const QString kProductFolder = QStringLiteral("Pharmacy");
 const QString kBindingFileName = QStringLiteral("installation_binding.json");
 const QString kInstallationIdFileName = QStringLiteral("installation_id");
-const QString kDefaultCompanyName = QStringLiteral("WEXA Pharmacy");
+const QString& kDefaultCompanyName = context_text::kUnboundCompanyName;
 
 QString textField(const Json& object, const char* key) {
     const auto found = object.find(key);

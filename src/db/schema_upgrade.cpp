@@ -18,7 +18,7 @@ QString textDefault(const QString& text) {
 }
 
 // The declarations of the named columns of a table, in the order named.
-ColumnDeclarations pick(const TableDeclaration& table, const QStringList& names) {
+ColumnDeclarations pick(const NewTable& table, const QStringList& names) {
     ColumnDeclarations picked;
     for (const QString& name : names) {
         for (const ColumnDeclaration& column : table.columns) {
@@ -32,32 +32,30 @@ ColumnDeclarations pick(const TableDeclaration& table, const QStringList& names)
 
 // --- Tables created when missing ------------------------------------------
 
-const TableDeclaration& appConfigTable() {
-    static const TableDeclaration table{"app_config",
-                                        {{"key", "TEXT PRIMARY KEY"}, {"value", "TEXT"}}};
+const NewTable& appConfigTable() {
+    static const NewTable table{"app_config", {{"key", "TEXT PRIMARY KEY"}, {"value", "TEXT"}}};
     return table;
 }
 
-const TableDeclaration& syncQueueTable() {
-    static const TableDeclaration table{
-        "sync_queue",
-        {
-            {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
-            {"table_name", "TEXT NOT NULL"},
-            {"record_id", "INTEGER"},
-            {"operation", "TEXT NOT NULL"},
-            {"payload_json", "TEXT NOT NULL"},
-            {"status", "TEXT NOT NULL DEFAULT 'pending'"},
-            {"error", "TEXT"},
-            {"attempts", "INTEGER NOT NULL DEFAULT 0"},
-            {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
-            {"synced_at", "TEXT"},
-        }};
+const NewTable& syncQueueTable() {
+    static const NewTable table{"sync_queue",
+                                {
+                                    {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+                                    {"table_name", "TEXT NOT NULL"},
+                                    {"record_id", "INTEGER"},
+                                    {"operation", "TEXT NOT NULL"},
+                                    {"payload_json", "TEXT NOT NULL"},
+                                    {"status", "TEXT NOT NULL DEFAULT 'pending'"},
+                                    {"error", "TEXT"},
+                                    {"attempts", "INTEGER NOT NULL DEFAULT 0"},
+                                    {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
+                                    {"synced_at", "TEXT"},
+                                }};
     return table;
 }
 
-const TableDeclaration& syncInboxTable() {
-    static const TableDeclaration table{
+const NewTable& syncInboxTable() {
+    static const NewTable table{
         "sync_inbox",
         {
             {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
@@ -79,69 +77,67 @@ const TableDeclaration& syncInboxTable() {
 
 // Its two indexes are created only after the later columns have been added
 // (see customerNotificationIndexes): an older table lacks some of them.
-const TableDeclaration& customerNotificationsTable() {
-    static const TableDeclaration table{
-        "customer_notifications",
-        {
-            {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
-            {"customer_id", "INTEGER NOT NULL"},
-            {"company_id", "INTEGER"},
-            {"fiscal_year_id", "INTEGER"},
-            {"notification_type", "TEXT NOT NULL"},
-            {"title", "TEXT NOT NULL"},
-            {"message", "TEXT"},
-            {"reference_type", "TEXT"},
-            {"reference_id", "INTEGER"},
-            {"amount", "REAL DEFAULT 0"},
-            {"is_read", "INTEGER NOT NULL DEFAULT 0"},
-            {"read_at", "TEXT"},
-            {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
-            {"updated_at", "TEXT"},
-            {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
-            {"sync_error", "TEXT"},
-        }};
+const NewTable& customerNotificationsTable() {
+    static const NewTable table{"customer_notifications",
+                                {
+                                    {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+                                    {"customer_id", "INTEGER NOT NULL"},
+                                    {"company_id", "INTEGER"},
+                                    {"fiscal_year_id", "INTEGER"},
+                                    {"notification_type", "TEXT NOT NULL"},
+                                    {"title", "TEXT NOT NULL"},
+                                    {"message", "TEXT"},
+                                    {"reference_type", "TEXT"},
+                                    {"reference_id", "INTEGER"},
+                                    {"amount", "REAL DEFAULT 0"},
+                                    {"is_read", "INTEGER NOT NULL DEFAULT 0"},
+                                    {"read_at", "TEXT"},
+                                    {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
+                                    {"updated_at", "TEXT"},
+                                    {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
+                                    {"sync_error", "TEXT"},
+                                }};
     return table;
 }
 
-const TableDeclaration& customerPaymentConfirmationsTable() {
-    static const TableDeclaration table{
-        "customer_payment_confirmations",
-        {
-            {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
-            {"customer_id", "INTEGER NOT NULL"},
-            {"company_id", "INTEGER"},
-            {"fiscal_year_id", "INTEGER"},
-            {"amount", "REAL NOT NULL"},
-            {"transfer_date", "TEXT NOT NULL"},
-            {"payment_channel", "TEXT NOT NULL DEFAULT 'bank_transfer'"},
-            {"target_account_id", "INTEGER"},
-            {"reference_no", "TEXT"},
-            {"notice_file_path", "TEXT"},
-            {"notice_file_url", "TEXT"},
-            {"note", "TEXT"},
-            {"status", "TEXT NOT NULL DEFAULT 'pending'"},
-            {"reviewed_by", "INTEGER"},
-            {"reviewed_at", "TEXT"},
-            {"approved_voucher_id", "INTEGER"},
-            {"rejection_reason", "TEXT"},
-            {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
-            {"sync_error", "TEXT"},
-            {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
-            {"updated_at", "TEXT"},
-        }};
+const NewTable& customerPaymentConfirmationsTable() {
+    static const NewTable table{"customer_payment_confirmations",
+                                {
+                                    {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+                                    {"customer_id", "INTEGER NOT NULL"},
+                                    {"company_id", "INTEGER"},
+                                    {"fiscal_year_id", "INTEGER"},
+                                    {"amount", "REAL NOT NULL"},
+                                    {"transfer_date", "TEXT NOT NULL"},
+                                    {"payment_channel", "TEXT NOT NULL DEFAULT 'bank_transfer'"},
+                                    {"target_account_id", "INTEGER"},
+                                    {"reference_no", "TEXT"},
+                                    {"notice_file_path", "TEXT"},
+                                    {"notice_file_url", "TEXT"},
+                                    {"note", "TEXT"},
+                                    {"status", "TEXT NOT NULL DEFAULT 'pending'"},
+                                    {"reviewed_by", "INTEGER"},
+                                    {"reviewed_at", "TEXT"},
+                                    {"approved_voucher_id", "INTEGER"},
+                                    {"rejection_reason", "TEXT"},
+                                    {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
+                                    {"sync_error", "TEXT"},
+                                    {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
+                                    {"updated_at", "TEXT"},
+                                }};
     return table;
 }
 
 // Outbox, inbox and customer tables.
-const QList<TableDeclaration>& outboxAndCustomerTables() {
-    static const QList<TableDeclaration> tables{appConfigTable(), syncQueueTable(),
-                                                syncInboxTable(), customerNotificationsTable(),
-                                                customerPaymentConfirmationsTable()};
+const QList<NewTable>& outboxAndCustomerTables() {
+    static const QList<NewTable> tables{appConfigTable(), syncQueueTable(), syncInboxTable(),
+                                        customerNotificationsTable(),
+                                        customerPaymentConfirmationsTable()};
     return tables;
 }
 
-const QList<TableDeclaration>& ownerTables() {
-    static const QList<TableDeclaration> tables{
+const QList<NewTable>& ownerTables() {
+    static const QList<NewTable> tables{
         {"partners",
          {
              {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
@@ -193,8 +189,8 @@ const QList<TableColumns>& ownerColumns() {
     return columns;
 }
 
-const QList<TableDeclaration>& authorizationTables() {
-    static const QList<TableDeclaration> tables{
+const QList<NewTable>& authorizationTables() {
+    static const QList<NewTable> tables{
         {"roles",
          {
              {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
@@ -257,81 +253,79 @@ const QList<TableDeclaration>& authorizationTables() {
     return tables;
 }
 
-const TableDeclaration& drugProfilesTable() {
-    static const TableDeclaration table{
-        "pharmacy_drug_profiles",
-        {
-            {"item_id", "INTEGER PRIMARY KEY"},
-            {"is_medicine", "INTEGER NOT NULL DEFAULT 1"},
-            {"generic_name", "TEXT"},
-            {"active_ingredient", "TEXT"},
-            {"strength", "TEXT"},
-            {"concentration", "TEXT"},
-            {"dosage_form", "TEXT"},
-            {"manufacturer", "TEXT"},
-            {"atc_code", "TEXT"},
-            {"requires_prescription", "INTEGER NOT NULL DEFAULT 0"},
-            {"controlled_schedule", "TEXT NOT NULL DEFAULT 'NONE'"},
-            {"reorder_point", "REAL NOT NULL DEFAULT 0"},
-            {"min_stock", "REAL NOT NULL DEFAULT 0"},
-            {"storage_notes", "TEXT"},
-            {"pack_size", "TEXT"},
-            {"base_unit_name", textDefault(db_text::kUnitNamePill)},
-            {"strip_unit_name", textDefault(db_text::kUnitNameStrip)},
-            {"box_unit_name", textDefault(db_text::kUnitNameBox)},
-            {"units_per_strip", "REAL NOT NULL DEFAULT 1"},
-            {"strips_per_box", "REAL NOT NULL DEFAULT 1"},
-            {"allow_base_sale", "INTEGER NOT NULL DEFAULT 0"},
-            {"allow_strip_sale", "INTEGER NOT NULL DEFAULT 0"},
-            {"allow_box_sale", "INTEGER NOT NULL DEFAULT 1"},
-            {"sale_price_base", "REAL"},
-            {"sale_price_strip", "REAL"},
-            {"sale_price_box", "REAL"},
-            {"default_sale_unit", "TEXT NOT NULL DEFAULT 'BOX'"},
-            {"purchase_unit_code", "TEXT NOT NULL DEFAULT 'BOX'"},
-            {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
-            {"updated_at", "TEXT"},
-            {"local_uuid", "TEXT"},
-            {"server_id", "TEXT"},
-            {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
-            {"sync_error", "TEXT"},
-        },
-        {"FOREIGN KEY (item_id) REFERENCES items(id) ON DELETE CASCADE"}};
+const NewTable& drugProfilesTable() {
+    static const NewTable table{"pharmacy_drug_profiles",
+                                {
+                                    {"item_id", "INTEGER PRIMARY KEY"},
+                                    {"is_medicine", "INTEGER NOT NULL DEFAULT 1"},
+                                    {"generic_name", "TEXT"},
+                                    {"active_ingredient", "TEXT"},
+                                    {"strength", "TEXT"},
+                                    {"concentration", "TEXT"},
+                                    {"dosage_form", "TEXT"},
+                                    {"manufacturer", "TEXT"},
+                                    {"atc_code", "TEXT"},
+                                    {"requires_prescription", "INTEGER NOT NULL DEFAULT 0"},
+                                    {"controlled_schedule", "TEXT NOT NULL DEFAULT 'NONE'"},
+                                    {"reorder_point", "REAL NOT NULL DEFAULT 0"},
+                                    {"min_stock", "REAL NOT NULL DEFAULT 0"},
+                                    {"storage_notes", "TEXT"},
+                                    {"pack_size", "TEXT"},
+                                    {"base_unit_name", textDefault(db_text::kUnitNamePill)},
+                                    {"strip_unit_name", textDefault(db_text::kUnitNameStrip)},
+                                    {"box_unit_name", textDefault(db_text::kUnitNameBox)},
+                                    {"units_per_strip", "REAL NOT NULL DEFAULT 1"},
+                                    {"strips_per_box", "REAL NOT NULL DEFAULT 1"},
+                                    {"allow_base_sale", "INTEGER NOT NULL DEFAULT 0"},
+                                    {"allow_strip_sale", "INTEGER NOT NULL DEFAULT 0"},
+                                    {"allow_box_sale", "INTEGER NOT NULL DEFAULT 1"},
+                                    {"sale_price_base", "REAL"},
+                                    {"sale_price_strip", "REAL"},
+                                    {"sale_price_box", "REAL"},
+                                    {"default_sale_unit", "TEXT NOT NULL DEFAULT 'BOX'"},
+                                    {"purchase_unit_code", "TEXT NOT NULL DEFAULT 'BOX'"},
+                                    {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
+                                    {"updated_at", "TEXT"},
+                                    {"local_uuid", "TEXT"},
+                                    {"server_id", "TEXT"},
+                                    {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
+                                    {"sync_error", "TEXT"},
+                                },
+                                {"FOREIGN KEY (item_id) REFERENCES items(id) ON DELETE CASCADE"}};
     return table;
 }
 
-const TableDeclaration& batchesTable() {
-    static const TableDeclaration table{
-        "pharmacy_batches",
-        {
-            {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
-            {"item_id", "INTEGER NOT NULL"},
-            {"lot_number", "TEXT"},
-            {"manufacture_date", "TEXT"},
-            {"expiry_date", "TEXT"},
-            {"quantity", "REAL NOT NULL DEFAULT 0"},
-            {"reserved_quantity", "REAL NOT NULL DEFAULT 0"},
-            {"unit_cost", "REAL NOT NULL DEFAULT 0"},
-            {"status", "TEXT NOT NULL DEFAULT 'ACTIVE'"},
-            {"store_id", "INTEGER NOT NULL DEFAULT 1"},
-            {"supplier_id", "INTEGER"},
-            {"purchase_invoice_id", "INTEGER"},
-            {"purchase_invoice_item_id", "INTEGER"},
-            {"company_id", "INTEGER"},
-            {"fiscal_year_id", "INTEGER"},
-            {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
-            {"updated_at", "TEXT"},
-            {"local_uuid", "TEXT"},
-            {"server_id", "TEXT"},
-            {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
-            {"sync_error", "TEXT"},
-        },
-        {"FOREIGN KEY (item_id) REFERENCES items(id)"}};
+const NewTable& batchesTable() {
+    static const NewTable table{"pharmacy_batches",
+                                {
+                                    {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+                                    {"item_id", "INTEGER NOT NULL"},
+                                    {"lot_number", "TEXT"},
+                                    {"manufacture_date", "TEXT"},
+                                    {"expiry_date", "TEXT"},
+                                    {"quantity", "REAL NOT NULL DEFAULT 0"},
+                                    {"reserved_quantity", "REAL NOT NULL DEFAULT 0"},
+                                    {"unit_cost", "REAL NOT NULL DEFAULT 0"},
+                                    {"status", "TEXT NOT NULL DEFAULT 'ACTIVE'"},
+                                    {"store_id", "INTEGER NOT NULL DEFAULT 1"},
+                                    {"supplier_id", "INTEGER"},
+                                    {"purchase_invoice_id", "INTEGER"},
+                                    {"purchase_invoice_item_id", "INTEGER"},
+                                    {"company_id", "INTEGER"},
+                                    {"fiscal_year_id", "INTEGER"},
+                                    {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
+                                    {"updated_at", "TEXT"},
+                                    {"local_uuid", "TEXT"},
+                                    {"server_id", "TEXT"},
+                                    {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
+                                    {"sync_error", "TEXT"},
+                                },
+                                {"FOREIGN KEY (item_id) REFERENCES items(id)"}};
     return table;
 }
 
-const QList<TableDeclaration>& stockAllocationTables() {
-    static const QList<TableDeclaration> tables{
+const QList<NewTable>& stockAllocationTables() {
+    static const QList<NewTable> tables{
         {"pharmacy_sales_allocations",
          {
              {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
@@ -588,7 +582,7 @@ void createIndexes(const SqlExecutor& db, const QList<IndexDeclaration>& indexes
     }
 }
 
-void createTable(const SqlExecutor& db, const TableDeclaration& table) {
+void createTable(const SqlExecutor& db, const NewTable& table) {
     QStringList parts;
     for (const ColumnDeclaration& column : table.columns) {
         parts.append(column.name + QLatin1Char(' ') + column.declaration);
@@ -599,8 +593,8 @@ void createTable(const SqlExecutor& db, const TableDeclaration& table) {
     createIndexes(db, table.indexes);
 }
 
-void createTables(const SqlExecutor& db, const QList<TableDeclaration>& tables) {
-    for (const TableDeclaration& table : tables) {
+void createTables(const SqlExecutor& db, const QList<NewTable>& tables) {
+    for (const NewTable& table : tables) {
         createTable(db, table);
     }
 }
@@ -661,7 +655,7 @@ const SchemaDeclarations& declaredSchema() {
         all.addedColumns << TableColumns{drugProfilesTable().name, drugProfileColumns()}
                          << TableColumns{batchesTable().name, batchColumns()};
         all.addedColumns += paymentAndCustomerColumns();
-        for (const TableDeclaration& table : all.tables) {
+        for (const NewTable& table : all.tables) {
             all.indexes += table.indexes;
         }
         all.indexes += ownerIndexes() + pharmacyIndexes() + customerNotificationIndexes();

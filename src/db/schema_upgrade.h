@@ -31,7 +31,7 @@ struct IndexDeclaration {
 };
 
 // A table the upgrade creates when it is missing.
-struct TableDeclaration {
+struct NewTable {
     QString name;
     ColumnDeclarations columns;
     QStringList constraints;          // table constraints after the columns
@@ -48,7 +48,7 @@ struct TableColumns {
 // can be checked against the code rather than against a copy of it. The sync
 // columns of synchronisedTables() come on top.
 struct SchemaDeclarations {
-    QList<TableDeclaration> tables;
+    QList<NewTable> tables;
     QList<TableColumns> addedColumns;
     QList<IndexDeclaration> indexes;  // the tables' own among them
 };

@@ -279,7 +279,7 @@ TEST_F(SchemaUpgradeTest, EveryDeclaredTableColumnAndIndexExistsAfterAFreshStart
 
     // A created table holds its declared columns first and in order; the
     // sync columns added later follow them.
-    for (const TableDeclaration& table : declared.tables) {
+    for (const NewTable& table : declared.tables) {
         SCOPED_TRACE(table.name.toStdString());
         QStringList names;
         for (const ColumnDeclaration& column : table.columns) {
