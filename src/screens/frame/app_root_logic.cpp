@@ -1,0 +1,173 @@
+#include "screens/frame/app_root_logic.h"
+
+#include "access/auth_service.h"
+#include "cloud/cloud_device_session_service.h"
+#include "context/installation_binding_service.h"
+#include "context/tenant_database.h"
+#include "db/app_database.h"
+#include "screens/frame/frame_texts.h"
+#include "ui/background_task.h"
+
+#include <QDebug>
+
+namespace wexa {
+
+namespace {
+
+QString failureText(const std::exception& error) {
+    return QString::fromUtf8(error.what());
+}
+
+QFuture<void> startSessionRemoval() {
+    return QtConcurrent::run([] {
+        try {
+            CloudDeviceSessionService::instance().clear();
+        } catch (const std::exception& error) {
+            // Its outcome does not concern the sign-out.
+            qDebug().noquote() << "cloud device session removal failed:" << error.what();
+        }
+    });
+}
+
+}  // namespace
+
+StartupResult runStartupSequence() {
+    StartupResult result;
+    try {
+        // A retry reads the binding file again while unbound, so a binding
+        // written meanwhile is found.
+        InstallationBindingService::instance().init();
+        openTenantDatabase();
+        // --- The branch tables and the current branch are prepared here, right
+        // after the database opens and before users are counted. ---
+        result.anyUser = AuthService::instance().hasAnyUser();
+        result.settings = AppSettingsService::instance().getSettings();
+        result.ok = true;
+    } catch (const std::exception& error) {
+        result.error = failureText(error);
+        qWarning().noquote() << frame_text::kStartupErrorLog + result.error;
+    }
+    return result;
+}
+
+WexaAppState::WexaAppState(QObject* parent)
+    : QObject(parent), _sessionRemoval(startSessionRemoval) {}
+
+void WexaAppState::start() {
+    if (_started) {
+        return;
+    }
+    _started = true;
+    load(false);
+}
+
+void WexaAppState::load(bool closeFirst) {
+    runInBackground(
+        this,
+        [closeFirst] {
+            if (closeFirst) {
+                try {
+                    AppDatabase::instance().close();
+                } catch (const std::exception& error) {
+                    qWarning().noquote() << frame_text::kCloseDuringRetryLog + failureText(error);
+                }
+            }
+            return runStartupSequence();
+        },
+        [this](const StartupResult& result) { applyStartup(result); });
+}
+
+void WexaAppState::applyStartup(const StartupResult& result) {
+    if (result.ok) {
+        _anyUser = result.anyUser;
+        _theme = result.settings.theme;
+        _language = result.settings.language;
+        _startupError.reset();
+    } else {
+        _startupError = result.error;
+    }
+    _loading = false;
+    emit changed();
+}
+
+void WexaAppState::retryStartup() {
+    _loading = true;
+    _startupError.reset();
+    _user.reset();
+    emit changed();
+    load(true);
+}
+
+void WexaAppState::refreshSettings() {
+    try {
+        const AppSettings settings = AppSettingsService::instance().getSettings();
+        _theme = settings.theme;
+        _language = settings.language;
+        emit changed();
+    } catch (const std::exception& error) {
+        qWarning().noquote() << frame_text::kSettingsRefreshLog + failureText(error);
+    }
+}
+
+void WexaAppState::onLoggedIn(const AppUser& user) {
+    _user = user;
+    emit changed();
+}
+
+void WexaAppState::onAdminCreated(const AppUser& user) {
+    _anyUser = true;
+    _user = user;
+    emit changed();
+}
+
+void WexaAppState::onLogout() {
+    // Started before the session is cleared and never awaited.
+    _lastRemoval = _sessionRemoval();
+    AuthService::instance().clearSession();
+    _user.reset();
+    emit changed();
+}
+
+RootScreen WexaAppState::screen() const {
+    return chooseScreen(_startupError, _loading, _anyUser, _user);
+}
+
+RootScreen WexaAppState::chooseScreen(const std::optional<QString>& startupError, bool loading,
+                                      bool anyUser, const std::optional<AppUser>& user) {
+    if (startupError.has_value()) {
+        return RootScreen::StartupError;
+    }
+    if (loading) {
+        return RootScreen::Splash;
+    }
+    if (!anyUser) {
+        return RootScreen::FirstRunAdmin;
+    }
+    if (!user.has_value()) {
+        return RootScreen::Login;
+    }
+    // Before the customer test, so a customer with a temporary password changes it first.
+    if (user->mustChangePassword) {
+        return RootScreen::ChangePassword;
+    }
+    return user->isCustomer() ? RootScreen::CustomerPortal : RootScreen::MainShell;
+}
+
+bool WexaAppState::isLightTheme(const QString& theme) {
+    return theme.toLower() == QStringLiteral("light");
+}
+
+bool WexaAppState::isEnglish(const QString& language) {
+    return language == QStringLiteral("en");
+}
+
+Qt::LayoutDirection WexaAppState::directionFor(const QString& language) {
+    return isEnglish(language) ? Qt::LeftToRight : Qt::RightToLeft;
+}
+
+QString WexaAppState::title() {
+    const QString name = InstallationBindingService::instance().companyName();
+    return name.trimmed().isEmpty() ? frame_text::kDefaultTitle : name;
+}
+
+}  // namespace wexa

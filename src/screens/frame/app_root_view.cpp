@@ -1,0 +1,164 @@
+#include "screens/frame/app_root_view.h"
+
+#include "screens/frame/frame_texts.h"
+#include "screens/frame/frame_widgets.h"
+#include "screens/frame/login_view.h"
+#include "screens/frame/password_setup_views.h"
+#include "screens/frame/startup_views.h"
+#include "ui/app_theme.h"
+#include "ui/icons.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPushButton>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+namespace wexa {
+
+namespace {
+
+QWidget* plainPage(const AppUser& user, std::function<void()> onLogout, QWidget* parent) {
+    return new SignedInPage(user, std::move(onLogout), parent);
+}
+
+// The toolkit's own labels in Arabic, installed while the language is Arabic.
+QTranslator& toolkitTranslator() {
+    static QTranslator* translator = new QTranslator(qApp);
+    return *translator;
+}
+
+}  // namespace
+
+WexaApp::WexaApp(QWidget* parent, bool startNow)
+    : QWidget(parent),
+      _state(new WexaAppState(this)),
+      _layout(new QVBoxLayout(this)),
+      _mainShell(plainPage),
+      _customerPortal(plainPage) {
+    setObjectName(QStringLiteral("wexaRoot"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    connect(_state, &WexaAppState::changed, this, &WexaApp::update);
+    update();
+    if (startNow) {
+        // The splash is built first; the start-up runs on a worker meanwhile.
+        _state->start();
+    }
+}
+
+WexaApp::~WexaApp() = default;
+
+void WexaApp::setMainShellFactory(SignedInPageFactory factory) {
+    _mainShell = std::move(factory);
+}
+
+void WexaApp::setCustomerPortalFactory(SignedInPageFactory factory) {
+    _customerPortal = std::move(factory);
+}
+
+void WexaApp::applyAppearance(const QString& theme, const QString& language) {
+    if (qApp == nullptr) {
+        return;
+    }
+    AppTheme::apply(*qApp, AppTheme::forCode(theme));
+    const bool english = WexaAppState::isEnglish(language);
+    QLocale::setDefault(QLocale(english ? QLocale::English : QLocale::Arabic));
+    QTranslator& translator = toolkitTranslator();
+    QCoreApplication::removeTranslator(&translator);
+    if (!english && translator.load(QStringLiteral("qtbase_ar"),
+                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&translator);
+    }
+    QGuiApplication::setLayoutDirection(WexaAppState::directionFor(language));
+}
+
+void WexaApp::update() {
+    if (_state->theme() != _appliedTheme || _state->language() != _appliedLanguage || !_built) {
+        _appliedTheme = _state->theme();
+        _appliedLanguage = _state->language();
+        applyAppearance(_appliedTheme, _appliedLanguage);
+        setLayoutDirection(WexaAppState::directionFor(_appliedLanguage));
+    }
+    // The host names the window; Qt shows the display name beside it.
+    const QString title = WexaAppState::title();
+    if (QGuiApplication::applicationDisplayName() != title) {
+        QGuiApplication::setApplicationDisplayName(title);
+    }
+    const RootScreen kind = _state->screen();
+    if (_built && kind == _kind && _state->user() == _shownUser) {
+        return;
+    }
+    _built = true;
+    _kind = kind;
+    _shownUser = _state->user();
+    if (_screen != nullptr) {
+        _layout->removeWidget(_screen);
+        _screen->hide();
+        // Deferred: the old screen may be the one whose callback got us here.
+        _screen->deleteLater();
+    }
+    _screen = build(kind);
+    _layout->addWidget(_screen);
+    _screen->show();
+}
+
+QWidget* WexaApp::build(RootScreen kind) {
+    WexaAppState* state = _state;
+    const auto onLogout = [state] { state->onLogout(); };
+    const auto onLoggedIn = [state](const AppUser& user) { state->onLoggedIn(user); };
+    switch (kind) {
+        case RootScreen::StartupError:
+            return new StartupErrorScreen(
+                state->startupError().value_or(QString()), [state] { state->retryStartup(); },
+                this);
+        case RootScreen::Splash:
+            return new SplashScreen(this);
+        case RootScreen::FirstRunAdmin:
+            return new FirstRunAdminScreen(
+                [state](const AppUser& user) { state->onAdminCreated(user); }, this);
+        case RootScreen::Login:
+            return new LoginScreen(
+                onLoggedIn, [state] { state->refreshSettings(); }, this);
+        case RootScreen::ChangePassword:
+            return new ChangePasswordScreen(*state->user(), onLoggedIn, this);
+        case RootScreen::CustomerPortal:
+            return _customerPortal(*state->user(), onLogout, this);
+        case RootScreen::MainShell:
+            return _mainShell(*state->user(), onLogout, this);
+    }
+    return new SplashScreen(this);
+}
+
+SignedInPage::SignedInPage(const AppUser& user, std::function<void()> onLogout, QWidget* parent)
+    : QWidget(parent) {
+    auto* page = new CardPage([](int width) { return std::min(480, width - 20); }, this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(page);
+    QVBoxLayout* body = page->card()->body();
+    body->setSpacing(14);
+    const QString prefix =
+        user.isCustomer() ? frame_text::kCustomerSignedInAs : frame_text::kSignedInAs;
+    _greeting = new QLabel(prefix + user.displayName());
+    _greeting->setAlignment(Qt::AlignCenter);
+    _greeting->setWordWrap(true);
+    QFont font = _greeting->font();
+    font.setPixelSize(17);
+    font.setWeight(QFont::ExtraBold);
+    _greeting->setFont(font);
+    body->addWidget(_greeting);
+    _signOut = new QPushButton(MaterialIcon::icon(QStringLiteral("logout"), Qt::white, 18),
+                               frame_text::kSignOut);
+    connect(_signOut, &QPushButton::clicked, this,
+            [onLogout = std::move(onLogout)] { onLogout(); });
+    body->addWidget(_signOut);
+}
+
+QString SignedInPage::greeting() const {
+    return _greeting->text();
+}
+
+}  // namespace wexa

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the start-up, sign-in and first-run screens, exactly as the
+// users see them.
+namespace wexa::frame_text {
+
+inline const QString kDefaultTitle = QStringLiteral("WEXA Pharmacy");
+inline const QString kStartupErrorLog = QStringLiteral("WEXA Pharmacy startup error: ");
+inline const QString kSettingsRefreshLog = QStringLiteral("WEXA Pharmacy settings refresh error: ");
+inline const QString kCloseDuringRetryLog =
+    QStringLiteral("WEXA Pharmacy database close during retry: ");
+
+// Splash and start-up error screens.
+inline const QString kLoadingPrefix = QStringLiteral("جاري تحميل ");
+inline const QString kLoadingSuffix = QStringLiteral("…");
+inline const QString kStartupFailedPrefix = QStringLiteral("تعذر إكمال تشغيل ");
+inline const QString kErrorWhilePrefix = QStringLiteral("حصل خطأ أثناء ");
+inline const QString kErrorWhileBinding =
+    QStringLiteral("ربط المنشأة أو فتح قاعدة البيانات المحلية.");
+inline const QString kRetry = QStringLiteral("إعادة المحاولة");
+inline const QString kNothingDeleted = QStringLiteral("لن يتم حذف أي بيانات تلقائياً.");
+// Our own wording of the footnote's second sentence.
+inline const QString kDetailsInConsole =
+    QStringLiteral("تفاصيل الخطأ مطبوعة أيضاً في سجل التشخيص للمراجعة.");
+
+// Sign-in screen.
+inline const QString kClose = QStringLiteral("إغلاق");
+inline const QString kTheme = QStringLiteral("الثيم");
+inline const QString kThemeDark = QStringLiteral("داكن");
+inline const QString kThemeLight = QStringLiteral("فاتح");
+inline const QString kLanguage = QStringLiteral("اللغة");
+inline const QString kLanguageArabic = QStringLiteral("العربية");
+inline const QString kLanguageEnglish = QStringLiteral("English");
+inline const QString kUsername = QStringLiteral("اسم المستخدم");
+inline const QString kUsernameHint = QStringLiteral("اكتب اسم المستخدم");
+inline const QString kPassword = QStringLiteral("كلمة المرور");
+inline const QString kPasswordHint = QStringLiteral("اكتب كلمة المرور");
+inline const QString kShowPassword = QStringLiteral("إظهار كلمة المرور");
+inline const QString kHidePassword = QStringLiteral("إخفاء كلمة المرور");
+inline const QString kLastLogin = QStringLiteral("آخر دخول: —");
+inline const QString kRememberUsername = QStringLiteral("تذكر اسم المستخدم");
+inline const QString kSaveUser = QStringLiteral("حفظ المستخدم");
+inline const QString kUsernameSaved = QStringLiteral("✅ تم حفظ اسم المستخدم فقط");
+inline const QString kSignIn = QStringLiteral("تسجيل الدخول");
+inline const QString kBadCredentials = QStringLiteral("بيانات الدخول غير صحيحة");
+
+// First-run administrator and change-password screens.
+inline const QString kFirstRunTitle = QStringLiteral("إعداد أول تشغيل");
+inline const QString kFirstRunSentence =
+    QStringLiteral("لا يمكن تشغيل النظام قبل إنشاء مدير النظام.");
+inline const QString kFullName = QStringLiteral("الاسم الكامل");
+inline const QString kConfirmPassword = QStringLiteral("تأكيد كلمة المرور");
+inline const QString kDefaultAdminUsername = QStringLiteral("admin");
+inline const QString kDefaultAdminFullName = QStringLiteral("مدير النظام");
+inline const QString kCreateAdmin = QStringLiteral("إنشاء المدير وفتح النظام");
+inline const QString kCreateAdminConfirmTitle = QStringLiteral("تأكيد إنشاء مدير النظام");
+inline const QString kCreateAdminConfirmMessage =
+    QStringLiteral("هل تريد إنشاء حساب مدير النظام وحفظ بيانات الدخول؟");
+inline const QString kCreateAdminConfirmLabel = QStringLiteral("إنشاء المدير");
+inline const QString kPasswordMismatch = QStringLiteral("تأكيد كلمة المرور غير مطابق");
+
+inline const QString kChangePasswordTitle = QStringLiteral("إعادة تعيين كلمة المرور");
+inline const QString kChangePasswordSentence =
+    QStringLiteral("هذا الحساب يستخدم كلمة مرور مؤقتة. يجب تعيين كلمة مرور جديدة قبل دخول النظام.");
+inline const QString kCurrentPassword = QStringLiteral("كلمة المرور الحالية");
+inline const QString kNewPassword = QStringLiteral("كلمة المرور الجديدة");
+inline const QString kConfirmNewPassword = QStringLiteral("تأكيد كلمة المرور الجديدة");
+inline const QString kPasswordRulesHint =
+    QStringLiteral("يجب أن تكون 8 خانات على الأقل وتحتوي حروفًا وأرقامًا.");
+inline const QString kSavePassword = QStringLiteral("حفظ كلمة المرور والدخول");
+inline const QString kChangePasswordConfirmTitle = QStringLiteral("تأكيد تغيير كلمة المرور");
+inline const QString kChangePasswordConfirmMessage =
+    QStringLiteral("هل تريد حفظ كلمة المرور الجديدة؟");
+inline const QString kChangePasswordConfirmLabel = QStringLiteral("تغيير كلمة المرور");
+
+// The plain signed-in page that stands until the main shell exists.
+inline const QString kSignedInAs = QStringLiteral("تم تسجيل الدخول باسم: ");
+inline const QString kCustomerSignedInAs = QStringLiteral("حساب عميل: ");
+inline const QString kSignOut = QStringLiteral("تسجيل الخروج");
+
+}  // namespace wexa::frame_text

@@ -1,0 +1,81 @@
+#include "screens/frame/frame_widgets.h"
+
+#include "ui/app_theme.h"
+#include "ui/icons.h"
+#include "ui/responsive.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace wexa {
+
+CardPage::CardPage(WidthRule widthRule, QWidget* parent, bool shadow)
+    : QScrollArea(parent),
+      _card(new WexaCard(nullptr, {22, 20, 22, 20}, 12, shadow)),
+      _widthRule(std::move(widthRule)) {
+    setObjectName(QStringLiteral("wexaPage"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    auto* rows = new QVBoxLayout(content);
+    rows->setContentsMargins(10, 16, 10, 16);
+    rows->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(_card);
+    row->addStretch(1);
+    rows->addLayout(row);
+    rows->addStretch(1);
+    setWidget(content);
+}
+
+void CardPage::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    _card->setFixedWidth(_widthRule(window()->width()));
+}
+
+QLabel* makeLogo(const QStringList& assets, int height, const QString& fallbackIcon,
+                 QWidget* styleSource) {
+    auto* logo = new QLabel;
+    logo->setAlignment(Qt::AlignCenter);
+    for (const QString& asset : assets) {
+        QPixmap image(QStringLiteral(":/assets/images/") + asset);
+        if (!image.isNull()) {
+            logo->setPixmap(image.scaledToHeight(height, Qt::SmoothTransformation));
+            logo->setObjectName(QStringLiteral("logo:") + asset);
+            return logo;
+        }
+    }
+    logo->setPixmap(MaterialIcon::pixmap(fallbackIcon, AppTheme::primary(styleSource), height));
+    logo->setObjectName(QStringLiteral("logo:icon"));
+    return logo;
+}
+
+QLabel* makeFieldLabel(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text);
+    label->setProperty("role", QStringLiteral("fieldLabel"));
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLineEdit* makeField(const QString& placeholder, const QString& icon, QWidget* styleSource,
+                     bool hidden) {
+    auto* field = new QLineEdit;
+    field->setPlaceholderText(placeholder);
+    field->setMinimumHeight(38);
+    if (!icon.isEmpty()) {
+        field->addAction(MaterialIcon::icon(icon, AppTheme::muted(styleSource), 18),
+                         QLineEdit::LeadingPosition);
+    }
+    if (hidden) {
+        field->setEchoMode(QLineEdit::Password);
+    }
+    return field;
+}
+
+}  // namespace wexa

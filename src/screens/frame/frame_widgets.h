@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/shared_views.h"
+
+#include <QScrollArea>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+namespace wexa {
+
+// A page that centres one card and scrolls vertically when the window is
+// lower than the card; the card's width follows the window's.
+class CardPage : public QScrollArea {
+    Q_OBJECT
+public:
+    using WidthRule = std::function<int(int windowWidth)>;
+    explicit CardPage(WidthRule widthRule, QWidget* parent = nullptr, bool shadow = true);
+    WexaCard* card() const { return _card; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    WexaCard* _card;
+    WidthRule _widthRule;
+};
+
+// The logo image by asset name, scaled to the height; when it cannot be
+// loaded, the fallback asset, then the Material icon.
+QLabel* makeLogo(const QStringList& assets, int height, const QString& fallbackIcon,
+                 QWidget* styleSource);
+// A muted bold label placed above its field.
+QLabel* makeFieldLabel(const QString& text, QWidget* buddy);
+// A text field with an optional Material icon at its start.
+QLineEdit* makeField(const QString& placeholder, const QString& icon, QWidget* styleSource,
+                     bool hidden = false);
+
+}  // namespace wexa

@@ -1,0 +1,168 @@
+#include "screens/frame/login_view.h"
+
+#include "screens/frame/frame_texts.h"
+#include "screens/frame/frame_widgets.h"
+#include "ui/app_theme.h"
+#include "ui/feedback.h"
+#include "ui/icons.h"
+#include "ui/responsive.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace wexa {
+
+namespace {
+
+QComboBox* makeSelector(const QList<std::pair<QString, QString>>& entries) {
+    auto* selector = new QComboBox;
+    for (const auto& [label, value] : entries) {
+        selector->addItem(label, value);
+    }
+    selector->setMinimumHeight(38);
+    return selector;
+}
+
+void select(QComboBox* selector, const QString& value) {
+    const QSignalBlocker blocker(selector);
+    const int index = selector->findData(value);
+    selector->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+}  // namespace
+
+LoginScreen::LoginScreen(LoginLogic::LoggedIn onLoggedIn,
+                         LoginLogic::RefreshSettings refreshSettings, QWidget* parent)
+    : QWidget(parent),
+      _logic(new LoginLogic(std::move(onLoggedIn), std::move(refreshSettings), this)),
+      _page(new CardPage(&WexaResponsive::signInCardWidth, this)) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(_page);
+    // The card keeps right-to-left reading even when the toolkit speaks English.
+    _page->card()->setLayoutDirection(Qt::RightToLeft);
+    QVBoxLayout* body = _page->card()->body();
+    body->setSpacing(8);
+
+    _close = new QToolButton;
+    _close->setIcon(MaterialIcon::icon(QStringLiteral("close"), AppTheme::muted(this), 20));
+    _close->setToolTip(frame_text::kClose);
+    connect(_close, &QToolButton::clicked, qApp, &QApplication::quit, Qt::QueuedConnection);
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addWidget(_close);
+    closeRow->addStretch();
+    body->addLayout(closeRow);
+
+    body->addWidget(makeLogo({QStringLiteral("login_logo.png"), QStringLiteral("logo.png")}, 118,
+                             QStringLiteral("local_pharmacy"), this));
+
+    _theme = makeSelector({{frame_text::kThemeDark, QStringLiteral("dark")},
+                           {frame_text::kThemeLight, QStringLiteral("light")}});
+    _language = makeSelector({{frame_text::kLanguageArabic, QStringLiteral("ar")},
+                              {frame_text::kLanguageEnglish, QStringLiteral("en")}});
+    auto* selectors = new QGridLayout;
+    selectors->setHorizontalSpacing(10);
+    selectors->setVerticalSpacing(4);
+    selectors->addWidget(makeFieldLabel(frame_text::kTheme, _theme), 0, 0);
+    selectors->addWidget(makeFieldLabel(frame_text::kLanguage, _language), 0, 1);
+    selectors->addWidget(_theme, 1, 0);
+    selectors->addWidget(_language, 1, 1);
+    selectors->setColumnStretch(0, 1);
+    selectors->setColumnStretch(1, 1);
+    body->addLayout(selectors);
+
+    _username = makeField(frame_text::kUsernameHint, QStringLiteral("person"), this);
+    _password = makeField(frame_text::kPasswordHint, QStringLiteral("lock"), this, true);
+    _eye = _password->addAction(QIcon(), QLineEdit::TrailingPosition);
+    for (QLineEdit* field : {_username, _password}) {
+        field->setLayoutDirection(Qt::RightToLeft);
+    }
+    body->addWidget(makeFieldLabel(frame_text::kUsername, _username));
+    body->addWidget(_username);
+    body->addWidget(makeFieldLabel(frame_text::kPassword, _password));
+    body->addWidget(_password);
+
+    auto* lastLogin = new QLabel(frame_text::kLastLogin);
+    lastLogin->setProperty("role", QStringLiteral("muted"));
+    body->addWidget(lastLogin);
+
+    _remember = new QCheckBox(frame_text::kRememberUsername);
+    _remember->setChecked(true);
+    _saveUser =
+        new QPushButton(MaterialIcon::icon(QStringLiteral("save"), AppTheme::text(this), 18),
+                        frame_text::kSaveUser);
+    _saveUser->setProperty("variant", QStringLiteral("outlined"));
+    auto* rememberRow = new QHBoxLayout;
+    rememberRow->addWidget(_remember);
+    rememberRow->addStretch();
+    rememberRow->addWidget(_saveUser);
+    body->addLayout(rememberRow);
+
+    _message = new QLabel;
+    _message->setProperty("role", QStringLiteral("message"));
+    _message->setAlignment(Qt::AlignCenter);
+    _message->setWordWrap(true);
+    body->addWidget(_message);
+
+    _signIn = new BusyButton(frame_text::kSignIn);
+    _signIn->setFixedHeight(48);
+    body->addWidget(_signIn);
+
+    QWidget::setTabOrder(_close, _theme);
+    QWidget::setTabOrder(_theme, _language);
+    QWidget::setTabOrder(_language, _username);
+    QWidget::setTabOrder(_username, _password);
+    QWidget::setTabOrder(_password, _remember);
+    QWidget::setTabOrder(_remember, _saveUser);
+    QWidget::setTabOrder(_saveUser, _signIn);
+
+    connect(_username, &QLineEdit::textChanged, _logic, &LoginLogic::setUsername);
+    connect(_password, &QLineEdit::textChanged, _logic, &LoginLogic::setPassword);
+    connect(_username, &QLineEdit::returnPressed, _password, [this] { _password->setFocus(); });
+    connect(_password, &QLineEdit::returnPressed, _logic, &LoginLogic::signIn);
+    connect(_signIn, &QPushButton::clicked, _logic, &LoginLogic::signIn);
+    connect(_eye, &QAction::triggered, _logic, &LoginLogic::togglePasswordHidden);
+    connect(_remember, &QCheckBox::toggled, _logic, &LoginLogic::setRememberUsername);
+    connect(_saveUser, &QPushButton::clicked, _logic, &LoginLogic::saveUsername);
+    connect(_theme, &QComboBox::currentIndexChanged, this,
+            [this] { _logic->chooseTheme(_theme->currentData().toString()); });
+    connect(_language, &QComboBox::currentIndexChanged, this,
+            [this] { _logic->chooseLanguage(_language->currentData().toString()); });
+    connect(_logic, &LoginLogic::changed, this, &LoginScreen::sync);
+
+    _logic->loadSettings();
+    sync();
+}
+
+void LoginScreen::sync() {
+    select(_theme, _logic->theme());
+    select(_language, _logic->language());
+    const bool hidden = _logic->passwordHidden();
+    _password->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
+    _eye->setIcon(
+        MaterialIcon::icon(hidden ? QStringLiteral("visibility") : QStringLiteral("visibility_off"),
+                           AppTheme::muted(this), 18));
+    _eye->setToolTip(hidden ? frame_text::kShowPassword : frame_text::kHidePassword);
+    _message->setText(_logic->message());
+    _message->setVisible(!_logic->message().isEmpty());
+    _signIn->setBusy(_logic->busy());
+}
+
+void LoginScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!_focused) {
+        _focused = true;
+        _username->setFocus();
+    }
+}
+
+}  // namespace wexa

@@ -1,0 +1,141 @@
+#include "screens/frame/startup_views.h"
+
+#include "context/installation_binding_service.h"
+#include "screens/frame/frame_texts.h"
+#include "screens/frame/frame_widgets.h"
+#include "ui/app_theme.h"
+#include "ui/icons.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace wexa {
+
+namespace {
+
+QVBoxLayout* pageWith(QWidget* screen, CardPage* page) {
+    auto* layout = new QVBoxLayout(screen);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    return page->card()->body();
+}
+
+QString companyName() {
+    return InstallationBindingService::instance().companyName();
+}
+
+}  // namespace
+
+QString startupTitle(const QString& company) {
+    return frame_text::kStartupFailedPrefix + company;
+}
+
+QString loadingLine(const QString& company) {
+    return frame_text::kLoadingPrefix + company + frame_text::kLoadingSuffix;
+}
+
+SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
+    auto* page = new CardPage([](int width) { return std::min(420, width - 20); }, this);
+    QVBoxLayout* body = pageWith(this, page);
+    body->setSpacing(14);
+    // The logo sits on a white ground in both themes.
+    _logo = makeLogo({QStringLiteral("logo.png")}, 120, QStringLiteral("local_pharmacy"), this);
+    _logo->setStyleSheet(QStringLiteral("background: white; border-radius: 10px; padding: 8px;"));
+    body->addWidget(_logo);
+    auto* bar = new QProgressBar;
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(4);
+    body->addWidget(bar);
+    _text = new QLabel(loadingLine(companyName()));
+    _text->setProperty("role", QStringLiteral("muted"));
+    _text->setAlignment(Qt::AlignCenter);
+    _text->setWordWrap(true);
+    QFont font = _text->font();
+    font.setBold(true);
+    _text->setFont(font);
+    body->addWidget(_text);
+}
+
+QString SplashScreen::loadingText() const {
+    return _text->text();
+}
+
+bool SplashScreen::showsLogoImage() const {
+    return _logo->objectName() != QStringLiteral("logo:icon");
+}
+
+StartupErrorScreen::StartupErrorScreen(const QString& error, std::function<void()> retry,
+                                       QWidget* parent)
+    : QWidget(parent) {
+    auto* page = new CardPage([](int width) { return std::min(640, width - 20); }, this);
+    QVBoxLayout* body = pageWith(this, page);
+    body->setSpacing(12);
+
+    auto* titleRow = new QHBoxLayout;
+    auto* icon = new QLabel;
+    icon->setPixmap(MaterialIcon::pixmap(QStringLiteral("error"), QColor(0xFFF97316), 28));
+    _title = new QLabel(startupTitle(companyName()));
+    _title->setWordWrap(true);
+    QFont titleFont = _title->font();
+    titleFont.setPixelSize(21);
+    titleFont.setWeight(QFont::Black);
+    _title->setFont(titleFont);
+    titleRow->addWidget(icon);
+    titleRow->addSpacing(8);
+    titleRow->addWidget(_title, 1);
+    body->addLayout(titleRow);
+
+    auto* cause = new QLabel(frame_text::kErrorWhilePrefix + frame_text::kErrorWhileBinding);
+    cause->setProperty("role", QStringLiteral("muted"));
+    cause->setWordWrap(true);
+    QFont causeFont = cause->font();
+    causeFont.setBold(true);
+    cause->setFont(causeFont);
+    body->addWidget(cause);
+
+    _error = new QPlainTextEdit(error);
+    _error->setReadOnly(true);
+    _error->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    _error->setLayoutDirection(Qt::LeftToRight);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPixelSize(12);
+    _error->setFont(mono);
+    _error->setMaximumHeight(220);
+    const int lines = static_cast<int>(error.count(QLatin1Char('\n'))) + 1;
+    _error->setFixedHeight(std::min(220, 18 + lines * _error->fontMetrics().lineSpacing()));
+    QTextOption option = _error->document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    _error->document()->setDefaultTextOption(option);
+    body->addWidget(_error);
+
+    _retry = new QPushButton(MaterialIcon::icon(QStringLiteral("refresh"), Qt::white, 18),
+                             frame_text::kRetry);
+    connect(_retry, &QPushButton::clicked, this, [retry = std::move(retry)] { retry(); });
+    body->addWidget(_retry);
+
+    auto* footnote =
+        new QLabel(frame_text::kNothingDeleted + QLatin1Char(' ') + frame_text::kDetailsInConsole);
+    footnote->setProperty("role", QStringLiteral("muted"));
+    footnote->setWordWrap(true);
+    QFont small = footnote->font();
+    small.setPixelSize(12);
+    footnote->setFont(small);
+    body->addWidget(footnote);
+}
+
+QString StartupErrorScreen::titleText() const {
+    return _title->text();
+}
+
+QString StartupErrorScreen::errorText() const {
+    return _error->toPlainText();
+}
+
+}  // namespace wexa

@@ -1,0 +1,270 @@
+#include "ui/app_theme.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace wexa {
+
+namespace {
+
+QString css(const QColor& color) {
+    return color.alpha() == 255 ? color.name(QColor::HexRgb)
+                                : QStringLiteral("rgba(%1,%2,%3,%4)")
+                                      .arg(color.red())
+                                      .arg(color.green())
+                                      .arg(color.blue())
+                                      .arg(color.alpha());
+}
+
+QColor withAlpha(QColor color, double alpha) {
+    color.setAlphaF(static_cast<float>(alpha));
+    return color;
+}
+
+}  // namespace
+
+ThemePalette AppTheme::light() {
+    ThemePalette p;
+    p.dark = false;
+    p.primary = QColor(0xFF087F91);
+    p.secondary = QColor(0xFF0EA5B7);
+    p.error = error();
+    p.surface = QColor(0xFFFFFFFF);
+    p.text = QColor(0xFF172033);
+    p.muted = QColor(0xFF667085);
+    p.background = QColor(0xFFF5F7FA);
+    p.border = QColor(0xFFD8E0E8);
+    p.inputFill = QColor(0xFFFFFFFF);
+    p.tableHeading = QColor(0xFFF0F3F7);
+    p.outlinedButton = QColor(0xFFFFFFFF);
+    p.notice = QColor(0xFF263746);
+    p.tooltip = QColor(0xFF243447);
+    p.tooltipText = QColor(0xFFFFFFFF);
+    p.rowHover = withAlpha(p.primary, 0.055);
+    return p;
+}
+
+ThemePalette AppTheme::dark() {
+    ThemePalette p;
+    p.dark = true;
+    p.primary = QColor(0xFF0FA7B8);
+    p.secondary = QColor(0xFF52C8D4);
+    p.error = error();
+    p.surface = QColor(0xFF0F1B2A);
+    p.text = QColor(0xFFF5F8FB);
+    p.muted = QColor(0xFF9FB0C2);
+    p.background = QColor(0xFF08111D);
+    p.border = QColor(0xFF2A3C50);
+    p.inputFill = QColor(0xFF0B1725);
+    p.tableHeading = QColor(0xFF142438);
+    p.outlinedButton = QColor(0xFF101E2E);
+    p.notice = QColor(0xFF1D2B3B);
+    p.tooltip = QColor(0xFFE8EEF5);
+    p.tooltipText = QColor(0xFF172033);
+    p.rowHover = withAlpha(p.primary, 0.09);
+    return p;
+}
+
+bool AppTheme::isLightCode(const QString& themeCode) {
+    return themeCode.toLower() == QStringLiteral("light");
+}
+
+ThemePalette AppTheme::forCode(const QString& themeCode) {
+    return isLightCode(themeCode) ? light() : dark();
+}
+
+QPalette AppTheme::qtPalette(const ThemePalette& p) {
+    QPalette palette;
+    const QColor onPrimary(Qt::white);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, p.background);
+        palette.setColor(group, QPalette::WindowText, p.text);
+        palette.setColor(group, QPalette::Base, p.inputFill);
+        palette.setColor(group, QPalette::AlternateBase, p.tableHeading);
+        palette.setColor(group, QPalette::Text, p.text);
+        palette.setColor(group, QPalette::Button, p.surface);
+        palette.setColor(group, QPalette::ButtonText, p.text);
+        palette.setColor(group, QPalette::Highlight, p.primary);
+        palette.setColor(group, QPalette::HighlightedText, onPrimary);
+        palette.setColor(group, QPalette::ToolTipBase, p.tooltip);
+        palette.setColor(group, QPalette::ToolTipText, p.tooltipText);
+        palette.setColor(group, QPalette::PlaceholderText, withAlpha(p.muted, 0.82));
+        palette.setColor(group, QPalette::Link, p.primary);
+        palette.setColor(group, QPalette::Light, p.surface.lighter(130));
+        palette.setColor(group, QPalette::Midlight, p.border);
+        palette.setColor(group, QPalette::Mid, p.border);
+        palette.setColor(group, QPalette::Dark, p.border.darker(130));
+        palette.setColor(group, QPalette::Shadow, Qt::black);
+    }
+    const QColor disabledText = withAlpha(p.text, 0.38);
+    palette.setColor(QPalette::Disabled, QPalette::Window, p.background);
+    palette.setColor(QPalette::Disabled, QPalette::Base, p.inputFill);
+    palette.setColor(QPalette::Disabled, QPalette::Button, p.surface);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, p.primary);
+    return palette;
+}
+
+QString AppTheme::styleSheet(const ThemePalette& p) {
+    // Sizes follow the compact desktop layout: controls 36 high, corners 9.
+    QString sheet = QStringLiteral(R"(
+QWidget#wexaRoot, QWidget#wexaPage { background: %background; }
+QToolTip { background: %tooltip; color: %tooltipText; border: none; border-radius: 6px;
+           padding: 4px 6px; font-size: 11.5px; font-weight: 600; }
+QLineEdit, QComboBox, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox, QDateEdit {
+    background: %inputFill; color: %text; border: 1px solid %border; border-radius: 9px;
+    padding: 7px 9px; min-height: 20px; selection-background-color: %primary;
+    lineedit-password-character: 8226; }
+QLineEdit:focus, QComboBox:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus,
+QDoubleSpinBox:focus, QDateEdit:focus { border: 1.35px solid %primary; }
+QLineEdit[error="true"] { border: 1px solid %error; }
+QLineEdit:disabled, QComboBox:disabled { color: %disabledText; }
+QComboBox::drop-down { border: none; width: 24px; }
+QComboBox QAbstractItemView { background: %surface; color: %text; border: 1px solid %border;
+    selection-background-color: %rowHover; selection-color: %text; }
+QPushButton { border-radius: 9px; min-height: 36px; padding: 0px 11px; font-size: 13px;
+    font-weight: 800; background: %primary; color: white; border: none; }
+QPushButton:hover { background: %primaryHover; }
+QPushButton:disabled { background: %primaryDisabled; color: rgba(255,255,255,170); }
+QPushButton:focus { outline: none; border: 2px solid %focusRing; }
+QPushButton[variant="outlined"] { background: %outlined; color: %text; border: 1px solid %border;
+    padding: 0px 10px; font-size: 12.8px; font-weight: 700; }
+QPushButton[variant="outlined"]:focus { border: 1.35px solid %primary; }
+QPushButton[variant="text"] { background: transparent; color: %primary; border: none;
+    border-radius: 6px; padding: 0px 10px; font-size: 12.8px; font-weight: 700; }
+QPushButton[variant="text"]:hover { background: %rowHover; }
+QPushButton[variant="text"]:focus { border: 1.35px solid %primary; }
+QToolButton { background: transparent; border: none; border-radius: 9px; min-width: 34px;
+    min-height: 34px; max-width: 38px; max-height: 38px; color: %iconFg; }
+QToolButton:hover { background: %rowHover; }
+QToolButton:focus { border: 1.35px solid %primary; }
+QCheckBox { color: %text; spacing: 6px; }
+QCheckBox::indicator { width: 16px; height: 16px; border-radius: 3px; border: 1px solid %border;
+    background: %inputFill; }
+QCheckBox::indicator:checked { background: %primary; border: 1px solid %primary;
+    image: none; }
+QTabBar::tab { color: %muted; font-size: 12.5px; font-weight: 700; padding: 8px 12px;
+    border: none; border-bottom: 2px solid transparent; background: transparent; }
+QTabBar::tab:selected { color: %primary; font-weight: 800; border-bottom: 2px solid %primary; }
+QTabWidget::pane { border-top: 1px solid %border; }
+QHeaderView::section { background: %tableHeading; color: %text; font-size: 12.8px;
+    font-weight: 800; border: none; border-bottom: 1px solid %border; padding: 6px 8px; }
+QTableView, QTreeView, QListView { background: %surface; color: %text; gridline-color: %border;
+    border: 1px solid %border; border-radius: 9px; font-size: 12.8px; font-weight: 600;
+    selection-background-color: %rowHover; selection-color: %text; }
+QTableView::item:hover, QTreeView::item:hover, QListView::item:hover { background: %rowHover; }
+QDialog { background: %surface; }
+QScrollArea { background: transparent; border: none; }
+QScrollArea > QWidget > QWidget { background: transparent; }
+QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }
+QScrollBar:horizontal { background: transparent; height: 6px; margin: 0; }
+QScrollBar::handle { background: %scrollThumb; border-radius: 3px; min-height: 24px;
+    min-width: 24px; }
+QScrollBar::handle:hover { background: %scrollThumbHover; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+QProgressBar { background: %border; border: none; border-radius: 2px; max-height: 4px; }
+QProgressBar::chunk { background: %primary; border-radius: 2px; }
+QLabel { color: %text; background: transparent; }
+QLabel[role="muted"] { color: %muted; }
+QLabel[role="fieldLabel"] { color: %muted; font-size: 12.5px; font-weight: 700; }
+QLabel[role="message"] { font-weight: 700; }
+QLabel[role="error"] { color: %error; font-weight: 700; }
+)");
+    const QColor primaryHover = p.dark ? p.primary.lighter(112) : p.primary.darker(110);
+    const QList<std::pair<QString, QString>> values = {
+        {QStringLiteral("%background"), css(p.background)},
+        {QStringLiteral("%tooltipText"), css(p.tooltipText)},
+        {QStringLiteral("%tooltip"), css(p.tooltip)},
+        {QStringLiteral("%inputFill"), css(p.inputFill)},
+        {QStringLiteral("%text"), css(p.text)},
+        {QStringLiteral("%border"), css(p.border)},
+        {QStringLiteral("%primaryHover"), css(primaryHover)},
+        {QStringLiteral("%primaryDisabled"), css(withAlpha(p.primary, 0.45))},
+        {QStringLiteral("%primary"), css(p.primary)},
+        {QStringLiteral("%error"), css(p.error)},
+        {QStringLiteral("%disabledText"), css(withAlpha(p.text, 0.38))},
+        {QStringLiteral("%surface"), css(p.surface)},
+        {QStringLiteral("%rowHover"), css(p.rowHover)},
+        {QStringLiteral("%focusRing"), css(p.dark ? p.secondary : p.text)},
+        {QStringLiteral("%outlined"), css(p.outlinedButton)},
+        {QStringLiteral("%iconFg"), css(withAlpha(p.text, 0.88))},
+        {QStringLiteral("%muted"), css(p.muted)},
+        {QStringLiteral("%tableHeading"), css(p.tableHeading)},
+        {QStringLiteral("%scrollThumbHover"), css(withAlpha(p.primary, 0.6))},
+        {QStringLiteral("%scrollThumb"), css(withAlpha(p.muted, 0.34))},
+    };
+    for (const auto& [name, value] : values) {
+        sheet.replace(name, value);
+    }
+    return sheet;
+}
+
+QStringList AppTheme::fontFamilies() {
+    return {QStringLiteral("Segoe UI"), QStringLiteral("Noto Sans Arabic"),
+            QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")};
+}
+
+void AppTheme::apply(QApplication& application, const ThemePalette& palette) {
+    // Once: behind a style sheet the style in force no longer tells its name.
+    static bool fusionSet = false;
+    if (!fusionSet) {
+        fusionSet = true;
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
+    QFont font = QApplication::font();
+    font.setFamilies(fontFamilies());
+    font.setPixelSize(14);  // body text 13.5, rounded to the pixel
+    QApplication::setFont(font);
+    QApplication::setPalette(qtPalette(palette));
+    application.setStyleSheet(styleSheet(palette));
+}
+
+bool AppTheme::isDarkAt(const QWidget* widget) {
+    const QPalette palette = widget != nullptr ? widget->palette() : QApplication::palette();
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+QColor AppTheme::muted(bool dark) {
+    return dark ? QColor(0xFF9FB0C2) : QColor(0xFF667085);
+}
+
+QColor AppTheme::surface(bool dark) {
+    return dark ? QColor(0xFF0F1B2A) : QColor(0xFFFFFFFF);
+}
+
+QColor AppTheme::surfaceAlt(bool dark) {
+    return dark ? QColor(0xFF132236) : QColor(0xFFF9FAFB);
+}
+
+QColor AppTheme::control(bool dark) {
+    return dark ? QColor(0xFF0B1725) : QColor(0xFFFFFFFF);
+}
+
+QColor AppTheme::border(bool dark, double opacity) {
+    if (!dark) {
+        return QColor(0xFFD8E0E8);
+    }
+    return withAlpha(QColor(0xFF32445A), std::clamp(opacity, 0.08, 0.75));
+}
+
+ThemeShadow AppTheme::pythonShadow(bool dark) {
+    return {withAlpha(Qt::black, dark ? 0.24 : 0.08), QPointF(0, 8), 20};
+}
+
+QColor AppTheme::primary(const QWidget* widget) {
+    return isDarkAt(widget) ? dark().primary : light().primary;
+}
+
+QColor AppTheme::text(const QWidget* widget) {
+    return isDarkAt(widget) ? dark().text : light().text;
+}
+
+}  // namespace wexa

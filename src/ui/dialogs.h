@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace wexa {
+
+struct ConfirmationRequest {
+    QString title;
+    QString message;
+    QString confirmLabel;
+    bool destructive = false;
+};
+
+// How the application asks the user. Screens go through the one in force, so
+// a test can put in its own and answer without a window.
+class DialogPresenter {
+public:
+    virtual ~DialogPresenter() = default;
+    // True only when the user pressed the confirm button.
+    virtual bool confirm(QWidget* parent, const ConfirmationRequest& request) = 0;
+
+    static DialogPresenter& current();
+    // Puts a presenter in force (nullptr: the real dialogs); the caller keeps it.
+    static void install(DialogPresenter* presenter);
+};
+
+// The presenter that shows the real dialogs.
+class WidgetDialogPresenter : public DialogPresenter {
+public:
+    bool confirm(QWidget* parent, const ConfirmationRequest& request) override;
+};
+
+// Asks before an action that changes stored data. Call it before opening any
+// transaction: it waits in a nested event loop.
+bool confirmDataMutation(QWidget* parent, const QString& title, const QString& message,
+                         const QString& confirmLabel, bool destructive = false);
+
+// The confirmation dialog itself: right to left whatever the language, a
+// warning icon when destructive, else a question icon; Enter presses the
+// confirm button, Escape cancels, and only the confirm button answers yes.
+class ConfirmationDialog : public QDialog {
+    Q_OBJECT
+public:
+    ConfirmationDialog(QWidget* parent, const ConfirmationRequest& request);
+    QPushButton* confirmButton() const { return _confirm; }
+    QPushButton* cancelButton() const { return _cancel; }
+    QString iconName() const { return _iconName; }
+
+private:
+    QPushButton* _confirm;
+    QPushButton* _cancel;
+    QString _iconName;
+};
+
+}  // namespace wexa

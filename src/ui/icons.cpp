@@ -1,0 +1,36 @@
+#include "ui/icons.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace wexa {
+
+QString MaterialIcon::fontFamily() {
+    return QStringLiteral("Material Icons");
+}
+
+QPixmap MaterialIcon::pixmap(const QString& name, const QColor& color, int size, qreal ratio) {
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(fontFamily());
+    font.setPixelSize(size);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    painter.setFont(font);
+    painter.setPen(color);
+    // The name is Latin: left to right, so the ligature forms whatever the direction.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, name);
+    return pixmap;
+}
+
+QIcon MaterialIcon::icon(const QString& name, const QColor& color, int size) {
+    QIcon icon;
+    icon.addPixmap(pixmap(name, color, size, 1.0));
+    icon.addPixmap(pixmap(name, color, size, 2.0));
+    return icon;
+}
+
+}  // namespace wexa

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace wexa {
+
+// Icons by Material symbol name ("lock", "warning", "refresh"), drawn from the
+// Material icon font, whose ligatures turn the name into its glyph.
+class MaterialIcon {
+public:
+    static QString fontFamily();
+    static QPixmap pixmap(const QString& name, const QColor& color, int size, qreal ratio = 1.0);
+    static QIcon icon(const QString& name, const QColor& color, int size = 20);
+};
+
+}  // namespace wexa

@@ -1,0 +1,384 @@
+#include "ui/shared_views.h"
+
+#include "ui/app_theme.h"
+#include "ui/icons.h"
+#include "ui/responsive.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace wexa {
+
+namespace {
+
+void setFontSize(QLabel* label, double pixels, int weight) {
+    QFont font = label->font();
+    font.setPixelSize(static_cast<int>(pixels + 0.5));
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    label->setFont(font);
+}
+
+}  // namespace
+
+WindowWidthWatcher::WindowWidthWatcher(QWidget* watched, std::function<void()> onChange)
+    : QObject(watched), _watched(watched), _onChange(std::move(onChange)) {
+    watched->installEventFilter(this);
+}
+
+bool WindowWidthWatcher::eventFilter(QObject* object, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (object == _watched && (type == QEvent::Show || type == QEvent::ParentChange)) {
+        QWidget* window = _watched->window();
+        if (window != _window) {
+            if (_window != nullptr) {
+                _window->removeEventFilter(this);
+            }
+            _window = window;
+            if (_window != _watched) {
+                _window->installEventFilter(this);
+            }
+        }
+        _onChange();
+    } else if (object == _window && type == QEvent::Resize) {
+        _onChange();
+    }
+    return false;
+}
+
+WexaCard::WexaCard(QWidget* parent, QMargins padding, int radius, bool shadow, double borderOpacity)
+    : QFrame(parent),
+      _body(new QVBoxLayout(this)),
+      _padding(padding),
+      _radius(radius),
+      _shadow(shadow),
+      _borderOpacity(borderOpacity) {
+    setAttribute(Qt::WA_StyledBackground, false);
+    _body->setSpacing(8);
+    updatePadding();
+    updateShadow();
+    new WindowWidthWatcher(this, [this] { updatePadding(); });
+}
+
+void WexaCard::setChild(QWidget* child) {
+    _body->addWidget(child);
+}
+
+QMargins WexaCard::effectivePadding() const {
+    return WexaResponsive::cardPadding(_padding, WexaResponsive::isPhone(this));
+}
+
+void WexaCard::updatePadding() {
+    _body->setContentsMargins(effectivePadding());
+}
+
+void WexaCard::updateShadow() {
+    if (!_shadow) {
+        return;
+    }
+    const ThemeShadow shadow = AppTheme::pythonShadow(AppTheme::isDarkAt(this));
+    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect());
+    if (effect == nullptr) {
+        effect = new QGraphicsDropShadowEffect(this);
+        setGraphicsEffect(effect);
+    }
+    effect->setColor(shadow.color);
+    effect->setOffset(shadow.offset);
+    effect->setBlurRadius(shadow.blur);
+}
+
+void WexaCard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        updateShadow();
+    }
+    QFrame::changeEvent(event);
+}
+
+void WexaCard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool dark = AppTheme::isDarkAt(this);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), _radius, _radius);
+    painter.fillPath(path, AppTheme::surface(dark));
+    painter.setPen(QPen(AppTheme::border(dark, _borderOpacity), 1));
+    painter.drawPath(path);
+}
+
+WexaCard* makePyFrame(QWidget* child, QMargins padding, QWidget* parent) {
+    auto* card = new WexaCard(parent, padding, 12, false, 0.18);
+    card->setChild(child);
+    return card;
+}
+
+PyActionWrap::PyActionWrap(QWidget* parent, FlowLayout::RunAlignment alignment, int spacing,
+                           int runSpacing)
+    : QWidget(parent), _flow(new FlowLayout(this)), _spacing(spacing), _runSpacing(runSpacing) {
+    _flow->setRunAlignment(alignment);
+    update();
+    new WindowWidthWatcher(this, [this] { update(); });
+}
+
+void PyActionWrap::addWidget(QWidget* widget) {
+    _flow->addWidget(widget);
+}
+
+void PyActionWrap::setAlignment(FlowLayout::RunAlignment alignment) {
+    _flow->setRunAlignment(alignment);
+}
+
+void PyActionWrap::setSpacings(int spacing, int runSpacing) {
+    _spacing = spacing;
+    _runSpacing = runSpacing;
+    update();
+}
+
+void PyActionWrap::update() {
+    const bool phone = WexaResponsive::isPhone(this);
+    _flow->setSpacings(WexaResponsive::actionWrapSpacing(_spacing, phone),
+                       WexaResponsive::actionWrapSpacing(_runSpacing, phone));
+}
+
+PyMuted::PyMuted(const QString& text, QWidget* parent, Qt::Alignment alignment)
+    : QLabel(text, parent) {
+    setProperty("role", QStringLiteral("muted"));
+    setAlignment(alignment);
+    setWordWrap(true);
+    setFontSize(this, 11.5, 600);
+}
+
+SurfaceBox::SurfaceBox(QWidget* parent, int radius, bool alternate)
+    : QWidget(parent), _radius(radius), _alternate(alternate) {}
+
+void SurfaceBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool dark = AppTheme::isDarkAt(this);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), _radius, _radius);
+    painter.fillPath(path, _alternate ? AppTheme::surfaceAlt(dark) : AppTheme::surface(dark));
+    painter.setPen(QPen(AppTheme::border(dark), 1));
+    painter.drawPath(path);
+}
+
+PageHeader::PageHeader(const QString& title, const QString& subtitle,
+                       const QList<QWidget*>& actions, const QString& icon, QWidget* parent)
+    : SurfaceBox(parent, 9),
+      _title(new QLabel(title)),
+      _subtitle(new QLabel(subtitle.trimmed().isEmpty() ? QString() : subtitle)),
+      _row(new QHBoxLayout),
+      _column(new QVBoxLayout(this)),
+      _titleSide(new QWidget),
+      _accent(new QWidget) {
+    _accent->setFixedSize(4, 30);
+    _accent->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::primary(this).name()));
+    auto* titleColumn = new QVBoxLayout;
+    titleColumn->setContentsMargins(0, 0, 0, 0);
+    titleColumn->setSpacing(1);
+    titleColumn->addWidget(_title);
+    titleColumn->addWidget(_subtitle);
+    _subtitle->setVisible(!_subtitle->text().isEmpty());
+    _subtitle->setProperty("role", QStringLiteral("muted"));
+    for (QLabel* label : {_title, _subtitle}) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+    }
+    auto* titleRow = new QHBoxLayout(_titleSide);
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setSpacing(0);
+    titleRow->addWidget(_accent);
+    titleRow->addSpacing(9);
+    if (!icon.isEmpty()) {
+        _icon = new QLabel;
+        _icon->setPixmap(MaterialIcon::pixmap(icon, AppTheme::primary(this), 20));
+        titleRow->addWidget(_icon);
+        titleRow->addSpacing(8);
+    }
+    titleRow->addLayout(titleColumn, 1);
+    if (!actions.isEmpty()) {
+        _actions = new PyActionWrap(nullptr, FlowLayout::RunAlignment::End, 6, 6);
+        for (QWidget* action : actions) {
+            _actions->addWidget(action);
+        }
+    }
+    _row->setContentsMargins(0, 0, 0, 0);
+    _row->addWidget(_titleSide, 1);
+    _column->addLayout(_row);
+    if (_actions != nullptr) {
+        _row->addWidget(_actions, 1);
+    }
+    relayout();
+}
+
+QString PageHeader::title() const {
+    return _title->text();
+}
+
+QString PageHeader::subtitle() const {
+    return _subtitle->text();
+}
+
+void PageHeader::resizeEvent(QResizeEvent* event) {
+    SurfaceBox::resizeEvent(event);
+    if (event->size().width() != _laidOutWidth) {
+        relayout();
+    }
+}
+
+void PageHeader::relayout() {
+    _laidOutWidth = width();
+    const WexaResponsive::HeaderMetrics metrics =
+        WexaResponsive::pageHeader(width(), WexaResponsive::isPhone(this));
+    _column->setContentsMargins(metrics.padding);
+    setFontSize(_title, metrics.titleSize, 800);
+    setFontSize(_subtitle, metrics.subtitleSize, 600);
+    const int lineHeight = _title->fontMetrics().lineSpacing();
+    _title->setMaximumHeight(lineHeight * metrics.maxLines);
+    _subtitle->setMaximumHeight(_subtitle->fontMetrics().lineSpacing() * metrics.maxLines);
+    if (_actions == nullptr || metrics.actionsBelow == _actionsBelow) {
+        return;
+    }
+    _actionsBelow = metrics.actionsBelow;
+    if (_actionsBelow) {
+        _row->removeWidget(_actions);
+        _column->addSpacing(5);
+        _column->addWidget(_actions);
+        _actions->setAlignment(FlowLayout::RunAlignment::Start);
+        _actions->setSpacings(metrics.actionSpacing, metrics.actionSpacing);
+    } else {
+        _column->removeWidget(_actions);
+        _row->addWidget(_actions, 1);
+        _actions->setAlignment(FlowLayout::RunAlignment::End);
+        _actions->setSpacings(metrics.actionSpacing, metrics.actionSpacing);
+    }
+}
+
+WexaCommandBar::WexaCommandBar(const QList<QWidget*>& leading, const QList<QWidget*>& trailing,
+                               QMargins padding, QWidget* parent)
+    : SurfaceBox(parent, 9),
+      _leading(leading),
+      _trailing(trailing),
+      _padding(padding),
+      _layout(new QHBoxLayout(this)),
+      _leadingWrap(new PyActionWrap(this)),
+      _trailingWrap(new PyActionWrap(this, FlowLayout::RunAlignment::End)) {
+    _layout->addWidget(_leadingWrap, 1);
+    _layout->addWidget(_trailingWrap);
+    new WindowWidthWatcher(this, [this] { relayout(); });
+    relayout();
+}
+
+void WexaCommandBar::resizeEvent(QResizeEvent* event) {
+    SurfaceBox::resizeEvent(event);
+    relayout();
+}
+
+void WexaCommandBar::relayout() {
+    const bool phone = WexaResponsive::isPhone(this);
+    _layout->setContentsMargins(WexaResponsive::commandBarPadding(_padding, phone));
+    const bool oneRow = width() >= WexaResponsive::kDesktopWidth;
+    const int spacing = oneRow || !phone ? 6 : 4;
+    _leadingWrap->setSpacings(spacing, spacing);
+    _trailingWrap->setSpacings(spacing, spacing);
+    if (_laidOut && oneRow == _oneRow) {
+        return;
+    }
+    _laidOut = true;
+    _oneRow = oneRow;
+    for (QWidget* command : _leading) {
+        _leadingWrap->addWidget(command);
+    }
+    for (QWidget* command : _trailing) {
+        (oneRow ? _trailingWrap : _leadingWrap)->addWidget(command);
+    }
+    _trailingWrap->setVisible(oneRow && !_trailing.isEmpty());
+}
+
+WexaSummaryStrip::WexaSummaryStrip(const QList<WexaSummaryItem>& items,
+                                   const QList<QWidget*>& actions,
+                                   std::optional<int> highlightIndex, QWidget* parent)
+    : SurfaceBox(parent, 9),
+      _items(items),
+      _highlight(highlightIndex),
+      _itemWrap(new PyActionWrap(this, FlowLayout::RunAlignment::Center)),
+      _layout(new QBoxLayout(QBoxLayout::TopToBottom, this)) {
+    _layout->addWidget(_itemWrap, 1);
+    if (!actions.isEmpty()) {
+        _actions = new PyActionWrap(this, FlowLayout::RunAlignment::Start, 6, 6);
+        for (QWidget* action : actions) {
+            _actions->addWidget(action);
+        }
+        _layout->addWidget(_actions);
+    }
+    rebuildItems();
+    relayout();
+}
+
+void WexaSummaryStrip::setItems(const QList<WexaSummaryItem>& items) {
+    _items = items;
+    rebuildItems();
+}
+
+QString WexaSummaryStrip::itemText(int index) const {
+    const bool dark = AppTheme::isDarkAt(this);
+    const WexaSummaryItem& item = _items.at(index);
+    const bool highlighted = _highlight.has_value() && *_highlight == index;
+    QColor color = AppTheme::text(this);
+    if (item.color.has_value()) {
+        color = *item.color;
+    } else if (highlighted) {
+        color = AppTheme::primary(this);
+    }
+    return QStringLiteral(
+               "<span style=\"color:%1;font-size:11.5px;font-weight:600\">%2: </span>"
+               "<span style=\"color:%3;font-size:%4px;font-weight:800\">%5</span>")
+        .arg(AppTheme::muted(dark).name(), item.label.toHtmlEscaped(), color.name())
+        .arg(highlighted ? 17 : 13)
+        .arg(item.value.toHtmlEscaped());
+}
+
+void WexaSummaryStrip::rebuildItems() {
+    qDeleteAll(_labels);
+    _labels.clear();
+    for (int index = 0; index < _items.size(); ++index) {
+        auto* label = new QLabel(itemText(index));
+        label->setTextFormat(Qt::RichText);
+        _labels.append(label);
+        _itemWrap->addWidget(label);
+    }
+}
+
+void WexaSummaryStrip::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        for (int index = 0; index < _labels.size(); ++index) {
+            _labels.at(index)->setText(itemText(index));
+        }
+    }
+    SurfaceBox::changeEvent(event);
+}
+
+void WexaSummaryStrip::resizeEvent(QResizeEvent* event) {
+    SurfaceBox::resizeEvent(event);
+    relayout();
+}
+
+void WexaSummaryStrip::relayout() {
+    const bool phone = WexaResponsive::isPhone(this);
+    _layout->setContentsMargins(WexaResponsive::summaryPadding(phone));
+    _itemWrap->setSpacings(WexaResponsive::summarySpacing(width()), 5);
+    const bool wide = width() >= WexaResponsive::kPhoneWidth && _actions != nullptr;
+    _layout->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    _layout->setSpacing(wide ? 8 : 6);
+    if (_actions != nullptr) {
+        _actions->setAlignment(wide ? FlowLayout::RunAlignment::End
+                                    : FlowLayout::RunAlignment::Start);
+    }
+}
+
+}  // namespace wexa

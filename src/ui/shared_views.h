@@ -1,0 +1,195 @@
+#pragma once
+
+#include "ui/flow_layout.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QList>
+#include <QMargins>
+#include <QString>
+
+#include <optional>
+
+class QBoxLayout;
+class QHBoxLayout;
+
+class QVBoxLayout;
+
+namespace wexa {
+
+// Calls back when the window around a widget changes width, since several
+// views follow the window's width class rather than their own room.
+class WindowWidthWatcher : public QObject {
+public:
+    WindowWidthWatcher(QWidget* watched, std::function<void()> onChange);
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    QWidget* _watched;
+    QWidget* _window = nullptr;
+    std::function<void()> _onChange;
+};
+
+// A box in the theme's surface colour, outlined in its border colour, with its
+// content inside a padding (12 becomes 8 on a phone) and an optional shadow.
+class WexaCard : public QFrame {
+    Q_OBJECT
+public:
+    explicit WexaCard(QWidget* parent = nullptr, QMargins padding = {12, 12, 12, 12},
+                      int radius = 12, bool shadow = false, double borderOpacity = 0.18);
+    // The column the card's content goes into.
+    QVBoxLayout* body() const { return _body; }
+    void setChild(QWidget* child);
+    QMargins effectivePadding() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void updatePadding();
+    void updateShadow();
+
+    QVBoxLayout* _body;
+    QMargins _padding;
+    int _radius;
+    bool _shadow;
+    double _borderOpacity;
+};
+
+// A card around one child with the given padding, radius 12 and no shadow.
+WexaCard* makePyFrame(QWidget* child, QMargins padding, QWidget* parent = nullptr);
+
+// A wrap of buttons; on a phone a spacing of exactly 7 becomes 5.
+class PyActionWrap : public QWidget {
+    Q_OBJECT
+public:
+    explicit PyActionWrap(QWidget* parent = nullptr,
+                          FlowLayout::RunAlignment alignment = FlowLayout::RunAlignment::Start,
+                          int spacing = 6, int runSpacing = 6);
+    void addWidget(QWidget* widget);
+    void setAlignment(FlowLayout::RunAlignment alignment);
+    void setSpacings(int spacing, int runSpacing);
+    FlowLayout* flow() const { return _flow; }
+
+private:
+    void update();
+    FlowLayout* _flow;
+    int _spacing;
+    int _runSpacing;
+};
+
+// A small line of secondary text.
+class PyMuted : public QLabel {
+    Q_OBJECT
+public:
+    explicit PyMuted(const QString& text, QWidget* parent = nullptr,
+                     Qt::Alignment alignment = Qt::AlignLeading | Qt::AlignVCenter);
+};
+
+// Draws a rounded box filled with the surface colour and outlined in the
+// border colour: the frame of headers, command bars and strips.
+class SurfaceBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit SurfaceBox(QWidget* parent = nullptr, int radius = 9, bool alternate = false);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int _radius;
+    bool _alternate;
+};
+
+// The framed title bar of a page: an accent bar, an optional icon, the title
+// and subtitle, and the page's actions beside them (below on narrow pages).
+class PageHeader : public SurfaceBox {
+    Q_OBJECT
+public:
+    explicit PageHeader(const QString& title, const QString& subtitle = {},
+                        const QList<QWidget*>& actions = {}, const QString& icon = {},
+                        QWidget* parent = nullptr);
+    QString title() const;
+    QString subtitle() const;
+    bool actionsBelow() const { return _actionsBelow; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void relayout();
+
+    QLabel* _title;
+    QLabel* _subtitle;
+    PyActionWrap* _actions = nullptr;
+    QHBoxLayout* _row;
+    QVBoxLayout* _column;
+    QWidget* _titleSide;
+    QLabel* _icon = nullptr;
+    QWidget* _accent;
+    bool _actionsBelow = false;
+    int _laidOutWidth = -1;
+};
+
+// Commands of a page: one row from 1080 wide (leading commands filling it,
+// trailing ones at its end), else one wrap of all of them.
+class WexaCommandBar : public SurfaceBox {
+    Q_OBJECT
+public:
+    explicit WexaCommandBar(const QList<QWidget*>& leading, const QList<QWidget*>& trailing = {},
+                            QMargins padding = {8, 6, 8, 6}, QWidget* parent = nullptr);
+    bool oneRow() const { return _oneRow; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void relayout();
+
+    QList<QWidget*> _leading;
+    QList<QWidget*> _trailing;
+    QMargins _padding;
+    QHBoxLayout* _layout;
+    PyActionWrap* _leadingWrap;
+    PyActionWrap* _trailingWrap;
+    bool _oneRow = false;
+    bool _laidOut = false;
+};
+
+struct WexaSummaryItem {
+    QString label;
+    QString value;
+    std::optional<QColor> color;
+};
+
+// A strip of label: value totals with an optional emphasised item and actions.
+class WexaSummaryStrip : public SurfaceBox {
+    Q_OBJECT
+public:
+    explicit WexaSummaryStrip(const QList<WexaSummaryItem>& items,
+                              const QList<QWidget*>& actions = {},
+                              std::optional<int> highlightIndex = std::nullopt,
+                              QWidget* parent = nullptr);
+    void setItems(const QList<WexaSummaryItem>& items);
+    // The rich text of one item as drawn.
+    QString itemText(int index) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rebuildItems();
+    void relayout();
+
+    QList<WexaSummaryItem> _items;
+    std::optional<int> _highlight;
+    QList<QLabel*> _labels;
+    PyActionWrap* _itemWrap;
+    PyActionWrap* _actions = nullptr;
+    QBoxLayout* _layout;
+};
+
+}  // namespace wexa

@@ -1,0 +1,197 @@
+#include "screens/frame/app_root_view.h"
+
+#include "access/auth_service.h"
+#include "cloud/cloud_device_session_service.h"
+#include "context/app_settings_service.h"
+#include "context/tenant_database.h"
+#include "db/app_database.h"
+#include "fixtures/access_fixture.h"
+#include "screens/frame/frame_test_support.h"
+#include "screens/frame/startup_views.h"
+#include "support/errors.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+using test::waitUntil;
+
+bool settled(WexaApp& app) {
+    return !app.state().loading();
+}
+
+TEST(WexaAppStateTest, ScreenPrecedence) {
+    AppUser staff{1, "u", "U", "manager"};
+    AppUser temporary = staff;
+    temporary.mustChangePassword = true;
+    AppUser customer{2, "c", "C", "customer", {}, "customer", 7};
+    AppUser temporaryCustomer = customer;
+    temporaryCustomer.mustChangePassword = true;
+    struct Case {
+        const char* name;
+        std::optional<QString> error;
+        bool loading;
+        bool anyUser;
+        std::optional<AppUser> user;
+        RootScreen expected;
+    };
+    const Case cases[] = {
+        {"an error wins over loading", QString("x"), true, true, staff, RootScreen::StartupError},
+        {"loading shows the splash", {}, true, false, {}, RootScreen::Splash},
+        {"no user yet", {}, false, false, staff, RootScreen::FirstRunAdmin},
+        {"nobody signed in", {}, false, true, {}, RootScreen::Login},
+        {"temporary password", {}, false, true, temporary, RootScreen::ChangePassword},
+        {"a customer with a temporary password changes it first",
+         {},
+         false,
+         true,
+         temporaryCustomer,
+         RootScreen::ChangePassword},
+        {"a customer", {}, false, true, customer, RootScreen::CustomerPortal},
+        {"staff", {}, false, true, staff, RootScreen::MainShell},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WexaAppState::chooseScreen(c.error, c.loading, c.anyUser, c.user), c.expected);
+    }
+}
+
+TEST(WexaAppStateTest, LanguageAndThemeCodes) {
+    EXPECT_EQ(WexaAppState::directionFor("en"), Qt::LeftToRight);
+    EXPECT_EQ(WexaAppState::directionFor("EN"), Qt::RightToLeft);
+    EXPECT_EQ(WexaAppState::directionFor("ar"), Qt::RightToLeft);
+    EXPECT_TRUE(WexaAppState::isLightTheme("LIGHT"));
+    EXPECT_FALSE(WexaAppState::isLightTheme("Dark"));
+}
+
+TEST(WexaAppTest, UnboundStartShowsTheErrorAndARetryAfterBindingReachesFirstRun) {
+    test::TestFolders folders;
+    WexaApp app;
+    EXPECT_EQ(app.currentKind(), RootScreen::Splash);
+    EXPECT_EQ(WexaAppState::title(), "WEXA Pharmacy");
+    ASSERT_TRUE(waitUntil([&] { return settled(app); }));
+    ASSERT_EQ(app.currentKind(), RootScreen::StartupError);
+    auto* error = qobject_cast<StartupErrorScreen*>(app.currentScreen());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->errorText(), "Tenant is not provisioned");
+    EXPECT_EQ(error->titleText(), startupTitle("WEXA Pharmacy"));
+
+    InstallationBindingService::instance()._saveBinding(test::sampleBinding());
+    QTest::mouseClick(error->retryButton(), Qt::LeftButton);
+    EXPECT_EQ(app.currentKind(), RootScreen::Splash);
+    ASSERT_TRUE(waitUntil([&] { return settled(app); }));
+    EXPECT_EQ(app.currentKind(), RootScreen::FirstRunAdmin);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "صيدلية الاختبار");
+}
+
+TEST(WexaAppTest, RetryClosesTheDatabaseBeforeOpeningItAgain) {
+    test::TestFolders folders;
+    folders.bindTenant();
+    WexaApp app;
+    ASSERT_TRUE(waitUntil([&] { return settled(app); }));
+    const DatabaseHandle before = AppDatabase::instance().db();
+    app.state().retryStartup();
+    ASSERT_TRUE(waitUntil([&] { return settled(app); }));
+    EXPECT_TRUE(AppDatabase::instance().isOpen());
+    // The handle of the first opening was closed, not reused.
+    EXPECT_THROW(before.scalar("SELECT 1"), StateError);
+}
+
+class WexaAppSignedInTest : public test::AccessFixture {};
+
+TEST_F(WexaAppSignedInTest, SignOutStartsTheSessionRemovalFirstAndLandsOnSignIn) {
+    const AppUser admin = signInAsAdmin();
+    const auto db = database().db();
+    db.rawInsert(
+        "INSERT OR REPLACE INTO app_config (key, value) VALUES ('cloud_sync_cursor', '9')");
+    WexaApp app;
+    ASSERT_TRUE(waitUntil([&] { return settled(app); }));
+    app.state().onLoggedIn(admin);
+    ASSERT_EQ(app.currentKind(), RootScreen::MainShell);
+    auto* page = qobject_cast<SignedInPage*>(app.currentScreen());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->greeting().contains(admin.displayName()));
+
+    // Every user gone meanwhile: sign-out still leads to sign-in, not first run.
+    db.execute("DELETE FROM user_roles");
+    db.execute("DELETE FROM users");
+    QTest::mouseClick(page->signOutButton(), Qt::LeftButton);
+    EXPECT_EQ(app.currentKind(), RootScreen::Login);
+    EXPECT_FALSE(auth().currentUser().has_value());
+    app.state().lastSessionRemoval().waitForFinished();
+    EXPECT_TRUE(
+        database().rawQuery("SELECT 1 FROM app_config WHERE key = 'cloud_sync_cursor'").isEmpty());
+}
+
+TEST_F(WexaAppSignedInTest, TheRemovalIsStartedWhileTheUserIsStillSignedIn) {
+    const AppUser admin = signInAsAdmin();
+    WexaApp app;
+    ASSERT_TRUE(waitUntil([&] { return settled(app); }));
+    app.state().onLoggedIn(admin);
+    std::optional<bool> signedInAtStart;
+    app.state().setSessionRemoval([&] {
+        signedInAtStart = auth().currentUser().has_value();
+        return QtFuture::makeReadyFuture();
+    });
+    app.state().onLogout();
+    ASSERT_TRUE(signedInAtStart.has_value());
+    EXPECT_TRUE(*signedInAtStart);
+    EXPECT_FALSE(auth().currentUser().has_value());
+    EXPECT_EQ(app.currentKind(), RootScreen::Login);
+}
+
+TEST_F(WexaAppSignedInTest, StoredThemeAndLanguageApplyToTheWholeApplication) {
+    struct Case {
+        const char* name;
+        const char* theme;
+        const char* language;
+        QColor window;
+        Qt::LayoutDirection direction;
+        bool arabicLabels;
+    };
+    const Case cases[] = {
+        {"LIGHT is light; EN is Arabic", "LIGHT", "EN", QColor(0xFFF5F7FA), Qt::RightToLeft, true},
+        {"en is English, left to right", "dark", "en", QColor(0xFF08111D), Qt::LeftToRight, false},
+        {"anything else is dark and Arabic", "blue", "fr", QColor(0xFF08111D), Qt::RightToLeft,
+         true},
+    };
+    WexaApp app;
+    ASSERT_TRUE(waitUntil([&] { return settled(app); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().rawUpdate("UPDATE app_settings SET theme = ?, language = ? WHERE id = 1",
+                             {c.theme, c.language});
+        app.state().refreshSettings();
+        EXPECT_EQ(QApplication::palette().color(QPalette::Window), c.window);
+        EXPECT_EQ(app.layoutDirection(), c.direction);
+        EXPECT_EQ(QGuiApplication::layoutDirection(), c.direction);
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        EXPECT_EQ(cancel != "Cancel", c.arabicLabels) << cancel.toStdString();
+    }
+}
+
+TEST_F(WexaAppSignedInTest, ACustomerWithATemporaryPasswordChangesItFirst) {
+    const AppUser staff = signInAsAdmin();
+    const qint64 id = addUser("client", "customer", "Secret123",
+                              Row{{"user_type", "customer"}, {"must_change_password", 1}});
+    auth().clearSession();
+    WexaApp app;
+    ASSERT_TRUE(waitUntil([&] { return settled(app); }));
+    const AppUser customer = signIn(id);
+    ASSERT_TRUE(customer.isCustomer());
+    app.state().onLoggedIn(customer);
+    EXPECT_EQ(app.currentKind(), RootScreen::ChangePassword);
+    AppUser changed = customer;
+    changed.mustChangePassword = false;
+    app.state().onLoggedIn(changed);
+    EXPECT_EQ(app.currentKind(), RootScreen::CustomerPortal);
+    EXPECT_NE(staff.id, 0);
+}
+
+}  // namespace
+}  // namespace wexa

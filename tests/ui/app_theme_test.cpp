@@ -1,0 +1,55 @@
+#include "ui/app_theme.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+TEST(AppThemeTest, BorderOpacityIsHeldInTheDarkThemeAndIgnoredInTheLight) {
+    EXPECT_EQ(AppTheme::border(true, 0.05).rgb(), QColor(0xFF32445A).rgb());
+    EXPECT_NEAR(AppTheme::border(true, 0.05).alphaF(), 0.08, 0.005);
+    EXPECT_NEAR(AppTheme::border(true, 0.9).alphaF(), 0.75, 0.005);
+    EXPECT_NEAR(AppTheme::border(true).alphaF(), 0.18, 0.005);
+    for (double opacity : {0.0, 0.18, 1.0}) {
+        EXPECT_EQ(AppTheme::border(false, opacity), QColor(0xFFD8E0E8));
+    }
+}
+
+TEST(AppThemeTest, ThemeCodeLightInAnyCasingIsLightAndAllElseDark) {
+    EXPECT_TRUE(AppTheme::isLightCode("light"));
+    EXPECT_TRUE(AppTheme::isLightCode("LIGHT"));
+    EXPECT_FALSE(AppTheme::isLightCode("dark"));
+    EXPECT_FALSE(AppTheme::isLightCode(""));
+    EXPECT_FALSE(AppTheme::isLightCode("lite"));
+    EXPECT_EQ(AppTheme::light().error, AppTheme::dark().error);
+    EXPECT_EQ(AppTheme::forCode("Light").primary, QColor(0xFF087F91));
+    EXPECT_EQ(AppTheme::forCode("x").primary, QColor(0xFF0FA7B8));
+}
+
+TEST(AppThemeTest, HelpersAnswerByTheThemeInForceAtTheWidget) {
+    QWidget lightView;
+    lightView.setPalette(AppTheme::qtPalette(AppTheme::light()));
+    QWidget darkView;
+    darkView.setPalette(AppTheme::qtPalette(AppTheme::dark()));
+    EXPECT_EQ(AppTheme::muted(&lightView), QColor(0xFF667085));
+    EXPECT_EQ(AppTheme::muted(&darkView), QColor(0xFF9FB0C2));
+    EXPECT_EQ(AppTheme::surface(&lightView), QColor(0xFFFFFFFF));
+    EXPECT_EQ(AppTheme::surfaceAlt(&darkView), QColor(0xFF132236));
+    EXPECT_EQ(AppTheme::control(&darkView), QColor(0xFF0B1725));
+    EXPECT_NEAR(AppTheme::pythonShadow(AppTheme::isDarkAt(&darkView)).color.alphaF(), 0.24, 0.005);
+    EXPECT_NEAR(AppTheme::pythonShadow(AppTheme::isDarkAt(&lightView)).color.alphaF(), 0.08, 0.005);
+}
+
+TEST(AppThemeTest, ApplyingGivesFusionThePaletteAndTheSheet) {
+    AppTheme::apply(*qApp, AppTheme::light());
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0xFFF5F7FA));
+    EXPECT_TRUE(qApp->styleSheet().contains("#087f91"));
+    AppTheme::apply(*qApp, AppTheme::dark());
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0xFF08111D));
+}
+
+}  // namespace
+}  // namespace wexa

@@ -1,0 +1,127 @@
+#include "ui/shared_views.h"
+#include "ui/feedback.h"
+#include "ui/flow_layout.h"
+#include "ui/page_frames.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+// A window of the given width holding the view.
+struct Window {
+    QWidget window;
+    explicit Window(QWidget* view, int width, int height = 700) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+        window.resize(width, height);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST(SharedViewsTest, CardPaddingFollowsTheWindowWidth) {
+    auto* card = new WexaCard;
+    Window window(card, 600);
+    EXPECT_EQ(card->body()->contentsMargins(), QMargins(8, 8, 8, 8));
+    window.window.resize(800, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card->body()->contentsMargins(), QMargins(12, 12, 12, 12));
+    auto* other = new WexaCard(nullptr, {10, 10, 10, 10});
+    Window narrow(other, 600);
+    EXPECT_EQ(other->body()->contentsMargins(), QMargins(10, 10, 10, 10));
+}
+
+TEST(SharedViewsTest, FlowLayoutWrapsInReadingOrderRightToLeft) {
+    auto* holder = new QWidget;
+    holder->setLayoutDirection(Qt::RightToLeft);
+    auto* flow = new FlowLayout(holder, 6, 6);
+    QList<QPushButton*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QPushButton(QString("زر %1").arg(i));
+        button->setFixedSize(100, 30);
+        flow->addWidget(button);
+        buttons.append(button);
+    }
+    Window window(holder, 230);
+    // Two fit on a line of 230: the first at the right edge, the third wraps.
+    EXPECT_GT(buttons[0]->x(), buttons[1]->x());
+    EXPECT_EQ(buttons[0]->geometry().right(), holder->width() - 1);
+    EXPECT_GT(buttons[2]->y(), buttons[0]->y());
+    EXPECT_EQ(flow->heightForWidth(230), 66);
+}
+
+TEST(SharedViewsTest, ResponsiveGridGivesEqualCells) {
+    QList<QWidget*> children = {new QLabel("أ"), new QLabel("ب")};
+    auto* grid = new WexaResponsiveGrid(children);
+    Window window(grid, 1200);
+    EXPECT_EQ(grid->width(), 1200);
+    EXPECT_EQ(children[0]->width(), 596);
+    EXPECT_EQ(children[1]->width(), 596);
+}
+
+TEST(SharedViewsTest, PageHeaderHidesABlankSubtitleAndMovesActionsBelowWhenNarrow) {
+    auto* header = new PageHeader("الأصناف", "   ", {new QPushButton("إضافة")});
+    Window window(header, 1000);
+    EXPECT_TRUE(header->subtitle().isEmpty());
+    EXPECT_FALSE(header->actionsBelow());
+    window.window.resize(500, 700);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(header->actionsBelow());
+}
+
+TEST(SharedViewsTest, SummaryStripEmphasisesOnlyAnExistingIndex) {
+    WexaSummaryStrip none({{"الإجمالي", "10.00", {}}}, {}, 5);
+    EXPECT_TRUE(none.itemText(0).contains("font-size:13px"));
+    WexaSummaryStrip coloured({{"الإجمالي", "10.00", QColor("#ff0000")}}, {}, 0);
+    EXPECT_TRUE(coloured.itemText(0).contains("#ff0000"));
+    EXPECT_TRUE(coloured.itemText(0).contains("font-size:17px"));
+}
+
+TEST(SharedViewsTest, TableScrollKeepsTheTableAtLeastItsMinimumWidth) {
+    auto* table = new QTableWidget(3, 8);
+    auto* scroll = new PyTableScroll(table, 1050);
+    Window window(scroll, 800);
+    EXPECT_TRUE(scroll->scrollLayout().thumbAlwaysVisible);
+    EXPECT_GE(scroll->widget()->width(), 1050);
+    window.window.resize(1200, 700);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(scroll->scrollLayout().thumbAlwaysVisible);
+}
+
+TEST(SharedViewsTest, BusyButtonIsDisabledAndTextlessWhileBusy) {
+    BusyButton button("حفظ");
+    button.setBusy(true);
+    EXPECT_FALSE(button.isEnabled());
+    EXPECT_TRUE(button.text().isEmpty());
+    button.setBusy(false);
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_EQ(button.text(), "حفظ");
+}
+
+TEST(SharedViewsTest, DisclosurePanelTakesNoHeightWhenCollapsed) {
+    auto* panel = new WexaDisclosurePanel(new QLabel("تفاصيل"), false);
+    Window window(panel, 800);
+    EXPECT_EQ(panel->height(), 0);
+    panel->setExpanded(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->height() > 0; }, 1000));
+}
+
+TEST(SharedViewsTest, TransientNoticeShowsOverTheWindowAndGoesByItself) {
+    auto* view = new QWidget;
+    Window window(view, 800);
+    QPointer<TransientNotice> notice = TransientNotice::show(view, "تم الحفظ", 50);
+    EXPECT_EQ(notice->parentWidget(), &window.window);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notice.isNull(); }, 1000));
+}
+
+}  // namespace
+}  // namespace wexa
