@@ -120,7 +120,7 @@ QToolTip { background: %tooltip; color: %tooltipText; border: none; border-radiu
            padding: 4px 6px; font-size: 11.5px; font-weight: 600; }
 QLineEdit, QComboBox, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox, QDateEdit {
     background: %inputFill; color: %text; border: 1px solid %border; border-radius: 9px;
-    padding: 7px 9px; min-height: 20px; selection-background-color: %primary;
+    padding: 0px 9px; min-height: 36px; selection-background-color: %primary;
     lineedit-password-character: 8226; }
 QLineEdit:focus, QComboBox:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus,
 QDoubleSpinBox:focus, QDateEdit:focus { border: 1.35px solid %primary; }
@@ -146,10 +146,6 @@ QToolButton { background: transparent; border: none; border-radius: 9px; min-wid
 QToolButton:hover { background: %rowHover; }
 QToolButton:focus { border: 1.35px solid %primary; }
 QCheckBox { color: %text; spacing: 6px; }
-QCheckBox::indicator { width: 16px; height: 16px; border-radius: 3px; border: 1px solid %border;
-    background: %inputFill; }
-QCheckBox::indicator:checked { background: %primary; border: 1px solid %primary;
-    image: none; }
 QTabBar::tab { color: %muted; font-size: 12.5px; font-weight: 700; padding: 8px 12px;
     border: none; border-bottom: 2px solid transparent; background: transparent; }
 QTabBar::tab:selected { color: %primary; font-weight: 800; border-bottom: 2px solid %primary; }

@@ -1,5 +1,8 @@
 #include "ui/icons.h"
 
+#include <QWidget>
+
+#include <QEvent>
 #include <QFont>
 #include <QPainter>
 
@@ -31,6 +34,32 @@ QIcon MaterialIcon::icon(const QString& name, const QColor& color, int size) {
     icon.addPixmap(pixmap(name, color, size, 1.0));
     icon.addPixmap(pixmap(name, color, size, 2.0));
     return icon;
+}
+
+namespace {
+
+class ThemeChangeWatcher : public QObject {
+public:
+    ThemeChangeWatcher(QWidget* widget, std::function<void()> apply)
+        : QObject(widget), _apply(std::move(apply)) {
+        widget->installEventFilter(this);
+        _apply();
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) {
+            _apply();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> _apply;
+};
+
+}  // namespace
+
+void onThemeChange(QWidget* widget, std::function<void()> apply) {
+    new ThemeChangeWatcher(widget, std::move(apply));
 }
 
 }  // namespace wexa

@@ -5,6 +5,10 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
+class QWidget;
+
 namespace wexa {
 
 // Icons by Material symbol name ("lock", "warning", "refresh"), drawn from the
@@ -15,5 +19,9 @@ public:
     static QPixmap pixmap(const QString& name, const QColor& color, int size, qreal ratio = 1.0);
     static QIcon icon(const QString& name, const QColor& color, int size = 20);
 };
+
+// Calls `apply` now and again whenever the widget's palette changes, so icons
+// drawn in a theme's colours follow a switch of theme.
+void onThemeChange(QWidget* widget, std::function<void()> apply);
 
 }  // namespace wexa

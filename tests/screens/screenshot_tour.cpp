@@ -11,6 +11,7 @@
 #include "ui/feedback.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -52,7 +53,12 @@ struct Tour {
     // The current screen in both themes, then the state's own theme again.
     void shoot(const QString& name) {
         for (const QString& theme : {QStringLiteral("dark"), QStringLiteral("light")}) {
-            WexaApp::applyAppearance(theme, app->state().language());
+            // The sign-in screen is switched by its own selector, as a user would.
+            if (auto* login = qobject_cast<LoginScreen*>(app->currentScreen())) {
+                login->themeSelector()->setCurrentIndex(login->themeSelector()->findData(theme));
+            } else {
+                WexaApp::applyAppearance(theme, app->state().language());
+            }
             settle();
             const QString file = out.filePath(QStringLiteral("%1_%2.png").arg(name, theme));
             if (!window.grab().save(file)) {

@@ -4,6 +4,7 @@
 #include "ui/icons.h"
 #include "ui/responsive.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,7 @@ namespace wexa {
 
 CardPage::CardPage(WidthRule widthRule, QWidget* parent, bool shadow)
     : QScrollArea(parent),
-      _card(new WexaCard(nullptr, {22, 20, 22, 20}, 12, shadow)),
+      _card(new WexaCard(nullptr, {22, 16, 22, 16}, 12, shadow)),
       _widthRule(std::move(widthRule)) {
     setObjectName(QStringLiteral("wexaPage"));
     setFrameShape(QFrame::NoFrame);
@@ -23,7 +24,7 @@ CardPage::CardPage(WidthRule widthRule, QWidget* parent, bool shadow)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     auto* rows = new QVBoxLayout(content);
-    rows->setContentsMargins(10, 16, 10, 16);
+    rows->setContentsMargins(10, 8, 10, 8);
     rows->addStretch(1);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -39,8 +40,7 @@ void CardPage::resizeEvent(QResizeEvent* event) {
     _card->setFixedWidth(_widthRule(window()->width()));
 }
 
-QLabel* makeLogo(const QStringList& assets, int height, const QString& fallbackIcon,
-                 QWidget* styleSource) {
+QLabel* makeLogo(const QStringList& assets, int height, const QString& fallbackIcon) {
     auto* logo = new QLabel;
     logo->setAlignment(Qt::AlignCenter);
     for (const QString& asset : assets) {
@@ -51,7 +51,9 @@ QLabel* makeLogo(const QStringList& assets, int height, const QString& fallbackI
             return logo;
         }
     }
-    logo->setPixmap(MaterialIcon::pixmap(fallbackIcon, AppTheme::primary(styleSource), height));
+    onThemeChange(logo, [logo, fallbackIcon, height] {
+        logo->setPixmap(MaterialIcon::pixmap(fallbackIcon, AppTheme::primary(logo), height));
+    });
     logo->setObjectName(QStringLiteral("logo:icon"));
     return logo;
 }
@@ -63,14 +65,14 @@ QLabel* makeFieldLabel(const QString& text, QWidget* buddy) {
     return label;
 }
 
-QLineEdit* makeField(const QString& placeholder, const QString& icon, QWidget* styleSource,
-                     bool hidden) {
+QLineEdit* makeField(const QString& placeholder, const QString& icon, bool hidden) {
     auto* field = new QLineEdit;
     field->setPlaceholderText(placeholder);
-    field->setMinimumHeight(38);
     if (!icon.isEmpty()) {
-        field->addAction(MaterialIcon::icon(icon, AppTheme::muted(styleSource), 18),
-                         QLineEdit::LeadingPosition);
+        QAction* action = field->addAction(QIcon(), QLineEdit::LeadingPosition);
+        onThemeChange(field, [action, icon, field] {
+            action->setIcon(MaterialIcon::icon(icon, AppTheme::muted(nullptr), 18));
+        });
     }
     if (hidden) {
         field->setEchoMode(QLineEdit::Password);

@@ -30,12 +30,10 @@ private:
 
 // The logo image by asset name, scaled to the height; when it cannot be
 // loaded, the fallback asset, then the Material icon.
-QLabel* makeLogo(const QStringList& assets, int height, const QString& fallbackIcon,
-                 QWidget* styleSource);
+QLabel* makeLogo(const QStringList& assets, int height, const QString& fallbackIcon);
 // A muted bold label placed above its field.
 QLabel* makeFieldLabel(const QString& text, QWidget* buddy);
 // A text field with an optional Material icon at its start.
-QLineEdit* makeField(const QString& placeholder, const QString& icon, QWidget* styleSource,
-                     bool hidden = false);
+QLineEdit* makeField(const QString& placeholder, const QString& icon, bool hidden = false);
 
 }  // namespace wexa

@@ -28,7 +28,6 @@ QComboBox* makeSelector(const QList<std::pair<QString, QString>>& entries) {
     for (const auto& [label, value] : entries) {
         selector->addItem(label, value);
     }
-    selector->setMinimumHeight(38);
     return selector;
 }
 
@@ -54,7 +53,9 @@ LoginScreen::LoginScreen(LoginLogic::LoggedIn onLoggedIn,
     body->setSpacing(8);
 
     _close = new QToolButton;
-    _close->setIcon(MaterialIcon::icon(QStringLiteral("close"), AppTheme::muted(this), 20));
+    onThemeChange(_close, [this] {
+        _close->setIcon(MaterialIcon::icon(QStringLiteral("close"), AppTheme::muted(nullptr), 20));
+    });
     _close->setToolTip(frame_text::kClose);
     connect(_close, &QToolButton::clicked, qApp, &QApplication::quit, Qt::QueuedConnection);
     auto* closeRow = new QHBoxLayout;
@@ -63,7 +64,7 @@ LoginScreen::LoginScreen(LoginLogic::LoggedIn onLoggedIn,
     body->addLayout(closeRow);
 
     body->addWidget(makeLogo({QStringLiteral("login_logo.png"), QStringLiteral("logo.png")}, 118,
-                             QStringLiteral("local_pharmacy"), this));
+                             QStringLiteral("local_pharmacy")));
 
     _theme = makeSelector({{frame_text::kThemeDark, QStringLiteral("dark")},
                            {frame_text::kThemeLight, QStringLiteral("light")}});
@@ -80,8 +81,8 @@ LoginScreen::LoginScreen(LoginLogic::LoggedIn onLoggedIn,
     selectors->setColumnStretch(1, 1);
     body->addLayout(selectors);
 
-    _username = makeField(frame_text::kUsernameHint, QStringLiteral("person"), this);
-    _password = makeField(frame_text::kPasswordHint, QStringLiteral("lock"), this, true);
+    _username = makeField(frame_text::kUsernameHint, QStringLiteral("person"));
+    _password = makeField(frame_text::kPasswordHint, QStringLiteral("lock"), true);
     _eye = _password->addAction(QIcon(), QLineEdit::TrailingPosition);
     for (QLineEdit* field : {_username, _password}) {
         field->setLayoutDirection(Qt::RightToLeft);
@@ -97,9 +98,10 @@ LoginScreen::LoginScreen(LoginLogic::LoggedIn onLoggedIn,
 
     _remember = new QCheckBox(frame_text::kRememberUsername);
     _remember->setChecked(true);
-    _saveUser =
-        new QPushButton(MaterialIcon::icon(QStringLiteral("save"), AppTheme::text(this), 18),
-                        frame_text::kSaveUser);
+    _saveUser = new QPushButton(frame_text::kSaveUser);
+    onThemeChange(_saveUser, [this] {
+        _saveUser->setIcon(MaterialIcon::icon(QStringLiteral("save"), AppTheme::text(nullptr), 18));
+    });
     _saveUser->setProperty("variant", QStringLiteral("outlined"));
     auto* rememberRow = new QHBoxLayout;
     rememberRow->addWidget(_remember);
@@ -138,6 +140,7 @@ LoginScreen::LoginScreen(LoginLogic::LoggedIn onLoggedIn,
     connect(_language, &QComboBox::currentIndexChanged, this,
             [this] { _logic->chooseLanguage(_language->currentData().toString()); });
     connect(_logic, &LoginLogic::changed, this, &LoginScreen::sync);
+    onThemeChange(_password, [this] { sync(); });
 
     _logic->loadSettings();
     sync();
@@ -150,7 +153,7 @@ void LoginScreen::sync() {
     _password->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
     _eye->setIcon(
         MaterialIcon::icon(hidden ? QStringLiteral("visibility") : QStringLiteral("visibility_off"),
-                           AppTheme::muted(this), 18));
+                           AppTheme::muted(nullptr), 18));
     _eye->setToolTip(hidden ? frame_text::kShowPassword : frame_text::kHidePassword);
     _message->setText(_logic->message());
     _message->setVisible(!_logic->message().isEmpty());

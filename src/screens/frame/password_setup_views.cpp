@@ -30,8 +30,8 @@ PasswordSetupCard::PasswordSetupCard(QWidget* parent, int logoHeight, const QStr
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(page);
     _body = page->card()->body();
-    _body->setSpacing(8);
-    _body->addWidget(makeLogo({QStringLiteral("logo.png")}, logoHeight, fallbackIcon, this));
+    _body->setSpacing(6);
+    _body->addWidget(makeLogo({QStringLiteral("logo.png")}, logoHeight, fallbackIcon));
     auto* titleLabel = new QLabel(title);
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setFont(weighted(titleLabel->font(), 19, QFont::ExtraBold));
@@ -45,7 +45,7 @@ PasswordSetupCard::PasswordSetupCard(QWidget* parent, int logoHeight, const QStr
 }
 
 QLineEdit* PasswordSetupCard::addField(const QString& label, bool hidden, const QString& text) {
-    QLineEdit* field = makeField(label, {}, this, hidden);
+    QLineEdit* field = makeField(label, {}, hidden);
     field->setText(text);
     _body->addWidget(makeFieldLabel(label, field));
     _body->addWidget(field);

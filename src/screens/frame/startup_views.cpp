@@ -44,7 +44,7 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     QVBoxLayout* body = pageWith(this, page);
     body->setSpacing(14);
     // The logo sits on a white ground in both themes.
-    _logo = makeLogo({QStringLiteral("logo.png")}, 120, QStringLiteral("local_pharmacy"), this);
+    _logo = makeLogo({QStringLiteral("logo.png")}, 120, QStringLiteral("local_pharmacy"));
     _logo->setStyleSheet(QStringLiteral("background: white; border-radius: 10px; padding: 8px;"));
     body->addWidget(_logo);
     auto* bar = new QProgressBar;
@@ -108,7 +108,7 @@ StartupErrorScreen::StartupErrorScreen(const QString& error, std::function<void(
     _error->setFont(mono);
     _error->setMaximumHeight(220);
     const int lines = static_cast<int>(error.count(QLatin1Char('\n'))) + 1;
-    _error->setFixedHeight(std::min(220, 18 + lines * _error->fontMetrics().lineSpacing()));
+    _error->setFixedHeight(std::min(220, 32 + lines * _error->fontMetrics().lineSpacing()));
     QTextOption option = _error->document()->defaultTextOption();
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft);
