@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     libsqlite3-dev sqlite3 nlohmann-json3-dev libssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-noto-core xvfb xauth
+    fonts-noto-core fonts-material-design-icons-iconfont xvfb xauth
 )
 
 missing=()
