@@ -1,0 +1,191 @@
+// The read stage of the Excel item import (workbook bytes to rows of cells)
+// on a 50k-row catalogue written by libxlsxwriter, beside openpyxl in
+// read-only mode on the same file in the same run. Also times the sheet part
+// alone through pugixml and through libexpat, the two XML parsers that were
+// candidates for the reader.
+#include "catalogue/xlsx_reader.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <expat.h>
+#include <sys/resource.h>
+#include <xlsxwriter.h>
+#include <zip.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 50000;
+
+// A supplier's catalogue: name, barcode (as a number), requested quantity,
+// price, maker and a note, with Arabic and Latin names.
+void writeCatalogue(const QString& path) {
+    static const char* const kForms[] = {"Tab",   "Syrup", "Caps",    "Drops",
+                                         "أقراص", "شراب",  "كبسولات", "نقط"};
+    static const char* const kNames[] = {"Panadol", "Brufen", "Amoxil",    "Augmentin", "فولتارين",
+                                         "كونكور",  "نكسيوم", "زيثروماكس", "Cataflam",  "Ventolin"};
+    static const char* const kMakers[] = {"شركة الدواء", "Pharma Co", "الحكمة", "Novo Labs"};
+    QRandomGenerator random(20260101);
+    lxw_workbook* book = workbook_new(path.toUtf8().constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Catalogue");
+    worksheet_write_string(sheet, 0, 0, "اسم الصنف", nullptr);
+    worksheet_write_string(sheet, 0, 1, "باركود", nullptr);
+    worksheet_write_string(sheet, 0, 2, "الكمية المطلوبة", nullptr);
+    worksheet_write_string(sheet, 0, 3, "السعر", nullptr);
+    worksheet_write_string(sheet, 0, 4, "الشركة", nullptr);
+    worksheet_write_string(sheet, 0, 5, "ملاحظات", nullptr);
+    for (int row = 1; row <= kRows; ++row) {
+        const std::string name =
+            std::string(kNames[random.bounded(10)]) + " " + kForms[random.bounded(8)] + " " +
+            std::to_string(random.bounded(1, 1000)) + " mg " + std::to_string(row);
+        worksheet_write_string(sheet, row, 0, name.c_str(), nullptr);
+        worksheet_write_number(sheet, row, 1, 6220000000000.0 + random.bounded(9999999), nullptr);
+        worksheet_write_number(sheet, row, 2, random.bounded(1, 500), nullptr);
+        worksheet_write_number(sheet, row, 3, random.bounded(100, 100000) / 100.0, nullptr);
+        worksheet_write_string(sheet, row, 4, kMakers[random.bounded(4)], nullptr);
+        if (row % 3 == 0) {
+            worksheet_write_string(sheet, row, 5, "عرض سعر ساري حتى نهاية الشهر", nullptr);
+        }
+    }
+    workbook_close(book);
+}
+
+double medianMs(int runs, const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+long peakRssKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+std::string sheetPart(const QByteArray& bytes) {
+    zip_error_t error;
+    zip_source_t* source = zip_source_buffer_create(bytes.constData(), bytes.size(), 0, &error);
+    zip_t* zip = zip_open_from_source(source, ZIP_RDONLY, &error);
+    zip_file_t* file = zip_fopen(zip, "xl/worksheets/sheet1.xml", 0);
+    std::string data;
+    char chunk[65536];
+    zip_int64_t count = 0;
+    while ((count = zip_fread(file, chunk, sizeof chunk)) > 0) {
+        data.append(chunk, static_cast<size_t>(count));
+    }
+    zip_fclose(file);
+    zip_discard(zip);
+    return data;
+}
+
+// The sheet through libexpat: the cell values collected as the reader would.
+struct ExpatCells {
+    std::vector<std::string> values;
+    std::string text;
+    bool inValue = false;
+};
+
+size_t expatSheet(const std::string& xml) {
+    ExpatCells cells;
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetUserData(parser, &cells);
+    XML_SetElementHandler(
+        parser,
+        [](void* data, const XML_Char* name, const XML_Char**) {
+            auto* c = static_cast<ExpatCells*>(data);
+            c->inValue = std::strcmp(name, "v") == 0 || std::strcmp(name, "t") == 0;
+            c->text.clear();
+        },
+        [](void* data, const XML_Char* name) {
+            auto* c = static_cast<ExpatCells*>(data);
+            if (c->inValue && (std::strcmp(name, "v") == 0 || std::strcmp(name, "t") == 0)) {
+                c->values.push_back(c->text);
+            }
+            c->inValue = false;
+        });
+    XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* text, int length) {
+        auto* c = static_cast<ExpatCells*>(data);
+        if (c->inValue) {
+            c->text.append(text, static_cast<size_t>(length));
+        }
+    });
+    XML_Parse(parser, xml.data(), static_cast<int>(xml.size()), 1);
+    XML_ParserFree(parser);
+    return cells.values.size();
+}
+
+size_t pugixmlSheet(std::string xml) {
+    pugi::xml_document document;
+    document.load_buffer_inplace(xml.data(), xml.size(), pugi::parse_default);
+    size_t count = 0;
+    for (pugi::xml_node row : document.child("worksheet").child("sheetData").children("row")) {
+        for (pugi::xml_node cell : row.children("c")) {
+            count += cell.child("v") ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("catalogue.xlsx");
+    writeCatalogue(path);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    const std::string sheet = sheetPart(bytes);
+    std::printf("catalogue: %d rows, %.2f MB file, sheet part %.1f MB\n", kRows,
+                static_cast<double>(bytes.size()) / 1e6, static_cast<double>(sheet.size()) / 1e6);
+
+    const long rssBefore = peakRssKb();
+    size_t cells = 0;
+    const wexa::XlsxWorkbook first = wexa::readXlsx(bytes);
+    for (const wexa::XlsxRow& row : first.sheets[0].rows) {
+        cells += row.cells.size();
+    }
+    const long rssAfter = peakRssKb();
+
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 9;
+    const double reader = medianMs(runs, [&] { wexa::readXlsx(bytes); });
+    const double pugi = medianMs(runs, [&] { pugixmlSheet(sheet); });
+    const double expat = medianMs(runs, [&] { expatSheet(sheet); });
+
+    QProcess python;
+    python.start("python3", {QStringLiteral(WEXA_BENCH_DIR "/openpyxl_read.py"), path,
+                             QString::number(std::max(3, runs / 3))});
+    python.waitForFinished(-1);
+    const QList<QByteArray> anchor = python.readAllStandardOutput().trimmed().split(' ');
+    const double openpyxl = anchor.value(0).toDouble() * 1000.0;
+
+    std::printf("cells read: reader %zu, openpyxl %s\n", cells, anchor.value(1).constData());
+    std::printf("%-40s %10.1f ms\n", "openpyxl read-only (anchor)", openpyxl);
+    std::printf("%-40s %10.1f ms  %5.1fx faster\n", "readXlsx (whole read stage)", reader,
+                openpyxl / reader);
+    std::printf("%-40s %10.1f ms\n", "sheet part through pugixml", pugi);
+    std::printf("%-40s %10.1f ms\n", "sheet part through libexpat", expat);
+    std::printf("peak RSS: %ld KB before the first read, %ld KB after (+%ld KB)\n", rssBefore,
+                rssAfter, rssAfter - rssBefore);
+    return 0;
+}

@@ -1,0 +1,344 @@
+#include "catalogue/xlsx_reader.h"
+#include "catalogue/catalogue_texts.h"
+#include "catalogue/test_workbooks.h"
+#include "support/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include <zlib.h>
+
+namespace wexa {
+namespace {
+
+using test::packageWorkbook;
+using test::sheetXml;
+using test::ZipWriter;
+
+QByteArray sample(const QString& name) {
+    for (const auto& [fileName, bytes] : test::sampleWorkbooks()) {
+        if (fileName == name) {
+            return bytes;
+        }
+    }
+    ADD_FAILURE() << "no sample " << name.toStdString();
+    return {};
+}
+
+TEST(XlsxReader, ReadsEveryCellKindAsTheWorkbookShowsIt) {
+    struct Case {
+        const char* book;
+        int sheet;
+        int row;
+        int column;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"values_row1.xlsx", 0, 0, 0, "اسم الصنف"},
+        // A numeric barcode reads like the same barcode kept as text.
+        {"values_row1.xlsx", 0, 1, 1, "6221234567890"},
+        {"values_row1.xlsx", 0, 1, 2, "3"},
+        {"values_row1.xlsx", 0, 2, 0, "Cough Syrup"},  // rich text runs joined
+        {"values_row1.xlsx", 0, 2, 1, "0012"},
+        {"values_row1.xlsx", 0, 2, 2, "12,5"},
+        {"values_row1.xlsx", 0, 3, 0, "Panadol 500 X"},  // a formula's cached text
+        {"values_row1.xlsx", 0, 3, 1, "TRUE"},
+        {"values_row1.xlsx", 0, 3, 2, "0.001"},
+        {"values_row1.xlsx", 0, 4, 0, "2"},  // a formula's cached number
+        {"values_row1.xlsx", 0, 4, 1, "2.5"},
+        {"values_row1.xlsx", 0, 4, 2, "1e+20"},
+        {"title_row3.xlsx", 0, 0, 0, "عرض أسعار المورد"},
+        {"title_row3.xlsx", 0, 2, 2, "Requested_Qty"},
+        {"title_row3.xlsx", 0, 3, 2, "4"},
+        {"title_row3.xlsx", 0, 4, 0, ""},
+        {"title_row3.xlsx", 0, 5, 0, "Brufen 400"},
+        {"header_row41.xlsx", 0, 40, 0, "item name"},
+        {"chart_first.xlsx", 1, 1, 0, "5"},
+        {"hidden_first.xlsx", 0, 0, 0, "Supplier price list"},
+        {"hidden_first.xlsx", 1, 1, 1, "Product Name"},
+        {"hidden_first.xlsx", 1, 2, 2, "7"},
+        {"forms.xlsx", 0, 0, 1, "gtin"},         // prefixed names, inline string, no reference
+        {"forms.xlsx", 0, 1, 0, "Cough Syrup"},  // phonetic run left out
+        {"forms.xlsx", 0, 1, 1, ""},             // an error cell is no text
+        {"forms.xlsx", 0, 1, 2, "a_x0041_b"},    // _x005F_ stands for the underscore
+        {"forms.xlsx", 0, 2, 0, "Tab 500\nmg"},  // escapes decoded
+        {"forms.xlsx", 0, 2, 1, ""},             // formula without a cached value
+        {"forms.xlsx", 0, 2, 2, "0.001"},
+        {"forms.xlsx", 0, 5, 2, "Vita D3"},  // a blank run kept
+        {"forms.xlsx", 0, 5, 3, "FALSE"},    // no reference: after the cell before it
+        {"forms.xlsx", 0, 5, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.book) + " " + std::to_string(c.row) + "," +
+                     std::to_string(c.column));
+        const XlsxWorkbook workbook = readXlsx(sample(c.book));
+        ASSERT_LT(c.sheet, static_cast<int>(workbook.sheets.size()));
+        EXPECT_EQ(workbook.sheets[c.sheet].text(c.row, c.column), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(XlsxReader, KeepsSheetsInWorkbookOrderWithTheirKinds) {
+    const XlsxWorkbook hidden = readXlsx(sample("hidden_first.xlsx"));
+    ASSERT_EQ(hidden.sheets.size(), 2u);
+    EXPECT_EQ(hidden.sheets[0].name, "Cover");
+    EXPECT_TRUE(hidden.sheets[0].hidden);
+    EXPECT_EQ(hidden.sheets[1].name, "Prices");
+    EXPECT_FALSE(hidden.sheets[1].hidden);
+
+    const XlsxWorkbook chart = readXlsx(sample("chart_first.xlsx"));
+    ASSERT_EQ(chart.sheets.size(), 2u);
+    EXPECT_EQ(chart.sheets[0].name, "Chart");
+    EXPECT_TRUE(chart.sheets[0].chartSheet);
+    EXPECT_EQ(chart.sheets[0].rowCount(), 0);
+    EXPECT_EQ(chart.sheets[1].name, "Data");
+
+    const XlsxWorkbook headerOnly = readXlsx(sample("header_only.xlsx"));
+    EXPECT_EQ(headerOnly.sheets[0].rowCount(), 1);
+    const XlsxWorkbook titled = readXlsx(sample("title_row3.xlsx"));
+    EXPECT_EQ(titled.sheets[0].rowCount(), 6);
+    EXPECT_EQ(titled.sheets[0].row(1), nullptr);
+}
+
+TEST(XlsxReader, OrdersRowsAndCellsAReaderMetOutOfOrder) {
+    const XlsxWorkbook workbook = readXlsx(packageWorkbook(
+        {{"S", sheetXml("<row r=\"3\"><c r=\"B3\"><v>2</v></c><c r=\"A3\"><v>1</v></c></row>"
+                        "<row r=\"1\"><c r=\"A1\"><v>9</v></c></row>"
+                        "<row r=\"3\"><c r=\"B3\"><v>5</v></c></row>")}}));
+    const XlsxSheet& sheet = workbook.sheets[0];
+    ASSERT_EQ(sheet.rows.size(), 2u);
+    EXPECT_EQ(sheet.rows[0].index, 0);
+    EXPECT_EQ(sheet.text(2, 0), "1");
+    EXPECT_EQ(sheet.text(2, 1), "5");  // the later cell at the same place wins
+}
+
+TEST(XlsxReader, WritesNumbersInTheirShortestForm) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1", "1"},        {"1.0", "1"},      {"-0", "0"},
+        {"-42", "-42"},    {"1E-3", "0.001"}, {"0.1", "0.1"},
+        {" 7 ", "7"},      {"+3", "3"},       {"999999999999999", "999999999999999"},
+        {"1e15", "1e+15"}, {"12.50", "12.5"}, {"NaN", ""},
+        {"inf", ""},       {"1e999", ""},     {"abc", ""},
+        {"", ""},          {"1,5", ""},
+    };
+    for (const auto& [input, expected] : cases) {
+        SCOPED_TRACE(input);
+        EXPECT_EQ(xlsxNumberText(input, std::strlen(input)), QString::fromUtf8(expected));
+    }
+    EXPECT_EQ(decodeXlsxEscapes("_x0041__x005f_x0042_ _xZZZZ_ _x41_"), "A_x0042_ _xZZZZ_ _x41_");
+}
+
+// --- Hostile workbooks ------------------------------------------------------
+
+// A part of `size` zero bytes whose deflated form is about a thousandth of it:
+// one fully flushed block of 1 MiB of zeros repeated, then an empty last block.
+ZipWriter::Entry zeroBomb(const std::string& name, quint64 size) {
+    const std::string zeros(1 << 20, '\0');
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    std::string block(deflateBound(&stream, zeros.size()) + 64, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+    stream.avail_in = static_cast<uInt>(zeros.size());
+    stream.next_out = reinterpret_cast<Bytef*>(block.data());
+    stream.avail_out = static_cast<uInt>(block.size());
+    deflate(&stream, Z_FULL_FLUSH);
+    block.resize(stream.total_out);
+    std::string last(64, '\0');
+    stream.next_out = reinterpret_cast<Bytef*>(last.data());
+    stream.avail_out = static_cast<uInt>(last.size());
+    const uLong before = stream.total_out;
+    deflate(&stream, Z_FINISH);
+    last.resize(stream.total_out - before);
+    deflateEnd(&stream);
+
+    ZipWriter::Entry entry;
+    entry.name = name;
+    entry.deflated = true;
+    entry.size = size;
+    for (quint64 i = 0; i < size >> 20; ++i) {
+        entry.data += block;
+    }
+    entry.data += last;
+    return entry;
+}
+
+// A workbook whose sheet part is replaced by the given entry.
+QByteArray withSheetEntry(ZipWriter::Entry sheet) {
+    const std::string ns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    ZipWriter zip;
+    zip.add("_rels/.rels", "<Relationships><Relationship Id=\"r\" Type=\"" + ns +
+                               "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
+    zip.add("xl/workbook.xml",
+            "<workbook xmlns:r=\"" + ns +
+                "\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"s\"/></sheets></workbook>");
+    zip.add("xl/_rels/workbook.xml.rels",
+            "<Relationships><Relationship Id=\"s\" Type=\"" + ns +
+                "/worksheet\" Target=\"sheet.xml\"/></Relationships>");
+    zip.addEntry(std::move(sheet));
+    return zip.bytes();
+}
+
+ZipWriter::Entry plainEntry(const std::string& name, const std::string& content) {
+    ZipWriter zip;
+    zip.add(name, content);
+    const QByteArray bytes = zip.bytes();
+    // Reuse the writer's deflate and CRC through a one-entry archive's header fields.
+    ZipWriter::Entry entry;
+    entry.name = name;
+    entry.deflated = true;
+    const auto field32 = [&](int offset) {
+        return static_cast<quint32>(static_cast<uchar>(bytes[offset])) |
+               static_cast<quint32>(static_cast<uchar>(bytes[offset + 1])) << 8 |
+               static_cast<quint32>(static_cast<uchar>(bytes[offset + 2])) << 16 |
+               static_cast<quint32>(static_cast<uchar>(bytes[offset + 3])) << 24;
+    };
+    entry.crc = field32(14);
+    const quint32 compressed = field32(18);
+    entry.size = field32(22);
+    entry.data.assign(bytes.constData() + 30 + name.size(), compressed);
+    return entry;
+}
+
+QByteArray oleFile(bool encrypted) {
+    QByteArray bytes("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    bytes.append(QByteArray(504, '\0'));
+    if (encrypted) {
+        const QString stream = QStringLiteral("EncryptedPackage");
+        bytes.append(reinterpret_cast<const char*>(stream.utf16()), stream.size() * 2);
+    }
+    bytes.append(QByteArray(512, '\0'));
+    return bytes;
+}
+
+QByteArray randomBytes() {
+    QRandomGenerator random(1234);
+    QByteArray bytes(4096, '\0');
+    for (char& b : bytes) {
+        b = static_cast<char>(random.bounded(256));
+    }
+    bytes[0] = 'P';  // looks like a zip at first glance
+    bytes[1] = 'K';
+    return bytes;
+}
+
+QByteArray manyEntries(int count) {
+    ZipWriter zip;
+    for (int i = 0; i < count; ++i) {
+        ZipWriter::Entry entry;
+        entry.name = std::to_string(i);
+        zip.addEntry(std::move(entry));
+    }
+    return zip.bytes();
+}
+
+QByteArray billionLaughs() {
+    std::string dtd = "<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY l0 \"lol\">";
+    for (int i = 1; i <= 9; ++i) {
+        dtd += "<!ENTITY l" + std::to_string(i) + " \"";
+        for (int k = 0; k < 10; ++k) {
+            dtd += "&l" + std::to_string(i - 1) + ";";
+        }
+        dtd += "\">";
+    }
+    dtd +=
+        "]><worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&l9;</t>"
+        "</is></c></row></sheetData></worksheet>";
+    return packageWorkbook({{"S", dtd}});
+}
+
+TEST(XlsxReader, RefusesHostileWorkbooksWithinItsCaps) {
+    std::string padding;
+    padding.append(200000, ' ');
+    const std::string bigSheet = sheetXml(padding + "<row r=\"1\"><c><v>1</v></c></row>");
+    ZipWriter::Entry understated = plainEntry("xl/sheet.xml", bigSheet);
+    understated.size = 10;
+    ZipWriter::Entry overstated = plainEntry("xl/sheet.xml", bigSheet);
+    overstated.size = 0xfffffff0U;
+    ZipWriter::Entry wrongCrc = plainEntry("xl/sheet.xml", bigSheet);
+    wrongCrc.crc ^= 1;
+    XlsxLimits fewStrings;
+    fewStrings.maxSharedStrings = 2;
+    XlsxLimits smallParts;
+    smallParts.maxPartBytes = 100 * 1024;
+    XlsxLimits smallTotal;
+    smallTotal.maxTotalBytes = 150 * 1024;
+    XlsxLimits smallTrees;
+    smallTrees.maxTreeBytes = 256 * 1024;
+    std::string manyCells;
+    for (int i = 1; i <= 20000; ++i) {
+        manyCells += "<row r=\"" + std::to_string(i) + "\"><c><v>1</v></c></row>";
+    }
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+        XlsxLimits limits;
+    };
+    const Case cases[] = {
+        {"zero bytes", QByteArray(), catalogue_text::kNotAWorkbook, {}},
+        {"random bytes", randomBytes(), catalogue_text::kNotAWorkbook, {}},
+        {"old .xls", oleFile(false), catalogue_text::kOldExcelFormat, {}},
+        {"encrypted", oleFile(true), catalogue_text::kEncryptedWorkbook, {}},
+        {"over 50 MB", QByteArray(50 * 1024 * 1024 + 1, 'P'), catalogue_text::kFileTooLarge, {}},
+        {"zip without workbook",
+         ZipWriter().add("readme.txt", "hello").bytes(),
+         catalogue_text::kNotAWorkbook,
+         {}},
+        {"workbook outside the package",
+         ZipWriter()
+             .add("_rels/.rels",
+                  "<Relationships><Relationship Id=\"a\" Type=\"x/officeDocument\" "
+                  "Target=\"../../etc/passwd\"/></Relationships>")
+             .bytes(),
+         catalogue_text::kNotAWorkbook,
+         {}},
+        {"understated size", withSheetEntry(understated), catalogue_text::kNotAWorkbook, {}},
+        {"overstated size", withSheetEntry(overstated), catalogue_text::kNotAWorkbook, {}},
+        {"wrong checksum", withSheetEntry(wrongCrc), catalogue_text::kNotAWorkbook, {}},
+        {"1 GB of zeros",
+         withSheetEntry(zeroBomb("xl/sheet.xml", 1ULL << 30)),
+         catalogue_text::kWorkbookTooLarge,
+         {}},
+        {"part over its cap", withSheetEntry(plainEntry("xl/sheet.xml", bigSheet)),
+         catalogue_text::kWorkbookTooLarge, smallParts},
+        {"parts over the total cap", withSheetEntry(plainEntry("xl/sheet.xml", bigSheet)),
+         catalogue_text::kWorkbookTooLarge, smallTotal},
+        {"billion laughs", billionLaughs(), catalogue_text::kXmlDeclarationsRefused, {}},
+        {"100k tiny entries", manyEntries(100000), catalogue_text::kWorkbookTooLarge, {}},
+        {"row past the sheet",
+         packageWorkbook({{"S", sheetXml("<row r=\"1048577\"><c><v>1</v></c></row>")}}),
+         catalogue_text::kWorkbookTooLarge,
+         {}},
+        {"column past the sheet",
+         packageWorkbook({{"S", sheetXml("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>")}}),
+         catalogue_text::kWorkbookTooLarge,
+         {}},
+        {"missing shared string",
+         packageWorkbook({{"S", sheetXml("<row><c t=\"s\"><v>4</v></c></row>")}},
+                         "<sst><si><t>a</t></si></sst>"),
+         catalogue_text::kNotAWorkbook,
+         {}},
+        {"too many shared strings",
+         packageWorkbook({{"S", sheetXml("")}}, "<sst><si/><si/><si/></sst>"),
+         catalogue_text::kWorkbookTooLarge, fewStrings},
+        {"tree over its memory", packageWorkbook({{"S", sheetXml(manyCells)}}),
+         catalogue_text::kWorkbookTooLarge, smallTrees},
+        {"not XML",
+         packageWorkbook({{"S", "<worksheet><sheetData><row>"}}),
+         catalogue_text::kNotAWorkbook,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            readXlsx(c.bytes, c.limits);
+            ADD_FAILURE() << "read without error";
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.message(), c.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace wexa
