@@ -47,6 +47,7 @@ void writeCatalogue(const QString& path) {
     worksheet_write_string(sheet, 0, 3, "السعر", nullptr);
     worksheet_write_string(sheet, 0, 4, "الشركة", nullptr);
     worksheet_write_string(sheet, 0, 5, "ملاحظات", nullptr);
+    worksheet_write_string(sheet, 0, 6, "الاسم العلمي", nullptr);
     for (int row = 1; row <= kRows; ++row) {
         const std::string name =
             std::string(kNames[random.bounded(10)]) + " " + kForms[random.bounded(8)] + " " +
@@ -56,6 +57,15 @@ void writeCatalogue(const QString& path) {
         worksheet_write_number(sheet, row, 2, random.bounded(1, 500), nullptr);
         worksheet_write_number(sheet, row, 3, random.bounded(100, 100000) / 100.0, nullptr);
         worksheet_write_string(sheet, row, 4, kMakers[random.bounded(4)], nullptr);
+        static const char* const kIngredients[] = {
+            "paracetamol", "ibuprofen",    "amoxicillin",  "clavulanic acid", "diclofenac",
+            "bisoprolol",  "esomeprazole", "azithromycin", "salbutamol",      "metformin"};
+        const std::string generic = std::string(kIngredients[random.bounded(10)]) + " + " +
+                                    kIngredients[random.bounded(10)] + " lot " +
+                                    QByteArray::number(random.generate64(), 36).toStdString() +
+                                    " ref " +
+                                    QByteArray::number(random.generate64(), 36).toStdString();
+        worksheet_write_string(sheet, row, 6, generic.c_str(), nullptr);
         if (row % 3 == 0) {
             worksheet_write_string(sheet, row, 5, "عرض سعر ساري حتى نهاية الشهر", nullptr);
         }
@@ -150,7 +160,9 @@ size_t pugixmlSheet(std::string xml) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString path = dir.filePath("catalogue.xlsx");
+    // A second argument keeps the generated catalogue at that path.
+    const QString path =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : dir.filePath("catalogue.xlsx");
     writeCatalogue(path);
     QFile file(path);
     file.open(QIODevice::ReadOnly);
@@ -173,8 +185,8 @@ int main(int argc, char** argv) {
     const double expat = medianMs(runs, [&] { expatSheet(sheet); });
 
     QProcess python;
-    python.start("python3", {QStringLiteral(WEXA_BENCH_DIR "/openpyxl_read.py"), path,
-                             QString::number(std::max(3, runs / 3))});
+    python.start("/usr/bin/python3", {QStringLiteral(WEXA_BENCH_DIR "/openpyxl_read.py"), path,
+                                      QString::number(std::max(3, runs / 3))});
     python.waitForFinished(-1);
     const QList<QByteArray> anchor = python.readAllStandardOutput().trimmed().split(' ');
     const double openpyxl = anchor.value(0).toDouble() * 1000.0;

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <new>
@@ -38,9 +40,20 @@ namespace {
 struct TreeBudget {
     bool active = false;
     qint64 remaining = 0;
+    // Blocks freed while reading, kept for the next slice's tree: reusing
+    // memory the process already touched is much cheaper than fresh pages.
+    std::vector<void*> spare;
 };
 thread_local TreeBudget tBudget;
 constexpr std::size_t kBlockHeader = alignof(std::max_align_t);
+constexpr std::size_t kMaxSpareBlocks = 1024;
+
+std::size_t& blockSize(void* block) {
+    return static_cast<std::size_t*>(block)[0];
+}
+std::size_t& blockCounted(void* block) {
+    return static_cast<std::size_t*>(block)[1];
+}
 
 void* budgetAllocate(std::size_t size) {
     const bool counted = tBudget.active;
@@ -49,6 +62,14 @@ void* budgetAllocate(std::size_t size) {
             return nullptr;
         }
         tBudget.remaining -= static_cast<qint64>(size);
+        for (std::size_t i = tBudget.spare.size(); i > 0; --i) {
+            void* block = tBudget.spare[i - 1];
+            if (blockSize(block) == size) {
+                tBudget.spare[i - 1] = tBudget.spare.back();
+                tBudget.spare.pop_back();
+                return static_cast<char*>(block) + kBlockHeader;
+            }
+        }
     }
     void* block = std::malloc(size + kBlockHeader);
     if (block == nullptr) {
@@ -59,8 +80,8 @@ void* budgetAllocate(std::size_t size) {
     }
     // The size, and whether it was counted, travel with the block so a block
     // freed outside the reading scope never corrupts the budget.
-    static_cast<std::size_t*>(block)[0] = size;
-    static_cast<std::size_t*>(block)[1] = counted ? 1 : 0;
+    blockSize(block) = size;
+    blockCounted(block) = counted ? 1 : 0;
     return static_cast<char*>(block) + kBlockHeader;
 }
 
@@ -69,10 +90,12 @@ void budgetDeallocate(void* pointer) {
         return;
     }
     void* block = static_cast<char*>(pointer) - kBlockHeader;
-    const std::size_t size = static_cast<std::size_t*>(block)[0];
-    const bool counted = static_cast<std::size_t*>(block)[1] != 0;
-    if (counted && tBudget.active) {
-        tBudget.remaining += static_cast<qint64>(size);
+    if (blockCounted(block) != 0 && tBudget.active) {
+        tBudget.remaining += static_cast<qint64>(blockSize(block));
+        if (tBudget.spare.size() < kMaxSpareBlocks) {
+            tBudget.spare.push_back(block);
+            return;
+        }
     }
     std::free(block);
 }
@@ -84,9 +107,15 @@ public:
         std::call_once(installed, [] {
             pugi::set_memory_management_functions(budgetAllocate, budgetDeallocate);
         });
-        tBudget = {true, bytes};
+        tBudget.active = true;
+        tBudget.remaining = bytes;
     }
-    ~TreeBudgetScope() { tBudget = {}; }
+    ~TreeBudgetScope() {
+        for (void* block : tBudget.spare) {
+            std::free(block);
+        }
+        tBudget = {};
+    }
     TreeBudgetScope(const TreeBudgetScope&) = delete;
     TreeBudgetScope& operator=(const TreeBudgetScope&) = delete;
 };
@@ -156,13 +185,14 @@ QString stringItem(const pugi::xml_node& item) {
     return workbookString(text);
 }
 
-// Parses a part in place; a DTD (and with it any entity declaration) is refused.
-void parseXml(pugi::xml_document& document, std::string& buffer) {
+// Parses XML in place; a DTD (and with it any entity declaration) is refused.
+void parseXml(pugi::xml_document& document, char* text, std::size_t length,
+              unsigned extraFlags = 0) {
     const unsigned flags = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
                            pugi::parse_wconv_attribute | pugi::parse_ws_pcdata_single |
-                           pugi::parse_doctype;
+                           pugi::parse_doctype | extraFlags;
     const pugi::xml_parse_result result =
-        document.load_buffer_inplace(buffer.data(), buffer.size(), flags, pugi::encoding_auto);
+        document.load_buffer_inplace(text, length, flags, pugi::encoding_utf8);
     if (result.status == pugi::status_out_of_memory) {
         tooLarge();
     }
@@ -174,6 +204,10 @@ void parseXml(pugi::xml_document& document, std::string& buffer) {
             throw UserError(catalogue_text::kXmlDeclarationsRefused);
         }
     }
+}
+
+void parseXml(pugi::xml_document& document, std::string& buffer) {
+    parseXml(document, buffer.data(), buffer.size());
 }
 
 // --- The package ----------------------------------------------------------
@@ -271,7 +305,8 @@ public:
     // The part's bytes, inflated under the part, total and ratio caps. The
     // stored bytes are inflated here rather than by libzip so that the ratio
     // of what came out to what went in is known at every step.
-    std::string read(const std::string& name) {
+    template <class Sink>
+    void stream(const std::string& name, Sink&& sink) {
         const zip_int64_t index = locate(name);
         if (index < 0) {
             notAWorkbook();
@@ -296,12 +331,8 @@ public:
             notAWorkbook();
         }
         Inflater inflater(deflated);
-        std::string data;
-        // The declared size is only a hint for the first allocation.
-        if ((stat.valid & ZIP_STAT_SIZE) != 0) {
-            data.reserve(
-                static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, 16U * 1024U * 1024U)));
-        }
+        qint64 inflated = 0;
+        uLong crc = crc32_z(0, nullptr, 0);
         std::string input(64 * 1024, '\0');
         std::string output(256 * 1024, '\0');
         qint64 consumed = 0;
@@ -313,10 +344,14 @@ public:
                     notAWorkbook();
                 }
                 consumed += count;
-                finished = inflater.feed(input.data(), static_cast<std::size_t>(count), output,
-                                         [&](const char* bytes, std::size_t length) {
-                                             append(data, bytes, length, consumed);
-                                         });
+                finished = inflater.feed(
+                    input.data(), static_cast<std::size_t>(count), output,
+                    [&](const char* bytes, std::size_t length) {
+                        inflated += static_cast<qint64>(length);
+                        checkCaps(inflated, length, consumed);
+                        crc = crc32_z(crc, reinterpret_cast<const Bytef*>(bytes), length);
+                        sink(bytes, length);
+                    });
                 if (count == 0 && !finished) {
                     notAWorkbook();  // the stored bytes ended inside the stream
                 }
@@ -328,16 +363,22 @@ public:
         zip_fclose(file);
         // A part that inflates to another size or checksum than its entry
         // declares is not a sound package, whichever way the declaration lies.
-        if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size != data.size()) {
+        if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size != static_cast<quint64>(inflated)) {
             notAWorkbook();
         }
 #ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
         // (A fuzzing build skips the checksum so mutated parts reach the parser.)
-        if ((stat.valid & ZIP_STAT_CRC) != 0 &&
-            stat.crc != crc32_z(0, reinterpret_cast<const Bytef*>(data.data()), data.size())) {
+        if ((stat.valid & ZIP_STAT_CRC) != 0 && stat.crc != crc) {
             notAWorkbook();
         }
 #endif
+    }
+
+    // The whole part, for the small parts (relationships, workbook).
+    std::string read(const std::string& name) {
+        std::string data;
+        stream(name,
+               [&data](const char* bytes, std::size_t length) { data.append(bytes, length); });
         return data;
     }
 
@@ -377,15 +418,13 @@ private:
         return 0;
     }
 
-    void append(std::string& data, const char* bytes, std::size_t length, qint64 consumed) {
-        const qint64 inflated = static_cast<qint64>(data.size() + length);
+    void checkCaps(qint64 inflated, std::size_t length, qint64 consumed) {
         _total += static_cast<qint64>(length);
         if (inflated > _limits.maxPartBytes || _total > _limits.maxTotalBytes ||
             (inflated > kRatioFreeBytes &&
              inflated / std::max<qint64>(consumed, 1) > _limits.maxInflateRatio)) {
             tooLarge();
         }
-        data.append(bytes, length);
     }
 
     static constexpr qint64 kRatioFreeBytes = 1024 * 1024;
@@ -644,18 +683,177 @@ void putInOrder(std::vector<XlsxRow>& rows) {
     }
 }
 
-std::vector<XlsxRow> readCells(std::string& buffer, const std::vector<QString>& sharedStrings,
-                               const XlsxLimits& limits) {
-    pugi::xml_document document;
-    parseXml(document, buffer);
-    std::vector<XlsxRow> rows;
-    const pugi::xml_node sheetData = firstChild(document.document_element(), "sheetData");
-    int previousRow = -1;
-    for (pugi::xml_node rowNode = sheetData.first_child(); rowNode;
-         rowNode = rowNode.next_sibling()) {
-        if (!isElement(rowNode, "row")) {
-            continue;
+// Where a tag of that local name starts at `at` ("<name" or "<prefix:name"
+// followed by a blank, ">" or "/"), or npos.
+std::size_t tagStartBefore(const std::string& text, std::size_t at, std::size_t nameLength) {
+    const std::size_t end = at + nameLength;
+    if (end >= text.size()) {
+        return std::string::npos;
+    }
+    const char after = text[end];
+    if (after != '>' && after != '/' && after != ' ' && after != '\t' && after != '\r' &&
+        after != '\n') {
+        return std::string::npos;
+    }
+    std::size_t start = at;
+    if (start > 0 && text[start - 1] == ':') {
+        --start;
+        while (start > 0 && text[start - 1] != '<' && text[start - 1] != '/' &&
+               std::isspace(static_cast<unsigned char>(text[start - 1])) == 0) {
+            --start;
         }
+    }
+    return start > 0 && text[start - 1] == '<' ? start - 1 : std::string::npos;
+}
+
+// Reads the children of one container element (the rows of <sheetData>, the
+// items of <sst>) a slice at a time: the part is inflated in chunks and each
+// run of whole children is parsed as a fragment and handed over, so the XML
+// tree in memory never holds more than about one slice of the part, however
+// large the part.
+class SliceReader {
+public:
+    SliceReader(const char* container, const char* item,
+                std::function<void(const pugi::xml_node&)> onItem)
+        : _container(container), _item(item), _onItem(std::move(onItem)) {}
+
+    void feed(const char* bytes, std::size_t length) {
+        _pending.append(bytes, length);
+        if (_phase == Phase::prolog) {
+            findContainer();
+        }
+        if (_phase == Phase::items && _pending.size() >= kSliceBytes) {
+            const std::size_t cut = lastItemEnd();
+            if (cut != std::string::npos) {
+                parseSlice(cut);
+            }
+        }
+    }
+
+    void finish() {
+        if (_phase == Phase::prolog) {
+            // A part without the container holds no item; it must still be XML.
+            refuseDeclarations(_pending);
+            if (_pending.find('<') == std::string::npos) {
+                notAWorkbook();
+            }
+            return;
+        }
+        if (_phase == Phase::items) {
+            const std::size_t close = containerClose();
+            if (close == std::string::npos) {
+                notAWorkbook();
+            }
+            parseSlice(close);
+        }
+    }
+
+private:
+    enum class Phase { prolog, items, done };
+    static constexpr std::size_t kSliceBytes = 1024 * 1024;
+
+    static void refuseDeclarations(const std::string& text) {
+        if (text.find("<!DOCTYPE") != std::string::npos ||
+            text.find("<!ENTITY") != std::string::npos) {
+            throw UserError(catalogue_text::kXmlDeclarationsRefused);
+        }
+        // Only UTF-8 parts are sliced; Excel writes nothing else.
+        if (text.find('\0') != std::string::npos) {
+            notAWorkbook();
+        }
+    }
+
+    void findContainer() {
+        const std::size_t nameLength = std::strlen(_container);
+        for (std::size_t at = _pending.find(_container, _searchFrom); at != std::string::npos;
+             at = _pending.find(_container, at + 1)) {
+            const std::size_t start = tagStartBefore(_pending, at, nameLength);
+            if (start == std::string::npos) {
+                continue;
+            }
+            const std::size_t end = _pending.find('>', at);
+            if (end == std::string::npos) {
+                return;  // the tag goes on in the next chunk
+            }
+            refuseDeclarations(_pending.substr(0, start));
+            _phase = _pending[end - 1] == '/' ? Phase::done : Phase::items;
+            _pending.erase(0, end + 1);
+            return;
+        }
+        _searchFrom = _pending.size() > nameLength ? _pending.size() - nameLength : 0;
+    }
+
+    // One past the last "</item>" (any prefix) in the pending text, or npos.
+    std::size_t lastItemEnd() const {
+        const std::string suffix = std::string(_item) + ">";
+        for (std::size_t at = _pending.rfind(suffix); at != std::string::npos && at > 0;
+             at = _pending.rfind(suffix, at - 1)) {
+            std::size_t start = at;
+            if (_pending[start - 1] == ':') {
+                --start;
+                while (start > 0 && _pending[start - 1] != '/' && _pending[start - 1] != '<') {
+                    --start;
+                }
+            }
+            if (start >= 2 && _pending[start - 1] == '/' && _pending[start - 2] == '<') {
+                return at + suffix.size();
+            }
+            if (at == 0) {
+                break;
+            }
+        }
+        return std::string::npos;
+    }
+
+    // Where the container's closing tag starts, or npos.
+    std::size_t containerClose() const {
+        const std::string suffix = std::string(_container) + ">";
+        const std::size_t at = _pending.rfind(suffix);
+        if (at == std::string::npos || at == 0) {
+            return std::string::npos;
+        }
+        std::size_t start = at;
+        if (_pending[start - 1] == ':') {
+            --start;
+            while (start > 0 && _pending[start - 1] != '/' && _pending[start - 1] != '<') {
+                --start;
+            }
+        }
+        return start >= 2 && _pending[start - 1] == '/' && _pending[start - 2] == '<'
+                   ? start - 2
+                   : std::string::npos;
+    }
+
+    void parseSlice(std::size_t length) {
+        if (length > 0) {
+            pugi::xml_document document;
+            parseXml(document, _pending.data(), length, pugi::parse_fragment);
+            for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
+                if (isElement(node, _item)) {
+                    _onItem(node);
+                }
+            }
+        }
+        _pending.erase(0, length);
+    }
+
+    const char* _container;
+    const char* _item;
+    std::function<void(const pugi::xml_node&)> _onItem;
+    std::string _pending;
+    std::size_t _searchFrom = 0;
+    Phase _phase = Phase::prolog;
+};
+
+std::vector<XlsxRow> readCells(Package& package, const std::string& part,
+                               const std::vector<QString>& sharedStrings,
+                               const XlsxLimits& limits) {
+    std::vector<XlsxRow> rows;
+    // Cells are gathered here and copied into each row at their exact count:
+    // one allocation per row instead of one per growth step.
+    std::vector<XlsxCell> cells;
+    int previousRow = -1;
+    SliceReader reader("sheetData", "row", [&](const pugi::xml_node& rowNode) {
         const char* rowReference = attributeValue(rowNode, "r");
         // A row without its number follows the one before it.
         const int rowIndex = rowReference != nullptr ? parseRowNumber(rowReference, limits.maxRows)
@@ -664,8 +862,7 @@ std::vector<XlsxRow> readCells(std::string& buffer, const std::vector<QString>& 
             tooLarge();
         }
         previousRow = rowIndex;
-        XlsxRow row;
-        row.index = rowIndex;
+        cells.clear();
         int previousColumn = -1;
         for (pugi::xml_node cell = rowNode.first_child(); cell; cell = cell.next_sibling()) {
             if (!isElement(cell, "c")) {
@@ -690,31 +887,35 @@ std::vector<XlsxRow> readCells(std::string& buffer, const std::vector<QString>& 
             previousColumn = column;
             QString text = cellText(cell, type, sharedStrings);
             if (!text.isEmpty()) {
-                row.cells.push_back({column, std::move(text)});
+                cells.push_back({column, std::move(text)});
             }
         }
-        if (!row.cells.empty()) {
-            rows.push_back(std::move(row));
+        if (!cells.empty()) {
+            XlsxRow& row = rows.emplace_back();
+            row.index = rowIndex;
+            row.cells.assign(std::make_move_iterator(cells.begin()),
+                             std::make_move_iterator(cells.end()));
         }
-    }
+    });
+    package.stream(
+        part, [&reader](const char* bytes, std::size_t length) { reader.feed(bytes, length); });
+    reader.finish();
     putInOrder(rows);
     return rows;
 }
 
-std::vector<QString> readSharedStrings(std::string& buffer, const XlsxLimits& limits) {
-    pugi::xml_document document;
-    parseXml(document, buffer);
+std::vector<QString> readSharedStrings(Package& package, const std::string& part,
+                                       const XlsxLimits& limits) {
     std::vector<QString> strings;
-    const pugi::xml_node root = document.document_element();
-    for (pugi::xml_node item = root.first_child(); item; item = item.next_sibling()) {
-        if (!isElement(item, "si")) {
-            continue;
-        }
+    SliceReader reader("sst", "si", [&](const pugi::xml_node& item) {
         if (static_cast<qint64>(strings.size()) >= limits.maxSharedStrings) {
             tooLarge();
         }
         strings.push_back(stringItem(item));
-    }
+    });
+    package.stream(
+        part, [&reader](const char* bytes, std::size_t length) { reader.feed(bytes, length); });
+    reader.finish();
     return strings;
 }
 
@@ -835,8 +1036,7 @@ XlsxWorkbook readXlsx(const QByteArray& bytes, const XlsxLimits& limits) {
     std::vector<QString> sharedStrings;
     for (const auto& [id, relationship] : parts) {
         if (relationship.type == "sharedStrings" && !relationship.target.empty()) {
-            std::string buffer = package.read(relationship.target);
-            sharedStrings = readSharedStrings(buffer, limits);
+            sharedStrings = readSharedStrings(package, relationship.target, limits);
             break;
         }
     }
@@ -865,8 +1065,7 @@ XlsxWorkbook readXlsx(const QByteArray& bytes, const XlsxLimits& limits) {
             notAWorkbook();
         }
         if (relationship->second.type == "worksheet") {
-            std::string buffer = package.read(relationship->second.target);
-            sheet.rows = readCells(buffer, sharedStrings, limits);
+            sheet.rows = readCells(package, relationship->second.target, sharedStrings, limits);
         } else {
             sheet.chartSheet = relationship->second.type == "chartsheet";
         }
