@@ -6,7 +6,8 @@ packages=(
     g++ cmake ninja-build pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     libsqlite3-dev sqlite3 nlohmann-json3-dev libssl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libzip-dev zlib1g-dev libpugixml-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev python3-openpyxl libexpat1-dev
     fonts-noto-core fonts-material-design-icons-iconfont xvfb xauth
 )
 

@@ -3,6 +3,7 @@
 #include "catalogue/test_workbooks.h"
 #include "context/tenant_database.h"
 #include "db/app_database.h"
+#include "fixtures/expect_failure.h"
 #include "fixtures/test_folders.h"
 #include "support/errors.h"
 
@@ -106,7 +107,9 @@ TEST_F(ItemImportTest, FindsTheHeaderWhereverTheFirst40RowsHoldIt) {
         }
         return QByteArray();
     };
-    const ItemImportPreview titled = service().analyzeBytes(bytesOf("title_row3.xlsx"), "q.xlsx");
+    // libxlsxwriter stamps the time of writing: the same bytes are analysed and hashed.
+    const QByteArray titledBytes = bytesOf("title_row3.xlsx");
+    const ItemImportPreview titled = service().analyzeBytes(titledBytes, "q.xlsx");
     EXPECT_EQ(titled.sheetName, "Quotation");
     EXPECT_EQ(titled.headerRow, 3);
     ASSERT_EQ(titled.rows.size(), 2);
@@ -116,8 +119,7 @@ TEST_F(ItemImportTest, FindsTheHeaderWhereverTheFirst40RowsHoldIt) {
     EXPECT_EQ(titled.rows[1].sourceRow, 6);  // the empty row 5 still counts
     EXPECT_EQ(titled.fileHash,
               QString::fromLatin1(
-                  QCryptographicHash::hash(bytesOf("title_row3.xlsx"), QCryptographicHash::Sha256)
-                      .toHex()));
+                  QCryptographicHash::hash(titledBytes, QCryptographicHash::Sha256).toHex()));
 
     const ItemImportPreview second = service().analyzeBytes(bytesOf("hidden_first.xlsx"), "h");
     EXPECT_EQ(second.sheetName, "Prices");
@@ -144,12 +146,8 @@ TEST_F(ItemImportTest, FindsTheHeaderWhereverTheFirst40RowsHoldIt) {
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
-        try {
-            service().analyzeBytes(refusal.bytes, "x.xlsx");
-            ADD_FAILURE() << "analysed";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.message(), refusal.message);
-        }
+        EXPECT_TRUE(test::failsWith<UserError>(
+            [&] { service().analyzeBytes(refusal.bytes, "x.xlsx"); }, refusal.message));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "catalogue/xlsx_reader.h"
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/test_workbooks.h"
+#include "fixtures/expect_failure.h"
 #include "support/errors.h"
 
 #include <gtest/gtest.h>
@@ -331,12 +332,7 @@ TEST(XlsxReader, RefusesHostileWorkbooksWithinItsCaps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            readXlsx(c.bytes, c.limits);
-            ADD_FAILURE() << "read without error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.message(), c.message);
-        }
+        EXPECT_TRUE(test::failsWith<UserError>([&] { readXlsx(c.bytes, c.limits); }, c.message));
     }
 }
 
