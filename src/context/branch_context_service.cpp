@@ -190,6 +190,13 @@ void BranchContextService::initializeLocalSchema() const {
         }
         _seedLegacyStockIfNeeded(tx, homeBranchId);
         _installStockMovementTrigger(tx);
+        // Every writer asks the outbox for the open entry of its row; without
+        // this index each ask scans all pending entries.
+        if (_tableExists(tx, QStringLiteral("sync_queue"))) {
+            tx.execute(
+                QStringLiteral("CREATE INDEX IF NOT EXISTS idx_sync_queue_table_record ON "
+                               "sync_queue (table_name, record_id, id)"));
+        }
         return current;
     });
     _refreshItemQuantityCache(currentBranch);
