@@ -309,7 +309,7 @@ QString BranchContextService::currentBranchId() const {
     return home;
 }
 
-QString BranchContextService::currentBranchIdTx(const SqlExecutor& tx) {
+QString BranchContextService::currentBranchIdTx(Transaction& tx) {
     const QString stored = readConfig(tx, kCurrentBranchKey);
     if (!stored.isEmpty()) {
         return stored;

@@ -9,6 +9,7 @@
 namespace wexa {
 
 class SqlExecutor;
+class Transaction;
 
 // The branch this installation works in and the local state the branches need:
 // the branch tables, the branch column, index and default trigger of every
@@ -33,7 +34,7 @@ public:
     QString currentBranchId() const;
     // For writers inside a transaction: the stored current branch, else the
     // binding's home branch; never writes. Same StateError with neither.
-    static QString currentBranchIdTx(const SqlExecutor& tx);
+    static QString currentBranchIdTx(Transaction& tx);
 
     // Both act for the signed-in user only: another user id is refused.
     void setCurrentBranch(const QString& branchId, qint64 userId) const;
