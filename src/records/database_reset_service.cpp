@@ -8,6 +8,7 @@
 #include "records/records_texts.h"
 #include "support/errors.h"
 #include "support/files.h"
+#include "support/identifiers.h"
 #include "support/json.h"
 #include "support/time_text.h"
 #include "support/values.h"
@@ -52,11 +53,9 @@ const QStringList& keptTables() {
 // start-up step rebuilds the guard afterwards.
 const QString kItemArchiveGuard = QStringLiteral("trg_wexa_items_archive_on_delete");
 
-// A name read from the schema in double quotes, inner quotes doubled.
+// A name read from the schema, quoted as it stands.
 QString quoteName(const QString& name) {
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    return quoteIdentifier(name, NameSource::Schema);
 }
 
 void report(const DatabaseResetService::ProgressCallback& progress,

@@ -23,7 +23,10 @@ PharmacyTenantBinding threeBranches() {
 class BranchContext : public test::AccessFixture {
 protected:
     void SetUp() override {
+        // The prepared tenant's database, bound with more branches.
+        folders.bindTenant();
         auto& binding = InstallationBindingService::instance();
+        binding.useFolders({folders.appSupport(), folders.documents()});
         binding._saveBinding(threeBranches());
         binding.init();
         openTenantDatabase();

@@ -39,7 +39,10 @@ protected:
         PharmacyTenantBinding binding = test::sampleBinding();
         binding.allowedBranches = {binding.homeBranch,
                                    {"branch-2", "north", "فرع الشمال", false, true}};
+        // The prepared tenant's database, bound with a second branch.
+        folders.bindTenant();
         auto& service = InstallationBindingService::instance();
+        service.useFolders({folders.appSupport(), folders.documents()});
         service._saveBinding(binding);
         service.init();
         openTenantDatabase();
