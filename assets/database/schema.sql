@@ -92,6 +92,20 @@ CREATE TABLE audit_log (
     fiscal_year_id INTEGER
 );
 
+-- Stock of an item per branch and store, in base units; fed by the stock
+-- movement trigger the start-up installs.
+CREATE TABLE branch_item_stocks (
+    branch_id  TEXT NOT NULL,
+    item_id    INTEGER NOT NULL,
+    store_id   INTEGER NOT NULL DEFAULT 1,
+    quantity   REAL NOT NULL DEFAULT 0,
+    updated_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    PRIMARY KEY (branch_id, item_id, store_id),
+    FOREIGN KEY (item_id) REFERENCES items(id) ON DELETE CASCADE
+);
+
+CREATE INDEX ix_branch_item_stocks_item ON branch_item_stocks (item_id, branch_id);
+
 CREATE TABLE companies (
     id         INTEGER PRIMARY KEY AUTOINCREMENT,
     group_id   INTEGER,

@@ -24,4 +24,13 @@ inline const QString kCompanyNotInGroup =
 inline const QString kFiscalYearNotOfCompany =
     QStringLiteral("السنة المالية المختارة غير موجودة أو لا تتبع الشركة المختارة");
 
+// The branch context's failures, as the start-up error screen and the main
+// shell show them.
+inline const QString kBranchesBeforeProvisioning =
+    QStringLiteral("Cannot initialize branches before tenant provisioning");
+inline const QString kNoActiveBranch = QStringLiteral("No active branch is configured");
+inline const QString kBranchIdRequired = QStringLiteral("branchId is required");
+inline const QString kBranchNotAllowed =
+    QStringLiteral("المستخدم أو الجهاز لا يملك صلاحية هذا الفرع");
+
 }  // namespace wexa::context_text

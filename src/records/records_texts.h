@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The titles and column labels of the registered business tables, exactly as
+// The titles and column labels of the registered business tables, and the
+// messages of the generic repository and the local database reset, exactly as
 // the users see them.
 namespace wexa::records_text {
 
@@ -159,5 +160,51 @@ inline const QString kLabelWalletNumber = QStringLiteral("محفظة");
 // payments names its ledger account and its amount in its own words.
 inline const QString kPaymentsLabelAccountId = QStringLiteral("الحساب المالي");
 inline const QString kPaymentsLabelAmount = QStringLiteral("المبلغ");
+
+// --- Generic repository ---
+
+inline const QString kInternalTablesVendorOnly =
+    QStringLiteral("إدارة الشركات والسنوات المالية متاحة لشركة WEXA فقط");
+inline const QString kGeneratedRecord =
+    QStringLiteral("هذا السجل محاسبي مولّد تلقائياً ولا يجوز تعديله مباشرة");
+// Followed by the table's Arabic title and ")".
+inline const QString kNoPermissionPrefix = QStringLiteral("لا توجد صلاحية لتنفيذ هذه العملية (");
+inline const QString kOtherBranchRow =
+    QStringLiteral("السجل يتبع فرعاً آخر ولا يمكن تعديله من الفرع الحالي");
+inline const QString kAccountUsedInJournal =
+    QStringLiteral("لا يمكن حذف حساب مستخدم في قيود محاسبية");
+inline const QString kAccountTypeUsedInJournal = QStringLiteral(
+    "لا يمكن تغيير طبيعة حساب مستخدم في قيود محاسبية؛ يمكن تعديل الاسم أو الكود فقط");
+inline const QString kPostedDocument = QStringLiteral(
+    "المستند مرحّل محاسبياً؛ استخدم الإلغاء/العكس المحاسبي بدل التعديل أو الحذف المباشر");
+// The phone that marks the counter's walk-in customer.
+inline const QString kWalkInPhone = QStringLiteral("__WEXA_WALK_IN__");
+
+// Refusals of our own: tables with their own services, names that are not
+// columns, an order that is not a list of columns, and accounts other records
+// still point at.
+inline const QString kUsersTablesOwnService =
+    QStringLiteral("المستخدمون والأدوار والصلاحيات تُدار من شاشة المستخدمين والصلاحيات فقط");
+inline const QString kUnknownColumnPrefix = QStringLiteral("حقل غير معروف في هذا الجدول: ");
+inline const QString kRepeatedColumnPrefix = QStringLiteral("الحقل مكرر: ");
+inline const QString kInvalidOrder = QStringLiteral("ترتيب القائمة غير صالح");
+inline const QString kAccountUsedByPaymentMethod =
+    QStringLiteral("لا يمكن حذف حساب مرتبط بطريقة دفع");
+inline const QString kAccountUsedByItem = QStringLiteral("لا يمكن حذف حساب مرتبط بصنف");
+inline const QString kAccountUsedByParty =
+    QStringLiteral("لا يمكن حذف حساب مرتبط بعميل أو مورد أو موظف");
+inline const QString kAccountHasChildren = QStringLiteral("لا يمكن حذف حساب له حسابات فرعية");
+
+// The local database reset.
+inline const QString kResetAdminOnly = QStringLiteral("هذه العملية متاحة للمدير فقط.");
+inline const QString kResetReasonRequired = QStringLiteral("سبب التفريغ مطلوب.");
+inline const QString kNoDatabasePath = QStringLiteral("مسار قاعدة البيانات المحلية غير متوفر.");
+inline const QString kDatabaseFileMissing = QStringLiteral("ملف قاعدة البيانات المحلية غير موجود.");
+inline const QString kBackupFailed =
+    QStringLiteral("تعذر إنشاء النسخة الاحتياطية؛ تم إلغاء التفريغ.");
+inline const QString kBackupInfoTitle =
+    QStringLiteral("Dr. Ostrel Dizaz - Local Database Reset Backup");
+inline const QString kBackupInfoScope =
+    QStringLiteral("Scope: LOCAL DEVICE ONLY - server/cloud was not modified.");
 
 }  // namespace wexa::records_text

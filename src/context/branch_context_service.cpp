@@ -1,0 +1,436 @@
+#include "context/branch_context_service.h"
+
+#include "access/access_texts.h"
+#include "access/auth_service.h"
+#include "context/context_texts.h"
+#include "db/app_database.h"
+#include "db/startup_steps.h"
+#include "support/errors.h"
+#include "support/identifiers.h"
+#include "support/json.h"
+#include "support/values.h"
+
+#include <algorithm>
+
+namespace wexa {
+
+namespace {
+
+const QString kCurrentBranchKey = QStringLiteral("current_branch_id");
+
+// The held binding when it can be worked with, else nothing.
+std::optional<PharmacyTenantBinding> usableBinding() {
+    const auto& service = InstallationBindingService::instance();
+    const auto identity = service.identity();
+    if (!identity || !identity->isUsable()) {
+        return std::nullopt;
+    }
+    return service.binding();
+}
+
+QString heldHomeBranchId() {
+    const auto binding = InstallationBindingService::instance().binding();
+    return binding ? binding->homeBranch.id.trimmed() : QString();
+}
+
+QString readConfig(const SqlExecutor& db, const QString& key) {
+    return toText(
+               db.scalar(QStringLiteral("SELECT value FROM app_config WHERE key=? LIMIT 1"), {key}))
+        .trimmed();
+}
+
+// Writes the pair unless the stored value is already the same, so repeated
+// starts leave app_config untouched.
+void writeConfig(const SqlExecutor& db, const QString& key, const QString& value) {
+    db.execute(QStringLiteral("INSERT INTO app_config (key, value) VALUES (?1, ?2) "
+                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value "
+                              "WHERE value IS NOT excluded.value"),
+               {key, value});
+}
+
+const char* const kBranchTablesSql = R"sql(
+CREATE TABLE IF NOT EXISTS wexa_local_branches (
+    server_id  TEXT PRIMARY KEY,
+    branch_key TEXT NOT NULL,
+    name       TEXT NOT NULL,
+    is_main    INTEGER NOT NULL DEFAULT 0,
+    is_active  INTEGER NOT NULL DEFAULT 1,
+    updated_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP
+);
+CREATE TABLE IF NOT EXISTS user_branch_scopes (
+    user_id    INTEGER NOT NULL,
+    branch_id  TEXT NOT NULL,
+    created_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    PRIMARY KEY (user_id, branch_id)
+);
+CREATE TABLE IF NOT EXISTS branch_item_stocks (
+    branch_id  TEXT NOT NULL,
+    item_id    INTEGER NOT NULL,
+    store_id   INTEGER NOT NULL DEFAULT 1,
+    quantity   REAL NOT NULL DEFAULT 0,
+    updated_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    PRIMARY KEY (branch_id, item_id, store_id),
+    FOREIGN KEY (item_id) REFERENCES items(id) ON DELETE CASCADE
+);
+CREATE INDEX IF NOT EXISTS ix_branch_item_stocks_item ON branch_item_stocks (item_id, branch_id);
+CREATE TABLE IF NOT EXISTS branch_transfers (
+    id            INTEGER PRIMARY KEY AUTOINCREMENT,
+    local_uuid    TEXT,
+    from_branch_id TEXT NOT NULL,
+    to_branch_id  TEXT NOT NULL,
+    from_store_id INTEGER,
+    to_store_id   INTEGER,
+    status        TEXT NOT NULL DEFAULT 'DRAFT',
+    notes         TEXT,
+    created_by    INTEGER,
+    created_at    TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    posted_at     TEXT,
+    sync_status   TEXT NOT NULL DEFAULT 'pending',
+    sync_error    TEXT,
+    updated_at    TEXT
+);
+CREATE TABLE IF NOT EXISTS branch_transfer_lines (
+    id          INTEGER PRIMARY KEY AUTOINCREMENT,
+    transfer_id INTEGER NOT NULL,
+    item_id     INTEGER NOT NULL,
+    batch_id    INTEGER,
+    quantity    REAL NOT NULL DEFAULT 0,
+    unit_cost   REAL NOT NULL DEFAULT 0,
+    created_at  TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    FOREIGN KEY (transfer_id) REFERENCES branch_transfers(id) ON DELETE CASCADE,
+    FOREIGN KEY (item_id) REFERENCES items(id) ON DELETE RESTRICT
+);
+)sql";
+
+// A blank branch (stored as blanks or from before the default trigger existed)
+// counts as none. The range test lets the back-fill use the branch index
+// instead of trimming every row of the large document tables.
+const char* const kBlankBranchTest =
+    "branch_id IS NULL OR branch_id = '' OR "
+    "(branch_id >= ' ' AND branch_id < '!' AND trim(branch_id) = '')";
+
+}  // namespace
+
+BranchContextService& BranchContextService::instance() {
+    static BranchContextService service;
+    return service;
+}
+
+const QStringList& BranchContextService::branchScopedTables() {
+    static const QStringList tables{
+        QStringLiteral("stores"),
+        QStringLiteral("assets"),
+        QStringLiteral("sales_invoices"),
+        QStringLiteral("sales_invoice_items"),
+        QStringLiteral("purchase_invoices"),
+        QStringLiteral("purchase_invoice_items"),
+        QStringLiteral("sales_returns"),
+        QStringLiteral("sales_return_items"),
+        QStringLiteral("purchase_returns"),
+        QStringLiteral("purchase_return_items"),
+        QStringLiteral("vouchers"),
+        QStringLiteral("expense_vouchers"),
+        QStringLiteral("payments"),
+        QStringLiteral("inventory_movements"),
+        QStringLiteral("journal_entries"),
+        QStringLiteral("journal_lines"),
+        QStringLiteral("customer_payment_confirmations"),
+        QStringLiteral("customer_notifications"),
+        QStringLiteral("pharmacy_batches"),
+        QStringLiteral("pharmacy_batch_movements"),
+        QStringLiteral("pharmacy_sales_allocations"),
+    };
+    return tables;
+}
+
+void BranchContextService::initializeLocalSchema() const {
+    const auto binding = usableBinding();
+    if (!binding) {
+        throw StateError(context_text::kBranchesBeforeProvisioning);
+    }
+    const DatabaseHandle db = AppDatabase::instance().db();
+    const QString homeBranchId = binding->homeBranch.id.trimmed();
+
+    // One transaction for the schema steps: a second start then costs one
+    // commit instead of one per statement.
+    const QString currentBranch = db.transaction([&](Transaction& tx) {
+        tx.execute(QString::fromLatin1(kBranchTablesSql));
+        for (const PharmacyBranchBinding& branch : binding->allowedBranches) {
+            tx.execute(QStringLiteral("INSERT OR REPLACE INTO wexa_local_branches (server_id, "
+                                      "branch_key, name, is_main, is_active, updated_at) "
+                                      "VALUES (?, ?, ?, ?, ?, CURRENT_TIMESTAMP)"),
+                       {branch.id, branch.branchKey, branch.name, branch.isMain ? 1 : 0,
+                        branch.isActive ? 1 : 0});
+        }
+        for (const QString& table : branchScopedTables()) {
+            if (_tableExists(tx, table)) {
+                prepareBranchScopedTable(tx, table, homeBranchId);
+            }
+        }
+
+        Json allowedIds = Json::array();
+        for (const PharmacyBranchBinding& branch : binding->allowedBranches) {
+            allowedIds.push_back(toStd(branch.id));
+        }
+        writeConfig(tx, QStringLiteral("tenant_id"), binding->tenantKey);
+        writeConfig(tx, QStringLiteral("tenant_uuid"), binding->tenantUuid);
+        writeConfig(tx, QStringLiteral("tenant_name"), binding->tenantName);
+        writeConfig(tx, QStringLiteral("home_branch_id"), homeBranchId);
+        writeConfig(tx, QStringLiteral("allowed_branch_ids"), jsonText(allowedIds));
+
+        QString current = readConfig(tx, kCurrentBranchKey);
+        const bool stillAllowed =
+            std::any_of(binding->allowedBranches.cbegin(), binding->allowedBranches.cend(),
+                        [&](const PharmacyBranchBinding& branch) {
+                            return branch.isActive && branch.id == current;
+                        });
+        if (current.isEmpty() || !stillAllowed) {
+            current = homeBranchId;
+            writeConfig(tx, kCurrentBranchKey, current);
+        }
+        _seedLegacyStockIfNeeded(tx, homeBranchId);
+        _installStockMovementTrigger(tx);
+        // Every writer asks the outbox for the open entry of its row; without
+        // this index each ask scans all pending entries.
+        if (_tableExists(tx, QStringLiteral("sync_queue"))) {
+            tx.execute(
+                QStringLiteral("CREATE INDEX IF NOT EXISTS idx_sync_queue_table_record ON "
+                               "sync_queue (table_name, record_id, id)"));
+        }
+        return current;
+    });
+    _refreshItemQuantityCache(currentBranch);
+    // The branch tables reference items, so the archive guard is rebuilt to
+    // cover them from the first start on.
+    ensureItemArchiveGuard(db);
+}
+
+void BranchContextService::prepareBranchScopedTable(const SqlExecutor& db, const QString& table,
+                                                    const QString& homeBranchId) const {
+    const QString quoted = quoteIdentifier(table);
+    if (!_columnExists(db, table, QStringLiteral("branch_id"))) {
+        db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN branch_id TEXT").arg(quoted));
+    }
+    db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (branch_id)")
+                   .arg(quoteIdentifier(QStringLiteral("ix_%1_branch_id").arg(table)), quoted));
+    if (_columnExists(db, table, QStringLiteral("id"))) {
+        db.execute(
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 FOR EACH ROW "
+                           "WHEN NEW.branch_id IS NULL OR trim(NEW.branch_id) = '' "
+                           "BEGIN UPDATE %2 SET branch_id = (SELECT value FROM app_config "
+                           "WHERE key = 'current_branch_id' LIMIT 1) WHERE id = NEW.id; END")
+                .arg(quoteIdentifier(QStringLiteral("trg_%1_branch_default").arg(table)), quoted));
+    }
+    db.rawUpdate(
+        QStringLiteral("UPDATE %1 SET branch_id = ? WHERE %2").arg(quoted, kBlankBranchTest),
+        {homeBranchId});
+}
+
+void BranchContextService::_installStockMovementTrigger(const SqlExecutor& db) const {
+    if (!_tableExists(db, QStringLiteral("inventory_movements"))) {
+        return;
+    }
+    // A blank branch counts as none, as the default trigger that stamps the
+    // movement itself sees it; otherwise the stock would go to a branch "  "
+    // while the movement lands in the current one.
+    db.execute(QStringLiteral(R"sql(
+CREATE TRIGGER IF NOT EXISTS trg_inventory_movements_branch_stock_insert
+AFTER INSERT ON inventory_movements FOR EACH ROW
+BEGIN
+    INSERT INTO branch_item_stocks (branch_id, item_id, store_id, quantity, updated_at)
+    VALUES (
+        COALESCE(NULLIF(trim(NEW.branch_id), ''),
+                 (SELECT value FROM app_config WHERE key = 'current_branch_id' LIMIT 1)),
+        NEW.item_id,
+        CASE WHEN COALESCE(NEW.store_id, 0) > 0 THEN NEW.store_id ELSE 1 END,
+        CASE
+            WHEN upper(COALESCE(NEW.movement_type, '')) IN
+                 ('OUT', 'SALE_OUT', 'PURCHASE_RETURN_OUT', 'TRANSFER_OUT')
+                THEN -abs(COALESCE(NEW.quantity, 0))
+            WHEN upper(COALESCE(NEW.movement_type, '')) IN
+                 ('IN', 'PURCHASE_IN', 'SALES_RETURN_IN', 'TRANSFER_IN')
+                THEN abs(COALESCE(NEW.quantity, 0))
+            ELSE COALESCE(NEW.quantity, 0)
+        END,
+        CURRENT_TIMESTAMP)
+    ON CONFLICT (branch_id, item_id, store_id) DO UPDATE
+        SET quantity = quantity + excluded.quantity, updated_at = CURRENT_TIMESTAMP;
+END
+)sql"));
+}
+
+void BranchContextService::_seedLegacyStockIfNeeded(const SqlExecutor& db,
+                                                    const QString& homeBranchId) const {
+    if (!_tableExists(db, QStringLiteral("items")) ||
+        !db.scalar(QStringLiteral("SELECT 1 FROM branch_item_stocks LIMIT 1")).isNull()) {
+        return;
+    }
+    db.execute(
+        QStringLiteral("INSERT OR IGNORE INTO branch_item_stocks (branch_id, item_id, store_id, "
+                       "quantity, updated_at) SELECT ?, id, CASE WHEN COALESCE(store_id, 0) > 0 "
+                       "THEN store_id ELSE 1 END, quantity, CURRENT_TIMESTAMP FROM items "
+                       "WHERE abs(COALESCE(quantity, 0)) > 0.0000001"),
+        {homeBranchId});
+}
+
+void BranchContextService::_refreshItemQuantityCache(const QString& branchId) const {
+    const DatabaseHandle db = AppDatabase::instance().db();
+    if (!_tableExists(db, QStringLiteral("items")) ||
+        !_tableExists(db, QStringLiteral("branch_item_stocks"))) {
+        return;
+    }
+    // Only items whose figure differs are written: an update of a synced item
+    // marks it pending, and a start or a switch changes no stock.
+    db.transaction([&](Transaction& tx) {
+        tx.rawUpdate(
+            QStringLiteral("UPDATE items SET quantity = t.total FROM (SELECT item_id, "
+                           "SUM(quantity) AS total FROM branch_item_stocks WHERE branch_id = ?1 "
+                           "GROUP BY item_id) AS t WHERE t.item_id = items.id "
+                           "AND items.quantity IS NOT t.total"),
+            {branchId});
+        tx.rawUpdate(QStringLiteral("UPDATE items SET quantity = 0 WHERE quantity IS NOT 0 AND "
+                                    "NOT EXISTS (SELECT 1 FROM branch_item_stocks b WHERE "
+                                    "b.item_id = items.id AND b.branch_id = ?1)"),
+                     {branchId});
+    });
+}
+
+QString BranchContextService::currentBranchId() const {
+    const QString stored = _readConfig(kCurrentBranchKey);
+    if (!stored.isEmpty()) {
+        return stored;
+    }
+    const QString home = heldHomeBranchId();
+    if (home.isEmpty()) {
+        throw StateError(context_text::kNoActiveBranch);
+    }
+    _writeConfig(kCurrentBranchKey, home);
+    _refreshItemQuantityCache(home);
+    return home;
+}
+
+QString BranchContextService::currentBranchIdTx(Transaction& tx) {
+    const QString stored = readConfig(tx, kCurrentBranchKey);
+    if (!stored.isEmpty()) {
+        return stored;
+    }
+    const QString home = heldHomeBranchId();
+    if (home.isEmpty()) {
+        throw StateError(context_text::kNoActiveBranch);
+    }
+    return home;
+}
+
+void BranchContextService::requireSessionUser(qint64 userId) const {
+    const auto user = AuthService::instance().currentUser();
+    if (!user) {
+        throw UserError(access_text::kSignInRequired);
+    }
+    if (user->id != userId) {
+        throw UserError(access_text::kActorMismatch);
+    }
+}
+
+void BranchContextService::setCurrentBranch(const QString& branchId, qint64 userId) const {
+    const QString wanted = branchId.trimmed();
+    if (wanted.isEmpty()) {
+        throw ArgumentError(context_text::kBranchIdRequired);
+    }
+    const QList<PharmacyBranchBinding> branches = branchesForUser(userId);
+    const bool allowed =
+        std::any_of(branches.cbegin(), branches.cend(), [&](const PharmacyBranchBinding& branch) {
+            return branch.isActive && branch.id == wanted;
+        });
+    if (!allowed) {
+        throw StateError(context_text::kBranchNotAllowed);
+    }
+    _writeConfig(kCurrentBranchKey, wanted);
+    _refreshItemQuantityCache(wanted);
+}
+
+QList<PharmacyBranchBinding> BranchContextService::branchesForUser(qint64 userId) const {
+    requireSessionUser(userId);
+    const QStringList scoped = userBranchIds(userId);
+    const QList<PharmacyBranchBinding> device = deviceAllowedBranches();
+    if (!scoped.isEmpty()) {
+        QList<PharmacyBranchBinding> mine;
+        for (const PharmacyBranchBinding& branch : device) {
+            if (scoped.contains(branch.id)) {
+                mine.append(branch);
+            }
+        }
+        return mine;
+    }
+    const QString role =
+        toText(AppDatabase::instance().db().scalar(
+                   QStringLiteral("SELECT role FROM users WHERE id = ? LIMIT 1"), {userId}))
+            .trimmed()
+            .toLower();
+    if (role == QLatin1String("client_admin") || role == QLatin1String("manager") ||
+        role == QLatin1String("admin")) {
+        return device;
+    }
+    const auto binding = InstallationBindingService::instance().binding();
+    if (binding &&
+        std::any_of(device.cbegin(), device.cend(), [&](const PharmacyBranchBinding& branch) {
+            return branch.id == binding->homeBranch.id;
+        })) {
+        return {binding->homeBranch};
+    }
+    if (device.isEmpty()) {
+        return {};
+    }
+    return {device.first()};
+}
+
+QList<PharmacyBranchBinding> BranchContextService::deviceAllowedBranches() const {
+    const auto binding = InstallationBindingService::instance().binding();
+    QList<PharmacyBranchBinding> active;
+    if (binding) {
+        for (const PharmacyBranchBinding& branch : binding->allowedBranches) {
+            if (branch.isActive) {
+                active.append(branch);
+            }
+        }
+    }
+    return active;
+}
+
+QStringList BranchContextService::userBranchIds(qint64 userId) const {
+    QStringList ids;
+    const Rows rows = AppDatabase::instance().rawQuery(
+        QStringLiteral("SELECT branch_id FROM user_branch_scopes WHERE user_id = ? "
+                       "ORDER BY branch_id"),
+        {userId});
+    for (const Row& row : rows) {
+        const QString id = toText(row.value(QStringLiteral("branch_id"))).trimmed();
+        if (!id.isEmpty()) {
+            ids.append(id);
+        }
+    }
+    return ids;
+}
+
+bool BranchContextService::_tableExists(const SqlExecutor& db, const QString& table) {
+    return !db.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? "
+                                     "LIMIT 1"),
+                      {table})
+                .isNull();
+}
+
+bool BranchContextService::_columnExists(const SqlExecutor& db, const QString& table,
+                                         const QString& column) {
+    return !db.scalar(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ? LIMIT 1"),
+                      {table, column})
+                .isNull();
+}
+
+QString BranchContextService::_readConfig(const QString& key) const {
+    return readConfig(AppDatabase::instance().db(), key);
+}
+
+void BranchContextService::_writeConfig(const QString& key, const QString& value) const {
+    writeConfig(AppDatabase::instance().db(), key, value);
+}
+
+}  // namespace wexa

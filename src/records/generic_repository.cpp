@@ -1,0 +1,536 @@
+#include "records/generic_repository.h"
+
+#include "access/auth_service.h"
+#include "context/branch_context_service.h"
+#include "db/app_database.h"
+#include "records/document_posting_hook.h"
+#include "records/records_texts.h"
+#include "records/sync_service.h"
+#include "records/table_registry.h"
+#include "support/errors.h"
+#include "support/identifiers.h"
+#include "support/values.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace wexa {
+
+namespace {
+
+const QString kId = QStringLiteral("id");
+const QString kBranchId = QStringLiteral("branch_id");
+const QString kCompanyId = QStringLiteral("company_id");
+const QString kFiscalYearId = QStringLiteral("fiscal_year_id");
+
+const QSet<QString>& generatedTables() {
+    static const QSet<QString> tables{
+        "journal_entries",    "journal_lines",           "journal_batches",
+        "payments",           "inventory_movements",     "entity_accounts",
+        "audit_log",          "asset_depreciation_runs", "asset_depreciation_lines",
+        "day_closes",         "sales_invoices",          "sales_invoice_items",
+        "purchase_invoices",  "purchase_invoice_items",  "sales_returns",
+        "sales_return_items", "purchase_returns",        "purchase_return_items",
+    };
+    return tables;
+}
+
+const QSet<QString>& internalTables() {
+    static const QSet<QString> tables{"company_groups", "companies", "fiscal_years"};
+    return tables;
+}
+
+// Written only by the user administration and sign-in, which hash passwords
+// and keep the vendor's rights to the vendor.
+const QSet<QString>& usersTables() {
+    static const QSet<QString> tables{
+        "users", "permissions",      "user_permissions", "user_permission_overrides",
+        "roles", "role_permissions", "user_roles",       "user_scopes",
+    };
+    return tables;
+}
+
+const QHash<QString, QString>& permissionModules() {
+    static const QHash<QString, QString> modules{
+        {"customers", "customers"},
+        {"suppliers", "suppliers"},
+        {"employees", "employees"},
+        {"items", "inventory"},
+        {"stores", "inventory"},
+        {"sales_packages", "inventory"},
+        {"sales_package_items", "inventory"},
+        {"vouchers", "payments"},
+        {"expense_vouchers", "payments"},
+        {"accounts", "accounts"},
+        {"assets", "assets"},
+        {"payment_methods", "accounts"},
+    };
+    return modules;
+}
+
+// Reference types of the journal entries that post each document table.
+const QHash<QString, QString>& postableTables() {
+    static const QHash<QString, QString> tables{
+        {"vouchers", "VOUCHER"}, {"expense_vouchers", "EXPENSE_VOUCHER"}, {"assets", "ASSET"}};
+    return tables;
+}
+
+// Columns no generic read hands out.
+bool isSecretColumn(const QString& column) {
+    return column.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0 ||
+           column.compare(QLatin1String("password_hash"), Qt::CaseInsensitive) == 0;
+}
+
+Rows withoutSecrets(Rows rows) {
+    for (Row& row : rows) {
+        while (true) {
+            int secret = -1;
+            for (int i = 0; i < row.size(); ++i) {
+                if (isSecretColumn(row.columnAt(i))) {
+                    secret = i;
+                    break;
+                }
+            }
+            if (secret < 0) {
+                break;
+            }
+            row.remove(row.columnAt(secret));
+        }
+    }
+    return rows;
+}
+
+bool isBranchScoped(const QString& table) {
+    return BranchContextService::branchScopedTables().contains(table);
+}
+
+QString whereClause(const QStringList& conditions) {
+    return conditions.isEmpty()
+               ? QString()
+               : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+// A list of columns each optionally followed by ASC or DESC, nothing else.
+bool isColumnOrder(const QString& order) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(ASC|DESC))?"
+                       "(\\s*,\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(ASC|DESC))?)*\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(order).hasMatch();
+}
+
+void requireVendorForInternal(const QString& table) {
+    if (!internalTables().contains(table)) {
+        return;
+    }
+    const auto user = AuthService::instance().currentUser();
+    if (!user || !user->isWexaSuperAdmin()) {
+        throw UserError(records_text::kInternalTablesVendorOnly);
+    }
+}
+
+// The rules every write meets first: the users' own tables, the vendor's
+// company tables and the generated accounting tables.
+void checkWritableTable(const QString& table) {
+    if (usersTables().contains(table)) {
+        throw UserError(records_text::kUsersTablesOwnService);
+    }
+    requireVendorForInternal(table);
+    if (generatedTables().contains(table)) {
+        throw UserError(records_text::kGeneratedRecord);
+    }
+}
+
+void checkPermission(const TableDefinition& definition, const QString& action) {
+    const QString& table = definition.name();
+    if (usersTables().contains(table)) {
+        throw UserError(records_text::kUsersTablesOwnService);
+    }
+    if (internalTables().contains(table)) {
+        requireVendorForInternal(table);
+        return;
+    }
+    const auto module = permissionModules().constFind(table);
+    if (module == permissionModules().constEnd()) {
+        return;
+    }
+    const auto user = AuthService::instance().currentUser();
+    if (!user || !user->hasPermission(*module + QLatin1Char('.') + action)) {
+        throw UserError(records_text::kNoPermissionPrefix + definition.title() + QLatin1Char(')'));
+    }
+}
+
+bool exists(const QString& sql, const QVariantList& args) {
+    return !AppDatabase::instance().db().scalar(sql, args).isNull();
+}
+
+// What still points at an account besides journal lines, each with the
+// refusal of its deletion.
+void checkAccountNotReferenced(qint64 id) {
+    const auto db = AppDatabase::instance().db();
+    const auto has = [&](const QString& table, const QString& column) {
+        return BranchContextService::_tableExists(db, table) &&
+               BranchContextService::_columnExists(db, table, column) &&
+               exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                          .arg(quoteIdentifier(table), quoteIdentifier(column)),
+                      {id});
+    };
+    if (has("payment_methods", "account_id")) {
+        throw UserError(records_text::kAccountUsedByPaymentMethod);
+    }
+    for (const char* column :
+         {"inventory_account_id", "expense_account_id", "revenue_account_id"}) {
+        if (has("items", column)) {
+            throw UserError(records_text::kAccountUsedByItem);
+        }
+    }
+    if (has("entity_accounts", "account_id")) {
+        throw UserError(records_text::kAccountUsedByParty);
+    }
+    if (has("accounts", "parent_id")) {
+        throw UserError(records_text::kAccountHasChildren);
+    }
+}
+
+QString upperTrimmed(const QVariant& value) {
+    return toText(value).trimmed().toUpper();
+}
+
+}  // namespace
+
+GenericRepository& GenericRepository::instance() {
+    static GenericRepository repository;
+    return repository;
+}
+
+void GenericRepository::setPostingHook(DocumentPostingHook* hook) {
+    _postingHook.store(hook);
+}
+
+GenericRepository::Scope GenericRepository::scope(const TableDefinition& definition,
+                                                  const CompanyContext& context) const {
+    Scope result;
+    if (definition.hasCompany()) {
+        result.conditions.append(QStringLiteral("(company_id=? OR (company_id IS NULL AND ?=1))"));
+        result.args << context.companyId << context.companyId;
+    }
+    if (definition.hasFiscalYear()) {
+        result.conditions.append(
+            QStringLiteral("(fiscal_year_id=? OR (fiscal_year_id IS NULL AND ?=1))"));
+        result.args << context.fiscalYearId << context.fiscalYearId;
+    }
+    if (isBranchScoped(definition.name())) {
+        result.conditions.append(QStringLiteral("branch_id=?"));
+        result.args << BranchContextService::instance().currentBranchId();
+    }
+    return result;
+}
+
+QStringList GenericRepository::tableColumns(const QString& table, bool refresh) const {
+    const QString cacheKey = AppDatabase::instance().databasePath() + QLatin1Char('|') + table;
+    if (!refresh) {
+        QMutexLocker lock(&_columnsMutex);
+        const auto found = _columns.constFind(cacheKey);
+        if (found != _columns.constEnd()) {
+            return *found;
+        }
+    }
+    QStringList columns;
+    for (const Row& column : AppDatabase::instance().rawQuery(
+             QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)))) {
+        columns.append(toText(column.value(QStringLiteral("name"))));
+    }
+    QMutexLocker lock(&_columnsMutex);
+    _columns.insert(cacheKey, columns);
+    return columns;
+}
+
+Row GenericRepository::checkedValues(const QString& table, const Row& values) const {
+    QStringList columns = tableColumns(table);
+    Row checked;
+    for (const auto& [key, value] : values) {
+        const auto spelt = [&]() -> QString {
+            for (const QString& column : columns) {
+                if (column.compare(key, Qt::CaseInsensitive) == 0) {
+                    return column;
+                }
+            }
+            return {};
+        };
+        QString column = spelt();
+        if (column.isEmpty()) {
+            // A column added since the cache was filled (the start-up adds some).
+            columns = tableColumns(table, true);
+            column = spelt();
+        }
+        if (column.isEmpty() || !isValidIdentifier(column)) {
+            throw UserError(records_text::kUnknownColumnPrefix + key);
+        }
+        if (checked.contains(column)) {
+            throw UserError(records_text::kRepeatedColumnPrefix + key);
+        }
+        checked.append(column, value);
+    }
+    return checked;
+}
+
+void GenericRepository::stampSystemFields(const TableDefinition& definition, Row& values,
+                                          bool inserting) const {
+    const QString& table = definition.name();
+    // Balances and stock figures are kept by the documents that move them.
+    const auto systemFigure = [&](const QString& column) {
+        if (inserting) {
+            values.set(column, 0.0);
+        } else {
+            values.remove(column);
+        }
+    };
+    if (table == QLatin1String("customers") || table == QLatin1String("suppliers") ||
+        table == QLatin1String("employees")) {
+        systemFigure(QStringLiteral("balance"));
+        values.remove(QStringLiteral("last_invoice_date"));
+    } else if (table == QLatin1String("items")) {
+        systemFigure(QStringLiteral("quantity"));
+    } else if (table == QLatin1String("payment_methods")) {
+        systemFigure(QStringLiteral("balance"));
+    }
+    const QString userIdColumn = QStringLiteral("user_id");
+    if (definition.columns().contains(userIdColumn)) {
+        const auto user = AuthService::instance().currentUser();
+        if (user && toInt(values.value(userIdColumn), 0) < 1) {
+            values.set(userIdColumn, user->id);
+        }
+    }
+    if (postableTables().contains(table) &&
+        definition.columns().contains(QStringLiteral("is_posted"))) {
+        values.set(QStringLiteral("is_posted"), 0);
+    }
+}
+
+void GenericRepository::checkExistingRow(const TableDefinition& definition, qint64 id,
+                                         const Row* newValues, bool deleting) const {
+    const QString& table = definition.name();
+    checkWritableTable(table);
+    if (isBranchScoped(table) &&
+        !exists(QStringLiteral("SELECT 1 FROM %1 WHERE id=? AND branch_id=? LIMIT 1")
+                    .arg(quoteIdentifier(table)),
+                {id, BranchContextService::instance().currentBranchId()})) {
+        throw UserError(records_text::kOtherBranchRow);
+    }
+    if (table == QLatin1String("accounts")) {
+        if (exists(QStringLiteral("SELECT 1 FROM journal_lines WHERE account_id=? LIMIT 1"),
+                   {id})) {
+            if (deleting) {
+                throw UserError(records_text::kAccountUsedInJournal);
+            }
+            const QString stored = upperTrimmed(AppDatabase::instance().db().scalar(
+                QStringLiteral("SELECT type FROM accounts WHERE id=?"), {id}));
+            const int typeIndex = newValues ? newValues->indexOf(QStringLiteral("type")) : -1;
+            const QString wanted =
+                typeIndex < 0 ? stored : upperTrimmed(newValues->valueAt(typeIndex));
+            if (wanted != stored) {
+                throw UserError(records_text::kAccountTypeUsedInJournal);
+            }
+        }
+        if (deleting) {
+            checkAccountNotReferenced(id);
+        }
+    }
+    const auto referenceType = postableTables().constFind(table);
+    if (referenceType != postableTables().constEnd() &&
+        exists(QStringLiteral("SELECT 1 FROM journal_entries WHERE reference_id=? AND "
+                              "UPPER(COALESCE(reference_type,''))=? AND "
+                              "(is_posted=1 OR is_posted IS NULL) LIMIT 1"),
+               {id, *referenceType})) {
+        throw UserError(records_text::kPostedDocument);
+    }
+}
+
+void GenericRepository::queueQuietly(const QString& table, qint64 id, const QString& operation,
+                                     const Row* snapshot) const {
+    // The write has committed: a failure here must not look like a failed
+    // save. The full transfer queues unsynchronised rows again.
+    try {
+        if (snapshot) {
+            SyncService::instance().enqueuePayload(operation, *snapshot, id, table);
+        } else {
+            SyncService::instance().enqueueTableRow(table, id, operation);
+        }
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "Outbox: could not queue" << operation << "of" << table << id << "-"
+                             << error.what();
+    }
+}
+
+Rows GenericRepository::list(const TableDefinition& definition, const ListOptions& options) const {
+    const QString& table = definition.name();
+    Scope where = scope(definition, AppSettingsService::instance().getCurrentContext());
+    if (table == QLatin1String("customers")) {
+        where.conditions.append(QStringLiteral("COALESCE(phone,'') <> ?"));
+        where.args << records_text::kWalkInPhone;
+    }
+    const QString search = options.search.trimmed();
+    if (!search.isEmpty()) {
+        QStringList matches;
+        for (const QString& column : definition.columns()) {
+            if (column == kId || column.endsWith(QLatin1String("_id"))) {
+                continue;
+            }
+            matches.append(quoteIdentifier(column) + QStringLiteral(" LIKE ?"));
+            where.args << QStringLiteral("%") + search + QStringLiteral("%");
+            if (matches.size() == 4) {
+                break;
+            }
+        }
+        if (!matches.isEmpty()) {
+            where.conditions.append(QLatin1Char('(') + matches.join(QStringLiteral(" OR ")) +
+                                    QLatin1Char(')'));
+        }
+    }
+    QString order = options.orderBy;
+    if (order.trimmed().isEmpty()) {
+        order = definition.columns().contains(kId)
+                    ? QStringLiteral("id DESC")
+                    : quoteIdentifier(definition.columns().value(0, kId));
+    } else if (!isColumnOrder(order)) {
+        throw UserError(records_text::kInvalidOrder);
+    }
+    where.args << options.limit << options.offset;
+    return withoutSecrets(AppDatabase::instance().rawQuery(
+        QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 LIMIT ? OFFSET ?")
+            .arg(quoteIdentifier(table), whereClause(where.conditions), order),
+        where.args));
+}
+
+Rows GenericRepository::listByDateRange(const TableDefinition& definition, const QString& from,
+                                        const QString& to, int offset,
+                                        std::optional<int> posted) const {
+    Scope where = scope(definition, AppSettingsService::instance().getCurrentContext());
+    for (const char* column : {"date", "created_at", "action_at"}) {
+        if (definition.columns().contains(QLatin1String(column))) {
+            where.conditions.append(
+                QStringLiteral("substr(replace(COALESCE(%1,''),'T',' '),1,10) BETWEEN ? AND ?")
+                    .arg(quoteIdentifier(QLatin1String(column))));
+            where.args << from << to;
+            break;
+        }
+    }
+    if (posted && definition.columns().contains(QStringLiteral("is_posted"))) {
+        where.conditions.append(QStringLiteral("COALESCE(is_posted,0)=?"));
+        where.args << *posted;
+    }
+    where.args << 1000 << offset;
+    return withoutSecrets(AppDatabase::instance().rawQuery(
+        QStringLiteral("SELECT * FROM %1%2 ORDER BY id DESC LIMIT ? OFFSET ?")
+            .arg(quoteIdentifier(definition.name()), whereClause(where.conditions)),
+        where.args));
+}
+
+qint64 GenericRepository::insert(const TableDefinition& definition, const Row& values) const {
+    const QString& table = definition.name();
+    checkWritableTable(table);
+    checkPermission(definition, QStringLiteral("create"));
+    const CompanyContext context = AppSettingsService::instance().getCurrentContext();
+
+    Row row = checkedValues(table, values);
+    row.remove(kId);
+    stampSystemFields(definition, row, true);
+    if (definition.hasCompany() && !row.contains(kCompanyId)) {
+        row.set(kCompanyId, context.companyId);
+    }
+    if (definition.hasFiscalYear() && !row.contains(kFiscalYearId)) {
+        row.set(kFiscalYearId, context.fiscalYearId);
+    }
+    if (isBranchScoped(table)) {
+        row.set(kBranchId, BranchContextService::instance().currentBranchId());
+    }
+
+    DocumentPostingHook* hook = _postingHook.load();
+    const qint64 id = AppDatabase::instance().db().transaction([&](Transaction& tx) {
+        const qint64 newId = tx.insert(table, row);
+        if (hook) {
+            hook->postInsertedDocumentTx(tx, context, table, newId, row);
+        }
+        return newId;
+    });
+    queueQuietly(table, id, QStringLiteral("insert"));
+    return id;
+}
+
+int GenericRepository::update(const TableDefinition& definition, qint64 id,
+                              const Row& values) const {
+    const QString& table = definition.name();
+    checkPermission(definition, QStringLiteral("edit"));
+    Row row = checkedValues(table, values);
+    checkExistingRow(definition, id, &row, false);
+    row.remove(kId);
+    row.remove(kBranchId);
+    stampSystemFields(definition, row, false);
+    if (row.isEmpty()) {
+        return 0;
+    }
+    QString where = QStringLiteral("id=?");
+    QVariantList args{id};
+    if (isBranchScoped(table)) {
+        where += QStringLiteral(" AND branch_id=?");
+        args << BranchContextService::instance().currentBranchId();
+    }
+    const int changed = AppDatabase::instance().db().update(table, row, where, args);
+    if (changed > 0) {
+        queueQuietly(table, id, QStringLiteral("update"));
+    }
+    return changed;
+}
+
+int GenericRepository::remove(const TableDefinition& definition, qint64 id) const {
+    const QString& table = definition.name();
+    checkPermission(definition, QStringLiteral("delete"));
+    checkExistingRow(definition, id, nullptr, true);
+    QString where = QStringLiteral("id=?");
+    QVariantList args{id};
+    if (isBranchScoped(table)) {
+        where += QStringLiteral(" AND branch_id=?");
+        args << BranchContextService::instance().currentBranchId();
+    }
+    const auto db = AppDatabase::instance().db();
+    Row snapshot =
+        db.rawQuery(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(quoteIdentifier(table), where),
+                    args)
+            .value(0);
+    if (snapshot.isEmpty()) {
+        snapshot = Row{{kId, id}};
+    }
+    const int deleted = db.remove(table, where, args);
+    if (deleted > 0) {
+        queueQuietly(table, id, QStringLiteral("delete"), &snapshot);
+    }
+    return deleted;
+}
+
+qint64 GenericRepository::nextNumber(const QString& table, const QString& column) const {
+    const TableDefinition& definition = TableRegistry::byName(table);
+    if (!tableColumns(table).contains(column)) {
+        throw UserError(records_text::kUnknownColumnPrefix + column);
+    }
+    const Scope where = scope(definition, AppSettingsService::instance().getCurrentContext());
+    const QVariant next = AppDatabase::instance().db().scalar(
+        QStringLiteral("SELECT COALESCE(MAX(%1),0)+1 AS n FROM %2%3")
+            .arg(quoteIdentifier(column), quoteIdentifier(table), whereClause(where.conditions)),
+        where.args);
+    return toInt(next, 1);
+}
+
+qint64 GenericRepository::nextVoucherNumber(const QString& voucherType) const {
+    const TableDefinition& definition = TableRegistry::byName(QStringLiteral("vouchers"));
+    Scope where = scope(definition, AppSettingsService::instance().getCurrentContext());
+    where.conditions.prepend(QStringLiteral("voucher_type=?"));
+    where.args.prepend(voucherType);
+    return toInt(AppDatabase::instance().db().scalar(
+                     QStringLiteral("SELECT COALESCE(MAX(voucher_number),0)+1 AS n FROM vouchers%1")
+                         .arg(whereClause(where.conditions)),
+                     where.args),
+                 1);
+}
+
+}  // namespace wexa

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "context/app_settings_service.h"
+#include "records/table_definition.h"
+#include "support/row.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <optional>
+
+namespace wexa {
+
+class DocumentPostingHook;
+
+// Paging, order and search of a list.
+struct ListOptions {
+    int limit = 500;
+    int offset = 0;
+    // A list of columns, each optionally followed by ASC or DESC; empty gives
+    // "id DESC" when the table has an id, else its first column.
+    QString orderBy;
+    QString search;
+};
+
+// Table-driven reads and writes of the registered tables, within the current
+// company, fiscal year and branch. Every write is guarded (generated
+// accounting tables, the vendor's company tables, the users' own tables, the
+// table's module permission, rows of another branch, posted documents,
+// accounts still in use), takes caller keys only when they are columns of the
+// table, sets the system-controlled fields itself, and is queued for
+// synchronisation after it committed. Holds no state but the posting hook and
+// a cache of table columns.
+class GenericRepository {
+public:
+    static GenericRepository& instance();
+
+    // Installed by whoever composes the application; nullptr posts nothing.
+    void setPostingHook(DocumentPostingHook* hook);
+
+    Rows list(const TableDefinition& definition, const ListOptions& options = {}) const;
+    // At most 1000 rows from the offset, newest first, whose day (the first of
+    // date, created_at, action_at; dates and date-times alike) lies between the
+    // two YYYY-MM-DD days, both included; posted 0 or 1 filters on is_posted.
+    Rows listByDateRange(const TableDefinition& definition, const QString& from, const QString& to,
+                         int offset = 0, std::optional<int> posted = std::nullopt) const;
+    // The new row's id. An inserted voucher, expense voucher or asset is posted
+    // through the hook in the same transaction.
+    qint64 insert(const TableDefinition& definition, const Row& values) const;
+    // The number of rows changed, 0 or 1.
+    int update(const TableDefinition& definition, qint64 id, const Row& values) const;
+    // The number of rows deleted, 0 or 1 (`delete` is a C++ keyword).
+    int remove(const TableDefinition& definition, qint64 id) const;
+
+    // MAX(column)+1 within the current scope of a registered table; at least 1.
+    qint64 nextNumber(const QString& table, const QString& column) const;
+    // The next voucher_number of that voucher type (RECEIPT or PAYMENT).
+    qint64 nextVoucherNumber(const QString& voucherType) const;
+
+private:
+    GenericRepository() = default;
+
+    struct Scope {
+        QStringList conditions;
+        QVariantList args;
+    };
+    Scope scope(const TableDefinition& definition, const CompanyContext& context) const;
+    // The table's real columns, from PRAGMA table_info, cached per database.
+    QStringList tableColumns(const QString& table, bool refresh = false) const;
+    // The caller's values with each key spelt as its column; refuses keys that
+    // are not columns of the table, and repeated keys.
+    Row checkedValues(const QString& table, const Row& values) const;
+    void checkExistingRow(const TableDefinition& definition, qint64 id, const Row* newValues,
+                          bool deleting) const;
+    void stampSystemFields(const TableDefinition& definition, Row& values, bool inserting) const;
+    void queueQuietly(const QString& table, qint64 id, const QString& operation,
+                      const Row* snapshot = nullptr) const;
+
+    std::atomic<DocumentPostingHook*> _postingHook{nullptr};
+    mutable QMutex _columnsMutex;
+    mutable QHash<QString, QStringList> _columns;
+};
+
+}  // namespace wexa

@@ -1,0 +1,170 @@
+#include "records/sync_service.h"
+
+#include "db/app_database.h"
+#include "support/errors.h"
+#include "support/identifiers.h"
+#include "support/json.h"
+#include "support/time_text.h"
+#include "support/values.h"
+
+#include <QDateTime>
+#include <QDebug>
+
+namespace wexa {
+
+namespace {
+
+const QString kDelete = QStringLiteral("delete");
+const QString kUpsert = QStringLiteral("upsert");
+
+Json payloadValue(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::QDateTime:
+            return toStd(isoStamp(value.toDateTime().toLocalTime()));
+        case QMetaType::QDate:
+            return toStd(value.toDate().toString(Qt::ISODate));
+        default:
+            return toJson(value);
+    }
+}
+
+}  // namespace
+
+SyncService& SyncService::instance() {
+    static SyncService service;
+    return service;
+}
+
+const QStringList& SyncService::acceptedTables() {
+    static const QStringList tables{
+        QStringLiteral("accounts"),
+        QStringLiteral("payment_methods"),
+        QStringLiteral("stores"),
+        QStringLiteral("customers"),
+        QStringLiteral("suppliers"),
+        QStringLiteral("employees"),
+        QStringLiteral("items"),
+        QStringLiteral("assets"),
+        QStringLiteral("sales_invoices"),
+        QStringLiteral("sales_invoice_items"),
+        QStringLiteral("purchase_invoices"),
+        QStringLiteral("purchase_invoice_items"),
+        QStringLiteral("sales_returns"),
+        QStringLiteral("sales_return_items"),
+        QStringLiteral("purchase_returns"),
+        QStringLiteral("purchase_return_items"),
+        QStringLiteral("vouchers"),
+        QStringLiteral("expense_vouchers"),
+        QStringLiteral("payments"),
+        QStringLiteral("inventory_movements"),
+        QStringLiteral("journal_entries"),
+        QStringLiteral("journal_lines"),
+        QStringLiteral("customer_payment_confirmations"),
+        QStringLiteral("customer_notifications"),
+        QStringLiteral("pharmacy_drug_profiles"),
+        QStringLiteral("pharmacy_batches"),
+        QStringLiteral("pharmacy_batch_movements"),
+        QStringLiteral("pharmacy_sales_allocations"),
+        QStringLiteral("branch_transfers"),
+        QStringLiteral("branch_transfer_lines"),
+    };
+    return tables;
+}
+
+QString SyncService::payloadJson(const Row& row) {
+    Json payload = Json::object();
+    for (const auto& [column, value] : row) {
+        payload[toStd(column)] = payloadValue(value);
+    }
+    return jsonText(payload);
+}
+
+std::optional<QString> SyncService::primaryKey(const QString& table) {
+    if (!acceptedTables().contains(table)) {
+        return std::nullopt;
+    }
+    {
+        QMutexLocker lock(&_mutex);
+        const auto found = _keys.constFind(table);
+        if (found != _keys.constEnd()) {
+            return *found;
+        }
+    }
+    std::optional<QString> key;
+    try {
+        const Rows columns = AppDatabase::instance().rawQuery(
+            QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
+        const auto integerTyped = [](const Row& column) {
+            return toText(column.value(QStringLiteral("type"))).toUpper().contains("INT");
+        };
+        const Row* first = nullptr;
+        for (const Row& column : columns) {
+            if (toInt(column.value(QStringLiteral("pk")), 0) >= 1) {
+                first = &column;
+                break;
+            }
+        }
+        if (first) {
+            if (integerTyped(*first)) {
+                key = toText(first->value(QStringLiteral("name")));
+            }
+        } else {
+            for (const Row& column : columns) {
+                if (toText(column.value(QStringLiteral("name"))) == QLatin1String("id") &&
+                    integerTyped(column)) {
+                    key = QStringLiteral("id");
+                }
+            }
+        }
+    } catch (const AppError& error) {
+        qWarning().noquote() << "Outbox: no primary key for" << table << "-" << error.message();
+        key.reset();
+    }
+    QMutexLocker lock(&_mutex);
+    _keys.insert(table, key);
+    return key;
+}
+
+void SyncService::enqueueTableRow(const QString& table, qint64 recordId, const QString& operation) {
+    const std::optional<QString> key = primaryKey(table);
+    if (!key) {
+        return;
+    }
+    const Rows rows =
+        AppDatabase::instance().rawQuery(QStringLiteral("SELECT * FROM %1 WHERE %2=? LIMIT 1")
+                                             .arg(quoteIdentifier(table), quoteIdentifier(*key)),
+                                         {recordId});
+    if (rows.isEmpty()) {
+        return;
+    }
+    enqueuePayload(operation, rows.first(), recordId, table);
+}
+
+void SyncService::enqueuePayload(const QString& operation, const Row& row, qint64 recordId,
+                                 const QString& table) {
+    if (!acceptedTables().contains(table)) {
+        return;
+    }
+    const bool deletion = operation.trimmed().toLower() == kDelete;
+    const QString payload = payloadJson(row);
+    const auto db = AppDatabase::instance().db();
+    if (recordId > 0 && !deletion) {
+        const QVariant open = db.scalar(
+            QStringLiteral("SELECT id FROM sync_queue WHERE table_name=? AND record_id=? AND "
+                           "status IN ('pending','failed') ORDER BY id DESC LIMIT 1"),
+            {table, recordId});
+        if (!open.isNull()) {
+            db.rawUpdate(QStringLiteral("UPDATE sync_queue SET operation=?, payload_json=?, "
+                                        "status='pending', attempts=0, error=NULL, "
+                                        "synced_at=NULL WHERE id=?"),
+                         {kUpsert, payload, open});
+            return;
+        }
+    }
+    db.rawInsert(QStringLiteral("INSERT INTO sync_queue (table_name, record_id, operation, "
+                                "payload_json, status, attempts, error, synced_at) "
+                                "VALUES (?, ?, ?, ?, 'pending', 0, NULL, NULL)"),
+                 {table, recordId, deletion ? kDelete : kUpsert, payload});
+}
+
+}  // namespace wexa

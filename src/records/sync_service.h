@@ -1,0 +1,49 @@
+#pragma once
+
+#include "support/row.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace wexa {
+
+// The outbox: records in sync_queue that a row of a synchronised table was
+// inserted, changed or deleted, with its content at that moment, for the cloud
+// transfer to send. Writers call it after their own transaction committed. At
+// most one unsent entry per row is kept for changes: a later change rewrites it.
+class SyncService {
+public:
+    static SyncService& instance();
+
+    // The tables whose changes are queued; any other table is ignored.
+    static const QStringList& acceptedTables();
+
+    // Reads the row back by its integer primary key and queues its content.
+    // Nothing for another table, a table without such a key, or a vanished row.
+    void enqueueTableRow(const QString& table, qint64 recordId, const QString& operation);
+    // Queues the given content; used for deletions, whose row is gone.
+    // An operation of "delete" (any case, blanks around) queues a deletion,
+    // anything else an upsert.
+    void enqueuePayload(const QString& operation, const Row& row, qint64 recordId,
+                        const QString& table);
+
+    // The row as the payload's JSON text: one member per column in column
+    // order, whole reals keeping their ".0", bytes in standard Base64,
+    // date-times in ISO-8601, non-ASCII letters as they are.
+    static QString payloadJson(const Row& row);
+
+    // The name of the table's integer primary-key column, cached per process.
+    std::optional<QString> primaryKey(const QString& table);
+
+private:
+    SyncService() = default;
+
+    QMutex _mutex;
+    QHash<QString, std::optional<QString>> _keys;
+};
+
+}  // namespace wexa

@@ -1,0 +1,285 @@
+#include "context/branch_context_service.h"
+#include "access/access_texts.h"
+#include "context/context_texts.h"
+#include "context/tenant_database.h"
+#include "fixtures/access_fixture.h"
+#include "support/errors.h"
+#include "support/values.h"
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+// Three branches: the active home branch, a second active one and an inactive one.
+PharmacyTenantBinding threeBranches() {
+    PharmacyTenantBinding binding = test::sampleBinding();
+    binding.allowedBranches = {binding.homeBranch,
+                               {"branch-2", "north", "فرع الشمال", false, true},
+                               {"branch-3", "south", "فرع الجنوب", false, false}};
+    return binding;
+}
+
+class BranchContext : public test::AccessFixture {
+protected:
+    void SetUp() override {
+        // The prepared tenant's database, bound with more branches.
+        folders.bindTenant();
+        auto& binding = InstallationBindingService::instance();
+        binding.useFolders({folders.appSupport(), folders.documents()});
+        binding._saveBinding(threeBranches());
+        binding.init();
+        openTenantDatabase();
+        AuthService::instance().clearSession();
+        branches().initializeLocalSchema();
+    }
+    BranchContextService& branches() { return BranchContextService::instance(); }
+    QVariant scalar(const QString& sql, const QVariantList& args = {}) {
+        return database().db().scalar(sql, args);
+    }
+    QString config(const QString& key) {
+        return toText(scalar("SELECT value FROM app_config WHERE key = ?", {key}));
+    }
+    void restart() {
+        AppDatabase::instance().close();
+        openTenantDatabase();
+        branches().initializeLocalSchema();
+    }
+    qint64 addItem(double quantity = 0) {
+        return database().db().insert("items", Row{{"name", "صنف"}, {"quantity", quantity}});
+    }
+    void move(qint64 item, const QVariant& type, const QVariant& quantity,
+              const QVariant& store = 1, const QVariant& branch = {}) {
+        database().db().insert("inventory_movements", Row{{"item_id", item},
+                                                          {"movement_type", type},
+                                                          {"quantity", quantity},
+                                                          {"store_id", store},
+                                                          {"branch_id", branch}});
+    }
+    double stock(qint64 item, const QString& branch, qint64 store = 1) {
+        return toDouble(scalar("SELECT quantity FROM branch_item_stocks WHERE item_id = ? AND "
+                               "branch_id = ? AND store_id = ?",
+                               {item, branch, store}),
+                        -999);
+    }
+};
+
+TEST_F(BranchContext, StartPreparesTheBranchTablesAndMirrorsTheBinding) {
+    branches().initializeLocalSchema();  // a second start repeats every step
+    EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM wexa_local_branches")), 3);
+    EXPECT_EQ(toInt(scalar("SELECT is_active FROM wexa_local_branches WHERE server_id = "
+                           "'branch-3'")),
+              0);
+    EXPECT_EQ(config("allowed_branch_ids"), R"(["branch-1","branch-2","branch-3"])");
+    EXPECT_EQ(config("home_branch_id"), "branch-1");
+    EXPECT_EQ(config("tenant_id"), "demo");
+    EXPECT_EQ(config("tenant_name"), "صيدلية الاختبار");
+    EXPECT_EQ(branches().currentBranchId(), "branch-1");
+
+    for (const QString& table : BranchContextService::branchScopedTables()) {
+        SCOPED_TRACE(table.toStdString());
+        if (!BranchContextService::_tableExists(database().db(), table)) {
+            continue;
+        }
+        EXPECT_TRUE(BranchContextService::_columnExists(database().db(), table, "branch_id"));
+        EXPECT_FALSE(scalar("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?",
+                            {"ix_" + table + "_branch_id"})
+                         .isNull());
+        EXPECT_FALSE(scalar("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = ?",
+                            {"trg_" + table + "_branch_default"})
+                         .isNull());
+    }
+}
+
+TEST_F(BranchContext, NewRowsWithoutABranchGetTheCurrentOneAndStaleBlanksTheHomeBranch) {
+    signInAsAdmin();
+    branches().setCurrentBranch("branch-2", AuthService::instance().currentUser()->id);
+    const QVariant givens[] = {QVariant(), QString(""), QString("   "), QString("branch-1")};
+    for (const QVariant& given : givens) {
+        const qint64 id =
+            database().db().insert("stores", Row{{"name", "مخزن"}, {"branch_id", given}});
+        EXPECT_EQ(toText(scalar("SELECT branch_id FROM stores WHERE id = ?", {id})),
+                  given.toString() == "branch-1" ? "branch-1" : "branch-2");
+    }
+
+    // A row left blank while the trigger was missing is given the home
+    // branch at the next start, not the current one.
+    database().db().execute("DROP TRIGGER trg_vouchers_branch_default");
+    const qint64 stale = database().db().insert("vouchers", Row{{"branch_id", "  "}});
+    restart();
+    EXPECT_EQ(branches().currentBranchId(), "branch-2");
+    EXPECT_EQ(toText(scalar("SELECT branch_id FROM vouchers WHERE id = ?", {stale})), "branch-1");
+}
+
+TEST_F(BranchContext, AStoredBranchTheBindingNoLongerAllowsFallsBackToHome) {
+    for (const char* stored : {"branch-3", "branch-9", ""}) {
+        SCOPED_TRACE(stored);
+        database().db().execute(
+            "INSERT OR REPLACE INTO app_config (key, value) VALUES ('current_branch_id', ?)",
+            {QString(stored)});
+        restart();
+        EXPECT_EQ(config("current_branch_id"), "branch-1");
+    }
+}
+
+TEST_F(BranchContext, StockMovementsAccumulatePerBranchItemAndStore) {
+    const qint64 item = addItem();
+    struct Case {
+        const char* name;
+        QVariant type, quantity, store;
+        double expectedStore1, expectedStore2;
+    };
+    // Each case adds one movement; the figures are the running totals.
+    const Case cases[] = {
+        {"IN adds the absolute quantity", "IN", -10.0, 1, 10, -999},
+        {"lower-case sale_out takes it away", "sale_out", 4.0, 1, 6, -999},
+        {"TRANSFER_OUT with a negative quantity still takes", "TRANSFER_OUT", -1.0, 1, 5, -999},
+        {"PURCHASE_IN", "PURCHASE_IN", 2.5, 1, 7.5, -999},
+        {"ADJUST keeps its own sign", "ADJUST", -3.0, 1, 4.5, -999},
+        {"store NULL books store 1", "SALES_RETURN_IN", 1.0, QVariant(), 5.5, -999},
+        {"store 0 books store 1", "PURCHASE_RETURN_OUT", 0.5, 0, 5, -999},
+        {"another store has its own row", "IN", 8.0, 2, 5, 8},
+        {"NULL type and quantity change nothing", QVariant(), QVariant(), 2, 5, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        move(item, c.type, c.quantity, c.store);
+        EXPECT_DOUBLE_EQ(stock(item, "branch-1", 1), c.expectedStore1);
+        EXPECT_DOUBLE_EQ(stock(item, "branch-1", 2), c.expectedStore2);
+    }
+    move(item, "IN", 3.0, 1, "branch-2");
+    EXPECT_DOUBLE_EQ(stock(item, "branch-2", 1), 3);
+    EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM branch_item_stocks")), 3);
+}
+
+TEST_F(BranchContext, LegacyStockIsCarriedIntoTheHomeBranchOnce) {
+    database().db().execute("DELETE FROM branch_item_stocks");
+    const qint64 stocked = addItem(12);
+    const qint64 tiny = addItem(0.00000001);
+    const qint64 negative = addItem(-2);
+    database().db().execute("UPDATE items SET store_id = 0 WHERE id = ?", {negative});
+    restart();
+    EXPECT_DOUBLE_EQ(stock(stocked, "branch-1"), 12);
+    EXPECT_DOUBLE_EQ(stock(negative, "branch-1"), -2);
+    EXPECT_DOUBLE_EQ(stock(tiny, "branch-1"), -999);
+
+    addItem(5);  // a later item with a figure is not copied again
+    restart();
+    EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM branch_item_stocks")), 2);
+}
+
+TEST_F(BranchContext, ASwitchRefreshesTheCacheAndLeavesUnchangedSyncedItemsSynced) {
+    const qint64 moved = addItem();
+    const qint64 idle = addItem();
+    move(moved, "IN", 7.0);
+    move(moved, "IN", 2.0, 1, "branch-2");
+    restart();
+    EXPECT_DOUBLE_EQ(toDouble(scalar("SELECT quantity FROM items WHERE id = ?", {moved})), 7);
+    database().db().execute("UPDATE items SET sync_status = 'synced'");
+
+    const AppUser admin = signInAsAdmin();
+    branches().setCurrentBranch(" branch-2 ", admin.id);
+    EXPECT_EQ(branches().currentBranchId(), "branch-2");
+    EXPECT_DOUBLE_EQ(toDouble(scalar("SELECT quantity FROM items WHERE id = ?", {moved})), 2);
+    EXPECT_EQ(toText(scalar("SELECT sync_status FROM items WHERE id = ?", {moved})), "pending");
+    EXPECT_EQ(toText(scalar("SELECT sync_status FROM items WHERE id = ?", {idle})), "synced");
+
+    // Only the pending row: an update that leaves a synced row's status as
+    // it was marks that row pending.
+    database().db().execute("UPDATE items SET sync_status = 'synced' WHERE id = ?", {moved});
+    restart();  // a start on the same branch writes no item
+    EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM items WHERE sync_status <> 'synced'")), 0);
+}
+
+TEST_F(BranchContext, UsersGetTheirScopedRoleOrHomeBranches) {
+    const qint64 manager = addUser("boss", "manager");
+    const qint64 cashier = addUser("till", "cashier");
+    const qint64 scopedToInactive = addUser("s1", "manager");
+    const qint64 scopedToNorth = addUser("s2", "cashier");
+    const auto db = database().db();
+    for (const auto& [user, branch] :
+         {std::pair{scopedToInactive, "branch-3"}, std::pair{scopedToInactive, "branch-9"},
+          std::pair{scopedToNorth, " branch-2 "}, std::pair{scopedToNorth, "  "}}) {
+        db.execute("INSERT INTO user_branch_scopes (user_id, branch_id) VALUES (?, ?)",
+                   {user, QString(branch)});
+    }
+    struct Case {
+        const char* name;
+        qint64 user;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"manager without scopes", manager, {"branch-1", "branch-2"}},
+        {"cashier without scopes", cashier, {"branch-1"}},
+        {"scoped to inactive and unknown branches", scopedToInactive, {}},
+        {"scoped to the second branch", scopedToNorth, {"branch-2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        signIn(c.user);
+        QStringList ids;
+        for (const PharmacyBranchBinding& branch : branches().branchesForUser(c.user)) {
+            ids.append(branch.id);
+        }
+        EXPECT_EQ(ids, c.expected);
+    }
+
+    signIn(cashier);
+    EXPECT_THROW(branches().setCurrentBranch("branch-2", cashier), StateError);
+    EXPECT_THROW(branches().setCurrentBranch("   ", cashier), ArgumentError);
+    EXPECT_EQ(branches().currentBranchId(), "branch-1");
+}
+
+TEST_F(BranchContext, OnlyTheSignedInUserAsksForItsBranches) {
+    const qint64 manager = addUser("boss", "manager");
+    const qint64 other = addUser("other", "manager");
+    const auto refused = [&](const std::function<void()>& call, const QString& message) {
+        try {
+            call();
+            ADD_FAILURE() << "accepted";
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.message(), message);
+        }
+    };
+    refused([&] { branches().branchesForUser(manager); }, access_text::kSignInRequired);
+    signIn(manager);
+    refused([&] { branches().branchesForUser(other); }, access_text::kActorMismatch);
+    refused([&] { branches().setCurrentBranch("branch-2", other); }, access_text::kActorMismatch);
+    EXPECT_EQ(branches().currentBranchId(), "branch-1");
+    branches().setCurrentBranch("branch-2", manager);
+    EXPECT_EQ(branches().currentBranchId(), "branch-2");
+}
+
+TEST_F(BranchContext, TheTransactionReaderNeverWritesAndTheGetterStoresTheHome) {
+    database().db().execute("DELETE FROM app_config WHERE key = 'current_branch_id'");
+    database().db().transaction([&](Transaction& tx) {
+        EXPECT_EQ(BranchContextService::currentBranchIdTx(tx), "branch-1");
+    });
+    EXPECT_TRUE(config("current_branch_id").isEmpty());
+    EXPECT_EQ(branches().currentBranchId(), "branch-1");
+    EXPECT_EQ(config("current_branch_id"), "branch-1");
+}
+
+TEST_F(BranchContext, WithoutBindingOrDatabaseNothingStarts) {
+    AppDatabase::instance().close();
+    EXPECT_THROW(branches().initializeLocalSchema(), StateError);
+    InstallationBindingService::instance().useFolders(
+        {folders.appSupport() + "/none", folders.documents() + "/none"});
+    try {
+        branches().initializeLocalSchema();
+        ADD_FAILURE() << "started";
+    } catch (const StateError& error) {
+        EXPECT_EQ(error.message(), context_text::kBranchesBeforeProvisioning);
+    }
+}
+
+TEST_F(BranchContext, AnItemWithBranchStockIsArchivedInsteadOfDeleted) {
+    const qint64 item = addItem();
+    move(item, "IN", 1.0);
+    database().db().execute("DELETE FROM inventory_movements");
+    database().db().execute("DELETE FROM items WHERE id = ?", {item});
+    EXPECT_EQ(toInt(scalar("SELECT is_active FROM items WHERE id = ?", {item})), 0);
+}
+
+}  // namespace
+}  // namespace wexa

@@ -1,0 +1,383 @@
+#include "records/generic_repository.h"
+#include "context/branch_context_service.h"
+#include "context/tenant_database.h"
+#include "fixtures/access_fixture.h"
+#include "records/document_posting_hook.h"
+#include "records/records_texts.h"
+#include "records/table_registry.h"
+#include "support/errors.h"
+#include "support/values.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace wexa {
+namespace {
+
+// Records what it was handed, or refuses like a ledger that cannot post.
+class RecordingHook : public DocumentPostingHook {
+public:
+    void postInsertedDocumentTx(Transaction& tx, const CompanyContext& context,
+                                const QString& table, qint64 id, const Row& values) override {
+        if (refuse) {
+            throw UserError("refused");
+        }
+        calls.append(table + ':' + QString::number(id) + ':' + QString::number(context.companyId) +
+                     ':' + toText(values["branch_id"]));
+        // Inside the insert's transaction the new row is visible.
+        seenInside = !tx.rawQuery("SELECT 1 FROM " + table + " WHERE id = ?", {id}).isEmpty();
+    }
+    bool refuse = false;
+    bool seenInside = false;
+    QStringList calls;
+};
+
+class Repository : public test::AccessFixture {
+protected:
+    void SetUp() override {
+        PharmacyTenantBinding binding = test::sampleBinding();
+        binding.allowedBranches = {binding.homeBranch,
+                                   {"branch-2", "north", "فرع الشمال", false, true}};
+        // The prepared tenant's database, bound with a second branch.
+        folders.bindTenant();
+        auto& service = InstallationBindingService::instance();
+        service.useFolders({folders.appSupport(), folders.documents()});
+        service._saveBinding(binding);
+        service.init();
+        openTenantDatabase();
+        AuthService::instance().clearSession();
+        BranchContextService::instance().initializeLocalSchema();
+
+        const auto db = database().db();
+        db.execute("INSERT INTO companies (id, group_id, name) VALUES (2, 1, 'شركة ب')");
+        db.execute("INSERT INTO fiscal_years (id, company_id, name) VALUES (2, 2, '2031')");
+        for (const auto& [name, phone, company] :
+             {std::tuple{"زبون نقدي", "__WEXA_WALK_IN__", QVariant(1)},
+              std::tuple{"مشترك", "0100", QVariant()}, std::tuple{"الأول", "0101", QVariant(1)},
+              std::tuple{"الثاني", "0102", QVariant(2)}}) {
+            db.insert("customers", Row{{"name", name}, {"phone", phone}, {"company_id", company}});
+        }
+        db.insert("stores", Row{{"name", "مخزن الشمال"}, {"branch_id", "branch-2"}});
+        admin = signInAsAdmin();
+    }
+    void TearDown() override {
+        repo().setPostingHook(nullptr);
+        test::AccessFixture::TearDown();
+    }
+
+    GenericRepository& repo() { return GenericRepository::instance(); }
+    const TableDefinition& def(const QString& table) { return TableRegistry::byName(table); }
+    QStringList names(const Rows& rows) {
+        QStringList list;
+        for (const Row& row : rows) {
+            list.append(toText(row["name"]));
+        }
+        return list;
+    }
+    QVariant scalar(const QString& sql, const QVariantList& args = {}) {
+        return database().db().scalar(sql, args);
+    }
+    qint64 outboxSize() { return toInt(scalar("SELECT COUNT(*) FROM sync_queue")); }
+    void useCompany(qint64 company, qint64 year) {
+        database().db().execute(
+            "UPDATE app_settings SET current_company_id = ?, current_fiscal_year_id = ?",
+            {company, year});
+    }
+    void switchBranch(const QString& branch) {
+        BranchContextService::instance().setCurrentBranch(branch, admin.id);
+    }
+    qint64 voucher(const QString& type, qint64 number, const QString& date,
+                   const QVariant& year = 1) {
+        return database().db().insert("vouchers", Row{{"voucher_type", type},
+                                                      {"voucher_number", number},
+                                                      {"date", date},
+                                                      {"company_id", 1},
+                                                      {"fiscal_year_id", year},
+                                                      {"is_posted", 0}});
+    }
+
+    AppUser admin;
+};
+
+TEST_F(Repository, ListsFollowCompanyYearAndBranchAndHideTheWalkInCustomer) {
+    EXPECT_EQ(names(repo().list(def("customers"))), (QStringList{"الأول", "مشترك"}));
+    EXPECT_TRUE(names(repo().list(def("customers"), {.search = "نقدي"})).isEmpty());
+    EXPECT_TRUE(names(repo().list(def("customers"), {.search = "WALK"})).isEmpty());
+    useCompany(2, 2);
+    EXPECT_EQ(names(repo().list(def("customers"))), (QStringList{"الثاني"}));
+    useCompany(1, 1);
+
+    EXPECT_EQ(names(repo().list(def("stores"))), (QStringList{"المخزن الرئيسي"}));
+    switchBranch("branch-2");
+    EXPECT_EQ(names(repo().list(def("stores"))), (QStringList{"مخزن الشمال"}));
+
+    voucher("RECEIPT", 1, "2026-01-01", QVariant());
+    voucher("RECEIPT", 2, "2026-01-01", 2);
+    EXPECT_EQ(repo().list(def("vouchers")).size(), 1);  // the NULL year counts as year 1
+}
+
+TEST_F(Repository, SearchPagingAndOrder) {
+    EXPECT_EQ(names(repo().list(def("customers"), {.search = " 010 "})).size(), 2);
+    EXPECT_EQ(names(repo().list(def("customers"), {.orderBy = "name ASC, id desc"})),
+              (QStringList{"الأول", "مشترك"}));
+    EXPECT_EQ(names(repo().list(def("customers"), {.limit = 1, .offset = 1})),
+              (QStringList{"مشترك"}));
+    // Only id columns: the search adds nothing.
+    const TableDefinition idsOnly("user_permissions", "x", {"id", "user_id", "permission_id"}, {},
+                                  {}, {}, {});
+    database().db().execute("INSERT INTO user_permissions (user_id, permission_id) VALUES (1, 1)");
+    EXPECT_EQ(repo().list(idsOnly, {.search = "zz"}).size(),
+              toInt(scalar("SELECT COUNT(*) FROM user_permissions")));
+    for (const char* order : {"name; DROP TABLE customers", "random()", "name ASC DESC", "1"}) {
+        SCOPED_TRACE(order);
+        EXPECT_THROW(repo().list(def("customers"), {.orderBy = order}), UserError);
+    }
+}
+
+TEST_F(Repository, NoGenericReadHandsOutPasswords) {
+    for (const Row& row : repo().list(def("users"))) {
+        EXPECT_FALSE(row.contains("password"));
+        EXPECT_FALSE(row.contains("password_hash"));
+        EXPECT_TRUE(row.contains("username"));
+    }
+    EXPECT_FALSE(repo().listByDateRange(def("users"), "2000-01-01", "2999-12-31").isEmpty());
+    for (const Row& row : repo().listByDateRange(def("users"), "2000-01-01", "2999-12-31")) {
+        EXPECT_FALSE(row.contains("password"));
+    }
+}
+
+TEST_F(Repository, DateRangesTakeTheDayOfDatesAndDateTimes) {
+    voucher("RECEIPT", 1, "2026-03-01");
+    voucher("RECEIPT", 2, "2026-03-01T23:59:59.5");
+    voucher("RECEIPT", 3, "2026-03-01 08:00:00");
+    voucher("RECEIPT", 4, "2026-03-02");
+    database().db().execute("UPDATE vouchers SET is_posted = 1 WHERE voucher_number = 3");
+    const Rows day = repo().listByDateRange(def("vouchers"), "2026-03-01", "2026-03-01");
+    ASSERT_EQ(day.size(), 3);
+    EXPECT_EQ(toInt(day[0]["voucher_number"]), 3);  // newest first
+    EXPECT_EQ(repo().listByDateRange(def("vouchers"), "2026-03-01", "2026-03-01", 0, 1).size(), 1);
+    EXPECT_EQ(repo().listByDateRange(def("vouchers"), "2026-03-01", "2026-03-02", 2).size(), 2);
+}
+
+struct Refusal {
+    const char* name;
+    std::function<void()> call;
+    QString message;
+};
+
+TEST_F(Repository, EveryGuardRefusesBeforeAnyWrite) {
+    const auto db = database().db();
+    const qint64 northStore = toInt(scalar("SELECT id FROM stores WHERE branch_id = 'branch-2'"));
+    const qint64 posted = voucher("RECEIPT", 1, "2026-01-01");
+    db.execute(
+        "INSERT INTO journal_entries (reference_type, reference_id, is_posted) "
+        "VALUES ('voucher', ?, NULL)",
+        {posted});
+    const qint64 used = db.insert("accounts", Row{{"name", "الصندوق"}, {"type", "asset"}});
+    db.execute("INSERT INTO journal_lines (account_id, debit) VALUES (?, 5)", {used});
+    QList<qint64> linked;
+    for (int i = 0; i < 4; ++i) {
+        linked.append(db.insert("accounts", Row{{"name", "مرتبط"}, {"type", "ASSET"}}));
+    }
+    db.execute("INSERT INTO payment_methods (name, account_id) VALUES ('نقدي', ?)", {linked[0]});
+    db.execute("INSERT INTO items (name, revenue_account_id) VALUES ('صنف', ?)", {linked[1]});
+    db.execute(
+        "INSERT INTO entity_accounts (entity_type, entity_id, account_id) "
+        "VALUES ('customer', 1, ?)",
+        {linked[2]});
+    db.execute("INSERT INTO accounts (name, parent_id) VALUES ('فرعي', ?)", {linked[3]});
+    const qint64 cashier = addUser("till", "cashier");
+
+    const QString noPermission = records_text::kNoPermissionPrefix + def("customers").title() + ')';
+    const Refusal refusals[] = {
+        {"generated table",
+         [&] {
+             repo().insert(def("journal_entries"), {{"description", "x"}});
+         },
+         records_text::kGeneratedRecord},
+        {"company table for a client administrator",
+         [&] {
+             repo().insert(def("companies"), {{"name", "x"}});
+         },
+         records_text::kInternalTablesVendorOnly},
+        {"users table",
+         [&] {
+             repo().insert(def("users"), {{"username", "x"}});
+         },
+         records_text::kUsersTablesOwnService},
+        {"users table update",
+         [&] {
+             repo().update(def("users"), admin.id, {{"role", "x"}});
+         },
+         records_text::kUsersTablesOwnService},
+        {"a row of another branch",
+         [&] {
+             repo().update(def("stores"), northStore, {{"name", "x"}});
+         },
+         records_text::kOtherBranchRow},
+        {"an id that exists nowhere", [&] { repo().remove(def("stores"), 999); },
+         records_text::kOtherBranchRow},
+        {"a posted voucher",
+         [&] {
+             repo().update(def("vouchers"), posted, {{"total", 1}});
+         },
+         records_text::kPostedDocument},
+        {"deleting a posted voucher", [&] { repo().remove(def("vouchers"), posted); },
+         records_text::kPostedDocument},
+        {"deleting an account with journal lines", [&] { repo().remove(def("accounts"), used); },
+         records_text::kAccountUsedInJournal},
+        {"changing the type of an account with journal lines",
+         [&] {
+             repo().update(def("accounts"), used, {{"type", "liability"}});
+         },
+         records_text::kAccountTypeUsedInJournal},
+        {"an account of a payment method", [&] { repo().remove(def("accounts"), linked[0]); },
+         records_text::kAccountUsedByPaymentMethod},
+        {"an account of an item", [&] { repo().remove(def("accounts"), linked[1]); },
+         records_text::kAccountUsedByItem},
+        {"an account of a party", [&] { repo().remove(def("accounts"), linked[2]); },
+         records_text::kAccountUsedByParty},
+        {"an account with children", [&] { repo().remove(def("accounts"), linked[3]); },
+         records_text::kAccountHasChildren},
+        {"a key that is not a column",
+         [&] {
+             repo().insert(def("customers"), {{"name", "x"}, {"nickname", "y"}});
+         },
+         records_text::kUnknownColumnPrefix + "nickname"},
+        {"a key that is SQL",
+         [&] {
+             repo().update(def("customers"), 2, {{"name=1,balance", 9}});
+         },
+         records_text::kUnknownColumnPrefix + "name=1,balance"},
+        {"a repeated key",
+         [&] {
+             repo().update(def("customers"), 2, {{"name", "x"}, {"NAME", "y"}});
+         },
+         records_text::kRepeatedColumnPrefix + "NAME"},
+        {"a cashier without customers.edit",
+         [&] {
+             signIn(cashier);
+             repo().update(def("customers"), 2, {{"name", "x"}});
+         },
+         noPermission},
+        {"nobody signed in",
+         [&] {
+             AuthService::instance().clearSession();
+             repo().remove(def("customers"), 2);
+         },
+         records_text::kNoPermissionPrefix + def("customers").title() + ')'},
+    };
+    const auto outbox = outboxSize();
+    const qint64 customers = toInt(scalar("SELECT COUNT(*) FROM customers"));
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        signIn(admin.id);
+        try {
+            refusal.call();
+            ADD_FAILURE() << "accepted";
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.message(), refusal.message);
+        }
+        EXPECT_EQ(outboxSize(), outbox);
+        EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM customers")), customers);
+    }
+    EXPECT_EQ(toText(scalar("SELECT type FROM accounts WHERE id = ?", {used})), "asset");
+    EXPECT_EQ(toText(scalar("SELECT name FROM customers WHERE id = 2")), "مشترك");
+
+    // The vendor writes company rows without any further permission; the
+    // name and a differently written type of a used account may change.
+    signInAsVendor();
+    EXPECT_GT(repo().insert(def("companies"), {{"name", "شركة ج"}, {"group_id", 1}}), 0);
+    EXPECT_THROW(repo().insert(def("sales_invoices"), {{"total", 1}}), UserError);
+    signIn(admin.id);
+    EXPECT_EQ(repo().update(def("accounts"), used, {{"name", "الخزينة"}, {"type", " ASSET "}}), 1);
+}
+
+TEST_F(Repository, SystemFieldsAreSetByTheRepository) {
+    const qint64 customer = repo().insert(
+        def("customers"),
+        {{"id", 77}, {"name", "جديد"}, {"BALANCE", 500}, {"last_invoice_date", "2026-01-01"}});
+    EXPECT_NE(customer, 77);
+    Row stored = database().rawQuery("SELECT * FROM customers WHERE id = ?", {customer})[0];
+    EXPECT_DOUBLE_EQ(toDouble(stored["balance"]), 0);
+    EXPECT_TRUE(stored["last_invoice_date"].isNull());
+    EXPECT_EQ(toInt(stored["company_id"]), 1);
+
+    database().db().execute("UPDATE customers SET balance = 40 WHERE id = ?", {customer});
+    EXPECT_EQ(repo().update(def("customers"), customer, {{"balance", 1}, {"name", "معدل"}}), 1);
+    EXPECT_DOUBLE_EQ(toDouble(scalar("SELECT balance FROM customers WHERE id = ?", {customer})),
+                     40);
+
+    const qint64 item = repo().insert(def("items"), {{"name", "دواء"}, {"quantity", 9}});
+    EXPECT_DOUBLE_EQ(toDouble(scalar("SELECT quantity FROM items WHERE id = ?", {item})), 0);
+
+    // A given company key is kept even when empty; the branch is always the current one.
+    const qint64 shared =
+        repo().insert(def("customers"), {{"name", "عام"}, {"company_id", QVariant()}});
+    EXPECT_TRUE(scalar("SELECT company_id FROM customers WHERE id = ?", {shared}).isNull());
+    switchBranch("branch-2");
+    const qint64 v = repo().insert(
+        def("vouchers"),
+        {{"voucher_type", "PAYMENT"}, {"is_posted", 1}, {"user_id", 0}, {"branch_id", "branch-1"}});
+    stored = database().rawQuery("SELECT * FROM vouchers WHERE id = ?", {v})[0];
+    EXPECT_EQ(toText(stored["branch_id"]), "branch-2");
+    EXPECT_EQ(toInt(stored["is_posted"]), 0);
+    EXPECT_EQ(toInt(stored["user_id"]), admin.id);
+    EXPECT_EQ(toInt(stored["fiscal_year_id"]), 1);
+}
+
+TEST_F(Repository, InsertsArePostedInTheirTransactionAndARefusedPostingLeavesNothing) {
+    RecordingHook hook;
+    repo().setPostingHook(&hook);
+    const qint64 v = repo().insert(def("vouchers"), {{"voucher_type", "RECEIPT"}, {"total", 5}});
+    EXPECT_EQ(hook.calls, (QStringList{"vouchers:" + QString::number(v) + ":1:branch-1"}));
+    EXPECT_TRUE(hook.seenInside);
+    EXPECT_EQ(outboxSize(), 1);
+
+    hook.refuse = true;
+    const qint64 vouchers = toInt(scalar("SELECT COUNT(*) FROM vouchers"));
+    EXPECT_THROW(repo().insert(def("expense_vouchers"), {{"total", 5}}), UserError);
+    EXPECT_THROW(repo().insert(def("vouchers"), {{"total", 5}}), UserError);
+    EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM vouchers")), vouchers);
+    EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM expense_vouchers")), 0);
+    EXPECT_EQ(outboxSize(), 1);
+}
+
+TEST_F(Repository, ChangesAreQueuedAndAFailingOutboxDoesNotFailTheWrite) {
+    const qint64 id = repo().insert(def("customers"), {{"name", "منى"}});
+    EXPECT_EQ(repo().update(def("customers"), id, {{"name", "منى أحمد"}}), 1);
+    EXPECT_EQ(outboxSize(), 1);
+    EXPECT_EQ(repo().remove(def("customers"), id), 1);
+    EXPECT_EQ(toText(scalar("SELECT operation FROM sync_queue ORDER BY id DESC LIMIT 1")),
+              "delete");
+    EXPECT_EQ(outboxSize(), 2);
+
+    const qint64 store = toInt(scalar("SELECT id FROM stores WHERE branch_id = 'branch-1'"));
+    EXPECT_EQ(repo().update(def("stores"), store, {{"id", 5}, {"branch_id", "branch-2"}}), 0);
+    EXPECT_EQ(outboxSize(), 2);
+
+    database().db().execute("ALTER TABLE sync_queue RENAME TO sync_queue_away");
+    const qint64 kept = repo().insert(def("customers"), {{"name", "محفوظ"}});
+    EXPECT_EQ(repo().update(def("customers"), kept, {{"phone", "1"}}), 1);
+    EXPECT_EQ(repo().remove(def("customers"), kept), 1);
+    database().db().execute("ALTER TABLE sync_queue_away RENAME TO sync_queue");
+}
+
+TEST_F(Repository, NextNumbersCountWithinTheScope) {
+    EXPECT_EQ(repo().nextNumber("vouchers", "voucher_number"), 1);
+    EXPECT_EQ(repo().nextVoucherNumber("RECEIPT"), 1);
+    voucher("RECEIPT", 4, "2026-01-01");
+    voucher("PAYMENT", 9, "2026-01-01");
+    voucher("RECEIPT", 50, "2026-01-01", 2);
+    EXPECT_EQ(repo().nextVoucherNumber("RECEIPT"), 5);
+    EXPECT_EQ(repo().nextVoucherNumber("PAYMENT"), 10);
+    EXPECT_EQ(repo().nextNumber("vouchers", "voucher_number"), 10);
+    switchBranch("branch-2");
+    EXPECT_EQ(repo().nextNumber("vouchers", "voucher_number"), 1);
+    EXPECT_THROW(repo().nextNumber("no_such_table", "id"), StateError);
+    EXPECT_THROW(repo().nextNumber("vouchers", "voucher_number) FROM users --"), UserError);
+}
+
+}  // namespace
+}  // namespace wexa

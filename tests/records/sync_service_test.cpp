@@ -1,0 +1,103 @@
+#include "records/sync_service.h"
+#include "fixtures/access_fixture.h"
+#include "support/values.h"
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+class Outbox : public test::AccessFixture {
+protected:
+    SyncService& outbox() { return SyncService::instance(); }
+    Rows entries() {
+        return database().rawQuery(
+            "SELECT table_name, record_id, operation, payload_json, status, attempts, error "
+            "FROM sync_queue ORDER BY id");
+    }
+    qint64 addCustomer(const QString& name) {
+        return database().db().insert("customers", Row{{"name", name}, {"balance", 12.0}});
+    }
+    void rename(qint64 id, const QString& name) {
+        database().db().execute("UPDATE customers SET name = ? WHERE id = ?", {name, id});
+        outbox().enqueueTableRow("customers", id, "update");
+    }
+};
+
+TEST_F(Outbox, AnInsertAndTwoEditsLeaveOnePendingEntryWithTheLatestContent) {
+    const qint64 id = addCustomer("أحمد");
+    outbox().enqueueTableRow("customers", id, "insert");
+    rename(id, "أحمد علي");
+    rename(id, "أحمد علي حسن");
+    const Rows queued = entries();
+    ASSERT_EQ(queued.size(), 1);
+    EXPECT_EQ(toText(queued[0]["operation"]), "upsert");
+    EXPECT_EQ(toText(queued[0]["status"]), "pending");
+    EXPECT_TRUE(toText(queued[0]["payload_json"]).contains(R"("name":"أحمد علي حسن")"));
+}
+
+TEST_F(Outbox, AFailedEntryIsRewrittenAndASyncedOneIsFollowedByANewEntry) {
+    const qint64 id = addCustomer("سارة");
+    outbox().enqueueTableRow("customers", id, "insert");
+    database().db().execute("UPDATE sync_queue SET status = 'failed', attempts = 3, error = 'x'");
+    rename(id, "سارة محمد");
+    Rows queued = entries();
+    ASSERT_EQ(queued.size(), 1);
+    EXPECT_EQ(toText(queued[0]["status"]), "pending");
+    EXPECT_EQ(toInt(queued[0]["attempts"]), 0);
+    EXPECT_TRUE(queued[0]["error"].isNull());
+
+    database().db().execute("UPDATE sync_queue SET status = 'synced'");
+    rename(id, "سارة محمد علي");
+    queued = entries();
+    ASSERT_EQ(queued.size(), 2);
+    EXPECT_EQ(toText(queued[0]["status"]), "synced");
+    EXPECT_EQ(toText(queued[1]["status"]), "pending");
+}
+
+TEST_F(Outbox, ADeleteIsAppendedAfterAnUnsentUpsert) {
+    const qint64 id = addCustomer("خالد");
+    outbox().enqueueTableRow("customers", id, "insert");
+    const Row last = database().rawQuery("SELECT * FROM customers WHERE id = ?", {id})[0];
+    database().db().execute("DELETE FROM customers WHERE id = ?", {id});
+    outbox().enqueuePayload(" DELETE ", last, id, "customers");
+    const Rows queued = entries();
+    ASSERT_EQ(queued.size(), 2);
+    EXPECT_EQ(toText(queued[0]["operation"]), "upsert");
+    EXPECT_EQ(toText(queued[1]["operation"]), "delete");
+    EXPECT_EQ(toText(queued[1]["payload_json"]), SyncService::payloadJson(last));
+}
+
+TEST_F(Outbox, OtherTablesVanishedRowsAndTextKeysQueueNothing) {
+    const qint64 user = addUser("clerk", "cashier");
+    outbox().enqueueTableRow("users", user, "update");
+    outbox().enqueuePayload("insert", Row{{"id", 1}}, 1, "journal_batches");
+    outbox().enqueueTableRow("customers", 999, "update");
+    database().db().execute(
+        "DROP TABLE pharmacy_drug_profiles; "
+        "CREATE TABLE pharmacy_drug_profiles (code TEXT PRIMARY KEY, name TEXT)");
+    database().db().execute("INSERT INTO pharmacy_drug_profiles VALUES ('7', 'x')");
+    outbox().enqueueTableRow("pharmacy_drug_profiles", 7, "insert");
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(Outbox, ThePayloadKeepsColumnOrderWholeRealsBytesAndArabic) {
+    const Row row{{"zeta", 1},
+                  {"price", 12.0},
+                  {"name", QStringLiteral("دواء \"خاص\"")},
+                  {"image", QByteArray("\x00\xff\x10", 3)},
+                  {"note", QVariant()},
+                  {"alpha", 2.5}};
+    EXPECT_EQ(
+        SyncService::payloadJson(row),
+        R"({"zeta":1,"price":12.0,"name":"دواء \"خاص\"","image":"AP8Q","note":null,"alpha":2.5})");
+
+    const qint64 id = addCustomer("ليلى");
+    outbox().enqueueTableRow("customers", id, "insert");
+    const QString payload = toText(entries()[0]["payload_json"]);
+    EXPECT_TRUE(payload.startsWith(QStringLiteral(R"({"id":%1,"name":"ليلى",)").arg(id)));
+    EXPECT_TRUE(payload.contains(R"("balance":12.0)"));
+}
+
+}  // namespace
+}  // namespace wexa
