@@ -2,6 +2,7 @@
 
 #include "access/auth_service.h"
 #include "cloud/cloud_device_session_service.h"
+#include "context/branch_context_service.h"
 #include "context/installation_binding_service.h"
 #include "context/tenant_database.h"
 #include "db/app_database.h"
@@ -38,8 +39,7 @@ StartupResult runStartupSequence() {
         // written meanwhile is found.
         InstallationBindingService::instance().init();
         openTenantDatabase();
-        // --- The branch tables and the current branch are prepared here, right
-        // after the database opens and before users are counted. ---
+        BranchContextService::instance().initializeLocalSchema();
         result.anyUser = AuthService::instance().hasAnyUser();
         result.settings = AppSettingsService::instance().getSettings();
         result.ok = true;
