@@ -1,0 +1,315 @@
+#include "ledger/accounting_service.h"
+
+#include "db/sql_executor.h"
+#include "ledger/ledger_money.h"
+#include "ledger/ledger_texts.h"
+#include "support/errors.h"
+#include "support/time_text.h"
+#include "support/values.h"
+
+#include <cmath>
+
+namespace wexa {
+
+namespace {
+
+struct DefaultAccountSpec {
+    const char* key;
+    const QString& name;
+    const QString& type;
+    const QString& header;
+};
+
+using namespace ledger_text;
+
+// The order fixes the order of the returned keys and, in an empty ledger, the
+// order in which accounts and headers are created.
+const DefaultAccountSpec kDefaultAccounts[] = {
+    {"cash", kCashAccount, account_type::kAsset, kCurrentAssetsHeader},
+    {"bank", kBankAccount, account_type::kAsset, kCurrentAssetsHeader},
+    {"cheques_uc", kChequesAccount, account_type::kAsset, kCurrentAssetsHeader},
+    {"inventory", kInventoryAccount, account_type::kAsset, kCurrentAssetsHeader},
+    {"sales_rev", kSalesRevenueAccount, account_type::kRevenue, kRevenuesHeader},
+    {"sales_returns", kSalesReturnsAccount, account_type::kRevenue, kRevenuesHeader},
+    {"cogs", kCostOfSalesAccount, account_type::kExpense, kOperatingExpensesHeader},
+    {"vat_out", kVatOutAccount, account_type::kLiability, kCurrentLiabilitiesHeader},
+    {"vat_in", kVatInAccount, account_type::kAsset, kCurrentAssetsHeader},
+    {"purchase_exp", kPurchaseExpensesAccount, account_type::kExpense, kOperatingExpensesHeader},
+    {"salary_expense", kSalariesAccount, account_type::kExpense, kOperatingExpensesHeader},
+    {"settlement_discount_allowed", kDiscountAllowedAccount, account_type::kExpense,
+     kOperatingExpensesHeader},
+    {"settlement_discount_earned", kDiscountEarnedAccount, account_type::kRevenue, kRevenuesHeader},
+    {"general_ap", kGeneralPayablesAccount, account_type::kLiability, kSupplierPayablesHeader},
+    {"general_ar", kGeneralReceivablesAccount, account_type::kAsset, kCustomerReceivablesHeader},
+    {"misc", kMiscAccount, account_type::kAsset, kCurrentAssetsHeader},
+};
+
+struct PartySpec {
+    const char* entityType;
+    const char* table;
+    const QString& prefix;
+    const QString& type;
+    const QString& header;
+};
+
+const PartySpec kParties[] = {
+    {"CUSTOMER", "customers", kCustomerAccountPrefix, account_type::kAsset,
+     kCustomerReceivablesHeader},
+    {"SUPPLIER", "suppliers", kSupplierAccountPrefix, account_type::kLiability,
+     kSupplierPayablesHeader},
+    {"EMPLOYEE", "employees", kEmployeeAccountPrefix, account_type::kAsset,
+     kEmployeeAdvancesHeader},
+};
+
+const PartySpec* partyOf(const QString& entityType) {
+    for (const PartySpec& party : kParties) {
+        if (entityType == QLatin1String(party.entityType)) {
+            return &party;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QStringList reference_type::ofTable(const QString& table) {
+    if (table == QLatin1String("sales_invoices")) {
+        return {kSale, kSalePayment, kSaleCogs};
+    }
+    if (table == QLatin1String("purchase_invoices")) {
+        return {kPurchase, kPurchasePayment};
+    }
+    if (table == QLatin1String("sales_returns")) {
+        return {kSalesReturn, kSalesReturnRefund, kSalesReturnCogs};
+    }
+    if (table == QLatin1String("purchase_returns")) {
+        return {kPurchaseReturn, kPurchaseReturnRefund};
+    }
+    if (table == QLatin1String("vouchers")) {
+        return {kVoucher};
+    }
+    if (table == QLatin1String("expense_vouchers")) {
+        return {kExpenseVoucher};
+    }
+    if (table == QLatin1String("assets")) {
+        return {kAsset};
+    }
+    return {};
+}
+
+qint64 DefaultAccounts::operator[](const QString& key) const {
+    for (const auto& [name, id] : _entries) {
+        if (name == key) {
+            return id;
+        }
+    }
+    throw ArgumentError(QStringLiteral("Unknown default account key: %1").arg(key));
+}
+
+Row journalLine(const QVariant& accountId, const QVariant& debit, const QVariant& credit) {
+    return Row{{"account_id", accountId}, {"debit", debit}, {"credit", credit}};
+}
+
+AccountingService& AccountingService::instance() {
+    static AccountingService service;
+    return service;
+}
+
+qint64 AccountingService::findAccountTx(Transaction& tx, const CompanyContext& context,
+                                        const QString& name, bool forHeader) {
+    // A posting must never land on a grouping account, so a header of the
+    // same name does not answer for an ordinary account.
+    const QString sql = forHeader ? QStringLiteral(
+                                        "SELECT id FROM accounts WHERE name = ?1 "
+                                        "AND (company_id = ?2 OR (company_id IS NULL AND ?2 = 1)) "
+                                        "ORDER BY (company_id IS NULL), id DESC LIMIT 1")
+                                  : QStringLiteral(
+                                        "SELECT id FROM accounts WHERE name = ?1 "
+                                        "AND (company_id = ?2 OR (company_id IS NULL AND ?2 = 1)) "
+                                        "AND UPPER(TRIM(COALESCE(type, ''))) <> 'HEADER' "
+                                        "ORDER BY (company_id IS NULL), id DESC LIMIT 1");
+    return toInt(tx.scalar(sql, {name, context.companyId}));
+}
+
+qint64 AccountingService::getOrCreateAccountTx(Transaction& tx, const CompanyContext& context,
+                                               const QString& name, const QString& type,
+                                               const QString& headerName) {
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty()) {
+        throw UserError(kInvalidAccountName);
+    }
+    const bool isHeader = type == account_type::kHeader;
+    if (const qint64 existing = findAccountTx(tx, context, trimmed, isHeader); existing > 0) {
+        return existing;
+    }
+    QVariant parentId;
+    const QString header = headerName.trimmed();
+    if (!header.isEmpty()) {
+        qint64 headerId = findAccountTx(tx, context, header, true);
+        if (headerId <= 0) {
+            headerId = tx.rawInsert(
+                "INSERT INTO accounts (name, type, parent_id, code, company_id) "
+                "VALUES (?, 'HEADER', NULL, NULL, ?)",
+                {header, context.companyId});
+        }
+        parentId = headerId;
+    }
+    return tx.rawInsert(
+        "INSERT INTO accounts (name, type, parent_id, code, company_id) VALUES (?, ?, ?, NULL, ?)",
+        {trimmed, type, parentId, context.companyId});
+}
+
+DefaultAccounts AccountingService::ensureDefaultAccountsTx(Transaction& tx,
+                                                           const CompanyContext& context) {
+    DefaultAccounts accounts;
+    for (const DefaultAccountSpec& spec : kDefaultAccounts) {
+        accounts.add(QLatin1String(spec.key),
+                     getOrCreateAccountTx(tx, context, spec.name, spec.type, spec.header));
+    }
+    return accounts;
+}
+
+bool AccountingService::isPostableAccountTx(Transaction& tx, const CompanyContext& context,
+                                            qint64 accountId) {
+    if (accountId < 1) {
+        return false;
+    }
+    return !tx.rawQuery(
+                  "SELECT 1 FROM accounts WHERE id = ?1 "
+                  "AND (company_id = ?2 OR (company_id IS NULL AND ?2 = 1)) "
+                  "AND UPPER(TRIM(COALESCE(type, ''))) <> 'HEADER'",
+                  {accountId, context.companyId})
+                .isEmpty();
+}
+
+qint64 AccountingService::paymentAccountTx(Transaction& tx, const CompanyContext& context,
+                                           qint64 givenId, qint64 defaultId, const QString& label) {
+    const qint64 accountId = givenId >= 1 ? givenId : defaultId;
+    if (!isPostableAccountTx(tx, context, accountId)) {
+        throw UserError(label + kNotOfCurrentCompany);
+    }
+    return accountId;
+}
+
+qint64 AccountingService::ensureEntityAccountTx(Transaction& tx, const CompanyContext& context,
+                                                const QString& entityType, qint64 entityId,
+                                                const QString& displayName) {
+    const QString type = entityType.trimmed().toUpper();
+    if (entityId < 1) {
+        throw UserError(kInvalidPartyId);
+    }
+    const qint64 linked = toInt(tx.scalar(
+        "SELECT account_id FROM entity_accounts WHERE entity_type = ?1 AND entity_id = ?2 "
+        "AND (company_id = ?3 OR (company_id IS NULL AND ?3 = 1)) ORDER BY id DESC LIMIT 1",
+        {type, entityId, context.companyId}));
+    // A link to a deleted account, another company's or a header would post
+    // where nobody looks; such a link is passed over and a proper one made.
+    if (linked >= 1 && isPostableAccountTx(tx, context, linked)) {
+        return linked;
+    }
+    const PartySpec* party = partyOf(type);
+    if (party == nullptr) {
+        return getOrCreateAccountTx(tx, context, kMiscAccount, account_type::kAsset,
+                                    kCurrentAssetsHeader);
+    }
+    QString name = displayName.trimmed();
+    if (name.isEmpty()) {
+        name = toText(tx.scalar(QStringLiteral("SELECT name FROM %1 WHERE id = ?")
+                                    .arg(QLatin1String(party->table)),
+                                {entityId}))
+                   .trimmed();
+    }
+    if (name.isEmpty()) {
+        name = kMissingNamePrefix + QString::number(entityId);
+    }
+    const qint64 accountId = getOrCreateAccountTx(
+        tx, context, party->prefix + kPartyAccountSeparator + name, party->type, party->header);
+    tx.rawInsert(
+        "INSERT OR IGNORE INTO entity_accounts (entity_type, entity_id, account_id, company_id) "
+        "VALUES (?, ?, ?, ?)",
+        {type, entityId, accountId, context.companyId});
+    return accountId;
+}
+
+qint64 AccountingService::ensureWalkInCustomerTx(Transaction& tx, const CompanyContext& context) {
+    const qint64 existing = toInt(
+        tx.scalar("SELECT id FROM customers WHERE phone = ?1 "
+                  "AND (company_id = ?2 OR (company_id IS NULL AND ?2 = 1)) ORDER BY id LIMIT 1",
+                  {kWalkInPhone, context.companyId}));
+    if (existing > 0) {
+        return existing;
+    }
+    return tx.rawInsert(
+        "INSERT INTO customers (name, phone, balance, credit_limit, company_id) "
+        "VALUES (?, ?, 0, 0, ?)",
+        {kWalkInCustomerName, kWalkInPhone, context.companyId});
+}
+
+void AccountingService::addBalancedEntryTx(Transaction& tx, const CompanyContext& context,
+                                           const QString& date, const QString& description,
+                                           const Rows& lines, qint64 userId, qint64 referenceId,
+                                           const QString& referenceType) {
+    double debit = 0;
+    double credit = 0;
+    for (const Row& line : lines) {
+        debit += ledger::lineAmount(line.value("debit"));
+        credit += ledger::lineAmount(line.value("credit"));
+    }
+    if (ledger::differByMoreThanCent(debit, credit)) {
+        throw UserError(kUnbalancedEntryDebit + realText(debit) + kUnbalancedEntryCredit +
+                        realText(credit));
+    }
+    const qint64 entryId =
+        createEntryTx(tx, context, date, description, userId, referenceId, referenceType);
+    for (const Row& line : lines) {
+        addLineTx(tx, context, entryId, line.value("account_id"), line.value("debit"),
+                  line.value("credit"));
+    }
+}
+
+qint64 AccountingService::createEntryTx(Transaction& tx, const CompanyContext& context,
+                                        const QString& date, const QString& description,
+                                        qint64 userId, qint64 referenceId,
+                                        const QString& referenceType) {
+    return tx.rawInsert(
+        "INSERT INTO journal_entries (date, description, reference_type, reference_id, "
+        "is_posted, batch_id, posted_at, posted_by, company_id, fiscal_year_id) "
+        "VALUES (?, ?, ?, ?, 1, NULL, ?, ?, ?, ?)",
+        {date, description, referenceType, referenceId, nowStamp(), userId, context.companyId,
+         context.fiscalYearId});
+}
+
+void AccountingService::addLineTx(Transaction& tx, const CompanyContext& context, qint64 entryId,
+                                  const QVariant& accountId, const QVariant& debit,
+                                  const QVariant& credit) {
+    const qint64 account = toInt(accountId);
+    const double debitAmount = ledger::lineAmount(debit);
+    const double creditAmount = ledger::lineAmount(credit);
+    if (account < 1) {
+        throw UserError(kInvalidLineAccount);
+    }
+    if (debitAmount < 0 || creditAmount < 0) {
+        throw UserError(kNegativeLineAmount);
+    }
+    if (std::fabs(debitAmount) < ledger::kZeroLineTolerance &&
+        std::fabs(creditAmount) < ledger::kZeroLineTolerance) {
+        return;
+    }
+    tx.rawInsert(
+        "INSERT INTO journal_lines (journal_entry_id, account_id, debit, credit, company_id, "
+        "fiscal_year_id) VALUES (?, ?, ?, ?, ?, ?)",
+        {entryId, account, debitAmount, creditAmount, context.companyId, context.fiscalYearId});
+}
+
+void AccountingService::markPostedTx(Transaction& tx, const QString& table, qint64 id,
+                                     qint64 userId) {
+    if (reference_type::ofTable(table).isEmpty()) {
+        throw ArgumentError(QStringLiteral("Not a posted document table: %1").arg(table));
+    }
+    tx.rawUpdate(
+        QStringLiteral("UPDATE %1 SET is_posted = 1, posted_at = ?, posted_by = ? WHERE id = ?")
+            .arg(table),
+        {nowStamp(), userId, id});
+}
+
+}  // namespace wexa

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QString>
+
+// The names, descriptions and messages of the ledger, exactly as users see them.
+// Standard accounts are found by their exact name, so a name is written here
+// once and used everywhere: one changed character would make a second account.
+namespace wexa::ledger_text {
+
+// Default accounts and the headers they hang under.
+inline const QString kCashAccount = QStringLiteral("الصندوق");
+inline const QString kBankAccount = QStringLiteral("البنك");
+inline const QString kChequesAccount = QStringLiteral("شيكات تحت التحصيل");
+inline const QString kInventoryAccount = QStringLiteral("المخزون");
+inline const QString kSalesRevenueAccount = QStringLiteral("إيرادات المبيعات");
+inline const QString kSalesReturnsAccount = QStringLiteral("مردودات المبيعات");
+inline const QString kCostOfSalesAccount = QStringLiteral("تكلفة المبيعات");
+inline const QString kVatOutAccount = QStringLiteral("ضريبة القيمة المضافة - مخرجات");
+inline const QString kVatInAccount = QStringLiteral("ضريبة القيمة المضافة - مدخلات");
+inline const QString kPurchaseExpensesAccount = QStringLiteral("مصاريف مشتريات");
+inline const QString kSalariesAccount = QStringLiteral("مصاريف رواتب وأجور");
+inline const QString kDiscountAllowedAccount = QStringLiteral("خصومات تسوية ممنوحة");
+inline const QString kDiscountEarnedAccount = QStringLiteral("خصومات تسوية مكتسبة");
+inline const QString kGeneralPayablesAccount = QStringLiteral("ذمم موردين عامة");
+inline const QString kGeneralReceivablesAccount = QStringLiteral("ذمم زبائن عامة");
+inline const QString kMiscAccount = QStringLiteral("حسابات متنوعة");
+inline const QString kCurrentAssetsHeader = QStringLiteral("أصول متداولة");
+inline const QString kRevenuesHeader = QStringLiteral("الإيرادات");
+inline const QString kOperatingExpensesHeader = QStringLiteral("مصاريف تشغيلية");
+inline const QString kCurrentLiabilitiesHeader = QStringLiteral("خصوم متداولة");
+inline const QString kSupplierPayablesHeader = QStringLiteral("ذمم الموردين");
+inline const QString kCustomerReceivablesHeader = QStringLiteral("ذمم الزبائن");
+inline const QString kEmployeeAdvancesHeader = QStringLiteral("سلف الموظفين");
+inline const QString kBanksHeader = QStringLiteral("البنوك");
+
+// Party accounts: prefix + separator + display name.
+inline const QString kCustomerAccountPrefix = QStringLiteral("ذمة زبون");
+inline const QString kSupplierAccountPrefix = QStringLiteral("ذمة مورد");
+inline const QString kEmployeeAccountPrefix = QStringLiteral("ذمة موظف");
+inline const QString kPartyAccountSeparator = QStringLiteral(" - ");
+inline const QString kMissingNamePrefix = QStringLiteral("#");
+
+// The walk-in customer of unregistered counter sales.
+inline const QString kWalkInPhone = QStringLiteral("__WEXA_WALK_IN__");
+inline const QString kWalkInCustomerName = QStringLiteral("زبون عادي / غير مسجل");
+
+// Account lookups and the journal entry writer.
+inline const QString kInvalidAccountName = QStringLiteral("اسم الحساب غير صحيح");
+inline const QString kInvalidPartyId = QStringLiteral("رقم الجهة غير صحيح");
+inline const QString kUnbalancedEntryDebit = QStringLiteral("القيد غير متوازن: المدين ");
+inline const QString kUnbalancedEntryCredit = QStringLiteral(" والدائن ");
+inline const QString kInvalidLineAccount = QStringLiteral("account_id غير صحيح");
+inline const QString kNegativeLineAmount = QStringLiteral("لا يجوز إدخال مدين/دائن بالسالب");
+
+// Entry descriptions; each is followed by a document id or number.
+inline const QString kSaleEntryPrefix = QStringLiteral("قيد فاتورة بيع #");
+inline const QString kSalePaymentEntryPrefix = QStringLiteral("تحصيل فاتورة بيع #");
+inline const QString kSaleCostEntryPrefix = QStringLiteral("تكلفة بضاعة مباعة لفاتورة #");
+inline const QString kPurchaseEntryPrefix = QStringLiteral("قيد فاتورة شراء #");
+inline const QString kPurchasePaymentEntryPrefix = QStringLiteral("سداد فاتورة شراء #");
+inline const QString kSalesReturnEntryPrefix = QStringLiteral("مردود مبيعات #");
+inline const QString kReturnOriginalInvoiceOpen = QStringLiteral(" (فاتورة مرجع ");
+inline const QString kReturnOriginalInvoiceClose = QStringLiteral(")");
+inline const QString kSalesReturnRefundEntryPrefix = QStringLiteral("صرف فاتورة مرجع #");
+inline const QString kSalesReturnCostEntryPrefix = QStringLiteral("عكس تكلفة مردود مبيعات #");
+inline const QString kPurchaseReturnEntryPrefix = QStringLiteral("مرتجع شراء #");
+inline const QString kPurchaseReturnRefundEntryPrefix = QStringLiteral("ريفاند مرتجع شراء #");
+inline const QString kReceiptVoucherPrefix = QStringLiteral("سند قبض #");
+inline const QString kPaymentVoucherPrefix = QStringLiteral("سند صرف #");
+inline const QString kExpenseVoucherPrefix = QStringLiteral("سند مصروف #");
+inline const QString kAssetEntryPrefix = QStringLiteral("شراء أصل #");
+
+// Checks of the posting rules.
+inline const QString kCashAccountLabel = QStringLiteral("صندوق النقدية");
+inline const QString kBankAccountLabel = QStringLiteral("الحساب البنكي");
+inline const QString kNotOfCurrentCompany = QStringLiteral(" غير تابع للشركة الحالية");
+inline const QString kSaleNegativeValues =
+    QStringLiteral("قيم فاتورة البيع وتكلفة البضاعة لا يمكن أن تكون سالبة");
+inline const QString kSaleDiscountTooLarge =
+    QStringLiteral("خصم فاتورة البيع لا يمكن أن يتجاوز إجمالي الأصناف");
+inline const QString kSalePaidTooMuch =
+    QStringLiteral("المدفوع في فاتورة البيع لا يمكن أن يتجاوز صافي الفاتورة");
+inline const QString kPurchaseNegativeValues =
+    QStringLiteral("قيم فاتورة الشراء لا يمكن أن تكون سالبة");
+inline const QString kPurchaseDiscountTooLarge =
+    QStringLiteral("خصم فاتورة الشراء لا يمكن أن يتجاوز إجمالي الأصناف");
+inline const QString kPurchasePaidTooMuch =
+    QStringLiteral("المدفوع في فاتورة الشراء لا يمكن أن يتجاوز صافي الفاتورة");
+inline const QString kVoucherTotalMismatch =
+    QStringLiteral("إجمالي السند يجب أن يساوي المدفوع نقدي/بنكي + خصم التسوية");
+inline const QString kVoucherDiscountNotAllowed =
+    QStringLiteral("خصم التسوية مسموح فقط عند قبض ذمة زبون أو سداد ذمة مورد");
+inline const QString kInvalidExpenseAccount = QStringLiteral("حساب المصروف غير صحيح");
+inline const QString kExpenseTotalNotPositive =
+    QStringLiteral("إجمالي سند المصروف يجب أن يكون أكبر من صفر");
+inline const QString kExpenseTaxOutOfRange =
+    QStringLiteral("ضريبة سند المصروف يجب أن تكون بين صفر والإجمالي");
+inline const QString kExpensePaymentsNegative =
+    QStringLiteral("دفعات سند المصروف لا يمكن أن تكون سالبة");
+inline const QString kExpensePaidTooMuch =
+    QStringLiteral("المدفوع نقدي + بنك في سند المصروف لا يمكن أن يتجاوز الإجمالي");
+inline const QString kInvalidAssetAccount = QStringLiteral("حساب الأصل غير صحيح");
+inline const QString kAssetCostNotPositive = QStringLiteral("تكلفة الأصل يجب أن تكون أكبر من صفر");
+inline const QString kAssetNegativeValues =
+    QStringLiteral("قيم الأصل والدفعات لا يمكن أن تكون سالبة");
+inline const QString kAssetTotalMismatch =
+    QStringLiteral("إجمالي الأصل يجب أن يساوي التكلفة + الضريبة");
+inline const QString kAssetPaymentsExceedTotal =
+    QStringLiteral("توزيع سداد الأصل يتجاوز إجمالي الأصل");
+inline const QString kAssetPaymentsShortOfTotal =
+    QStringLiteral("توزيع سداد الأصل لا يساوي إجمالي الأصل");
+// Our own refusals: a receipt or payment that would be saved without an entry.
+inline const QString kVoucherZeroValue = QStringLiteral("قيمة السند يجب أن تكون أكبر من صفر");
+inline const QString kInvalidVoucherAccount = QStringLiteral("الحساب المقابل للسند غير صحيح");
+
+// Catch-up posting: a failure names its document, e.g. "فاتورة بيع #12: ".
+inline const QString kCatchUpSalesInvoice = QStringLiteral("فاتورة بيع #");
+inline const QString kCatchUpPurchaseInvoice = QStringLiteral("فاتورة شراء #");
+inline const QString kCatchUpVoucher = QStringLiteral("سند #");
+inline const QString kCatchUpExpenseVoucher = QStringLiteral("سند مصروف #");
+inline const QString kCatchUpAsset = QStringLiteral("أصل #");
+inline const QString kCatchUpSeparator = QStringLiteral(": ");
+
+// Payment methods and bank accounts.
+inline const QString kCashboxMethodName = QStringLiteral("الصندوق النقدي");
+inline const QString kDefaultBankMethodName = QStringLiteral("الحساب البنكي الافتراضي");
+inline const QString kNoCashbox = QStringLiteral("تعذر تحديد صندوق النقدية");
+inline const QString kActorMismatch =
+    QStringLiteral("هوية منفذ العملية لا تطابق جلسة المستخدم الحالية");
+inline const QString kNoBankPermission = QStringLiteral("لا توجد صلاحية لإضافة حساب بنكي");
+inline const QString kBankNameRequired = QStringLiteral("اسم الحساب البنكي مطلوب");
+inline const QString kBankExists = QStringLiteral("الحساب البنكي موجود مسبقًا");
+// Our own refusal: a bank may only reuse an ordinary asset account of its name.
+inline const QString kBankNameTaken =
+    QStringLiteral("يوجد حساب بهذا الاسم لا يصلح حسابًا بنكيًا؛ اختر اسمًا آخر للحساب البنكي");
+
+}  // namespace wexa::ledger_text
