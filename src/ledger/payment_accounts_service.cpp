@@ -50,14 +50,15 @@ void ensureDefaultMethodTx(Transaction& tx, const CompanyContext& context, qint6
 }
 
 // Whether the account may become a bank's ledger account: an ordinary asset
-// account that is not one of the company's default accounts.
+// account that is not one of the company's default accounts (the default bank
+// has its own payment method already).
 bool reusableForBank(const Row& account, const DefaultAccounts& defaults) {
     if (toText(account.value("type")).trimmed().toUpper() != account_type::kAsset) {
         return false;
     }
     const qint64 id = toInt(account.value("id"));
-    for (const auto& [key, accountId] : defaults.entries()) {
-        if (accountId == id && key != QLatin1String("bank")) {
+    for (const auto& entry : defaults.entries()) {
+        if (entry.second == id) {
             return false;
         }
     }
