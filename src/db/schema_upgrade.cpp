@@ -189,6 +189,20 @@ const QList<TableColumns>& ownerColumns() {
     return columns;
 }
 
+// The ledger finds accounts by name and parties' accounts by their link on
+// every posting; balances and statements read lines by account, and the
+// covering index answers a balance without touching the table.
+const QList<IndexDeclaration>& ledgerIndexes() {
+    static const QList<IndexDeclaration> indexes{
+        {"idx_accounts_name_company", "accounts", "name, company_id"},
+        {"idx_entity_accounts_party", "entity_accounts", "entity_type, entity_id, company_id"},
+        {"idx_journal_lines_account_balance", "journal_lines",
+         "account_id, company_id, fiscal_year_id, journal_entry_id, debit, credit"},
+        {"idx_payment_methods_account", "payment_methods", "account_id, company_id"},
+    };
+    return indexes;
+}
+
 const QList<NewTable>& authorizationTables() {
     static const QList<NewTable> tables{
         {"roles",
@@ -745,6 +759,15 @@ void ensureOnlineOfflineSchema(const DatabaseHandle& db) {
     addColumns(db, ownerColumns());
 
     createTables(db, authorizationTables());
+    // A table of an older form may lack a column; its index waits for a later start.
+    for (const IndexDeclaration& index : ledgerIndexes()) {
+        const QStringList columns = index.columns.split(QStringLiteral(", "));
+        if (std::all_of(columns.begin(), columns.end(), [&](const QString& column) {
+                return columnExists(db, index.table, column);
+            })) {
+            createIndex(db, index);
+        }
+    }
 
     addColumns(db, baseTableColumns());
 
