@@ -175,6 +175,29 @@ void BM_P4_AnchorCoveringIndexSumCApi(benchmark::State& state) {
 }
 BENCHMARK(BM_P4_AnchorCoveringIndexSumCApi)->Unit(benchmark::kMillisecond);
 
+// The floor of benchmarks.md: the lines' own sums on the covering index, with
+// no look at their entries (so it would count unposted entries too).
+void BM_P4_AnchorLinesOnlySumCApi(benchmark::State& state) {
+    Bare bare(ledgerTenant().path);
+    sqlite3_stmt* statement = bare.prepare(
+        "SELECT COALESCE(SUM(debit), 0), COALESCE(SUM(credit), 0) FROM journal_lines "
+        "WHERE account_id = ?1 AND company_id = ?2 AND fiscal_year_id = ?3");
+    for (auto _ : state) {
+        double total = 0;
+        for (qint64 account = 1; account <= kAccounts; ++account) {
+            sqlite3_bind_int64(statement, 1, account);
+            sqlite3_bind_int64(statement, 2, 1);
+            sqlite3_bind_int64(statement, 3, 1);
+            check(sqlite3_step(statement), bare.db);
+            total += sqlite3_column_double(statement, 0) - sqlite3_column_double(statement, 1);
+            sqlite3_reset(statement);
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    sqlite3_finalize(statement);
+}
+BENCHMARK(BM_P4_AnchorLinesOnlySumCApi)->Unit(benchmark::kMillisecond);
+
 void BM_P4_AnchorLedgerCliBalance(benchmark::State& state) {
     const QString journal = ledgerTenant().journalPath;
     for (auto _ : state) {

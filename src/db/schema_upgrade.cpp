@@ -191,7 +191,7 @@ const QList<TableColumns>& ownerColumns() {
 
 // The ledger finds accounts by name and parties' accounts by their link on
 // every posting; balances and statements read lines by account, and the
-// covering index answers a balance without touching the table.
+// covering indexes answer a balance without touching either table.
 const QList<IndexDeclaration>& ledgerIndexes() {
     static const QList<IndexDeclaration> indexes{
         {"idx_accounts_name_company", "accounts", "name, company_id"},
@@ -199,6 +199,10 @@ const QList<IndexDeclaration>& ledgerIndexes() {
         {"idx_journal_lines_account_balance", "journal_lines",
          "account_id, company_id, fiscal_year_id, journal_entry_id, debit, credit"},
         {"idx_payment_methods_account", "payment_methods", "account_id, company_id"},
+        // Whether a line's entry counts (posted, in scope), read from a compact
+        // index instead of the wide entries table: balances visit every line.
+        {"idx_journal_entries_posting", "journal_entries",
+         "id, is_posted, company_id, fiscal_year_id"},
     };
     return indexes;
 }

@@ -159,8 +159,34 @@ qint64 AccountingService::getOrCreateAccountTx(Transaction& tx, const CompanyCon
         {trimmed, type, parentId, context.companyId});
 }
 
+namespace {
+
+// The catch-up posts thousands of documents in one transaction of its own, in
+// which the default accounts, once ensured, cannot change; it lets its rules
+// reuse them. Per thread, so another thread's transaction never sees them.
+struct DefaultsOfRun {
+    const Transaction* tx = nullptr;
+    CompanyContext context;
+    DefaultAccounts accounts;
+};
+thread_local DefaultsOfRun defaultsOfRun;
+
+}  // namespace
+
+DefaultAccountsScope::DefaultAccountsScope(Transaction& tx, const CompanyContext& context,
+                                           const DefaultAccounts& accounts) {
+    defaultsOfRun = {&tx, context, accounts};
+}
+
+DefaultAccountsScope::~DefaultAccountsScope() {
+    defaultsOfRun = {};
+}
+
 DefaultAccounts AccountingService::ensureDefaultAccountsTx(Transaction& tx,
                                                            const CompanyContext& context) {
+    if (defaultsOfRun.tx == &tx && defaultsOfRun.context == context) {
+        return defaultsOfRun.accounts;
+    }
     DefaultAccounts accounts;
     for (const DefaultAccountSpec& spec : kDefaultAccounts) {
         accounts.add(QLatin1String(spec.key),

@@ -64,6 +64,18 @@ private:
 // each a number or its text.
 Row journalLine(const QVariant& accountId, const QVariant& debit, const QVariant& credit);
 
+// While it lives, ensureDefaultAccountsTx in that transaction and context
+// answers with the accounts given instead of looking them up again. Used by
+// the catch-up, whose one transaction posts every missing document.
+class DefaultAccountsScope {
+public:
+    DefaultAccountsScope(Transaction& tx, const CompanyContext& context,
+                         const DefaultAccounts& accounts);
+    ~DefaultAccountsScope();
+    DefaultAccountsScope(const DefaultAccountsScope&) = delete;
+    DefaultAccountsScope& operator=(const DefaultAccountsScope&) = delete;
+};
+
 // What the invoice service (or the catch-up) hands over to post a sale. The
 // account ids are ledger accounts, 0 for the default; the discount is the whole
 // discount in money.

@@ -89,7 +89,7 @@ int AccountingService::postMissingHistoricalDocuments(
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
     const DatabaseHandle db = AppDatabase::instance().db();
     return db.transaction([&](Transaction& tx) {
-        ensureDefaultAccountsTx(tx, context);
+        const DefaultAccountsScope defaults(tx, context, ensureDefaultAccountsTx(tx, context));
         const bool skipOpeningAssets =
             tableExists(tx, QStringLiteral("opening_setup_records")) &&
             columnExists(tx, QStringLiteral("opening_setup_records"),
