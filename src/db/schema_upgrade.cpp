@@ -199,6 +199,8 @@ const QList<IndexDeclaration>& ledgerIndexes() {
         {"idx_journal_lines_account_balance", "journal_lines",
          "account_id, company_id, fiscal_year_id, journal_entry_id, debit, credit"},
         {"idx_payment_methods_account", "payment_methods", "account_id, company_id"},
+        // The walk-in customer is looked up by its phone marker on unregistered sales.
+        {"idx_customers_phone", "customers", "phone, company_id"},
         // Whether a line's entry counts (posted, in scope), read from a compact
         // index instead of the wide entries table: balances visit every line.
         {"idx_journal_entries_posting", "journal_entries",
