@@ -1,6 +1,9 @@
+#include "context/branch_context_service.h"
 #include "ledger/accounting_service.h"
 #include "ledger/ledger_texts.h"
 #include "ledger_fixture.h"
+#include "records/generic_repository.h"
+#include "records/table_registry.h"
 #include "support/errors.h"
 #include "support/values.h"
 
@@ -486,6 +489,54 @@ TEST_F(Posting, HookIgnoresOtherTablesAndIdsBelowOne) {
     postInserted("vouchers", 0, voucher("RECEIPT", "CUSTOMER", customerId, 10, 10, 0, 0));
     EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(*) FROM journal_entries")), 0);
     EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(*) FROM accounts")), 0);
+}
+
+}  // namespace
+}  // namespace wexa
+
+namespace wexa {
+namespace {
+
+// The repository posts what it inserts through the ledger, in its own transaction.
+class RepositoryPosting : public test::LedgerFixture {
+protected:
+    void SetUp() override {
+        LedgerFixture::SetUp();
+        BranchContextService::instance().initializeLocalSchema();
+        GenericRepository::instance().setPostingHook(&AccountingService::instance());
+        signInAsAdmin();
+    }
+    void TearDown() override {
+        GenericRepository::instance().setPostingHook(nullptr);
+        LedgerFixture::TearDown();
+    }
+};
+
+TEST_F(RepositoryPosting, InsertedVoucherIsPostedAndARefusalRollsTheInsertBack) {
+    const qint64 customer = insert("customers", {{"name", "زبون"}, {"balance", 0}});
+    const TableDefinition& vouchers = TableRegistry::byName("vouchers");
+    const qint64 id = GenericRepository::instance().insert(vouchers, {{"voucher_type", "RECEIPT"},
+                                                                      {"entity_type", "CUSTOMER"},
+                                                                      {"entity_id", customer},
+                                                                      {"entity_name", "زبون"},
+                                                                      {"total", 40},
+                                                                      {"bank", 40},
+                                                                      {"date", "2026-01-05"}});
+    EXPECT_EQ(lines("VOUCHER", id), (std::vector<test::Posted>{
+                                        {ledger_text::kBankAccount, 40, 0},
+                                        {ledger_text::kCustomerAccountPrefix + " - زبون", 0, 40}}));
+    EXPECT_DOUBLE_EQ(balanceOf("customers", customer), -40);
+    EXPECT_EQ(toInt(database().db().scalar("SELECT is_posted FROM vouchers WHERE id = ?", {id})),
+              1);
+
+    const qint64 before = toInt(database().db().scalar("SELECT COUNT(*) FROM vouchers"));
+    EXPECT_EQ(refusal([&] {
+                  GenericRepository::instance().insert(
+                      vouchers,
+                      {{"voucher_type", "PAYMENT"}, {"entity_type", "ACCOUNT"}, {"total", 5}});
+              }),
+              ledger_text::kInvalidVoucherAccount);
+    EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(*) FROM vouchers")), before);
 }
 
 }  // namespace
