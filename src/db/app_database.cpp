@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QMutexLocker>
 
+#include <mutex>
+
 #include <sqlite3.h>
 
 namespace wexa {
@@ -62,17 +64,17 @@ AppDatabase& AppDatabase::instance() {
     return database;
 }
 
-std::shared_ptr<Connection> AppDatabase::connection() const {
+std::shared_ptr<Connections> AppDatabase::connections() const {
     QMutexLocker lock(&_stateMutex);
-    if (!_connection || !_connection->isOpen()) {
+    if (!_connections || !_connections->isOpen()) {
         throw StateError(kNotInitialized);
     }
-    return _connection;
+    return _connections;
 }
 
 bool AppDatabase::isOpen() const {
     QMutexLocker lock(&_stateMutex);
-    return _connection && _connection->isOpen();
+    return _connections && _connections->isOpen();
 }
 
 QString AppDatabase::databasePath() const {
@@ -81,7 +83,7 @@ QString AppDatabase::databasePath() const {
 }
 
 DatabaseHandle AppDatabase::db() const {
-    return DatabaseHandle(connection());
+    return DatabaseHandle(connections());
 }
 
 Rows AppDatabase::rawQuery(const QString& sql, const QVariantList& args) const {
@@ -121,8 +123,10 @@ void AppDatabase::openConnection(const QString& path) {
         connection->close();
         throw;
     }
+    // Readers are opened on the same file when a read first needs one.
+    auto connections = std::make_shared<Connections>(std::move(connection), path);
     QMutexLocker lock(&_stateMutex);
-    _connection = std::move(connection);
+    _connections = std::move(connections);
 }
 
 void AppDatabase::init(const StartupInputs& inputs) {
@@ -148,6 +152,11 @@ void AppDatabase::init(const StartupInputs& inputs) {
     openConnection(path);
 
     const DatabaseHandle handle = db();
+    // The steps' own reads run on the writer: they follow its schema changes
+    // at once, and no reader is opened and fed each change for them. Other
+    // threads' reads still go to readers, and their writes wait until the end.
+    const auto startup = connections();
+    std::lock_guard startupWrites(startup->writerLock());
     ensureOnlineOfflineSchema(handle);
     ensurePerformanceIndexes(handle);
     if (QFile::exists(marker)) {
@@ -166,15 +175,17 @@ void AppDatabase::init(const StartupInputs& inputs) {
 
 void AppDatabase::close() {
     QMutexLocker initLock(&_initMutex);
-    std::shared_ptr<Connection> connection;
+    std::shared_ptr<Connections> connections;
     {
         QMutexLocker lock(&_stateMutex);
-        connection = std::move(_connection);
-        _connection.reset();
-        _path.clear();
+        connections = std::move(_connections);
+        _connections.reset();
+        if (connections) {
+            _path.clear();
+        }
     }
-    if (connection) {
-        connection->close();
+    if (connections) {
+        connections->close();
     }
 }
 
