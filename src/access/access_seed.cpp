@@ -18,9 +18,12 @@ void ensurePermissionSeed(const DatabaseHandle& db) {
     db.batch(
         [](Batch& batch) {
             for (const auto& permission : PermissionCatalog::permissions()) {
+                // NOT EXISTS as well as OR IGNORE: an ignored insert still moves
+                // the AUTOINCREMENT counter, a write at every start.
                 batch.execute(
                     "INSERT OR IGNORE INTO permissions (name, description, module) "
-                    "VALUES (?, ?, ?)",
+                    "SELECT ?1, ?2, ?3 WHERE NOT EXISTS (SELECT 1 FROM permissions WHERE name = "
+                    "?1)",
                     {permission.name, permission.description, permission.module});
             }
         },
@@ -42,7 +45,7 @@ void ensureRoleSeedV2(const DatabaseHandle& db) {
             const int wexaOnly = role.wexaOnly ? 1 : 0;
             tx.execute(
                 "INSERT OR IGNORE INTO roles (code, name, is_system, is_wexa_only, updated_at) "
-                "VALUES (?, ?, 1, ?, ?)",
+                "SELECT ?1, ?2, 1, ?3, ?4 WHERE NOT EXISTS (SELECT 1 FROM roles WHERE code = ?1)",
                 {role.code, role.name, wexaOnly, nowStamp()});
             tx.execute(
                 "UPDATE roles SET name = ?1, is_wexa_only = ?2, updated_at = CURRENT_TIMESTAMP "
@@ -70,7 +73,8 @@ void ensureRoleSeedV2(const DatabaseHandle& db) {
             for (const QVariant& permissionId : std::as_const(permissionIds)) {
                 tx.execute(
                     "INSERT OR IGNORE INTO role_permissions (role_id, permission_id) "
-                    "VALUES (?, ?)",
+                    "SELECT ?1, ?2 WHERE NOT EXISTS (SELECT 1 FROM role_permissions "
+                    "WHERE role_id = ?1 AND permission_id = ?2)",
                     {roleId, permissionId});
             }
         }

@@ -465,6 +465,11 @@ bool WriterLock::heldByCurrentThread() const {
     return _depth > 0 && _owner == std::this_thread::get_id();
 }
 
+int WriterLock::waiting() const {
+    std::lock_guard lock(_mutex);
+    return static_cast<int>(_nextTicket - _serving) - (_depth > 0 ? 1 : 0);
+}
+
 // --- Connections ---------------------------------------------------------------
 
 Connections::Connections(std::shared_ptr<Connection> writer, QString readerPath)

@@ -98,6 +98,8 @@ public:
     void lock();
     void unlock();
     bool heldByCurrentThread() const;
+    // Threads waiting for their turn, for tests and diagnostics.
+    int waiting() const;
 
 private:
     mutable std::mutex _mutex;
