@@ -33,6 +33,7 @@ const char* const kConnectionPragmas[] = {
 };
 
 void checkSqliteLibrary() {
+    configureSqlite();
     sqlite3* probe = nullptr;
     const int rc = sqlite3_open(":memory:", &probe);
     sqlite3_close(probe);

@@ -131,6 +131,14 @@ bool onlyBlanks(const char* text) {
 
 }  // namespace
 
+// SQLite's memory statistics take one process-wide lock at every allocation,
+// which makes a reader and the writer wait on each other; nothing reads them.
+// Only possible before SQLite's first use.
+void configureSqlite() {
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 // A cached text: one prepared statement with its column names, or the
 // knowledge that the text is a script (run statement by statement) or empty.
 struct Connection::Cached {
@@ -141,10 +149,12 @@ struct Connection::Cached {
     QStringList names;
     int namesAtReprepare = 0;
     bool plainRead = false;
+    qsizetype lastRowCount = 0;  // room made for the next answer's rows
 };
 
 Connection::Connection(const QString& path, Mode mode, int cacheCapacity)
     : _capacity(std::max(1, cacheCapacity)) {
+    configureSqlite();
     const QByteArray name = QFile::encodeName(path);
     const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
                                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
@@ -295,6 +305,9 @@ Connection::Result Connection::step(sqlite3_stmt* statement, Cached* cached,
                                  const_cast<ReadCancellation*>(cancellation));
     }
     Result result;
+    if (wantRows && cached != nullptr) {
+        result.rows.reserve(cached->lastRowCount);
+    }
     int columns = 0;
     QStringList scriptNames;
     const QStringList* names = cached ? &cached->names : &scriptNames;
@@ -333,6 +346,9 @@ Connection::Result Connection::step(sqlite3_stmt* statement, Cached* cached,
             }
             result.rows.append(std::move(row));
         }
+    }
+    if (wantRows && cached != nullptr) {
+        cached->lastRowCount = result.rows.size();
     }
     result.changes = sqlite3_changes(_db);
     result.lastInsertId = sqlite3_last_insert_rowid(_db);

@@ -22,6 +22,10 @@ struct sqlite3_stmt;
 
 namespace wexa {
 
+// Settings of the SQLite library itself; call before SQLite's first use (the
+// first Connection calls it too).
+void configureSqlite();
+
 // One SQLite connection with its cache of prepared statements, which keeps the
 // most recently used ones. Calls are serialised by the connection's own lock;
 // who may use the connection, and for how long, is decided by Connections.
