@@ -538,7 +538,8 @@ Connection::Result Connections::write(const QString& sql, const QVariantList& ar
 Connection::Result Connections::read(const QString& sql, const QVariantList& args,
                                      const ReadCancellation* cancellation) {
     requireOpen();
-    if (!_readerPath.isEmpty() && !_writerLock.heldByCurrentThread()) {
+    const bool ownTransaction = _writerLock.heldByCurrentThread();
+    if (!_readerPath.isEmpty() && !ownTransaction) {
         auto reader = takeReader();
         Connection::Result result;
         bool ran = false;
@@ -553,9 +554,11 @@ Connection::Result Connections::read(const QString& sql, const QVariantList& arg
             return result;
         }
     }
+    // A read inside the thread's own transaction is not cancelled: it stops
+    // only with the transaction.
     std::lock_guard lock(_writerLock);
     requireOpen();
-    return _writer->run(sql, args, true, cancellation);
+    return _writer->run(sql, args, true, ownTransaction ? nullptr : cancellation);
 }
 
 void Connections::close() {
