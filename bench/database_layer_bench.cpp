@@ -297,15 +297,25 @@ int main() {
                                 "SELECT id, name, barcode, sale_price, quantity, purchase_price, "
                                 "is_active FROM items ORDER BY id LIMIT %1")
                                 .arg(kReadRows);
-    sqlite3* bare = nullptr;
+    // Two anchors: the C API as a program opens it by default (serialized:
+    // SQLite locks the connection for every call), and without that lock, as
+    // the application's connections run (each behind a lock of its own).
     const QByteArray file = path.toUtf8();
+    sqlite3* bare = nullptr;
+    sqlite3* bareNoMutex = nullptr;
     sqlite3_open_v2(file.constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_exec(bare, "PRAGMA cache_size = -20000", nullptr, nullptr, nullptr);
+    sqlite3_open_v2(file.constData(), &bareNoMutex, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    for (sqlite3* db : {bare, bareNoMutex}) {
+        sqlite3_exec(db, "PRAGMA cache_size = -20000", nullptr, nullptr, nullptr);
+    }
     const QByteArray bareSql = readSql.toUtf8();
     Latencies application;
     Latencies anchor;
-    for (int run = 0; run < 40; ++run) {
+    Latencies anchorNoMutex;
+    for (int run = 0; run < 60; ++run) {
         anchor.ms.push_back(bareRead(bare, bareSql.constData()));
+        anchorNoMutex.ms.push_back(bareRead(bareNoMutex, bareSql.constData()));
         const auto start = Clock::now();
         const Rows rows = database.rawQuery(readSql);
         application.ms.push_back(msSince(start));
@@ -315,12 +325,13 @@ int main() {
         }
     }
     sqlite3_close(bare);
+    sqlite3_close(bareNoMutex);
     const double appMedian = application.at(0.5);
-    const double anchorMedian = anchor.at(0.5);
     std::printf(
-        "read 20k rows: AppDatabase::rawQuery median %.2f ms, C API median %.2f ms, "
-        "ratio %.2f\n",
-        appMedian, anchorMedian, appMedian / anchorMedian);
+        "read 20k rows: AppDatabase::rawQuery median %.2f ms; C API median %.2f ms "
+        "(ratio %.2f), without SQLite's per-call lock %.2f ms (ratio %.2f)\n",
+        appMedian, anchor.at(0.5), appMedian / anchor.at(0.5), anchorNoMutex.at(0.5),
+        appMedian / anchorNoMutex.at(0.5));
     database.close();
     return 0;
 }

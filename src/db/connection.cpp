@@ -156,9 +156,11 @@ Connection::Connection(const QString& path, Mode mode, int cacheCapacity)
     : _capacity(std::max(1, cacheCapacity)) {
     configureSqlite();
     const QByteArray name = QFile::encodeName(path);
+    // Every call on the connection holds _mutex, so SQLite's own per-call lock
+    // (taken again for every column of every row) would only cost time.
     const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
                                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                      SQLITE_OPEN_FULLMUTEX;
+                      SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(name.constData(), &_db, flags, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(_db));
         const int code = _db ? sqlite3_errcode(_db) : SQLITE_CANTOPEN;
