@@ -7,6 +7,7 @@
 #include "support/files.h"
 #include "support/values.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
@@ -57,6 +58,34 @@ void copyTemplate(const QString& path, const QString& marker) {
     writeFileAtomically(marker, QByteArrayLiteral("template copy waiting to be emptied\n"));
     writeFileAtomically(path, readTemplate());
 }
+
+// The schema steps commit statement by statement, a few hundred commits on a
+// first start, each waiting for the disk with synchronous = FULL. They are
+// repeated at every start, so a power cut that takes some back loses nothing
+// (WAL stays consistent with NORMAL): they run with NORMAL, and FULL is back
+// before anything else commits. The next FULL commit syncs the whole log, so
+// the schema is on disk before the template is emptied and its marker
+// removed; other threads' writes wait for the start-up's writer lock.
+class SchemaStepsWithoutSyncs {
+public:
+    explicit SchemaStepsWithoutSyncs(const DatabaseHandle& db) : _db(db) {
+        _db.execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    }
+    ~SchemaStepsWithoutSyncs() {
+        try {
+            _db.execute(QStringLiteral("PRAGMA synchronous = FULL"));
+        } catch (const AppError& error) {
+            // Only a closed connection refuses it, and nothing commits on that.
+            qWarning().noquote() << "Database start-up: synchronous not restored:"
+                                 << error.message();
+        }
+    }
+    SchemaStepsWithoutSyncs(const SchemaStepsWithoutSyncs&) = delete;
+    SchemaStepsWithoutSyncs& operator=(const SchemaStepsWithoutSyncs&) = delete;
+
+private:
+    const DatabaseHandle& _db;
+};
 
 }  // namespace
 
@@ -158,8 +187,11 @@ void AppDatabase::init(const StartupInputs& inputs) {
     // threads' reads still go to readers, and their writes wait until the end.
     const auto startup = connections();
     std::lock_guard startupWrites(startup->writerLock());
-    ensureOnlineOfflineSchema(handle);
-    ensurePerformanceIndexes(handle);
+    {
+        SchemaStepsWithoutSyncs unsynced(handle);
+        ensureOnlineOfflineSchema(handle);
+        ensurePerformanceIndexes(handle);
+    }
     if (QFile::exists(marker)) {
         emptyTemplateTables(handle);
         if (!QFile::remove(marker)) {

@@ -306,6 +306,18 @@ TEST_F(StartupTest, FailedStartKeepsTheConnectionAndARetryAfterCloseRunsEverySte
     EXPECT_NE(toText(database().db().scalar("SELECT name FROM companies WHERE id = 1")), "renamed");
 }
 
+TEST_F(StartupTest, SchemaStepThatFailsLeavesCommitsFullySynced) {
+    openTenantDatabase();
+    database().db().execute("ALTER TABLE sales_invoices RENAME TO sales_invoices_away");
+    database().close();
+    EXPECT_THROW(openTenantDatabase(), DbError);  // the upgrade cannot add its columns
+    EXPECT_EQ(toInt(database().db().scalar("PRAGMA synchronous")), 2);  // FULL
+    database().db().execute("ALTER TABLE sales_invoices_away RENAME TO sales_invoices");
+    database().close();
+    openTenantDatabase();
+    EXPECT_EQ(toInt(database().db().scalar("PRAGMA synchronous")), 2);
+}
+
 TEST_F(StartupTest, CloseKeepsThePathOfAStartThatNeverOpened) {
     // A folder where the file should be: the path step passes, the open fails.
     ASSERT_TRUE(QDir().mkpath(path()));
