@@ -215,6 +215,12 @@ protected:
     test::TestFolders folders;
 };
 
+// The start's own failures, seen on a first start from the template.
+class FirstStartTest : public StartupTest {
+protected:
+    void SetUp() override { folders.bindTenant(QStringLiteral("demo"), test::TenantStart::Fresh); }
+};
+
 TEST_F(StartupTest, SecondStartOnAnUnchangedDatabaseWritesNothing) {
     openTenantDatabase();
     database().rawInsert(
@@ -277,7 +283,7 @@ TEST_F(StartupTest, NotificationBackfillFollowsEveryChangeThatLeavesOneMissing) 
     }
 }
 
-TEST_F(StartupTest, FailedStartKeepsTheConnectionAndARetryAfterCloseRunsEveryStep) {
+TEST_F(FirstStartTest, FailedStartKeepsTheConnectionAndARetryAfterCloseRunsEveryStep) {
     int seeds = 0;
     StartupInputs inputs = tenantStartupInputs();
     inputs.seedAccessRows = [&](const DatabaseHandle& db) {
@@ -318,7 +324,7 @@ TEST_F(StartupTest, SchemaStepThatFailsLeavesCommitsFullySynced) {
     EXPECT_EQ(toInt(database().db().scalar("PRAGMA synchronous")), 2);
 }
 
-TEST_F(StartupTest, CloseKeepsThePathOfAStartThatNeverOpened) {
+TEST_F(FirstStartTest, CloseKeepsThePathOfAStartThatNeverOpened) {
     // A folder where the file should be: the path step passes, the open fails.
     ASSERT_TRUE(QDir().mkpath(path()));
     EXPECT_THROW(openTenantDatabase(), DbError);
