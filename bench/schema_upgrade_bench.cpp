@@ -2,14 +2,21 @@
 // year's data, beside opening the same file with its connection settings and
 // beside the back-fill statements run unguarded (each start scanning every line).
 #include "bench_tenant.h"
+#include "context/installation_binding_service.h"
 #include "context/tenant_database.h"
 #include "db/app_database.h"
 #include "db/startup_steps.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -130,6 +137,52 @@ void BM_BareOpenWithPragmas(benchmark::State& state) {
 }
 BENCHMARK(BM_BareOpenWithPragmas)->Unit(benchmark::kMillisecond);
 
+// A start in a new process of this program (see main), so that nothing of
+// SQLite's caches or parsed schema is warm, as when the application starts;
+// returns the child's own time for the work in seconds, or -1.
+double inFreshProcess(const QString& mode, const QString& argument) {
+    const QByteArray command =
+        QStringLiteral("/proc/%1/exe %2 '%3'").arg(getpid()).arg(mode, argument).toLocal8Bit();
+    FILE* child = popen(command.constData(), "r");
+    if (child == nullptr) {
+        return -1;
+    }
+    double seconds = -1;
+    if (std::fscanf(child, "%lf", &seconds) != 1) {
+        seconds = -1;
+    }
+    return pclose(child) == 0 ? seconds : -1;
+}
+
+void BM_FreshProcessInit(benchmark::State& state) {
+    const QString folder = tenant().dir.path();
+    AppDatabase::instance().close();
+    for (auto _ : state) {
+        const double seconds = inFreshProcess(QStringLiteral("--fresh-init"), folder);
+        if (seconds < 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_FreshProcessInit)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// Anchor: the bare open with the connection settings, in a new process too.
+void BM_FreshProcessBareOpen(benchmark::State& state) {
+    const QString path = QString::fromUtf8(tenant().path);
+    AppDatabase::instance().close();
+    for (auto _ : state) {
+        const double seconds = inFreshProcess(QStringLiteral("--fresh-bare-open"), path);
+        if (seconds < 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_FreshProcessBareOpen)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
 // Comparison: the unguarded back-fills on a fresh connection to the same file.
 void BM_UnguardedBackfills(benchmark::State& state) {
     const QByteArray path = tenant().path;
@@ -149,6 +202,37 @@ void BM_UnguardedBackfills(benchmark::State& state) {
 }
 BENCHMARK(BM_UnguardedBackfills)->Unit(benchmark::kMillisecond);
 
+// The child of the fresh-process benchmarks: binds the tenant kept in the
+// given folder (or takes the database file), times the one start and prints
+// its seconds.
+int runFreshProcess(const QString& mode, const QString& argument) {
+    const auto start = std::chrono::steady_clock::now();
+    if (mode == QStringLiteral("--fresh-init")) {
+        auto& binding = InstallationBindingService::instance();
+        binding.useFolders(
+            {QDir(argument).filePath("support"), QDir(argument).filePath("Documents")});
+        binding.init();
+        const auto opened = std::chrono::steady_clock::now();
+        openTenantDatabase();
+        std::printf(
+            "%.9f\n",
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count());
+        return 0;
+    }
+    bench::bareOpenWithPragmas(argument.toUtf8());
+    std::printf("%.9f\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]).starts_with("--fresh-")) {
+        return runFreshProcess(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -18,9 +18,12 @@ void ensurePermissionSeed(const DatabaseHandle& db) {
     db.batch(
         [](Batch& batch) {
             for (const auto& permission : PermissionCatalog::permissions()) {
+                // NOT EXISTS as well as OR IGNORE: an ignored insert still moves
+                // the AUTOINCREMENT counter, a write at every start.
                 batch.execute(
                     "INSERT OR IGNORE INTO permissions (name, description, module) "
-                    "VALUES (?, ?, ?)",
+                    "SELECT ?1, ?2, ?3 WHERE NOT EXISTS (SELECT 1 FROM permissions WHERE name = "
+                    "?1)",
                     {permission.name, permission.description, permission.module});
             }
         },
@@ -32,34 +35,46 @@ qint64 roleIdTx(Transaction& tx, const QString& code) {
 }
 
 // After this, each built-in role grants exactly its set: a permission taken
-// out of a set loses its row. One transaction, so no role is ever seen with
-// half its permissions and the start does not wait on a sync per statement.
+// out of a set loses its row. Only what differs is written (a role's name or
+// flag, a row to add or take away), so a start on an unchanged database
+// writes nothing. One transaction, so no role is ever seen with half its
+// permissions and the start does not wait on a sync per statement.
 void ensureRoleSeedV2(const DatabaseHandle& db) {
     db.transaction([](Transaction& tx) {
         for (const auto& role : PermissionCatalog::roles()) {
             const int wexaOnly = role.wexaOnly ? 1 : 0;
             tx.execute(
                 "INSERT OR IGNORE INTO roles (code, name, is_system, is_wexa_only, updated_at) "
-                "VALUES (?, ?, 1, ?, ?)",
+                "SELECT ?1, ?2, 1, ?3, ?4 WHERE NOT EXISTS (SELECT 1 FROM roles WHERE code = ?1)",
                 {role.code, role.name, wexaOnly, nowStamp()});
             tx.execute(
-                "UPDATE roles SET name = ?, is_wexa_only = ?, updated_at = CURRENT_TIMESTAMP "
-                "WHERE code = ?",
+                "UPDATE roles SET name = ?1, is_wexa_only = ?2, updated_at = CURRENT_TIMESTAMP "
+                "WHERE code = ?3 AND (name IS NOT ?1 OR is_wexa_only IS NOT ?2)",
                 {role.name, wexaOnly, role.code});
             const qint64 roleId = roleIdTx(tx, role.code);
             if (roleId < 1) {
                 continue;
             }
-            tx.execute("DELETE FROM role_permissions WHERE role_id = ?", {roleId});
+            QVariantList permissionIds;
             for (const QString& name : role.permissions) {
                 const qint64 permissionId =
                     toInt(tx.scalar("SELECT id FROM permissions WHERE name=? LIMIT 1", {name}));
-                if (permissionId < 1) {
-                    continue;
+                if (permissionId >= 1) {
+                    permissionIds.append(permissionId);
                 }
+            }
+            QStringList marks(permissionIds.size(), QStringLiteral("?"));
+            tx.execute(
+                QStringLiteral("DELETE FROM role_permissions WHERE role_id = ?%1")
+                    .arg(permissionIds.isEmpty() ? QString()
+                                                 : QStringLiteral(" AND permission_id NOT IN (%1)")
+                                                       .arg(marks.join(','))),
+                QVariantList{roleId} + permissionIds);
+            for (const QVariant& permissionId : std::as_const(permissionIds)) {
                 tx.execute(
                     "INSERT OR IGNORE INTO role_permissions (role_id, permission_id) "
-                    "VALUES (?, ?)",
+                    "SELECT ?1, ?2 WHERE NOT EXISTS (SELECT 1 FROM role_permissions "
+                    "WHERE role_id = ?1 AND permission_id = ?2)",
                     {roleId, permissionId});
             }
         }
@@ -84,10 +99,15 @@ void normalizeUserRoles(const DatabaseHandle& db) {
             if (roleId < 1) {
                 continue;
             }
-            tx.execute("DELETE FROM user_roles WHERE user_id = ? AND is_primary = 1", {userId});
+            // The primary row that already matches stays as it is.
+            tx.execute(
+                "DELETE FROM user_roles WHERE user_id = ?1 AND is_primary = 1 "
+                "AND NOT (role_id = ?2 AND company_id IS 1)",
+                {userId, roleId});
             tx.execute(
                 "INSERT OR IGNORE INTO user_roles (user_id, role_id, company_id, is_primary) "
-                "VALUES (?, ?, 1, 1)",
+                "SELECT ?1, ?2, 1, 1 WHERE NOT EXISTS (SELECT 1 FROM user_roles "
+                "WHERE user_id = ?1 AND role_id = ?2 AND company_id IS 1)",
                 {userId, roleId});
         }
     });

@@ -7,9 +7,12 @@
 #include "support/files.h"
 #include "support/values.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
+
+#include <mutex>
 
 #include <sqlite3.h>
 
@@ -31,6 +34,7 @@ const char* const kConnectionPragmas[] = {
 };
 
 void checkSqliteLibrary() {
+    configureSqlite();
     sqlite3* probe = nullptr;
     const int rc = sqlite3_open(":memory:", &probe);
     sqlite3_close(probe);
@@ -55,6 +59,34 @@ void copyTemplate(const QString& path, const QString& marker) {
     writeFileAtomically(path, readTemplate());
 }
 
+// The schema steps commit statement by statement, a few hundred commits on a
+// first start, each waiting for the disk with synchronous = FULL. They are
+// repeated at every start, so a power cut that takes some back loses nothing
+// (WAL stays consistent with NORMAL): they run with NORMAL, and FULL is back
+// before anything else commits. The next FULL commit syncs the whole log, so
+// the schema is on disk before the template is emptied and its marker
+// removed; other threads' writes wait for the start-up's writer lock.
+class SchemaStepsWithoutSyncs {
+public:
+    explicit SchemaStepsWithoutSyncs(const DatabaseHandle& db) : _db(db) {
+        _db.execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    }
+    ~SchemaStepsWithoutSyncs() {
+        try {
+            _db.execute(QStringLiteral("PRAGMA synchronous = FULL"));
+        } catch (const AppError& error) {
+            // Only a closed connection refuses it, and nothing commits on that.
+            qWarning().noquote() << "Database start-up: synchronous not restored:"
+                                 << error.message();
+        }
+    }
+    SchemaStepsWithoutSyncs(const SchemaStepsWithoutSyncs&) = delete;
+    SchemaStepsWithoutSyncs& operator=(const SchemaStepsWithoutSyncs&) = delete;
+
+private:
+    const DatabaseHandle& _db;
+};
+
 }  // namespace
 
 AppDatabase& AppDatabase::instance() {
@@ -62,17 +94,17 @@ AppDatabase& AppDatabase::instance() {
     return database;
 }
 
-std::shared_ptr<Connection> AppDatabase::connection() const {
+std::shared_ptr<Connections> AppDatabase::connections() const {
     QMutexLocker lock(&_stateMutex);
-    if (!_connection || !_connection->isOpen()) {
+    if (!_connections || !_connections->isOpen()) {
         throw StateError(kNotInitialized);
     }
-    return _connection;
+    return _connections;
 }
 
 bool AppDatabase::isOpen() const {
     QMutexLocker lock(&_stateMutex);
-    return _connection && _connection->isOpen();
+    return _connections && _connections->isOpen();
 }
 
 QString AppDatabase::databasePath() const {
@@ -81,7 +113,7 @@ QString AppDatabase::databasePath() const {
 }
 
 DatabaseHandle AppDatabase::db() const {
-    return DatabaseHandle(connection());
+    return DatabaseHandle(connections());
 }
 
 Rows AppDatabase::rawQuery(const QString& sql, const QVariantList& args) const {
@@ -121,8 +153,10 @@ void AppDatabase::openConnection(const QString& path) {
         connection->close();
         throw;
     }
+    // Readers are opened on the same file when a read first needs one.
+    auto connections = std::make_shared<Connections>(std::move(connection), path);
     QMutexLocker lock(&_stateMutex);
-    _connection = std::move(connection);
+    _connections = std::move(connections);
 }
 
 void AppDatabase::init(const StartupInputs& inputs) {
@@ -148,8 +182,16 @@ void AppDatabase::init(const StartupInputs& inputs) {
     openConnection(path);
 
     const DatabaseHandle handle = db();
-    ensureOnlineOfflineSchema(handle);
-    ensurePerformanceIndexes(handle);
+    // The steps' own reads run on the writer: they follow its schema changes
+    // at once, and no reader is opened and fed each change for them. Other
+    // threads' reads still go to readers, and their writes wait until the end.
+    const auto startup = connections();
+    std::lock_guard startupWrites(startup->writerLock());
+    {
+        SchemaStepsWithoutSyncs unsynced(handle);
+        ensureOnlineOfflineSchema(handle);
+        ensurePerformanceIndexes(handle);
+    }
     if (QFile::exists(marker)) {
         emptyTemplateTables(handle);
         if (!QFile::remove(marker)) {
@@ -166,15 +208,17 @@ void AppDatabase::init(const StartupInputs& inputs) {
 
 void AppDatabase::close() {
     QMutexLocker initLock(&_initMutex);
-    std::shared_ptr<Connection> connection;
+    std::shared_ptr<Connections> connections;
     {
         QMutexLocker lock(&_stateMutex);
-        connection = std::move(_connection);
-        _connection.reset();
-        _path.clear();
+        connections = std::move(_connections);
+        _connections.reset();
+        if (connections) {
+            _path.clear();
+        }
     }
-    if (connection) {
-        connection->close();
+    if (connections) {
+        connections->close();
     }
 }
 

@@ -31,7 +31,9 @@ struct StartupInputs {
 
 // The one owner of the tenant's SQLite database for the life of the process.
 // Services never keep the handle: they ask instance() for each piece of work.
-// Safe to call from any thread (see Connection).
+// Safe to call from any thread: writes and transactions run on one writer
+// connection, in the order they come; reads outside a transaction run on
+// read-only connections and never wait for the writer (see Connections).
 class AppDatabase {
 public:
     static AppDatabase& instance();
@@ -40,8 +42,15 @@ public:
     // template on the first run, and runs the start-up steps (schema upgrade,
     // indexes, emptying of a fresh copy, runtime rows, access seeds,
     // housekeeping, item archive guard). A no-op while open.
+    //
+    // The connection is kept from the moment it opens: a step that fails after
+    // it leaves the database open (and init then a no-op), in whatever state
+    // the step left it. The start-up retry therefore calls close() first, and
+    // the next init runs every step again.
     void init(const StartupInputs& inputs);
-    // Closes the connection and forgets the path; a no-op when closed.
+    // When a connection is held: closes it (a transaction still open is rolled
+    // back) and forgets the path. Otherwise nothing, so the path of an init
+    // that failed before opening stays readable.
     void close();
 
     Rows rawQuery(const QString& sql, const QVariantList& args = {}) const;
@@ -66,11 +75,11 @@ public:
 private:
     AppDatabase() = default;
     void openConnection(const QString& path);
-    std::shared_ptr<Connection> connection() const;
+    std::shared_ptr<Connections> connections() const;
 
     QMutex _initMutex;
     mutable QMutex _stateMutex;
-    std::shared_ptr<Connection> _connection;
+    std::shared_ptr<Connections> _connections;
     QString _path;
 };
 

@@ -5,6 +5,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <utility>
+
 #include <sqlite3.h>
 
 namespace wexa {
@@ -12,9 +15,54 @@ namespace wexa {
 namespace {
 
 const QString& kNotInitialized = db_text::kNotInitialized;
-// Distinct statement texts are few (the schema is fixed); this only guards
-// against a caller that builds texts with values in them.
-constexpr int kCacheLimit = 2000;
+
+// The settings of a read-only connection: the writer's, less what only
+// concerns writing.
+const char* const kReaderPragmas[] = {
+    "PRAGMA temp_store = MEMORY",
+    "PRAGMA cache_size = -20000",
+    "PRAGMA busy_timeout = 5000",
+};
+
+// How many SQLite steps run between two looks at a read's cancellation.
+constexpr int kCancellationCheckSteps = 256;
+
+int checkCancellation(void* cancellation) {
+    return static_cast<const ReadCancellation*>(cancellation)->isCancelled() ? 1 : 0;
+}
+
+// Only statements whose answer does not depend on the connection go to a
+// reader: a SELECT (or WITH, VALUES) that writes nothing and does not ask for
+// the connection's own counters.
+bool isPlainRead(sqlite3_stmt* statement, const QString& sql) {
+    if (!sqlite3_stmt_readonly(statement)) {
+        return false;
+    }
+    qsizetype start = 0;
+    while (start < sql.size() && (sql.at(start).isSpace() || sql.at(start) == '(')) {
+        ++start;
+    }
+    const QStringView text = QStringView(sql).mid(start);
+    const bool query = text.startsWith(u"SELECT", Qt::CaseInsensitive) ||
+                       text.startsWith(u"WITH", Qt::CaseInsensitive) ||
+                       text.startsWith(u"VALUES", Qt::CaseInsensitive);
+    return query && !sql.contains(u"changes(", Qt::CaseInsensitive) &&
+           !sql.contains(u"last_insert_rowid(", Qt::CaseInsensitive);
+}
+
+QStringList columnNames(sqlite3_stmt* statement) {
+    QStringList names;
+    const int columns = sqlite3_column_count(statement);
+    names.reserve(columns);
+    for (int c = 0; c < columns; ++c) {
+        names.append(QString::fromUtf8(sqlite3_column_name(statement, c)));
+    }
+    return names;
+}
+
+int reprepareCount(sqlite3_stmt* statement) {
+    return sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+}
 
 void bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
     if (!value.isValid() || value.isNull()) {
@@ -83,9 +131,36 @@ bool onlyBlanks(const char* text) {
 
 }  // namespace
 
-Connection::Connection(const QString& path) {
+// SQLite's memory statistics take one process-wide lock at every allocation,
+// which makes a reader and the writer wait on each other; nothing reads them.
+// Only possible before SQLite's first use.
+void configureSqlite() {
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+// A cached text: one prepared statement with its column names, or the
+// knowledge that the text is a script (run statement by statement) or empty.
+struct Connection::Cached {
+    enum class Kind { Statement, Script, Empty };
+    QString sql;
+    Kind kind = Kind::Empty;
+    sqlite3_stmt* statement = nullptr;
+    QStringList names;
+    int namesAtReprepare = 0;
+    bool plainRead = false;
+    qsizetype lastRowCount = 0;  // room made for the next answer's rows
+};
+
+Connection::Connection(const QString& path, Mode mode, int cacheCapacity)
+    : _capacity(std::max(1, cacheCapacity)) {
+    configureSqlite();
     const QByteArray name = QFile::encodeName(path);
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    // Every call on the connection holds _mutex, so SQLite's own per-call lock
+    // (taken again for every column of every row) would only cost time.
+    const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
+                                              : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                      SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(name.constData(), &_db, flags, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(_db));
         const int code = _db ? sqlite3_errcode(_db) : SQLITE_CANTOPEN;
@@ -113,6 +188,7 @@ void Connection::close() {
 }
 
 bool Connection::isOpen() const {
+    std::lock_guard lock(_mutex);
     return _db != nullptr;
 }
 
@@ -129,48 +205,89 @@ void Connection::fail(const QString& context) const {
 }
 
 void Connection::clearCache() {
-    for (sqlite3_stmt* statement : std::as_const(_cache)) {
-        sqlite3_finalize(statement);
+    for (const auto& cached : _recent) {
+        sqlite3_finalize(cached->statement);
     }
+    _recent.clear();
     _cache.clear();
 }
 
-sqlite3_stmt* Connection::prepareCached(const QString& sql, bool* hasTail) {
-    *hasTail = false;
-    if (sqlite3_stmt* cached = _cache.value(sql)) {
-        return cached;
+bool Connection::isCached(const QString& sql) const {
+    std::lock_guard lock(_mutex);
+    return _cache.contains(sql);
+}
+
+int Connection::cachedStatementCount() const {
+    std::lock_guard lock(_mutex);
+    return static_cast<int>(_cache.size());
+}
+
+qint64 Connection::totalChanges() const {
+    std::lock_guard lock(_mutex);
+    requireOpen();
+    return sqlite3_total_changes64(_db);
+}
+
+// The text's entry, prepared on first use and moved to the front; the least
+// recently used entry makes room once the cache is full.
+// A script met for the first time hands its first statement, already made,
+// to the caller through `scriptHead`, so no statement is made twice in a call.
+Connection::Cached* Connection::prepareCached(const QString& sql, ScriptHead* scriptHead) {
+    if (const auto found = _cache.constFind(sql); found != _cache.cend()) {
+        _recent.splice(_recent.begin(), _recent, found.value());
+        return _recent.front().get();
     }
+    auto cached = std::make_unique<Cached>();
+    cached->sql = sql;
     const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v3(_db, text.constData(), static_cast<int>(text.size()),
-                           SQLITE_PREPARE_PERSISTENT, &statement, &tail) != SQLITE_OK) {
+                           SQLITE_PREPARE_PERSISTENT, &cached->statement, &tail) != SQLITE_OK) {
         fail(sql);
     }
     if (tail != nullptr && !onlyBlanks(tail)) {
-        sqlite3_finalize(statement);
-        *hasTail = true;
-        return nullptr;
+        // A script is run statement by statement at each call; only its kind is kept.
+        if (scriptHead != nullptr) {
+            scriptHead->statement = cached->statement;
+            scriptHead->tailOffset = static_cast<int>(tail - text.constData());
+        } else {
+            sqlite3_finalize(cached->statement);
+        }
+        cached->statement = nullptr;
+        cached->kind = Cached::Kind::Script;
+    } else if (cached->statement != nullptr) {
+        cached->kind = Cached::Kind::Statement;
+        cached->names = columnNames(cached->statement);
+        cached->namesAtReprepare = reprepareCount(cached->statement);
+        cached->plainRead = isPlainRead(cached->statement, sql);
     }
-    if (statement == nullptr) {
-        return nullptr;  // an empty text or a comment: nothing to run
+    while (static_cast<int>(_recent.size()) >= _capacity) {
+        Cached* oldest = _recent.back().get();
+        sqlite3_finalize(oldest->statement);
+        _cache.remove(oldest->sql);
+        _recent.pop_back();
     }
-    if (_cache.size() >= kCacheLimit) {
-        clearCache();
-    }
-    _cache.insert(sql, statement);
-    return statement;
+    _recent.push_front(std::move(cached));
+    _cache.insert(sql, _recent.begin());
+    return _recent.front().get();
 }
 
-Connection::Result Connection::step(sqlite3_stmt* statement, const QVariantList& args,
-                                    bool wantRows) {
+// `cached` is null for a statement of a script, which is made for this call only.
+Connection::Result Connection::step(sqlite3_stmt* statement, Cached* cached,
+                                    const QVariantList& args, bool wantRows,
+                                    const ReadCancellation* cancellation) {
     struct Reset {
+        sqlite3* db;
         sqlite3_stmt* statement;
+        bool watched;
         ~Reset() {
+            if (watched) {
+                sqlite3_progress_handler(db, 0, nullptr, nullptr);
+            }
             sqlite3_reset(statement);
             sqlite3_clear_bindings(statement);
         }
-    } reset{statement};
+    } reset{_db, statement, cancellation != nullptr};
 
     const int expected = sqlite3_bind_parameter_count(statement);
     if (expected != args.size()) {
@@ -182,64 +299,82 @@ Connection::Result Connection::step(sqlite3_stmt* statement, const QVariantList&
     for (int i = 0; i < args.size(); ++i) {
         bindValue(statement, i + 1, args.at(i));
     }
-    Result result;
-    QStringList names;
-    const int columns = sqlite3_column_count(statement);
-    if (wantRows) {
-        for (int c = 0; c < columns; ++c) {
-            names.append(QString::fromUtf8(sqlite3_column_name(statement, c)));
+    if (cancellation != nullptr) {
+        if (cancellation->isCancelled()) {
+            throw ReadCancelled();
         }
+        sqlite3_progress_handler(_db, kCancellationCheckSteps, checkCancellation,
+                                 const_cast<ReadCancellation*>(cancellation));
     }
+    Result result;
+    if (wantRows && cached != nullptr) {
+        result.rows.reserve(cached->lastRowCount);
+    }
+    int columns = 0;
+    QStringList scriptNames;
+    const QStringList* names = cached ? &cached->names : &scriptNames;
+    bool first = true;
     for (;;) {
         const int rc = sqlite3_step(statement);
+        if (first && wantRows) {
+            // The names are decoded once per statement, not per row. SQLite makes
+            // a statement again after a schema change (SELECT * after a new
+            // column), and it may then answer with other columns.
+            first = false;
+            columns = sqlite3_column_count(statement);
+            if (!cached) {
+                scriptNames = columnNames(statement);
+            } else if (cached->namesAtReprepare != reprepareCount(statement) ||
+                       cached->names.size() != columns) {
+                cached->names = columnNames(statement);
+                cached->namesAtReprepare = reprepareCount(statement);
+            }
+        }
         if (rc == SQLITE_DONE) {
             break;
         }
         if (rc != SQLITE_ROW) {
+            if (cancellation != nullptr && cancellation->isCancelled() &&
+                (rc & 0xff) == SQLITE_INTERRUPT) {
+                throw ReadCancelled();
+            }
             fail(QString::fromUtf8(sqlite3_sql(statement)));
         }
         if (wantRows) {
             Row row;
+            row.reserve(columns);
             for (int c = 0; c < columns; ++c) {
-                row.append(names.at(c), columnValue(statement, c));
+                row.append(names->at(c), columnValue(statement, c));
             }
             result.rows.append(std::move(row));
         }
+    }
+    if (wantRows && cached != nullptr) {
+        cached->lastRowCount = result.rows.size();
     }
     result.changes = sqlite3_changes(_db);
     result.lastInsertId = sqlite3_last_insert_rowid(_db);
     return result;
 }
 
-Connection::Result Connection::run(const QString& sql, const QVariantList& args, bool wantRows) {
-    std::lock_guard lock(_mutex);
-    requireOpen();
-    bool hasTail = false;
-    if (sqlite3_stmt* statement = prepareCached(sql, &hasTail)) {
-        return step(statement, args, wantRows);
-    }
-    if (!hasTail) {
-        return {};
-    }
-    if (!args.isEmpty()) {
-        throw ArgumentError(QStringLiteral("Values can only be bound to a single statement"));
-    }
-    // A script: each statement is prepared once, run, and finalised.
+Connection::Result Connection::runScript(const QString& sql, bool wantRows, ScriptHead head) {
     const QByteArray text = sql.toUtf8();
-    const char* next = text.constData();
+    const char* next = text.constData() + head.tailOffset;
     Result last;
-    while (next != nullptr && *next != '\0') {
-        sqlite3_stmt* statement = nullptr;
-        const char* tail = nullptr;
-        if (sqlite3_prepare_v2(_db, next, -1, &statement, &tail) != SQLITE_OK) {
-            fail(QString::fromUtf8(next).left(200));
+    while (head.statement != nullptr || (next != nullptr && *next != '\0')) {
+        sqlite3_stmt* statement = std::exchange(head.statement, nullptr);
+        if (statement == nullptr) {
+            const char* tail = nullptr;
+            if (sqlite3_prepare_v2(_db, next, -1, &statement, &tail) != SQLITE_OK) {
+                fail(QString::fromUtf8(next).left(200));
+            }
+            next = tail;
         }
-        next = tail;
         if (statement == nullptr) {
             continue;
         }
         try {
-            last = step(statement, {}, wantRows);
+            last = step(statement, nullptr, {}, wantRows, nullptr);
         } catch (...) {
             sqlite3_finalize(statement);
             throw;
@@ -249,25 +384,196 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& args,
     return last;
 }
 
+Connection::Result Connection::runLocked(const QString& sql, const QVariantList& args,
+                                         bool wantRows, const ReadCancellation* cancellation) {
+    requireOpen();
+    ScriptHead head;
+    Cached* cached = prepareCached(sql, &head);
+    switch (cached->kind) {
+        case Cached::Kind::Empty:
+            return {};
+        case Cached::Kind::Script:
+            if (!args.isEmpty()) {
+                sqlite3_finalize(head.statement);
+                throw ArgumentError(
+                    QStringLiteral("Values can only be bound to a single statement"));
+            }
+            return runScript(sql, wantRows, head);
+        case Cached::Kind::Statement:
+            break;
+    }
+    return step(cached->statement, cached, args, wantRows,
+                cached->plainRead ? cancellation : nullptr);
+}
+
+Connection::Result Connection::run(const QString& sql, const QVariantList& args, bool wantRows,
+                                   const ReadCancellation* cancellation) {
+    std::lock_guard lock(_mutex);
+    return runLocked(sql, args, wantRows, cancellation);
+}
+
+bool Connection::runIfPlainRead(const QString& sql, const QVariantList& args, bool wantRows,
+                                const ReadCancellation* cancellation, Result* result) {
+    std::lock_guard lock(_mutex);
+    requireOpen();
+    Cached* cached = nullptr;
+    try {
+        cached = prepareCached(sql, nullptr);
+    } catch (const DbError&) {
+        return false;  // e.g. a temporary table only the writer knows: let it answer
+    }
+    if (cached->kind != Cached::Kind::Statement || !cached->plainRead) {
+        return false;
+    }
+    *result = runLocked(sql, args, wantRows, cancellation);
+    return true;
+}
+
 void Connection::beginTransaction() {
+    std::lock_guard lock(_mutex);
     requireOpen();
     if (_inTransaction || !sqlite3_get_autocommit(_db)) {
         throw StateError(QStringLiteral("A transaction is already open on this connection"));
     }
-    run(QStringLiteral("BEGIN IMMEDIATE"), {}, false);
+    runLocked(QStringLiteral("BEGIN IMMEDIATE"), {}, false, nullptr);
     _inTransaction = true;
 }
 
 void Connection::commitTransaction() {
-    run(QStringLiteral("COMMIT"), {}, false);
+    std::lock_guard lock(_mutex);
+    runLocked(QStringLiteral("COMMIT"), {}, false, nullptr);
     _inTransaction = false;
 }
 
 void Connection::rollbackTransactionQuietly() {
+    std::lock_guard lock(_mutex);
     _inTransaction = false;
     if (_db != nullptr && !sqlite3_get_autocommit(_db)) {
         sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+}
+
+// --- WriterLock ---------------------------------------------------------------
+
+void WriterLock::lock() {
+    std::unique_lock lock(_mutex);
+    const auto self = std::this_thread::get_id();
+    if (_depth > 0 && _owner == self) {
+        ++_depth;
+        return;
+    }
+    const std::uint64_t ticket = _nextTicket++;
+    _turn.wait(lock, [&] { return _serving == ticket; });
+    _owner = self;
+    _depth = 1;
+}
+
+void WriterLock::unlock() {
+    std::lock_guard lock(_mutex);
+    if (--_depth > 0) {
+        return;
+    }
+    _owner = {};
+    ++_serving;
+    _turn.notify_all();
+}
+
+bool WriterLock::heldByCurrentThread() const {
+    std::lock_guard lock(_mutex);
+    return _depth > 0 && _owner == std::this_thread::get_id();
+}
+
+int WriterLock::waiting() const {
+    std::lock_guard lock(_mutex);
+    return static_cast<int>(_nextTicket - _serving) - (_depth > 0 ? 1 : 0);
+}
+
+// --- Connections ---------------------------------------------------------------
+
+Connections::Connections(std::shared_ptr<Connection> writer, QString readerPath)
+    : _writer(std::move(writer)), _readerPath(std::move(readerPath)) {}
+
+Connections::~Connections() = default;
+
+void Connections::requireOpen() const {
+    if (_closed.load()) {
+        throw StateError(kNotInitialized);
+    }
+}
+
+bool Connections::isOpen() const {
+    return !_closed.load() && _writer->isOpen();
+}
+
+std::unique_ptr<Connection> Connections::takeReader() {
+    {
+        std::lock_guard lock(_readersMutex);
+        if (!_idleReaders.empty()) {
+            auto reader = std::move(_idleReaders.back());
+            _idleReaders.pop_back();
+            return reader;
+        }
+    }
+    auto reader = std::make_unique<Connection>(_readerPath, Connection::Mode::ReadOnly);
+    for (const char* pragma : kReaderPragmas) {
+        reader->run(QString::fromLatin1(pragma), {}, false);
+    }
+    return reader;
+}
+
+void Connections::giveBack(std::unique_ptr<Connection> reader) {
+    std::lock_guard lock(_readersMutex);
+    if (_closed.load()) {
+        reader->close();
+        return;
+    }
+    // The most recently used reader is handed out next, so its cache stays warm.
+    _idleReaders.push_back(std::move(reader));
+}
+
+Connection::Result Connections::write(const QString& sql, const QVariantList& args, bool wantRows) {
+    std::lock_guard lock(_writerLock);
+    requireOpen();
+    return _writer->run(sql, args, wantRows);
+}
+
+Connection::Result Connections::read(const QString& sql, const QVariantList& args,
+                                     const ReadCancellation* cancellation) {
+    requireOpen();
+    const bool ownTransaction = _writerLock.heldByCurrentThread();
+    if (!_readerPath.isEmpty() && !ownTransaction) {
+        auto reader = takeReader();
+        Connection::Result result;
+        bool ran = false;
+        try {
+            ran = reader->runIfPlainRead(sql, args, true, cancellation, &result);
+        } catch (...) {
+            giveBack(std::move(reader));
+            throw;
+        }
+        giveBack(std::move(reader));
+        if (ran) {
+            return result;
+        }
+    }
+    // A read inside the thread's own transaction is not cancelled: it stops
+    // only with the transaction.
+    std::lock_guard lock(_writerLock);
+    requireOpen();
+    return _writer->run(sql, args, true, ownTransaction ? nullptr : cancellation);
+}
+
+void Connections::close() {
+    _closed.store(true);
+    {
+        std::lock_guard lock(_writerLock);
+        _writer->close();
+    }
+    std::lock_guard lock(_readersMutex);
+    for (auto& reader : _idleReaders) {
+        reader->close();
+    }
+    _idleReaders.clear();
 }
 
 }  // namespace wexa

@@ -1,25 +1,42 @@
 #pragma once
 
+#include "db/read_cancellation.h"
 #include "support/row.h"
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <list>
+#include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace wexa {
 
-// The one SQLite connection with its cache of prepared statements. Every call
-// takes the connection's recursive lock, so statements are serialised across
-// threads while a transaction's own thread may go on issuing statements.
+// Settings of the SQLite library itself; call before SQLite's first use (the
+// first Connection calls it too).
+void configureSqlite();
+
+// One SQLite connection with its cache of prepared statements, which keeps the
+// most recently used ones. Calls are serialised by the connection's own lock;
+// who may use the connection, and for how long, is decided by Connections.
 class Connection {
 public:
-    // Opens the file (creating it) and applies nothing else; throws DbError.
-    explicit Connection(const QString& path);
+    enum class Mode { ReadWrite, ReadOnly };
+    static constexpr int kDefaultCacheCapacity = 500;
+
+    // Opens the file (ReadWrite creates it) and applies nothing else; throws DbError.
+    explicit Connection(const QString& path, Mode mode = Mode::ReadWrite,
+                        int cacheCapacity = kDefaultCacheCapacity);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -32,27 +49,109 @@ public:
         int changes = 0;
         qint64 lastInsertId = 0;
     };
-    // Runs one statement (cached) or, without values, a script of several.
-    Result run(const QString& sql, const QVariantList& args, bool wantRows);
+    // Runs one statement (cached) or, without values, a script of several. A
+    // read-only statement stops with ReadCancelled once `cancellation` is set.
+    Result run(const QString& sql, const QVariantList& args, bool wantRows,
+               const ReadCancellation* cancellation = nullptr);
+    // Runs the statement only when it is a single statement that reads the main
+    // database and nothing else (a SELECT that no other connection would answer
+    // differently); otherwise returns false and runs nothing.
+    bool runIfPlainRead(const QString& sql, const QVariantList& args, bool wantRows,
+                        const ReadCancellation* cancellation, Result* result);
 
-    std::recursive_mutex& mutex() { return _mutex; }
-
-    // Transaction bookkeeping, called with the lock held.
+    // Transaction bookkeeping.
     void beginTransaction();
     void commitTransaction();
     void rollbackTransactionQuietly();
 
+    // What the statement cache holds, for tests and diagnostics.
+    bool isCached(const QString& sql) const;
+    int cachedStatementCount() const;
+    // Rows written through this connection since it was opened (sqlite3_total_changes).
+    qint64 totalChanges() const;
+
 private:
-    sqlite3_stmt* prepareCached(const QString& sql, bool* hasTail);
-    Result step(sqlite3_stmt* statement, const QVariantList& args, bool wantRows);
+    struct Cached;
+    struct ScriptHead {
+        sqlite3_stmt* statement = nullptr;
+        int tailOffset = 0;
+    };
+    Cached* prepareCached(const QString& sql, ScriptHead* scriptHead);
+    Result step(sqlite3_stmt* statement, Cached* cached, const QVariantList& args, bool wantRows,
+                const ReadCancellation* cancellation);
+    Result runScript(const QString& sql, bool wantRows, ScriptHead head);
+    Result runLocked(const QString& sql, const QVariantList& args, bool wantRows,
+                     const ReadCancellation* cancellation);
     [[noreturn]] void fail(const QString& context) const;
     void requireOpen() const;
     void clearCache();
 
     sqlite3* _db = nullptr;
-    std::recursive_mutex _mutex;
-    QHash<QString, sqlite3_stmt*> _cache;
+    mutable std::mutex _mutex;
+    int _capacity;
+    // Most recently used at the front; the hash points into the list.
+    std::list<std::unique_ptr<Cached>> _recent;
+    QHash<QString, std::list<std::unique_ptr<Cached>>::iterator> _cache;
     bool _inTransaction = false;
+};
+
+// The writer's lock: recursive for the thread that holds it, and granted to
+// waiting threads in the order they asked for it.
+class WriterLock {
+public:
+    void lock();
+    void unlock();
+    bool heldByCurrentThread() const;
+    // Threads waiting for their turn, for tests and diagnostics.
+    int waiting() const;
+
+private:
+    mutable std::mutex _mutex;
+    std::condition_variable _turn;
+    std::uint64_t _nextTicket = 0;
+    std::uint64_t _serving = 0;
+    std::thread::id _owner;
+    int _depth = 0;
+};
+
+// The tenant's connections: one writer, on which every write and every
+// transaction runs under the writer lock, and read-only connections opened on
+// demand for reads made outside a transaction. WAL lets those see the last
+// commit while the writer works, so they never wait for it. A thread that
+// holds the writer lock (inside a transaction, or during the start-up) reads
+// on the writer and sees its own writes.
+class Connections {
+public:
+    // Readers are opened on `path`; without readers (an in-memory database,
+    // a fixture) every statement runs on the writer.
+    explicit Connections(std::shared_ptr<Connection> writer, QString readerPath = {});
+    ~Connections();  // closes the readers; the writer closes with its last owner
+    Connections(const Connections&) = delete;
+    Connections& operator=(const Connections&) = delete;
+
+    Connection::Result read(const QString& sql, const QVariantList& args,
+                            const ReadCancellation* cancellation);
+    Connection::Result write(const QString& sql, const QVariantList& args, bool wantRows);
+    // For a Transaction, which holds the writer lock already.
+    Connection& writer() { return *_writer; }
+    WriterLock& writerLock() { return _writerLock; }
+
+    // Closes every connection, waiting for the writer lock; afterwards every
+    // statement fails with "Database has not been initialized".
+    void close();
+    bool isOpen() const;
+
+private:
+    std::unique_ptr<Connection> takeReader();
+    void giveBack(std::unique_ptr<Connection> reader);
+    void requireOpen() const;
+
+    std::shared_ptr<Connection> _writer;
+    const QString _readerPath;
+    WriterLock _writerLock;
+    mutable std::mutex _readersMutex;
+    std::vector<std::unique_ptr<Connection>> _idleReaders;
+    std::atomic<bool> _closed{false};
 };
 
 }  // namespace wexa

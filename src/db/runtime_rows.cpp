@@ -71,8 +71,13 @@ void storeIdentityKeys(const DatabaseHandle& db, const RuntimeIdentity& identity
         {QStringLiteral("tenant_id"), identity.tenantId},
         {QStringLiteral("tenant_schema"), identity.tenantSchema},
     };
+    // A key that already holds its value is not written again, so a start on an
+    // unchanged database writes nothing here.
     for (const auto& [key, value] : keys) {
-        db.execute("INSERT OR REPLACE INTO app_config (key, value) VALUES (?, ?)", {key, value});
+        db.execute(
+            "INSERT OR REPLACE INTO app_config (key, value) SELECT ?1, ?2 "
+            "WHERE NOT EXISTS (SELECT 1 FROM app_config WHERE key = ?1 AND value IS ?2)",
+            {key, value});
     }
 }
 

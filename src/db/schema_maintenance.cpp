@@ -231,6 +231,11 @@ void deleteTemplateRows(const SqlExecutor& db) {
             db.execute(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {table});
         }
     }
+    // Emptying the notifications marked their invoices for a check; the
+    // invoices are gone with them.
+    if (tableExists(db, kNotificationChecksTable)) {
+        db.execute(QStringLiteral("DELETE FROM %1").arg(kNotificationChecksTable));
+    }
     db.execute(QStringLiteral("INSERT OR REPLACE INTO app_config (key, value) VALUES (?, ?)"),
                {kTemplateClearedKey, nowStamp()});
 }

@@ -638,19 +638,94 @@ void backfillLines(const SqlExecutor& db, const LineBackfill& backfill) {
                      .arg(pending.table, backfill.assignments, pending.where));
 }
 
-void backfillSalesInvoiceNotifications(const SqlExecutor& db) {
-    const Exclusion walkIns = walkInExclusion(db);
-    // Probed first so that a start with nothing to add writes nothing.
-    const QString probe = QStringLiteral("SELECT 1 ") +
-                          kInvoicesWithoutNotification.arg(walkIns.clause) +
-                          QStringLiteral(" LIMIT 1");
-    if (db.rawQuery(probe, walkIns.args).isEmpty()) {
+// The invoices whose notification may have gone missing since the last start,
+// kept by triggers: an invoice added with a customer or moved to another one,
+// a sales-invoice notification deleted or changed, a walk-in customer row
+// deleted or no longer marked (0 stands for every invoice). The check at each
+// start then reads only these instead of every registered customer's invoice.
+QStringList notificationCheckTriggers() {
+    const QString& marker = db_text::kWalkInCustomerPhone;
+    const QString mark = QStringLiteral("INSERT OR IGNORE INTO %1 (invoice_id) VALUES (%2)");
+    const QString walkInWas = QStringLiteral("COALESCE(OLD.phone, '') = '%1'").arg(marker);
+    const QString notificationWas = QStringLiteral(
+        "OLD.notification_type = 'sales_invoice' AND OLD.reference_type = 'SALES_INVOICE' "
+        "AND OLD.reference_id IS NOT NULL");
+    struct Trigger {
+        const char* name;
+        QString event;
+        QString when;
+        QString invoice;
+    };
+    const Trigger triggers[] = {
+        {"trg_notification_check_invoice_insert", QStringLiteral("INSERT ON sales_invoices"),
+         QStringLiteral("NEW.customer_id IS NOT NULL"), QStringLiteral("NEW.id")},
+        {"trg_notification_check_invoice_update",
+         QStringLiteral("UPDATE OF id, customer_id ON sales_invoices"),
+         QStringLiteral("NEW.customer_id IS NOT NULL"), QStringLiteral("NEW.id")},
+        {"trg_notification_check_notification_delete",
+         QStringLiteral("DELETE ON customer_notifications"), notificationWas,
+         QStringLiteral("OLD.reference_id")},
+        {"trg_notification_check_notification_update",
+         QStringLiteral("UPDATE OF customer_id, notification_type, reference_type, reference_id "
+                        "ON customer_notifications"),
+         notificationWas, QStringLiteral("OLD.reference_id")},
+        {"trg_notification_check_walk_in_delete", QStringLiteral("DELETE ON customers"), walkInWas,
+         QStringLiteral("0")},
+        {"trg_notification_check_walk_in_update",
+         QStringLiteral("UPDATE OF id, phone ON customers"),
+         walkInWas + QStringLiteral(" AND (NEW.id IS NOT OLD.id OR COALESCE(NEW.phone, '') <> '") +
+             marker + QStringLiteral("')"),
+         QStringLiteral("0")},
+    };
+    QStringList statements;
+    for (const Trigger& trigger : triggers) {
+        statements.append(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER %2 FOR EACH ROW "
+                                         "WHEN %3 BEGIN %4; END")
+                              .arg(QLatin1String(trigger.name), trigger.event, trigger.when,
+                                   mark.arg(kNotificationChecksTable, trigger.invoice)));
+    }
+    return statements;
+}
+
+void backfillSalesInvoiceNotifications(const DatabaseHandle& db) {
+    if (!tableExists(db, kNotificationChecksTable)) {
+        // Before the triggers existed anything may be missing: check it all once.
+        db.transaction([](Transaction& tx) {
+            tx.execute(QStringLiteral("CREATE TABLE %1 (invoice_id INTEGER PRIMARY KEY)")
+                           .arg(kNotificationChecksTable));
+            tx.execute(QStringLiteral("INSERT INTO %1 (invoice_id) VALUES (0)")
+                           .arg(kNotificationChecksTable));
+        });
+    }
+    for (const QString& trigger : notificationCheckTriggers()) {
+        db.execute(trigger);
+    }
+    // Nothing changed since the last start: nothing to read, nothing to write.
+    if (db.rawQuery(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(kNotificationChecksTable))
+            .isEmpty()) {
         return;
     }
-    const QVariantList texts{db_text::kSalesInvoiceNotificationTitle,
-                             db_text::kSalesInvoiceNotificationMessagePrefix,
-                             db_text::kSalesInvoiceNotificationAmountInfix};
-    db.rawInsert(kNotificationBackfillSql.arg(walkIns.clause), texts + walkIns.args);
+    db.transaction([](Transaction& tx) {
+        const bool everything = !tx.rawQuery(QStringLiteral("SELECT 1 FROM %1 WHERE invoice_id = 0")
+                                                 .arg(kNotificationChecksTable))
+                                     .isEmpty();
+        const Exclusion walkIns = walkInExclusion(tx);
+        const QString scope =
+            walkIns.clause + (everything
+                                  ? QString()
+                                  : QStringLiteral(" AND si.id IN (SELECT invoice_id FROM %1)")
+                                        .arg(kNotificationChecksTable));
+        // Probed first so that a start with nothing to add writes no notification.
+        const QString probe = QStringLiteral("SELECT 1 ") +
+                              kInvoicesWithoutNotification.arg(scope) + QStringLiteral(" LIMIT 1");
+        if (!tx.rawQuery(probe, walkIns.args).isEmpty()) {
+            const QVariantList texts{db_text::kSalesInvoiceNotificationTitle,
+                                     db_text::kSalesInvoiceNotificationMessagePrefix,
+                                     db_text::kSalesInvoiceNotificationAmountInfix};
+            tx.rawInsert(kNotificationBackfillSql.arg(scope), texts + walkIns.args);
+        }
+        tx.execute(QStringLiteral("DELETE FROM %1").arg(kNotificationChecksTable));
+    });
 }
 
 }  // namespace

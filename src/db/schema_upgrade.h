@@ -11,6 +11,10 @@ namespace wexa {
 
 class SqlExecutor;
 
+// The sales invoices whose notification must be looked at by the next start's
+// back-fill (0: every invoice); filled by triggers, emptied by the back-fill.
+inline const QString kNotificationChecksTable = QStringLiteral("sales_invoice_notification_checks");
+
 // One column as written in CREATE TABLE or ALTER TABLE ... ADD COLUMN: the
 // name and the SQL that follows it. The declaration is SQL written by the
 // program itself, never text from outside.

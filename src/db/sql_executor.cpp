@@ -22,25 +22,38 @@ QString conflictClause(ConflictRule rule) {
 
 }  // namespace
 
+Rows SqlExecutor::read(const QString& sql, const QVariantList& args) const {
+    if (_onWriter) {
+        return _connections->writer().run(sql, args, true).rows;
+    }
+    return _connections->read(sql, args, _cancellation.get()).rows;
+}
+
+SqlExecutor::Written SqlExecutor::write(const QString& sql, const QVariantList& args) const {
+    const auto result = _onWriter ? _connections->writer().run(sql, args, false)
+                                  : _connections->write(sql, args, false);
+    return {result.changes, result.lastInsertId};
+}
+
 void SqlExecutor::execute(const QString& sql, const QVariantList& args) const {
-    _connection->run(sql, args, false);
+    write(sql, args);
 }
 
 Rows SqlExecutor::rawQuery(const QString& sql, const QVariantList& args) const {
-    return _connection->run(sql, args, true).rows;
+    return read(sql, args);
 }
 
 qint64 SqlExecutor::rawInsert(const QString& sql, const QVariantList& args) const {
-    const auto result = _connection->run(sql, args, false);
+    const Written result = write(sql, args);
     return result.changes > 0 ? result.lastInsertId : 0;
 }
 
 int SqlExecutor::rawUpdate(const QString& sql, const QVariantList& args) const {
-    return _connection->run(sql, args, false).changes;
+    return write(sql, args).changes;
 }
 
 int SqlExecutor::rawDelete(const QString& sql, const QVariantList& args) const {
-    return _connection->run(sql, args, false).changes;
+    return write(sql, args).changes;
 }
 
 QVariant SqlExecutor::scalar(const QString& sql, const QVariantList& args) const {
@@ -83,13 +96,17 @@ Rows SqlExecutor::query(const QString& table, const QueryOptions& options) const
     if (!options.orderBy.isEmpty()) {
         sql += QStringLiteral(" ORDER BY ") + options.orderBy;
     }
+    // Bound, so every page of a paged read is the one cached statement.
+    QVariantList args = options.whereArgs;
     if (options.limit >= 0) {
-        sql += QStringLiteral(" LIMIT %1").arg(options.limit);
+        sql += QStringLiteral(" LIMIT ?");
+        args.append(options.limit);
         if (options.offset >= 0) {
-            sql += QStringLiteral(" OFFSET %1").arg(options.offset);
+            sql += QStringLiteral(" OFFSET ?");
+            args.append(options.offset);
         }
     }
-    return rawQuery(sql, options.whereArgs);
+    return rawQuery(sql, args);
 }
 
 int SqlExecutor::update(const QString& table, const Row& values, const QString& where,
@@ -120,19 +137,42 @@ int SqlExecutor::remove(const QString& table, const QString& where,
     return rawDelete(sql, whereArgs);
 }
 
-Transaction::Transaction(std::shared_ptr<Connection> connection)
-    : SqlExecutor(std::move(connection)), _lock(_connection->mutex()) {
-    _connection->beginTransaction();
+DatabaseHandle::DatabaseHandle(std::shared_ptr<Connection> connection)
+    : SqlExecutor(std::make_shared<Connections>(std::move(connection))) {}
+
+DatabaseHandle DatabaseHandle::withCancellation(
+    std::shared_ptr<const ReadCancellation> cancellation) const {
+    DatabaseHandle handle(*this);
+    handle._cancellation = std::move(cancellation);
+    return handle;
+}
+
+Transaction::Transaction(std::shared_ptr<Connections> connections)
+    : SqlExecutor(std::move(connections)) {
+    _onWriter = true;
+    // Waits its turn behind other writers; refused at once on a closed database.
+    if (!_connections->isOpen()) {
+        throw StateError(QStringLiteral("Database has not been initialized"));
+    }
+    _connections->writerLock().lock();
+    try {
+        _connections->writer().beginTransaction();
+    } catch (...) {
+        _connections->writerLock().unlock();
+        throw;
+    }
 }
 
 Transaction::~Transaction() {
     if (!_finished) {
-        _connection->rollbackTransactionQuietly();
+        _connections->writer().rollbackTransactionQuietly();
     }
+    _connections->writerLock().unlock();
 }
 
 void Transaction::commit() {
-    _connection->commitTransaction();
+    // A failed COMMIT leaves the transaction open; the destructor rolls it back.
+    _connections->writer().commitTransaction();
     _finished = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/read_cancellation.h"
 #include "support/row.h"
 
 #include <QString>
@@ -15,6 +16,7 @@
 namespace wexa {
 
 class Connection;
+class Connections;
 
 // What an INSERT does when it meets an existing key.
 enum class ConflictRule { Abort, Replace, Ignore };
@@ -34,7 +36,10 @@ struct QueryOptions {
 
 // The statements every holder of the connection can run. Values always travel
 // as bound parameters; table and column names given separately are checked
-// identifiers and double-quoted.
+// identifiers and double-quoted. rawQuery, query and scalar are reads: outside
+// a transaction they run on a read-only connection (the last commit, without
+// waiting for a writer) when the statement only reads; everything else runs on
+// the writer.
 class SqlExecutor {
 public:
     // Runs a statement, or a script of several statements when no values are given.
@@ -59,15 +64,27 @@ public:
     QVariant scalar(const QString& sql, const QVariantList& args = {}) const;
 
 protected:
-    explicit SqlExecutor(std::shared_ptr<Connection> connection)
-        : _connection(std::move(connection)) {}
-    std::shared_ptr<Connection> _connection;
+    explicit SqlExecutor(std::shared_ptr<Connections> connections)
+        : _connections(std::move(connections)) {}
+    Rows read(const QString& sql, const QVariantList& args) const;
+    struct Written {
+        int changes = 0;
+        qint64 lastInsertId = 0;
+    };
+    Written write(const QString& sql, const QVariantList& args) const;
+
+    std::shared_ptr<Connections> _connections;
+    std::shared_ptr<const ReadCancellation> _cancellation;
+    // Set on a Transaction, which holds the writer lock and runs everything there.
+    bool _onWriter = false;
 };
 
 // A write transaction: BEGIN IMMEDIATE on construction, COMMIT only through
-// commit(). While it lives it holds the connection, so statements from other
-// threads wait behind it. The destructor rolls back what was not committed and
-// never throws, so a failed COMMIT can never pass for a save.
+// commit(). While it lives it holds the writer lock, so writes from other
+// threads wait behind it, in the order they came; their reads do not wait and
+// see the last commit. Its own statements, reads included, see its writes. The
+// destructor rolls back what was not committed and never throws, so a failed
+// COMMIT can never pass for a save.
 class Transaction : public SqlExecutor {
 public:
     ~Transaction();
@@ -76,10 +93,9 @@ public:
 
 private:
     friend class DatabaseHandle;
-    explicit Transaction(std::shared_ptr<Connection> connection);
+    explicit Transaction(std::shared_ptr<Connections> connections);
     void commit();
 
-    std::unique_lock<std::recursive_mutex> _lock;
     bool _finished = false;
 };
 
@@ -103,20 +119,29 @@ private:
     QList<Operation> _operations;
 };
 
-// The open connection as lent out per call by AppDatabase::db(). Holding one
+// The open connections as lent out per call by AppDatabase::db(). Holding one
 // after AppDatabase::close() is harmless: every statement then fails with
 // "Database has not been initialized".
 class DatabaseHandle : public SqlExecutor {
 public:
-    explicit DatabaseHandle(std::shared_ptr<Connection> connection)
-        : SqlExecutor(std::move(connection)) {}
+    explicit DatabaseHandle(std::shared_ptr<Connections> connections)
+        : SqlExecutor(std::move(connections)) {}
+    // Every statement on this one connection (an in-memory database, a fixture);
+    // calls through one handle are serialised, as the handle's own lock is theirs.
+    explicit DatabaseHandle(std::shared_ptr<Connection> connection);
+
+    // The same handle, whose reads stop with ReadCancelled once `cancellation`
+    // is cancelled: a search made stale by the next keystroke cancels its
+    // token, and the worker running it stops at once. Reads inside a
+    // transaction and writes are not cancelled.
+    DatabaseHandle withCancellation(std::shared_ptr<const ReadCancellation> cancellation) const;
 
     // Runs the work in a write transaction and commits it; any exception rolls
     // back and is rethrown. Beginning a transaction inside another is a StateError.
     template <class Work>
     auto transaction(Work&& work) const -> std::invoke_result_t<Work, Transaction&> {
         using Result = std::invoke_result_t<Work, Transaction&>;
-        Transaction tx(_connection);
+        Transaction tx(_connections);
         if constexpr (std::is_void_v<Result>) {
             std::forward<Work>(work)(tx);
             tx.commit();

@@ -23,6 +23,10 @@ public:
     void append(const QString& column, const QVariant& value) {
         _fields.emplace_back(column, value);
     }
+    void append(const QString& column, QVariant&& value) {
+        _fields.emplace_back(column, std::move(value));
+    }
+    void reserve(int columns) { _fields.reserve(static_cast<size_t>(columns)); }
     // Replaces the first column of that name, or appends it.
     void set(const QString& column, const QVariant& value);
     bool remove(const QString& column);

@@ -1,0 +1,343 @@
+// The writer and its readers: who waits for whom, what each sees, cancelled
+// reads, the statement cache, and what a start writes.
+#include "access/access_seed.h"
+#include "context/installation_binding_service.h"
+#include "context/tenant_database.h"
+#include "db/app_database.h"
+#include "db/connection.h"
+#include "db/schema_upgrade.h"
+#include "fixtures/test_folders.h"
+#include "support/errors.h"
+#include "support/values.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace wexa {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ConnectionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folders.bindTenant();
+        openTenantDatabase();
+        database().db().execute(
+            "CREATE TABLE IF NOT EXISTS scratch (id INTEGER PRIMARY KEY, code TEXT UNIQUE)");
+    }
+    AppDatabase& database() { return AppDatabase::instance(); }
+    QStringList codes() {
+        QStringList found;
+        for (const Row& row : database().rawQuery("SELECT code FROM scratch ORDER BY id")) {
+            found.append(toText(row.value("code")));
+        }
+        return found;
+    }
+
+    test::TestFolders folders;
+};
+
+TEST_F(ConnectionsTest, ReadsOutsideATransactionSeeTheLastCommitWithoutWaiting) {
+    database().rawInsert("INSERT INTO scratch (code) VALUES ('committed')");
+    database().db().transaction([&](Transaction& tx) {
+        tx.execute("INSERT INTO scratch (code) VALUES ('open')");
+        // The transaction's own thread sees its writes, through the transaction
+        // and through the handle alike.
+        EXPECT_EQ(tx.rawQuery("SELECT code FROM scratch").size(), 2);
+        EXPECT_EQ(codes(), (QStringList{"committed", "open"}));
+        // Another thread answers while the transaction is still open.
+        auto other = std::async(std::launch::async, [&] { return codes(); });
+        ASSERT_EQ(other.wait_for(5s), std::future_status::ready);
+        EXPECT_EQ(other.get(), QStringList{"committed"});
+    });
+    EXPECT_EQ(codes(), (QStringList{"committed", "open"}));
+}
+
+TEST(WriterLock, WaitingThreadsGetTheirTurnInArrivalOrder) {
+    WriterLock lock;
+    lock.lock();
+    lock.lock();  // the holder may take it again
+    std::mutex orderMutex;
+    std::vector<int> order;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i) {
+        threads.emplace_back([&, i] {
+            lock.lock();
+            {
+                std::lock_guard guard(orderMutex);
+                order.push_back(i);
+            }
+            lock.unlock();
+        });
+        // The next thread starts only once this one stands in the queue.
+        for (int spins = 0; lock.waiting() < i + 1 && spins < 100000; ++spins) {
+            std::this_thread::yield();
+        }
+        ASSERT_EQ(lock.waiting(), i + 1);
+    }
+    lock.unlock();
+    EXPECT_TRUE(lock.heldByCurrentThread());
+    lock.unlock();
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(ConnectionsTest, CancelledReadStopsWithItsOwnError) {
+    const char* const endless =
+        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 4000000000) "
+        "SELECT count(*) FROM n";
+    auto token = std::make_shared<ReadCancellation>();
+    const DatabaseHandle db = database().db().withCancellation(token);
+    auto running = std::async(std::launch::async, [&] { db.rawQuery(endless); });
+    std::this_thread::sleep_for(50ms);
+    token->cancel();
+    ASSERT_EQ(running.wait_for(10s), std::future_status::ready);
+    EXPECT_THROW(running.get(), ReadCancelled);
+
+    // A cancelled token stops the next read before it starts; other handles
+    // and the same statement without the token are unaffected.
+    EXPECT_THROW(db.rawQuery("SELECT 1"), ReadCancelled);
+    EXPECT_EQ(toInt(database().db().scalar("SELECT count(*) FROM (SELECT 1 UNION SELECT 2)")), 2);
+    EXPECT_NO_THROW(database()
+                        .db()
+                        .withCancellation(std::make_shared<ReadCancellation>())
+                        .rawQuery("SELECT code FROM scratch"));
+}
+
+TEST_F(ConnectionsTest, PagesBoundAsValuesGiveTheSameRows) {
+    for (int i = 0; i < 10; ++i) {
+        database().rawInsert("INSERT INTO scratch (code) VALUES (?)", {QString::number(i)});
+    }
+    QueryOptions options;
+    options.columns = {"code"};
+    options.orderBy = "id";
+    options.where = "code <> ?";
+    options.whereArgs = {"5"};
+    const Rows all = database().db().query("scratch", options);
+    ASSERT_EQ(all.size(), 9);
+    Rows paged;
+    options.limit = 4;
+    for (options.offset = 0; options.offset < 12; options.offset += 4) {
+        paged += database().db().query("scratch", options);
+    }
+    EXPECT_EQ(paged, all);
+}
+
+TEST(StatementCache, KeepsTheMostRecentlyUsedStatements) {
+    QTemporaryDir dir;
+    Connection connection(dir.filePath("cache.db"), Connection::Mode::ReadWrite, 3);
+    const QString a = "SELECT 1", b = "SELECT 2", c = "SELECT 3", d = "SELECT 4";
+    for (const QString& sql : {a, b, c, a, d}) {
+        connection.run(sql, {}, true);
+    }
+    EXPECT_TRUE(connection.isCached(a));  // used again before d came
+    EXPECT_FALSE(connection.isCached(b));
+    EXPECT_TRUE(connection.isCached(c));
+    EXPECT_TRUE(connection.isCached(d));
+    EXPECT_EQ(connection.cachedStatementCount(), 3);
+
+    // A script is run whole at every call, and its statements see each other.
+    const QString script = "CREATE TABLE IF NOT EXISTS t (x); INSERT INTO t VALUES (1)";
+    connection.run(script, {}, false);
+    connection.run(script, {}, false);
+    EXPECT_EQ(toInt(connection.run("SELECT count(*) FROM t", {}, true).rows[0].valueAt(0)), 2);
+    EXPECT_THROW(connection.run(script, {1}, false), ArgumentError);
+
+    // A cached SELECT * answers with the columns of the changed table.
+    connection.run("SELECT * FROM t", {}, true);
+    connection.run("ALTER TABLE t ADD COLUMN y DEFAULT 7", {}, false);
+    const Rows rows = connection.run("SELECT * FROM t", {}, true).rows;
+    EXPECT_EQ(rows[0].columns(), (QStringList{"x", "y"}));
+}
+
+TEST_F(ConnectionsTest, FailedCommitReachesTheCallerWithNothingKept) {
+    const auto db = database().db();
+    db.execute(
+        "CREATE TABLE parent (id INTEGER PRIMARY KEY); "
+        "CREATE TABLE child (id INTEGER PRIMARY KEY, parent_id INTEGER "
+        "REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)");
+    try {
+        db.transaction([](Transaction& tx) {
+            tx.execute("INSERT INTO scratch (code) VALUES ('lost')");
+            tx.execute("INSERT INTO child (parent_id) VALUES (99)");  // refused only at COMMIT
+        });
+        FAIL() << "the commit passed";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.extendedCode(), 787);  // SQLITE_CONSTRAINT_FOREIGNKEY
+    }
+    EXPECT_TRUE(codes().isEmpty());
+    EXPECT_EQ(toInt(db.scalar("SELECT count(*) FROM child")), 0);
+    db.transaction([](Transaction& tx) { tx.execute("INSERT INTO scratch (code) VALUES ('ok')"); });
+    EXPECT_EQ(codes(), QStringList{"ok"});
+}
+
+// --- Start-up -----------------------------------------------------------------
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override { folders.bindTenant(); }
+    AppDatabase& database() { return AppDatabase::instance(); }
+    QString path() const {
+        return InstallationBindingService::instance().tenantDatabaseDirectory() +
+               "/wexa_pharmacy.db";
+    }
+    // What the start-up writes, table by table.
+    QList<Rows> startupRows() {
+        QList<Rows> tables;
+        for (const char* table :
+             {"app_config", "app_settings", "company_groups", "companies", "fiscal_years",
+              "permissions", "roles", "role_permissions", "user_roles", "users",
+              "customer_notifications", "sales_invoice_notification_checks"}) {
+            tables.append(
+                database().rawQuery(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table)));
+        }
+        return tables;
+    }
+    Rows notifications() {
+        return database().rawQuery(
+            "SELECT customer_id, reference_id FROM customer_notifications "
+            "WHERE notification_type = 'sales_invoice' ORDER BY customer_id, reference_id");
+    }
+    void restart() {
+        database().close();
+        openTenantDatabase();
+    }
+
+    test::TestFolders folders;
+};
+
+// The start's own failures, seen on a first start from the template.
+class FirstStartTest : public StartupTest {
+protected:
+    void SetUp() override { folders.bindTenant(QStringLiteral("demo"), test::TenantStart::Fresh); }
+};
+
+TEST_F(StartupTest, SecondStartOnAnUnchangedDatabaseWritesNothing) {
+    openTenantDatabase();
+    database().rawInsert(
+        "INSERT INTO users (username, password, role) VALUES ('clerk', 'x', 'cashier')");
+    restart();
+    const QList<Rows> before = startupRows();
+    database().close();
+
+    // data_version moves whenever another connection commits.
+    Connection observer(path(), Connection::Mode::ReadOnly);
+    const auto version = [&] {
+        return toInt(observer.run("PRAGMA data_version", {}, true).rows[0].valueAt(0));
+    };
+    const qint64 versionBefore = version();
+    openTenantDatabase();
+    EXPECT_EQ(version(), versionBefore);
+    EXPECT_EQ(startupRows(), before);
+}
+
+TEST_F(StartupTest, NotificationBackfillFollowsEveryChangeThatLeavesOneMissing) {
+    openTenantDatabase();
+    const auto db = database().db();
+    db.execute(
+        "INSERT INTO customers (id, name, phone, company_id) VALUES "
+        "(1, 'walk-in', '__WEXA_WALK_IN__', 1), (2, 'a', '1', 1), (3, 'b', '2', 1)");
+    const auto addInvoice = [&](int id, int customer) {
+        db.execute(
+            "INSERT INTO sales_invoices (id, invoice_number, customer_id, date, subtotal, total, "
+            "cash, company_id, fiscal_year_id) VALUES (?, ?, ?, '2026-01-02', 5, 5, 5, 1, 1)",
+            {id, QString::number(id), customer});
+    };
+    addInvoice(10, 1);
+    addInvoice(11, 2);
+    restart();
+    EXPECT_EQ(notifications(), (Rows{{{"customer_id", 2}, {"reference_id", 11}}}));
+    EXPECT_TRUE(database().rawQuery("SELECT * FROM sales_invoice_notification_checks").isEmpty());
+
+    struct Case {
+        const char* change;
+        Rows expected;
+    };
+    const Case cases[] = {
+        {"DELETE FROM customer_notifications", {{{"customer_id", 2}, {"reference_id", 11}}}},
+        {"UPDATE sales_invoices SET customer_id = 3 WHERE id = 11",
+         {{{"customer_id", 2}, {"reference_id", 11}}, {{"customer_id", 3}, {"reference_id", 11}}}},
+        {"UPDATE customer_notifications SET reference_id = 99 WHERE customer_id = 3",
+         {{{"customer_id", 2}, {"reference_id", 11}},
+          {{"customer_id", 3}, {"reference_id", 11}},
+          {{"customer_id", 3}, {"reference_id", 99}}}},
+        {"UPDATE customers SET phone = '3' WHERE id = 1",
+         {{{"customer_id", 1}, {"reference_id", 10}},
+          {{"customer_id", 2}, {"reference_id", 11}},
+          {{"customer_id", 3}, {"reference_id", 11}},
+          {{"customer_id", 3}, {"reference_id", 99}}}},
+    };
+    for (const Case& c : cases) {
+        database().db().execute(c.change);
+        restart();
+        EXPECT_EQ(notifications(), c.expected) << c.change;
+    }
+}
+
+TEST_F(FirstStartTest, FailedStartKeepsTheConnectionAndARetryAfterCloseRunsEveryStep) {
+    int seeds = 0;
+    StartupInputs inputs = tenantStartupInputs();
+    inputs.seedAccessRows = [&](const DatabaseHandle& db) {
+        if (++seeds == 1) {
+            throw StateError("seed failed");
+        }
+        seedAccessRows(db);
+    };
+    const auto guardExists = [&] {
+        return !database()
+                    .rawQuery("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = ?",
+                              {"trg_wexa_items_archive_on_delete"})
+                    .isEmpty();
+    };
+    EXPECT_THROW(database().init(inputs), StateError);
+    EXPECT_TRUE(database().isOpen());
+    EXPECT_FALSE(guardExists());  // the steps after the failed one did not run
+    database().rawUpdate("UPDATE companies SET name = 'renamed' WHERE id = 1");
+    database().init(inputs);  // still open: nothing runs
+    EXPECT_EQ(seeds, 1);
+
+    database().close();
+    database().init(inputs);
+    EXPECT_EQ(seeds, 2);
+    EXPECT_TRUE(guardExists());
+    EXPECT_NE(toText(database().db().scalar("SELECT name FROM companies WHERE id = 1")), "renamed");
+}
+
+TEST_F(StartupTest, SchemaStepThatFailsLeavesCommitsFullySynced) {
+    openTenantDatabase();
+    database().db().execute("ALTER TABLE sales_invoices RENAME TO sales_invoices_away");
+    database().close();
+    EXPECT_THROW(openTenantDatabase(), DbError);  // the upgrade cannot add its columns
+    EXPECT_EQ(toInt(database().db().scalar("PRAGMA synchronous")), 2);  // FULL
+    database().db().execute("ALTER TABLE sales_invoices_away RENAME TO sales_invoices");
+    database().close();
+    openTenantDatabase();
+    EXPECT_EQ(toInt(database().db().scalar("PRAGMA synchronous")), 2);
+}
+
+TEST_F(FirstStartTest, CloseKeepsThePathOfAStartThatNeverOpened) {
+    // A folder where the file should be: the path step passes, the open fails.
+    ASSERT_TRUE(QDir().mkpath(path()));
+    EXPECT_THROW(openTenantDatabase(), DbError);
+    EXPECT_FALSE(database().isOpen());
+    EXPECT_EQ(database().databasePath(), path());
+    database().close();
+    EXPECT_EQ(database().databasePath(), path());
+
+    ASSERT_TRUE(QDir(path()).removeRecursively());
+    openTenantDatabase();
+    database().close();
+    EXPECT_TRUE(database().databasePath().isEmpty());
+}
+
+}  // namespace
+}  // namespace wexa
