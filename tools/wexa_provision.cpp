@@ -12,7 +12,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QUuid>
 
 #include <cstdio>
@@ -57,36 +56,18 @@ PharmacyTenantBinding bindingFromOptions(const QCommandLineParser& options) {
     return binding;
 }
 
+// The same reading as the application's own, so no file handed in can crash
+// or hang this tool either.
 PharmacyTenantBinding bindingFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw ArgumentError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    std::optional<PharmacyTenantBinding> binding =
+        InstallationBindingService::readBindingFile(path);
+    if (!binding) {
+        throw ArgumentError(QStringLiteral("cannot read %1: no such file").arg(path));
     }
-    const Json decoded = parseJson(file.readAll());
-    if (!decoded.is_object()) {
-        throw ArgumentError(QStringLiteral("%1 does not hold a JSON object").arg(path));
+    if (binding->boundAt.isEmpty()) {
+        binding->boundAt = nowStamp();
     }
-    PharmacyTenantBinding binding = PharmacyTenantBinding::fromJson(decoded);
-    if (binding.boundAt.isEmpty()) {
-        binding.boundAt = nowStamp();
-    }
-    return binding;
-}
-
-QString whyUnusable(const PharmacyTenantBinding& binding) {
-    if (binding.tenantUuid.isEmpty()) {
-        return QStringLiteral("the tenant UUID is empty");
-    }
-    if (binding.tenantKey.isEmpty()) {
-        return QStringLiteral("the tenant key is empty (--tenant-key)");
-    }
-    if (binding.tenantName.isEmpty()) {
-        return QStringLiteral("the tenant name is empty (--tenant-name)");
-    }
-    if (binding.homeBranch.id.isEmpty()) {
-        return QStringLiteral("the home branch id is empty (--branch-id)");
-    }
-    return QStringLiteral("no active allowed branch has the home branch's id");
+    return *binding;
 }
 
 }  // namespace
@@ -121,9 +102,10 @@ int main(int argc, char** argv) {
         const PharmacyTenantBinding binding = options.isSet("from-json")
                                                   ? bindingFromFile(options.value("from-json"))
                                                   : bindingFromOptions(options);
+        // Checked before anything is written, so a refused binding leaves
+        // the installation as it was.
         if (!binding.isValid()) {
-            return fail(
-                QStringLiteral("refusing an unusable binding: %1").arg(whyUnusable(binding)));
+            return fail(QStringLiteral("refusing an unusable binding: %1").arg(binding.problem()));
         }
         service._saveBinding(binding);
         service.init();
