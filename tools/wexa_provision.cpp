@@ -15,6 +15,7 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <utility>
 
 using namespace wexa;
 
@@ -70,6 +71,22 @@ PharmacyTenantBinding bindingFromFile(const QString& path) {
     return *binding;
 }
 
+// Names the option behind a refusal of a binding built from options.
+QString withOption(const QString& problem) {
+    static const std::pair<const char*, const char*> kOptions[] = {
+        {"the tenant key", "--tenant-key"},
+        {"the tenant name", "--tenant-name"},
+        {"the home branch id", "--branch-id"},
+        {"the home branch name", "--branch-name"},
+    };
+    for (const auto& [subject, option] : kOptions) {
+        if (problem.startsWith(QLatin1String(subject))) {
+            return QStringLiteral("%1 (%2)").arg(problem, QLatin1String(option));
+        }
+    }
+    return problem;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +122,9 @@ int main(int argc, char** argv) {
         // Checked before anything is written, so a refused binding leaves
         // the installation as it was.
         if (!binding.isValid()) {
-            return fail(QStringLiteral("refusing an unusable binding: %1").arg(binding.problem()));
+            const QString problem =
+                options.isSet("from-json") ? binding.problem() : withOption(binding.problem());
+            return fail(QStringLiteral("refusing an unusable binding: %1").arg(problem));
         }
         service._saveBinding(binding);
         service.init();
