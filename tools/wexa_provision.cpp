@@ -12,10 +12,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QUuid>
 
 #include <cstdio>
+#include <utility>
 
 using namespace wexa;
 
@@ -57,36 +57,34 @@ PharmacyTenantBinding bindingFromOptions(const QCommandLineParser& options) {
     return binding;
 }
 
+// The same reading as the application's own, so no file handed in can crash
+// or hang this tool either.
 PharmacyTenantBinding bindingFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw ArgumentError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    std::optional<PharmacyTenantBinding> binding =
+        InstallationBindingService::readBindingFile(path);
+    if (!binding) {
+        throw ArgumentError(QStringLiteral("cannot read %1: no such file").arg(path));
     }
-    const Json decoded = parseJson(file.readAll());
-    if (!decoded.is_object()) {
-        throw ArgumentError(QStringLiteral("%1 does not hold a JSON object").arg(path));
+    if (binding->boundAt.isEmpty()) {
+        binding->boundAt = nowStamp();
     }
-    PharmacyTenantBinding binding = PharmacyTenantBinding::fromJson(decoded);
-    if (binding.boundAt.isEmpty()) {
-        binding.boundAt = nowStamp();
-    }
-    return binding;
+    return *binding;
 }
 
-QString whyUnusable(const PharmacyTenantBinding& binding) {
-    if (binding.tenantUuid.isEmpty()) {
-        return QStringLiteral("the tenant UUID is empty");
+// Names the option behind a refusal of a binding built from options.
+QString withOption(const QString& problem) {
+    static const std::pair<const char*, const char*> kOptions[] = {
+        {"the tenant key", "--tenant-key"},
+        {"the tenant name", "--tenant-name"},
+        {"the home branch id", "--branch-id"},
+        {"the home branch name", "--branch-name"},
+    };
+    for (const auto& [subject, option] : kOptions) {
+        if (problem.startsWith(QLatin1String(subject))) {
+            return QStringLiteral("%1 (%2)").arg(problem, QLatin1String(option));
+        }
     }
-    if (binding.tenantKey.isEmpty()) {
-        return QStringLiteral("the tenant key is empty (--tenant-key)");
-    }
-    if (binding.tenantName.isEmpty()) {
-        return QStringLiteral("the tenant name is empty (--tenant-name)");
-    }
-    if (binding.homeBranch.id.isEmpty()) {
-        return QStringLiteral("the home branch id is empty (--branch-id)");
-    }
-    return QStringLiteral("no active allowed branch has the home branch's id");
+    return problem;
 }
 
 }  // namespace
@@ -121,9 +119,12 @@ int main(int argc, char** argv) {
         const PharmacyTenantBinding binding = options.isSet("from-json")
                                                   ? bindingFromFile(options.value("from-json"))
                                                   : bindingFromOptions(options);
+        // Checked before anything is written, so a refused binding leaves
+        // the installation as it was.
         if (!binding.isValid()) {
-            return fail(
-                QStringLiteral("refusing an unusable binding: %1").arg(whyUnusable(binding)));
+            const QString problem =
+                options.isSet("from-json") ? binding.problem() : withOption(binding.problem());
+            return fail(QStringLiteral("refusing an unusable binding: %1").arg(problem));
         }
         service._saveBinding(binding);
         service.init();

@@ -4,6 +4,7 @@
 #include "support/errors.h"
 #include "support/files.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
@@ -19,6 +20,9 @@ const QString kProductFolder = QStringLiteral("Pharmacy");
 const QString kBindingFileName = QStringLiteral("installation_binding.json");
 const QString kInstallationIdFileName = QStringLiteral("installation_id");
 const QString& kDefaultCompanyName = context_text::kUnboundCompanyName;
+const int kInstallationIdLength = 64;
+// Room for the id and whatever line end an editor adds; a bigger file is not an id.
+const qint64 kMaxInstallationIdFileBytes = 4096;
 
 QString textField(const Json& object, const char* key) {
     const auto found = object.find(key);
@@ -92,16 +96,44 @@ Json PharmacyTenantBinding::toJson() const {
 }
 
 bool PharmacyTenantBinding::isValid() const {
-    if (tenantUuid.trimmed().isEmpty() || tenantKey.trimmed().isEmpty() ||
-        tenantName.trimmed().isEmpty() || homeBranch.id.trimmed().isEmpty()) {
-        return false;
+    return problem().isEmpty();
+}
+
+QString PharmacyTenantBinding::problem() const {
+    if (tenantUuid.trimmed().isEmpty()) {
+        return QStringLiteral("the tenant UUID is empty");
     }
+    if (tenantKey.trimmed().isEmpty()) {
+        return QStringLiteral("the tenant key is empty");
+    }
+    if (tenantName.trimmed().isEmpty()) {
+        return QStringLiteral("the tenant name is empty");
+    }
+    if (homeBranch.id.trimmed().isEmpty()) {
+        return QStringLiteral("the home branch id is empty");
+    }
+    if (tenantKey.size() > kMaxTenantKeyLength) {
+        return QStringLiteral("the tenant key is longer than %1 characters")
+            .arg(kMaxTenantKeyLength);
+    }
+    const QString longName = QStringLiteral("%1 is longer than %2 characters");
+    if (tenantName.size() > kMaxNameLength) {
+        return longName.arg(QStringLiteral("the tenant name")).arg(kMaxNameLength);
+    }
+    if (homeBranch.name.size() > kMaxNameLength) {
+        return longName.arg(QStringLiteral("the home branch name")).arg(kMaxNameLength);
+    }
+    bool homeAllowed = false;
     for (const auto& branch : allowedBranches) {
-        if (branch.id == homeBranch.id && branch.isActive) {
-            return true;
+        if (branch.name.size() > kMaxNameLength) {
+            return longName.arg(QStringLiteral("an allowed branch name")).arg(kMaxNameLength);
         }
+        homeAllowed = homeAllowed || (branch.id == homeBranch.id && branch.isActive);
     }
-    return false;
+    if (!homeAllowed) {
+        return QStringLiteral("no active allowed branch has the home branch's id");
+    }
+    return {};
 }
 
 bool InstallationIdentity::isUsable() const {
@@ -131,33 +163,40 @@ void InstallationBindingService::useFolders(const Folders& folders) {
 }
 
 QString InstallationBindingService::pharmacyFolder(const QString& root) const {
-    return QDir(root).filePath(kVendorFolder + QLatin1Char('/') + kProductFolder);
+    return makeOwnFolders(root, kVendorFolder + QLatin1Char('/') + kProductFolder);
 }
 
 QString InstallationBindingService::_bindingFile() const {
-    const QString folder = pharmacyFolder(_folders.appSupport);
-    makePrivateDirs(folder);
-    return QDir(folder).filePath(kBindingFileName);
+    return QDir(pharmacyFolder(_folders.appSupport)).filePath(kBindingFileName);
+}
+
+std::optional<PharmacyTenantBinding> InstallationBindingService::readBindingFile(
+    const QString& path) {
+    const std::optional<QByteArray> bytes = readSmallFile(path, kMaxBindingFileBytes);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    const Json decoded = parseJson(*bytes);
+    if (!decoded.is_object()) {
+        throw ArgumentError(QStringLiteral("%1 does not hold a JSON object").arg(path));
+    }
+    return PharmacyTenantBinding::fromJson(decoded);
 }
 
 std::optional<PharmacyTenantBinding> InstallationBindingService::_loadBinding() const {
+    const QString path = _bindingFile();
     try {
-        QFile file(_bindingFile());
-        if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
-            return std::nullopt;
-        }
-        const Json decoded = parseJson(file.readAll());
-        if (!decoded.is_object()) {
-            return std::nullopt;
-        }
-        PharmacyTenantBinding binding = PharmacyTenantBinding::fromJson(decoded);
-        if (!binding.isValid()) {
+        const std::optional<PharmacyTenantBinding> binding = readBindingFile(path);
+        if (binding && !binding->isValid()) {
+            qWarning().noquote() << "Installation binding" << path
+                                 << "is not usable:" << binding->problem();
             return std::nullopt;
         }
         return binding;
-    } catch (const std::exception&) {
-        // An unreadable binding simply leaves the installation unbound; the
-        // start-up then says "Tenant is not provisioned".
+    } catch (const ArgumentError& refused) {
+        // A refused file leaves the installation unbound; the start-up then
+        // says "Tenant is not provisioned".
+        qWarning().noquote() << "Installation binding refused:" << refused.message();
         return std::nullopt;
     }
 }
@@ -166,18 +205,51 @@ void InstallationBindingService::_saveBinding(const PharmacyTenantBinding& bindi
     writeFileAtomically(_bindingFile(), jsonText(binding.toJson()).toUtf8());
 }
 
-QString InstallationBindingService::loadOrCreateInstallationId() const {
-    const QString folder = pharmacyFolder(_folders.appSupport);
-    makePrivateDirs(folder);
-    const QString path = QDir(folder).filePath(kInstallationIdFileName);
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QString stored = QString::fromUtf8(file.readAll()).trimmed();
-        if (!stored.isEmpty()) {
-            return stored;
+namespace {
+
+bool isInstallationId(const QString& text) {
+    if (text.size() != kInstallationIdLength) {
+        return false;
+    }
+    for (const QChar c : text) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))) {
+            return false;
         }
     }
-    QByteArray bytes(32, Qt::Uninitialized);
+    return true;
+}
+
+// The stored id when the file holds one of the form we write (a line end
+// after it is allowed); else empty, with the reason logged.
+QString storedInstallationId(const QString& path) {
+    try {
+        const std::optional<QByteArray> bytes = readSmallFile(path, kMaxInstallationIdFileBytes);
+        if (!bytes) {
+            return {};
+        }
+        const QString stored = QString::fromLatin1(*bytes).trimmed();
+        if (isInstallationId(stored)) {
+            return stored;
+        }
+        qWarning().noquote() << "Installation id in" << path << "is not 64 lower-case hex digits"
+                             << "(" << bytes->size() << "bytes ); a new one is made";
+    } catch (const ArgumentError& refused) {
+        qWarning().noquote() << "Installation id refused:" << refused.message()
+                             << "- a new one is made";
+    }
+    return {};
+}
+
+}  // namespace
+
+QString InstallationBindingService::loadOrCreateInstallationId() const {
+    const QString path =
+        QDir(pharmacyFolder(_folders.appSupport)).filePath(kInstallationIdFileName);
+    const QString stored = storedInstallationId(path);
+    if (!stored.isEmpty()) {
+        return stored;
+    }
+    QByteArray bytes(kInstallationIdLength / 2, Qt::Uninitialized);
     QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
     const QString id = QString::fromLatin1(bytes.toHex());
     writeFileAtomically(path, id.toUtf8());
@@ -226,11 +298,9 @@ QString InstallationBindingService::tenantDatabaseDirectory() const {
     if (!_binding || !_binding->isValid()) {
         throw StateError(context_text::kTenantNotProvisioned);
     }
-    const QString folder =
-        QDir(pharmacyFolder(_folders.documents))
-            .filePath(QStringLiteral("tenants/") + sanitizeKey(_binding->tenantKey));
-    makePrivateDirs(folder);
-    return folder;
+    return makeOwnFolders(_folders.documents, kVendorFolder + QLatin1Char('/') + kProductFolder +
+                                                  QStringLiteral("/tenants/") +
+                                                  sanitizeKey(_binding->tenantKey));
 }
 
 QString InstallationBindingService::companyName() const {

@@ -33,12 +33,20 @@ struct PharmacyTenantBinding {
     QList<PharmacyBranchBinding> allowedBranches;
     QString boundAt;
 
+    // The tenant key names a folder (at most 255 bytes on most file systems)
+    // and the names are shown as titles; longer ones make a binding unusable.
+    static constexpr int kMaxTenantKeyLength = 100;
+    static constexpr int kMaxNameLength = 200;
+
     // Throws ArgumentError when home_branch is present but not an object.
     static PharmacyTenantBinding fromJson(const Json& object);
     Json toJson() const;
-    // Tenant UUID, key, name and home branch id are set, and the allowed list
-    // has an active entry with the home branch's id.
+    // Tenant UUID, key, name and home branch id are set, the key and the
+    // names are within their lengths, and the allowed list has an active
+    // entry with the home branch's id.
     bool isValid() const;
+    // Why the binding is not usable, in a few English words; empty when it is.
+    QString problem() const;
     bool operator==(const PharmacyTenantBinding&) const = default;
 };
 
@@ -79,7 +87,9 @@ public:
 
     // The binding file's path; its folders are created (owner-only).
     QString _bindingFile() const;
-    // A usable binding from the file, or nothing; never throws.
+    // A usable binding from the file, or nothing when there is none or it is
+    // refused (logged). A failure of the file system itself (disk, rights,
+    // I/O) is thrown as StateError.
     std::optional<PharmacyTenantBinding> _loadBinding() const;
     // Writes the file atomically (temporary file renamed over the old one).
     void _saveBinding(const PharmacyTenantBinding& binding) const;
@@ -96,6 +106,14 @@ public:
 
     // Every character but A-Z, a-z, 0-9, "_" and "-" becomes "_".
     static QString sanitizeKey(const QString& key);
+
+    // The largest binding file read; anything bigger is refused unread.
+    static constexpr qint64 kMaxBindingFileBytes = 1024 * 1024;
+    // Reads a binding file of the binding format, usable or not; nothing when
+    // no file is there. Throws ArgumentError when the file is refused (not a
+    // regular file, too large, nested too deeply, malformed, not an object)
+    // and StateError when it cannot be read.
+    static std::optional<PharmacyTenantBinding> readBindingFile(const QString& path);
 
 private:
     QString pharmacyFolder(const QString& root) const;

@@ -1,6 +1,7 @@
 #include "db/app_database.h"
 
 #include "db/connection.h"
+#include "db/database_file.h"
 #include "db/db_texts.h"
 #include "db/startup_steps.h"
 #include "support/errors.h"
@@ -28,9 +29,13 @@ const QString& kNotInitialized = db_text::kNotInitialized;
 
 // The connection settings, in this order. synchronous is FULL rather than
 // NORMAL: with NORMAL a power cut can take back sales already reported saved.
+// The busy time-out comes first as well: journal_mode needs a lock, and
+// without it a second copy of the application opening the database while
+// the first closes it would fail at once with "database is locked".
 const char* const kConnectionPragmas[] = {
-    "PRAGMA foreign_keys = ON",   "PRAGMA journal_mode = WAL",  "PRAGMA synchronous = FULL",
-    "PRAGMA temp_store = MEMORY", "PRAGMA cache_size = -20000", "PRAGMA busy_timeout = 5000",
+    "PRAGMA busy_timeout = 5000", "PRAGMA foreign_keys = ON",   "PRAGMA journal_mode = WAL",
+    "PRAGMA synchronous = FULL",  "PRAGMA temp_store = MEMORY", "PRAGMA cache_size = -20000",
+    "PRAGMA busy_timeout = 5000",
 };
 
 void checkSqliteLibrary() {
@@ -50,13 +55,6 @@ QByteArray readTemplate() {
                              .arg(AppDatabase::kTemplateResource, file.errorString()));
     }
     return file.readAll();
-}
-
-// The marker is written before the copy lands and removed only once the copy
-// has been emptied, so a stop anywhere in between is finished at the next start.
-void copyTemplate(const QString& path, const QString& marker) {
-    writeFileAtomically(marker, QByteArrayLiteral("template copy waiting to be emptied\n"));
-    writeFileAtomically(path, readTemplate());
 }
 
 // The schema steps commit statement by statement, a few hundred commits on a
@@ -176,9 +174,10 @@ void AppDatabase::init(const StartupInputs& inputs) {
         _path = path;
     }
     const QString marker = path + kFreshCopyMarkerSuffix;
-    if (!QFile::exists(path)) {
-        copyTemplate(path, marker);
-    }
+    // Another copy of the application starting this tenant waits here until
+    // this start-up has finished, then finds a started database.
+    const ExclusiveFileLock startupLock(startupLockPath(path), kStartupLockWaitMs);
+    prepareDatabaseFile(path, marker, readTemplate);
     openConnection(path);
 
     const DatabaseHandle handle = db();
@@ -193,9 +192,19 @@ void AppDatabase::init(const StartupInputs& inputs) {
         ensurePerformanceIndexes(handle);
     }
     if (QFile::exists(marker)) {
-        emptyTemplateTables(handle);
-        if (!QFile::remove(marker)) {
-            throw StateError(QStringLiteral("Cannot remove %1").arg(marker));
+        // The emptying records itself in the same transaction, so a marker
+        // beside a database that says it was emptied is stale (a database
+        // restored into the folder after a failed first start).
+        if (templateWasEmptied(handle)) {
+            qWarning().noquote() << "Database start-up: stale marker" << marker
+                                 << "beside an emptied database; nothing is deleted";
+        } else {
+            emptyTemplateTables(handle);
+        }
+        QFile markerFile(marker);
+        if (!markerFile.remove()) {
+            throw StateError(
+                QStringLiteral("Cannot remove %1: %2").arg(marker, markerFile.errorString()));
         }
     }
     ensureRuntimeRows(handle, inputs.identity, inputs.apiBaseUrl);

@@ -9,7 +9,39 @@ QString jsonText(const Json& value, int indent) {
     return fromStd(value.dump(indent, ' ', false, Json::error_handler_t::replace));
 }
 
-Json parseJson(const QByteArray& utf8) {
+namespace {
+
+// Counts brackets outside strings only; the parser judges everything else.
+void checkNesting(const QByteArray& utf8, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : utf8) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) {
+                throw ArgumentError(
+                    QStringLiteral("Malformed JSON: nested deeper than %1 levels").arg(maxDepth));
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
+}  // namespace
+
+Json parseJson(const QByteArray& utf8, int maxDepth) {
+    checkNesting(utf8, maxDepth);
     try {
         return Json::parse(utf8.constBegin(), utf8.constEnd());
     } catch (const Json::exception& e) {

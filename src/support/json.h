@@ -20,8 +20,13 @@ inline QString fromStd(const std::string& text) {
 
 // Compact text (no blanks) or indented text; invalid UTF-8 is replaced, never thrown.
 QString jsonText(const Json& value, int indent = -1);
-// Parses JSON text; throws ArgumentError with the parser's message on bad input.
-Json parseJson(const QByteArray& utf8);
+// How deeply arrays and objects may nest in JSON we read. Deeper values would
+// take the JSON library's recursive copy and printing beyond the stack.
+inline constexpr int kJsonMaxDepth = 64;
+
+// Parses JSON text; throws ArgumentError with the parser's message on bad
+// input, and before parsing when arrays and objects nest deeper than maxDepth.
+Json parseJson(const QByteArray& utf8, int maxDepth = kJsonMaxDepth);
 
 // A stored value as JSON: null, integer, real, text, blob as Base64 text.
 Json toJson(const QVariant& value);

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace wexa {
 namespace {
 
@@ -108,7 +111,11 @@ TEST(InstallationBinding, SaveReplacesTheFileAndDropsUnknownKeys) {
     EXPECT_FALSE(written.contains("extra"));
     EXPECT_TRUE(written.startsWith(R"({"tenant_uuid":"u-1","tenant_key":"alshifa",)"));
     EXPECT_TRUE(written.contains(R"("is_main":false,"is_active":true})"));
-    EXPECT_FALSE(QFile::exists(service._bindingFile() + ".tmp"));
+    // No temporary file is left beside the binding.
+    EXPECT_EQ(QFileInfo(service._bindingFile())
+                  .dir()
+                  .entryList({"installation_binding.json*"}, QDir::Files | QDir::System),
+              QStringList{"installation_binding.json"});
     EXPECT_EQ(service._loadBinding()->tenantName, "الشفاء الجديدة");
 }
 
@@ -150,6 +157,190 @@ TEST(InstallationBinding, InstallationIdIsStableAcrossRuns) {
 
     TestFolders other;  // another user
     EXPECT_NE(InstallationBindingService::instance().getDeviceUuid(), first);
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info.st_mode & 07777;
+}
+
+QString usableWith(const char* from, const QString& to) {
+    QString text = QString::fromUtf8(kUsable);
+    text.replace(QString::fromUtf8(from), to);
+    return text;
+}
+
+struct HostileCase {
+    const char* name;
+    std::function<void(const QString& path)> plant;
+};
+
+void plantText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+// What a hostile or careless hand can leave at the binding's path. None may
+// crash, hang or exhaust memory: each leaves the installation unbound, so
+// the start-up says the tenant is not provisioned.
+TEST(InstallationBinding, HostileBindingFilesLeaveTheInstallationUnbound) {
+    const QByteArray deep = QByteArray(65000, '[') + QByteArray(65000, ']');
+    const HostileCase cases[] = {
+        {"a value nested 65,000 levels deep",
+         [&](const QString& path) {
+             plantText(path, usableWith(R"("u-1")", QString::fromLatin1(deep)).toUtf8());
+         }},
+        {"an unknown key nested 65,000 levels deep",
+         [&](const QString& path) {
+             plantText(path, usableWith(R"("bound_at")",
+                                        "\"x\":" + QString::fromLatin1(deep) + ",\"bound_at\"")
+                                 .toUtf8());
+         }},
+        {"a whole file nested 65 levels deep",
+         [](const QString& path) { plantText(path, QByteArray(65, '[') + QByteArray(65, ']')); }},
+        {"a usable binding padded past 1 MB",
+         [](const QString& path) {
+             plantText(path, QByteArray(kUsable) + QByteArray(1024 * 1024, ' '));
+         }},
+        {"a FIFO",
+         [](const QString& path) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         }},
+        {"a link to /dev/zero",
+         [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
+        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolders folders;
+        auto& service = InstallationBindingService::instance();
+        c.plant(service._bindingFile());
+        EXPECT_NO_THROW(service.init());
+        EXPECT_FALSE(service.binding().has_value());
+        EXPECT_EQ(service.companyName(), "WEXA Pharmacy");
+        EXPECT_THROW(service.tenantDatabaseDirectory(), StateError);
+    }
+}
+
+TEST(InstallationBinding, FileSystemFailuresWhileReadingAreNotSwallowed) {
+    TestFolders folders;
+    QFile blocker(folders.appSupport());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder belongs
+    blocker.close();
+    EXPECT_THROW(InstallationBindingService::instance()._loadBinding(), StateError);
+}
+
+struct LengthCase {
+    const char* name;
+    std::function<void(PharmacyTenantBinding&)> change;
+    bool usable;
+};
+
+// The tenant key names a folder and the names are shown as titles: lengths
+// that neither can carry make the binding unusable.
+TEST(InstallationBinding, KeysAndNamesMustFitAFolderAndATitle) {
+    const LengthCase cases[] = {
+        {"key of 100", [](auto& b) { b.tenantKey = QString(100, 'k'); }, true},
+        {"key of 101", [](auto& b) { b.tenantKey = QString(101, 'k'); }, false},
+        {"key of 300", [](auto& b) { b.tenantKey = QString(300, 'k'); }, false},
+        {"name of 200", [](auto& b) { b.tenantName = QString(200, u'ص'); }, true},
+        {"name of 201", [](auto& b) { b.tenantName = QString(201, u'ص'); }, false},
+        {"name of 100 KB", [](auto& b) { b.tenantName = QString(100 * 1024, 'n'); }, false},
+        {"home branch name of 201",
+         [](auto& b) {
+             b.homeBranch.name = QString(201, 'b');
+             b.allowedBranches = {b.homeBranch};
+         },
+         false},
+        {"other branch name of 201",
+         [](auto& b) {
+             b.allowedBranches.append({"b2", "second", QString(201, 'b'), false, true});
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PharmacyTenantBinding binding = test::sampleBinding();
+        c.change(binding);
+        EXPECT_EQ(binding.isValid(), c.usable);
+    }
+}
+
+struct IdCase {
+    const char* name;
+    std::function<void(const QString& path)> plant;
+    bool kept;
+};
+
+TEST(InstallationBinding, InstallationIdOfAnotherFormIsReplaced) {
+    const QByteArray valid(64, 'a');
+    const IdCase cases[] = {
+        {"the id as written", [&](const QString& p) { plantText(p, valid); }, true},
+        {"the id with a line end", [&](const QString& p) { plantText(p, valid + "\n"); }, true},
+        {"10 MB", [](const QString& p) { plantText(p, QByteArray(10 * 1024 * 1024, 'a')); }, false},
+        {"63 digits", [](const QString& p) { plantText(p, QByteArray(63, 'a')); }, false},
+        {"upper-case digits", [](const QString& p) { plantText(p, QByteArray(64, 'A')); }, false},
+        {"not hexadecimal", [](const QString& p) { plantText(p, QByteArray(64, 'g')); }, false},
+        {"a FIFO",
+         [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolders folders;
+        auto& service = InstallationBindingService::instance();
+        const QString path =
+            QFileInfo(service._bindingFile()).absolutePath() + QStringLiteral("/installation_id");
+        c.plant(path);
+        service.init();
+        const QString id = service.installationId();
+        EXPECT_TRUE(QRegularExpression("^[0-9a-f]{64}$").match(id).hasMatch());
+        EXPECT_EQ(id == QString::fromLatin1(valid), c.kept);
+        QFile stored(path);
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        EXPECT_EQ(QString::fromLatin1(stored.read(100)).trimmed(), id);
+    }
+}
+
+TEST(InstallationBinding, BindingFilesAndFoldersAreTheOwnersOnly) {
+    TestFolders folders;
+    const mode_t oldMask = ::umask(0);
+    const QString appFolder = folders.appSupport() + "/WexaSoftworks/Pharmacy";
+    const QString tenants = folders.documents() + "/WexaSoftworks/Pharmacy/tenants";
+    QDir().mkpath(appFolder);
+    QDir().mkpath(tenants + "/demo");
+    for (const QString& folder :
+         {folders.appSupport() + "/WexaSoftworks", appFolder,
+          folders.documents() + "/WexaSoftworks", folders.documents() + "/WexaSoftworks/Pharmacy",
+          tenants, tenants + "/demo"}) {
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    }
+    folders.bindTenant("demo", test::TenantStart::Fresh);
+    const QString tenantFolder = InstallationBindingService::instance().tenantDatabaseDirectory();
+    ::umask(oldMask);
+    EXPECT_EQ(modeOf(appFolder + "/installation_binding.json"), 0600u);
+    EXPECT_EQ(modeOf(appFolder + "/installation_id"), 0600u);
+    for (const QString& folder :
+         {folders.appSupport() + "/WexaSoftworks", appFolder,
+          folders.documents() + "/WexaSoftworks", folders.documents() + "/WexaSoftworks/Pharmacy",
+          tenants, tenantFolder}) {
+        EXPECT_EQ(modeOf(folder), 0700u) << folder.toStdString();
+    }
+}
+
+TEST(InstallationBinding, LinkPlantedAtTheTemporaryNameIsNotFollowed) {
+    TestFolders folders;
+    auto& service = InstallationBindingService::instance();
+    const QString victim = QDir(folders.root()).filePath("victim");
+    plantText(victim, "precious");
+    ASSERT_TRUE(QFile::link(victim, service._bindingFile() + ".tmp"));
+    folders.bindTenant("demo", test::TenantStart::Fresh);
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "precious");
+    EXPECT_TRUE(service.binding().has_value());
 }
 
 }  // namespace

@@ -6,11 +6,18 @@
 #include "support/errors.h"
 #include "support/values.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <atomic>
+#include <csignal>
+#include <cstring>
 #include <thread>
 
 namespace wexa {
@@ -217,6 +224,143 @@ TEST_F(AppDatabaseTest, HandleKeptAfterCloseFailsCleanly) {
     const auto db = database().db();
     database().close();
     EXPECT_THROW(db.rawQuery("SELECT 1"), StateError);
+}
+
+// Keeps a umask of 000 for one test, as a careless login script would set it.
+class OpenUmask {
+public:
+    OpenUmask() : _old(::umask(0)) {}
+    ~OpenUmask() { ::umask(_old); }
+
+private:
+    mode_t _old;
+};
+
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info.st_mode & 07777;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+qint64 countOf(const QString& table) {
+    return toInt(AppDatabase::instance().db().scalar("SELECT COUNT(*) FROM " + table));
+}
+
+TEST_F(AppDatabaseTest, MarkerBesideAnEmptiedDatabaseIsRemovedAndNothingIsDeleted) {
+    // A first start failed after the copy, then a database in use was restored
+    // into the folder: the marker it left must not empty the restored data.
+    openTenantDatabase();
+    database().rawInsert("INSERT INTO customers (name) VALUES ('kept')");
+    database().rawInsert("INSERT INTO users (username) VALUES ('kept')");
+    database().close();
+    const QString marker = expectedPath() + AppDatabase::kFreshCopyMarkerSuffix;
+    writeBytes(marker, "left by a failed start\n");
+    openTenantDatabase();
+    EXPECT_EQ(countOf("customers"), 1);
+    EXPECT_EQ(countOf("users"), 1);
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+TEST_F(AppDatabaseTest, ZeroByteDatabaseCountsAsAbsent) {
+    QDir().mkpath(QFileInfo(expectedPath()).absolutePath());
+    writeBytes(expectedPath(), {});
+    openTenantDatabase();
+    EXPECT_EQ(countOf("users"), 0);
+    EXPECT_FALSE(
+        toText(database().db().scalar(
+                   "SELECT value FROM app_config WHERE key = 'tenant_template_cleared_at'"))
+            .isEmpty());
+}
+
+TEST_F(AppDatabaseTest, LogLeftBehindByADeletedDatabaseNeverReachesTheNewCopy) {
+    // The write-ahead log of a database someone deleted would otherwise be
+    // replayed into the fresh copy of the template.
+    openTenantDatabase();
+    database().rawInsert("INSERT INTO customers (name) VALUES ('old')");
+    const QByteArray staleLog = [&] {
+        QFile log(expectedPath() + "-wal");
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(staleLog.isEmpty());
+    database().close();
+    QFile::remove(expectedPath());
+    writeBytes(expectedPath() + "-wal", staleLog);
+    openTenantDatabase();
+    EXPECT_EQ(toText(database().db().scalar("PRAGMA integrity_check")), "ok");
+    EXPECT_EQ(countOf("customers"), 0);
+}
+
+TEST_F(AppDatabaseTest, LinksPlantedAtTemporaryNamesAreNotFollowed) {
+    const QString folder = QFileInfo(expectedPath()).absolutePath();
+    QDir().mkpath(folder);
+    const QString victim = QDir(folders.root()).filePath("victim");
+    writeBytes(victim, "precious");
+    for (const QString& planted :
+         {expectedPath() + ".tmp", expectedPath() + AppDatabase::kFreshCopyMarkerSuffix + ".tmp"}) {
+        ASSERT_TRUE(QFile::link(victim, planted));
+    }
+    openTenantDatabase();
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "precious");
+    EXPECT_EQ(countOf("users"), 0);
+}
+
+TEST_F(AppDatabaseTest, DatabaseFilesAndFolderAreTheOwnersOnly) {
+    OpenUmask open;
+    const QString folder = QFileInfo(expectedPath()).absolutePath();
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    openTenantDatabase();
+    database().rawInsert("INSERT INTO customers (name) VALUES ('x')");  // keeps the log
+    EXPECT_EQ(modeOf(folder), 0700u);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        EXPECT_EQ(modeOf(expectedPath() + suffix), 0600u) << suffix;
+    }
+}
+
+TEST_F(AppDatabaseTest, FullDiskDuringTheCopyNamesItsCauseAndTheNextStartRecovers) {
+    // A file-size limit stands in for a full disk: the write fails the same way.
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 16 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString message;
+    try {
+        openTenantDatabase();
+    } catch (const AppError& error) {
+        message = error.message();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << message.toStdString();
+    database().close();
+    openTenantDatabase();
+    EXPECT_EQ(countOf("users"), 0);
+}
+
+TEST_F(AppDatabaseTest, UnwritableFolderNamesItsCause) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser writes through any folder mode";
+    }
+    const QString folder = QFileInfo(expectedPath()).absolutePath();
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+    try {
+        openTenantDatabase();
+        ADD_FAILURE() << "started in a folder it cannot write";
+    } catch (const AppError& error) {
+        EXPECT_TRUE(error.message().contains(QString::fromLocal8Bit(std::strerror(EACCES))))
+            << error.message().toStdString();
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
 }
 
 }  // namespace

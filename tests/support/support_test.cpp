@@ -239,5 +239,52 @@ TEST(JsonText, KeepsKeyOrderRealsAndArabic) {
     EXPECT_EQ(toJson(QVariant(2.5)), Json(2.5));
 }
 
+struct DepthCase {
+    const char* name;
+    QByteArray text;
+    bool parses;
+};
+
+// Deep nesting is refused before the parser sees it: the JSON library copies
+// and prints values recursively, and 65,000 levels overflow the stack.
+TEST(JsonText, NestingDeeperThanTheLimitIsRefusedBeforeParsing) {
+    const auto nested = [](int depth, char open, char close) {
+        return QByteArray(depth, open) + QByteArray(depth, close);
+    };
+    const DepthCase cases[] = {
+        {"64 arrays", nested(64, '[', ']'), true},
+        {"65 arrays", nested(65, '[', ']'), false},
+        {"65,000 arrays", nested(65000, '[', ']'), false},
+        {"brackets inside a string do not count",
+         "{\"a\":\"" + QByteArray(100, '[') + "\\\"" + QByteArray(100, '{') + "\"}", true},
+        {"mixed objects and arrays past the limit",
+         [] {
+             QByteArray text;
+             for (int i = 0; i < 40; ++i) {
+                 text += "{\"k\":[";
+             }
+             text += "1";
+             for (int i = 0; i < 40; ++i) {
+                 text += "]}";
+             }
+             return text;
+         }(),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.parses) {
+            EXPECT_NO_THROW(parseJson(c.text));
+        } else {
+            try {
+                parseJson(c.text);
+                ADD_FAILURE() << "parsed";
+            } catch (const ArgumentError& error) {
+                EXPECT_TRUE(error.message().contains("nested deeper than 64 levels"));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wexa
