@@ -13,7 +13,7 @@ namespace wexa {
 
 namespace {
 
-struct DefaultAccountSpec {
+struct DefaultAccountEntry {
     const char* key;
     const QString& name;
     const QString& type;
@@ -24,7 +24,7 @@ using namespace ledger_text;
 
 // The order fixes the order of the returned keys and, in an empty ledger, the
 // order in which accounts and headers are created.
-const DefaultAccountSpec kDefaultAccounts[] = {
+const DefaultAccountEntry kDefaultAccounts[] = {
     {"cash", kCashAccount, account_type::kAsset, kCurrentAssetsHeader},
     {"bank", kBankAccount, account_type::kAsset, kCurrentAssetsHeader},
     {"cheques_uc", kChequesAccount, account_type::kAsset, kCurrentAssetsHeader},
@@ -188,9 +188,9 @@ DefaultAccounts AccountingService::ensureDefaultAccountsTx(Transaction& tx,
         return defaultsOfRun.accounts;
     }
     DefaultAccounts accounts;
-    for (const DefaultAccountSpec& spec : kDefaultAccounts) {
-        accounts.add(QLatin1String(spec.key),
-                     getOrCreateAccountTx(tx, context, spec.name, spec.type, spec.header));
+    for (const DefaultAccountEntry& entry : kDefaultAccounts) {
+        accounts.add(QLatin1String(entry.key),
+                     getOrCreateAccountTx(tx, context, entry.name, entry.type, entry.header));
     }
     return accounts;
 }
