@@ -1,0 +1,352 @@
+#include "screens/shell/main_shell_view.h"
+
+#include "screens/shell/shell_texts.h"
+#include "ui/feedback.h"
+#include "ui/icons.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace wexa {
+namespace {
+
+void clearLayout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        } else if (QLayout* inner = item->layout())
+            clearLayout(inner);
+        delete item;
+    }
+}
+
+QPushButton* iconButton(const QString& icon, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    onThemeChange(button, [button, icon] {
+        button->setIcon(MaterialIcon::icon(icon, button->palette().color(QPalette::ButtonText)));
+    });
+    return button;
+}
+
+QWidget* notYetAvailablePage(const PageItem& item) {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(new PageHeader(item.title, shell_text::kNotYetAvailable, {}, item.icon));
+    column->addStretch();
+    return page;
+}
+
+}  // namespace
+
+MainShell::MainShell(const AppUser& user, std::function<void()> onLogout,
+                     QHash<QString, ShellPageBuilder> builders, QWidget* parent)
+    : QWidget(parent),
+      _state(user),
+      _onLogout(std::move(onLogout)),
+      _builders(std::move(builders)) {
+    chooseBranch = [this](QWidget* anchor) { return askBranch(anchor); };
+    if (_state.allowed().isEmpty()) {
+        buildNoPermission(_onLogout);
+        return;
+    }
+    _root = new QHBoxLayout(this);
+    _side = new SurfaceBox(this);
+    _sideColumn = new QVBoxLayout(_side);
+    _root->addWidget(_side);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(5);
+    _header = new SurfaceBox(this);
+    _header->setFixedHeight(50);
+    _headerRow = new QHBoxLayout(_header);
+    _headerRow->setContentsMargins(8, 4, 8, 4);
+    column->addWidget(_header);
+    _pageColumn = new QVBoxLayout;
+    column->addLayout(_pageColumn, 1);
+    _root->addLayout(column, 1);
+    _root->setSpacing(8);
+    _drawer = new SurfaceBox(this);
+    _drawerColumn = new QVBoxLayout(_drawer);
+    _drawer->hide();
+    relayout();
+    // Both loads run after the first paint; the page waits for the branch,
+    // so it is built once with the branch it works in.
+    QTimer::singleShot(0, this, [this] {
+        _state.loadContext();
+        refresh();
+    });
+    QTimer::singleShot(0, this, [this] {
+        _state.loadBranches();
+        refresh();
+    });
+}
+
+void MainShell::buildNoPermission(const std::function<void()>& onLogout) {
+    auto* column = new QVBoxLayout(this);
+    column->addStretch();
+    auto* text = new QLabel(shell_text::kNoPermissions, this);
+    text->setAlignment(Qt::AlignCenter);
+    column->addWidget(text);
+    column->addSpacing(12);
+    _signOut = new QPushButton(shell_text::kSignOut, this);
+    connect(_signOut, &QPushButton::clicked, this, [onLogout] { onLogout(); });
+    column->addWidget(_signOut, 0, Qt::AlignCenter);
+    column->addStretch();
+}
+
+bool MainShell::drawerOpen() const {
+    return _drawer != nullptr && _drawer->isVisible();
+}
+
+void MainShell::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (_root == nullptr)
+        return;
+    const ShellLayout next = MainShellState::layoutFor(width(), _collapsed);
+    if (!_laidOut || next.widthClass != _layout.widthClass || next.margin != _layout.margin)
+        relayout();
+    if (drawerOpen())
+        _drawer->setGeometry(0, 0, _layout.drawerWidth, height());
+}
+
+void MainShell::relayout() {
+    _layout = MainShellState::layoutFor(width(), _collapsed);
+    _laidOut = isVisible() || width() > 0;
+    const bool phone = _layout.widthClass == ShellWidthClass::Phone;
+    if (phone)
+        _root->setContentsMargins(3, 0, 3, 4);
+    else
+        _root->setContentsMargins(_layout.margin, _layout.margin, _layout.margin, _layout.margin);
+    _side->setVisible(!phone);
+    if (!phone)
+        _side->setFixedWidth(_layout.sidePanelWidth);
+    if (!phone && drawerOpen())
+        _drawer->hide();
+    refresh();
+}
+
+void MainShell::refresh() {
+    if (_root == nullptr)
+        return;
+    const bool phone = _layout.widthClass == ShellWidthClass::Phone;
+    if (!phone)
+        rebuildSidePanel(_sideColumn, _layout.sidePanelWidth <= 68, false);
+    rebuildHeader();
+    ensurePage();
+}
+
+void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerForm) {
+    clearLayout(into);
+    if (!drawerForm)
+        _sideButtons.clear();
+    into->setContentsMargins(6, 8, 6, 8);
+    into->setSpacing(4);
+    if (_layout.collapseToggle && !drawerForm) {
+        auto* toggle = iconButton(_collapsed ? "menu" : "menu_open", {}, _side);
+        toggle->setFixedSize(38, 38);
+        connect(toggle, &QPushButton::clicked, this, [this] {
+            _collapsed = !_collapsed;
+            relayout();
+        });
+        into->addWidget(toggle);
+    }
+    QWidget* owner = drawerForm ? _drawer : _side;
+    if (!compact) {
+        auto* brand = new QWidget(owner);
+        auto* brandColumn = new QVBoxLayout(brand);
+        if (!drawerForm) {
+            auto* name = new QLabel(InstallationBindingService::instance().companyName().isEmpty()
+                                        ? shell_text::kDefaultBusinessName
+                                        : InstallationBindingService::instance().companyName(),
+                                    brand);
+            name->setAlignment(Qt::AlignCenter);
+            name->setWordWrap(true);
+            brandColumn->addWidget(name);
+            if (!_state.branchLabel().isEmpty())
+                brandColumn->addWidget(new QLabel(_state.branchLabel(), brand));
+        }
+        brandColumn->addWidget(new PyMuted(shell_text::kCurrentUser, brand));
+        brandColumn->addWidget(new QLabel(_state.user().displayName(), brand));
+        into->addWidget(brand);
+    }
+    into->addSpacing(8);
+    const QList<PageItem>& allowed = _state.allowed();
+    for (int i = 0; i < allowed.size(); ++i) {
+        auto* button = iconButton(allowed[i].icon, compact ? QString() : allowed[i].title, owner);
+        button->setToolTip(allowed[i].title);
+        button->setCheckable(true);
+        button->setChecked(i == _state.openPage());
+        button->setFlat(i != _state.openPage());
+        connect(button, &QPushButton::clicked, this, [this, i, drawerForm] {
+            if (drawerForm)
+                _drawer->hide();
+            openPage(i);
+        });
+        into->addWidget(button);
+        if (!drawerForm)
+            _sideButtons.append(button);
+    }
+    into->addSpacing(10);
+    auto* signOut = iconButton("logout", compact ? QString() : shell_text::kSignOut, owner);
+    signOut->setToolTip(shell_text::kSignOut);
+    connect(signOut, &QPushButton::clicked, this, [this] { _onLogout(); });
+    into->addWidget(signOut);
+    into->addStretch();
+    _signOut = signOut;
+}
+
+void MainShell::rebuildHeader() {
+    clearLayout(_headerRow);
+    _back = nullptr;
+    _branchChip = nullptr;
+    const PageItem* item = _state.openItem();
+    const bool phone = _layout.widthClass == ShellWidthClass::Phone;
+    const bool desktop = _layout.widthClass == ShellWidthClass::Desktop;
+    if (phone) {
+        auto* titles = new QVBoxLayout;
+        titles->addWidget(new QLabel(item->title, _header));
+        if (!_state.subContext().isEmpty())
+            titles->addWidget(new PyMuted(_state.subContext(), _header));
+        _headerRow->addLayout(titles, 1);
+        if (_state.canSwitchBranch()) {
+            auto* branch = iconButton("store", {}, _header);
+            branch->setToolTip(shell_text::kChangeBranch);
+            connect(branch, &QPushButton::clicked, this,
+                    [this] { switchBranch(chooseBranch(this)); });
+            _headerRow->addWidget(branch);
+        }
+        if (!_state.history().isEmpty() || _state.openPage() != 0) {
+            _back = iconButton("arrow_back", {}, _header);
+            _back->setToolTip(shell_text::kBack);
+            connect(_back, &QPushButton::clicked, this, [this] {
+                if (_state.goBackOrHome())
+                    refresh();
+            });
+            _headerRow->addWidget(_back);
+        }
+        auto* menu = iconButton("menu", {}, _header);
+        menu->setToolTip(shell_text::kMenu);
+        connect(menu, &QPushButton::clicked, this, &MainShell::openDrawer);
+        _headerRow->addWidget(menu);
+        return;
+    }
+    _back = iconButton("arrow_back", desktop ? shell_text::kBack : QString(), _header);
+    _back->setToolTip(shell_text::kBack);
+    _back->setEnabled(!_state.history().isEmpty());
+    connect(_back, &QPushButton::clicked, this, &MainShell::goBack);
+    _headerRow->addWidget(_back);
+    _headerRow->addStretch();
+    if (!_state.branchLabel().isEmpty()) {
+        auto* chip = iconButton("store", _state.branchLabel(), _header);
+        chip->setFlat(true);
+        chip->setMaximumWidth(desktop ? 220 : 145);
+        if (_state.canSwitchBranch()) {
+            chip->setText(_state.branchLabel() + QStringLiteral(" ▾"));
+            connect(chip, &QPushButton::clicked, this,
+                    [this] { switchBranch(chooseBranch(this)); });
+        }
+        _branchChip = chip;
+        _headerRow->addWidget(chip);
+    }
+    if (desktop && !_state.contextLabel().trimmed().isEmpty()) {
+        _headerRow->addWidget(new PyMuted(_state.contextLabel(), _header));
+        _headerRow->addSpacing(12);
+    }
+    auto* title = new QLabel(item->title, _header);
+    QFont font = title->font();
+    font.setBold(true);
+    title->setFont(font);
+    _headerRow->addWidget(title);
+}
+
+void MainShell::ensurePage() {
+    if (!_state.branchesLoaded())
+        return;
+    const int minHeight = MainShellState::pageMinWorkingHeight(_state.openItem()->id, width());
+    const QString key = _state.pageKey();
+    if (key != _pageKey || _page.isNull()) {
+        _pageKey = key;
+        const PageItem& item = *_state.openItem();
+        auto builder = _builders.find(item.id);
+        QWidget* page =
+            builder != _builders.end() ? (*builder)(_state.user()) : notYetAvailablePage(item);
+        ++_pagesBuilt;
+        delete _viewport;
+        _page = page;
+    } else if (_viewport && _viewport->property("minHeight").toInt() == minHeight) {
+        return;
+    } else if (_viewport) {
+        _viewport->takeWidget();
+        delete _viewport;
+    }
+    _viewport = new WexaPageViewport(_page, minHeight, this);
+    _viewport->setProperty("minHeight", minHeight);
+    _pageColumn->addWidget(_viewport);
+}
+
+void MainShell::openPage(int position) {
+    if (_state.open(position))
+        refresh();
+}
+
+void MainShell::goBack() {
+    if (_state.goBack())
+        refresh();
+}
+
+void MainShell::handlePhoneSystemBack() {
+    if (drawerOpen()) {
+        _drawer->hide();
+        return;
+    }
+    if (_state.goBackOrHome())
+        refresh();
+}
+
+void MainShell::openDrawer() {
+    rebuildSidePanel(_drawerColumn, false, true);
+    _drawer->setGeometry(0, 0, _layout.drawerWidth, height());
+    _drawer->raise();
+    _drawer->show();
+}
+
+void MainShell::switchBranch(const QString& branchId) {
+    const QString previous = _state.branchId();
+    if (!_state.selectBranch(branchId))
+        return;
+    refresh();
+    if (previous != _state.branchId())
+        TransientNotice::show(this, shell_text::kCurrentBranchPrefix + _state.branchLabel());
+}
+
+QString MainShell::askBranch(QWidget* anchor) {
+    BottomSheet sheet(anchor);
+    auto* heading = new QLabel(QStringLiteral("<b>%1</b><br>%2")
+                                   .arg(shell_text::kChooseBranch, shell_text::kChooseBranchHint),
+                               &sheet);
+    sheet.content()->addWidget(heading);
+    QString chosen;
+    for (const PharmacyBranchBinding& branch : _state.branches()) {
+        auto* tile = new QRadioButton(
+            branch.name + "  " + QChar(0x2066) + branch.branchKey + QChar(0x2069), &sheet);
+        tile->setChecked(branch.id == _state.branchId());
+        connect(tile, &QRadioButton::clicked, &sheet, [&sheet, &chosen, id = branch.id] {
+            chosen = id;
+            sheet.accept();
+        });
+        sheet.content()->addWidget(tile);
+    }
+    sheet.exec();
+    return chosen;
+}
+
+}  // namespace wexa

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "screens/shell/main_shell_logic.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+namespace wexa {
+
+class WexaPageViewport;
+
+// Creates a page's screen for the signed-in user.
+using ShellPageBuilder = std::function<QWidget*(const AppUser& user)>;
+
+// The frame a signed-in staff user works in: the side panel of allowed pages
+// (a drawer on a phone), the header with the back control and the branch, and
+// the open page. The open page's screen is built once the branches are known
+// and again only when the page or the current branch changes; a change of
+// width rearranges the frame around the same screen.
+class MainShell : public QWidget {
+    Q_OBJECT
+public:
+    // Pages without a builder show their title and that they are not yet available.
+    MainShell(const AppUser& user, std::function<void()> onLogout,
+              QHash<QString, ShellPageBuilder> builders, QWidget* parent = nullptr);
+
+    MainShellState& state() { return _state; }
+    QWidget* pageWidget() const { return _page; }
+    int pagesBuilt() const { return _pagesBuilt; }
+    ShellLayout currentLayout() const { return _layout; }
+    QList<QPushButton*> sideButtons() const { return _sideButtons; }
+    QPushButton* backButton() const { return _back; }
+    QPushButton* signOutButton() const { return _signOut; }
+    QWidget* branchChip() const { return _branchChip; }
+    bool drawerOpen() const;
+    QWidget* drawer() const { return _drawer; }
+
+    // What the side buttons, the back control and the selector do.
+    void openPage(int position);
+    void goBack();
+    void handlePhoneSystemBack();
+    void openDrawer();
+    void switchBranch(const QString& branchId);
+    // Asks for a branch in a bottom sheet; empty when none was chosen.
+    std::function<QString(QWidget* anchor)> chooseBranch;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildNoPermission(const std::function<void()>& onLogout);
+    void relayout();
+    void rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerForm);
+    void rebuildHeader();
+    void refresh();
+    void ensurePage();
+    QString askBranch(QWidget* anchor);
+
+    MainShellState _state;
+    std::function<void()> _onLogout;
+    QHash<QString, ShellPageBuilder> _builders;
+    ShellLayout _layout;
+    bool _collapsed = false;
+    bool _laidOut = false;
+    QWidget* _side = nullptr;
+    QVBoxLayout* _sideColumn = nullptr;
+    QWidget* _header = nullptr;
+    QHBoxLayout* _headerRow = nullptr;
+    QVBoxLayout* _pageColumn = nullptr;
+    QHBoxLayout* _root = nullptr;
+    QWidget* _drawer = nullptr;
+    QVBoxLayout* _drawerColumn = nullptr;
+    QPointer<QWidget> _page;
+    QPointer<WexaPageViewport> _viewport;
+    QString _pageKey;
+    int _pagesBuilt = 0;
+    QList<QPushButton*> _sideButtons;
+    QPushButton* _back = nullptr;
+    QPushButton* _signOut = nullptr;
+    QWidget* _branchChip = nullptr;
+};
+
+}  // namespace wexa

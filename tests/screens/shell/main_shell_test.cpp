@@ -1,0 +1,172 @@
+#include "screens/shell/main_shell_view.h"
+
+#include "fixtures/access_fixture.h"
+#include "screens/frame/frame_test_support.h"
+#include "screens/shell/shell_texts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+using test::waitUntil;
+
+AppUser holding(const QStringList& permissions) {
+    return AppUser{7, "clerk", "Clerk", "cashier", permissions};
+}
+
+QStringList ids(const QList<PageItem>& items) {
+    QStringList out;
+    for (const PageItem& item : items)
+        out.append(item.id);
+    return out;
+}
+
+TEST(MainShellPagesTest, WhoSeesWhichPages) {
+    AppUser vendor{1, "vendor", "", "wexa_super_admin"};
+    AppUser admin{2, "owner", "", "client_admin", {"wexa.companies.manage"}};
+    EXPECT_EQ(ids(MainShellState::allowedFor(vendor)).size(), 13);
+    EXPECT_EQ(ids(MainShellState::allowedFor(vendor)), ids(MainShellState::pages()));
+    const QStringList adminPages = ids(MainShellState::allowedFor(admin));
+    EXPECT_EQ(adminPages.size(), 12);
+    EXPECT_FALSE(adminPages.contains("companies_years"));
+    EXPECT_EQ(ids(MainShellState::allowedFor(holding({"reports.view"}))),
+              QStringList{"accounting_center"});
+    EXPECT_TRUE(ids(MainShellState::allowedFor(holding({"purchases.view"}))).isEmpty());
+    EXPECT_EQ(ids(MainShellState::allowedFor(holding({"customers.view", "sales.view"}))),
+              (QStringList{"sales", "customers"}));
+}
+
+TEST(MainShellLayoutTest, WidthClassesAtTheThresholds) {
+    struct Case {
+        int width;
+        bool collapsed;
+        ShellLayout expected;
+    };
+    const Case cases[] = {
+        {250, false, {ShellWidthClass::Phone, 0, false, 0, 260}},
+        {300, false, {ShellWidthClass::Phone, 0, false, 0, 300}},
+        {600, false, {ShellWidthClass::Phone, 0, false, 0, 312}},
+        {679, false, {ShellWidthClass::Phone, 0, false, 0, 312}},
+        {680, false, {ShellWidthClass::Tablet, 68, false, 6, 0}},
+        {1079, false, {ShellWidthClass::Tablet, 68, false, 6, 0}},
+        {1080, false, {ShellWidthClass::Desktop, 248, true, 8, 0}},
+        {1080, true, {ShellWidthClass::Desktop, 68, true, 8, 0}},
+        {1439, false, {ShellWidthClass::Desktop, 248, true, 8, 0}},
+        {1440, false, {ShellWidthClass::Desktop, 248, true, 10, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(MainShellState::layoutFor(c.width, c.collapsed), c.expected);
+    }
+    EXPECT_EQ(MainShellState::pageMinWorkingHeight("sales", 1080), 1080);
+    EXPECT_EQ(MainShellState::pageMinWorkingHeight("dashboard", 800), 700);
+    EXPECT_EQ(MainShellState::pageMinWorkingHeight("users", 1200), 980);
+    EXPECT_EQ(MainShellState::pageMinWorkingHeight("pharmacy", 700), 900);
+    EXPECT_EQ(MainShellState::pageMinWorkingHeight("sales", 500), 0);
+}
+
+TEST(MainShellNavigationTest, HistoryIsCappedAndBackReturns) {
+    MainShellState state(AppUser{1, "vendor", "", "wexa_super_admin"});
+    EXPECT_FALSE(state.open(0));
+    EXPECT_TRUE(state.history().isEmpty());
+    for (int i = 0; i < 101; ++i)
+        state.open(i % 2 == 0 ? 1 : 0);
+    EXPECT_EQ(state.history().size(), 100);
+    // The first page left (0) is gone: the oldest entry is now 1.
+    EXPECT_EQ(state.history().first(), 1);
+    EXPECT_TRUE(state.goBack());
+    EXPECT_EQ(state.openPage(), 0);
+    EXPECT_EQ(state.history().size(), 99);
+
+    MainShellState fresh(AppUser{1, "vendor", "", "wexa_super_admin"});
+    EXPECT_FALSE(fresh.goBackOrHome());
+    fresh.open(3);
+    fresh.goBack();
+    EXPECT_FALSE(fresh.goBack());
+}
+
+class MainShellWidgetTest : public test::AccessFixture {};
+
+TEST_F(MainShellWidgetTest, NoPermissionScreenSignsOut) {
+    int signedOut = 0;
+    MainShell shell(holding({}), [&] { ++signedOut; }, {});
+    shell.resize(1200, 800);
+    shell.show();
+    ASSERT_NE(shell.signOutButton(), nullptr);
+    EXPECT_EQ(shell.signOutButton()->text(), shell_text::kSignOut);
+    EXPECT_TRUE(shell.sideButtons().isEmpty());
+    QTest::mouseClick(shell.signOutButton(), Qt::LeftButton);
+    EXPECT_EQ(signedOut, 1);
+}
+
+TEST_F(MainShellWidgetTest, PageIsBuiltOnceAfterBranchesAndKeptAcrossWidths) {
+    const AppUser admin = signInAsAdmin();
+    int built = 0;
+    QHash<QString, ShellPageBuilder> builders{{"dashboard", [&](const AppUser&) {
+                                                   ++built;
+                                                   auto* edit = new QLineEdit;
+                                                   edit->setObjectName("typed");
+                                                   return edit;
+                                               }}};
+    MainShell shell(
+        admin, [] {}, builders);
+    shell.resize(1300, 800);
+    shell.show();
+    ASSERT_TRUE(waitUntil([&] { return shell.pageWidget() != nullptr; }));
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(shell.sideButtons().size(), 12);
+    auto* typed = qobject_cast<QLineEdit*>(shell.pageWidget());
+    ASSERT_NE(typed, nullptr);
+    QTest::keyClicks(typed, "unsaved");
+    // One allowed branch: a chip without the selector.
+    ASSERT_NE(shell.branchChip(), nullptr);
+    EXPECT_FALSE(shell.branchChip()->property("text").toString().contains(QStringLiteral("▾")));
+    for (int width : {900, 500, 1500}) {
+        shell.resize(width, 800);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shell.pageWidget(), typed);
+    }
+    EXPECT_EQ(typed->text(), "unsaved");
+    EXPECT_EQ(built, 1);
+
+    // A page without a screen yet says so under its title.
+    QTest::mouseClick(shell.sideButtons().at(1), Qt::LeftButton);
+    EXPECT_EQ(shell.state().openPage(), 1);
+    EXPECT_TRUE(shell.backButton()->isEnabled());
+    const QList<QLabel*> labels = shell.pageWidget()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+        return label->text() == shell_text::kNotYetAvailable;
+    }));
+    QTest::mouseClick(shell.backButton(), Qt::LeftButton);
+    EXPECT_EQ(shell.state().openPage(), 0);
+    EXPECT_FALSE(shell.backButton()->isEnabled());
+}
+
+TEST_F(MainShellWidgetTest, PhoneBackClosesTheDrawerFirst) {
+    const AppUser admin = signInAsAdmin();
+    MainShell shell(admin, [] {}, {});
+    shell.resize(500, 800);
+    shell.show();
+    ASSERT_TRUE(waitUntil([&] { return shell.pageWidget() != nullptr; }));
+    EXPECT_EQ(shell.backButton(), nullptr);
+    shell.handlePhoneSystemBack();
+    EXPECT_EQ(shell.state().openPage(), 0);
+    shell.openPage(2);
+    shell.openDrawer();
+    EXPECT_TRUE(shell.drawerOpen());
+    EXPECT_EQ(shell.drawer()->width(), 312);
+    shell.handlePhoneSystemBack();
+    EXPECT_FALSE(shell.drawerOpen());
+    EXPECT_EQ(shell.state().openPage(), 2);
+    shell.handlePhoneSystemBack();
+    EXPECT_EQ(shell.state().openPage(), 0);
+}
+
+}  // namespace
+}  // namespace wexa
