@@ -2,7 +2,6 @@
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
 #include "screens/frame/app_root_view.h"
-#include "screens/shell/main_shell_view.h"
 
 #include <QWidget>
 
@@ -12,10 +11,5 @@ extern "C" Q_DECL_EXPORT QWidget* wexa_app_root_view(QWidget* parent) {
     // Vouchers, expense vouchers and assets entered through the table screens
     // are posted by the ledger in the repository's insert transaction.
     wexa::GenericRepository::instance().setPostingHook(&wexa::AccountingService::instance());
-    auto* app = new wexa::WexaApp(parent);
-    app->setMainShellFactory(
-        [](const wexa::AppUser& user, std::function<void()> onLogout, QWidget* shellParent) {
-            return new wexa::MainShell(user, std::move(onLogout), {}, shellParent);
-        });
-    return app;
+    return new wexa::WexaApp(parent);
 }
