@@ -70,10 +70,9 @@ void AuditRun::partners(double periodResult) {
             accountNatural(withdrawals, false, reference_type::kPartnerTransaction);
         double movements = 0;
         if (movementsKept) {
-            QVariantList movementArgs{QStringLiteral("CAPITAL_CONTRIBUTION"),
-                                      QStringLiteral("PROFIT_DISTRIBUTION"),
-                                      QStringLiteral("WITHDRAWAL"),
-                                      QStringLiteral("LOSS_ALLOCATION"), id};
+            QVariantList movementArgs{
+                QStringLiteral("CAPITAL_CONTRIBUTION"), QStringLiteral("PROFIT_DISTRIBUTION"),
+                QStringLiteral("WITHDRAWAL"), QStringLiteral("LOSS_ALLOCATION"), id};
             const QString movementScope = scopeClause(kMovements, {}, movementArgs);
             movements = number(
                 QStringLiteral("SELECT COALESCE(SUM(CASE WHEN UPPER(COALESCE(transaction_type,"
@@ -119,8 +118,8 @@ void AuditRun::partners(double periodResult) {
                     AccountingAuditSeverity::failure, 100, activeShares});
     } else if (ledger::differByMoreThanCent(activeShares, 100)) {
         addFinding({QStringLiteral("PARTNER_SHARES_NOT_100"), kSharesNot100Title,
-                    kSharesCurrentSum + sum + kSharesNot100Suffix,
-                    AccountingAuditSeverity::warning, 100, activeShares});
+                    kSharesCurrentSum + sum + kSharesNot100Suffix, AccountingAuditSeverity::warning,
+                    100, activeShares});
     } else {
         addFinding({QStringLiteral("PARTNER_SHARES_100"), kShares100Title, kShares100Details,
                     AccountingAuditSeverity::pass, 100, activeShares});

@@ -79,17 +79,17 @@ void AuditRun::journalIntegrity() {
         const QString scope =
             scopeClause(QStringLiteral("journal_lines"), QStringLiteral("jl"), args);
         args << kZeroLineBound << kZeroLineBound;
-        countFinding(QStringLiteral("JOURNAL_LINES_VALID"), kLinesValidTitle,
-                     QStringLiteral("invalid_journal_lines"), AccountingAuditSeverity::failure,
-                     kLinesValidNone, kLinesValidSuffix,
-                     sample(QStringLiteral(
-                                "SELECT jl.id, jl.journal_entry_id, jl.debit, jl.credit "
-                                "FROM journal_lines jl WHERE %1 AND (COALESCE(jl.debit,0)<0 OR "
-                                "COALESCE(jl.credit,0)<0 OR (COALESCE(jl.debit,0)>0 AND "
-                                "COALESCE(jl.credit,0)>0) OR (ABS(COALESCE(jl.debit,0))<=? AND "
-                                "ABS(COALESCE(jl.credit,0))<=?)) ORDER BY jl.id")
-                                .arg(scope),
-                            args));
+        countFinding(
+            QStringLiteral("JOURNAL_LINES_VALID"), kLinesValidTitle,
+            QStringLiteral("invalid_journal_lines"), AccountingAuditSeverity::failure,
+            kLinesValidNone, kLinesValidSuffix,
+            sample(QStringLiteral("SELECT jl.id, jl.journal_entry_id, jl.debit, jl.credit "
+                                  "FROM journal_lines jl WHERE %1 AND (COALESCE(jl.debit,0)<0 OR "
+                                  "COALESCE(jl.credit,0)<0 OR (COALESCE(jl.debit,0)>0 AND "
+                                  "COALESCE(jl.credit,0)>0) OR (ABS(COALESCE(jl.debit,0))<=? AND "
+                                  "ABS(COALESCE(jl.credit,0))<=?)) ORDER BY jl.id")
+                       .arg(scope),
+                   args));
     }
     {
         QVariantList args;
@@ -104,8 +104,9 @@ void AuditRun::journalIntegrity() {
                    args));
         metadata.append(QStringLiteral("orphan_journal_lines"), orphans);
         addFinding({QStringLiteral("NO_ORPHAN_LINES"), kOrphanLinesTitle,
-                    orphans == 0 ? kOrphanLinesNone
-                                 : kAuditCountPrefix + QString::number(orphans) + kOrphanLinesSuffix,
+                    orphans == 0
+                        ? kOrphanLinesNone
+                        : kAuditCountPrefix + QString::number(orphans) + kOrphanLinesSuffix,
                     orphans == 0 ? AccountingAuditSeverity::pass : AccountingAuditSeverity::failure,
                     QVariant(), orphans});
     }
@@ -187,8 +188,8 @@ void AuditRun::documents() {
                             AccountingAuditSeverity::failure, QVariant(), auditRows(found.rows)});
             }
         }
-        const bool isReturn = table == QLatin1String("sales_returns") ||
-                              table == QLatin1String("purchase_returns");
+        const bool isReturn =
+            table == QLatin1String("sales_returns") || table == QLatin1String("purchase_returns");
         if (isReturn && hasColumns(table, {"total", "refund_cash", "refund_bank"})) {
             const bool reduces = columns(table).contains(QStringLiteral("due_reduction"));
             QVariantList args;
@@ -202,23 +203,23 @@ void AuditRun::documents() {
                          reduces ? QStringLiteral("-COALESCE(d.due_reduction,0)") : QString()),
                 args);
             if (found.count > 0) {
-                addFinding({QStringLiteral("RETURN_SETTLEMENT_MISMATCH_") + table.toUpper(),
-                            kSettlementMismatchTitle + table,
-                            kAuditCountPrefix + QString::number(found.count) +
-                                kSettlementMismatchSuffix,
-                            AccountingAuditSeverity::failure, QVariant(), auditRows(found.rows)});
+                addFinding(
+                    {QStringLiteral("RETURN_SETTLEMENT_MISMATCH_") + table.toUpper(),
+                     kSettlementMismatchTitle + table,
+                     kAuditCountPrefix + QString::number(found.count) + kSettlementMismatchSuffix,
+                     AccountingAuditSeverity::failure, QVariant(), auditRows(found.rows)});
             }
         }
     }
     metadata.append(QStringLiteral("posted_documents_missing_entries"), missingCount);
     metadata.append(QStringLiteral("unposted_documents"), unposted);
-    addFinding({QStringLiteral("POSTED_DOCUMENTS_HAVE_ENTRIES"), kPostedDocumentsTitle,
-                missingCount == 0
-                    ? kPostedDocumentsNone
-                    : kAuditCountPrefix + QString::number(missingCount) + kPostedDocumentsSuffix,
-                missingCount == 0 ? AccountingAuditSeverity::pass
-                                  : AccountingAuditSeverity::failure,
-                QVariant(), auditRows(missing)});
+    addFinding(
+        {QStringLiteral("POSTED_DOCUMENTS_HAVE_ENTRIES"), kPostedDocumentsTitle,
+         missingCount == 0
+             ? kPostedDocumentsNone
+             : kAuditCountPrefix + QString::number(missingCount) + kPostedDocumentsSuffix,
+         missingCount == 0 ? AccountingAuditSeverity::pass : AccountingAuditSeverity::failure,
+         QVariant(), auditRows(missing)});
     if (unposted > 0) {
         addFinding({QStringLiteral("UNPOSTED_DOCUMENTS"), kUnpostedDocumentsTitle,
                     kAuditCountPrefix + QString::number(unposted) + kUnpostedDocumentsSuffix,
@@ -230,15 +231,14 @@ void AuditRun::fiscalYear() {
     if (!tableExists(QStringLiteral("fiscal_years"))) {
         return;
     }
-    const Rows found =
-        rows("SELECT id, name, start_date, end_date, status, is_active FROM fiscal_years "
-             "WHERE id=? AND company_id=? LIMIT 1",
-             {_fiscalYearId, _companyId});
+    const Rows found = rows(
+        "SELECT id, name, start_date, end_date, status, is_active FROM fiscal_years "
+        "WHERE id=? AND company_id=? LIMIT 1",
+        {_fiscalYearId, _companyId});
     if (found.isEmpty()) {
         addFinding({QStringLiteral("FISCAL_YEAR_NOT_FOUND"), kFiscalYearNotFoundTitle,
                     kFiscalYearNotFoundPrefix + QString::number(_fiscalYearId) +
-                        kFiscalYearNotFoundCompany + QString::number(_companyId) +
-                        QLatin1Char('.'),
+                        kFiscalYearNotFoundCompany + QString::number(_companyId) + QLatin1Char('.'),
                     AccountingAuditSeverity::failure});
         return;
     }
@@ -365,8 +365,8 @@ void AuditRun::paymentRecords() {
                 "ON pay.document_id=d.id WHERE %5 AND (ABS(COALESCE(d.cash,0)-"
                 "COALESCE(pay.cash,0))>? OR ABS(COALESCE(d.bank,0)-COALESCE(pay.bank,0))>?) "
                 "ORDER BY d.id")
-                .arg(table, wordMarks(kCashMethodWords), wordMarks(kBankMethodWords),
-                     paymentScope, scope),
+                .arg(table, wordMarks(kCashMethodWords), wordMarks(kBankMethodWords), paymentScope,
+                     scope),
             args);
         all.count += found.size();
         for (const Row& row : found) {

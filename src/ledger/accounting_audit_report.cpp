@@ -56,8 +56,8 @@ Json auditValueJson(const QVariant& value) {
 }
 
 AccountingAuditFinding::AccountingAuditFinding(QString code, QString title, QString details,
-                                               AccountingAuditSeverity severity,
-                                               QVariant expected, QVariant actual)
+                                               AccountingAuditSeverity severity, QVariant expected,
+                                               QVariant actual)
     : _code(std::move(code)),
       _title(std::move(title)),
       _details(std::move(details)),

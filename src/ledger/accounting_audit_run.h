@@ -28,7 +28,10 @@ struct AccountTotals {
     double debit = 0;
     double credit = 0;
     double balance() const { return debit - credit; }
-    double natural(bool creditNatural) const { return creditNatural ? -balance() : balance(); }
+    // Written as a difference, never negated, so a zero is never written -0.0.
+    double natural(bool creditNatural) const {
+        return creditNatural ? credit - debit : debit - credit;
+    }
 };
 
 // The rows a check found: the first kSampleSize of them and how many there are.
@@ -57,11 +60,12 @@ public:
                         bool includeFiscalYear = true);
     AccountingAuditFinding moneyFinding(
         const QString& code, const QString& description, const QString& title, double actual,
-        double expected, AccountingAuditSeverity mismatchSeverity = AccountingAuditSeverity::failure);
+        double expected,
+        AccountingAuditSeverity mismatchSeverity = AccountingAuditSeverity::failure);
     // A count check: details for none, else "يوجد " + count + suffix.
     void countFinding(const QString& code, const QString& title, const QString& metadataKey,
-                      AccountingAuditSeverity severity, const QString& none,
-                      const QString& suffix, const Sample& sample);
+                      AccountingAuditSeverity severity, const QString& none, const QString& suffix,
+                      const Sample& sample);
     // The first rows of the statement and, when there are more, their count.
     Sample sample(const QString& sql, const QVariantList& args);
     QVariant scalar(const QString& sql, const QVariantList& args);

@@ -64,39 +64,39 @@ QString AuditRun::scopeClause(const QString& table, const QString& alias, QVaria
     QStringList parts;
     const QSet<QString>& present = columns(table);
     if (present.contains(QStringLiteral("company_id"))) {
-        parts.append(QStringLiteral("(%1company_id=? OR (%1company_id IS NULL AND ?=1))").arg(prefix));
+        parts.append(
+            QStringLiteral("(%1company_id=? OR (%1company_id IS NULL AND ?=1))").arg(prefix));
         args << _companyId << _companyId;
     }
     if (includeFiscalYear && present.contains(QStringLiteral("fiscal_year_id"))) {
-        parts.append(
-            QStringLiteral("(%1fiscal_year_id=? OR (%1fiscal_year_id IS NULL AND ?=1))").arg(prefix));
+        parts.append(QStringLiteral("(%1fiscal_year_id=? OR (%1fiscal_year_id IS NULL AND ?=1))")
+                         .arg(prefix));
         args << _fiscalYearId << _fiscalYearId;
     }
     return parts.isEmpty() ? QStringLiteral("1=1") : parts.join(QStringLiteral(" AND "));
 }
 
 AccountingAuditFinding AuditRun::moneyFinding(const QString& code, const QString& description,
-                                              const QString& title, double actual,
-                                              double expected,
+                                              const QString& title, double actual, double expected,
                                               AccountingAuditSeverity mismatchSeverity) {
     const bool matches = !ledger::differByMoreThanCent(expected, actual);
-    const QString details = matches ? description + kAuditMatches
-                                    : description + kAuditDifference +
-                                          moneyText(actual - expected) + QLatin1Char('.');
-    return {code,     title,   details, matches ? AccountingAuditSeverity::pass : mismatchSeverity,
+    const QString details =
+        matches ? description + kAuditMatches
+                : description + kAuditDifference + moneyText(actual - expected) + QLatin1Char('.');
+    return {code,     title, details, matches ? AccountingAuditSeverity::pass : mismatchSeverity,
             expected, actual};
 }
 
-void AuditRun::countFinding(const QString& code, const QString& title,
-                            const QString& metadataKey, AccountingAuditSeverity severity,
-                            const QString& none, const QString& suffix, const Sample& found) {
+void AuditRun::countFinding(const QString& code, const QString& title, const QString& metadataKey,
+                            AccountingAuditSeverity severity, const QString& none,
+                            const QString& suffix, const Sample& found) {
     if (!metadataKey.isEmpty()) {
         metadata.append(metadataKey, found.count);
     }
     const bool clean = found.count == 0;
-    addFinding({code, title, clean ? none : kAuditCountPrefix + QString::number(found.count) + suffix,
-                clean ? AccountingAuditSeverity::pass : severity, QVariant(),
-                auditRows(found.rows)});
+    addFinding(
+        {code, title, clean ? none : kAuditCountPrefix + QString::number(found.count) + suffix,
+         clean ? AccountingAuditSeverity::pass : severity, QVariant(), auditRows(found.rows)});
 }
 
 Sample AuditRun::sample(const QString& sql, const QVariantList& args) {
@@ -109,8 +109,7 @@ Sample AuditRun::sample(const QString& sql, const QVariantList& args) {
     found.count = found.rows.size();
     if (found.rows.size() > kSampleSize) {
         found.rows.resize(kSampleSize);
-        found.count =
-            auditInt(scalar(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(sql), args));
+        found.count = auditInt(scalar(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(sql), args));
     }
     return found;
 }
@@ -125,10 +124,10 @@ double AuditRun::number(const QString& sql, const QVariantList& args) {
 
 void AuditRun::buildLedgerScope() {
     _ledgerArgs.clear();
-    const QString lines = scopeClause(QStringLiteral("journal_lines"), QStringLiteral("jl"),
-                                      _ledgerArgs);
-    const QString entries = scopeClause(QStringLiteral("journal_entries"), QStringLiteral("je"),
-                                        _ledgerArgs);
+    const QString lines =
+        scopeClause(QStringLiteral("journal_lines"), QStringLiteral("jl"), _ledgerArgs);
+    const QString entries =
+        scopeClause(QStringLiteral("journal_entries"), QStringLiteral("je"), _ledgerArgs);
     _ledgerScope = lines + QStringLiteral(" AND ") + entries +
                    QStringLiteral(" AND COALESCE(je.is_posted,1)=1");
 }
@@ -140,8 +139,7 @@ AccountTotals AuditRun::ledgerSums(const QString& join, const QString& where,
             "SELECT COALESCE(SUM(COALESCE(jl.debit,0)),0), COALESCE(SUM(COALESCE(jl.credit,0)),0) "
             "FROM journal_lines jl JOIN journal_entries je ON je.id=jl.journal_entry_id %1 "
             "WHERE %2%3")
-            .arg(join, _ledgerScope,
-                 where.isEmpty() ? QString() : QStringLiteral(" AND ") + where);
+            .arg(join, _ledgerScope, where.isEmpty() ? QString() : QStringLiteral(" AND ") + where);
     const Rows found = _db.rawQuery(sql, _ledgerArgs + args);
     if (found.isEmpty()) {
         return {};
@@ -164,14 +162,12 @@ AccountTotals AuditRun::accountTotalsByNames(const QStringList& names) {
         return {};
     }
     QVariantList args;
-    const QString scope =
-        scopeClause(QStringLiteral("accounts"), QStringLiteral("a"), args, false);
+    const QString scope = scopeClause(QStringLiteral("accounts"), QStringLiteral("a"), args, false);
     for (const QString& name : names) {
         args.append(name);
     }
     return ledgerSums(QStringLiteral("JOIN accounts a ON a.id=jl.account_id"),
-                      scope + QStringLiteral(" AND a.name IN (%1)").arg(marks(names.size())),
-                      args);
+                      scope + QStringLiteral(" AND a.name IN (%1)").arg(marks(names.size())), args);
 }
 
 AccountTotals AuditRun::accountTotalsByIds(const QList<qint64>& ids) {
@@ -185,8 +181,7 @@ AccountTotals AuditRun::accountTotalsByIds(const QList<qint64>& ids) {
         return {};
     }
     QVariantList args;
-    const QString scope =
-        scopeClause(QStringLiteral("accounts"), QStringLiteral("a"), args, false);
+    const QString scope = scopeClause(QStringLiteral("accounts"), QStringLiteral("a"), args, false);
     for (const qint64 id : kept) {
         args.append(id);
     }
@@ -225,10 +220,9 @@ AccountingAuditReport AccountingAuditService::run(
                           run.tableExists(QStringLiteral("journal_entries")) &&
                           run.tableExists(QStringLiteral("journal_lines"));
         if (!core) {
-            fields.findings.append({QStringLiteral("CORE_TABLES_MISSING"),
-                                    ledger_text::kCoreTablesMissingTitle,
-                                    ledger_text::kCoreTablesMissingDetails,
-                                    AccountingAuditSeverity::failure});
+            fields.findings.append(
+                {QStringLiteral("CORE_TABLES_MISSING"), ledger_text::kCoreTablesMissingTitle,
+                 ledger_text::kCoreTablesMissingDetails, AccountingAuditSeverity::failure});
             fields.generatedAt = QDateTime::currentDateTime();
             if (progress) {
                 progress({kSteps, kSteps});
@@ -238,10 +232,10 @@ AccountingAuditReport AccountingAuditService::run(
         run.buildLedgerScope();
         run.ledgerTotals(stepDone);
         const double periodResult = run.totals.at(8).second;
-        for (const auto& check : {&audit::AuditRun::journalIntegrity, &audit::AuditRun::documents,
-                                  &audit::AuditRun::fiscalYear, &audit::AuditRun::duplicateNumbers,
-                                  &audit::AuditRun::inventoryControls,
-                                  &audit::AuditRun::paymentRecords}) {
+        for (const auto& check :
+             {&audit::AuditRun::journalIntegrity, &audit::AuditRun::documents,
+              &audit::AuditRun::fiscalYear, &audit::AuditRun::duplicateNumbers,
+              &audit::AuditRun::inventoryControls, &audit::AuditRun::paymentRecords}) {
             (run.*check)();
             stepDone();
         }

@@ -53,10 +53,9 @@ public:
         }
         QVariantList args;
         const QString scope = _run.scopeClause(table, {}, args, includeFiscalYear);
-        return _run.number(
-            QStringLiteral("SELECT COALESCE(SUM(COALESCE(%1,0)),0) FROM %2 WHERE %3")
-                .arg(column, table, scope),
-            args);
+        return _run.number(QStringLiteral("SELECT COALESCE(SUM(COALESCE(%1,0)),0) FROM %2 WHERE %3")
+                               .arg(column, table, scope),
+                           args);
     }
 
     double masterBalance(const QString& table) {
@@ -70,8 +69,9 @@ public:
     }
 
     Breakdown invoiceBreakdown(const QString& table) {
-        static const QStringList needed{"subtotal", "discount_amount", "discount_percent", "tax",
-                                        "cash",     "bank",            "account_due",      "total"};
+        static const QStringList needed{
+            "subtotal", "discount_amount", "discount_percent", "tax", "cash", "bank", "account_due",
+            "total"};
         if (!_run.tableExists(table) || !_run.hasColumns(table, needed)) {
             return {};
         }
@@ -149,15 +149,15 @@ void AuditRun::ledgerTotals(const std::function<void()>& stepDone) {
 
     // Balances by account type: totals 4 to 10.
     double assets = 0, liabilities = 0, equity = 0, revenue = 0, expenses = 0;
-    const Rows byType = rows(
-        QStringLiteral("SELECT UPPER(COALESCE(a.type,'')) AS account_type, "
-                       "COALESCE(SUM(COALESCE(jl.debit,0)),0), "
-                       "COALESCE(SUM(COALESCE(jl.credit,0)),0) FROM journal_lines jl "
-                       "JOIN journal_entries je ON je.id=jl.journal_entry_id "
-                       "JOIN accounts a ON a.id=jl.account_id WHERE %1 "
-                       "GROUP BY UPPER(COALESCE(a.type,''))")
-            .arg(_ledgerScope),
-        _ledgerArgs);
+    const Rows byType =
+        rows(QStringLiteral("SELECT UPPER(COALESCE(a.type,'')) AS account_type, "
+                            "COALESCE(SUM(COALESCE(jl.debit,0)),0), "
+                            "COALESCE(SUM(COALESCE(jl.credit,0)),0) FROM journal_lines jl "
+                            "JOIN journal_entries je ON je.id=jl.journal_entry_id "
+                            "JOIN accounts a ON a.id=jl.account_id WHERE %1 "
+                            "GROUP BY UPPER(COALESCE(a.type,''))")
+                 .arg(_ledgerScope),
+             _ledgerArgs);
     for (const Row& row : byType) {
         const QString type = toText(row.valueAt(0)).toUpper();
         const double debit = auditNumber(row.valueAt(1));
@@ -189,9 +189,9 @@ void AuditRun::ledgerTotals(const std::function<void()>& stepDone) {
     const AccountTotals bank =
         bankIds.isEmpty() ? accountTotalsByNames({kBankAccount}) : accountTotalsByIds(bankIds);
     const AccountTotals cheques = accountTotalsByNames({kChequesAccount});
-    for (const double amount : {cash.balance(), cash.debit, cash.credit, bank.balance(),
-                                bank.debit, bank.credit, cheques.balance(),
-                                cash.balance() + bank.balance() + cheques.balance()}) {
+    for (const double amount :
+         {cash.balance(), cash.debit, cash.credit, bank.balance(), bank.debit, bank.credit,
+          cheques.balance(), cash.balance() + bank.balance() + cheques.balance()}) {
         add(amount);
     }
     // A balance of exactly -0.01 is still within the cent.
@@ -218,10 +218,9 @@ void AuditRun::ledgerTotals(const std::function<void()>& stepDone) {
     // Parties: totals 19 to 23.
     const double customersLedger = sums.entityLedgerBalance(QStringLiteral("CUSTOMER"), false);
     const double suppliersLedger = sums.entityLedgerBalance(QStringLiteral("SUPPLIER"), true);
-    for (const double amount :
-         {customersLedger, suppliersLedger, customersLedger - suppliersLedger,
-          sums.masterBalance(QStringLiteral("customers")),
-          sums.masterBalance(QStringLiteral("suppliers"))}) {
+    for (const double amount : {customersLedger, suppliersLedger, customersLedger - suppliersLedger,
+                                sums.masterBalance(QStringLiteral("customers")),
+                                sums.masterBalance(QStringLiteral("suppliers"))}) {
         add(amount);
     }
     addFinding(moneyFinding(QStringLiteral("CUSTOMER_LEDGER_MATCH"), kCustomerLedgerDescription,
@@ -244,12 +243,12 @@ void AuditRun::ledgerTotals(const std::function<void()>& stepDone) {
     stepDone();
 
     // Results and tax from the named accounts: totals 40 to 45.
-    const double revenueAccount = accountTotalsByNames({kSalesRevenueAccount}).balance();
-    const double returnsAccount = accountTotalsByNames({kSalesReturnsAccount}).balance();
+    // −(balance) written as credit − debit, so that nothing is written -0.0.
+    const double netSales = accountTotalsByNames({kSalesRevenueAccount}).natural(true) +
+                            accountTotalsByNames({kSalesReturnsAccount}).natural(true);
     const double costOfSales = accountTotalsByNames({kCostOfSalesAccount}).balance();
-    const double vatOut = -accountTotalsByNames({kVatOutAccount}).balance();
+    const double vatOut = accountTotalsByNames({kVatOutAccount}).natural(true);
     const double vatIn = accountTotalsByNames({kVatInAccount}).balance();
-    const double netSales = -(revenueAccount + returnsAccount);
     for (const double amount :
          {netSales, costOfSales, netSales - costOfSales, vatOut, vatIn, vatOut - vatIn}) {
         add(amount);
@@ -276,8 +275,8 @@ void AuditRun::ledgerTotals(const std::function<void()>& stepDone) {
 
     // Assets: totals 48 to 52.
     const double cost = sums.sumOf(QStringLiteral("assets"), QStringLiteral("cost"), true);
-    const double depreciation = sums.sumOf(QStringLiteral("asset_depreciation_lines"),
-                                           QStringLiteral("amount"), true);
+    const double depreciation =
+        sums.sumOf(QStringLiteral("asset_depreciation_lines"), QStringLiteral("amount"), true);
     for (const double amount :
          {cost, depreciation, cost - depreciation,
           sums.linkedAssetAccountBalance(QStringLiteral("asset_account_id"), false),
