@@ -7,6 +7,7 @@
 // WEXA_UPDATE_GOLDEN=1 build/tests/ledger_tests --gtest_filter='Audit*Golden*'
 // and read the difference before committing it.
 #include "db/connection.h"
+#include "fixtures/invariant_fixture.h"
 #include "ledger/accounting_audit_service.h"
 #include "ledger/audit_texts.h"
 #include "ledger/ledger_texts.h"
@@ -180,6 +181,10 @@ protected:
         sale.date = "2025-03-05";
         sale.userId = 1;
         inTx([&](Transaction& tx) { accounting().postSalesInvoiceTx(tx, context(), sale); });
+        // Written as stored history, without the lines and stock movements of
+        // a save at the counter; posted_at is what marks a row the counter saved.
+        database().db().execute("UPDATE sales_invoices SET posted_at = NULL WHERE id = ?",
+                                {invoice});
         insert("payments", {{"reference_type", "SALE"},
                             {"reference_id", invoice},
                             {"method", "cash"},
@@ -219,6 +224,7 @@ protected:
 
 TEST_F(Audit, SmallWorldMatchesTheGoldenReport) {
     buildSmallWorld();
+    test::expectInvariantsHold();
     const AccountingAuditReport report = atFixedTime(audit());
     expectGolden("audit_small.json", report.toPrettyJson() + '\n');
     expectGolden("audit_small.txt", report.toArabicText());
