@@ -1,5 +1,6 @@
-// The accounting audit over a year of data (1M journal lines, 100k sales with
-// their payments, 20k customers with their accounts, 20k items), beside the
+// The accounting audit over the shared year of data (1M journal lines, 100k
+// sales with their payments, 50k customers with their accounts, 20k items),
+// beside the
 // very statements it ran, replayed through the bare C API on a connection of
 // their own in the same process and in one read transaction.
 //
@@ -50,57 +51,27 @@ int installTrace(sqlite3* db, const char**, const struct sqlite3_api_routines*) 
     return SQLITE_OK;
 }
 
-// 870 accounts of every type, the standard names the audit reads among them;
-// 500k entries of two lines over the year, the first 100k the SALE entries of
-// the 100k sales; a payment row per sale; customers linked to accounts.
-const char* const kYearSql = R"sql(
+// What the shared year of data leaves to the ledger's own tables: the 870
+// accounts its journal lines name (of every type, the standard names the audit
+// reads among them), the customers' account links, a cash payment row per
+// sale, and the fiscal year's dates.
+const char* const kLedgerSideSql = R"sql(
     UPDATE fiscal_years SET start_date = '2025-01-01', end_date = '2025-12-31' WHERE id = 1;
 
     WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 870)
-    INSERT INTO accounts (id, name, type, company_id)
+    INSERT OR REPLACE INTO accounts (id, name, type, company_id)
     SELECT x, CASE x WHEN 1 THEN 'الصندوق' WHEN 2 THEN 'البنك' WHEN 3 THEN 'المخزون'
                      WHEN 4 THEN 'إيرادات المبيعات' WHEN 5 THEN 'تكلفة المبيعات'
                      ELSE 'account ' || x END,
            CASE x % 5 WHEN 0 THEN 'ASSET' WHEN 1 THEN 'ASSET' WHEN 2 THEN 'LIABILITY'
                       WHEN 3 THEN 'REVENUE' ELSE 'EXPENSE' END, 1 FROM n;
 
-    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 500000)
-    INSERT INTO journal_entries (id, date, description, reference_type, reference_id, is_posted,
-                                 company_id, fiscal_year_id)
-    SELECT x, date('2025-01-01', '+' || (x % 365) || ' days'), 'entry ' || x,
-           CASE WHEN x <= 100000 THEN 'SALE' ELSE 'VOUCHER' END, x,
-           CASE WHEN x % 97 = 0 THEN NULL ELSE 1 END, 1, 1 FROM n;
-
-    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 500000)
-    INSERT INTO journal_lines (journal_entry_id, account_id, debit, credit, company_id,
-                               fiscal_year_id)
-    SELECT x, CASE WHEN x % 10 = 0 THEN 1 ELSE 2 + (x * 7919) % 869 END,
-           10 + x % 90, 0, 1, 1 FROM n;
-
-    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 500000)
-    INSERT INTO journal_lines (journal_entry_id, account_id, debit, credit, company_id,
-                               fiscal_year_id)
-    SELECT x, 2 + (x * 104729) % 869, 0, 10 + x % 90, 1, 1 FROM n;
-
-    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20000)
-    INSERT INTO customers (id, name, balance, company_id) SELECT x, 'customer ' || x, 0, 1 FROM n;
-
     INSERT INTO entity_accounts (entity_type, entity_id, account_id, company_id)
-    SELECT 'CUSTOMER', id, 100 + id % 700, 1 FROM customers;
-
-    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100000)
-    INSERT INTO sales_invoices (id, invoice_number, customer_id, date, subtotal, total, cash,
-                                account_due, is_posted, company_id, fiscal_year_id)
-    SELECT x, x, 1 + x % 20000, date('2025-01-01', '+' || (x % 365) || ' days'), 100, 100, 60,
-           40, 1, 1, 1 FROM n;
+    SELECT 'CUSTOMER', id, 100 + id % 700, 1 FROM customers WHERE id > 1;
 
     INSERT INTO payments (reference_type, reference_id, method, amount, date, company_id,
                           fiscal_year_id)
-    SELECT 'SALE', id, 'cash', 60, date, 1, 1 FROM sales_invoices;
-
-    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20000)
-    INSERT INTO items (name, quantity, purchase_price, company_id)
-    SELECT 'item ' || x, x % 50, 3.5, 1 FROM n;
+    SELECT 'SALE', id, 'cash', cash, date, 1, 1 FROM sales_invoices;
 )sql";
 
 struct YearTenant {
@@ -110,8 +81,9 @@ struct YearTenant {
 
     YearTenant() {
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(installTrace));
-        path = bench::openBenchTenant(dir, "bench-audit").toUtf8();
-        AppDatabase::instance().db().transaction([](Transaction& tx) { tx.execute(kYearSql); });
+        path = bench::openYearOfDataTenant(dir, "bench-audit").toUtf8();
+        AppDatabase::instance().db().transaction(
+            [](Transaction& tx) { tx.execute(kLedgerSideSql); });
         AppDatabase::instance().db().execute("ANALYZE");
         gRecording = true;
         AccountingAuditService(AppDatabase::instance().db()).run(1, "bench", 1);
