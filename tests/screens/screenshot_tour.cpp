@@ -2,6 +2,7 @@
 // path on a scratch tenant and writes one PNG per screen and theme. Run by
 // scripts/screenshots.sh under a virtual display, never by ctest.
 #include "access/auth_service.h"
+#include "app_composition.h"
 #include "context/installation_binding_service.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/frame/login_view.h"
@@ -68,6 +69,10 @@ struct Tour {
         }
         WexaApp::applyAppearance(app->state().theme(), app->state().language());
     }
+    void resizeTo(int width) {
+        window.resize(width, 720);
+        settle();
+    }
     void shootDialog(const QString& name, const ConfirmationRequest& request) {
         for (const QString& theme : {QStringLiteral("dark"), QStringLiteral("light")}) {
             WexaApp::applyAppearance(theme, app->state().language());
@@ -96,6 +101,7 @@ int main(int argc, char** argv) {
     tour.window.setWindowTitle(QStringLiteral("Dr. Ostrel Dizaz"));
     tour.window.setGeometry(10, 10, 1280, 720);
     tour.app = new WexaApp(&tour.window, false);
+    composeApplication(*tour.app);
     tour.window.setCentralWidget(tour.app);
     tour.window.show();
     if (!QTest::qWaitForWindowExposed(&tour.window)) {
@@ -139,7 +145,11 @@ int main(int argc, char** argv) {
         QTest::mouseClick(firstRun->button(), Qt::LeftButton);
     }
     tour.waitFor(RootScreen::MainShell);
-    tour.shoot(QStringLiteral("06_signed_in"));
+    tour.settle();
+    tour.shoot(QStringLiteral("06_shell_1280"));
+    tour.resizeTo(700);
+    tour.shoot(QStringLiteral("06_shell_700"));
+    tour.resizeTo(1280);
 
     // A colleague with a temporary password, made by the administrator.
     AuthService::instance().createUser(
