@@ -1,10 +1,16 @@
 #include "screens/shell/shell_pages.h"
 
+#include "screens/shell/system_settings_view.h"
+
 namespace wexa {
 
 QHash<QString, ShellPageBuilder> standardShellPages(std::function<void()> settingsSaved) {
-    (void)settingsSaved;
-    return {};
+    return {
+        {QStringLiteral("system_settings"),
+         [settingsSaved](const AppUser& user) -> QWidget* {
+             return new SystemSettingsPage(user, settingsSaved);
+         }},
+    };
 }
 
 }  // namespace wexa
