@@ -104,7 +104,6 @@ DashboardPage::DashboardPage(QWidget* parent)
         value->setFont(valueFont);
         // Figures read left to right, minus sign first, in the Arabic page too.
         value->setLayoutDirection(Qt::LeftToRight);
-        value->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         texts->addWidget(value);
         texts->addWidget(new PyMuted(spec.caption));
         texts->addStretch();
@@ -184,7 +183,10 @@ void DashboardPage::showState() {
     for (int i = 0; i < cards.size() && i < _values.size(); ++i)
         _values[i]->setText(cards[i].value);
     _clock->setText(_state.clock());
-    _context->setText(_state.contextLabel());
+    // One line at most 250 wide, cut with an ellipsis.
+    const QString context = _state.contextLabel();
+    _context->setText(_context->fontMetrics().elidedText(context, Qt::ElideMiddle, 226));
+    _context->setToolTip(context);
 }
 
 void DashboardPage::resizeEvent(QResizeEvent* event) {
@@ -205,6 +207,11 @@ void DashboardPage::relayout() {
     _grid->setSpacings(spacing, spacing);
     for (QWidget* card : _cards)
         card->setFixedSize(cellWidth, std::max(cellHeight, 96));
+    // The figures keep their own direction but stand at the card's start.
+    const Qt::Alignment start =
+        layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    for (QLabel* value : _values)
+        value->setAlignment(start | Qt::AlignAbsolute | Qt::AlignVCenter);
     const bool side = DashboardState::notesSideBySide(inner);
     _noteFlow->setSpacings(spacing, spacing);
     for (QWidget* note : _notes)

@@ -243,6 +243,9 @@ EditRecordDialog::EditRecordDialog(const TableDefinition& definition, const Row*
     scroll->setWidgetResizable(true);
     scroll->setWidget(grid);
     scroll->setMinimumWidth(560);
+    // Tall enough for the whole form, up to the dialog's own limit.
+    const int formHeight = grid->layout()->heightForWidth(800) + 8;
+    scroll->setMinimumHeight(std::min(formHeight, std::max(160, maximumHeight() - 140)));
     column->addWidget(scroll, 1);
 
     auto* actions = new QHBoxLayout;

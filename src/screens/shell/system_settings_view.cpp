@@ -235,11 +235,12 @@ SystemSettingsPage::SystemSettingsPage(const AppUser& user, std::function<void()
     auto* saveColumn = new QVBoxLayout(saveCell);
     saveColumn->setContentsMargins(0, 0, 0, 0);
     saveColumn->addStretch();
-    saveColumn->addWidget(_saveAppearance);
+    saveColumn->addWidget(_saveAppearance, 0, Qt::AlignLeading);
     appearance->body()->addWidget(new PyFormGrid(
         {labelled(kTheme, _theme), labelled(kLanguage, _language), saveCell}, 230, 8, 8));
     _path = latinText(kDatabasePathPrefix);
-    _path->setWordWrap(false);
+    // A long path is cut rather than widening the page; the tooltip holds it whole.
+    _path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _path->setMaximumHeight(_path->fontMetrics().lineSpacing() * 2 + 4);
     appearance->body()->addWidget(_path);
     frame->addSection(appearance);
@@ -338,6 +339,7 @@ void SystemSettingsPage::showState() {
     _theme->setCurrentIndex(std::max(0, _theme->findData(_state.theme)));
     _language->setCurrentIndex(std::max(0, _language->findData(_state.language)));
     _path->setText(shell_text::kDatabasePathPrefix + _state.databasePath);
+    _path->setToolTip(_state.databasePath);
     const auto items = _state.statusItems();
     if (!items.isEmpty()) {
         QList<WexaSummaryItem> strip;
