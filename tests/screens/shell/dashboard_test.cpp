@@ -60,7 +60,11 @@ TEST_F(DashboardPageTest, AnEmptyDatabaseShowsZerosAndTheContext) {
     open(page);
     EXPECT_EQ(shownValues(page),
               (QStringList{"0.00", "0.00", "0.00", "0.00", "0", "0", "0", "0", "0"}));
-    EXPECT_EQ(page.contextChip()->text(), AppSettingsService::instance().getCurrentContext().label);
+    // The chip shows the label, cut to its width; its tooltip holds it whole.
+    const QString label = AppSettingsService::instance().getCurrentContext().label;
+    EXPECT_EQ(page.state().contextLabel(), label);
+    EXPECT_EQ(page.contextChip()->toolTip(), label);
+    EXPECT_FALSE(page.contextChip()->text().isEmpty());
     EXPECT_EQ(page.clockChip()->text().size(), 5);
     EXPECT_EQ(page.gridColumns(), 4);
 }
