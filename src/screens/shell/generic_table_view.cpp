@@ -70,7 +70,6 @@ void RecordTableModel::setRows(const TableDefinition& definition, const QStringL
     for (const QString& column : columns)
         _labels.append(definition.label(column));
     _rows = rows;
-    _texts = QList<QStringList>(rows.size());
     _actions = actions;
     endResetModel();
 }
@@ -88,14 +87,9 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    QStringList& texts = _texts[index.row()];
-    if (texts.isEmpty()) {
-        const Row& row = _rows.at(index.row());
-        texts.reserve(_columns.size());
-        for (const QString& column : _columns)
-            texts.append(GenericTableState::cellText(row.value(column)).simplified());
-    }
-    return texts.at(index.column());
+    // Made per painted cell: a 100k-row list costs nothing until rows are painted.
+    const Row& row = _rows.at(index.row());
+    return GenericTableState::cellText(row.value(_columns.at(index.column()))).simplified();
 }
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

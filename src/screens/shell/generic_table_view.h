@@ -39,9 +39,6 @@ private:
     QStringList _columns;
     QStringList _labels;
     Rows _rows;
-    // Each row's cells as text, made on first use: a 100k-row list costs
-    // nothing until rows are painted.
-    mutable QList<QStringList> _texts;
     bool _actions = false;
 };
 
