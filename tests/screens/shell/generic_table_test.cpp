@@ -2,6 +2,7 @@
 
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/invariant_fixture.h"
 #include "records/table_registry.h"
 #include "screens/frame/frame_test_support.h"
 #include "screens/shell/shell_texts.h"
@@ -197,6 +198,7 @@ TEST_F(GenericTablePageTest, AddsEditsAndDeletesThroughTheRepository) {
     EXPECT_EQ(
         toText(database().db().scalar("SELECT wallet_number FROM customers WHERE id = ?", {added})),
         "0012");
+    test::expectInvariantsHold();
 
     // Edit the newest row (listed first): clearing the wallet stores NULL.
     EXPECT_EQ(GenericTableState::rowId(page.model()->rowAt(0)), added);
@@ -216,6 +218,7 @@ TEST_F(GenericTablePageTest, AddsEditsAndDeletesThroughTheRepository) {
                     .db()
                     .scalar("SELECT wallet_number FROM customers WHERE id = ?", {added})
                     .isNull());
+    test::expectInvariantsHold();
 
     // A declined delete deletes nothing; a confirmed one does.
     dialogs.answer = false;
@@ -229,6 +232,7 @@ TEST_F(GenericTablePageTest, AddsEditsAndDeletesThroughTheRepository) {
     ASSERT_TRUE(waitUntil([&] { return loaded(page) && page.model()->rowCount() == before; }));
     EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(*) FROM customers WHERE id = ?", {added})),
               0);
+    test::expectInvariantsHold();
 }
 
 TEST_F(GenericTablePageTest, RefusedWritesShowTheirNotice) {

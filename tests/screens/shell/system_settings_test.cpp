@@ -3,6 +3,7 @@
 #include "context/app_settings_service.h"
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/invariant_fixture.h"
 #include "screens/frame/frame_test_support.h"
 #include "screens/shell/shell_texts.h"
 #include "support/values.h"
@@ -251,6 +252,7 @@ TEST_F(SystemSettingsPageTest, AConfirmedResetEmptiesTheDataAndShowsTheBackup) {
     EXPECT_TRUE(QFileInfo::exists(reset.done->backupPath));
     EXPECT_TRUE(page.messageLabel()->text().startsWith(shell_text::kResetDonePrefix));
     EXPECT_EQ(customers(), 0);
+    test::expectInvariantsHold();
     EXPECT_TRUE(page.resetButton()->isEnabled());
     EXPECT_EQ(page.resetButton()->text(), shell_text::kResetDatabase);
 }
