@@ -294,6 +294,11 @@ TEST_F(GenericTablePageTest, TheFormRefusesARequiredBlankAndKeepsItsTexts) {
 
     QTest::keyClicks(name, "Salem");
     QTest::keyClicks(limit, "12a.5");
+    // A field of the numeric list takes only digits, the point and the minus.
+    auto* balance = qobject_cast<QLineEdit*>(dialog.field("balance"));
+    ASSERT_NE(balance, nullptr);
+    QTest::keyClicks(balance, "-12a.5");
+    EXPECT_EQ(balance->text(), "-12.5");
     QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
     ASSERT_TRUE(dialog.values().has_value());
     EXPECT_EQ(dialog.values()->value("name"), "Salem");
@@ -301,6 +306,7 @@ TEST_F(GenericTablePageTest, TheFormRefusesARequiredBlankAndKeepsItsTexts) {
     // credit_limit is not in the numeric list: any typed text is kept as text.
     EXPECT_EQ(dialog.values()->value("credit_limit"), "12a.5");
     EXPECT_TRUE(dialog.values()->value("alternate_phone").isNull());
+    EXPECT_EQ(dialog.values()->value("balance"), -12.5);
 }
 
 }  // namespace

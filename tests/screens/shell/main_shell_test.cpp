@@ -6,6 +6,7 @@
 #include "fixtures/access_fixture.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/frame/frame_test_support.h"
+#include "screens/shell/dashboard_view.h"
 #include "screens/shell/shell_texts.h"
 
 #include <QLabel>
@@ -219,6 +220,11 @@ TEST_F(ComposedAppTest, ASignedInUserWorksInTheShellAndSignsOutThroughIt) {
     auto* shell = qobject_cast<MainShell*>(app.currentScreen());
     ASSERT_NE(shell, nullptr);
     EXPECT_EQ(shell->sideButtons().size(), 12);
+    // The shell opens on the dashboard; its figures load before signing out.
+    ASSERT_TRUE(waitUntil([&] {
+        auto* dashboard = qobject_cast<DashboardPage*>(shell->pageWidget());
+        return dashboard != nullptr && dashboard->loaded();
+    }));
     QTest::mouseClick(shell->signOutButton(), Qt::LeftButton);
     EXPECT_EQ(app.currentKind(), RootScreen::Login);
     EXPECT_FALSE(auth().currentUser().has_value());

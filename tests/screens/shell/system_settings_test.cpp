@@ -5,6 +5,7 @@
 #include "fixtures/access_fixture.h"
 #include "fixtures/invariant_fixture.h"
 #include "screens/frame/frame_test_support.h"
+#include "screens/shell/generic_table_view.h"
 #include "screens/shell/shell_texts.h"
 #include "support/values.h"
 #include "ui/shared_views.h"
@@ -140,6 +141,12 @@ TEST_F(SystemSettingsPageTest, CardsAndActionsFollowTheUser) {
         EXPECT_TRUE(page.databasePathLabel()->text().endsWith("wexa_pharmacy.db"));
         if (c.technical) {
             EXPECT_FALSE(page.apiField()->text().isEmpty());
+            // The internal tables, read-only, listed for this user.
+            auto* tables = page.technicalCard()->findChild<GenericTablePage*>();
+            ASSERT_NE(tables, nullptr);
+            ASSERT_TRUE(waitUntil([&] { return !tables->state().loading(); }));
+            EXPECT_FALSE(tables->state().can(TableAction::Create));
+            EXPECT_EQ(tables->state().tables().size(), 3);
         }
     }
 }
