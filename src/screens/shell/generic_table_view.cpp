@@ -332,8 +332,9 @@ GenericTablePage::GenericTablePage(const QString& title, const QList<TableDefini
     });
     _refresh = new QToolButton;
     _refresh->setToolTip(shell_text::kRefresh);
+    // The page's palette tells the theme: the button's own background is transparent.
     onThemeChange(_refresh, [this] {
-        _refresh->setIcon(MaterialIcon::icon("refresh", AppTheme::text(_refresh)));
+        _refresh->setIcon(MaterialIcon::icon("refresh", AppTheme::text(this)));
     });
     connect(_refresh, &QToolButton::clicked, this, &GenericTablePage::load);
     _add = new QPushButton(MaterialIcon::icon("add", Qt::white, 18), shell_text::kAdd);
