@@ -384,10 +384,6 @@ GenericTablePage::GenericTablePage(const QString& title, const QList<TableDefini
     _table->setFrameShape(QFrame::NoFrame);
     connect(_delegate, &RecordActionsDelegate::editRequested, this, &GenericTablePage::edit);
     connect(_delegate, &RecordActionsDelegate::deleteRequested, this, &GenericTablePage::remove);
-    connect(_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (_state.can(TableAction::Edit))
-            edit(index.row());
-    });
 
     _body->addWidget(busy);
     _body->addWidget(empty);
