@@ -5,6 +5,7 @@
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/expect_failure.h"
+#include "fixtures/invariant_fixture.h"
 #include "support/errors.h"
 #include "support/values.h"
 
@@ -84,6 +85,7 @@ TEST_F(ItemImportCommitTest, CreatesLinksAndSkipsInOneBatchAndLeavesTheLedgerAlo
 
     const ItemImportCommitResult result = commit(preview);
     EXPECT_EQ(result, (ItemImportCommitResult{1, 3, 2, 1}));
+    test::expectInvariantsHold();
 
     const Rows created = rowsOf("SELECT * FROM items WHERE name = 'Panadol 500'");
     ASSERT_EQ(created.size(), 1);
@@ -167,6 +169,7 @@ TEST_F(ItemImportCommitTest, TheSameBytesAreImportedOncePerCompany) {
     EXPECT_FALSE(otherCompany.alreadyCommitted);
     EXPECT_EQ(otherCompany.rows[0].status, Status::newItem);  // company 1's item is not seen
     EXPECT_EQ(service().commit(otherCompany, otherStore, clerk).created, 1);
+    test::expectInvariantsHold();
     EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(DISTINCT id) FROM item_import_batches")),
               2);
 }
@@ -225,6 +228,7 @@ TEST_F(ItemImportCommitTest, AnyFailureLeavesNothingOfTheImport) {
         c.change(preview);
         EXPECT_TRUE(test::failsWith<UserError>([&] { commit(preview, c.store); }, c.message));
         EXPECT_EQ(footprint(), before);
+        test::expectInvariantsHold();
     }
 }
 
@@ -295,6 +299,7 @@ TEST_F(ItemImportCommitTest, AWorkbookOfOnlySkippedRowsRecordsItsBatch) {
     preview.rows[0].decision = Decision::skip;
     const qint64 items = footprint()[3];
     EXPECT_EQ(commit(preview), (ItemImportCommitResult{0, 0, 3, 0}));
+    test::expectInvariantsHold();
     EXPECT_EQ(footprint()[3], items);
     EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(*) FROM item_import_batches")), 1);
     EXPECT_EQ(toInt(database().db().scalar(
