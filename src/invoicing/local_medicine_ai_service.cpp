@@ -2,7 +2,6 @@
 
 #include "db/app_database.h"
 #include "invoicing/medicine_suggestion_texts.h"
-#include "invoicing/number_readers.h"
 #include "support/errors.h"
 #include "support/time_text.h"
 #include "support/values.h"
@@ -151,7 +150,7 @@ std::optional<LocalMedicineSuggestion> LocalMedicineAiService::suggestActiveIngr
             "UPDATE pharmacy_local_ai_knowledge SET last_used_at = ? "
             "WHERE normalized_name = ?",
             {nowStamp(), normalized});
-        const double confidence = invoicing::readDecimalComma(row.value("confidence")) +
+        const double confidence = toDoubleCommaAsPoint(row.value("confidence")) +
                                   kConfirmationBonus * toInt(row.value("confirmations"));
         const QVariant storedName = row.value("medicine_name");
         return LocalMedicineSuggestion{toText(row.value("active_ingredient")).trimmed(),
@@ -189,7 +188,7 @@ std::optional<LocalMedicineSuggestion> LocalMedicineAiService::suggestActiveIngr
         const double score = similarity(normalized, normalizeName(name));
         if (score > best) {
             best = score;
-            const double confidence = invoicing::readDecimalComma(candidate.value("confidence"));
+            const double confidence = toDoubleCommaAsPoint(candidate.value("confidence"));
             choice = LocalMedicineSuggestion{
                 ingredient, clampUnit(kSimilarityWeight * score + kConfidenceWeight * confidence),
                 name};

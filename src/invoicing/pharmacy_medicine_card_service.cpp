@@ -3,7 +3,6 @@
 #include "access/authorization_guard.h"
 #include "db/app_database.h"
 #include "invoicing/medicine_card_texts.h"
-#include "invoicing/number_readers.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -15,7 +14,6 @@ namespace wexa {
 namespace {
 
 using namespace medicine_card_text;
-using invoicing::readDecimalComma;
 
 const QString kPermission = QStringLiteral("pharmacy.edit");
 
@@ -31,12 +29,12 @@ QString text(const Row& fields, const QString& key, const QString& fallback) {
 }
 
 double positive(const Row& fields, const QString& key) {
-    const double number = readDecimalComma(fields.value(key));
+    const double number = toDoubleCommaAsPoint(fields.value(key));
     return number > 0 ? number : 1.0;
 }
 
 QVariant nullablePositive(const Row& fields, const QString& key) {
-    const double number = readDecimalComma(fields.value(key));
+    const double number = toDoubleCommaAsPoint(fields.value(key));
     return number > 0 ? QVariant(number) : QVariant();
 }
 
@@ -103,8 +101,8 @@ Row cardValues(qint64 itemId, const Row& fields, const QString& now) {
     }
     card.append("requires_prescription", flag(fields, "requires_prescription", false) ? 1 : 0);
     card.append("controlled_schedule", text(fields, "controlled_schedule", "NONE"));
-    card.append("reorder_point", readDecimalComma(fields.value("reorder_point")));
-    card.append("min_stock", readDecimalComma(fields.value("min_stock")));
+    card.append("reorder_point", toDoubleCommaAsPoint(fields.value("reorder_point")));
+    card.append("min_stock", toDoubleCommaAsPoint(fields.value("min_stock")));
     card.append("storage_notes", fields.value("storage_notes"));
     card.append("pack_size", fields.value("pack_size"));
     card.append("base_unit_name", text(fields, "base_unit_name", kBaseUnitName));
@@ -137,8 +135,8 @@ Row itemValues(const Row& card, const Row& fields, const QStringList& itemColumn
     put("pieces_per_carton", piecesPerCarton(toDouble(card.value("units_per_strip")),
                                              toDouble(card.value("strips_per_box"))));
     put("purchase_unit_name", card.value("box_unit_name"));
-    put("min_stock", readDecimalComma(fields.value("min_stock")));
-    put("reorder_level", readDecimalComma(fields.value(
+    put("min_stock", toDoubleCommaAsPoint(fields.value("min_stock")));
+    put("reorder_level", toDoubleCommaAsPoint(fields.value(
                              has(fields, "reorder_point") ? "reorder_point" : "min_stock")));
     const QVariant boxPrice = card.value("sale_price_box");
     if (!boxPrice.isNull()) {

@@ -2,7 +2,6 @@
 // screen, the return save and the deletion all compute their amounts from.
 #include "db/app_database.h"
 #include "invoicing/invoice_return_service.h"
-#include "invoicing/number_readers.h"
 #include "invoicing/return_texts.h"
 #include "support/errors.h"
 #include "support/values.h"
@@ -16,7 +15,6 @@
 namespace wexa {
 namespace {
 
-using invoicing::readDroppingGrouping;
 
 constexpr double kQuantityTolerance = 0.00001;
 
@@ -51,7 +49,7 @@ Row zeroFinancialInfo() {
 }
 
 double number(const Row& row, const QString& column) {
-    return readDroppingGrouping(row.value(column));
+    return toDoubleCommaAsGrouping(row.value(column));
 }
 
 double notBelowZero(double value) {
