@@ -397,12 +397,10 @@ const QList<IndexDeclaration>& pharmacyIndexes() {
         {"idx_pharmacy_allocations_invoice_item", "pharmacy_sales_allocations",
          "sales_invoice_id, item_id, id"},
         {"idx_pharmacy_batch_movements_batch", "pharmacy_batch_movements", "batch_id, id"},
-        // What a return reads inside its transaction: the quantity already
-        // restored per allocation, and the returns made of an invoice.
+        // What a sales return reads inside its transaction: the quantity
+        // already restored per allocation.
         {"idx_pharmacy_batch_movements_source_allocation", "pharmacy_batch_movements",
          "source_allocation_id, movement_type"},
-        {"idx_sales_returns_original_invoice", "sales_returns", "original_invoice_id"},
-        {"idx_purchase_returns_original_invoice", "purchase_returns", "original_invoice_id"},
     };
     return indexes;
 }
