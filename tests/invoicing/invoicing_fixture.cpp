@@ -1,6 +1,7 @@
 #include "invoicing/invoicing_fixture.h"
 
 #include "context/branch_context_service.h"
+#include "db/sql_executor.h"
 #include "support/values.h"
 
 namespace wexa::test {
@@ -11,6 +12,43 @@ void InvoicingFixture::SetUp() {
     // current branch after the database opens; the prepared tenant stops before.
     BranchContextService::instance().initializeLocalSchema();
     userId = signInAsAdmin().id;
+    supplierId = addSupplier("المورد");
+}
+
+qint64 InvoicingFixture::addCustomer(const QString& name, qint64 companyId) {
+    return insert("customers", Row{{"name", name}, {"phone", "0599"}, {"company_id", companyId}});
+}
+
+qint64 InvoicingFixture::addSupplier(const QString& name, qint64 companyId) {
+    return insert("suppliers", Row{{"name", name}, {"company_id", companyId}});
+}
+
+qint64 InvoicingFixture::defaultAccount(const QString& key) {
+    return inTx(
+        [&](Transaction& tx) { return accounting().ensureDefaultAccountsTx(tx, context())[key]; });
+}
+
+qint64 InvoicingFixture::buy(qint64 itemId, double quantity, double unitCost, const QString& lot,
+                             const QString& expiry) {
+    InvoiceLine bought = line(itemId, quantity, unitCost);
+    bought.lotNumber = lot;
+    bought.expiryDate = expiry;
+    bought.isTracked = !lot.isEmpty();
+    PurchaseInvoiceRequest request;
+    request.supplierId = supplierId;
+    request.lines = {bought};
+    request.userId = userId;
+    return invoices().savePurchaseInvoice(request);
+}
+
+SalesInvoiceRequest InvoicingFixture::cashSale(const QList<InvoiceLine>& lines) const {
+    SalesInvoiceRequest request;
+    request.lines = lines;
+    for (const InvoiceLine& each : lines) {
+        request.cash += each.amount();
+    }
+    request.userId = userId;
+    return request;
 }
 
 qint64 InvoicingFixture::addItem(const QString& name, double quantity, double purchasePrice,
