@@ -397,6 +397,10 @@ const QList<IndexDeclaration>& pharmacyIndexes() {
         {"idx_pharmacy_allocations_invoice_item", "pharmacy_sales_allocations",
          "sales_invoice_id, item_id, id"},
         {"idx_pharmacy_batch_movements_batch", "pharmacy_batch_movements", "batch_id, id"},
+        // What a sales return reads inside its transaction: the quantity
+        // already restored per allocation.
+        {"idx_pharmacy_batch_movements_source_allocation", "pharmacy_batch_movements",
+         "source_allocation_id, movement_type"},
     };
     return indexes;
 }
