@@ -15,7 +15,6 @@
 namespace wexa {
 namespace {
 
-
 constexpr double kQuantityTolerance = 0.00001;
 
 struct Tables {
