@@ -1,5 +1,6 @@
 #include "db/sql_executor.h"
 #include "fixtures/expect_failure.h"
+#include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_texts.h"
 #include "invoicing/invoicing_fixture.h"
 #include "ledger/ledger_texts.h"
@@ -136,7 +137,7 @@ TEST_F(PurchaseInvoiceTest, BuysInBoxesAndKeepsStockInBaseUnits) {
                     "record_id=?",
                     {id}),
               1);
-    expectBooksAndStockSound();
+    test::expectInvariantsHold();
 }
 
 TEST_F(PurchaseInvoiceTest, ReplacesTheSalePriceOnlyWhenANewOneIsGiven) {
@@ -185,7 +186,7 @@ TEST_F(PurchaseInvoiceTest, RecordsBatchesOnlyForTrackedLinesWithALotOrADate) {
     EXPECT_EQ(toText(batches[0].value("lot_number")), "");
     EXPECT_EQ(toInt(batches[0].value("purchase_invoice_id")), id);
     EXPECT_DOUBLE_EQ(toDouble(itemRow().value("quantity")), 6);
-    expectBooksAndStockSound();
+    test::expectInvariantsHold();
 }
 
 TEST_F(PurchaseInvoiceTest, SettlesOverpaymentAndScopeByTheRules) {
@@ -210,7 +211,7 @@ TEST_F(PurchaseInvoiceTest, SettlesOverpaymentAndScopeByTheRules) {
         [&] { save(r); }, text::kItemPrefix + "غريب" + text::kItemOfAnotherCompanySuffix));
     EXPECT_EQ(count("SELECT COUNT(*) FROM purchase_invoices"), 1);
     EXPECT_DOUBLE_EQ(toDouble(itemRow().value("quantity")), 1);
-    expectBooksAndStockSound();
+    test::expectInvariantsHold();
 }
 
 }  // namespace
