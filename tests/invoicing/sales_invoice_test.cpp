@@ -1,6 +1,7 @@
 #include "access/access_texts.h"
 #include "db/sql_executor.h"
 #include "fixtures/expect_failure.h"
+#include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_texts.h"
 #include "invoicing/invoicing_fixture.h"
 #include "ledger/ledger_texts.h"
@@ -111,7 +112,7 @@ TEST_F(SalesInvoiceTest, SellsToTheCompanysOneWalkInCustomer) {
                     "record_id IN (?,?)",
                     {first, second}),
               2);
-    expectBooksAndStockSound();
+    test::expectInvariantsHold();
 }
 
 TEST_F(SalesInvoiceTest, SavesACreditSaleWithCashAndBankAndPostsItsThreeEntries) {
@@ -179,7 +180,7 @@ TEST_F(SalesInvoiceTest, SavesACreditSaleWithCashAndBankAndPostsItsThreeEntries)
     EXPECT_EQ(lines("SALE_COGS", id),
               (std::vector<Posted>{{ledger_text::kCostOfSalesAccount, 20, 0},
                                    {ledger_text::kInventoryAccount, 0, 20}}));
-    expectBooksAndStockSound();
+    test::expectInvariantsHold();
 }
 
 TEST_F(SalesInvoiceTest, StoresUnitsAndCostsTrackedLinesFromTheirBatches) {
@@ -216,7 +217,7 @@ TEST_F(SalesInvoiceTest, StoresUnitsAndCostsTrackedLinesFromTheirBatches) {
                     .value(0)
                     .value("payment_method_id")
                     .isNull());
-    expectBooksAndStockSound();
+    test::expectInvariantsHold();
 }
 
 TEST_F(SalesInvoiceTest, RefusesAnotherCompanysItemOrCustomerWithNothingLeft) {
@@ -253,7 +254,7 @@ TEST_F(SalesInvoiceTest, AFailedPostingLeavesNoTraceAndTheNumberIsTakenAgain) {
     request.cash -= 0.02;
     const qint64 id = sell(request);
     EXPECT_EQ(toInt(invoice(id).value("invoice_number")), 1);
-    expectBooksAndStockSound();
+    test::expectInvariantsHold();
 }
 
 TEST_F(SalesInvoiceTest, AQueueingFailureAfterTheCommitStillReturnsTheSale) {
