@@ -1,4 +1,5 @@
 #include "fixtures/expect_failure.h"
+#include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_return_service.h"
 #include "invoicing/invoicing_fixture.h"
 #include "invoicing/return_texts.h"
@@ -65,6 +66,7 @@ protected:
     qint64 sell(SalesInvoiceRequest request) {
         const qint64 id = invoices().saveSalesInvoice(request);
         expectBooksAndStockSound();
+        test::expectInvariantsHold();
         return id;
     }
     ReturnResult giveBack(qint64 invoiceId, const Rows& lines, bool isSales = true,
@@ -72,6 +74,7 @@ protected:
         const ReturnResult result =
             returns().saveReturnInvoice(lines, notes, invoiceId, isSales, userId);
         expectBooksAndStockSound();
+        test::expectInvariantsHold();
         return result;
     }
     static Rows qty(qint64 itemId, const QVariant& quantity) {
@@ -199,7 +202,7 @@ TEST_F(Returns, ASaleWithoutACustomerComesBackToTheWalkInCustomer) {
 
 TEST_F(Returns, RefusalsInTheirOrderLeaveNothingWritten) {
     const qint64 invoice = sell(cashSale({line(panadol, 4, 10)}));
-    const qint64 other = addItem("آخر", 5);
+    const qint64 other = addItem("آخر");
     const qint64 free = sell(cashSale({line(panadol, 1, 0)}));
     const qint64 foreign = sell(cashSale({line(panadol, 1, 10)}));
     database().db().rawUpdate("UPDATE sales_invoices SET company_id = 2 WHERE id = ?", {foreign});
@@ -274,6 +277,7 @@ TEST_F(Returns, TwoSavesAtOnceCannotReturnMoreThanWasSold) {
     EXPECT_EQ(refused, 3);
     EXPECT_DOUBLE_EQ(number("SELECT SUM(base_quantity) FROM sales_return_items"), 6);
     expectBooksAndStockSound();
+    test::expectInvariantsHold();
 }
 
 TEST_F(Returns, AnOrdinaryReturnCannotPassForAReversal) {
@@ -382,6 +386,7 @@ TEST_F(Returns, DeletingAnInvoiceReturnsWhatIsLeftAndMarksItReversed) {
     const ReturnResult result =
         returns().deleteInvoiceWithReason(invoice, "  خطأ في الإدخال ", true, userId);
     expectBooksAndStockSound();
+    test::expectInvariantsHold();
     EXPECT_TRUE(result.deleted);
     EXPECT_DOUBLE_EQ(result.total, 90);
     EXPECT_EQ(result.returnNumber, 2);
