@@ -876,7 +876,12 @@ void ensureOnlineOfflineSchema(const DatabaseHandle& db) {
         backfillLines(db, backfill);
     }
     createIndexes(db, pharmacyIndexes());
-    createIndexes(db, returnIndexes());
+    // A reduced or older database may lack the returns tables.
+    for (const IndexDeclaration& index : returnIndexes()) {
+        if (columnExists(db, index.table, index.columns)) {
+            createIndex(db, index);
+        }
+    }
 
     addColumns(db, paymentAndCustomerColumns());
     createIndexes(db, customerNotificationIndexes());
