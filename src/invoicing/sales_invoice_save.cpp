@@ -172,6 +172,10 @@ qint64 InvoiceService::saveSalesInvoice(const SalesInvoiceRequest& request) cons
         } else {
             customerId = _ensureWalkInCustomerTx(tx, context);
         }
+        // Found once: the payments and the posting reuse them instead of
+        // looking up the sixteen accounts again.
+        const DefaultAccountsScope defaults(
+            tx, context, AccountingService::instance().ensureDefaultAccountsTx(tx, context));
         const Payments payments = _paymentAccountsTx(
             tx, context, request.cashAccountId, request.cashPaymentMethodId, request.cash,
             request.bankAccountId, request.bankPaymentMethodId, request.bank);
