@@ -258,6 +258,12 @@ private:
     }
 
     Reply session(const RecordedRequest& request) {
+        if (!_faults.sessionRawBody.isEmpty()) {
+            Reply raw;
+            raw.contentType = "application/json";
+            raw.body = _faults.sessionRawBody;
+            return raw;
+        }
         Json body;
         try {
             body = parseJson(request.body);

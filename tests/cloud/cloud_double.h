@@ -63,6 +63,8 @@ struct DoubleFaults {
     // The charset named in JSON responses, whose bodies are encoded in it;
     // empty names none and sends UTF-8.
     QByteArray charset = "utf-8";
+    // Non-empty: the session answers 200 with exactly this body.
+    QByteArray sessionRawBody;
     // The session's expiry; empty omits it.
     QString sessionExpiresAt = QStringLiteral("2999-01-01T00:00:00Z");
 };
