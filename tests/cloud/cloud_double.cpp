@@ -388,7 +388,13 @@ private:
         if (!body.is_object() || !body.contains("payload") || !body["payload"].is_object()) {
             return refusal(400);
         }
-        const Json& payload = body["payload"];
+        Json payload = body["payload"];
+        // The server keeps the notice's file and names its address in the row.
+        const QString fileUrl = QStringLiteral("/files/notices/") +
+                                QString::fromUtf8(request.formFileNames.value("notice"));
+        if (endpoint == QLatin1String("multipart")) {
+            payload["notice_file_url"] = toStd(fileUrl);
+        }
         const QString identity =
             payload.contains("local_uuid") ? jsonScalarText(payload["local_uuid"]) : QString();
         if (identity.isEmpty()) {
