@@ -456,7 +456,20 @@ Verdict Merger::insert(Transaction& tx, const InboxRow& row,
         values.append("sync_error", QVariant());
     }
     try {
-        tx.insert(row.table, values);
+        const qint64 rowId = tx.insert(row.table, values);
+        // A default trigger that stamps the branch updates the new row in
+        // place, which the change trigger reads as a local edit; the row is
+        // the server's as it stands.
+        tx.rawUpdate(QStringLiteral("UPDATE %1 SET sync_status='remote_apply' WHERE rowid=? AND "
+                                    "sync_status<>'synced'")
+                         .arg(quoted(row.table)),
+                     {rowId});
+        tx.rawUpdate(QStringLiteral("UPDATE %1 SET sync_status='synced'%2 WHERE rowid=? AND "
+                                    "sync_status='remote_apply'")
+                         .arg(quoted(row.table), facts.columns.contains("sync_error")
+                                                     ? QStringLiteral(", sync_error=NULL")
+                                                     : QString()),
+                     {rowId});
     } catch (const DbError& error) {
         tx.execute(kRowRollback);
         return {Outcome::Conflict, error.message()};
