@@ -466,6 +466,19 @@ void FullTenantSyncService::finishSend(const SendJob& job, const HttpOutcome& ou
                 tx.rawUpdate(QStringLiteral("UPDATE sync_queue SET status='synced', "
                                             "synced_at=CURRENT_TIMESTAMP, error=NULL WHERE id=?"),
                              {job.queueId});
+            } else if (!entry.isEmpty()) {
+                // The entry keeps what the server now holds, so the merge
+                // knows that version for this device's own; the edit moves to
+                // a new entry after it, sent later in this run.
+                tx.rawInsert(QStringLiteral("INSERT INTO sync_queue (table_name, record_id, "
+                                            "operation, payload_json, status, attempts) SELECT "
+                                            "table_name, record_id, operation, payload_json, "
+                                            "'pending', 0 FROM sync_queue WHERE id=?"),
+                             {job.queueId});
+                tx.rawUpdate(QStringLiteral("UPDATE sync_queue SET status='synced', "
+                                            "synced_at=CURRENT_TIMESTAMP, error=NULL, "
+                                            "operation=?, payload_json=? WHERE id=?"),
+                             {job.operation, job.sentPayloadText, job.queueId});
             }
         });
     } catch (const AppError& error) {

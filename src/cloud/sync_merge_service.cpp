@@ -130,6 +130,34 @@ QString quoted(const QString& name) {
     return quoteIdentifier(name);
 }
 
+// Whether the incoming values are those this device last sent for the row.
+bool isOwnEcho(Transaction& tx, const QString& table, const QVariant& key, const Row& incoming,
+               const QString& primaryKey) {
+    const QVariant sent = tx.scalar(QStringLiteral("SELECT payload_json FROM sync_queue WHERE "
+                                                   "table_name=? AND record_id=? AND "
+                                                   "status='synced' ORDER BY id DESC LIMIT 1"),
+                                    {table, key});
+    if (sent.isNull()) {
+        return false;
+    }
+    Json payload;
+    try {
+        payload = parseJson(toText(sent).toUtf8());
+    } catch (const AppError&) {
+        return false;
+    }
+    if (!payload.is_object()) {
+        return false;
+    }
+    Row sentRow;
+    for (auto it = payload.begin(); it != payload.end(); ++it) {
+        sentRow.append(fromStd(it.key()), it.value().is_boolean()
+                                              ? QVariant(qint64(it.value().get<bool>() ? 1 : 0))
+                                              : fromJson(it.value()));
+    }
+    return equivalent(incoming, sentRow, primaryKey);
+}
+
 }  // namespace
 
 SyncMergeService& SyncMergeService::instance() {
@@ -299,6 +327,11 @@ Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
     }
     const bool same = equivalent(kept, *local, facts.primaryKey);
     if (!same && isDirty(*local)) {
+        // This device's own last push coming back (a full repair pulls
+        // everything again) is older than the unsent change, not a rival.
+        if (isOwnEcho(tx, row.table, local->value(facts.primaryKey), kept, facts.primaryKey)) {
+            return {Outcome::Applied, QStringLiteral("This device's own earlier change")};
+        }
         return {Outcome::Conflict, QStringLiteral("Local row has unsent changes that differ")};
     }
     if (!same && bootstrapped) {
