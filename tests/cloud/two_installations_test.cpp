@@ -5,6 +5,7 @@
 #include "cloud/cloud_texts.h"
 #include "cloud/full_tenant_sync_service.h"
 #include "db/app_database.h"
+#include "fixtures/invariant_fixture.h"
 #include "support/values.h"
 
 namespace wexa {
@@ -30,13 +31,18 @@ TEST_F(TwoInstallationsTest, RowsWrittenOnOneReachTheOtherWithTheirParentsRemapp
     const qint64 customer = insertRow("customers", Row{{"name", "زبون أ"}, {"company_id", 1}});
     const qint64 account =
         insertRow("accounts", Row{{"name", "صندوق"}, {"code", "1101"}, {"company_id", 1}});
+    const qint64 revenue =
+        insertRow("accounts", Row{{"name", "مبيعات"}, {"code", "4101"}, {"company_id", 1}});
     const qint64 item = insertRow(
         "items",
         Row{{"name", "Panadol"}, {"barcode", "622"}, {"quantity", 40.0}, {"company_id", 1}});
-    AppDatabase::instance().rawInsert(
-        "INSERT INTO branch_item_stocks (branch_id, item_id, store_id, quantity) VALUES "
-        "('branch-1', ?, 1, 40)",
-        {item});
+    insertRow("inventory_movements", Row{{"item_id", item},
+                                         {"store_id", 1},
+                                         {"quantity", 40.0},
+                                         {"movement_type", "IN"},
+                                         {"date", "2026-05-01"},
+                                         {"company_id", 1},
+                                         {"fiscal_year_id", 1}});
     const qint64 invoice = insertRow("sales_invoices", Row{{"invoice_number", 7},
                                                            {"customer_id", customer},
                                                            {"date", "2026-05-01"},
@@ -55,8 +61,13 @@ TEST_F(TwoInstallationsTest, RowsWrittenOnOneReachTheOtherWithTheirParentsRemapp
                                    {"account_id", account},
                                    {"debit", 25.0},
                                    {"credit", 0.0}});
+    insertRow("journal_lines", Row{{"journal_entry_id", entry},
+                                   {"account_id", revenue},
+                                   {"debit", 0.0},
+                                   {"credit", 25.0}});
 
     const SyncResult first = transfer();
+    test::expectInvariantsHold();
     EXPECT_EQ(first.failed, 0);
     EXPECT_EQ(first.remaining, 0);
     EXPECT_EQ(first.message, cloud_text::kCompleteRebuild);
@@ -67,6 +78,7 @@ TEST_F(TwoInstallationsTest, RowsWrittenOnOneReachTheOtherWithTheirParentsRemapp
     insertRow("customers", Row{{"name", "زبون ب"}, {"company_id", 1}});
     insertRow("suppliers", Row{{"name", "مورد ب"}, {"company_id", 1}});
     const SyncResult second = transfer();
+    test::expectInvariantsHold();
     EXPECT_EQ(second.message, cloud_text::kCompleteRebuild);
     EXPECT_EQ(second.conflicts, 0);
     EXPECT_GT(second.applied, 7);
@@ -86,14 +98,16 @@ TEST_F(TwoInstallationsTest, RowsWrittenOnOneReachTheOtherWithTheirParentsRemapp
     EXPECT_EQ(toInt(scalar("SELECT reference_id FROM journal_entries WHERE reference_type = "
                            "'SALE'")),
               bInvoice);
-    EXPECT_EQ(toInt(scalar("SELECT account_id FROM journal_lines")),
+    EXPECT_EQ(toInt(scalar("SELECT account_id FROM journal_lines WHERE debit > 0")),
               idOf("accounts", "code", "1101"));
-    // A's stock figure is A's: B's item shows B's own stock (none).
-    EXPECT_DOUBLE_EQ(toDouble(scalar("SELECT quantity FROM items WHERE id = ?", {bItem})), 0.0);
+    // The figure is B's own cache of the branch's stock, which the pulled
+    // movement fed; A's item column is never taken.
+    EXPECT_DOUBLE_EQ(toDouble(scalar("SELECT quantity FROM items WHERE id = ?", {bItem})), 40.0);
     EXPECT_EQ(toText(scalar("SELECT sync_status FROM items WHERE id = ?", {bItem})), "synced");
 
     a.activate();
     const SyncResult third = transfer();
+    test::expectInvariantsHold();
     EXPECT_EQ(third.message, cloud_text::kCompleteIncremental);
     EXPECT_TRUE(toText(scalar("SELECT local_uuid FROM suppliers WHERE name = 'مورد ب'"))
                     .startsWith(bDevice + ":suppliers:"));
