@@ -228,6 +228,9 @@ private:
     SyncMergeService& _service;
     QSet<QString> _tables;
     QHash<QString, QList<QStringList>> _indexes;
+    // Parents found by identity in this merge; forgotten when rows go or an
+    // identity moves.
+    QHash<QString, QVariant> _parents;
     bool _stockTouched = false;
 };
 
@@ -316,9 +319,9 @@ Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
                              .arg(quoted(row.table), quoted(facts.primaryKey)),
                          {local->value(facts.primaryKey)});
         } catch (const DbError& error) {
-            tx.execute(kRowRollback);
             return {Outcome::Error, error.message()};
         }
+        _parents.clear();
         _stockTouched = _stockTouched || row.table == QLatin1String("inventory_movements");
         return {Outcome::Applied, {}};
     }
@@ -388,6 +391,13 @@ std::optional<Verdict> Merger::remap(Transaction& tx, Row& kept, const Json& ref
         if (conditions.isEmpty()) {
             continue;
         }
+        const QString cacheKey = parent + QLatin1Char('\x1f') + target + QLatin1Char('\x1f') +
+                                 serverId + QLatin1Char('\x1f') + identity;
+        const auto cached = _parents.constFind(cacheKey);
+        if (cached != _parents.constEnd()) {
+            kept.set(column, *cached);
+            continue;
+        }
         const Rows parents = tx.rawQuery(
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1")
                 .arg(quoted(target), quoted(parent), conditions.join(QStringLiteral(" OR "))),
@@ -397,6 +407,7 @@ std::optional<Verdict> Merger::remap(Transaction& tx, Row& kept, const Json& ref
                                                   QStringLiteral(" for ") + column};
         }
         kept.set(column, parents.first().valueAt(0));
+        _parents.insert(cacheKey, parents.first().valueAt(0));
     }
     return std::nullopt;
 }
@@ -488,23 +499,36 @@ Verdict Merger::insert(Transaction& tx, const InboxRow& row,
     if (facts.columns.contains("sync_error")) {
         values.append("sync_error", QVariant());
     }
+    // A default trigger that stamps a blank branch updates the new row in
+    // place, which the change trigger reads as a local edit; the row is the
+    // server's as it stands, so its status is set back inside the same
+    // savepoint. Without that trigger the insert is one statement, which
+    // SQLite undoes by itself when it fails.
+    const bool stamped =
+        facts.columns.contains("branch_id") && toText(kept.value("branch_id")).trimmed().isEmpty();
     try {
+        if (stamped) {
+            tx.execute(kRowSavepoint);
+        }
         const qint64 rowId = tx.insert(row.table, values);
-        // A default trigger that stamps the branch updates the new row in
-        // place, which the change trigger reads as a local edit; the row is
-        // the server's as it stands.
-        tx.rawUpdate(QStringLiteral("UPDATE %1 SET sync_status='remote_apply' WHERE rowid=? AND "
-                                    "sync_status<>'synced'")
-                         .arg(quoted(row.table)),
-                     {rowId});
-        tx.rawUpdate(QStringLiteral("UPDATE %1 SET sync_status='synced'%2 WHERE rowid=? AND "
-                                    "sync_status='remote_apply'")
-                         .arg(quoted(row.table), facts.columns.contains("sync_error")
-                                                     ? QStringLiteral(", sync_error=NULL")
-                                                     : QString()),
-                     {rowId});
+        if (stamped) {
+            tx.rawUpdate(QStringLiteral("UPDATE %1 SET sync_status='remote_apply' WHERE rowid=? "
+                                        "AND sync_status<>'synced'")
+                             .arg(quoted(row.table)),
+                         {rowId});
+            tx.rawUpdate(QStringLiteral("UPDATE %1 SET sync_status='synced'%2 WHERE rowid=? AND "
+                                        "sync_status='remote_apply'")
+                             .arg(quoted(row.table), facts.columns.contains("sync_error")
+                                                         ? QStringLiteral(", sync_error=NULL")
+                                                         : QString()),
+                         {rowId});
+            tx.execute(kRowRelease);
+        }
     } catch (const DbError& error) {
-        tx.execute(kRowRollback);
+        if (stamped) {
+            tx.execute(kRowRollback);
+            tx.execute(kRowRelease);
+        }
         return {Outcome::Conflict, error.message()};
     }
     _stockTouched =
@@ -532,7 +556,11 @@ Verdict Merger::update(Transaction& tx, const InboxRow& row,
         values.append("sync_error", QVariant());
     }
     const QString where = quoted(facts.primaryKey) + QStringLiteral("=?");
+    if (toText(local.value("local_uuid")) != row.localUuid) {
+        _parents.clear();  // an identity moved to another row
+    }
     try {
+        tx.execute(kRowSavepoint);
         // Through a status of its own, so the change trigger does not see a
         // synced row updated in place and mark it pending again.
         tx.rawUpdate(QStringLiteral("UPDATE %1 SET sync_status='remote_apply' WHERE %2")
@@ -544,8 +572,10 @@ Verdict Merger::update(Transaction& tx, const InboxRow& row,
                                         "record_id=? AND status IN ('pending','failed')"),
                          {row.table, key});
         }
+        tx.execute(kRowRelease);
     } catch (const DbError& error) {
         tx.execute(kRowRollback);
+        tx.execute(kRowRelease);
         return {Outcome::Error, error.message()};
     }
     _stockTouched =
@@ -629,7 +659,6 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
                 stepKept.clear();
                 for (qsizetype i = start; i < end; ++i) {
                     const InboxRow& row = work[i];
-                    tx.execute(kRowSavepoint);
                     Verdict verdict{Outcome::Error, {}};
                     try {
                         verdict = merger.apply(tx, row);
@@ -637,7 +666,8 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
                         if (error.isStorageFailure()) {
                             throw;
                         }
-                        tx.execute(kRowRollback);
+                        // A read failed: the row's writes (in savepoints of
+                        // their own) did not start.
                         verdict = {Outcome::Error, error.message()};
                     }
                     if (verdict.outcome == Outcome::Deferred) {
@@ -662,7 +692,6 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
                                 break;
                         }
                     }
-                    tx.execute(kRowRelease);
                 }
             });
             result.applied += stepCounts.applied;
