@@ -1,6 +1,7 @@
 #include "customers/customer_account_service.h"
 #include "access/password_hasher.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/invariant_fixture.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,7 @@ TEST_F(PortalAccounts, EveryCustomerWithoutAnAccountGetsAUniqueLoginOnce) {
     const auto one = service().provisionCustomerAccount(late);
     ASSERT_TRUE(one.has_value());
     EXPECT_EQ(one->username, "customer");
+    test::expectInvariantsHold();
 }
 
 TEST_F(PortalAccounts, AFailureMidwayLeavesNoLogin) {

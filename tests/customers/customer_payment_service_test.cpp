@@ -3,6 +3,7 @@
 #include "customers/customers_texts.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/expect_failure.h"
+#include "fixtures/invariant_fixture.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,7 @@ TEST_F(Notices, OnlyTheCustomerHimselfOrAHolderOfPaymentsCreateMayRecordANotice)
         }
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM customer_payment_confirmations"), 2);
+    test::expectInvariantsHold();
 }
 
 TEST_F(Notices, ANoticeAndItsNotificationAreWrittenAndQueuedTogether) {

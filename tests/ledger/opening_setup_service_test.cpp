@@ -1,6 +1,7 @@
 #include "ledger/opening_setup_service.h"
 #include "context/branch_context_service.h"
 #include "fixtures/expect_failure.h"
+#include "fixtures/invariant_fixture.h"
 #include "ledger/ledger_texts.h"
 #include "ledger/opening_setup_texts.h"
 #include "ledger_fixture.h"
@@ -25,6 +26,8 @@ class Opening : public test::LedgerFixture {
 protected:
     void SetUp() override {
         LedgerFixture::SetUp();
+        // The branch columns and the stock trigger that opening stock feeds.
+        BranchContextService::instance().initializeLocalSchema();
         admin = signInAsAdmin();
         setYear("OPEN");
         bank = insert("accounts", {{"name", "بنك فلسطين"}, {"type", "ASSET"}, {"company_id", 1}});
@@ -342,10 +345,10 @@ TEST_F(Opening, EachKindPostsItsDebitAndCredit) {
     EXPECT_EQ(toInt(meta.value("is_finalized")), 1);
     EXPECT_EQ(toInt(meta.value("finalized_by")), admin.id);
     EXPECT_EQ(toInt(meta.value("is_closed")), 0);
+    test::expectInvariantsHold();
 }
 
 TEST_F(Opening, TheFixedAssetIsPostedOnceAndKeptFromChange) {
-    BranchContextService::instance().initializeLocalSchema();
     insert("assets", {{"asset_number", 41}, {"name", "قديم"}, {"company_id", 2}});
     const qint64 id = add(draft(kFixedAsset, 900, [](OpeningDraft& d) {
         d.fundingSource = "CASH";
@@ -359,6 +362,7 @@ TEST_F(Opening, TheFixedAssetIsPostedOnceAndKeptFromChange) {
     EXPECT_EQ(toInt(asset.value("useful_life_months")), 60);
     EXPECT_EQ(toText(asset.value("description")), kAssetDescriptionPrefix + "وصف");
     EXPECT_DOUBLE_EQ(toDouble(asset.value("total")), 900);
+    test::expectInvariantsHold();
 
     // The catch-up would otherwise post it again as a cash purchase.
     EXPECT_EQ(accounting().postMissingHistoricalDocuments(), 0);
@@ -399,6 +403,7 @@ TEST_F(Opening, AFailingDraftLeavesTheWholeRunUndone) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM assets"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM accounts"), accounts);
     EXPECT_EQ(count("SELECT COUNT(*) FROM opening_setup_meta"), 0);
+    test::expectInvariantsHold();
 }
 
 TEST_F(Opening, StockThatArrivedAfterDraftingStopsThePosting) {
@@ -445,6 +450,7 @@ TEST_F(Opening, ClosingNeedsPostedRecordsAndNoDraftsAndEndsThePhase) {
     EXPECT_TRUE(test::failsWith<UserError>([&] { add(liability("ج")); }, kAddAfterClose));
     EXPECT_TRUE(test::failsWith<UserError>([&] { opening().deleteDraft(second, admin); },
                                            kDeleteAfterClose));
+    test::expectInvariantsHold();
 }
 
 TEST_F(Opening, AClosedYearInAnyCaseBlocksPostingAndDraftsOfOtherYearsStay) {

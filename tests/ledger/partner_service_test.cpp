@@ -1,5 +1,6 @@
 #include "ledger/partner_service.h"
 #include "fixtures/expect_failure.h"
+#include "fixtures/invariant_fixture.h"
 #include "ledger/ledger_texts.h"
 #include "ledger/owner_texts.h"
 #include "ledger_fixture.h"
@@ -165,6 +166,7 @@ TEST_F(Partners, EachMovementTypePostsItsTwoLines) {
     EXPECT_DOUBLE_EQ(toDouble(listed.value("withdrawals_balance")), 500);
     EXPECT_DOUBLE_EQ(toDouble(listed.value("current_balance")), 0);
     expectAllEntriesBalanced();
+    test::expectInvariantsHold();
 }
 
 TEST_F(Partners, AMovementIsRefusedBeforeAnythingIsWritten) {
@@ -218,6 +220,7 @@ TEST_F(Partners, OwnersOfOneNameGetSeparateAccountsAndAVanishedAccountIsMadeAgai
     EXPECT_EQ(toInt(partnerRow(first).value("withdrawal_account_id")),
               account(kWithdrawalsAccountPrefix + "أحمد"));
     EXPECT_NO_THROW(move(first, "WITHDRAWAL", 10));
+    test::expectInvariantsHold();
 }
 
 TEST_F(Partners, TheStatementRunsFromTheBalanceBeforeThePeriod) {
@@ -240,6 +243,12 @@ TEST_F(Partners, TheStatementRunsFromTheBalanceBeforeThePeriod) {
                              {"credit", 999},
                              {"company_id", 1},
                              {"fiscal_year_id", 2}});
+    insert("journal_lines", {{"journal_entry_id", entry},
+                             {"account_id", account(ledger_text::kCashAccount)},
+                             {"debit", 999},
+                             {"credit", 0},
+                             {"company_id", 1},
+                             {"fiscal_year_id", 2}});
 
     const PartnerStatement statement =
         partners().statement(QDate(2024, 2, 1), id, QDate(2024, 2, 29));
@@ -252,6 +261,7 @@ TEST_F(Partners, TheStatementRunsFromTheBalanceBeforeThePeriod) {
     EXPECT_DOUBLE_EQ(toDouble(statement.rows[1].value("movement")), 500);
     EXPECT_DOUBLE_EQ(toDouble(statement.rows[1].value("running_balance")), 1300);
     EXPECT_DOUBLE_EQ(statement.closingBalance, 1300);
+    test::expectInvariantsHold();
 
     const PartnerStatement empty = partners().statement(QDate(2025, 1, 1), id, QDate(2025, 1, 31));
     EXPECT_TRUE(empty.rows.isEmpty());

@@ -1,0 +1,581 @@
+#include "integrity/invariant_checker.h"
+
+#include "db/connection.h"
+#include "db/schema_maintenance.h"
+#include "support/errors.h"
+#include "support/identifiers.h"
+#include "support/values.h"
+
+#include <QSet>
+
+#include <cmath>
+#include <memory>
+
+namespace wexa {
+
+namespace {
+
+// Base quantities are compared with 0.00001; sums of many of them drift a
+// little further, which is still far below a single unit.
+constexpr double kQuantityTolerance = 0.0001;
+// The ledger's balance tolerance.
+constexpr double kMoneyTolerance = 0.01;
+
+// A signed quantity of a stock movement, read the way the stock trigger reads it.
+const char* const kSignedMovementSql =
+    "CASE WHEN upper(COALESCE(m.movement_type, '')) IN "
+    "('OUT', 'SALE_OUT', 'PURCHASE_RETURN_OUT', 'TRANSFER_OUT') "
+    "THEN -abs(COALESCE(m.quantity, 0)) "
+    "WHEN upper(COALESCE(m.movement_type, '')) IN "
+    "('IN', 'PURCHASE_IN', 'SALES_RETURN_IN', 'TRANSFER_IN') "
+    "THEN abs(COALESCE(m.quantity, 0)) "
+    "ELSE COALESCE(m.quantity, 0) END";
+
+// A base quantity of a document line: the stored one, else quantity × factor.
+const char* const kLineBaseQuantitySql =
+    "COALESCE(l.base_quantity, COALESCE(l.quantity, 0) * "
+    "CASE WHEN COALESCE(l.unit_factor, 1) > 0 THEN COALESCE(l.unit_factor, 1) ELSE 1 END)";
+
+struct DocumentTable {
+    const char* table;
+    const char* numberColumn;
+    QStringList referenceTypes;  // of its journal entries, the main one first
+};
+
+const QList<DocumentTable>& documentTables() {
+    static const QList<DocumentTable> tables{
+        {"sales_invoices", "invoice_number", {"SALE", "SALE_PAYMENT", "SALE_COGS"}},
+        {"purchase_invoices", "invoice_number", {"PURCHASE", "PURCHASE_PAYMENT"}},
+        {"sales_returns",
+         "return_number",
+         {"SALES_RETURN", "SALES_RETURN_REFUND", "SALES_RETURN_COGS"}},
+        {"purchase_returns", "return_number", {"PURCHASE_RETURN", "PURCHASE_RETURN_REFUND"}},
+        {"vouchers", "voucher_number", {"VOUCHER"}},
+        {"expense_vouchers", "voucher_number", {"EXPENSE_VOUCHER"}},
+        {"assets", nullptr, {"ASSET"}},
+    };
+    return tables;
+}
+
+// The reference types of stock movements and payments, by document table.
+const QList<QPair<QString, QString>>& movementReferences() {
+    static const QList<QPair<QString, QString>> references{
+        {QStringLiteral("SALE"), QStringLiteral("sales_invoices")},
+        {QStringLiteral("PURCHASE"), QStringLiteral("purchase_invoices")},
+        {QStringLiteral("SALES_RETURN"), QStringLiteral("sales_returns")},
+        {QStringLiteral("PURCHASE_RETURN"), QStringLiteral("purchase_returns")},
+    };
+    return references;
+}
+
+class Checker {
+public:
+    Checker(const QString& path, const InvariantOptions& options)
+        : _connection(std::make_unique<Connection>(path, Connection::Mode::ReadOnly)),
+          _options(options) {
+        _connection->run(QStringLiteral("PRAGMA busy_timeout = 5000"), {}, false);
+        for (const Row& row : rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
+                                                  "'table' AND name NOT LIKE 'sqlite_%'"))) {
+            const QString table = toText(row.valueAt(0));
+            _tables.insert(table);
+        }
+        if (has(QStringLiteral("app_config"))) {
+            _currentBranch =
+                toText(scalar(QStringLiteral("SELECT trim(value) FROM app_config "
+                                             "WHERE key = 'current_branch_id' LIMIT 1")));
+        }
+    }
+
+    QStringList run() {
+        checkFile();
+        if (!_violations.isEmpty()) {
+            return _violations;  // a damaged file answers nothing else reliably
+        }
+        checkJournal();
+        checkStock();
+        checkBatches();
+        checkDocuments();
+        checkNumbers();
+        checkOutbox();
+        return _violations;
+    }
+
+private:
+    Rows rows(const QString& sql, const QVariantList& args = {}) {
+        return _connection->run(sql, args, true).rows;
+    }
+    QVariant scalar(const QString& sql, const QVariantList& args = {}) {
+        const Rows found = rows(sql, args);
+        return found.isEmpty() ? QVariant() : found.first().valueAt(0);
+    }
+    bool has(const QString& table) const { return _tables.contains(table); }
+    bool hasColumn(const QString& table, const QString& column) {
+        const auto found = _columns.constFind(table);
+        if (found != _columns.constEnd()) {
+            return found->contains(column);
+        }
+        QSet<QString> names;
+        for (const Row& row :
+             rows(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table})) {
+            names.insert(toText(row.valueAt(0)));
+        }
+        _columns.insert(table, names);
+        return names.contains(column);
+    }
+    void add(const QString& violation) { _violations.append(violation); }
+    // Every row of the query is a violation, its first column the text.
+    void addEach(const QString& sql, const QVariantList& args = {}) {
+        for (const Row& row : rows(sql, args)) {
+            add(toText(row.valueAt(0)));
+        }
+    }
+
+    void checkFile() {
+        const Rows integrity = rows(QStringLiteral("PRAGMA integrity_check"));
+        for (const Row& row : integrity) {
+            const QString text = toText(row.valueAt(0));
+            if (text != QLatin1String("ok")) {
+                add(QStringLiteral("integrity_check: %1").arg(text));
+            }
+        }
+        for (const Row& row : rows(QStringLiteral("PRAGMA foreign_key_check"))) {
+            add(QStringLiteral("foreign key: %1 row %2 points at a missing %3 row")
+                    .arg(toText(row.valueAt(0)), toText(row.valueAt(1)), toText(row.valueAt(2))));
+        }
+    }
+
+    // The document an entry's reference type names, or empty for one without.
+    static QString documentOfReference(const QString& referenceType) {
+        for (const DocumentTable& document : documentTables()) {
+            if (document.referenceTypes.contains(referenceType)) {
+                return QLatin1String(document.table);
+            }
+        }
+        if (referenceType == QLatin1String("PARTNER_TRANSACTION")) {
+            return QStringLiteral("partner_transactions");
+        }
+        return {};
+    }
+
+    // Whether the document moves no money, so that its entry may have no lines.
+    bool isZeroValue(const QString& table, const QVariant& id) {
+        QStringList figures;
+        for (const char* column : {"total", "subtotal", "amount", "cost"}) {
+            if (hasColumn(table, QLatin1String(column))) {
+                figures.append(QStringLiteral("abs(COALESCE(%1, 0))").arg(QLatin1String(column)));
+            }
+        }
+        if (figures.isEmpty()) {
+            return false;
+        }
+        const QVariant largest =
+            scalar(QStringLiteral("SELECT max(%1, 0) FROM %2 WHERE id = ?")
+                       .arg(figures.join(QStringLiteral(", ")), quoteIdentifier(table)),
+                   {id});
+        return !largest.isNull() && toDouble(largest) <= kMoneyTolerance;
+    }
+
+    void checkJournal() {
+        if (!has(QStringLiteral("journal_entries")) || !has(QStringLiteral("journal_lines"))) {
+            return;
+        }
+        const Rows entries = rows(
+            QStringLiteral(
+                "SELECT je.id, je.reference_type, je.reference_id, COUNT(jl.id) AS lines, "
+                "COALESCE(SUM(jl.debit), 0) AS debit, COALESCE(SUM(jl.credit), 0) AS credit "
+                "FROM journal_entries je LEFT JOIN journal_lines jl ON jl.journal_entry_id = je.id "
+                "GROUP BY je.id HAVING lines < 2 OR abs(debit - credit) > ?"),
+            {kMoneyTolerance + 1e-9});
+        for (const Row& entry : entries) {
+            const QString id = toText(entry.value(QStringLiteral("id")));
+            const QString type = toText(entry.value(QStringLiteral("reference_type")));
+            const qint64 lines = toInt(entry.value(QStringLiteral("lines")));
+            const double debit = toDouble(entry.value(QStringLiteral("debit")));
+            const double credit = toDouble(entry.value(QStringLiteral("credit")));
+            if (std::abs(debit - credit) > kMoneyTolerance + 1e-9) {
+                add(QStringLiteral("journal entry %1 (%2) is unbalanced: debit %3, credit %4")
+                        .arg(id, type, realText(debit), realText(credit)));
+            } else if (lines == 1 && std::abs(debit) + std::abs(credit) > kMoneyTolerance) {
+                add(QStringLiteral("journal entry %1 (%2) has a single line").arg(id, type));
+            } else if (lines == 0) {
+                const QString table = documentOfReference(type);
+                if (table.isEmpty() || !has(table) ||
+                    !isZeroValue(table, entry.value(QStringLiteral("reference_id")))) {
+                    add(QStringLiteral("journal entry %1 (%2) has no lines").arg(id, type));
+                }
+            }
+        }
+        addEach(
+            QStringLiteral("SELECT printf('journal line %d points at missing entry %s', jl.id, "
+                           "COALESCE(jl.journal_entry_id, 'NULL')) FROM journal_lines jl "
+                           "WHERE NOT EXISTS (SELECT 1 FROM journal_entries je WHERE je.id = "
+                           "jl.journal_entry_id)"));
+        if (has(QStringLiteral("accounts"))) {
+            addEach(QStringLiteral(
+                "SELECT printf('journal line %d of entry %d names missing account %s', jl.id, "
+                "jl.journal_entry_id, COALESCE(jl.account_id, 'NULL')) FROM journal_lines jl "
+                "WHERE NOT EXISTS (SELECT 1 FROM accounts a WHERE a.id = jl.account_id)"));
+            addEach(QStringLiteral(
+                "SELECT printf('journal line %d of entry %d is on header account %d', jl.id, "
+                "jl.journal_entry_id, a.id) FROM journal_lines jl JOIN accounts a "
+                "ON a.id = jl.account_id WHERE upper(trim(COALESCE(a.type, ''))) = 'HEADER'"));
+        }
+        // Entries of documents point at a document that exists.
+        for (const DocumentTable& document : documentTables()) {
+            const QString table = QLatin1String(document.table);
+            if (!has(table)) {
+                continue;
+            }
+            for (const QString& type : document.referenceTypes) {
+                addEach(QStringLiteral("SELECT printf('journal entry %d (%s) points at missing "
+                                       "%s row %s', je.id, je.reference_type, ?2, "
+                                       "COALESCE(je.reference_id, 'NULL')) FROM journal_entries je "
+                                       "WHERE je.reference_type = ?1 AND NOT EXISTS "
+                                       "(SELECT 1 FROM %1 d WHERE d.id = je.reference_id)")
+                            .arg(quoteIdentifier(table)),
+                        {type, table});
+            }
+        }
+    }
+
+    void checkStock() {
+        if (!has(QStringLiteral("inventory_movements")) ||
+            !has(QStringLiteral("branch_item_stocks"))) {
+            return;
+        }
+        const QString branchOf =
+            hasColumn(QStringLiteral("inventory_movements"), QStringLiteral("branch_id"))
+                ? QStringLiteral("COALESCE(NULLIF(trim(m.branch_id), ''), ?1)")
+                : QStringLiteral("?1");
+        const QString moved =
+            QStringLiteral(
+                "SELECT %1 AS branch_id, m.item_id AS item_id, "
+                "CASE WHEN COALESCE(m.store_id, 0) > 0 THEN m.store_id ELSE 1 END "
+                "AS store_id, SUM(%2) AS quantity FROM inventory_movements m "
+                "WHERE m.item_id IS NOT NULL GROUP BY 1, 2, 3")
+                .arg(branchOf, QLatin1String(kSignedMovementSql));
+        addEach(QStringLiteral(
+                    "WITH moved AS (%1) "
+                    "SELECT printf('stock of item %d in branch %s store %d is %s, its movements "
+                    "sum to %s', s.item_id, s.branch_id, s.store_id, s.quantity, "
+                    "COALESCE(moved.quantity, 0)) FROM branch_item_stocks s LEFT JOIN moved "
+                    "ON moved.branch_id = s.branch_id AND moved.item_id = s.item_id "
+                    "AND moved.store_id = s.store_id "
+                    "WHERE abs(COALESCE(s.quantity, 0) - COALESCE(moved.quantity, 0)) > ?2 "
+                    "UNION ALL "
+                    "SELECT printf('item %d in branch %s store %d has movements summing to %s "
+                    "but no stock row', moved.item_id, moved.branch_id, moved.store_id, "
+                    "moved.quantity) FROM moved WHERE abs(moved.quantity) > ?2 AND NOT EXISTS "
+                    "(SELECT 1 FROM branch_item_stocks s WHERE s.branch_id = moved.branch_id "
+                    "AND s.item_id = moved.item_id AND s.store_id = moved.store_id)")
+                    .arg(moved),
+                {_currentBranch, kQuantityTolerance});
+        if (!_currentBranch.isEmpty() && has(QStringLiteral("items"))) {
+            addEach(QStringLiteral(
+                        "SELECT printf('item %d has quantity %s, its stock in the current branch "
+                        "is %s', i.id, COALESCE(i.quantity, 0), b.quantity) FROM items i, "
+                        "(SELECT i2.id AS item_id, COALESCE((SELECT SUM(s.quantity) FROM "
+                        "branch_item_stocks s WHERE s.item_id = i2.id AND s.branch_id = ?1), 0) "
+                        "AS quantity FROM items i2) b WHERE b.item_id = i.id "
+                        "AND abs(COALESCE(i.quantity, 0) - b.quantity) > ?2"),
+                    {_currentBranch, kQuantityTolerance});
+        }
+    }
+
+    void checkBatches() {
+        if (!has(QStringLiteral("pharmacy_batches")) ||
+            !has(QStringLiteral("pharmacy_batch_movements"))) {
+            return;
+        }
+        addEach(QStringLiteral(
+                    "SELECT printf('batch %d holds %s, its batch movements sum to %s', b.id, "
+                    "b.quantity, b.moved) FROM (SELECT id, COALESCE(quantity, 0) AS quantity, "
+                    "COALESCE((SELECT SUM(m.quantity) FROM pharmacy_batch_movements m "
+                    "WHERE m.batch_id = pharmacy_batches.id), 0) AS moved FROM pharmacy_batches) b "
+                    "WHERE abs(b.quantity - b.moved) > ?1"),
+                {kQuantityTolerance});
+        addEach(QStringLiteral("SELECT printf('batch %d holds a negative quantity %s', id, "
+                               "quantity) FROM pharmacy_batches WHERE quantity < -?1"),
+                {kQuantityTolerance});
+        addEach(QStringLiteral(
+            "SELECT printf('batch movement %d points at missing batch %s', m.id, "
+            "COALESCE(m.batch_id, 'NULL')) FROM pharmacy_batch_movements m WHERE NOT EXISTS "
+            "(SELECT 1 FROM pharmacy_batches b WHERE b.id = m.batch_id)"));
+        if (!has(QStringLiteral("pharmacy_sales_allocations"))) {
+            return;
+        }
+        addEach(QStringLiteral(
+            "SELECT printf('allocation %d points at missing batch %s', a.id, "
+            "COALESCE(a.batch_id, 'NULL')) FROM pharmacy_sales_allocations a WHERE NOT EXISTS "
+            "(SELECT 1 FROM pharmacy_batches b WHERE b.id = a.batch_id)"));
+        if (has(QStringLiteral("sales_invoice_items"))) {
+            addEach(QStringLiteral(
+                "SELECT printf('allocation %d points at missing sales line %s', a.id, "
+                "COALESCE(a.sales_invoice_item_id, 'NULL')) FROM pharmacy_sales_allocations a "
+                "WHERE NOT EXISTS (SELECT 1 FROM sales_invoice_items l "
+                "WHERE l.id = a.sales_invoice_item_id AND l.sales_invoice_id IS "
+                "a.sales_invoice_id)"));
+            if (hasColumn(QStringLiteral("sales_invoice_items"), QStringLiteral("base_quantity")) &&
+                hasColumn(QStringLiteral("sales_invoice_items"), QStringLiteral("unit_factor"))) {
+                addEach(QStringLiteral(
+                            "SELECT printf('sales line %d has %s allocated of its base quantity "
+                            "%s', l.id, SUM(a.quantity), %1) FROM sales_invoice_items l JOIN "
+                            "pharmacy_sales_allocations a ON a.sales_invoice_item_id = l.id "
+                            "GROUP BY l.id HAVING SUM(a.quantity) - %1 > ?1")
+                            .arg(QLatin1String(kLineBaseQuantitySql)),
+                        {kQuantityTolerance});
+            }
+        }
+    }
+
+    // Lines, movements, payments and posted documents that must have each other.
+    void checkDocuments() {
+        const struct {
+            const char* lines;
+            const char* parentColumn;
+            const char* parent;
+        } lineTables[] = {
+            {"sales_invoice_items", "sales_invoice_id", "sales_invoices"},
+            {"purchase_invoice_items", "purchase_invoice_id", "purchase_invoices"},
+            {"sales_return_items", "sales_return_id", "sales_returns"},
+            {"purchase_return_items", "purchase_return_id", "purchase_returns"},
+        };
+        for (const auto& link : lineTables) {
+            const QString lines = QLatin1String(link.lines);
+            const QString parent = QLatin1String(link.parent);
+            if (!has(lines) || !has(parent)) {
+                continue;
+            }
+            addEach(QStringLiteral("SELECT printf('%1 row %d points at missing %2 row %s', l.id, "
+                                   "COALESCE(l.%3, 'NULL')) FROM %1 l WHERE NOT EXISTS "
+                                   "(SELECT 1 FROM %2 d WHERE d.id = l.%3)")
+                        .arg(lines, parent, QLatin1String(link.parentColumn)));
+        }
+        for (const QString& table :
+             {QStringLiteral("inventory_movements"), QStringLiteral("payments")}) {
+            if (!has(table)) {
+                continue;
+            }
+            for (const auto& [type, document] : movementReferences()) {
+                if (!has(document)) {
+                    continue;
+                }
+                addEach(QStringLiteral("SELECT printf('%1 row %d (%s) points at missing %2 row "
+                                       "%s', x.id, x.reference_type, COALESCE(x.reference_id, "
+                                       "'NULL')) FROM %1 x WHERE x.reference_type = ?1 AND NOT "
+                                       "EXISTS (SELECT 1 FROM %2 d WHERE d.id = x.reference_id)")
+                            .arg(table, document),
+                        {type});
+            }
+        }
+        // A document marked posted by the ledger carries its main entry, and a
+        // document with entries was marked posted in the same transaction.
+        if (!has(QStringLiteral("journal_entries"))) {
+            return;
+        }
+        checkInvoices();
+        for (const DocumentTable& document : documentTables()) {
+            const QString table = QLatin1String(document.table);
+            if (!has(table) || !hasColumn(table, QStringLiteral("is_posted")) ||
+                !hasColumn(table, QStringLiteral("posted_at"))) {
+                continue;
+            }
+            addEach(QStringLiteral("SELECT printf('%1 row %d is posted without its %s entry', "
+                                   "d.id, ?1) FROM %1 d WHERE d.is_posted = 1 AND d.posted_at IS "
+                                   "NOT NULL AND NOT EXISTS (SELECT 1 FROM journal_entries je "
+                                   "WHERE je.reference_type = ?1 AND je.reference_id = d.id)")
+                        .arg(table),
+                    {document.referenceTypes.first()});
+            addEach(QStringLiteral("SELECT printf('%1 row %d has entries but is not posted', "
+                                   "d.id) FROM %1 d WHERE COALESCE(d.is_posted, 0) <> 1 AND EXISTS "
+                                   "(SELECT 1 FROM journal_entries je WHERE je.reference_id = d.id "
+                                   "AND je.reference_type IN (%2))")
+                        .arg(table, quotedList(document.referenceTypes)));
+        }
+    }
+
+    // An invoice that its save marked posted is whole: its lines, one stock
+    // movement per line carrying the line's base quantity, payments adding up
+    // to its cash and bank, one main entry and a payment entry exactly when
+    // something was paid. Rows without posted_at were not written by a save
+    // (raw historical rows, whose posting the catch-up does) and are left out.
+    void checkInvoices() {
+        const struct {
+            const char* table;
+            const char* lines;
+            const char* parentColumn;
+            const char* reference;
+            const char* paymentEntry;
+        } invoices[] = {
+            {"sales_invoices", "sales_invoice_items", "sales_invoice_id", "SALE", "SALE_PAYMENT"},
+            {"purchase_invoices", "purchase_invoice_items", "purchase_invoice_id", "PURCHASE",
+             "PURCHASE_PAYMENT"},
+        };
+        for (const auto& invoice : invoices) {
+            const QString table = QLatin1String(invoice.table);
+            const QString lines = QLatin1String(invoice.lines);
+            if (!has(table) || !has(lines) || !has(QStringLiteral("inventory_movements")) ||
+                !has(QStringLiteral("payments")) ||
+                !hasColumn(table, QStringLiteral("posted_at")) ||
+                !hasColumn(lines, QStringLiteral("base_quantity")) ||
+                !hasColumn(lines, QStringLiteral("unit_factor"))) {
+                continue;
+            }
+            const Rows saved = rows(
+                QStringLiteral(
+                    "SELECT d.id AS id, COALESCE(d.cash, 0) + COALESCE(d.bank, 0) AS paid, "
+                    "(SELECT COUNT(*) FROM %2 l WHERE l.%3 = d.id) AS lines, "
+                    "(SELECT COALESCE(SUM(%4), 0) FROM %2 l WHERE l.%3 = d.id) AS line_quantity, "
+                    "(SELECT COUNT(*) FROM inventory_movements m WHERE m.reference_type = ?1 "
+                    "AND m.reference_id = d.id) AS movements, "
+                    "(SELECT COALESCE(SUM(abs(m.quantity)), 0) FROM inventory_movements m "
+                    "WHERE m.reference_type = ?1 AND m.reference_id = d.id) AS moved, "
+                    "(SELECT COALESCE(SUM(p.amount), 0) FROM payments p WHERE p.reference_type = "
+                    "?1 AND p.reference_id = d.id) AS payments, "
+                    "(SELECT COUNT(*) FROM journal_entries je WHERE je.reference_type = ?1 "
+                    "AND je.reference_id = d.id) AS main_entries, "
+                    "(SELECT COUNT(*) FROM journal_entries je WHERE je.reference_type = ?2 "
+                    "AND je.reference_id = d.id) AS payment_entries "
+                    "FROM %1 d WHERE d.is_posted = 1 AND d.posted_at IS NOT NULL")
+                    .arg(table, lines, QLatin1String(invoice.parentColumn),
+                         QLatin1String(kLineBaseQuantitySql)),
+                {QLatin1String(invoice.reference), QLatin1String(invoice.paymentEntry)});
+            for (const Row& row : saved) {
+                const QString what =
+                    QStringLiteral("%1 row %2").arg(table, toText(row.value(QStringLiteral("id"))));
+                const qint64 lineCount = toInt(row.value(QStringLiteral("lines")));
+                const qint64 movements = toInt(row.value(QStringLiteral("movements")));
+                const double paid = toDouble(row.value(QStringLiteral("paid")));
+                const double payments = toDouble(row.value(QStringLiteral("payments")));
+                const qint64 paymentEntries = toInt(row.value(QStringLiteral("payment_entries")));
+                if (lineCount == 0) {
+                    add(what + QStringLiteral(" is saved without lines"));
+                }
+                if (movements != lineCount) {
+                    add(what + QStringLiteral(" has %1 lines but %2 stock movements")
+                                   .arg(lineCount)
+                                   .arg(movements));
+                } else if (std::abs(toDouble(row.value(QStringLiteral("line_quantity"))) -
+                                    toDouble(row.value(QStringLiteral("moved")))) >
+                           kQuantityTolerance) {
+                    add(what + QStringLiteral(" moved %1 of stock for lines of %2")
+                                   .arg(toText(row.value(QStringLiteral("moved"))),
+                                        toText(row.value(QStringLiteral("line_quantity")))));
+                }
+                if (std::abs(payments - paid) > kMoneyTolerance) {
+                    add(what + QStringLiteral(" has payments of %1 for cash and bank of %2")
+                                   .arg(realText(payments), realText(paid)));
+                }
+                if (toInt(row.value(QStringLiteral("main_entries"))) > 1) {
+                    add(what + QStringLiteral(" has more than one %1 entry")
+                                   .arg(QLatin1String(invoice.reference)));
+                }
+                if (paymentEntries > 1 || (paid > 0.001 && paymentEntries == 0) ||
+                    (paid < 0.000001 && paymentEntries > 0)) {
+                    add(what + QStringLiteral(" has %1 %2 entries for a payment of %3")
+                                   .arg(paymentEntries)
+                                   .arg(QLatin1String(invoice.paymentEntry), realText(paid)));
+                }
+            }
+        }
+    }
+
+    static QString quotedList(const QStringList& texts) {
+        QStringList quoted;
+        for (const QString& text : texts) {
+            quoted.append(QLatin1Char('\'') + text + QLatin1Char('\''));
+        }
+        return quoted.join(QStringLiteral(", "));
+    }
+
+    // Numbers are handed out per company, fiscal year and branch (vouchers
+    // also per type); within that scope none may repeat.
+    void checkNumbers() {
+        for (const DocumentTable& document : documentTables()) {
+            const QString table = QLatin1String(document.table);
+            if (!document.numberColumn || !has(table) ||
+                !hasColumn(table, QLatin1String(document.numberColumn))) {
+                continue;
+            }
+            QStringList scope;
+            for (const char* column :
+                 {"company_id", "fiscal_year_id", "branch_id", "voucher_type"}) {
+                if (hasColumn(table, QLatin1String(column))) {
+                    scope.append(QLatin1String(column) == QLatin1String("company_id")
+                                     ? QStringLiteral("COALESCE(company_id, 1)")
+                                     : QLatin1String(column));
+                }
+            }
+            scope.append(QLatin1String(document.numberColumn));
+            addEach(QStringLiteral("SELECT printf('%1 number %s is taken by rows %s', %2, "
+                                   "group_concat(id, ', ')) FROM %1 WHERE %2 IS NOT NULL "
+                                   "GROUP BY %3 HAVING COUNT(*) > 1")
+                        .arg(table, QLatin1String(document.numberColumn),
+                             scope.join(QStringLiteral(", "))));
+        }
+    }
+
+    void checkOutbox() {
+        if (!has(QStringLiteral("sync_queue"))) {
+            return;
+        }
+        // Open changes of one row are kept in one entry.
+        addEach(QStringLiteral(
+            "SELECT printf('outbox holds %d open changes of %s row %d', COUNT(*), table_name, "
+            "record_id) FROM sync_queue WHERE status IN ('pending', 'failed') "
+            "AND lower(operation) = 'upsert' GROUP BY table_name, record_id HAVING COUNT(*) > 1"));
+        for (const QString& table : synchronisedTables()) {
+            if (!has(table) || !hasColumn(table, QStringLiteral("id"))) {
+                continue;
+            }
+            const QString quoted = quoteIdentifier(table);
+            // An upsert whose row was deleted afterwards is followed by the deletion.
+            addEach(QStringLiteral(
+                        "SELECT printf('outbox entry %d points at missing %s row %s', q.id, ?1, "
+                        "COALESCE(q.record_id, 'NULL')) FROM sync_queue q WHERE q.table_name = ?1 "
+                        "AND q.status IN ('pending', 'failed') AND lower(q.operation) = 'upsert' "
+                        "AND NOT EXISTS (SELECT 1 FROM %1 r WHERE r.id = q.record_id) "
+                        "AND NOT EXISTS (SELECT 1 FROM sync_queue d WHERE d.table_name = ?1 "
+                        "AND d.record_id = q.record_id AND d.id > q.id "
+                        "AND lower(d.operation) = 'delete')")
+                        .arg(quoted),
+                    {table});
+            if (_options.outboxPrepared && hasColumn(table, QStringLiteral("sync_status"))) {
+                addEach(QStringLiteral("SELECT printf('unsynchronised %s row %d has %d pending "
+                                       "outbox entries', ?1, r.id, (SELECT COUNT(*) FROM "
+                                       "sync_queue q WHERE q.table_name = ?1 AND q.record_id = "
+                                       "r.id AND q.status = 'pending')) FROM %1 r "
+                                       "WHERE COALESCE(r.sync_status, 'pending') <> 'synced' "
+                                       "AND (SELECT COUNT(*) FROM sync_queue q WHERE "
+                                       "q.table_name = ?1 AND q.record_id = r.id "
+                                       "AND q.status = 'pending') <> 1")
+                            .arg(quoted),
+                        {table});
+            }
+        }
+    }
+
+    std::unique_ptr<Connection> _connection;
+    InvariantOptions _options;
+    QSet<QString> _tables;
+    QHash<QString, QSet<QString>> _columns;
+    QString _currentBranch;
+    QStringList _violations;
+};
+
+}  // namespace
+
+QStringList checkTenantInvariants(const QString& databasePath) {
+    return checkTenantInvariants(databasePath, InvariantOptions{});
+}
+
+QStringList checkTenantInvariants(const QString& databasePath, const InvariantOptions& options) {
+    try {
+        Checker checker(databasePath, options);
+        return checker.run();
+    } catch (const AppError& error) {
+        return {QStringLiteral("cannot check %1: %2").arg(databasePath, error.message())};
+    }
+}
+
+}  // namespace wexa

@@ -1,0 +1,372 @@
+#include "integrity/invariant_checker.h"
+
+#include "context/branch_context_service.h"
+#include "db/app_database.h"
+#include "db/connection.h"
+#include "db/sql_executor.h"
+#include "fixtures/access_fixture.h"
+#include "fixtures/invariant_fixture.h"
+#include "ledger/accounting_service.h"
+#include "records/generic_repository.h"
+#include "records/sync_service.h"
+#include "records/table_registry.h"
+#include "support/values.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+// A small tenant written the way the savers write it: a purchase of a tracked
+// item, a sale that consumes part of its batch, and a voucher inserted through
+// the repository. Each case then breaks one thing by hand.
+class Invariants : public test::AccessFixture {
+protected:
+    void SetUp() override {
+        AccessFixture::SetUp();
+        BranchContextService::instance().initializeLocalSchema();
+        userId = signInAsAdmin().id;
+        GenericRepository::instance().setPostingHook(&AccountingService::instance());
+        const auto db = database().db();
+        itemId =
+            db.insert("items", Row{{"name", "دواء"}, {"purchase_price", 2}, {"company_id", 1}});
+        customerId = db.insert("customers", Row{{"name", "زبون"}, {"company_id", 1}});
+        supplierId = db.insert("suppliers", Row{{"name", "مورد"}, {"company_id", 1}});
+        writePurchase();
+        writeSale();
+        voucherId = GenericRepository::instance().insert(TableRegistry::byName("vouchers"),
+                                                         Row{{"voucher_number", 1},
+                                                             {"voucher_type", "RECEIPT"},
+                                                             {"entity_type", "CUSTOMER"},
+                                                             {"entity_id", customerId},
+                                                             {"total", 40},
+                                                             {"cash", 40},
+                                                             {"date", "2025-01-02T10:00:00"}});
+    }
+    void TearDown() override {
+        GenericRepository::instance().setPostingHook(nullptr);
+        AccessFixture::TearDown();
+    }
+
+    void writePurchase() {
+        database().db().transaction([&](Transaction& tx) {
+            purchaseId = tx.insert("purchase_invoices", Row{{"invoice_number", 1},
+                                                            {"supplier_id", supplierId},
+                                                            {"date", "2025-01-01"},
+                                                            {"subtotal", 20},
+                                                            {"cash", 20},
+                                                            {"total", 20},
+                                                            {"is_posted", 0},
+                                                            {"company_id", 1},
+                                                            {"fiscal_year_id", 1}});
+            const qint64 line =
+                tx.insert("purchase_invoice_items", Row{{"purchase_invoice_id", purchaseId},
+                                                        {"item_id", itemId},
+                                                        {"quantity", 10},
+                                                        {"price", 2},
+                                                        {"unit_factor", 1},
+                                                        {"base_quantity", 10}});
+            tx.rawUpdate("UPDATE items SET quantity = quantity + 10 WHERE id = ?", {itemId});
+            tx.insert("inventory_movements", Row{{"item_id", itemId},
+                                                 {"store_id", 1},
+                                                 {"quantity", 10},
+                                                 {"movement_type", "IN"},
+                                                 {"reference_type", "PURCHASE"},
+                                                 {"reference_id", purchaseId},
+                                                 {"date", "2025-01-01"}});
+            batchId = tx.insert("pharmacy_batches", Row{{"item_id", itemId},
+                                                        {"lot_number", "L1"},
+                                                        {"quantity", 10},
+                                                        {"unit_cost", 2},
+                                                        {"purchase_invoice_id", purchaseId},
+                                                        {"company_id", 1}});
+            tx.insert("pharmacy_batch_movements", Row{{"batch_id", batchId},
+                                                      {"item_id", itemId},
+                                                      {"quantity", 10},
+                                                      {"movement_type", "PURCHASE_IN"},
+                                                      {"reference_type", "PURCHASE"},
+                                                      {"reference_id", purchaseId},
+                                                      {"reference_line_id", line},
+                                                      {"date", "2025-01-01"},
+                                                      {"unit_cost", 2}});
+            tx.insert("payments", Row{{"reference_type", "PURCHASE"},
+                                      {"reference_id", purchaseId},
+                                      {"method", "cash"},
+                                      {"amount", 20}});
+            PurchaseInvoicePosting posting;
+            posting.invoiceId = purchaseId;
+            posting.supplierId = supplierId;
+            posting.subtotal = 20;
+            posting.cash = 20;
+            posting.date = "2025-01-01";
+            posting.userId = userId;
+            AccountingService::instance().postPurchaseInvoiceTx(tx, {1, 1, {}}, posting);
+        });
+    }
+
+    void writeSale() {
+        database().db().transaction([&](Transaction& tx) {
+            saleId = tx.insert("sales_invoices", Row{{"invoice_number", 1},
+                                                     {"customer_id", customerId},
+                                                     {"date", "2025-01-02"},
+                                                     {"subtotal", 15},
+                                                     {"cash", 15},
+                                                     {"total", 15},
+                                                     {"is_posted", 0},
+                                                     {"company_id", 1},
+                                                     {"fiscal_year_id", 1}});
+            saleLineId = tx.insert("sales_invoice_items", Row{{"sales_invoice_id", saleId},
+                                                              {"item_id", itemId},
+                                                              {"quantity", 3},
+                                                              {"price", 5},
+                                                              {"unit_factor", 1},
+                                                              {"base_quantity", 3}});
+            const qint64 allocation =
+                tx.insert("pharmacy_sales_allocations", Row{{"sales_invoice_id", saleId},
+                                                            {"sales_invoice_item_id", saleLineId},
+                                                            {"item_id", itemId},
+                                                            {"batch_id", batchId},
+                                                            {"quantity", 3},
+                                                            {"unit_cost", 2}});
+            tx.rawUpdate("UPDATE pharmacy_batches SET quantity = quantity - 3 WHERE id = ?",
+                         {batchId});
+            tx.insert("pharmacy_batch_movements", Row{{"batch_id", batchId},
+                                                      {"item_id", itemId},
+                                                      {"quantity", -3},
+                                                      {"movement_type", "SALE_OUT"},
+                                                      {"reference_type", "SALE"},
+                                                      {"reference_id", saleId},
+                                                      {"reference_line_id", saleLineId},
+                                                      {"source_allocation_id", allocation},
+                                                      {"date", "2025-01-02"}});
+            tx.rawUpdate("UPDATE items SET quantity = quantity - 3 WHERE id = ?", {itemId});
+            tx.insert("inventory_movements", Row{{"item_id", itemId},
+                                                 {"store_id", 1},
+                                                 {"quantity", 3},
+                                                 {"movement_type", "OUT"},
+                                                 {"reference_type", "SALE"},
+                                                 {"reference_id", saleId},
+                                                 {"date", "2025-01-02"}});
+            tx.insert("payments", Row{{"reference_type", "SALE"},
+                                      {"reference_id", saleId},
+                                      {"method", "cash"},
+                                      {"amount", 15}});
+            SalesInvoicePosting posting;
+            posting.invoiceId = saleId;
+            posting.customerId = customerId;
+            posting.subtotal = 15;
+            posting.cash = 15;
+            posting.cost = 6;
+            posting.date = "2025-01-02";
+            posting.userId = userId;
+            AccountingService::instance().postSalesInvoiceTx(tx, {1, 1, {}}, posting);
+        });
+    }
+
+    QStringList violations(const InvariantOptions& options = {}) {
+        return checkTenantInvariants(database().databasePath(), options);
+    }
+    // A copy of the tenant's database with the statements applied to it on a
+    // plain connection (foreign keys off, as a careless writer would have them).
+    QString brokenCopy(const QString& name, const QString& sql) {
+        database().db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        const QString copy = folders.root() + "/" + name + ".db";
+        QFile::remove(copy);
+        if (!QFile::copy(database().databasePath(), copy)) {
+            ADD_FAILURE() << "cannot copy the database";
+            return copy;
+        }
+        Connection connection(copy);
+        connection.run(sql, {}, false);
+        return copy;
+    }
+
+    qint64 userId = 0;
+    qint64 itemId = 0;
+    qint64 customerId = 0;
+    qint64 supplierId = 0;
+    qint64 purchaseId = 0;
+    qint64 saleId = 0;
+    qint64 saleLineId = 0;
+    qint64 batchId = 0;
+    qint64 voucherId = 0;
+};
+
+::testing::AssertionResult reports(const QStringList& found, const QString& fragment) {
+    for (const QString& line : found) {
+        if (line.contains(fragment)) {
+            return ::testing::AssertionSuccess();
+        }
+    }
+    return ::testing::AssertionFailure() << "no violation contains \"" << fragment.toStdString()
+                                         << "\"; found: " << found.join(" | ").toStdString();
+}
+
+TEST_F(Invariants, DocumentsWrittenAsTheSaversWriteThemHold) {
+    test::expectInvariantsHold();
+}
+
+TEST_F(Invariants, EachCheckCatchesTheDatabaseBrokenForIt) {
+    const QString sale = QString::number(saleId);
+    const QString voucher = QString::number(voucherId);
+    const QString firstSaleLine =
+        "(SELECT MIN(jl.id) FROM journal_lines jl JOIN journal_entries je ON je.id = "
+        "jl.journal_entry_id WHERE je.reference_type = 'SALE' AND je.reference_id = " +
+        sale + ")";
+    const struct {
+        const char* name;
+        QString sql;
+        QString expected;
+    } cases[] = {
+        {"an unbalanced entry",
+         "UPDATE journal_lines SET debit = debit + 5 WHERE id = " + firstSaleLine, "is unbalanced"},
+        {"an entry of a valued document without lines",
+         "DELETE FROM journal_lines WHERE journal_entry_id IN (SELECT id FROM journal_entries "
+         "WHERE reference_type = 'VOUCHER')",
+         "(VOUCHER) has no lines"},
+        {"a line without its entry",
+         "INSERT INTO journal_lines (journal_entry_id, account_id, debit, credit) "
+         "VALUES (99999, 1, 0, 0)",
+         "points at missing entry 99999"},
+        {"a line on a missing account", "UPDATE journal_lines SET account_id = 99999",
+         "names missing account 99999"},
+        {"a line on a header account",
+         "UPDATE accounts SET type = 'HEADER' WHERE id = (SELECT account_id FROM journal_lines "
+         "WHERE id = " +
+             firstSaleLine + ")",
+         "is on header account"},
+        {"a stock cache off by one", "UPDATE branch_item_stocks SET quantity = quantity + 1",
+         "its movements sum to 7"},
+        {"an item quantity off the branch's stock", "UPDATE items SET quantity = quantity + 1",
+         "its stock in the current branch is 7"},
+        {"a batch off its movements", "UPDATE pharmacy_batches SET quantity = quantity + 1",
+         "its batch movements sum to 7"},
+        {"a batch below zero",
+         "UPDATE pharmacy_batches SET quantity = -1; UPDATE pharmacy_batch_movements SET "
+         "quantity = -11 WHERE movement_type = 'SALE_OUT'",
+         "negative quantity"},
+        {"a sales line over-allocated", "UPDATE pharmacy_sales_allocations SET quantity = 4",
+         "allocated of its base quantity"},
+        {"a sales line without its movement",
+         "DELETE FROM inventory_movements WHERE reference_type = 'SALE'",
+         "has 1 lines but 0 stock movements"},
+        {"a sale saved without lines",
+         "DELETE FROM sales_invoice_items; DELETE FROM pharmacy_sales_allocations",
+         "is saved without lines"},
+        {"a payment missing", "DELETE FROM payments WHERE reference_type = 'SALE'",
+         "has payments of 0.0 for cash and bank of 15.0"},
+        {"a payment entry missing",
+         "DELETE FROM journal_entries WHERE reference_type = 'SALE_PAYMENT'",
+         "0 SALE_PAYMENT entries"},
+        {"a posted voucher without its entry",
+         "DELETE FROM journal_lines WHERE journal_entry_id IN (SELECT id FROM journal_entries "
+         "WHERE reference_type = 'VOUCHER'); DELETE FROM journal_entries WHERE reference_type = "
+         "'VOUCHER'",
+         "vouchers row " + voucher + " is posted without its VOUCHER entry"},
+        {"an entry of an unposted document", "UPDATE purchase_invoices SET is_posted = 0",
+         "has entries but is not posted"},
+        {"an entry of a missing document", "DELETE FROM vouchers",
+         "points at missing vouchers row " + voucher},
+        {"a line of a missing invoice", "DELETE FROM sales_invoices",
+         "sales_invoice_items row " + QString::number(saleLineId) + " points at missing"},
+        {"a duplicate number",
+         "INSERT INTO sales_invoices (invoice_number, company_id, fiscal_year_id) "
+         "VALUES (1, 1, 1)",
+         "sales_invoices number 1 is taken by rows"},
+        {"an outbox entry of a missing row",
+         "INSERT INTO sync_queue (table_name, record_id, operation, payload_json) "
+         "VALUES ('items', 99999, 'upsert', '{}')",
+         "points at missing items row 99999"},
+        {"two open outbox entries of one row",
+         "INSERT INTO sync_queue (table_name, record_id, operation, payload_json) "
+         "VALUES ('items', " +
+             QString::number(itemId) + ", 'upsert', '{}'), ('items', " + QString::number(itemId) +
+             ", 'upsert', '{}')",
+         "outbox holds 2 open changes of items row"},
+        {"a foreign key to a missing item",
+         "INSERT INTO manufacturing_recipes (product_item_id, raw_item_id) VALUES (99999, 99999)",
+         "foreign key: manufacturing_recipes"},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString copy = brokenCopy(QString::number(++index), c.sql);
+        EXPECT_TRUE(reports(checkTenantInvariants(copy), c.expected));
+    }
+}
+
+TEST_F(Invariants, APreparedOutboxNeedsOnePendingEntryPerUnsynchronisedRow) {
+    const auto db = database().db();
+    for (const char* table : {"accounts",
+                              "payment_methods",
+                              "stores",
+                              "customers",
+                              "suppliers",
+                              "items",
+                              "sales_invoices",
+                              "sales_invoice_items",
+                              "purchase_invoices",
+                              "purchase_invoice_items",
+                              "vouchers",
+                              "payments",
+                              "inventory_movements",
+                              "journal_entries",
+                              "journal_lines",
+                              "pharmacy_drug_profiles",
+                              "pharmacy_batches",
+                              "pharmacy_batch_movements",
+                              "pharmacy_sales_allocations",
+                              "employees",
+                              "assets",
+                              "users"}) {
+        db.execute(
+            QStringLiteral("UPDATE %1 SET sync_status = 'synced'").arg(QLatin1String(table)));
+    }
+    db.execute("DELETE FROM sync_queue");
+    db.execute("UPDATE items SET sync_status = 'pending' WHERE id = ?", {itemId});
+    SyncService::instance().enqueueTableRow("items", itemId, "update");
+    EXPECT_TRUE(violations({true}).isEmpty()) << violations({true}).join('\n').toStdString();
+
+    db.execute("DELETE FROM sync_queue");
+    EXPECT_TRUE(reports(violations({true}), "unsynchronised items row " + QString::number(itemId) +
+                                                " has 0 pending outbox entries"));
+    // Without the preparation a row may wait for it.
+    EXPECT_TRUE(violations().isEmpty());
+}
+
+TEST_F(Invariants, ADamagedFileIsAViolation) {
+    const QString copy = folders.root() + "/damaged.db";
+    database().db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_TRUE(QFile::copy(database().databasePath(), copy));
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    // Scribble over the pages after the first, keeping the header readable.
+    const QByteArray noise(8192, '\x5a');
+    file.seek(4096);
+    file.write(noise);
+    file.close();
+    EXPECT_FALSE(checkTenantInvariants(copy).isEmpty());
+    EXPECT_TRUE(reports(checkTenantInvariants(folders.root() + "/missing.db"), "cannot check"));
+}
+
+TEST_F(Invariants, TheToolPrintsEachViolationAndExitsNonZero) {
+    QProcess tool;
+    tool.start(WEXA_CHECK, {database().databasePath()});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardOutput().toStdString();
+
+    database().db().execute("UPDATE branch_item_stocks SET quantity = quantity + 1");
+    tool.start(WEXA_CHECK, {database().databasePath()});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitCode(), 1);
+    const QStringList lines =
+        QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, violations());
+    EXPECT_TRUE(reports(lines, "its movements sum to 7"));
+}
+
+}  // namespace
+}  // namespace wexa
