@@ -31,7 +31,8 @@ const char* const kDraftsSql = R"sql(
         status, created_by, company_id, fiscal_year_id)
     SELECT CASE WHEN x % 10 < 6 THEN 'OPENING_INVENTORY' WHEN x % 10 < 8 THEN 'SETUP_EXPENSE'
                 WHEN x % 10 = 8 THEN 'FIXED_ASSET' ELSE 'OPENING_LIABILITY' END,
-           '2025-01-01', 'opening ' || x, 10,
+           COALESCE((SELECT start_date FROM fiscal_years WHERE id = 1 AND company_id = 1),
+                    '2025-01-01'), 'opening ' || x, 10,
            CASE WHEN x % 10 IN (6, 7) THEN 'CASH' WHEN x % 10 = 8 THEN 'OWNER' END,
            CASE WHEN x % 10 < 6 THEN x END, CASE WHEN x % 10 < 6 THEN 1 END,
            CASE WHEN x % 10 < 6 THEN 5 END, CASE WHEN x % 10 < 6 THEN 2 END,
