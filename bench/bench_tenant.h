@@ -11,6 +11,10 @@ namespace wexa::bench {
 // database file's path.
 QString openBenchTenant(const QTemporaryDir& dir, const QString& tenantKey);
 
+// The same, filled with about a year of a busy pharmacy's data: 20k items,
+// 50k customers, 100k sales of 5 lines, 250k journal entries of 4 lines.
+QString openYearOfDataTenant(const QTemporaryDir& dir, const QString& tenantKey);
+
 // The floor every start is measured against: open the file through the bare
 // C API, apply the six connection settings and read user_version, then close.
 void bareOpenWithPragmas(const QByteArray& path);

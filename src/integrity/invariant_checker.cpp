@@ -374,6 +374,15 @@ private:
             return;
         }
         checkInvoices();
+        // The repository posts a receipt or payment voucher in the transaction
+        // that inserts it; one left unposted was cut off from its entry.
+        if (has(QStringLiteral("vouchers")) &&
+            hasColumn(QStringLiteral("vouchers"), QStringLiteral("is_posted"))) {
+            addEach(QStringLiteral(
+                "SELECT printf('vouchers row %d (%s) is saved unposted', id, voucher_type) "
+                "FROM vouchers WHERE is_posted = 0 AND upper(trim(COALESCE(voucher_type, ''))) "
+                "IN ('RECEIPT', 'PAYMENT')"));
+        }
         for (const DocumentTable& document : documentTables()) {
             const QString table = QLatin1String(document.table);
             if (!has(table) || !hasColumn(table, QStringLiteral("is_posted")) ||

@@ -266,6 +266,11 @@ TEST_F(Invariants, EachCheckCatchesTheDatabaseBrokenForIt) {
          "WHERE reference_type = 'VOUCHER'); DELETE FROM journal_entries WHERE reference_type = "
          "'VOUCHER'",
          "vouchers row " + voucher + " is posted without its VOUCHER entry"},
+        {"a receipt voucher cut off from its entry",
+         "DELETE FROM journal_lines WHERE journal_entry_id IN (SELECT id FROM journal_entries "
+         "WHERE reference_type = 'VOUCHER'); DELETE FROM journal_entries WHERE reference_type = "
+         "'VOUCHER'; UPDATE vouchers SET is_posted = 0, posted_at = NULL",
+         "vouchers row " + voucher + " (RECEIPT) is saved unposted"},
         {"an entry of an unposted document", "UPDATE purchase_invoices SET is_posted = 0",
          "has entries but is not posted"},
         {"an entry of a missing document", "DELETE FROM vouchers",

@@ -1,0 +1,162 @@
+// From a new process to the first painted sign-in screen, offscreen, on a
+// tenant with about a year of data; beside the floor of any start: an empty
+// window's first paint plus the database opened with its connection settings,
+// in a new process of the same program.
+#include "access/auth_service.h"
+#include "bench_tenant.h"
+#include "context/installation_binding_service.h"
+#include "db/app_database.h"
+#include "screens/frame/app_root_view.h"
+#include "screens/frame/login_view.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string_view>
+
+namespace {
+
+using namespace wexa;
+
+double monotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+struct Tenant {
+    QTemporaryDir dir;
+    QByteArray path;
+
+    Tenant() {
+        path = bench::openYearOfDataTenant(dir, "bench-first-paint").toUtf8();
+        // With a user the start-up leads to the sign-in screen, not the first-run one.
+        AuthService::instance().createInitialAdmin(
+            QStringLiteral("مدير"), QStringLiteral("Qx7-counter-9"), QStringLiteral("admin"));
+        AppDatabase::instance().close();
+    }
+};
+
+Tenant& tenant() {
+    static Tenant instance;
+    return instance;
+}
+
+// Runs this program again in the given mode and returns the time from just
+// before the new process was started to the end of its first paint of the
+// awaited screen, in seconds, or -1.
+double toFirstPaint(const char* mode, const QString& argument) {
+    const QByteArray command = QStringLiteral("QT_QPA_PLATFORM=offscreen exec /proc/%1/exe %2 '%3'")
+                                   .arg(getpid())
+                                   .arg(QString::fromLatin1(mode), argument)
+                                   .toLocal8Bit();
+    const double started = monotonicSeconds();
+    FILE* child = popen(command.constData(), "r");
+    if (child == nullptr) {
+        return -1;
+    }
+    double painted = -1;
+    if (std::fscanf(child, "%lf", &painted) != 1) {
+        painted = -1;
+    }
+    return pclose(child) == 0 && painted > 0 ? painted - started : -1;
+}
+
+void runInChildren(benchmark::State& state, const char* mode, const QString& argument) {
+    for (auto _ : state) {
+        const double seconds = toFirstPaint(mode, argument);
+        if (seconds < 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void BM_FirstPaintedSignIn(benchmark::State& state) {
+    runInChildren(state, "--child-sign-in", tenant().dir.path());
+}
+BENCHMARK(BM_FirstPaintedSignIn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_EmptyWindowPlusBareOpen(benchmark::State& state) {
+    runInChildren(state, "--child-anchor", QString::fromUtf8(tenant().path));
+}
+BENCHMARK(BM_EmptyWindowPlusBareOpen)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+// Prints the time once the awaited widget has finished its first paint, then
+// quits. The paint is run by the filter itself so the time is taken after it.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(std::function<bool(QObject*)> awaited) : _awaited(std::move(awaited)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (_done || event->type() != QEvent::Paint || !_awaited(watched)) {
+            return false;
+        }
+        _done = true;
+        static_cast<QWidget*>(watched)->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        std::printf("%.9f\n", monotonicSeconds());
+        std::fflush(stdout);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return true;
+    }
+
+private:
+    std::function<bool(QObject*)> _awaited;
+    bool _done = false;
+};
+
+// The host's own steps: the application, the window, the root view shown once
+// the event loop runs.
+int runChild(std::string_view mode, const QString& argument, int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QMainWindow window;
+    window.setGeometry(10, 10, 1280, 720);
+    std::function<bool(QObject*)> awaited;
+    if (mode == "--child-sign-in") {
+        auto& binding = InstallationBindingService::instance();
+        binding.useFolders(
+            {QDir(argument).filePath("support"), QDir(argument).filePath("Documents")});
+        window.setCentralWidget(new WexaApp(&window));
+        awaited = [](QObject* object) { return qobject_cast<LoginScreen*>(object) != nullptr; };
+    } else {
+        bench::bareOpenWithPragmas(argument.toUtf8());
+        auto* empty = new QWidget(&window);
+        window.setCentralWidget(empty);
+        awaited = [empty](QObject* object) { return object == empty; };
+    }
+    FirstPaint hook(std::move(awaited));
+    application.installEventFilter(&hook);
+    QTimer::singleShot(0, &window, &QWidget::show);
+    return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]).starts_with("--child-")) {
+        const std::string_view mode(argv[1]);
+        const QString argument = QString::fromLocal8Bit(argv[2]);
+        int childArgc = 1;
+        return runChild(mode, argument, childArgc, argv);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,275 @@
+#include "context/branch_context_service.h"
+#include "context/installation_binding_service.h"
+#include "context/tenant_database.h"
+#include "db/app_database.h"
+#include "fixtures/access_fixture.h"
+#include "integrity/invariant_checker.h"
+#include "support/values.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <algorithm>
+#include <random>
+
+namespace wexa {
+namespace {
+
+// How many kills each flow gets; the long form (scripts/soak.sh) raises it.
+int killsPerFlow() {
+    const int wanted = qEnvironmentVariableIntValue("WEXA_KILLS");
+    return wanted > 0 ? wanted : 100;
+}
+
+unsigned baseSeed() {
+    bool ok = false;
+    const unsigned seed = qEnvironmentVariable("WEXA_SEED").toUInt(&ok);
+    return ok ? seed : 20250301u;
+}
+
+struct Acknowledged {
+    QString table;
+    qint64 id = 0;
+    qint64 number = 0;
+    QString total;
+};
+
+// What one run of the driver printed before it stopped.
+struct DriverRun {
+    QList<Acknowledged> documents;
+    bool resetStarted = false;  // what was acknowledged before may be gone
+    bool resetDone = false;
+    bool ready = false;
+    QString error;
+    int exitCode = 0;
+};
+
+DriverRun parse(const QByteArray& output) {
+    DriverRun run;
+    for (const QByteArray& raw : output.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        const QStringList parts = line.split(' ');
+        if (line == QLatin1String("READY")) {
+            run.ready = true;
+        } else if (line == QLatin1String("RESETTING")) {
+            run.resetStarted = true;
+            run.documents.clear();
+        } else if (line == QLatin1String("RESET")) {
+            run.resetDone = true;
+        } else if (parts.value(0) == QLatin1String("ACK") && parts.size() == 5) {
+            run.documents.append(
+                {parts.at(1), parts.at(2).toLongLong(), parts.at(3).toLongLong(), parts.at(4)});
+        } else if (line.startsWith(QLatin1String("ERROR"))) {
+            run.error = line;
+        }
+    }
+    return run;
+}
+
+// A started tenant with an administrator and parties, closed, for the driver.
+class Crash : public test::AccessFixture {
+protected:
+    void SetUp() override {
+        AccessFixture::SetUp();
+        BranchContextService::instance().initializeLocalSchema();
+        addUser("owner", "client_admin");
+        const auto db = database().db();
+        for (int index = 0; index < 2; ++index) {
+            db.insert("customers",
+                      Row{{"name", QStringLiteral("زبون %1").arg(index)}, {"company_id", 1}});
+            db.insert("suppliers",
+                      Row{{"name", QStringLiteral("مورد %1").arg(index)}, {"company_id", 1}});
+        }
+        path = database().databasePath();
+        AppDatabase::instance().close();
+    }
+
+    QStringList driverArguments(const QString& flow, unsigned seed, int count) const {
+        return {folders.appSupport(), folders.documents(), flow, QString::number(seed),
+                QString::number(count)};
+    }
+
+    // Starts the driver and kills it once it has run for `delayMs` after its start-up.
+    DriverRun killAfter(const QString& flow, unsigned seed, int delayMs) {
+        QProcess driver;
+        driver.start(QStringLiteral(WEXA_CRASH_DRIVER), driverArguments(flow, seed, 100000));
+        QByteArray output;
+        while (!output.contains("READY\n") && !output.contains("ERROR") &&
+               driver.waitForReadyRead(30000)) {
+            output += driver.readAllStandardOutput();
+        }
+        QThread::usleep(static_cast<unsigned long>(delayMs) * 1000);
+        ::kill(static_cast<pid_t>(driver.processId()), SIGKILL);
+        driver.waitForFinished(30000);
+        output += driver.readAllStandardOutput();
+        DriverRun run = parse(output);
+        run.exitCode = driver.exitCode();
+        return run;
+    }
+
+    // Runs the driver to its end, or to its statement point.
+    DriverRun runToEnd(const QStringList& arguments) {
+        QProcess driver;
+        driver.start(QStringLiteral(WEXA_CRASH_DRIVER), arguments);
+        driver.waitForFinished(60000);
+        DriverRun run = parse(driver.readAllStandardOutput());
+        run.exitCode = driver.exitCode();
+        return run;
+    }
+
+    // The invariants over a plain connection, then after the application's
+    // start-up has run on the database; every acknowledged document is there
+    // with its number and total. Returns false on the first failure.
+    bool checkAfterStop(const QList<Acknowledged>& acknowledged) {
+        const QStringList plain = checkTenantInvariants(path);
+        EXPECT_TRUE(plain.isEmpty()) << "after the stop: " << plain.join('\n').toStdString();
+        QStringList started;
+        try {
+            InstallationBindingService::instance().init();
+            openTenantDatabase();
+            BranchContextService::instance().initializeLocalSchema();
+            started = checkTenantInvariants(path);
+            for (const Acknowledged& document : acknowledged) {
+                const QString number = document.table == QLatin1String("vouchers")
+                                           ? QStringLiteral("voucher_number")
+                                           : QStringLiteral("invoice_number");
+                const Row row = AppDatabase::instance()
+                                    .rawQuery(QStringLiteral("SELECT %1 AS number, total FROM %2 "
+                                                             "WHERE id = ?")
+                                                  .arg(number, document.table),
+                                              {document.id})
+                                    .value(0);
+                if (row.isEmpty() || toInt(row.value("number")) != document.number ||
+                    toText(row.value("total")) != document.total) {
+                    started.append(QStringLiteral("acknowledged %1 row %2 number %3 total %4 is "
+                                                  "not there as acknowledged")
+                                       .arg(document.table)
+                                       .arg(document.id)
+                                       .arg(document.number)
+                                       .arg(document.total));
+                }
+            }
+        } catch (const std::exception& error) {
+            started.append(QStringLiteral("start-up failed: ") + error.what());
+        }
+        AppDatabase::instance().close();
+        EXPECT_TRUE(started.isEmpty())
+            << "after the start-up: " << started.join('\n').toStdString();
+        return plain.isEmpty() && started.isEmpty();
+    }
+
+    // Kills the driver of the flow at seeded moments, checking after each.
+    void killRepeatedly(const QString& flow, int kills) {
+        const unsigned seed = baseSeed();
+        std::mt19937 random(seed);
+        QList<Acknowledged> acknowledged;
+        for (int kill = 0; kill < kills; ++kill) {
+            const unsigned driverSeed = random();
+            const int delayMs = std::uniform_int_distribution<int>(0, 40)(random);
+            SCOPED_TRACE(testing::Message() << "flow " << flow.toStdString() << ", WEXA_SEED="
+                                            << seed << ", kill " << kill << ", driver seed "
+                                            << driverSeed << ", after " << delayMs << " ms");
+            const DriverRun run = killAfter(flow, driverSeed, delayMs);
+            ASSERT_TRUE(run.ready) << run.error.toStdString();
+            ASSERT_TRUE(run.error.isEmpty()) << run.error.toStdString();
+            if (run.resetStarted) {
+                acknowledged.clear();
+            }
+            acknowledged += run.documents;
+            ASSERT_TRUE(checkAfterStop(acknowledged));
+        }
+    }
+
+    QString path;
+};
+
+class KillFlow : public Crash, public testing::WithParamInterface<const char*> {};
+
+TEST_P(KillFlow, NoKillLosesAnAcknowledgedDocumentOrBreaksAnInvariant) {
+    killRepeatedly(QLatin1String(GetParam()), killsPerFlow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, KillFlow, testing::Values("vouchers", "catchup", "reset"),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                             return std::string(param.param);
+                         });
+
+// Every statement point of one document: the driver ends right after
+// statement k, for k from 1 until the document is acknowledged.
+class StatementPoints : public Crash, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StatementPoints, EveryStatementOfOneDocumentIsASafePlaceToStop) {
+    const QString flow = QLatin1String(GetParam());
+    const QString original = path + QStringLiteral(".original");
+    const QStringList suffixes{QString(), QStringLiteral("-wal")};
+    for (const QString& suffix : suffixes) {
+        if (QFile::exists(path + suffix)) {
+            ASSERT_TRUE(QFile::copy(path + suffix, original + suffix));
+        }
+    }
+    // The reset runs about a thousand statements: the short form stops it at
+    // every 25th of them (from a seeded first one), the long form at each.
+    int stride = qEnvironmentVariableIntValue("WEXA_STATEMENT_STRIDE");
+    if (stride < 1) {
+        stride = flow == QLatin1String("reset-once") ? 25 : 1;
+    }
+    int points = 0;
+    for (int k = 1 + static_cast<int>(baseSeed() % static_cast<unsigned>(stride)); k < 20000;
+         k += stride) {
+        SCOPED_TRACE(testing::Message() << "flow " << flow.toStdString() << ", statement " << k);
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+            QFile::remove(path + suffix);
+        }
+        for (const QString& suffix : suffixes) {
+            if (QFile::exists(original + suffix)) {
+                ASSERT_TRUE(QFile::copy(original + suffix, path + suffix));
+            }
+        }
+        QStringList arguments = driverArguments(flow, 7, 1);
+        arguments << QStringLiteral("--exit-after-statement") << QString::number(k);
+        const DriverRun run = runToEnd(arguments);
+        ASSERT_TRUE(run.ready && run.error.isEmpty()) << run.error.toStdString();
+        ++points;
+        ASSERT_TRUE(checkAfterStop(run.documents));
+        const bool finished = !run.documents.isEmpty() || run.resetDone;
+        if (finished) {
+            break;
+        }
+    }
+    RecordProperty("statement_points", points);
+    EXPECT_GT(points, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, StatementPoints,
+                         testing::Values("vouchers", "catchup", "reset-once"),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                             std::string name = param.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+// The deliberately split commit must not pass: some kill leaves a voucher
+// committed without its entry, and the checker names it.
+TEST_F(Crash, ASplitCommitIsCaughtByTheKills) {
+    const unsigned seed = baseSeed();
+    std::mt19937 random(seed);
+    bool caught = false;
+    for (int kill = 0; kill < 200 && !caught; ++kill) {
+        const DriverRun run = killAfter(QStringLiteral("split-vouchers"), random(),
+                                        std::uniform_int_distribution<int>(0, 40)(random));
+        ASSERT_TRUE(run.ready) << run.error.toStdString();
+        const QStringList found = checkTenantInvariants(path);
+        caught = std::any_of(found.begin(), found.end(), [](const QString& violation) {
+            return violation.contains(QLatin1String("is saved unposted"));
+        });
+    }
+    EXPECT_TRUE(caught) << "200 kills of a split commit found nothing";
+}
+
+}  // namespace
+}  // namespace wexa
