@@ -24,8 +24,10 @@ public:
     // Whether a row of a posted-document table counts as posted although no
     // entry of its own kind names it (an asset made by the opening setup
     // carries that setup's entry). The repository then refuses to change it.
-    virtual bool isPostedWithoutOwnEntry(const SqlExecutor& db, const QString& table,
-                                         qint64 id) const = 0;
+    virtual bool isPostedWithoutOwnEntry(const SqlExecutor& /*db*/, const QString& /*table*/,
+                                         qint64 /*id*/) const {
+        return false;
+    }
 };
 
 }  // namespace wexa
