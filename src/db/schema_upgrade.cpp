@@ -397,6 +397,19 @@ const QList<IndexDeclaration>& pharmacyIndexes() {
         {"idx_pharmacy_allocations_invoice_item", "pharmacy_sales_allocations",
          "sales_invoice_id, item_id, id"},
         {"idx_pharmacy_batch_movements_batch", "pharmacy_batch_movements", "batch_id, id"},
+        // What a sales return reads inside its transaction: the quantity
+        // already restored per allocation.
+        {"idx_pharmacy_batch_movements_source_allocation", "pharmacy_batch_movements",
+         "source_allocation_id, movement_type"},
+    };
+    return indexes;
+}
+
+// Every return save and return screen sums the earlier returns of one invoice.
+const QList<IndexDeclaration>& returnIndexes() {
+    static const QList<IndexDeclaration> indexes{
+        {"idx_sales_returns_original_invoice", "sales_returns", "original_invoice_id"},
+        {"idx_purchase_returns_original_invoice", "purchase_returns", "original_invoice_id"},
     };
     return indexes;
 }
@@ -753,7 +766,8 @@ const SchemaDeclarations& declaredSchema() {
         for (const NewTable& table : all.tables) {
             all.indexes += table.indexes;
         }
-        all.indexes += ownerIndexes() + pharmacyIndexes() + customerNotificationIndexes();
+        all.indexes +=
+            ownerIndexes() + pharmacyIndexes() + returnIndexes() + customerNotificationIndexes();
         for (const LineBackfill& backfill : lineBackfills()) {
             all.indexes.append(backfill.pending);
         }
@@ -862,6 +876,12 @@ void ensureOnlineOfflineSchema(const DatabaseHandle& db) {
         backfillLines(db, backfill);
     }
     createIndexes(db, pharmacyIndexes());
+    // A reduced or older database may lack the returns tables.
+    for (const IndexDeclaration& index : returnIndexes()) {
+        if (columnExists(db, index.table, index.columns)) {
+            createIndex(db, index);
+        }
+    }
 
     addColumns(db, paymentAndCustomerColumns());
     createIndexes(db, customerNotificationIndexes());

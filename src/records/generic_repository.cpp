@@ -210,6 +210,15 @@ void GenericRepository::setPostingHook(DocumentPostingHook* hook) {
 
 GenericRepository::Scope GenericRepository::scope(const TableDefinition& definition,
                                                   const CompanyContext& context) const {
+    return scope(definition, context,
+                 isBranchScoped(definition.name())
+                     ? BranchContextService::instance().currentBranchId()
+                     : QString());
+}
+
+GenericRepository::Scope GenericRepository::scope(const TableDefinition& definition,
+                                                  const CompanyContext& context,
+                                                  const QString& branchId) const {
     Scope result;
     if (definition.hasCompany()) {
         result.conditions.append(QStringLiteral("(company_id=? OR (company_id IS NULL AND ?=1))"));
@@ -222,7 +231,7 @@ GenericRepository::Scope GenericRepository::scope(const TableDefinition& definit
     }
     if (isBranchScoped(definition.name())) {
         result.conditions.append(QStringLiteral("branch_id=?"));
-        result.args << BranchContextService::instance().currentBranchId();
+        result.args << branchId;
     }
     return result;
 }
@@ -524,6 +533,22 @@ qint64 GenericRepository::nextNumber(const QString& table, const QString& column
             .arg(quoteIdentifier(column), quoteIdentifier(table), whereClause(where.conditions)),
         where.args);
     return toInt(next, 1);
+}
+
+qint64 GenericRepository::nextNumberTx(Transaction& tx, const QString& table, const QString& column,
+                                       const CompanyContext& context) const {
+    const TableDefinition& definition = TableRegistry::byName(table);
+    if (!tableColumns(table).contains(column)) {
+        throw UserError(records_text::kUnknownColumnPrefix + column);
+    }
+    const Scope where =
+        scope(definition, context,
+              isBranchScoped(table) ? BranchContextService::currentBranchIdTx(tx) : QString());
+    return toInt(tx.scalar(QStringLiteral("SELECT COALESCE(MAX(%1),0)+1 AS n FROM %2%3")
+                               .arg(quoteIdentifier(column), quoteIdentifier(table),
+                                    whereClause(where.conditions)),
+                           where.args),
+                 1);
 }
 
 qint64 GenericRepository::nextVoucherNumber(const QString& voucherType) const {

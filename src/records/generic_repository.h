@@ -15,6 +15,7 @@
 namespace wexa {
 
 class DocumentPostingHook;
+class Transaction;
 
 // Paging, order and search of a list.
 struct ListOptions {
@@ -57,6 +58,10 @@ public:
 
     // MAX(column)+1 within the current scope of a registered table; at least 1.
     qint64 nextNumber(const QString& table, const QString& column) const;
+    // The same, read inside the writer's transaction that stores the number,
+    // so two saves can never take the same one.
+    qint64 nextNumberTx(Transaction& tx, const QString& table, const QString& column,
+                        const CompanyContext& context) const;
     // The next voucher_number of that voucher type (RECEIPT or PAYMENT).
     qint64 nextVoucherNumber(const QString& voucherType) const;
 
@@ -68,6 +73,9 @@ private:
         QVariantList args;
     };
     Scope scope(const TableDefinition& definition, const CompanyContext& context) const;
+    // With the branch given, for a caller inside a transaction.
+    Scope scope(const TableDefinition& definition, const CompanyContext& context,
+                const QString& branchId) const;
     // The table's real columns, from PRAGMA table_info, cached per database.
     QStringList tableColumns(const QString& table, bool refresh = false) const;
     // The caller's values with each key spelt as its column; refuses keys that

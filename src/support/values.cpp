@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <optional>
 
 namespace wexa {
 
@@ -66,6 +67,50 @@ double toDouble(const QVariant& value, double fallback) {
     bool ok = false;
     const double parsed = QLocale::c().toDouble(toText(value).trimmed(), &ok);
     return ok && std::isfinite(parsed) ? parsed : fallback;
+}
+
+namespace {
+
+std::optional<double> storedNumber(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            return value.toDouble();
+        default:
+            return std::nullopt;
+    }
+}
+
+// Parses with the C locale and never accepts grouping, so a comma left in the
+// text makes it unreadable rather than silently dropped.
+double parsedText(const QString& text, double fallback) {
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double parsed = c.toDouble(text.trimmed(), &ok);
+    return ok && std::isfinite(parsed) ? parsed : fallback;
+}
+
+double finiteOr(double number, double fallback) {
+    return std::isfinite(number) ? number : fallback;
+}
+
+}  // namespace
+
+double toDoubleCommaAsPoint(const QVariant& value, double fallback) {
+    if (const auto number = storedNumber(value)) {
+        return finiteOr(*number, fallback);
+    }
+    return parsedText(toText(value).replace(QLatin1Char(','), QLatin1Char('.')), fallback);
+}
+
+double toDoubleCommaAsGrouping(const QVariant& value, double fallback) {
+    if (const auto number = storedNumber(value)) {
+        return finiteOr(*number, fallback);
+    }
+    return parsedText(toText(value).remove(QLatin1Char(',')), fallback);
 }
 
 bool toFlag(const QVariant& value, bool fallback) {

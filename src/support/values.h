@@ -23,6 +23,20 @@ qint64 toInt(const QVariant& value, qint64 fallback = 0);
 // NaN or infinity gives the fallback.
 double toDouble(const QVariant& value, double fallback = 0.0);
 
+// The three ways a typed or stored number is read; each Part names which one
+// its values use, and the two comma readings must never be confused:
+// toDouble above takes a number as it is (a stored number unchanged, else its
+// text parsed); the two below differ only in what a "," means. Both take a
+// stored number as it is, trim the text, and give the fallback for
+// unreadable text, NaN and infinity.
+
+// "," is the decimal point: "1,5" gives 1.5; "1,250.50" has two points and
+// is unreadable.
+double toDoubleCommaAsPoint(const QVariant& value, double fallback = 0.0);
+// "," is a thousands separator and is dropped: "1,250.5" gives 1250.5 and
+// "2,5" gives 25.
+double toDoubleCommaAsGrouping(const QVariant& value, double fallback = 0.0);
+
 // A yes/no flag: numbers are true when not zero, texts "1"/"true"/"yes" (any
 // case) are true, "0"/"false"/"no"/"" false, other texts are read as numbers;
 // null and unreadable values give the fallback.

@@ -50,6 +50,36 @@ TEST(Values, ToIntReadsOnlyWholeNumbersInTextForm) {
     }
 }
 
+// The three number readings differ only in commas; one table shows each
+// reading side by side so a value can never be read two ways by mistake.
+TEST(Values, ThreeNumberReadingsDifferOnlyInCommas) {
+    struct Case {
+        const char* name;
+        QVariant value;
+        double asIs;
+        double commaAsPoint;
+        double commaAsGrouping;
+    };
+    const Case cases[] = {
+        {"plain text", QVariant(" 12.5 "), 12.5, 12.5, 12.5},
+        {"decimal comma", QVariant("1,5"), -1, 1.5, 15},
+        {"grouped thousands", QVariant("1,250.50"), 1250.5, -1, 1250.5},
+        {"stored real", QVariant(2.25), 2.25, 2.25, 2.25},
+        {"stored integer", QVariant(qint64(7)), 7, 7, 7},
+        {"null", QVariant(), -1, -1, -1},
+        {"word", QVariant("abc"), -1, -1, -1},
+        {"not a number", QVariant("nan"), -1, -1, -1},
+        {"infinite text", QVariant("1e400"), -1, -1, -1},
+        {"infinite real", QVariant(std::numeric_limits<double>::infinity()), -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(toDouble(c.value, -1), c.asIs);
+        EXPECT_DOUBLE_EQ(toDoubleCommaAsPoint(c.value, -1), c.commaAsPoint);
+        EXPECT_DOUBLE_EQ(toDoubleCommaAsGrouping(c.value, -1), c.commaAsGrouping);
+    }
+}
+
 TEST(Values, ToDoubleAndToText) {
     EXPECT_DOUBLE_EQ(toDouble(QVariant("12.5")), 12.5);
     EXPECT_DOUBLE_EQ(toDouble(QVariant(qint64(3))), 3.0);

@@ -1,0 +1,525 @@
+// The sale and purchase saves beside their anchor, on a tenant with 100k
+// earlier sales (1M sales lines and stock movements, 300k journal entries with
+// 600k lines, 1M batch allocations and movements):
+// - P1: one 10-line sale of tracked items to a registered customer, cash plus
+//   an amount due, from the service call to its return (outbox row included),
+//   beside the same statements issued through the bare C API with prepared
+//   statements reused, on the same schema, triggers and indexes;
+// - P2: 3,000 consecutive sales of each, with the resident memory after 1k
+//   and 3k sales;
+// - a 10-line purchase with batches, beside the same anchor form.
+// Each is run here by hand (median, p95, throughput) rather than by the
+// harness's repetitions, so that both sides see the same growing tenant.
+#include "access/auth_service.h"
+#include "bench_tenant.h"
+#include "context/branch_context_service.h"
+#include "db/app_database.h"
+#include "db/sql_executor.h"
+#include "invoicing/invoice_service.h"
+#include "ledger/accounting_service.h"
+#include "records/sync_service.h"
+#include "support/time_text.h"
+#include "support/values.h"
+
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using namespace wexa;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kItems = 1000;
+constexpr int kCustomers = 5000;
+constexpr int kHistory = 100000;
+constexpr int kLines = 10;
+
+// 1000 tracked items with a card and two batches each in store 1; 5000
+// customers; 100k posted sales of ten lines each with their stock movements,
+// allocations, batch movements and three entries of two lines.
+const char* const kTenantSql = R"sql(
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1000)
+    INSERT INTO items (id, name, purchase_price, sale_price, quantity, company_id)
+    SELECT x, 'item ' || x, 2, 5, 100000000, 1 FROM n;
+    INSERT INTO pharmacy_drug_profiles (item_id) SELECT id FROM items;
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000)
+    INSERT INTO pharmacy_batches (id, item_id, lot_number, expiry_date, quantity, unit_cost,
+                                  store_id, branch_id, company_id, fiscal_year_id)
+    SELECT x, 1 + (x - 1) % 1000, 'LOT' || x, CASE WHEN x <= 1000 THEN '2031-01-01'
+           ELSE '2032-01-01' END, 50000000, 2, 1, :branch, 1, 1 FROM n;
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 5000)
+    INSERT INTO customers (id, name, phone, company_id) SELECT x, 'customer ' || x, '05' || x, 1
+    FROM n;
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100000)
+    INSERT INTO sales_invoices (id, invoice_number, customer_id, date, subtotal, cash,
+                                account_due, total, is_posted, posted_at, posted_by, branch_id,
+                                company_id, fiscal_year_id)
+    SELECT x, x, 1 + x % 5000, date('2025-01-01', '+' || (x / 300) || ' days'), 50, 30, 20, 50,
+           1, '2025-01-01T00:00:00', 1, :branch, 1, 1 FROM n;
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1000000)
+    INSERT INTO sales_invoice_items (id, sales_invoice_id, item_id, quantity, price, unit_factor,
+                                     base_quantity, branch_id)
+    SELECT x, (x + 9) / 10, 1 + x % 1000, 1, 5, 1, 1, :branch FROM n;
+    INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type, reference_type,
+                                     reference_id, date, is_posted, branch_id, company_id,
+                                     fiscal_year_id)
+    SELECT item_id, 1, 1, 'OUT', 'SALE', sales_invoice_id, '2025-01-01', 0, :branch, 1, 1
+    FROM sales_invoice_items;
+    INSERT INTO pharmacy_sales_allocations (id, sales_invoice_id, sales_invoice_item_id, item_id,
+                                            batch_id, quantity, unit_cost, branch_id, company_id,
+                                            fiscal_year_id, created_at)
+    SELECT id, sales_invoice_id, id, item_id, item_id, 1, 2, :branch, 1, 1, '2025-01-01'
+    FROM sales_invoice_items;
+    INSERT INTO pharmacy_batch_movements (batch_id, item_id, quantity, movement_type,
+                                          reference_type, reference_id, reference_line_id,
+                                          source_allocation_id, date, unit_cost, branch_id,
+                                          company_id, fiscal_year_id, created_at)
+    SELECT batch_id, item_id, -1, 'SALE_OUT', 'SALE', sales_invoice_id, sales_invoice_item_id,
+           id, '2025-01-01', 2, :branch, 1, 1, '2025-01-01' FROM pharmacy_sales_allocations;
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 300000)
+    INSERT INTO journal_entries (id, date, description, reference_type, reference_id, is_posted,
+                                 posted_at, posted_by, branch_id, company_id, fiscal_year_id)
+    SELECT x, '2025-01-01', 'entry ' || x,
+           CASE x % 3 WHEN 0 THEN 'SALE' WHEN 1 THEN 'SALE_PAYMENT' ELSE 'SALE_COGS' END,
+           (x + 2) / 3, 1, '2025-01-01T00:00:00', 1, :branch, 1, 1 FROM n;
+    INSERT INTO journal_lines (journal_entry_id, account_id, debit, credit, branch_id, company_id,
+                               fiscal_year_id)
+    SELECT id, 1, 20, 0, :branch, 1, 1 FROM journal_entries;
+    INSERT INTO journal_lines (journal_entry_id, account_id, debit, credit, branch_id, company_id,
+                               fiscal_year_id)
+    SELECT id, 2, 0, 20, :branch, 1, 1 FROM journal_entries;
+)sql";
+
+struct Tenant {
+    QTemporaryDir dir;
+    QByteArray path;
+    QString branch;
+    qint64 userId = 0;
+
+    Tenant() {
+        path = bench::openBenchTenant(dir, "bench-invoicing").toUtf8();
+        BranchContextService::instance().initializeLocalSchema();
+        branch = BranchContextService::instance().currentBranchId();
+        auto& auth = AuthService::instance();
+        userId = auth.hydratePermissions(auth.createInitialAdmin("مدير", "Secret123", "admin")).id;
+        QString sql = QString::fromUtf8(kTenantSql);
+        sql.replace(":branch", "'" + branch + "'");
+        std::fprintf(stderr, "generating the tenant...\n");
+        AppDatabase::instance().db().transaction([&](Transaction& tx) { tx.execute(sql); });
+        AppDatabase::instance().db().execute("ANALYZE");
+        AppDatabase::instance().db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+};
+
+void check(int rc, sqlite3* db) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        throw std::runtime_error(sqlite3_errmsg(db));
+    }
+}
+
+// A bare connection with the application's connection settings and one
+// prepared statement per SQL text, reused.
+class Bare {
+public:
+    explicit Bare(const QByteArray& path) {
+        check(sqlite3_open_v2(path.constData(), &_db, SQLITE_OPEN_READWRITE, nullptr), _db);
+        sqlite3_exec(_db,
+                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA busy_timeout=5000;"
+                     "PRAGMA foreign_keys=ON; PRAGMA temp_store=MEMORY",
+                     nullptr, nullptr, nullptr);
+    }
+    ~Bare() {
+        for (sqlite3_stmt* statement : _statements) {
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close_v2(_db);
+    }
+    void exec(const char* sql) { check(sqlite3_exec(_db, sql, nullptr, nullptr, nullptr), _db); }
+
+    // Binds the values, steps once and resets; the first column of the
+    // first row (or the new row id for an INSERT), 0 when none.
+    qint64 run(const char* sql, std::initializer_list<QVariant> values, double* real = nullptr) {
+        sqlite3_stmt*& statement = _statements[sql];
+        if (statement == nullptr) {
+            check(sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr),
+                  _db);
+        }
+        int index = 1;
+        for (const QVariant& value : values) {
+            switch (value.typeId()) {
+                case QMetaType::LongLong:
+                case QMetaType::Int:
+                    sqlite3_bind_int64(statement, index, value.toLongLong());
+                    break;
+                case QMetaType::Double:
+                    sqlite3_bind_double(statement, index, value.toDouble());
+                    break;
+                case QMetaType::UnknownType:
+                    sqlite3_bind_null(statement, index);
+                    break;
+                default: {
+                    const QByteArray text = value.toString().toUtf8();
+                    sqlite3_bind_text(statement, index, text.constData(), text.size(),
+                                      SQLITE_TRANSIENT);
+                }
+            }
+            ++index;
+        }
+        const int rc = sqlite3_step(statement);
+        check(rc, _db);
+        qint64 result = 0;
+        if (rc == SQLITE_ROW) {
+            result = sqlite3_column_int64(statement, 0);
+            if (real) {
+                *real = sqlite3_column_double(statement, 0);
+            }
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+            }
+        } else if (sqlite3_stmt_readonly(statement) == 0) {
+            result = sqlite3_last_insert_rowid(_db);
+        }
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return result;
+    }
+
+private:
+    sqlite3* _db = nullptr;
+    QHash<const char*, sqlite3_stmt*> _statements;
+};
+
+struct Figures {
+    std::vector<double> ms;
+    double median() {
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
+    }
+    double p95() {
+        std::sort(ms.begin(), ms.end());
+        return ms[static_cast<size_t>(ms.size() * 0.95)];
+    }
+    double total() const {
+        double sum = 0;
+        for (double each : ms) {
+            sum += each;
+        }
+        return sum;
+    }
+};
+
+template <class Work>
+double timed(Work&& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+long residentKb(const char* field) {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) {
+            return line.mid(static_cast<int>(qstrlen(field)))
+                .trimmed()
+                .split(' ')
+                .value(0)
+                .toLong();
+        }
+    }
+    return 0;
+}
+
+SalesInvoiceRequest saleRequest(int n, qint64 userId) {
+    SalesInvoiceRequest request;
+    request.customerId = 1 + n % kCustomers;
+    for (int i = 0; i < kLines; ++i) {
+        InvoiceLine line;
+        line.itemId = 1 + (n * kLines + i) % kItems;
+        line.name = "item";
+        line.qty = 1;
+        line.price = 5;
+        line.unitName = "قطعة";
+        request.lines.append(line);
+    }
+    request.cash = 30;
+    request.userId = userId;
+    return request;
+}
+
+PurchaseInvoiceRequest purchaseRequest(int n, qint64 userId) {
+    PurchaseInvoiceRequest request;
+    request.supplierId = 1;
+    for (int i = 0; i < kLines; ++i) {
+        InvoiceLine line;
+        line.itemId = 1 + (n * kLines + i) % kItems;
+        line.name = "item";
+        line.qty = 10;
+        line.price = 2;
+        line.unitName = "قطعة";
+        line.isTracked = true;
+        line.lotNumber = QStringLiteral("P%1").arg(n);
+        line.expiryDate = "2033-01-01";
+        request.lines.append(line);
+    }
+    request.cash = 100;
+    request.userId = userId;
+    return request;
+}
+
+// The sale's statements in the service's order, through the bare C API.
+class BareSale {
+public:
+    BareSale(Bare& bare, const Tenant& tenant) : _bare(bare), _tenant(tenant) {
+        const CompanyContext context{1, 1, {}};
+        const DefaultAccounts accounts =
+            AppDatabase::instance().db().transaction([&](Transaction& tx) {
+                return AccountingService::instance().ensureDefaultAccountsTx(tx, context);
+            });
+        for (const auto& [key, id] : accounts.entries()) {
+            _accountNames.append(toText(AppDatabase::instance().db().scalar(
+                                            "SELECT name FROM accounts WHERE id=?", {id}))
+                                     .toUtf8());
+            _accounts.insert(key, id);
+        }
+    }
+
+    void save(int n) {
+        const SalesInvoiceRequest request = saleRequest(n, _tenant.userId);
+        const QString date = todayText();
+        const QByteArray now = nowStamp().toUtf8();
+        const QString branch = _tenant.branch;
+        _bare.exec("BEGIN IMMEDIATE");
+        _bare.run("SELECT value FROM app_config WHERE key=? LIMIT 1", {"current_branch_id"});
+        const qint64 number = _bare.run(
+            "SELECT COALESCE(MAX(\"invoice_number\"),0)+1 AS n FROM \"sales_invoices\" WHERE "
+            "(company_id=? OR (company_id IS NULL AND ?=1)) AND (fiscal_year_id=? OR "
+            "(fiscal_year_id IS NULL AND ?=1)) AND branch_id=?",
+            {1, 1, 1, 1, branch});
+        const qint64 customer = _bare.run(
+            "SELECT id FROM customers WHERE id=?1 AND (company_id=?2 OR (company_id IS NULL AND "
+            "?2=1)) LIMIT 1",
+            {*request.customerId, 1});
+        for (const QByteArray& name : _accountNames) {
+            _bare.run(
+                "SELECT id FROM accounts WHERE name = ?1 AND (company_id = ?2 OR (company_id IS "
+                "NULL AND ?2 = 1)) AND UPPER(TRIM(COALESCE(type, ''))) <> 'HEADER' ORDER BY "
+                "(company_id IS NULL), id DESC LIMIT 1",
+                {QString::fromUtf8(name), 1});
+        }
+        const qint64 cash = _accounts["cash"];
+        _bare.run(
+            "SELECT id FROM payment_methods WHERE account_id=?1 AND (company_id=?2 OR (company_id "
+            "IS NULL AND ?2=1)) AND COALESCE(is_bank,0)=?3 ORDER BY id ASC LIMIT 1",
+            {cash, 1, 0});
+        const qint64 method = 1;
+        const double total = kLines * 5;
+        const qint64 invoice = _bare.run(
+            "INSERT INTO sales_invoices (invoice_number, customer_id, date, subtotal, "
+            "discount_amount, discount_percent, tax, cash, bank, cash_account_id, "
+            "bank_account_id, account_due, total, notes, is_posted, company_id, fiscal_year_id) "
+            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,0,?,?)",
+            {number, customer, date, total, 0.0, 0.0, 0.0, request.cash, 0.0, cash, QVariant(),
+             total - request.cash, total, QString(), 1, 1});
+        // The lines' items: one query of ten placeholders.
+        _bare.run(
+            "SELECT id, COALESCE(purchase_price,0) AS purchase_price, COALESCE(quantity,0) AS "
+            "quantity FROM items WHERE id IN (?,?,?,?,?,?,?,?,?,?) AND (company_id=? OR "
+            "(company_id IS NULL AND ?=1))",
+            {request.lines[0].itemId, request.lines[1].itemId, request.lines[2].itemId,
+             request.lines[3].itemId, request.lines[4].itemId, request.lines[5].itemId,
+             request.lines[6].itemId, request.lines[7].itemId, request.lines[8].itemId,
+             request.lines[9].itemId, 1, 1});
+        for (const InvoiceLine& line : request.lines) {
+            const qint64 lineId = _bare.run(
+                "INSERT INTO sales_invoice_items (sales_invoice_id, item_id, quantity, price, "
+                "sale_unit_code, sale_unit_name, unit_factor, base_quantity) "
+                "VALUES (?,?,?,?,?,?,?,?)",
+                {invoice, line.itemId, line.qty, line.price, line.unitCode, line.unitName, 1.0,
+                 line.qty});
+            _bare.run("SELECT value FROM app_config WHERE key='current_branch_id' LIMIT 1", {});
+            _bare.run("SELECT 1 FROM pharmacy_batches WHERE item_id=? AND branch_id=? LIMIT 1",
+                      {line.itemId, branch});
+            _bare.run("SELECT COALESCE(quantity,0) AS quantity FROM items WHERE id=? LIMIT 1",
+                      {line.itemId});
+            const qint64 batch = _bare.run(
+                "SELECT id, lot_number, expiry_date, quantity, reserved_quantity, unit_cost "
+                "FROM pharmacy_batches WHERE item_id=? AND store_id=? AND company_id=? AND "
+                "branch_id=? AND status='ACTIVE' AND (expiry_date IS NULL OR expiry_date='' OR "
+                "expiry_date>=?) AND (COALESCE(quantity,0)-COALESCE(reserved_quantity,0))>0.00001 "
+                "ORDER BY CASE WHEN expiry_date IS NULL OR expiry_date='' THEN 1 ELSE 0 END, "
+                "expiry_date ASC, id ASC",
+                {line.itemId, 1, 1, branch, date});
+            _bare.run(
+                "UPDATE pharmacy_batches SET quantity=quantity-?, updated_at=CURRENT_TIMESTAMP, "
+                "sync_status='pending' WHERE id=? AND branch_id=?",
+                {line.qty, batch, branch});
+            const qint64 allocation = _bare.run(
+                "INSERT INTO pharmacy_sales_allocations (branch_id, sales_invoice_id, "
+                "sales_invoice_item_id, item_id, batch_id, quantity, unit_cost, company_id, "
+                "fiscal_year_id, created_at) VALUES (?,?,?,?,?,?,?,?,?,?)",
+                {branch, invoice, lineId, line.itemId, batch, line.qty, 2.0, 1, 1,
+                 QString::fromUtf8(now)});
+            _bare.run(
+                "INSERT INTO pharmacy_batch_movements (branch_id, batch_id, item_id, quantity, "
+                "movement_type, reference_type, reference_id, reference_line_id, "
+                "source_allocation_id, date, unit_cost, company_id, fiscal_year_id, created_at) "
+                "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                {branch, batch, line.itemId, -line.qty, "SALE_OUT", "SALE", invoice, lineId,
+                 allocation, date, 2.0, 1, 1, QString::fromUtf8(now)});
+            _bare.run("UPDATE items SET quantity=COALESCE(quantity,0)-? WHERE id=?",
+                      {line.qty, line.itemId});
+            _bare.run(
+                "INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type, "
+                "reference_type, reference_id, date, is_posted, company_id, fiscal_year_id) "
+                "VALUES (?,?,?,'OUT','SALE',?,?,0,?,?)",
+                {line.itemId, 1, line.qty, invoice, date, 1, 1});
+        }
+        _bare.run(
+            "UPDATE customers SET balance=COALESCE(balance,0)+?, last_invoice_date=? WHERE id=?",
+            {total - request.cash, date, customer});
+        _bare.run(
+            "INSERT INTO payments (reference_type, reference_id, method, payment_method_id, "
+            "account_id, amount, date, is_posted, posted_at, posted_by, company_id, "
+            "fiscal_year_id) VALUES (?,?,?,?,?,?,?,1,?,?,?,?)",
+            {"SALE", invoice, "cash", method, cash, request.cash, date, QString::fromUtf8(now),
+             _tenant.userId, 1, 1});
+        // The posting: the cash account checked, the customer's account, three entries.
+        const char* postable =
+            "SELECT 1 FROM accounts WHERE id = ?1 AND (company_id = ?2 OR (company_id IS NULL AND "
+            "?2 = 1)) AND UPPER(TRIM(COALESCE(type, ''))) <> 'HEADER'";
+        _bare.run(postable, {cash, 1});
+        const qint64 party = _bare.run(
+            "SELECT account_id FROM entity_accounts WHERE entity_type = ?1 AND entity_id = ?2 "
+            "AND (company_id = ?3 OR (company_id IS NULL AND ?3 = 1)) ORDER BY id DESC LIMIT 1",
+            {"CUSTOMER", customer, 1});
+        _bare.run(postable, {party, 1});
+        const auto entry = [&](const char* type,
+                               std::initializer_list<std::pair<qint64, double>> debits,
+                               std::initializer_list<std::pair<qint64, double>> credits) {
+            const qint64 id = _bare.run(
+                "INSERT INTO journal_entries (date, description, reference_type, reference_id, "
+                "is_posted, batch_id, posted_at, posted_by, company_id, fiscal_year_id) "
+                "VALUES (?, ?, ?, ?, 1, NULL, ?, ?, ?, ?)",
+                {date, QStringLiteral("entry"), type, invoice, QString::fromUtf8(now),
+                 _tenant.userId, 1, 1});
+            const char* lineSql =
+                "INSERT INTO journal_lines (journal_entry_id, account_id, debit, credit, "
+                "company_id, fiscal_year_id) VALUES (?, ?, ?, ?, ?, ?)";
+            for (const auto& [account, amount] : debits) {
+                _bare.run(lineSql, {id, account, amount, 0.0, 1, 1});
+            }
+            for (const auto& [account, amount] : credits) {
+                _bare.run(lineSql, {id, account, 0.0, amount, 1, 1});
+            }
+        };
+        entry("SALE", {{party, total}}, {{_accounts["sales_rev"], total}});
+        entry("SALE_PAYMENT", {{cash, request.cash}}, {{party, request.cash}});
+        entry("SALE_COGS", {{_accounts["cogs"], kLines * 2.0}},
+              {{_accounts["inventory"], kLines * 2.0}});
+        _bare.run(
+            "UPDATE sales_invoices SET is_posted = 1, posted_at = ?, posted_by = ? WHERE id = ?",
+            {QString::fromUtf8(now), _tenant.userId, invoice});
+        _bare.exec("COMMIT");
+        // The outbox: the row read back, an open entry looked for, one inserted.
+        _bare.run("SELECT * FROM \"sales_invoices\" WHERE \"id\"=? LIMIT 1", {invoice});
+        _bare.run(
+            "SELECT id FROM sync_queue WHERE table_name=? AND record_id=? AND status IN "
+            "('pending','failed') ORDER BY id DESC LIMIT 1",
+            {"sales_invoices", invoice});
+        _bare.run(
+            "INSERT INTO sync_queue (table_name, record_id, operation, payload_json, status, "
+            "attempts, error, synced_at) VALUES (?, ?, ?, ?, 'pending', 0, NULL, NULL)",
+            {"sales_invoices", invoice, "upsert", QStringLiteral("{\"id\":%1}").arg(invoice)});
+    }
+
+private:
+    Bare& _bare;
+    const Tenant& _tenant;
+    QList<QByteArray> _accountNames;
+    QHash<QString, qint64> _accounts;
+};
+
+void report(const char* name, Figures figures, double anchorMedian = 0, double anchorP95 = 0) {
+    const double median = figures.median();
+    const double p95 = figures.p95();
+    std::printf("%-34s median %7.3f ms  p95 %7.3f ms", name, median, p95);
+    if (anchorMedian > 0) {
+        std::printf("  (%.2fx / %.2fx of the anchor)", median / anchorMedian, p95 / anchorP95);
+    }
+    std::printf("\n");
+}
+
+}  // namespace
+
+int main() {
+    Tenant tenant;
+    AppDatabase::instance().db().execute(
+        "INSERT INTO suppliers (id, name, company_id) VALUES (1, 'supplier', 1)");
+    InvoiceService& invoices = InvoiceService::instance();
+    // One sale to every customer first: its party account then exists when
+    // the anchor reads it, as it does after a customer's first sale.
+    for (int n = 0; n < kCustomers; ++n) {
+        invoices.saveSalesInvoice(saleRequest(n, tenant.userId));
+    }
+    AppDatabase::instance().db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    Bare bare(tenant.path);
+    BareSale anchor(bare, tenant);
+
+    // P1: alternating, so both sides see the same tenant and the same WAL.
+    constexpr int kP1 = 500;
+    Figures service;
+    Figures bareFigures;
+    int n = kCustomers;
+    for (int i = 0; i < kP1; ++i, ++n) {
+        service.ms.push_back(
+            timed([&] { invoices.saveSalesInvoice(saleRequest(n, tenant.userId)); }));
+        bareFigures.ms.push_back(timed([&] { anchor.save(n); }));
+    }
+    const double anchorMedian = bareFigures.median();
+    const double anchorP95 = bareFigures.p95();
+    std::printf("P1, %d sales each\n", kP1);
+    report("anchor: bare C API", bareFigures);
+    report("InvoiceService::saveSalesInvoice", service, anchorMedian, anchorP95);
+
+    // P2: 3,000 consecutive sales of each.
+    constexpr int kP2 = 3000;
+    Figures run;
+    long rssAt1k = 0;
+    for (int i = 0; i < kP2; ++i, ++n) {
+        run.ms.push_back(timed([&] { invoices.saveSalesInvoice(saleRequest(n, tenant.userId)); }));
+        if (i + 1 == 1000) {
+            rssAt1k = residentKb("VmRSS:");
+        }
+    }
+    const long rssAt3k = residentKb("VmRSS:");
+    Figures anchorRun;
+    for (int i = 0; i < kP2; ++i, ++n) {
+        anchorRun.ms.push_back(timed([&] { anchor.save(n); }));
+    }
+    const double serviceRate = kP2 / (run.total() / 1000);
+    const double anchorRate = kP2 / (anchorRun.total() / 1000);
+    std::printf("P2, %d consecutive sales\n", kP2);
+    std::printf("anchor: %.0f sales/s; service: %.0f sales/s (%.2fx)\n", anchorRate, serviceRate,
+                serviceRate / anchorRate);
+    std::printf("resident memory after 1k sales %ld kB, after 3k %ld kB, peak %ld kB\n", rssAt1k,
+                rssAt3k, residentKb("VmHWM:"));
+
+    // The purchase save beside the same anchor form's sale figure.
+    Figures purchases;
+    for (int i = 0; i < 300; ++i) {
+        purchases.ms.push_back(
+            timed([&] { invoices.savePurchaseInvoice(purchaseRequest(i, tenant.userId)); }));
+    }
+    report("InvoiceService::savePurchaseInvoice", purchases, anchorMedian, anchorP95);
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the sales and purchase saves share: their payment rows, the accounts
+// and payment methods they resolve, and the outbox step after the commit.
+
+#include "context/app_settings_service.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace wexa {
+
+class Transaction;
+
+namespace invoicing {
+
+// Money below a cent counts as not paid for choosing accounts and methods.
+inline constexpr double kPaidThreshold = 0.01;
+
+// An amount a person typed is usable when it is a real number not below 0.
+bool isUsableAmount(double value);
+
+struct PaymentRow {
+    QString referenceType;
+    qint64 referenceId = 0;
+    QString method;
+    qint64 paymentMethodId = 0;  // 0 is stored as NULL
+    qint64 accountId = 0;
+    double amount = 0;
+    QString date;
+    qint64 userId = 0;
+};
+
+void insertPaymentTx(Transaction& tx, const CompanyContext& context, const PaymentRow& payment);
+
+// Queues the committed document for synchronisation; a failure is logged,
+// never raised: the document is saved and the next full transfer queues it.
+void queueCommitted(const QString& table, qint64 id);
+
+}  // namespace invoicing
+}  // namespace wexa

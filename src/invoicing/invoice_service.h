@@ -1,0 +1,96 @@
+#pragma once
+
+#include "context/app_settings_service.h"
+#include "invoicing/invoice_line.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace wexa {
+
+class Transaction;
+
+// A counter sale as the sales screen hands it over. Account ids are ledger
+// accounts; a customer id absent or below 1 is an unregistered sale.
+struct SalesInvoiceRequest {
+    std::optional<qint64> bankAccountId;
+    std::optional<qint64> bankPaymentMethodId;
+    std::optional<qint64> cashAccountId;
+    std::optional<qint64> cashPaymentMethodId;
+    std::optional<qint64> customerId;
+    double bank = 0;
+    double cash = 0;
+    double discountAmount = 0;
+    // A percentage of the subtotal, 0 to 100, added to the amount.
+    double discountPercent = 0;
+    double tax = 0;
+    QString customerPhone;
+    QList<InvoiceLine> lines;
+    QString notes;
+    QString transferReference;
+    qint64 userId = 0;
+};
+
+// A supplier's invoice as the purchase screen hands it over.
+struct PurchaseInvoiceRequest {
+    std::optional<qint64> bankAccountId;
+    std::optional<qint64> bankPaymentMethodId;
+    std::optional<qint64> cashAccountId;
+    std::optional<qint64> cashPaymentMethodId;
+    // YYYY-MM-DD (a one-digit month or day is padded); empty means today.
+    QString date;
+    double bank = 0;
+    double cash = 0;
+    double discountAmount = 0;
+    double tax = 0;
+    QList<InvoiceLine> lines;
+    QString matchingNotes;
+    qint64 supplierId = 0;
+    QString transferReference;
+    qint64 userId = 0;
+};
+
+// Saves invoices: each document with its lines, stock movements, batches,
+// party balance, payments and journal entries in one transaction, its number
+// taken inside it. What follows the commit (the outbox row) can never turn a
+// committed save into a failure: its failure is logged and the id returned.
+class InvoiceService {
+public:
+    struct Payments {
+        qint64 cashAccount = 0;
+        qint64 bankAccount = 0;
+        // 0 when that kind is not paid above a cent.
+        qint64 cashMethod = 0;
+        qint64 bankMethod = 0;
+    };
+
+    static InvoiceService& instance();
+
+    // The new sales invoice's id. Refusals are UserErrors with the system's
+    // sentence; nothing is written and no number is used by a refused sale.
+    qint64 saveSalesInvoice(const SalesInvoiceRequest& request) const;
+    // The new purchase invoice's id; refused like a sale.
+    qint64 savePurchaseInvoice(const PurchaseInvoiceRequest& request) const;
+
+private:
+    InvoiceService() = default;
+
+    // The payment method of the account: the given one when it matches the
+    // account, company and kind, else the account's first, else a new one.
+    static qint64 _resolvePaymentMethodTx(Transaction& tx, const CompanyContext& context,
+                                          std::optional<qint64> paymentMethodId, qint64 accountId,
+                                          bool isBank);
+    static qint64 _ensureWalkInCustomerTx(Transaction& tx, const CompanyContext& context);
+
+    // The cash and bank accounts (given ones, else the defaults) and, for each
+    // kind paid above a cent, its payment method.
+    static Payments _paymentAccountsTx(Transaction& tx, const CompanyContext& context,
+                                       std::optional<qint64> cashAccountId,
+                                       std::optional<qint64> cashPaymentMethodId, double cash,
+                                       std::optional<qint64> bankAccountId,
+                                       std::optional<qint64> bankPaymentMethodId, double bank);
+};
+
+}  // namespace wexa

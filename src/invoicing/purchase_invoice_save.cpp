@@ -1,0 +1,255 @@
+// Saving a supplier's invoice: the checks in order, then one transaction for
+// the invoice, its lines, stock, prices, batches, balance, payments and entries.
+#include "access/authorization_guard.h"
+#include "db/app_database.h"
+#include "db/sql_executor.h"
+#include "invoicing/invoice_common.h"
+#include "invoicing/invoice_service.h"
+#include "invoicing/invoice_texts.h"
+#include "invoicing/pharmacy_inventory_service.h"
+#include "ledger/accounting_service.h"
+#include "records/generic_repository.h"
+#include "support/errors.h"
+#include "support/time_text.h"
+#include "support/values.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wexa {
+
+namespace {
+
+using namespace invoice_text;
+using invoicing::isUsableAmount;
+using invoicing::kPaidThreshold;
+
+// A typed date of a line, padded; empty stays empty; anything else is refused
+// naming the line, never stored as typed or as today.
+QString checkedLineDate(const QString& text, const QString& messagePrefix, const QString& name) {
+    if (text.trimmed().isEmpty()) {
+        return {};
+    }
+    const std::optional<QString> date = parseTypedDate(text);
+    if (!date) {
+        throw UserError(messagePrefix + name + kDateFormatHint);
+    }
+    return *date;
+}
+
+// The lines as they are stored: a tracked line's dates checked and padded.
+QList<InvoiceLine> checkedLines(const QList<InvoiceLine>& lines) {
+    if (lines.isEmpty()) {
+        throw UserError(kAddOneLine);
+    }
+    QList<InvoiceLine> checked;
+    for (InvoiceLine line : lines) {
+        const double base = line.baseQuantity();
+        if (line.itemId < 1 || !std::isfinite(line.qty) || !(line.qty > 0) ||
+            !std::isfinite(base) || !(base > 0)) {
+            throw UserError(kQuantityNotPositive);
+        }
+        if (!isUsableAmount(line.price) ||
+            (line.newSalePrice && !isUsableAmount(*line.newSalePrice))) {
+            throw UserError(kPurchasePricesNegative);
+        }
+        checked.append(line);
+    }
+    // Dates after every quantity and price, so the Part's refusals keep their order.
+    for (InvoiceLine& line : checked) {
+        if (line.isTracked) {
+            line.expiryDate = checkedLineDate(line.expiryDate, kInvalidExpiryDatePrefix, line.name);
+            line.manufactureDate =
+                checkedLineDate(line.manufactureDate, kInvalidManufactureDatePrefix, line.name);
+        }
+    }
+    return checked;
+}
+
+QString composeNotes(const PurchaseInvoiceRequest& request) {
+    QStringList notes;
+    if (const QString reference = request.transferReference.trimmed(); !reference.isEmpty()) {
+        notes.append(kTransferReferenceNote + reference);
+    }
+    if (const QString text = request.matchingNotes.trimmed(); !text.isEmpty()) {
+        notes.append(kMatchingNotesNote + text);
+    }
+    return notes.join(QLatin1Char('\n'));
+}
+
+QString invoiceDate(const QString& typed) {
+    if (typed.trimmed().isEmpty()) {
+        return todayText();
+    }
+    const std::optional<QString> date = parseTypedDate(typed);
+    if (!date) {
+        throw UserError(kInvalidPurchaseDate);
+    }
+    return *date;
+}
+
+// The current sale price of each of the lines' items of the company, by id.
+QHash<qint64, QVariant> readItemsTx(Transaction& tx, const QList<InvoiceLine>& lines,
+                                    qint64 companyId) {
+    QList<qint64> ids;
+    for (const InvoiceLine& line : lines) {
+        if (!ids.contains(line.itemId)) {
+            ids.append(line.itemId);
+        }
+    }
+    QVariantList args;
+    QStringList marks;
+    for (const qint64 id : ids) {
+        args.append(id);
+        marks.append(QStringLiteral("?"));
+    }
+    args << companyId << companyId;
+    QHash<qint64, QVariant> items;
+    for (const Row& row :
+         tx.rawQuery(QStringLiteral("SELECT id, sale_price FROM items WHERE id IN (%1) "
+                                    "AND (company_id=? OR (company_id IS NULL AND ?=1))")
+                         .arg(marks.join(QLatin1Char(','))),
+                     args)) {
+        items.insert(toInt(row.value("id")), row.value("sale_price"));
+    }
+    return items;
+}
+
+}  // namespace
+
+qint64 InvoiceService::savePurchaseInvoice(const PurchaseInvoiceRequest& request) const {
+    AuthorizationGuard::require(QStringLiteral("purchase.create"), request.userId);
+    if (request.supplierId < 1) {
+        throw UserError(kChooseSupplier);
+    }
+    if (std::isfinite(request.bank) && request.bank > kPaidThreshold &&
+        request.bankAccountId.value_or(0) < 1) {
+        throw UserError(kChoosePayingBank);
+    }
+    const QList<InvoiceLine> lines = checkedLines(request.lines);
+    if (!isUsableAmount(request.discountAmount) || !isUsableAmount(request.tax) ||
+        !isUsableAmount(request.cash) || !isUsableAmount(request.bank)) {
+        throw UserError(kInvalidPurchaseValues);
+    }
+    const QString date = invoiceDate(request.date);
+
+    const CompanyContext context = AppSettingsService::instance().getCurrentContext();
+    const QString notes = composeNotes(request);
+    double subtotal = 0;
+    for (const InvoiceLine& line : lines) {
+        subtotal += line.amount();
+    }
+    const double total = subtotal - request.discountAmount + request.tax;
+    const double due = std::max(0.0, total - request.cash - request.bank);
+
+    const qint64 id = AppDatabase::instance().db().transaction([&](Transaction& tx) {
+        const qint64 number = GenericRepository::instance().nextNumberTx(
+            tx, QStringLiteral("purchase_invoices"), QStringLiteral("invoice_number"), context);
+        if (tx.scalar("SELECT id FROM suppliers WHERE id=?1 "
+                      "AND (company_id=?2 OR (company_id IS NULL AND ?2=1)) LIMIT 1",
+                      {request.supplierId, context.companyId})
+                .isNull()) {
+            throw UserError(kSupplierOfAnotherCompany);
+        }
+        // Found once: the payments and the posting reuse them instead of
+        // looking up the sixteen accounts again.
+        const DefaultAccountsScope defaults(
+            tx, context, AccountingService::instance().ensureDefaultAccountsTx(tx, context));
+        const Payments payments = _paymentAccountsTx(
+            tx, context, request.cashAccountId, request.cashPaymentMethodId, request.cash,
+            request.bankAccountId, request.bankPaymentMethodId, request.bank);
+        const qint64 invoiceId = tx.rawInsert(
+            "INSERT INTO purchase_invoices (invoice_number, supplier_id, date, subtotal, "
+            "discount_amount, discount_percent, tax, cash, bank, cash_account_id, "
+            "bank_account_id, account_due, total, notes, is_posted, company_id, fiscal_year_id) "
+            "VALUES (?,?,?,?,?,0,?,?,?,?,?,?,?,?,0,?,?)",
+            {number, request.supplierId, date, subtotal, request.discountAmount, request.tax,
+             request.cash, request.bank, payments.cashAccount,
+             request.bank > kPaidThreshold ? QVariant(payments.bankAccount) : QVariant(), due,
+             total, notes, context.companyId, context.fiscalYearId});
+
+        const QHash<qint64, QVariant> salePrices = readItemsTx(tx, lines, context.companyId);
+        for (const InvoiceLine& line : lines) {
+            const auto current = salePrices.constFind(line.itemId);
+            if (current == salePrices.constEnd()) {
+                throw UserError(kItemPrefix + line.name + kItemOfAnotherCompanySuffix);
+            }
+            const double factor = line.factor();
+            const double base = line.baseQuantity();
+            const double unitCost = line.price / factor;
+            // Without a new sale price the item keeps its own: the cost of a
+            // purchase never becomes the selling price by omission.
+            const QVariant newSalePrice =
+                line.newSalePrice ? QVariant(*line.newSalePrice) : QVariant();
+            const QVariant linePrice = line.newSalePrice ? newSalePrice : *current;
+            const qint64 lineId = tx.rawInsert(
+                "INSERT INTO purchase_invoice_items (purchase_invoice_id, item_id, "
+                "purchase_unit_qty, pieces_added, quantity, price, purchase_unit_price, "
+                "purchase_unit_code, purchase_unit_name, unit_factor, base_quantity, sale_price, "
+                "line_type) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,'STOCK')",
+                {invoiceId, line.itemId, line.qty, base, base, unitCost, line.price, line.unitCode,
+                 line.unitName, factor, base, linePrice});
+            tx.rawUpdate(
+                "UPDATE items SET quantity=COALESCE(quantity,0)+?, purchase_price=?, "
+                "sale_price=COALESCE(?, sale_price) WHERE id=?",
+                {base, unitCost, newSalePrice, line.itemId});
+            tx.rawInsert(
+                "INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type, "
+                "reference_type, reference_id, date, is_posted, company_id, fiscal_year_id) "
+                "VALUES (?,?,?,'IN','PURCHASE',?,?,0,?,?)",
+                {line.itemId, line.storeId, base, invoiceId, date, context.companyId,
+                 context.fiscalYearId});
+            const bool hasBatch = !line.lotNumber.trimmed().isEmpty() ||
+                                  !line.manufactureDate.isEmpty() || !line.expiryDate.isEmpty();
+            if (line.isTracked && hasBatch) {
+                PharmacyInventoryService::instance().recordPurchaseBatchTx(
+                    tx, {.companyId = context.companyId,
+                         .expiryDate = line.expiryDate,
+                         .fiscalYearId = context.fiscalYearId,
+                         .itemId = line.itemId,
+                         .baseQuantity = base,
+                         .unitCost = unitCost,
+                         .lotNumber = line.lotNumber,
+                         .manufactureDate = line.manufactureDate,
+                         .movementDate = date,
+                         .purchaseInvoiceId = invoiceId,
+                         .purchaseInvoiceLineId = lineId,
+                         .storeId = line.storeId,
+                         .supplierId = request.supplierId});
+            }
+        }
+        tx.rawUpdate(
+            "UPDATE suppliers SET balance=COALESCE(balance,0)+?, last_invoice_date=? WHERE id=?",
+            {due, date, request.supplierId});
+        if (request.cash > 0) {
+            invoicing::insertPaymentTx(tx, context,
+                                       {"PURCHASE", invoiceId, "cash", payments.cashMethod,
+                                        payments.cashAccount, request.cash, date, request.userId});
+        }
+        if (request.bank > 0) {
+            invoicing::insertPaymentTx(tx, context,
+                                       {"PURCHASE", invoiceId, "bank", payments.bankMethod,
+                                        payments.bankAccount, request.bank, date, request.userId});
+        }
+        AccountingService::instance().postPurchaseInvoiceTx(tx, context,
+                                                            {.invoiceId = invoiceId,
+                                                             .supplierId = request.supplierId,
+                                                             .cashAccountId = payments.cashAccount,
+                                                             .bankAccountId = payments.bankAccount,
+                                                             .subtotal = subtotal,
+                                                             .discount = request.discountAmount,
+                                                             .tax = request.tax,
+                                                             .cash = request.cash,
+                                                             .bank = request.bank,
+                                                             .date = date,
+                                                             .userId = request.userId});
+        return invoiceId;
+    });
+    invoicing::queueCommitted(QStringLiteral("purchase_invoices"), id);
+    return id;
+}
+
+}  // namespace wexa

@@ -1,0 +1,263 @@
+// Saving a counter sale: the checks in order, then one transaction for the
+// invoice, its lines, batches, stock, balance, payments and entries.
+#include "access/authorization_guard.h"
+#include "db/app_database.h"
+#include "db/sql_executor.h"
+#include "invoicing/invoice_common.h"
+#include "invoicing/invoice_service.h"
+#include "invoicing/invoice_texts.h"
+#include "invoicing/pharmacy_inventory_service.h"
+#include "ledger/accounting_service.h"
+#include "records/generic_repository.h"
+#include "support/errors.h"
+#include "support/money.h"
+#include "support/time_text.h"
+#include "support/values.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wexa {
+
+namespace {
+
+using namespace invoice_text;
+using invoicing::isUsableAmount;
+using invoicing::kPaidThreshold;
+
+bool isRegistered(const std::optional<qint64>& customerId) {
+    return customerId.value_or(0) >= 1;
+}
+
+void checkLines(const QList<InvoiceLine>& lines) {
+    if (lines.isEmpty()) {
+        throw UserError(kAddOneLine);
+    }
+    for (const InvoiceLine& line : lines) {
+        const double base = line.baseQuantity();
+        // NaN and infinity are no quantity or price either.
+        if (line.itemId < 1 || !std::isfinite(line.qty) || !(line.qty > 0) ||
+            !std::isfinite(base) || !(base > 0)) {
+            throw UserError(kQuantityNotPositive);
+        }
+        if (!isUsableAmount(line.price)) {
+            throw UserError(kSalePriceNegative);
+        }
+    }
+}
+
+QString composeNotes(const SalesInvoiceRequest& request) {
+    QStringList notes;
+    const QString phone = request.customerPhone.trimmed();
+    if (!phone.isEmpty() && phone != QLatin1String("0")) {
+        notes.append(kCustomerPhoneNote + phone);
+    }
+    if (const QString reference = request.transferReference.trimmed(); !reference.isEmpty()) {
+        notes.append(kTransferReferenceNote + reference);
+    }
+    if (const QString text = request.notes.trimmed(); !text.isEmpty()) {
+        notes.append(kNotesNote + text);
+    }
+    if (!isRegistered(request.customerId)) {
+        notes.append(kWalkInCustomerNote);
+    }
+    return notes.join(QLatin1Char('\n'));
+}
+
+struct SaleItem {
+    double purchasePrice = 0;
+    double quantity = 0;
+};
+
+// The lines' items in one query, by id; an item of another company is absent.
+QHash<qint64, SaleItem> readItemsTx(Transaction& tx, const QList<InvoiceLine>& lines,
+                                    qint64 companyId) {
+    QList<qint64> ids;
+    for (const InvoiceLine& line : lines) {
+        if (!ids.contains(line.itemId)) {
+            ids.append(line.itemId);
+        }
+    }
+    QVariantList args;
+    QStringList marks;
+    for (const qint64 id : ids) {
+        args.append(id);
+        marks.append(QStringLiteral("?"));
+    }
+    args << companyId << companyId;
+    QHash<qint64, SaleItem> items;
+    for (const Row& row :
+         tx.rawQuery(QStringLiteral("SELECT id, COALESCE(purchase_price,0) AS purchase_price, "
+                                    "COALESCE(quantity,0) AS quantity FROM items WHERE id IN (%1) "
+                                    "AND (company_id=? OR (company_id IS NULL AND ?=1))")
+                         .arg(marks.join(QLatin1Char(','))),
+                     args)) {
+        items.insert(toInt(row.value("id")), {toDoubleCommaAsGrouping(row.value("purchase_price")),
+                                              toDoubleCommaAsGrouping(row.value("quantity"))});
+    }
+    return items;
+}
+
+// Every item's lines together against the item's own quantity, in the order
+// of each item's first line.
+void checkStock(const QList<InvoiceLine>& lines, const QHash<qint64, SaleItem>& items) {
+    QList<qint64> order;
+    QHash<qint64, double> required;
+    QHash<qint64, QString> names;
+    for (const InvoiceLine& line : lines) {
+        if (!required.contains(line.itemId)) {
+            order.append(line.itemId);
+            names.insert(line.itemId, line.name);
+        }
+        required[line.itemId] += line.baseQuantity();
+    }
+    for (const qint64 id : order) {
+        const auto item = items.constFind(id);
+        if (item == items.constEnd()) {
+            throw UserError(kSomeItemOfAnotherCompany);
+        }
+        if (required[id] - item->quantity > kStockTolerance) {
+            throw UserError(kStockShortForItem + names[id] + kStockShortRequired +
+                            moneyText(required[id]) + kStockShortAvailable +
+                            moneyText(item->quantity));
+        }
+    }
+}
+
+}  // namespace
+
+qint64 InvoiceService::saveSalesInvoice(const SalesInvoiceRequest& request) const {
+    AuthorizationGuard::require(QStringLiteral("sales.create"), request.userId);
+    checkLines(request.lines);
+    if (!isUsableAmount(request.discountAmount) || !isUsableAmount(request.discountPercent) ||
+        request.discountPercent > 100 || !isUsableAmount(request.tax) ||
+        !isUsableAmount(request.cash) || !isUsableAmount(request.bank)) {
+        throw UserError(kInvalidSaleValues);
+    }
+    double subtotal = 0;
+    for (const InvoiceLine& line : request.lines) {
+        subtotal += line.amount();
+    }
+    const double discount = request.discountAmount + request.discountPercent * subtotal / 100;
+    const double total = subtotal - discount + request.tax;
+    const double due = std::max(0.0, total - request.cash - request.bank);
+    const bool registered = isRegistered(request.customerId);
+    if (!registered && due > kMoneyTolerance) {
+        throw UserError(kCreditSaleNeedsCustomer);
+    }
+    if (request.bank > kPaidThreshold && request.bankAccountId.value_or(0) < 1) {
+        throw UserError(kChooseReceivingBank);
+    }
+
+    const CompanyContext context = AppSettingsService::instance().getCurrentContext();
+    const QString notes = composeNotes(request);
+    const QString date = todayText();
+    const qint64 id = AppDatabase::instance().db().transaction([&](Transaction& tx) {
+        // The number is read here, behind the writer lock, so two counters
+        // never take the same one and a refused sale uses none.
+        const qint64 number = GenericRepository::instance().nextNumberTx(
+            tx, QStringLiteral("sales_invoices"), QStringLiteral("invoice_number"), context);
+        qint64 customerId = 0;
+        if (registered) {
+            customerId =
+                toInt(tx.scalar("SELECT id FROM customers WHERE id=?1 "
+                                "AND (company_id=?2 OR (company_id IS NULL AND ?2=1)) LIMIT 1",
+                                {*request.customerId, context.companyId}));
+            if (customerId < 1) {
+                throw UserError(kCustomerOfAnotherCompany);
+            }
+        } else {
+            customerId = _ensureWalkInCustomerTx(tx, context);
+        }
+        // Found once: the payments and the posting reuse them instead of
+        // looking up the sixteen accounts again.
+        const DefaultAccountsScope defaults(
+            tx, context, AccountingService::instance().ensureDefaultAccountsTx(tx, context));
+        const Payments payments = _paymentAccountsTx(
+            tx, context, request.cashAccountId, request.cashPaymentMethodId, request.cash,
+            request.bankAccountId, request.bankPaymentMethodId, request.bank);
+
+        const qint64 invoiceId = tx.rawInsert(
+            "INSERT INTO sales_invoices (invoice_number, customer_id, date, subtotal, "
+            "discount_amount, discount_percent, tax, cash, bank, cash_account_id, "
+            "bank_account_id, account_due, total, notes, is_posted, company_id, fiscal_year_id) "
+            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,0,?,?)",
+            {number, customerId, date, subtotal, request.discountAmount, request.discountPercent,
+             request.tax, request.cash, request.bank, payments.cashAccount,
+             request.bank > kPaidThreshold ? QVariant(payments.bankAccount) : QVariant(), due,
+             total, notes, context.companyId, context.fiscalYearId});
+
+        const QHash<qint64, SaleItem> items = readItemsTx(tx, request.lines, context.companyId);
+        checkStock(request.lines, items);
+
+        double cost = 0;
+        for (const InvoiceLine& line : request.lines) {
+            const double base = line.baseQuantity();
+            const SaleItem& item = items[line.itemId];
+            const qint64 lineId = tx.rawInsert(
+                "INSERT INTO sales_invoice_items (sales_invoice_id, item_id, quantity, price, "
+                "sale_unit_code, sale_unit_name, unit_factor, base_quantity) "
+                "VALUES (?,?,?,?,?,?,?,?)",
+                {invoiceId, line.itemId, line.qty, line.price, line.unitCode, line.unitName,
+                 line.factor(), base});
+            const std::optional<double> batchCost =
+                PharmacyInventoryService::instance().allocateSaleTx(
+                    tx, {.companyId = context.companyId,
+                         .fiscalYearId = context.fiscalYearId,
+                         .itemId = line.itemId,
+                         .movementDate = date,
+                         .fallbackUnitCost = item.purchasePrice,
+                         .baseQuantity = base,
+                         .salesInvoiceId = invoiceId,
+                         .salesInvoiceLineId = lineId,
+                         .storeId = line.storeId});
+            cost += batchCost ? *batchCost : item.purchasePrice * base;
+            tx.rawUpdate("UPDATE items SET quantity=COALESCE(quantity,0)-? WHERE id=?",
+                         {base, line.itemId});
+            tx.rawInsert(
+                "INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type, "
+                "reference_type, reference_id, date, is_posted, company_id, fiscal_year_id) "
+                "VALUES (?,?,?,'OUT','SALE',?,?,0,?,?)",
+                {line.itemId, line.storeId, base, invoiceId, date, context.companyId,
+                 context.fiscalYearId});
+        }
+
+        if (registered) {
+            tx.rawUpdate(
+                "UPDATE customers SET balance=COALESCE(balance,0)+?, last_invoice_date=? "
+                "WHERE id=?",
+                {due, date, customerId});
+        }
+        if (request.cash > 0) {
+            invoicing::insertPaymentTx(tx, context,
+                                       {"SALE", invoiceId, "cash", payments.cashMethod,
+                                        payments.cashAccount, request.cash, date, request.userId});
+        }
+        if (request.bank > 0) {
+            invoicing::insertPaymentTx(tx, context,
+                                       {"SALE", invoiceId, "bank", payments.bankMethod,
+                                        payments.bankAccount, request.bank, date, request.userId});
+        }
+        AccountingService::instance().postSalesInvoiceTx(tx, context,
+                                                         {.invoiceId = invoiceId,
+                                                          .customerId = customerId,
+                                                          .cashAccountId = payments.cashAccount,
+                                                          .bankAccountId = payments.bankAccount,
+                                                          .subtotal = subtotal,
+                                                          .discount = discount,
+                                                          .tax = request.tax,
+                                                          .cash = request.cash,
+                                                          .bank = request.bank,
+                                                          .cost = cost,
+                                                          .date = date,
+                                                          .userId = request.userId});
+        return invoiceId;
+    });
+    invoicing::queueCommitted(QStringLiteral("sales_invoices"), id);
+    return id;
+}
+
+}  // namespace wexa
