@@ -1,19 +1,54 @@
 #include "app_composition.h"
 
+#include "cloud/full_tenant_sync_service.h"
+#include "customers/customer_account_service.h"
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_pages.h"
+#include "screens/shell/system_settings_logic.h"
 
 #include <QPointer>
 
 namespace wexa {
 
+namespace {
+
+class CustomerAccounts : public CustomerLoginProvisioner {
+public:
+    QList<ProvisionedLogin> provisionMissingCustomerAccounts() override {
+        QList<ProvisionedLogin> logins;
+        for (const auto& account :
+             CustomerAccountService::instance().provisionMissingCustomerAccounts()) {
+            logins.append({account.username, account.temporaryPassword});
+        }
+        return logins;
+    }
+};
+
+// The card shows the transfer's queue figures; starting a transfer from the
+// screen is not offered yet.
+class TransferStatus : public SyncStatusReader {
+public:
+    SyncCardStatus getStatus() override {
+        const SyncQueueStatus status = FullTenantSyncService::instance().getStatus();
+        return {status.unsyncedRows,   status.queuePending, status.queueFailed,
+                status.inboxConflicts, status.inboxPending, status.lastManualTransferAt};
+    }
+    bool transferAvailable() const override { return false; }
+};
+
+}  // namespace
+
 void composeApplication(WexaApp& app) {
     // Vouchers, expense vouchers and assets entered through the table screens
     // are posted by the ledger in the repository's insert transaction.
     GenericRepository::instance().setPostingHook(&AccountingService::instance());
+    static CustomerAccounts customerAccounts;
+    CustomerLoginProvisioner::install(&customerAccounts);
+    static TransferStatus transferStatus;
+    SyncStatusReader::install(&transferStatus);
     QPointer<WexaApp> root(&app);
     app.setMainShellFactory([root](const AppUser& user, std::function<void()> onLogout,
                                    QWidget* parent) {
