@@ -8,6 +8,7 @@
 #include "db/app_database.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/frame/login_view.h"
+#include "screens/frame/startup_views.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,6 +88,12 @@ void BM_FirstPaintedSignIn(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstPaintedSignIn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// What a person sees first: the splash, painted while the start-up runs on a worker.
+void BM_FirstPaintedSplash(benchmark::State& state) {
+    runInChildren(state, "--child-splash", tenant().dir.path());
+}
+BENCHMARK(BM_FirstPaintedSplash)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
 void BM_EmptyWindowPlusBareOpen(benchmark::State& state) {
     runInChildren(state, "--child-anchor", QString::fromUtf8(tenant().path));
 }
@@ -128,12 +135,18 @@ int runChild(std::string_view mode, const QString& argument, int argc, char** ar
     QMainWindow window;
     window.setGeometry(10, 10, 1280, 720);
     std::function<bool(QObject*)> awaited;
-    if (mode == "--child-sign-in") {
+    if (mode == "--child-sign-in" || mode == "--child-splash") {
         auto& binding = InstallationBindingService::instance();
         binding.useFolders(
             {QDir(argument).filePath("support"), QDir(argument).filePath("Documents")});
         window.setCentralWidget(new WexaApp(&window));
-        awaited = [](QObject* object) { return qobject_cast<LoginScreen*>(object) != nullptr; };
+        if (mode == "--child-splash") {
+            awaited = [](QObject* object) {
+                return qobject_cast<SplashScreen*>(object) != nullptr;
+            };
+        } else {
+            awaited = [](QObject* object) { return qobject_cast<LoginScreen*>(object) != nullptr; };
+        }
     } else {
         bench::bareOpenWithPragmas(argument.toUtf8());
         auto* empty = new QWidget(&window);

@@ -429,13 +429,14 @@ bool Connection::runIfPlainRead(const QString& sql, const QVariantList& args, bo
     return true;
 }
 
-void Connection::beginTransaction() {
+void Connection::beginTransaction(bool immediate) {
     std::lock_guard lock(_mutex);
     requireOpen();
     if (_inTransaction || !sqlite3_get_autocommit(_db)) {
         throw StateError(QStringLiteral("A transaction is already open on this connection"));
     }
-    runLocked(QStringLiteral("BEGIN IMMEDIATE"), {}, false, nullptr);
+    runLocked(immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"), {}, false,
+              nullptr);
     _inTransaction = true;
 }
 
@@ -529,6 +530,15 @@ void Connections::giveBack(std::unique_ptr<Connection> reader) {
     }
     // The most recently used reader is handed out next, so its cache stays warm.
     _idleReaders.push_back(std::move(reader));
+}
+
+std::unique_ptr<Connection> Connections::lendReader() {
+    requireOpen();
+    return _readerPath.isEmpty() ? nullptr : takeReader();
+}
+
+void Connections::returnReader(std::unique_ptr<Connection> reader) {
+    giveBack(std::move(reader));
 }
 
 Connection::Result Connections::write(const QString& sql, const QVariantList& args, bool wantRows) {

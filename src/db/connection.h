@@ -59,8 +59,9 @@ public:
     bool runIfPlainRead(const QString& sql, const QVariantList& args, bool wantRows,
                         const ReadCancellation* cancellation, Result* result);
 
-    // Transaction bookkeeping.
-    void beginTransaction();
+    // Transaction bookkeeping. A deferred transaction takes no lock until its
+    // first read, which fixes the state every later read of it sees.
+    void beginTransaction(bool immediate = true);
     void commitTransaction();
     void rollbackTransactionQuietly();
 
@@ -134,6 +135,10 @@ public:
     Connection::Result write(const QString& sql, const QVariantList& args, bool wantRows);
     // For a Transaction, which holds the writer lock already.
     Connection& writer() { return *_writer; }
+    // A reader lent for a while (a read snapshot), or null when this database
+    // has no readers; give it back with returnReader.
+    std::unique_ptr<Connection> lendReader();
+    void returnReader(std::unique_ptr<Connection> reader);
     WriterLock& writerLock() { return _writerLock; }
 
     // Closes every connection, waiting for the writer lock; afterwards every

@@ -23,6 +23,9 @@ QString conflictClause(ConflictRule rule) {
 }  // namespace
 
 Rows SqlExecutor::read(const QString& sql, const QVariantList& args) const {
+    if (_pinnedReader != nullptr) {
+        return _pinnedReader->run(sql, args, true, _cancellation.get()).rows;
+    }
     if (_onWriter) {
         return _connections->writer().run(sql, args, true).rows;
     }
@@ -30,6 +33,9 @@ Rows SqlExecutor::read(const QString& sql, const QVariantList& args) const {
 }
 
 SqlExecutor::Written SqlExecutor::write(const QString& sql, const QVariantList& args) const {
+    if (_pinnedReader != nullptr) {
+        throw StateError(QStringLiteral("A read snapshot does not write"));
+    }
     const auto result = _onWriter ? _connections->writer().run(sql, args, false)
                                   : _connections->write(sql, args, false);
     return {result.changes, result.lastInsertId};
@@ -174,6 +180,40 @@ void Transaction::commit() {
     // A failed COMMIT leaves the transaction open; the destructor rolls it back.
     _connections->writer().commitTransaction();
     _finished = true;
+}
+
+ReadSnapshot::ReadSnapshot(std::shared_ptr<Connections> connections,
+                           std::shared_ptr<const ReadCancellation> cancellation)
+    : SqlExecutor(std::move(connections)) {
+    _cancellation = std::move(cancellation);
+    if (!_connections->isOpen()) {
+        throw StateError(QStringLiteral("Database has not been initialized"));
+    }
+    if (!_connections->writerLock().heldByCurrentThread()) {
+        _reader = _connections->lendReader();
+    }
+    if (_reader) {
+        try {
+            _reader->beginTransaction(false);
+        } catch (...) {
+            _connections->returnReader(std::move(_reader));
+            throw;
+        }
+        _pinnedReader = _reader.get();
+        return;
+    }
+    // Recursive for the thread inside its own transaction, which then reads its own writes.
+    _connections->writerLock().lock();
+    _onWriter = true;
+}
+
+ReadSnapshot::~ReadSnapshot() {
+    if (_reader) {
+        _reader->rollbackTransactionQuietly();
+        _connections->returnReader(std::move(_reader));
+    } else {
+        _connections->writerLock().unlock();
+    }
 }
 
 void Batch::execute(const QString& sql, const QVariantList& args) {

@@ -77,6 +77,8 @@ protected:
     std::shared_ptr<const ReadCancellation> _cancellation;
     // Set on a Transaction, which holds the writer lock and runs everything there.
     bool _onWriter = false;
+    // Set on a ReadSnapshot that holds a reader: every read runs there, writes are refused.
+    Connection* _pinnedReader = nullptr;
 };
 
 // A write transaction: BEGIN IMMEDIATE on construction, COMMIT only through
@@ -97,6 +99,27 @@ private:
     void commit();
 
     bool _finished = false;
+};
+
+// Reads that all see one state of the database: a read transaction held on one
+// reader from its first read to the end of the work, so what the writer
+// commits meanwhile is not seen and figures read one after another agree with
+// each other. It takes no writer lock, so sales are saved while it runs (the
+// WAL keeps the pages it still sees). Writes through it are a StateError.
+// Without readers (an in-memory database), or on the thread that holds the
+// open transaction, it reads on the writer under the writer lock.
+class ReadSnapshot : public SqlExecutor {
+public:
+    ~ReadSnapshot();
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+private:
+    friend class DatabaseHandle;
+    ReadSnapshot(std::shared_ptr<Connections> connections,
+                 std::shared_ptr<const ReadCancellation> cancellation);
+
+    std::unique_ptr<Connection> _reader;
 };
 
 // Statements collected and run together in one transaction.
@@ -150,6 +173,14 @@ public:
             tx.commit();
             return result;
         }
+    }
+
+    // Runs the work on one read snapshot (see ReadSnapshot); the snapshot ends
+    // with the work, whether it returns or throws.
+    template <class Work>
+    auto readSnapshot(Work&& work) const -> std::invoke_result_t<Work, ReadSnapshot&> {
+        ReadSnapshot snapshot(_connections, _cancellation);
+        return std::forward<Work>(work)(snapshot);
     }
 
     // Runs the collected statements in one transaction. Each statement gives

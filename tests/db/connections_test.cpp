@@ -60,6 +60,38 @@ TEST_F(ConnectionsTest, ReadsOutsideATransactionSeeTheLastCommitWithoutWaiting) 
     EXPECT_EQ(codes(), (QStringList{"committed", "open"}));
 }
 
+TEST_F(ConnectionsTest, AReadSnapshotKeepsSeeingTheStateOfItsFirstRead) {
+    database().rawInsert("INSERT INTO scratch (code) VALUES ('before')");
+    const QStringList seen = database().db().readSnapshot([&](ReadSnapshot& snapshot) {
+        EXPECT_EQ(snapshot.rawQuery("SELECT code FROM scratch").size(), 1);
+        // A sale committed meanwhile: neither waits for the other.
+        database().rawInsert("INSERT INTO scratch (code) VALUES ('during')");
+        EXPECT_EQ(codes(), (QStringList{"before", "during"}));
+        EXPECT_THROW(snapshot.execute("INSERT INTO scratch (code) VALUES ('x')"), StateError);
+        QStringList found;
+        for (const Row& row : snapshot.rawQuery("SELECT code FROM scratch ORDER BY id")) {
+            found.append(toText(row.value("code")));
+        }
+        return found;
+    });
+    EXPECT_EQ(seen, QStringList{"before"});
+    // Inside a transaction it reads the transaction's own writes.
+    database().db().transaction([&](Transaction& tx) {
+        tx.execute("INSERT INTO scratch (code) VALUES ('open')");
+        database().db().readSnapshot([&](ReadSnapshot& snapshot) {
+            EXPECT_EQ(snapshot.rawQuery("SELECT code FROM scratch").size(), 3);
+        });
+    });
+    // The lent reader went back: a failing snapshot does not leak it either.
+    EXPECT_THROW(database().db().readSnapshot(
+                     [](ReadSnapshot& snapshot) { snapshot.rawQuery("SELECT nothing FROM none"); }),
+                 DbError);
+    EXPECT_EQ(database().db().readSnapshot([](ReadSnapshot& snapshot) {
+        return snapshot.rawQuery("SELECT code FROM scratch").size();
+    }),
+              3);
+}
+
 TEST(WriterLock, WaitingThreadsGetTheirTurnInArrivalOrder) {
     WriterLock lock;
     lock.lock();

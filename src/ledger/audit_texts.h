@@ -1,0 +1,205 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The accounting audit's labels, titles and messages, exactly as users see them.
+// The audit screen reads the totals by their labels, so each is written once here.
+namespace wexa::ledger_text {
+// Totals of the audit, in the order of the report.
+inline const QStringList kAuditTotalLabels = {
+    QStringLiteral("إجمالي المدين"),
+    QStringLiteral("إجمالي الدائن"),
+    QStringLiteral("فرق ميزان المراجعة"),
+    QStringLiteral("إجمالي الأصول المحاسبي"),
+    QStringLiteral("إجمالي الخصوم"),
+    QStringLiteral("إجمالي حقوق الملكية"),
+    QStringLiteral("إجمالي الإيرادات"),
+    QStringLiteral("إجمالي المصروفات"),
+    QStringLiteral("صافي الربح أو الخسارة"),
+    QStringLiteral("فرق المعادلة المحاسبية"),
+    QStringLiteral("رصيد الصندوق النقدي"),
+    QStringLiteral("إجمالي المقبوض نقدًا"),
+    QStringLiteral("إجمالي المدفوع نقدًا"),
+    QStringLiteral("إجمالي أرصدة البنوك"),
+    QStringLiteral("إجمالي المقبوض بنكيًا"),
+    QStringLiteral("إجمالي المدفوع بنكيًا"),
+    QStringLiteral("رصيد الشيكات تحت التحصيل"),
+    QStringLiteral("إجمالي السيولة"),
+    QStringLiteral("إجمالي ديون الزبائن من الأستاذ"),
+    QStringLiteral("إجمالي ديون الموردين من الأستاذ"),
+    QStringLiteral("صافي الذمم (لنا - علينا)"),
+    QStringLiteral("إجمالي أرصدة الزبائن المسجلة"),
+    QStringLiteral("إجمالي أرصدة الموردين المسجلة"),
+    QStringLiteral("متبقي فواتير البيع التاريخي"),
+    QStringLiteral("متبقي فواتير الشراء التاريخي"),
+    QStringLiteral("إجمالي فواتير البيع"),
+    QStringLiteral("إجمالي فواتير الشراء"),
+    QStringLiteral("إجمالي مردودات البيع"),
+    QStringLiteral("إجمالي مردودات الشراء"),
+    QStringLiteral("إجمالي خصومات المبيعات"),
+    QStringLiteral("إجمالي ضريبة فواتير البيع"),
+    QStringLiteral("مبيعات نقدية حسب الفواتير"),
+    QStringLiteral("مبيعات بنكية حسب الفواتير"),
+    QStringLiteral("مبيعات آجلة حسب الفواتير"),
+    QStringLiteral("إجمالي خصومات المشتريات"),
+    QStringLiteral("إجمالي ضريبة فواتير الشراء"),
+    QStringLiteral("مشتريات نقدية حسب الفواتير"),
+    QStringLiteral("مشتريات بنكية حسب الفواتير"),
+    QStringLiteral("مشتريات آجلة حسب الفواتير"),
+    QStringLiteral("صافي المبيعات"),
+    QStringLiteral("تكلفة المبيعات"),
+    QStringLiteral("مجمل الربح"),
+    QStringLiteral("ضريبة مخرجات"),
+    QStringLiteral("ضريبة مدخلات"),
+    QStringLiteral("صافي ضريبة مستحقة"),
+    QStringLiteral("قيمة المخزون الدفترية"),
+    QStringLiteral("قيمة المخزون التقديرية"),
+    QStringLiteral("قيمة الأصول المسجلة بالتكلفة"),
+    QStringLiteral("مجمع الإهلاك المسجل"),
+    QStringLiteral("صافي القيمة الدفترية للأصول"),
+    QStringLiteral("قيمة الأصول من الأستاذ"),
+    QStringLiteral("مجمع الإهلاك من الأستاذ"),
+};
+inline const QStringList kAuditPartnerTotalLabels = {
+    QStringLiteral("إجمالي حصص الشركاء النشطين %"),
+    QStringLiteral("صافي حقوق الشركاء"),
+    QStringLiteral("صافي حركات الشركاء"),
+    QStringLiteral("صافي حركات الشركاء من القيود"),
+    QStringLiteral("نتيجة الفترة المقترحة للتوزيع"),
+};
+
+// Money findings and their comparison.
+inline const QString kAuditMatches = QStringLiteral(" — مطابق.");
+inline const QString kAuditDifference = QStringLiteral(" — الفرق ");
+inline const QString kCoreTablesMissingTitle = QStringLiteral("جداول المحاسبة الأساسية غير مكتملة");
+inline const QString kCoreTablesMissingDetails =
+    QStringLiteral("يجب توفر accounts وjournal_entries وjournal_lines قبل تشغيل الفحص.");
+inline const QString kTrialBalanceTitle = QStringLiteral("توازن ميزان المراجعة");
+inline const QString kTrialBalanceDescription =
+    QStringLiteral("يجب أن يساوي مجموع المدين مجموع الدائن");
+inline const QString kAccountingEquationTitle = QStringLiteral("المعادلة المحاسبية");
+inline const QString kAccountingEquationDescription =
+    QStringLiteral("الأصول = الخصوم + حقوق الملكية + نتيجة الفترة");
+inline const QString kCashBalanceTitle = QStringLiteral("رصيد الصندوق");
+inline const QString kCashBalanceOkDetails =
+    QStringLiteral("رصيد الصندوق محسوب من القيود الفعلية.");
+inline const QString kNegativeCashTitle = QStringLiteral("رصيد صندوق سالب");
+inline const QString kNegativeCashPrefix = QStringLiteral("رصيد الصندوق ");
+inline const QString kNegativeCashSuffix = QStringLiteral(". راجع القيود أو أرصدة البداية.");
+inline const QString kBankBalanceTitle = QStringLiteral("إجمالي أرصدة البنوك");
+inline const QString kBankBalanceOkDetails =
+    QStringLiteral("إجمالي أرصدة كل الحسابات البنكية محسوب من القيود الفعلية.");
+inline const QString kNegativeBankTitle = QStringLiteral("إجمالي أرصدة البنوك سالب");
+inline const QString kNegativeBankPrefix = QStringLiteral("إجمالي أرصدة البنوك ");
+inline const QString kNegativeBankSuffix = QStringLiteral(". راجع القيود أو حدود السحب.");
+inline const QString kCustomerLedgerTitle = QStringLiteral("مطابقة ديون الزبائن");
+inline const QString kCustomerLedgerDescription =
+    QStringLiteral("رصيد ملفات الزبائن يجب أن يطابق حساباتهم في الأستاذ");
+inline const QString kSupplierLedgerTitle = QStringLiteral("مطابقة ديون الموردين");
+inline const QString kSupplierLedgerDescription =
+    QStringLiteral("رصيد ملفات الموردين يجب أن يطابق حساباتهم في الأستاذ");
+inline const QString kInventoryMatchTitle = QStringLiteral("مطابقة المخزون");
+inline const QString kInventoryMatchDescription =
+    QStringLiteral("القيمة التقديرية (الكمية × سعر الشراء الحالي) مقارنة بحساب المخزون");
+inline const QString kAssetCostTitle = QStringLiteral("مطابقة تكلفة الأصول");
+inline const QString kAssetCostDescription =
+    QStringLiteral("تكلفة سجل الأصول مقارنة بحسابات الأصول المرتبطة");
+inline const QString kDepreciationTitle = QStringLiteral("مطابقة مجمع الإهلاك");
+inline const QString kDepreciationDescription =
+    QStringLiteral("سطور الإهلاك مقارنة بحسابات مجمع الإهلاك المرتبطة");
+
+// The plain-text form of the report.
+inline const QString kReportHeading = QStringLiteral("تقرير الفحص المحاسبي الشامل");
+inline const QString kReportContext = QStringLiteral("السياق: ");
+inline const QString kReportDate = QStringLiteral("تاريخ الفحص: ");
+inline const QString kReportResult = QStringLiteral("النتيجة: ");
+inline const QString kReportFailed = QStringLiteral("فشل");
+inline const QString kReportWarning = QStringLiteral("تحذيرات");
+inline const QString kReportPassed = QStringLiteral("سليم");
+inline const QString kReportPasses = QStringLiteral("نجح: ");
+inline const QString kReportWarnings = QStringLiteral(" | تحذيرات: ");
+inline const QString kReportFailures = QStringLiteral(" | أخطاء: ");
+
+// Payment method words, compared with the lower-cased method.
+inline const QStringList kCashMethodWords = {QStringLiteral("cash"), QStringLiteral("نقدي"),
+                                             QStringLiteral("كاش")};
+inline const QStringList kBankMethodWords = {QStringLiteral("bank"), QStringLiteral("بنكي"),
+                                             QStringLiteral("بنك")};
+
+// Record checks.
+inline const QString kAuditCountPrefix = QStringLiteral("يوجد ");
+inline const QString kEntryBalanceTitle = QStringLiteral("سلامة القيود اليومية");
+inline const QString kEntryBalanceNone =
+    QStringLiteral("كل القيود تحتوي سطرين على الأقل ومتوازنة.");
+inline const QString kEntryBalanceSuffix = QStringLiteral(" قيد غير متوازن أو ناقص السطور.");
+inline const QString kLinesValidTitle = QStringLiteral("سلامة سطور القيود");
+inline const QString kLinesValidNone =
+    QStringLiteral("لا توجد مبالغ سالبة أو سطور صفرية أو سطور مدين ودائن معًا.");
+inline const QString kLinesValidSuffix = QStringLiteral(" سطر قيد غير سليم.");
+inline const QString kOrphanLinesTitle = QStringLiteral("ارتباط سطور القيود");
+inline const QString kOrphanLinesNone = QStringLiteral("كل سطور القيود مرتبطة بقيد وحساب موجود.");
+inline const QString kOrphanLinesSuffix = QStringLiteral(" سطر يتيم.");
+inline const QString kDuplicatePostingTitle = QStringLiteral("عدم تكرار ترحيل المستند");
+inline const QString kDuplicatePostingNone =
+    QStringLiteral("لا يوجد مرجع محاسبي مكرر من نفس النوع.");
+inline const QString kDuplicatePostingSuffix = QStringLiteral(" مرجع محاسبي مكرر.");
+inline const QString kDueMismatchTitle = QStringLiteral("عدم تطابق المتبقي في ");
+inline const QString kDueMismatchSuffix =
+    QStringLiteral(" مستند لا يطابق فيه المتبقي: الإجمالي - النقدي - البنكي.");
+inline const QString kSettlementMismatchTitle = QStringLiteral("عدم تطابق تسوية ");
+inline const QString kSettlementMismatchSuffix =
+    QStringLiteral(" مرتجع لا يساوي فيه الإجمالي مجموع النقدي والبنكي وتخفيض الذمة.");
+inline const QString kPostedDocumentsTitle = QStringLiteral("ترحيل المستندات المنشورة");
+inline const QString kPostedDocumentsNone =
+    QStringLiteral("كل المستندات المنشورة لها قيود محاسبية.");
+inline const QString kPostedDocumentsSuffix = QStringLiteral(" مستند منشور دون قيد.");
+inline const QString kUnpostedDocumentsTitle = QStringLiteral("مستندات غير مرحلة");
+inline const QString kUnpostedDocumentsSuffix = QStringLiteral(" مستند محفوظ لكنه غير مرحل بعد.");
+inline const QString kFiscalYearNotFoundTitle = QStringLiteral("السنة المالية غير موجودة");
+inline const QString kFiscalYearNotFoundPrefix = QStringLiteral("لم يتم العثور على السنة المالية ");
+inline const QString kFiscalYearNotFoundCompany = QStringLiteral(" للشركة ");
+inline const QString kFiscalYearStatusTitle = QStringLiteral("حالة السنة المالية");
+inline const QString kFiscalYearStatusYear = QStringLiteral("السنة ");
+inline const QString kFiscalYearStatusState = QStringLiteral(" حالتها ");
+inline const QString kFiscalYearStatusFrom = QStringLiteral(" من ");
+inline const QString kFiscalYearStatusTo = QStringLiteral(" إلى ");
+inline const QString kEntriesInsideYearTitle = QStringLiteral("تواريخ القيود ضمن السنة المالية");
+inline const QString kEntriesInsideYearNone =
+    QStringLiteral("كل القيود المنشورة تقع ضمن فترة السنة المالية.");
+inline const QString kEntriesInsideYearSuffix = QStringLiteral(" قيد خارج فترة السنة المالية.");
+inline const QString kFiscalYearDatesMissingTitle = QStringLiteral("تواريخ السنة المالية ناقصة");
+inline const QString kFiscalYearDatesMissingDetails =
+    QStringLiteral("يجب تحديد تاريخ بداية ونهاية السنة المالية.");
+inline const QString kUniqueNumbersTitle = QStringLiteral("عدم تكرار أرقام المستندات");
+inline const QString kUniqueNumbersNone =
+    QStringLiteral("لا توجد أرقام فواتير أو سندات أو مرتجعات مكررة داخل السنة.");
+inline const QString kUniqueNumbersSuffix = QStringLiteral(" رقم مستند مكرر.");
+inline const QString kNegativeInventoryTitle = QStringLiteral("المخزون السالب");
+inline const QString kNegativeInventoryNone = QStringLiteral("لا توجد أصناف بكميات سالبة.");
+inline const QString kNegativeInventorySuffix = QStringLiteral(" صنف بكميات سالبة.");
+inline const QString kPaymentRecordsTitle = QStringLiteral("مطابقة سجلات الدفع مع الفواتير");
+inline const QString kPaymentRecordsNone =
+    QStringLiteral("سجلات الدفع النقدي والبنكي تطابق الفواتير.");
+inline const QString kPaymentRecordsSuffix = QStringLiteral(" فاتورة لا تطابق سجل payments.");
+
+// Owners' shares.
+inline const QString kPartnersOptionalTitle = QStringLiteral("وحدة الشركاء غير موجودة");
+inline const QString kPartnersOptionalDetails =
+    QStringLiteral("المنشأة تعامل كمنشأة فردية، أو لم يتم تركيب وحدة الشركاء بعد.");
+inline const QString kNoActivePartnersTitle = QStringLiteral("لا يوجد شركاء نشطون");
+inline const QString kNoActivePartnersDetails =
+    QStringLiteral("لا يتم تطبيق توزيع الحصص ما لم تتم إضافة شركاء نشطين.");
+inline const QString kSharesOver100Title = QStringLiteral("مجموع حصص الشركاء يتجاوز 100%");
+inline const QString kSharesCurrentSum = QStringLiteral("المجموع الحالي ");
+inline const QString kSharesOver100Suffix = QStringLiteral("%.");
+inline const QString kSharesNot100Title = QStringLiteral("حصص الشركاء لا تساوي 100%");
+inline const QString kSharesNot100Suffix =
+    QStringLiteral("%. يجوز ذلك أثناء الإعداد، لكنه يجب أن يكتمل قبل توزيع الأرباح.");
+inline const QString kShares100Title = QStringLiteral("مجموع حصص الشركاء");
+inline const QString kShares100Details = QStringLiteral("مجموع حصص الشركاء النشطين يساوي 100%.");
+inline const QString kPartnerLedgerTitle = QStringLiteral("مطابقة حقوق الشركاء");
+inline const QString kPartnerLedgerDescription =
+    QStringLiteral("صافي حسابات رأس المال والمسحوبات مقارنة بحركات الشركاء");
+
+}  // namespace wexa::ledger_text
