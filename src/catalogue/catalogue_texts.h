@@ -45,4 +45,32 @@ inline const QStringList kQuantityHeaders = {
     QStringLiteral("requested quantity"), QStringLiteral("requested qty"),
     QStringLiteral("qty requested")};
 
+// The commit of an analysed catalogue.
+inline const QString kAlreadyCommitted =
+    QStringLiteral("هذا الملف سبق اعتماده؛ لن يتم استيراده مرة ثانية.");
+inline const QString kCommittedMeanwhile =
+    QStringLiteral("هذا الملف سبق اعتماده؛ تم إيقاف التكرار.");
+inline const QString kUnresolvedPrefix = QStringLiteral("يوجد ");
+inline const QString kUnresolvedSuffix = QStringLiteral(" صف يحتاج مراجعة قبل الاعتماد.");
+inline const QString kStoreNotInCompany =
+    QStringLiteral("المخزن المحدد غير موجود ضمن الشركة الحالية.");
+inline const QString kRowPrefix = QStringLiteral("الصف ");
+inline const QString kRowPendingSuffix = QStringLiteral(" يحتاج مراجعة.");
+inline const QString kRowNoLinkSuffix = QStringLiteral(": لم يتم اختيار الصنف المراد الربط به.");
+inline const QString kRowLinkGoneSuffix = QStringLiteral(": الصنف المرتبط لم يعد موجودًا.");
+inline const QString kRowSeveralMatchesSuffix =
+    QStringLiteral(": ظهرت أكثر من مطابقة أثناء الاعتماد. أعد فحص الملف.");
+inline const QString kCreateFailedPrefix = QStringLiteral("تعذر إنشاء الصنف في الصف ");
+inline const QString kNoItemForRowPrefix = QStringLiteral("تعذر تحديد الصنف للصف ");
+inline const QString kGuardTripped =
+    QStringLiteral("حاجز المحاسبة أوقف الاستيراد لأن حركة مالية أو مخزنية تغيرت بشكل غير متوقع.");
+
+// What a created item card carries.
+inline const QString kImportedCategory = QStringLiteral("مستورد من Excel");
+inline const QString kImportedUnitName = QStringLiteral("قطعة");
+inline const QString kImportedNotesPrefix = QStringLiteral("استيراد دليل أصناف من Excel: ");
+inline const QString kImportedNotesRow = QStringLiteral(" / صف ");
+inline const QString kImportedNotesSuffix =
+    QStringLiteral(". لا تمثل أسعار أو كميات الملف مخزونًا أو تكلفة محاسبية.");
+
 }  // namespace wexa::catalogue_text

@@ -55,7 +55,7 @@ std::optional<DetectedSheet> detectSheet(const XlsxWorkbook& workbook) {
             std::optional<int> quantity;
             // Cells come by ascending column, so the last match of a set wins.
             for (const XlsxCell& cell : row.cells) {
-                const QString identity = ItemExcelImportService::normalizeIdentity(cell.text);
+                const QString identity = ItemExcelImportService::normalizeIdentity(cell.text());
                 if (inList(catalogue_text::kNameHeaders, identity)) {
                     name = cell.column;
                 } else if (inList(catalogue_text::kBarcodeHeaders, identity)) {

@@ -4,11 +4,14 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <optional>
 
 namespace wexa {
+
+class Transaction;
 
 enum class ItemImportStatus { newItem, matchedExact, needsReview, duplicateInFile, invalid };
 enum class ItemImportDecision { pending, create, link, skip };
@@ -70,6 +73,23 @@ struct ItemImportStore {
     bool operator==(const ItemImportStore&) const = default;
 };
 
+// What a commit did, by row: items created, rows linked to an existing item
+// (those deduplicated at commit included), rows skipped, and rows meant to
+// create an item that met an item of the same identity, barcode or identity
+// hash at commit time and were linked to it instead.
+struct ItemImportCommitResult {
+    int created = 0;
+    int linked = 0;
+    int skipped = 0;
+    int dedupAtCommit = 0;
+
+    bool operator==(const ItemImportCommitResult&) const = default;
+};
+
+// The ledger, document and stock totals an import must leave as they were:
+// "count:<table>" of six tables and "inventory_quantity_sum".
+using AccountingGuardSnapshot = QMap<QString, double>;
+
 // Turns an Excel item catalogue into a preview of item cards for the current
 // company: finds the item table, cleans every name into a matching identity
 // and classifies each row against the company's items and earlier import
@@ -89,6 +109,17 @@ public:
     ItemImportPreview analyzeWorkbook(const XlsxWorkbook& workbook, const QString& fileName,
                                       const QString& fileHash) const;
 
+    // Writes a reviewed preview into the current company in one transaction:
+    // creates the new item cards (no stock, no cost, no price), links the other
+    // rows, keeps every name as an alias of its item and records the batch with
+    // one audit row per preview row. Requires inventory.create of the signed-in
+    // user, who must be the acting user and is recorded as the committer.
+    // Anything that would move a ledger, document or stock total rolls the
+    // whole import back with a StateError; every other refusal is a UserError
+    // naming the row, and nothing is left of the import.
+    ItemImportCommitResult commit(const ItemImportPreview& preview, qint64 storeId,
+                                  qint64 actingUserId) const;
+
     // Up to 100 items of the current company whose name holds the first
     // token of the query's identity or whose barcode holds the query.
     QList<ItemImportExistingItem> searchExistingItems(const QString& query) const;
@@ -102,6 +133,13 @@ public:
     static QString identityHash(qint64 companyId, const QString& identity);
     // Similarity of two identities: 2·|A∩B| / (|A|+|B|) over their distinct tokens.
     static double tokenDice(const QString& a, const QString& b);
+
+    // The guard totals, read inside the commit's transaction; an unreadable
+    // total counts as 0.
+    static AccountingGuardSnapshot accountingGuardSnapshotTx(Transaction& tx);
+    // Same keys, each pair of values within 0.000001.
+    static bool sameAccountingGuard(const AccountingGuardSnapshot& before,
+                                    const AccountingGuardSnapshot& after);
 
 private:
     ItemExcelImportService() = default;

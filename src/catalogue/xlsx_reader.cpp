@@ -123,13 +123,30 @@ public:
 // --- XML helpers: names are matched by their local part, so any namespace
 // prefix a producer chose reads the same. ----------------------------------
 
-const char* localName(const char* name) {
-    const char* colon = std::strrchr(name, ':');
-    return colon != nullptr ? colon + 1 : name;
+// Names in a sheet are a few characters long: one inline pass beats a call
+// to strrchr for each of the million nodes of a large sheet.
+inline const char* localName(const char* name) {
+    const char* local = name;
+    for (const char* p = name; *p != '\0'; ++p) {
+        if (*p == ':') {
+            local = p + 1;
+        }
+    }
+    return local;
+}
+
+// Whether a name's local part is exactly `local`, without a call per compare.
+inline bool hasLocalName(const char* name, const char* local) {
+    const char* a = localName(name);
+    while (*a != '\0' && *a == *local) {
+        ++a;
+        ++local;
+    }
+    return *a == *local;
 }
 
 bool isElement(const pugi::xml_node& node, const char* local) {
-    return node.type() == pugi::node_element && std::strcmp(localName(node.name()), local) == 0;
+    return node.type() == pugi::node_element && hasLocalName(node.name(), local);
 }
 
 pugi::xml_node firstChild(const pugi::xml_node& node, const char* local) {
@@ -144,7 +161,7 @@ pugi::xml_node firstChild(const pugi::xml_node& node, const char* local) {
 const char* attributeValue(const pugi::xml_node& node, const char* local) {
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
          attribute = attribute.next_attribute()) {
-        if (std::strcmp(localName(attribute.name()), local) == 0) {
+        if (hasLocalName(attribute.name(), local)) {
             return attribute.value();
         }
     }
@@ -167,9 +184,29 @@ QString workbookString(const std::string& utf8) {
     return text;
 }
 
+QString elementText(const pugi::xml_node& element) {
+    if (!element) {
+        return {};
+    }
+    const pugi::xml_node first = element.first_child();
+    if (first && !first.next_sibling() && first.type() == pugi::node_pcdata) {
+        const char* value = first.value();
+        const std::size_t length = std::strlen(value);
+        QString text = QString::fromUtf8(value, static_cast<qsizetype>(length));
+        return std::strstr(value, "_x") != nullptr ? decodeXlsxEscapes(text) : text;
+    }
+    std::string text;
+    appendText(text, element);
+    return workbookString(text);
+}
+
 // A shared-string item or an inline string: its own text, or its rich-text
 // runs joined; phonetic runs (the reading aid of East Asian text) are left out.
 QString stringItem(const pugi::xml_node& item) {
+    const pugi::xml_node first = item.first_child();
+    if (first && !first.next_sibling() && isElement(first, "t")) {
+        return elementText(first);  // the common plain item, without a copy on the way
+    }
     std::string text;
     for (pugi::xml_node child = item.first_child(); child; child = child.next_sibling()) {
         if (isElement(child, "t")) {
@@ -571,37 +608,24 @@ int parseColumn(const char* reference, int maxColumns) {
     return static_cast<int>(value - 1);
 }
 
-QString elementText(const pugi::xml_node& element) {
-    if (!element) {
-        return {};
-    }
-    const pugi::xml_node first = element.first_child();
-    if (first && !first.next_sibling() && first.type() == pugi::node_pcdata) {
-        const char* value = first.value();
-        const std::size_t length = std::strlen(value);
-        QString text = QString::fromUtf8(value, static_cast<qsizetype>(length));
-        return std::strstr(value, "_x") != nullptr ? decodeXlsxEscapes(text) : text;
-    }
-    std::string text;
-    appendText(text, element);
-    return workbookString(text);
-}
-
-QString cellText(const pugi::xml_node& cell, const char* type,
-                 const std::vector<QString>& sharedStrings) {
+// Fills the cell's value; false for a cell without one.
+bool readCellValue(const pugi::xml_node& cell, const char* type,
+                   const std::vector<QString>& sharedStrings, XlsxCell& out) {
     if (type != nullptr && std::strcmp(type, "inlineStr") == 0) {
         const pugi::xml_node inlineString = firstChild(cell, "is");
-        return inlineString ? stringItem(inlineString) : elementText(firstChild(cell, "v"));
+        out.string = inlineString ? stringItem(inlineString) : elementText(firstChild(cell, "v"));
+        return !out.string.isEmpty();
     }
     // A formula counts by its cached value only.
     const pugi::xml_node valueNode = firstChild(cell, "v");
     if (!valueNode) {
-        return {};
+        return false;
     }
     if (type == nullptr || std::strcmp(type, "n") == 0) {
         const pugi::xml_node first = valueNode.first_child();
         const char* value = first ? first.value() : "";
-        return xlsxNumberText(value, std::strlen(value));
+        out.isNumber = parseXlsxNumber(value, std::strlen(value), out.number);
+        return out.isNumber;
     }
     if (std::strcmp(type, "s") == 0) {
         const pugi::xml_node first = valueNode.first_child();
@@ -612,24 +636,25 @@ QString cellText(const pugi::xml_node& cell, const char* type,
         if (error != std::errc() || rest != end || index >= sharedStrings.size()) {
             notAWorkbook();
         }
-        return sharedStrings[index];
+        out.string = sharedStrings[index];
+        return !out.string.isEmpty();
     }
     if (std::strcmp(type, "b") == 0) {
         const QString value = elementText(valueNode).trimmed();
         if (value == QLatin1String("1")) {
-            return QStringLiteral("TRUE");
+            out.string = QStringLiteral("TRUE");
+        } else if (value == QLatin1String("0")) {
+            out.string = QStringLiteral("FALSE");
         }
-        if (value == QLatin1String("0")) {
-            return QStringLiteral("FALSE");
-        }
-        return {};
+        return !out.string.isEmpty();
     }
     // An error value (#N/A, #REF!) must never pass for an item name.
     if (std::strcmp(type, "e") == 0) {
-        return {};
+        return false;
     }
     // "str" (a formula's text result), "d" (an ISO date) and anything unknown.
-    return elementText(valueNode);
+    out.string = elementText(valueNode);
+    return !out.string.isEmpty();
 }
 
 // Rows and cells arrive in order from every common producer; a file that
@@ -885,9 +910,10 @@ std::vector<XlsxRow> readCells(Package& package, const std::string& part,
                 tooLarge();
             }
             previousColumn = column;
-            QString text = cellText(cell, type, sharedStrings);
-            if (!text.isEmpty()) {
-                cells.push_back({column, std::move(text)});
+            XlsxCell value;
+            value.column = column;
+            if (readCellValue(cell, type, sharedStrings, value)) {
+                cells.push_back(std::move(value));
             }
         }
         if (!cells.empty()) {
@@ -925,10 +951,14 @@ bool startsWith(const QByteArray& bytes, const char* magic, qsizetype length) {
 
 }  // namespace
 
+QString XlsxCell::text() const {
+    return isNumber ? xlsxNumberText(number) : string;
+}
+
 QString XlsxRow::text(int column) const {
     const auto it = std::lower_bound(cells.begin(), cells.end(), column,
                                      [](const XlsxCell& cell, int c) { return cell.column < c; });
-    return it != cells.end() && it->column == column ? it->text : QString();
+    return it != cells.end() && it->column == column ? it->text() : QString();
 }
 
 const XlsxRow* XlsxSheet::row(int index) const {
@@ -942,7 +972,7 @@ QString XlsxSheet::text(int rowIndex, int column) const {
     return found != nullptr ? found->text(column) : QString();
 }
 
-QString xlsxNumberText(const char* text, std::size_t length) {
+bool parseXlsxNumber(const char* text, std::size_t length, double& value) {
     const char* begin = text;
     const char* end = text + length;
     while (begin < end && std::isspace(static_cast<unsigned char>(*begin)) != 0) {
@@ -954,15 +984,31 @@ QString xlsxNumberText(const char* text, std::size_t length) {
     if (begin < end && *begin == '+') {
         ++begin;
     }
-    double value = 0;
-    const auto [rest, error] = std::from_chars(begin, end, value);
-    if (begin == end || error != std::errc() || rest != end || !std::isfinite(value)) {
+    double parsed = 0;
+    const auto [rest, error] = std::from_chars(begin, end, parsed);
+    if (begin == end || error != std::errc() || rest != end || !std::isfinite(parsed)) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+QString xlsxNumberText(double value) {
+    if (!std::isfinite(value)) {
         return {};
     }
     if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
-        return QString::number(static_cast<qint64>(value));
+        char digits[24];
+        const auto [end, error] =
+            std::to_chars(digits, digits + sizeof digits, static_cast<qint64>(value));
+        return QString::fromLatin1(digits, end - digits);
     }
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString xlsxNumberText(const char* text, std::size_t length) {
+    double value = 0;
+    return parseXlsxNumber(text, length, value) ? xlsxNumberText(value) : QString();
 }
 
 QString decodeXlsxEscapes(const QString& text) {

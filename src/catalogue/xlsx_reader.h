@@ -8,10 +8,18 @@
 
 namespace wexa {
 
-// One cell that holds a value; empty cells are not kept.
+// One cell that holds a value; empty cells are not kept. A number stays a
+// number until its text is asked for: most cells of a catalogue are never
+// read as text, and making each one a string costs more than the rest of
+// the read.
 struct XlsxCell {
     int column = 0;  // 0-based
-    QString text;
+    QString string;  // the value of any cell but a number
+    double number = 0;
+    bool isNumber = false;
+
+    // The string, or the number as xlsxNumberText writes it.
+    QString text() const;
 };
 
 // The cells of one worksheet row, by ascending column.
@@ -72,6 +80,10 @@ XlsxWorkbook readXlsx(const QByteArray& bytes, const XlsxLimits& limits = {});
 // anything else finite in shortest round-trip form, a non-finite or
 // unreadable value as empty text.
 QString xlsxNumberText(const char* text, std::size_t length);
+QString xlsxNumberText(double value);
+// The value of a numeric cell's text (blanks and a leading "+" allowed), or
+// false for a non-finite or unreadable one.
+bool parseXlsxNumber(const char* text, std::size_t length, double& value);
 
 // Decodes the _xHHHH_ escapes of a workbook string (_x005F_ stands for "_").
 QString decodeXlsxEscapes(const QString& text);

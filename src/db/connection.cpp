@@ -163,8 +163,8 @@ Connection::Connection(const QString& path, Mode mode, int cacheCapacity)
                       SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(name.constData(), &_db, flags, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(_db));
-        const int code = _db ? sqlite3_errcode(_db) : SQLITE_CANTOPEN;
         const int extended = _db ? sqlite3_extended_errcode(_db) : SQLITE_CANTOPEN;
+        const int code = extended & 0xff;
         sqlite3_close(_db);
         _db = nullptr;
         throw DbError(code, extended, QStringLiteral("Cannot open %1: %2").arg(path, message));
@@ -200,7 +200,11 @@ void Connection::requireOpen() const {
 
 void Connection::fail(const QString& context) const {
     const QString message = QString::fromUtf8(sqlite3_errmsg(_db));
-    throw DbError(sqlite3_errcode(_db), sqlite3_extended_errcode(_db),
+    // With extended result codes on, sqlite3_errcode answers the extended code
+    // too (SQLITE_IOERR_WRITE, not SQLITE_IOERR); DbError keeps the primary one
+    // apart, or a failing disk would not count as a storage failure.
+    const int extended = sqlite3_extended_errcode(_db);
+    throw DbError(extended & 0xff, extended,
                   context.isEmpty() ? message : message + QStringLiteral(" (") + context + ')');
 }
 

@@ -405,6 +405,15 @@ const QList<IndexDeclaration>& pharmacyIndexes() {
     return indexes;
 }
 
+// Every return save and return screen sums the earlier returns of one invoice.
+const QList<IndexDeclaration>& returnIndexes() {
+    static const QList<IndexDeclaration> indexes{
+        {"idx_sales_returns_original_invoice", "sales_returns", "original_invoice_id"},
+        {"idx_purchase_returns_original_invoice", "purchase_returns", "original_invoice_id"},
+    };
+    return indexes;
+}
+
 // --- Columns added to tables that may be older ------------------------------
 
 const QList<TableColumns>& baseTableColumns() {
@@ -757,7 +766,8 @@ const SchemaDeclarations& declaredSchema() {
         for (const NewTable& table : all.tables) {
             all.indexes += table.indexes;
         }
-        all.indexes += ownerIndexes() + pharmacyIndexes() + customerNotificationIndexes();
+        all.indexes +=
+            ownerIndexes() + pharmacyIndexes() + returnIndexes() + customerNotificationIndexes();
         for (const LineBackfill& backfill : lineBackfills()) {
             all.indexes.append(backfill.pending);
         }
@@ -866,6 +876,12 @@ void ensureOnlineOfflineSchema(const DatabaseHandle& db) {
         backfillLines(db, backfill);
     }
     createIndexes(db, pharmacyIndexes());
+    // A reduced or older database may lack the returns tables.
+    for (const IndexDeclaration& index : returnIndexes()) {
+        if (columnExists(db, index.table, index.columns)) {
+            createIndex(db, index);
+        }
+    }
 
     addColumns(db, paymentAndCustomerColumns());
     createIndexes(db, customerNotificationIndexes());

@@ -141,6 +141,10 @@ QPushButton[variant="text"] { background: transparent; color: %primary; border: 
     border-radius: 6px; padding: 0px 10px; font-size: 12.8px; font-weight: 700; }
 QPushButton[variant="text"]:hover { background: %rowHover; }
 QPushButton[variant="text"]:focus { border: 1.35px solid %primary; }
+QPushButton[variant="nav"] { background: transparent; color: %text; border: none;
+    text-align: left; padding: 0px 10px; font-size: 13px; font-weight: 700; }
+QPushButton[variant="nav"]:hover { background: %rowHover; }
+QPushButton[variant="navOpen"] { text-align: left; padding: 0px 10px; }
 QToolButton { background: transparent; border: none; border-radius: 9px; min-width: 34px;
     min-height: 34px; max-width: 38px; max-height: 38px; color: %iconFg; }
 QToolButton:hover { background: %rowHover; }

@@ -1,5 +1,6 @@
 #include "catalogue/item_excel_import_service.h"
 #include "catalogue/catalogue_texts.h"
+#include "catalogue/import_grid.h"
 #include "catalogue/test_workbooks.h"
 #include "context/tenant_database.h"
 #include "db/app_database.h"
@@ -17,24 +18,7 @@ namespace {
 using Status = ItemImportStatus;
 using Decision = ItemImportDecision;
 
-// A sheet built in code: each row's cells from column A; empty texts stay absent.
-XlsxSheet grid(const QString& name, const QList<QStringList>& rows) {
-    XlsxSheet sheet;
-    sheet.name = name;
-    for (int r = 0; r < rows.size(); ++r) {
-        XlsxRow row;
-        row.index = r;
-        for (int c = 0; c < rows[r].size(); ++c) {
-            if (!rows[r][c].isEmpty()) {
-                row.cells.push_back({c, rows[r][c]});
-            }
-        }
-        if (!row.cells.empty()) {
-            sheet.rows.push_back(row);
-        }
-    }
-    return sheet;
-}
+using test::grid;
 
 class ItemImportTest : public ::testing::Test {
 protected:

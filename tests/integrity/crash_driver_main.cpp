@@ -2,19 +2,26 @@
 // into the tenant bound in the given folders, for the tests that kill it.
 //
 //   wexa_crash_driver APP_SUPPORT DOCUMENTS FLOW SEED COUNT [--exit-after-statement K]
+//                     [--power-cut-at-write K]
 //
 // FLOW is vouchers, catchup, reset (vouchers and now and then a reset),
-// reset-once, or split-vouchers (a deliberately split commit, test-only). After the start-up it
+// reset-once, split-vouchers (a deliberately split commit) or
+// unsynced-vouchers (a writer that turns the syncs off); the last two exist
+// to show that the tests catch them. After the start-up it
 // prints "READY"; after each service call has returned it prints one line per document the call
 // wrote, "ACK <table> <id> <number> <total>", and before a reset "RESETTING" (what was acknowledged
 // before it may then be gone). With
 // --exit-after-statement it ends the process right after the K-th statement
-// of its writing connection has finished, and prints nothing more.
+// of its writing connection has finished, and prints nothing more. With
+// --power-cut-at-write it runs on the test file system (fixtures/fault_vfs.h)
+// and, at the K-th write after READY, puts every file back to its last sync
+// and ends; at the end of a run without a cut it prints "WRITES n".
 #include "access/auth_service.h"
 #include "context/branch_context_service.h"
 #include "context/installation_binding_service.h"
 #include "context/tenant_database.h"
 #include "db/app_database.h"
+#include "fixtures/fault_vfs.h"
 #include "ledger/accounting_service.h"
 #include "records/database_reset_service.h"
 #include "records/generic_repository.h"
@@ -99,6 +106,9 @@ public:
                 voucher();
             } else if (flow == QLatin1String("catchup")) {
                 catchUp();
+            } else if (flow == QLatin1String("unsynced-vouchers")) {
+                AppDatabase::instance().db().execute(QStringLiteral("PRAGMA synchronous = OFF"));
+                voucher();
             } else if (flow == QLatin1String("split-vouchers")) {
                 splitVoucher();
             } else if (flow == QLatin1String("reset-once")) {
@@ -223,10 +233,17 @@ int main(int argc, char** argv) {
         arguments.remove(hook, 2);
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(countWriterStatements));
     }
+    long long cutAt = -1;
+    const int cut = static_cast<int>(arguments.indexOf(QStringLiteral("--power-cut-at-write")));
+    if (cut >= 0 && cut + 1 < arguments.size()) {
+        cutAt = arguments.at(cut + 1).toLongLong();
+        arguments.remove(cut, 2);
+        test::FaultVfs::install();
+    }
     if (arguments.size() != 5) {
         std::fprintf(stderr,
                      "usage: wexa_crash_driver APP_SUPPORT DOCUMENTS FLOW SEED COUNT "
-                     "[--exit-after-statement K]\n");
+                     "[--exit-after-statement K] [--power-cut-at-write K]\n");
         return 2;
     }
     InstallationBindingService::instance().useFolders({arguments.at(0), arguments.at(1)});
@@ -237,7 +254,14 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         // The start-up's own statements are not counted: only the flow's.
         gStatementsLeft = exitAfter;
+        const long long writesAtReady = test::FaultVfs::writeCount();
+        if (cutAt >= 0) {
+            test::FaultVfs::cutPowerAtWrite(cutAt);
+        }
         driver.run(arguments.at(2), arguments.at(4).toInt());
+        if (cutAt >= 0) {
+            std::printf("WRITES %lld\n", test::FaultVfs::writeCount() - writesAtReady);
+        }
         return 0;
     } catch (const std::exception& error) {
         std::printf("ERROR %s\n", error.what());

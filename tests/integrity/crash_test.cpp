@@ -47,6 +47,8 @@ struct DriverRun {
     bool ready = false;
     QString error;
     int exitCode = 0;
+    long long writes = -1;  // after READY, when the run ended without a power cut
+    int droppedWrites = 0;  // taken back by a power cut
 };
 
 DriverRun parse(const QByteArray& output) {
@@ -64,6 +66,8 @@ DriverRun parse(const QByteArray& output) {
         } else if (parts.value(0) == QLatin1String("ACK") && parts.size() == 5) {
             run.documents.append(
                 {parts.at(1), parts.at(2).toLongLong(), parts.at(3).toLongLong(), parts.at(4)});
+        } else if (parts.value(0) == QLatin1String("WRITES") && parts.size() == 2) {
+            run.writes = parts.at(1).toLongLong();
         } else if (line.startsWith(QLatin1String("ERROR"))) {
             run.error = line;
         }
@@ -119,6 +123,12 @@ protected:
         driver.waitForFinished(60000);
         DriverRun run = parse(driver.readAllStandardOutput());
         run.exitCode = driver.exitCode();
+        const QString errors = QString::fromUtf8(driver.readAllStandardError());
+        const qsizetype cut = errors.indexOf(QLatin1String("POWER CUT at write"));
+        if (cut >= 0) {
+            run.droppedWrites =
+                errors.mid(cut).section(',', 1, 1).trimmed().section(' ', 0, 0).toInt();
+        }
         return run;
     }
 
@@ -252,6 +262,88 @@ INSTANTIATE_TEST_SUITE_P(Writers, StatementPoints,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// Power cuts: the driver runs on the test file system and, at a seeded
+// write, every file goes back to what it held at its last sync. With the
+// connection's synchronous = FULL nothing acknowledged may be lost.
+class PowerCuts : public Crash {
+protected:
+    int cutsPerFlow() {
+        const int wanted = qEnvironmentVariableIntValue("WEXA_CUTS");
+        return wanted > 0 ? wanted : 100;
+    }
+
+    // Runs `cuts` driver runs of three documents each, cut at a seeded write;
+    // returns the acknowledged documents lost over all of them (the checks
+    // themselves are left to the caller through `expectSound`).
+    int cutRepeatedly(const QString& flow, int cuts, bool expectSound) {
+        const unsigned seed = baseSeed();
+        std::mt19937 random(seed);
+        QStringList arguments = driverArguments(flow, random(), 3);
+        arguments << QStringLiteral("--power-cut-at-write") << QStringLiteral("0");
+        const DriverRun measured = runToEnd(arguments);
+        EXPECT_TRUE(measured.ready && measured.error.isEmpty()) << measured.error.toStdString();
+        EXPECT_GT(measured.writes, 0);
+        QList<Acknowledged> acknowledged = measured.documents;
+        int lost = 0;
+        int dropped = 0;
+        for (int cut = 0; cut < cuts; ++cut) {
+            const unsigned driverSeed = random();
+            const long long at =
+                std::uniform_int_distribution<long long>(1, std::max(1LL, measured.writes))(random);
+            SCOPED_TRACE(testing::Message()
+                         << "flow " << flow.toStdString() << ", WEXA_SEED=" << seed << ", cut "
+                         << cut << ", driver seed " << driverSeed << ", at write " << at);
+            arguments = driverArguments(flow, driverSeed, 3);
+            arguments << QStringLiteral("--power-cut-at-write") << QString::number(at);
+            const DriverRun run = runToEnd(arguments);
+            if (!run.ready || !run.error.isEmpty()) {
+                ADD_FAILURE() << "driver: " << run.error.toStdString();
+                return lost;
+            }
+            dropped += run.droppedWrites;
+            acknowledged += run.documents;
+            if (expectSound) {
+                if (!checkAfterStop(acknowledged)) {
+                    return lost;
+                }
+                continue;
+            }
+            for (const Acknowledged& document : acknowledged) {
+                const Rows found = checkRows(document);
+                lost += found.isEmpty() ? 1 : 0;
+            }
+            acknowledged.clear();
+        }
+        RecordProperty("power_cuts", cuts);
+        RecordProperty("unsynced_writes_dropped", dropped);
+        EXPECT_GT(dropped, 0) << "no cut took anything back";
+        return lost;
+    }
+
+    Rows checkRows(const Acknowledged& document) {
+        InstallationBindingService::instance().init();
+        openTenantDatabase();
+        const Rows rows = AppDatabase::instance().rawQuery(
+            QStringLiteral("SELECT id FROM %1 WHERE id = ?").arg(document.table), {document.id});
+        AppDatabase::instance().close();
+        return rows;
+    }
+};
+
+TEST_F(PowerCuts, NoCutLosesAnAcknowledgedVoucher) {
+    cutRepeatedly(QStringLiteral("vouchers"), cutsPerFlow(), true);
+}
+
+TEST_F(PowerCuts, NoCutLosesACatchUpPosting) {
+    cutRepeatedly(QStringLiteral("catchup"), cutsPerFlow(), true);
+}
+
+// The cuts must be able to lose something: a writer that turns the syncs
+// off loses acknowledged vouchers to them.
+TEST_F(PowerCuts, AWriterWithoutSyncsLosesAcknowledgedDocuments) {
+    EXPECT_GT(cutRepeatedly(QStringLiteral("unsynced-vouchers"), 20, false), 0);
+}
 
 // The deliberately split commit must not pass: some kill leaves a voucher
 // committed without its entry, and the checker names it.

@@ -2,11 +2,18 @@
 // path on a scratch tenant and writes one PNG per screen and theme. Run by
 // scripts/screenshots.sh under a virtual display, never by ctest.
 #include "access/auth_service.h"
+#include "app_composition.h"
 #include "context/installation_binding_service.h"
+#include "records/generic_repository.h"
+#include "records/table_registry.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/frame/login_view.h"
 #include "screens/frame/password_setup_views.h"
 #include "screens/frame/startup_views.h"
+#include "screens/shell/dashboard_view.h"
+#include "screens/shell/generic_table_view.h"
+#include "screens/shell/main_shell_view.h"
+#include "screens/shell/system_settings_view.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
 
@@ -68,6 +75,49 @@ struct Tour {
         }
         WexaApp::applyAppearance(app->state().theme(), app->state().language());
     }
+    void resizeTo(int width) {
+        window.resize(width, 720);
+        settle();
+    }
+    // A widget of its own (a dialog, a page in a window of its own) in both themes.
+    void shootWidget(const QString& name, QWidget* widget) {
+        for (const QString& theme : {QStringLiteral("dark"), QStringLiteral("light")}) {
+            WexaApp::applyAppearance(theme, app->state().language());
+            widget->show();
+            settle();
+            const QString file = out.filePath(QStringLiteral("%1_%2.png").arg(name, theme));
+            if (!widget->grab().save(file)) {
+                std::fprintf(stderr, "screenshot tour: cannot write %s\n", qPrintable(file));
+                ++failures;
+            }
+        }
+        WexaApp::applyAppearance(app->state().theme(), app->state().language());
+    }
+    MainShell* shell() { return qobject_cast<MainShell*>(app->currentScreen()); }
+    // Opens the shell's page of that id and waits for its screen.
+    template <class Page>
+    Page* openShellPage(const QString& id) {
+        MainShell* main = shell();
+        if (main == nullptr) {
+            ++failures;
+            return nullptr;
+        }
+        const auto& allowed = main->state().allowed();
+        for (int i = 0; i < allowed.size(); ++i) {
+            if (allowed[i].id == id) {
+                main->openPage(i);
+            }
+        }
+        Page* page = nullptr;
+        QTest::qWaitFor([&] { return (page = qobject_cast<Page*>(main->pageWidget())) != nullptr; },
+                        20000);
+        if (page == nullptr) {
+            std::fprintf(stderr, "screenshot tour: page %s never came\n", qPrintable(id));
+            ++failures;
+        }
+        settle();
+        return page;
+    }
     void shootDialog(const QString& name, const ConfirmationRequest& request) {
         for (const QString& theme : {QStringLiteral("dark"), QStringLiteral("light")}) {
             WexaApp::applyAppearance(theme, app->state().language());
@@ -78,6 +128,22 @@ struct Tour {
         }
     }
 };
+
+// A few customers, so the table screen has rows to show.
+void addSampleRecords() {
+    const TableDefinition& customers = TableRegistry::byName(QStringLiteral("customers"));
+    const QList<std::pair<QString, QString>> people = {
+        {QStringLiteral("أحمد علي"), QStringLiteral("0501234567")},
+        {QStringLiteral("مريم حسن"), QStringLiteral("0509876543")},
+        {QStringLiteral("صيدلية النور"), QStringLiteral("0112345678")},
+    };
+    for (const auto& [name, phone] : people) {
+        GenericRepository::instance().insert(
+            customers, Row{{QStringLiteral("name"), name},
+                           {QStringLiteral("phone"), phone},
+                           {QStringLiteral("bank_account"), QStringLiteral("0012003400")}});
+    }
+}
 
 }  // namespace
 
@@ -96,6 +162,7 @@ int main(int argc, char** argv) {
     tour.window.setWindowTitle(QStringLiteral("Dr. Ostrel Dizaz"));
     tour.window.setGeometry(10, 10, 1280, 720);
     tour.app = new WexaApp(&tour.window, false);
+    composeApplication(*tour.app);
     tour.window.setCentralWidget(tour.app);
     tour.window.show();
     if (!QTest::qWaitForWindowExposed(&tour.window)) {
@@ -139,7 +206,43 @@ int main(int argc, char** argv) {
         QTest::mouseClick(firstRun->button(), Qt::LeftButton);
     }
     tour.waitFor(RootScreen::MainShell);
-    tour.shoot(QStringLiteral("06_signed_in"));
+    addSampleRecords();
+    if (auto* dashboard = tour.openShellPage<DashboardPage>(QStringLiteral("dashboard"))) {
+        QTest::mouseClick(dashboard->refreshButton(), Qt::LeftButton);
+        tour.settle();
+    }
+    tour.shoot(QStringLiteral("06_shell_1280"));
+    tour.resizeTo(700);
+    tour.shoot(QStringLiteral("06_shell_700"));
+    tour.resizeTo(1280);
+    if (auto* settings =
+            tour.openShellPage<SystemSettingsPage>(QStringLiteral("system_settings"))) {
+        QTest::qWaitFor([&] { return settings->loaded(); }, 20000);
+        tour.settle();
+        tour.shoot(QStringLiteral("06b_settings_1280"));
+        tour.resizeTo(700);
+        tour.shoot(QStringLiteral("06b_settings_700"));
+        tour.resizeTo(1280);
+    }
+    {
+        ResetDialog reset(QStringLiteral("admin"), &tour.window);
+        tour.shootWidget(QStringLiteral("06c_reset_dialog"), &reset);
+    }
+    {
+        GenericTablePage table(
+            QStringLiteral("السجلات"),
+            TableRegistry::byNames({QStringLiteral("customers"), QStringLiteral("suppliers")}),
+            false, AuthService::instance().currentUser());
+        table.setWindowTitle(QStringLiteral("Dr. Ostrel Dizaz"));
+        table.resize(1280, 720);
+        table.show();
+        QTest::qWaitFor([&] { return !table.state().loading(); }, 20000);
+        tour.shootWidget(QStringLiteral("06d_generic_table"), &table);
+        const Row first = table.model()->rowCount() > 0 ? table.model()->rowAt(0) : Row();
+        EditRecordDialog edit(TableRegistry::byName(QStringLiteral("customers")), &first, &table);
+        tour.shootWidget(QStringLiteral("06e_edit_dialog"), &edit);
+    }
+    tour.shell()->openPage(0);
 
     // A colleague with a temporary password, made by the administrator.
     AuthService::instance().createUser(

@@ -1,6 +1,7 @@
 #include "screens/shell/main_shell_view.h"
 
 #include "screens/shell/shell_texts.h"
+#include "ui/app_theme.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
 #include "ui/page_frames.h"
@@ -38,6 +39,21 @@ QPushButton* iconButton(const QString& icon, const QString& text, QWidget* paren
     return button;
 }
 
+// The application's logo, or a store icon when the image cannot be loaded.
+QLabel* brandLogo(int height, int fallbackSize, QWidget* parent) {
+    auto* logo = new QLabel(parent);
+    logo->setAlignment(Qt::AlignCenter);
+    const QPixmap image(QStringLiteral(":/assets/images/logo.png"));
+    if (!image.isNull()) {
+        logo->setPixmap(image.scaledToHeight(height, Qt::SmoothTransformation));
+        return logo;
+    }
+    onThemeChange(logo, [logo, fallbackSize] {
+        logo->setPixmap(MaterialIcon::pixmap("store", AppTheme::primary(logo), fallbackSize));
+    });
+    return logo;
+}
+
 QWidget* notYetAvailablePage(const PageItem& item) {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
@@ -61,7 +77,17 @@ MainShell::MainShell(const AppUser& user, std::function<void()> onLogout,
     }
     _root = new QHBoxLayout(this);
     _side = new SurfaceBox(this);
-    _sideColumn = new QVBoxLayout(_side);
+    // The panel's contents scroll when they do not fit its height.
+    auto* sideScroll = new QScrollArea(_side);
+    sideScroll->setWidgetResizable(true);
+    sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* sideContent = new QWidget(sideScroll);
+    _sideColumn = new QVBoxLayout(sideContent);
+    sideScroll->setWidget(sideContent);
+    auto* sideOuter = new QVBoxLayout(_side);
+    sideOuter->setContentsMargins(0, 0, 0, 0);
+    sideOuter->addWidget(sideScroll);
     _root->addWidget(_side);
     auto* column = new QVBoxLayout;
     column->setSpacing(5);
@@ -160,9 +186,12 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
         into->addWidget(toggle);
     }
     QWidget* owner = drawerForm ? _drawer : _side;
+    if (compact)
+        into->addWidget(brandLogo(38, 38, owner));
     if (!compact) {
-        auto* brand = new QWidget(owner);
-        auto* brandColumn = new QVBoxLayout(brand);
+        auto* brand = new WexaCard(owner);
+        QVBoxLayout* brandColumn = brand->body();
+        brandColumn->addWidget(brandLogo(52, 34, brand));
         if (!drawerForm) {
             auto* name = new QLabel(InstallationBindingService::instance().companyName().isEmpty()
                                         ? shell_text::kDefaultBusinessName
@@ -170,12 +199,20 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
                                     brand);
             name->setAlignment(Qt::AlignCenter);
             name->setWordWrap(true);
+            QFont bold = name->font();
+            bold.setWeight(QFont::ExtraBold);
+            name->setFont(bold);
             brandColumn->addWidget(name);
-            if (!_state.branchLabel().isEmpty())
-                brandColumn->addWidget(new QLabel(_state.branchLabel(), brand));
+            if (!_state.branchLabel().isEmpty()) {
+                auto* branch = new QLabel(_state.branchLabel(), brand);
+                branch->setAlignment(Qt::AlignCenter);
+                brandColumn->addWidget(branch);
+            }
         }
-        brandColumn->addWidget(new PyMuted(shell_text::kCurrentUser, brand));
-        brandColumn->addWidget(new QLabel(_state.user().displayName(), brand));
+        brandColumn->addWidget(new PyMuted(shell_text::kCurrentUser, brand, Qt::AlignCenter));
+        auto* userName = new QLabel(_state.user().displayName(), brand);
+        userName->setAlignment(Qt::AlignCenter);
+        brandColumn->addWidget(userName);
         into->addWidget(brand);
     }
     into->addSpacing(8);
@@ -185,7 +222,8 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
         button->setToolTip(allowed[i].title);
         button->setCheckable(true);
         button->setChecked(i == _state.openPage());
-        button->setFlat(i != _state.openPage());
+        // The open page's button is filled in the primary colour, the others plain.
+        button->setProperty("variant", i == _state.openPage() ? "navOpen" : "nav");
         connect(button, &QPushButton::clicked, this, [this, i, drawerForm] {
             if (drawerForm)
                 _drawer->hide();
@@ -197,6 +235,7 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
     }
     into->addSpacing(10);
     auto* signOut = iconButton("logout", compact ? QString() : shell_text::kSignOut, owner);
+    signOut->setProperty("variant", "nav");
     signOut->setToolTip(shell_text::kSignOut);
     connect(signOut, &QPushButton::clicked, this, [this] { _onLogout(); });
     into->addWidget(signOut);
@@ -242,12 +281,13 @@ void MainShell::rebuildHeader() {
     _back = iconButton("arrow_back", desktop ? shell_text::kBack : QString(), _header);
     _back->setToolTip(shell_text::kBack);
     _back->setEnabled(!_state.history().isEmpty());
+    _back->setProperty("variant", "outlined");
     connect(_back, &QPushButton::clicked, this, &MainShell::goBack);
     _headerRow->addWidget(_back);
     _headerRow->addStretch();
     if (!_state.branchLabel().isEmpty()) {
         auto* chip = iconButton("store", _state.branchLabel(), _header);
-        chip->setFlat(true);
+        chip->setProperty("variant", "outlined");
         chip->setMaximumWidth(desktop ? 220 : 145);
         if (_state.canSwitchBranch()) {
             chip->setText(_state.branchLabel() + QStringLiteral(" ▾"));

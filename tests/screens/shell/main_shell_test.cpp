@@ -1,7 +1,12 @@
 #include "screens/shell/main_shell_view.h"
 
+#include "app_composition.h"
+#include "context/branch_context_service.h"
+#include "context/tenant_database.h"
 #include "fixtures/access_fixture.h"
+#include "screens/frame/app_root_view.h"
 #include "screens/frame/frame_test_support.h"
+#include "screens/shell/dashboard_view.h"
 #include "screens/shell/shell_texts.h"
 
 #include <QLabel>
@@ -166,6 +171,64 @@ TEST_F(MainShellWidgetTest, PhoneBackClosesTheDrawerFirst) {
     EXPECT_EQ(shell.state().openPage(), 2);
     shell.handlePhoneSystemBack();
     EXPECT_EQ(shell.state().openPage(), 0);
+}
+
+TEST_F(MainShellWidgetTest, BackIsDisabledAfterABranchSwitch) {
+    // The tenant bound with a second active branch.
+    PharmacyTenantBinding binding = test::sampleBinding();
+    binding.allowedBranches = {binding.homeBranch,
+                               {"branch-2", "north", "فرع الشمال", false, true}};
+    auto& bindings = InstallationBindingService::instance();
+    bindings.useFolders({folders.appSupport(), folders.documents()});
+    bindings._saveBinding(binding);
+    bindings.init();
+    openTenantDatabase();
+    BranchContextService::instance().initializeLocalSchema();
+    const AppUser admin = signInAsAdmin();
+    MainShell shell(admin, [] {}, {});
+    shell.chooseBranch = [](QWidget*) { return QStringLiteral("branch-2"); };
+    shell.resize(1300, 800);
+    shell.show();
+    ASSERT_TRUE(waitUntil([&] { return shell.pageWidget() != nullptr; }));
+    ASSERT_TRUE(shell.state().canSwitchBranch());
+    const int builtBefore = shell.pagesBuilt();
+    QTest::mouseClick(shell.sideButtons().at(3), Qt::LeftButton);
+    ASSERT_TRUE(shell.backButton()->isEnabled());
+
+    auto* chip = qobject_cast<QPushButton*>(shell.branchChip());
+    ASSERT_NE(chip, nullptr);
+    QTest::mouseClick(chip, Qt::LeftButton);
+    EXPECT_EQ(shell.state().branchId(), "branch-2");
+    EXPECT_EQ(BranchContextService::instance().currentBranchId(), "branch-2");
+    EXPECT_EQ(shell.state().openPage(), 0);
+    EXPECT_FALSE(shell.backButton()->isEnabled());
+    // The first page is built anew for the new branch.
+    EXPECT_EQ(shell.pagesBuilt(), builtBefore + 2);
+}
+
+class ComposedAppTest : public test::AccessFixture {};
+
+TEST_F(ComposedAppTest, ASignedInUserWorksInTheShellAndSignsOutThroughIt) {
+    const AppUser admin = signInAsAdmin();
+    WexaApp app;
+    composeApplication(app);
+    app.resize(1300, 800);
+    app.show();
+    ASSERT_TRUE(waitUntil([&] { return !app.state().loading(); }));
+    app.state().onLoggedIn(admin);
+    ASSERT_EQ(app.currentKind(), RootScreen::MainShell);
+    auto* shell = qobject_cast<MainShell*>(app.currentScreen());
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(shell->sideButtons().size(), 12);
+    // The shell opens on the dashboard; its figures load before signing out.
+    ASSERT_TRUE(waitUntil([&] {
+        auto* dashboard = qobject_cast<DashboardPage*>(shell->pageWidget());
+        return dashboard != nullptr && dashboard->loaded();
+    }));
+    QTest::mouseClick(shell->signOutButton(), Qt::LeftButton);
+    EXPECT_EQ(app.currentKind(), RootScreen::Login);
+    EXPECT_FALSE(auth().currentUser().has_value());
+    app.state().lastSessionRemoval().waitForFinished();
 }
 
 }  // namespace

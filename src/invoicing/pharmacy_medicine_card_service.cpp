@@ -1,0 +1,238 @@
+#include "invoicing/pharmacy_medicine_card_service.h"
+
+#include "access/authorization_guard.h"
+#include "db/app_database.h"
+#include "invoicing/medicine_card_texts.h"
+#include "support/time_text.h"
+#include "support/values.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace wexa {
+namespace {
+
+using namespace medicine_card_text;
+
+const QString kPermission = QStringLiteral("pharmacy.edit");
+
+// A field counts as missing when absent or null.
+bool has(const Row& fields, const QString& key) {
+    const QVariant value = fields.value(key);
+    return value.isValid() && !value.isNull();
+}
+
+QString text(const Row& fields, const QString& key, const QString& fallback) {
+    const QString value = toText(fields.value(key)).trimmed();
+    return value.isEmpty() ? fallback : value;
+}
+
+double positive(const Row& fields, const QString& key) {
+    const double number = toDoubleCommaAsPoint(fields.value(key));
+    return number > 0 ? number : 1.0;
+}
+
+QVariant nullablePositive(const Row& fields, const QString& key) {
+    const double number = toDoubleCommaAsPoint(fields.value(key));
+    return number > 0 ? QVariant(number) : QVariant();
+}
+
+bool flag(const Row& fields, const QString& key, bool fallback) {
+    if (!has(fields, key)) {
+        return fallback;
+    }
+    const QVariant value = fields.value(key);
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+            return value.toBool();
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            return value.toDouble() != 0;
+        default:
+            break;
+    }
+    const QString word = toText(value).trimmed().toLower();
+    for (const char* yes : {"1", "true", "yes", "y", "on"}) {
+        if (word == QLatin1String(yes)) {
+            return true;
+        }
+    }
+    for (const char* no : {"0", "false", "no", "n", "off"}) {
+        if (word == QLatin1String(no)) {
+            return false;
+        }
+    }
+    return fallback;
+}
+
+QString unitCode(const Row& fields, const QString& key) {
+    const QString code = toText(fields.value(key)).trimmed().toUpper();
+    if (code == QLatin1String("BASE") || code == QLatin1String("STRIP")) {
+        return code;
+    }
+    return QStringLiteral("BOX");
+}
+
+// Halves away from zero, kept between 1 and 2^31 as the carton size always was.
+qint64 piecesPerCarton(double unitsPerStrip, double stripsPerBox) {
+    const double rounded = std::round(unitsPerStrip * stripsPerBox);
+    if (!(rounded >= 1)) {
+        return 1;
+    }
+    return rounded > 2147483648.0 ? 2147483648LL : static_cast<qint64>(rounded);
+}
+
+Row cardValues(qint64 itemId, const Row& fields, const QString& now) {
+    Row card;
+    card.append("item_id", itemId);
+    card.append("is_medicine", flag(fields, "is_medicine", true) ? 1 : 0);
+    for (const char* column : {"generic_name", "active_ingredient"}) {
+        card.append(column, fields.value(column));
+    }
+    const QString strengthKey = has(fields, "strength") ? "strength" : "concentration";
+    const QString concentrationKey = has(fields, "concentration") ? "concentration" : "strength";
+    card.append("strength", fields.value(strengthKey));
+    card.append("concentration", fields.value(concentrationKey));
+    for (const char* column : {"dosage_form", "manufacturer", "atc_code"}) {
+        card.append(column, fields.value(column));
+    }
+    card.append("requires_prescription", flag(fields, "requires_prescription", false) ? 1 : 0);
+    card.append("controlled_schedule", text(fields, "controlled_schedule", "NONE"));
+    card.append("reorder_point", toDoubleCommaAsPoint(fields.value("reorder_point")));
+    card.append("min_stock", toDoubleCommaAsPoint(fields.value("min_stock")));
+    card.append("storage_notes", fields.value("storage_notes"));
+    card.append("pack_size", fields.value("pack_size"));
+    card.append("base_unit_name", text(fields, "base_unit_name", kBaseUnitName));
+    card.append("strip_unit_name", text(fields, "strip_unit_name", kStripUnitName));
+    card.append("box_unit_name", text(fields, "box_unit_name", kBoxUnitName));
+    card.append("units_per_strip", positive(fields, "units_per_strip"));
+    card.append("strips_per_box", positive(fields, "strips_per_box"));
+    card.append("allow_base_sale", flag(fields, "allow_base_sale", false) ? 1 : 0);
+    card.append("allow_strip_sale", flag(fields, "allow_strip_sale", false) ? 1 : 0);
+    card.append("allow_box_sale", flag(fields, "allow_box_sale", true) ? 1 : 0);
+    for (const char* column : {"sale_price_base", "sale_price_strip", "sale_price_box"}) {
+        card.append(column, nullablePositive(fields, column));
+    }
+    card.append("default_sale_unit", unitCode(fields, "default_sale_unit"));
+    card.append("purchase_unit_code", unitCode(fields, "purchase_unit_code"));
+    card.append("updated_at", now);
+    card.append("sync_status", QStringLiteral("pending"));
+    card.append("sync_error", QVariant());
+    return card;
+}
+
+// The item columns copied from the card, each only when the item table has it.
+Row itemValues(const Row& card, const Row& fields, const QStringList& itemColumns) {
+    Row values;
+    const auto put = [&](const QString& column, const QVariant& value) {
+        if (itemColumns.contains(column)) {
+            values.append(column, value);
+        }
+    };
+    put("pieces_per_carton", piecesPerCarton(toDouble(card.value("units_per_strip")),
+                                             toDouble(card.value("strips_per_box"))));
+    put("purchase_unit_name", card.value("box_unit_name"));
+    put("min_stock", toDoubleCommaAsPoint(fields.value("min_stock")));
+    put("reorder_level", toDoubleCommaAsPoint(fields.value(
+                             has(fields, "reorder_point") ? "reorder_point" : "min_stock")));
+    const QVariant boxPrice = card.value("sale_price_box");
+    if (!boxPrice.isNull()) {
+        put("sale_price", boxPrice);
+    }
+    return values;
+}
+
+// Sets the values on the item unless it holds them all already: an update that
+// changes nothing would mark a synchronised item pending again.
+void updateItemTx(Transaction& tx, qint64 itemId, const Row& values) {
+    QStringList assignments;
+    QStringList differences;
+    QVariantList args;
+    for (const auto& [column, value] : values) {
+        args.append(value);
+        const QString name = QStringLiteral("\"%1\"").arg(column);
+        const QString parameter = QStringLiteral("?%1").arg(args.size());
+        assignments.append(name + QStringLiteral(" = ") + parameter);
+        differences.append(name + QStringLiteral(" IS NOT ") + parameter);
+    }
+    args.append(itemId);
+    tx.rawUpdate(QStringLiteral("UPDATE items SET %1 WHERE id = ?%2 AND (%3)")
+                     .arg(assignments.join(QStringLiteral(", ")))
+                     .arg(args.size())
+                     .arg(differences.join(QStringLiteral(" OR "))),
+                 args);
+}
+
+}  // namespace
+
+PharmacyMedicineCardService& PharmacyMedicineCardService::instance() {
+    static PharmacyMedicineCardService service;
+    return service;
+}
+
+void PharmacyMedicineCardService::ensureSchema() const {
+    AppDatabase::instance().db().execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS pharmacy_drug_profiles ("
+                       "item_id INTEGER PRIMARY KEY, "
+                       "is_medicine INTEGER NOT NULL DEFAULT 1, "
+                       "generic_name TEXT, active_ingredient TEXT, strength TEXT, "
+                       "concentration TEXT, dosage_form TEXT, manufacturer TEXT, atc_code TEXT, "
+                       "requires_prescription INTEGER NOT NULL DEFAULT 0, "
+                       "controlled_schedule TEXT NOT NULL DEFAULT 'NONE', "
+                       "reorder_point REAL NOT NULL DEFAULT 0, min_stock REAL NOT NULL DEFAULT 0, "
+                       "storage_notes TEXT, pack_size TEXT, "
+                       "base_unit_name TEXT NOT NULL DEFAULT '%1', "
+                       "strip_unit_name TEXT NOT NULL DEFAULT '%2', "
+                       "box_unit_name TEXT NOT NULL DEFAULT '%3', "
+                       "units_per_strip REAL NOT NULL DEFAULT 1, "
+                       "strips_per_box REAL NOT NULL DEFAULT 1, "
+                       "allow_base_sale INTEGER NOT NULL DEFAULT 0, "
+                       "allow_strip_sale INTEGER NOT NULL DEFAULT 0, "
+                       "allow_box_sale INTEGER NOT NULL DEFAULT 1, "
+                       "sale_price_base REAL, sale_price_strip REAL, sale_price_box REAL, "
+                       "default_sale_unit TEXT NOT NULL DEFAULT 'BOX', "
+                       "purchase_unit_code TEXT NOT NULL DEFAULT 'BOX', "
+                       "created_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP, updated_at TEXT, "
+                       "local_uuid TEXT, server_id TEXT, "
+                       "sync_status TEXT NOT NULL DEFAULT 'pending', sync_error TEXT)")
+            .arg(kBaseUnitName, kStripUnitName, kBoxUnitName));
+}
+
+void PharmacyMedicineCardService::saveMedicineProfile(qint64 itemId, const Row& fields) const {
+    AuthorizationGuard::require(kPermission);
+    if (itemId < 1) {
+        return;
+    }
+    ensureSchema();
+    const QString now = nowStamp();
+    Row card = cardValues(itemId, fields, now);
+    AppDatabase::instance().db().transaction([&](Transaction& tx) {
+        const bool exists = !tx.rawQuery(
+                                   "SELECT item_id FROM pharmacy_drug_profiles "
+                                   "WHERE item_id = ? LIMIT 1",
+                                   {itemId})
+                                 .isEmpty();
+        if (exists) {
+            Row changes = card;
+            changes.remove("item_id");
+            tx.update("pharmacy_drug_profiles", changes, "item_id = ?", {itemId});
+        } else {
+            Row inserted = card;
+            inserted.append("created_at", now);
+            tx.insert("pharmacy_drug_profiles", inserted, ConflictRule::Replace);
+        }
+        QStringList itemColumns;
+        for (const Row& column : tx.rawQuery("SELECT name FROM pragma_table_info('items')")) {
+            itemColumns.append(toText(column.valueAt(0)));
+        }
+        const Row values = itemValues(card, fields, itemColumns);
+        if (!values.isEmpty()) {
+            updateItemTx(tx, itemId, values);
+        }
+    });
+}
+
+}  // namespace wexa

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "support/row.h"
+
+#include <QString>
+
+namespace wexa {
+
+// The medicine card of an item (pharmacy_drug_profiles): names and strength,
+// prescription and control class, reorder point, minimum stock and the
+// three-level units. Saving a card also copies what other screens read from the
+// item itself (carton size, purchase unit name, minimum stock, reorder level,
+// sale price) into the item's row. Stateless.
+class PharmacyMedicineCardService {
+public:
+    static PharmacyMedicineCardService& instance();
+
+    // Writes the card of the item and the item's copied columns in one
+    // transaction, so the item never disagrees with its card. `fields` holds
+    // card columns by name (any may be missing; other keys are ignored).
+    // Requires pharmacy.edit of the signed-in user; an item id below 1 writes
+    // nothing.
+    void saveMedicineProfile(qint64 itemId, const Row& fields) const;
+
+    // Creates the card table when it is still missing.
+    void ensureSchema() const;
+
+private:
+    PharmacyMedicineCardService() = default;
+};
+
+}  // namespace wexa

@@ -1,0 +1,236 @@
+#include "screens/shell/generic_table_logic.h"
+
+#include "records/generic_repository.h"
+#include "screens/shell/shell_texts.h"
+#include "support/errors.h"
+#include "support/values.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+#include <exception>
+
+namespace wexa {
+
+namespace {
+
+QString failureText(const std::exception& error) {
+    if (const auto* app = dynamic_cast<const AppError*>(&error))
+        return app->message();
+    return QString::fromUtf8(error.what());
+}
+
+}  // namespace
+
+namespace record_form {
+
+bool isWholeNumberColumn(const QString& column) {
+    static const QRegularExpression pattern(QStringLiteral("(^|_)id$|^is_"));
+    return pattern.match(column).hasMatch();
+}
+
+bool isNumericColumn(const QString& column) {
+    static const QStringList amounts{"total",
+                                     "subtotal",
+                                     "cash",
+                                     "bank",
+                                     "tax",
+                                     "balance",
+                                     "quantity",
+                                     "price",
+                                     "sale_price",
+                                     "purchase_price",
+                                     "salary",
+                                     "cost",
+                                     "discount_amount",
+                                     "discount_percent",
+                                     "account_due"};
+    return isWholeNumberColumn(column) || amounts.contains(column);
+}
+
+QVariant valueFor(const QString& column, const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QVariant();
+    bool ok = false;
+    if (isWholeNumberColumn(column)) {
+        const qint64 whole = trimmed.toLongLong(&ok);
+        return ok ? QVariant(whole) : QVariant(trimmed);
+    }
+    if (isNumericColumn(column)) {
+        const double number = trimmed.toDouble(&ok);
+        return ok ? QVariant(number) : QVariant(trimmed);
+    }
+    return trimmed;
+}
+
+QList<EditField> fields(const TableDefinition& definition, const Row* row) {
+    QList<EditField> out;
+    for (const QString& column : definition.formFields()) {
+        EditField field;
+        field.column = column;
+        field.label = definition.label(column);
+        field.required = definition.requiredFields().contains(column);
+        field.numeric = isNumericColumn(column);
+        field.multiline = column.contains("notes") || column.contains("description");
+        if (row != nullptr)
+            field.initialText = GenericTableState::cellText(row->value(column));
+        out.append(field);
+    }
+    return out;
+}
+
+EditOutcome collect(const TableDefinition& definition, const QStringList& texts) {
+    Row values;
+    const QStringList& columns = definition.formFields();
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString& column = columns[i];
+        const QString text = texts.value(i).trimmed();
+        if (text.isEmpty() && definition.requiredFields().contains(column))
+            return {std::nullopt, definition.label(column) + shell_text::kRequiredSuffix};
+        values.append(column, valueFor(column, text));
+    }
+    return {values, {}};
+}
+
+}  // namespace record_form
+
+GenericTableState::GenericTableState(QString title, QList<TableDefinition> tables, bool readOnly,
+                                     std::optional<AppUser> user, QString permissionPrefix)
+    : _title(std::move(title)),
+      _tables(std::move(tables)),
+      _readOnly(readOnly),
+      _user(std::move(user)),
+      _prefix(std::move(permissionPrefix)) {
+    Q_ASSERT(!_tables.isEmpty());
+}
+
+QString GenericTableState::permissionPrefix() const {
+    if (!_prefix.trimmed().isEmpty())
+        return _prefix.trimmed();
+    const QString& table = current().name();
+    if (table == "customers" || table == "suppliers" || table == "employees" ||
+        table == "accounts" || table == "assets")
+        return table;
+    static const QStringList inventory{"items", "stores", "sales_packages", "sales_package_items"};
+    if (inventory.contains(table))
+        return QStringLiteral("inventory");
+    if (table == "vouchers" || table == "expense_vouchers")
+        return QStringLiteral("payments");
+    return {};
+}
+
+bool GenericTableState::can(TableAction action) const {
+    if (_readOnly)
+        return false;
+    const QString prefix = permissionPrefix();
+    if (prefix.isEmpty() || !_user)
+        return true;
+    static const char* const names[] = {"create", "edit", "delete"};
+    return _user->hasPermission(prefix + "." + names[static_cast<int>(action)]);
+}
+
+QStringList GenericTableState::shownColumns() const {
+    QStringList shown;
+    for (const QString& column : current().listColumns()) {
+        if (current().columns().contains(column))
+            shown.append(column);
+    }
+    return shown;
+}
+
+bool GenericTableState::selectTable(int index) {
+    if (index < 0 || index >= _tables.size() || index == _current)
+        return false;
+    _current = index;
+    return true;
+}
+
+bool GenericTableState::setTables(const QList<TableDefinition>& tables) {
+    if (tables.isEmpty())
+        return false;
+    const QString name = current().name();
+    int found = -1;
+    for (int i = 0; i < tables.size(); ++i) {
+        if (tables[i].name() == name)
+            found = i;
+    }
+    _tables = tables;
+    if (found >= 0) {
+        _current = found;
+        return false;
+    }
+    _current = 0;
+    _rows.clear();
+    searchText.clear();
+    return true;
+}
+
+GenericTableState::LoadTicket GenericTableState::beginLoad() {
+    _loading = true;
+    return {++_serial, current(), searchText};
+}
+
+Rows GenericTableState::list(const LoadTicket& ticket) {
+    ListOptions options;
+    options.search = ticket.search;
+    return GenericRepository::instance().list(ticket.table, options);
+}
+
+bool GenericTableState::finishLoad(const LoadTicket& ticket, const std::optional<Rows>& rows) {
+    // A load overtaken by a newer one changes nothing: the newest request wins.
+    if (ticket.serial != _serial)
+        return false;
+    _loading = false;
+    if (!rows || ticket.table.name() != current().name())
+        return false;
+    _rows = *rows;
+    return true;
+}
+
+QString GenericTableState::insert(const Row& values) const {
+    try {
+        GenericRepository::instance().insert(current(), values);
+        return {};
+    } catch (const std::exception& error) {
+        return shell_text::kSaveFailedPrefix + failureText(error);
+    }
+}
+
+QString GenericTableState::update(const Row& row, const Row& values) const {
+    try {
+        GenericRepository::instance().update(current(), rowId(row), values);
+        return {};
+    } catch (const std::exception& error) {
+        return shell_text::kSaveFailedPrefix + failureText(error);
+    }
+}
+
+QString GenericTableState::remove(const Row& row) const {
+    try {
+        GenericRepository::instance().remove(current(), rowId(row));
+        return {};
+    } catch (const std::exception& error) {
+        return shell_text::kDeleteFailedPrefix + failureText(error);
+    }
+}
+
+qint64 GenericTableState::rowId(const Row& row) {
+    bool ok = false;
+    const qint64 id = cellText(row.value("id")).toLongLong(&ok);
+    return ok ? id : 0;
+}
+
+QString GenericTableState::editMessage(const Row& row) {
+    return shell_text::kEditMessagePrefix + cellText(row.value("id")) + shell_text::kQuestionMark;
+}
+
+QString GenericTableState::deleteMessage(const Row& row) {
+    return shell_text::kDeleteMessagePrefix + cellText(row.value("id")) + shell_text::kQuestionMark;
+}
+
+QString GenericTableState::cellText(const QVariant& value) {
+    return value.isNull() ? QString() : toText(value);
+}
+
+}  // namespace wexa

@@ -1,0 +1,180 @@
+#include "screens/shell/system_settings_logic.h"
+
+#include "access/auth_service.h"
+#include "context/api_config_service.h"
+#include "db/app_database.h"
+#include "screens/shell/shell_texts.h"
+
+namespace wexa {
+
+namespace {
+
+CustomerLoginProvisioner* installedProvisioner = nullptr;
+SyncStatusReader* installedReader = nullptr;
+
+// The cloud transfer is not part of this build: its counters read as zero.
+class ZeroSyncStatus : public SyncStatusReader {
+public:
+    SyncQueueStatus getStatus() override { return {}; }
+    bool transferAvailable() const override { return false; }
+};
+
+}  // namespace
+
+CustomerLoginProvisioner* CustomerLoginProvisioner::current() {
+    return installedProvisioner;
+}
+
+void CustomerLoginProvisioner::install(CustomerLoginProvisioner* provisioner) {
+    installedProvisioner = provisioner;
+}
+
+SyncStatusReader& SyncStatusReader::current() {
+    static ZeroSyncStatus zeros;
+    return installedReader != nullptr ? *installedReader : zeros;
+}
+
+void SyncStatusReader::install(SyncStatusReader* reader) {
+    installedReader = reader;
+}
+
+SystemSettingsState::SystemSettingsState(AppUser user) : _user(std::move(user)) {}
+
+SystemSettingsState::Loaded SystemSettingsState::read() {
+    Loaded loaded;
+    loaded.settings = AppSettingsService::instance().getSettings();
+    loaded.apiAddress = ApiConfigService::instance().apiBaseUrl();
+    loaded.status = SyncStatusReader::current().getStatus();
+    loaded.databasePath = AppDatabase::instance().databasePath();
+    return loaded;
+}
+
+void SystemSettingsState::apply(const Loaded& loaded) {
+    theme = loaded.settings.theme;
+    language = loaded.settings.language;
+    databasePath = loaded.databasePath;
+    apiAddress = loaded.apiAddress;
+    syncStatus = loaded.status;
+}
+
+QList<std::pair<QString, QString>> SystemSettingsState::statusItems() const {
+    using namespace shell_text;
+    if (!syncStatus)
+        return {};
+    const SyncQueueStatus& s = *syncStatus;
+    return {
+        {kUnsyncedRows, QString::number(s.unsyncedRows)},
+        {kOutboxPending, QString::number(s.outboxPending)},
+        {kOutboxFailed, QString::number(s.outboxFailed)},
+        {kConflicts, QString::number(s.conflicts)},
+        {kWaitingForMerge, QString::number(s.waitingForMerge)},
+        {kLastSync, s.lastManualTransfer.isEmpty() ? kNeverSynced : s.lastManualTransfer},
+    };
+}
+
+bool SystemSettingsState::canResetDatabase() const {
+    return DatabaseResetService::canReset(_user);
+}
+
+bool SystemSettingsState::syncButtonEnabled() const {
+    return !syncing && SyncStatusReader::current().transferAvailable();
+}
+
+void SystemSettingsState::saveAppearance() const {
+    AppSettingsService::instance().updateThemeLanguage(language, theme);
+}
+
+bool SystemSettingsState::mayProvisionCustomers() {
+    if (_user.hasPermission(QStringLiteral("users.manage")))
+        return true;
+    message = shell_text::kNoCustomerLoginPermission;
+    return false;
+}
+
+QList<ProvisionedLogin> SystemSettingsState::provisionCustomers() {
+    CustomerLoginProvisioner* provisioner = CustomerLoginProvisioner::current();
+    if (provisioner == nullptr)
+        return {};
+    const QList<ProvisionedLogin> created = provisioner->provisionMissingCustomerAccounts();
+    message = created.isEmpty() ? shell_text::kNoNewCustomers
+                                : shell_text::kProvisionedPrefix + QString::number(created.size()) +
+                                      shell_text::kProvisionedSuffix;
+    return created;
+}
+
+QString SystemSettingsState::credentialsText(const QList<ProvisionedLogin>& logins) {
+    QStringList blocks;
+    for (const ProvisionedLogin& login : logins) {
+        blocks.append(shell_text::kUsernamePrefix + login.username + "\n" +
+                      shell_text::kTemporaryPasswordPrefix + login.temporaryPassword);
+    }
+    return blocks.join(QStringLiteral("\n\n"));
+}
+
+bool SystemSettingsState::mayEditApi() {
+    if (_user.isWexaSuperAdmin())
+        return true;
+    message = shell_text::kApiVendorOnly;
+    return false;
+}
+
+void SystemSettingsState::saveApi(const QString& address) {
+    ApiConfigService::instance().setApiBaseUrl(address);
+    message = shell_text::kApiSaved;
+}
+
+bool SystemSettingsState::mayStartReset() {
+    if (!canResetDatabase()) {
+        message = shell_text::kResetAdminOnly;
+        return false;
+    }
+    return !syncing && !resetting;
+}
+
+bool SystemSettingsState::checkResetRequest(ResetRequest& request) {
+    request.reason = request.reason.trimmed();
+    request.phrase = request.phrase.trimmed();
+    if (request.reason.size() < 3) {
+        message = shell_text::kResetReasonRequired;
+        return false;
+    }
+    if (request.phrase != shell_text::kResetPhrase) {
+        message = shell_text::kResetPhraseWrong;
+        return false;
+    }
+    if (request.password.isEmpty()) {
+        message = shell_text::kResetPasswordRequired;
+        return false;
+    }
+    return true;
+}
+
+bool SystemSettingsState::passwordMatches(const QString& password) const {
+    // Signing in by name alone could vouch for another account of a similar
+    // name; only the screen's own user may confirm the reset.
+    const std::optional<AppUser> checked =
+        AuthService::instance().authenticate(_user.username, password);
+    return checked.has_value() && checked->id == _user.id;
+}
+
+void SystemSettingsState::refusePassword() {
+    message = shell_text::kResetPasswordWrong;
+}
+
+void SystemSettingsState::startReset() {
+    resetting = true;
+    message = shell_text::kResetRunning;
+}
+
+void SystemSettingsState::finishReset(const DatabaseResetResult& result) {
+    message = shell_text::kResetDonePrefix + QString::number(result.deletedRows) +
+              shell_text::kResetDoneRowsFrom + QString::number(result.clearedTables) +
+              shell_text::kResetDoneTablesSuffix;
+}
+
+void SystemSettingsState::failReset(const QString& failure) {
+    message = shell_text::kResetFailedPrefix + failure;
+    resetting = false;
+}
+
+}  // namespace wexa

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "access/app_user.h"
+#include "context/app_settings_service.h"
+#include "records/database_reset_service.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace wexa {
+
+// One customer portal login just created, with its temporary password shown once.
+struct ProvisionedLogin {
+    QString username;
+    QString temporaryPassword;
+};
+
+// Creates the portal logins of the customers who have none. Whoever composes
+// the application connects the customer account service here.
+class CustomerLoginProvisioner {
+public:
+    virtual ~CustomerLoginProvisioner() = default;
+    // The logins created, in ascending customer id; empty when none was missing.
+    virtual QList<ProvisionedLogin> provisionMissingCustomerAccounts() = 0;
+
+    // nullptr: no provisioner connected yet, and the action is not offered.
+    static CustomerLoginProvisioner* current();
+    static void install(CustomerLoginProvisioner* provisioner);
+};
+
+// The counters of the synchronisation, in the order the card shows them.
+struct SyncQueueStatus {
+    qint64 unsyncedRows = 0;
+    qint64 outboxPending = 0;
+    qint64 outboxFailed = 0;
+    qint64 conflicts = 0;
+    qint64 waitingForMerge = 0;
+    QString lastManualTransfer;  // as stored; empty when there was none
+};
+
+// Reads the synchronisation status. Until the cloud transfer is built the
+// reader in force answers zeros and the transfer cannot be started.
+class SyncStatusReader {
+public:
+    virtual ~SyncStatusReader() = default;
+    virtual SyncQueueStatus getStatus() = 0;
+    // Whether a transfer can be started from the settings screen.
+    virtual bool transferAvailable() const = 0;
+
+    static SyncStatusReader& current();
+    // nullptr puts back the reader of zeros; the caller keeps the reader.
+    static void install(SyncStatusReader* reader);
+};
+
+// What the reset dialog gives back, as typed.
+struct ResetRequest {
+    QString reason;
+    QString password;
+    QString phrase;
+};
+
+// The system settings screen without widgets: what it shows, who may do
+// what, and each action's effect on the message line. Every rule is decided
+// on the screen's user.
+class SystemSettingsState {
+public:
+    explicit SystemSettingsState(AppUser user);
+
+    const AppUser& user() const { return _user; }
+
+    // What one load reads, on any thread.
+    struct Loaded {
+        AppSettings settings;
+        QString apiAddress;
+        SyncQueueStatus status;
+        QString databasePath;
+    };
+    static Loaded read();
+    void apply(const Loaded& loaded);
+
+    QString theme = QStringLiteral("dark");
+    QString language = QStringLiteral("ar");
+    QString databasePath;
+    QString apiAddress;
+    QString message;
+    std::optional<SyncQueueStatus> syncStatus;
+    bool syncing = false;
+    bool resetting = false;
+
+    // The six items of the status strip: label and value.
+    QList<std::pair<QString, QString>> statusItems() const;
+
+    bool canResetDatabase() const;
+    bool showsTechnicalSettings() const { return _user.isWexaSuperAdmin(); }
+    bool syncButtonEnabled() const;
+    bool statusButtonEnabled() const { return !syncing; }
+    bool resetButtonEnabled() const { return !syncing && !resetting; }
+
+    // Appearance: stores the chosen language and theme (settings.edit).
+    void saveAppearance() const;
+
+    // Customer logins: false, with the message set, when the user may not.
+    bool mayProvisionCustomers();
+    // Creates the missing logins and sets the message; the logins to show once.
+    QList<ProvisionedLogin> provisionCustomers();
+    static QString credentialsText(const QList<ProvisionedLogin>& logins);
+
+    // API address: false, with the message set, for anyone but the vendor.
+    bool mayEditApi();
+    void saveApi(const QString& address);
+
+    // The reset flow. Before the dialog: false, with the message set when
+    // the user may not; false without a word while a transfer or reset runs.
+    bool mayStartReset();
+    // The typed answers checked in order (reason, phrase, then a password
+    // given at all); sets the message and answers false at the first refusal.
+    bool checkResetRequest(ResetRequest& request);
+    // The password against the screen's user's own account: the account that
+    // signs in with it must be this user (by id). On any thread.
+    bool passwordMatches(const QString& password) const;
+    void refusePassword();
+    void startReset();
+    void finishReset(const DatabaseResetResult& result);
+    void failReset(const QString& failure);
+
+private:
+    AppUser _user;
+};
+
+}  // namespace wexa

@@ -1,0 +1,553 @@
+#include "screens/shell/system_settings_view.h"
+
+#include "records/table_registry.h"
+#include "screens/shell/generic_table_view.h"
+#include "screens/shell/shell_texts.h"
+#include "support/errors.h"
+#include "ui/app_theme.h"
+#include "ui/background_task.h"
+#include "ui/dialogs.h"
+#include "ui/feedback.h"
+#include "ui/icons.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <variant>
+
+namespace wexa {
+
+namespace {
+
+SettingsDialogs* installedDialogs = nullptr;
+
+QString failureText(const std::exception& error) {
+    if (const auto* app = dynamic_cast<const AppError*>(&error))
+        return app->message();
+    return QString::fromUtf8(error.what());
+}
+
+QLabel* boldLabel(const QString& text, QWidget* parent = nullptr) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setWeight(QFont::ExtraBold);
+    label->setFont(font);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A path or other left-to-right text that can be selected and copied.
+QLabel* latinText(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setLayoutDirection(Qt::LeftToRight);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton* iconButton(const QString& icon, const QString& text) {
+    auto* button = new QPushButton(MaterialIcon::icon(icon, Qt::white, 18), text);
+    return button;
+}
+
+QWidget* labelled(const QString& label, QWidget* field) {
+    auto* cell = new QWidget;
+    auto* column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+    auto* caption = new QLabel(label);
+    caption->setProperty("role", QStringLiteral("fieldLabel"));
+    caption->setBuddy(field);
+    column->addWidget(caption);
+    column->addWidget(field);
+    return cell;
+}
+
+// A dialog of plain content, right to left, with one closing button.
+void showInformation(QWidget* parent, const QString& title, const QList<QWidget*>& content,
+                     const QString& closeLabel) {
+    QDialog dialog(parent);
+    dialog.setModal(true);
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    dialog.setWindowTitle(title);
+    dialog.setMinimumWidth(620);
+    auto* column = new QVBoxLayout(&dialog);
+    column->setSpacing(10);
+    auto* heading = boldLabel(title);
+    QFont font = heading->font();
+    font.setPixelSize(17);
+    heading->setFont(font);
+    column->addWidget(heading);
+    for (QWidget* part : content)
+        column->addWidget(part);
+    auto* close = new QPushButton(closeLabel);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
+    column->addWidget(close, 0, Qt::AlignLeading);
+    dialog.exec();
+}
+
+class WidgetSettingsDialogs : public SettingsDialogs {
+public:
+    std::optional<ResetRequest> askReset(QWidget* parent, const QString& username) override {
+        ResetDialog dialog(username, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.request();
+    }
+    void showResetDone(QWidget* parent, const DatabaseResetResult& result) override {
+        showInformation(
+            parent, shell_text::kResetDoneTitle,
+            {boldLabel(shell_text::kResetDoneClean), new QLabel(shell_text::kResetDoneBackupAt),
+             latinText(result.backupPath), new PyMuted(shell_text::kResetDoneNote)},
+            shell_text::kResetDoneClose);
+    }
+    void showCustomerLogins(QWidget* parent, const QList<ProvisionedLogin>& logins) override {
+        auto* note = new QLabel(shell_text::kCredentialsText);
+        note->setWordWrap(true);
+        showInformation(parent, shell_text::kCredentialsTitle,
+                        {note, latinText(SystemSettingsState::credentialsText(logins))},
+                        shell_text::kCredentialsSaved);
+    }
+};
+
+}  // namespace
+
+SettingsDialogs& SettingsDialogs::current() {
+    static WidgetSettingsDialogs widgets;
+    return installedDialogs != nullptr ? *installedDialogs : widgets;
+}
+
+void SettingsDialogs::install(SettingsDialogs* dialogs) {
+    installedDialogs = dialogs;
+}
+
+// ---- reset dialog ----
+
+ResetDialog::ResetDialog(const QString& username, QWidget* parent)
+    : QDialog(parent),
+      _reason(new QPlainTextEdit),
+      _password(new QLineEdit),
+      _phrase(new QLineEdit),
+      _continue(new QPushButton(MaterialIcon::icon("delete_forever", Qt::white, 18),
+                                shell_text::kResetContinue)),
+      _cancel(new QPushButton(shell_text::kCancel)) {
+    setModal(true);
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(shell_text::kResetDatabase);
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(10);
+    auto* titleRow = new QHBoxLayout;
+    auto* icon = new QLabel;
+    icon->setPixmap(MaterialIcon::pixmap("warning", QColor(0xFFF59E0B), 24));
+    titleRow->addWidget(icon);
+    auto* title = boldLabel(shell_text::kResetDatabase);
+    QFont font = title->font();
+    font.setPixelSize(17);
+    title->setFont(font);
+    titleRow->addWidget(title, 1);
+    column->addLayout(titleRow);
+
+    auto* content = new QWidget;
+    content->setFixedWidth(620);
+    auto* body = new QVBoxLayout(content);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(10);
+    body->addWidget(boldLabel(shell_text::kResetWarning));
+    auto* keeps = new QLabel(shell_text::kResetKeeps + " " + shell_text::kResetKeptList);
+    keeps->setWordWrap(true);
+    body->addWidget(keeps);
+    _reason->setPlaceholderText(shell_text::kResetReasonHint);
+    _reason->setFixedHeight(_reason->fontMetrics().lineSpacing() * 2 + 20);
+    _reason->setTabChangesFocus(true);
+    body->addWidget(labelled(shell_text::kResetReasonLabel, _reason));
+    _password->setEchoMode(QLineEdit::Password);
+    _password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText |
+                                   Qt::ImhNoAutoUppercase);
+    body->addWidget(labelled(
+        shell_text::kResetPasswordLabelPrefix + username + shell_text::kResetPasswordLabelSuffix,
+        _password));
+    body->addWidget(labelled(shell_text::kResetPhraseLabel, _phrase));
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    scroll->setMinimumWidth(640);
+    column->addWidget(scroll, 1);
+
+    auto* actions = new QHBoxLayout;
+    actions->addStretch();
+    _cancel->setProperty("variant", QStringLiteral("text"));
+    _cancel->setAutoDefault(false);
+    _continue->setAutoDefault(false);
+    _continue->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::error().name()));
+    actions->addWidget(_cancel);
+    actions->addWidget(_continue);
+    column->addLayout(actions);
+    connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(_continue, &QPushButton::clicked, this, &QDialog::accept);
+    _reason->setFocus();
+}
+
+ResetRequest ResetDialog::request() const {
+    return {_reason->toPlainText(), _password->text(), _phrase->text()};
+}
+
+// ---- page ----
+
+SystemSettingsPage::SystemSettingsPage(const AppUser& user, std::function<void()> settingsSaved,
+                                       QWidget* parent)
+    : QWidget(parent), _state(user), _settingsSaved(std::move(settingsSaved)) {
+    using namespace shell_text;
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new PyPageFrame(this);
+    outer->addWidget(frame);
+    frame->addSection(new PageHeader(kPageSystemSettings, kSettingsSubtitle, {}, "settings"));
+
+    // Appearance and the database path.
+    auto* appearance = new WexaCard;
+    _theme = new QComboBox;
+    _theme->addItem(kThemeDark, "dark");
+    _theme->addItem(kThemeLight, "light");
+    _language = new QComboBox;
+    _language->addItem(kLanguageArabic, "ar");
+    _language->addItem(kLanguageEnglish, "en");
+    connect(_theme, &QComboBox::activated, this,
+            [this] { _state.theme = _theme->currentData().toString(); });
+    connect(_language, &QComboBox::activated, this,
+            [this] { _state.language = _language->currentData().toString(); });
+    _saveAppearance = iconButton("save", kSaveAppearance);
+    _saveAppearance->setFixedHeight(48);
+    connect(_saveAppearance, &QPushButton::clicked, this, &SystemSettingsPage::saveAppearance);
+    auto* saveCell = new QWidget;
+    auto* saveColumn = new QVBoxLayout(saveCell);
+    saveColumn->setContentsMargins(0, 0, 0, 0);
+    saveColumn->addStretch();
+    saveColumn->addWidget(_saveAppearance, 0, Qt::AlignLeading);
+    appearance->body()->addWidget(new PyFormGrid(
+        {labelled(kTheme, _theme), labelled(kLanguage, _language), saveCell}, 230, 8, 8));
+    _path = latinText(kDatabasePathPrefix);
+    // A long path is cut rather than widening the page; the tooltip holds it whole.
+    _path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _path->setMaximumHeight(_path->fontMetrics().lineSpacing() * 2 + 4);
+    appearance->body()->addWidget(_path);
+    frame->addSection(appearance);
+
+    // Synchronisation and customer logins.
+    auto* sync = new WexaCard;
+    sync->body()->setSpacing(8);
+    sync->body()->addWidget(boldLabel(kSyncTitle));
+    auto* syncText = new QLabel(kSyncText);
+    syncText->setWordWrap(true);
+    sync->body()->addWidget(syncText);
+    _strip = new WexaSummaryStrip({});
+    _strip->hide();
+    sync->body()->addWidget(_strip);
+    auto* buttons = new PyActionWrap(nullptr, FlowLayout::RunAlignment::Start, 7, 7);
+    _sync = iconButton("sync", kSyncNow);
+    _status = iconButton("refresh", kRefreshStatus);
+    _provision = iconButton("person_add", kProvisionCustomers);
+    connect(_status, &QPushButton::clicked, this, &SystemSettingsPage::refreshSyncStatus);
+    connect(_provision, &QPushButton::clicked, this, &SystemSettingsPage::provisionCustomers);
+    buttons->addWidget(_sync);
+    buttons->addWidget(_status);
+    buttons->addWidget(_provision);
+    sync->body()->addWidget(buttons);
+    _message = boldLabel({});
+    _message->hide();
+    sync->body()->addWidget(_message);
+    frame->addSection(sync);
+
+    // The danger zone, for those who may reset.
+    if (_state.canResetDatabase()) {
+        auto* danger = new WexaCard;
+        danger->body()->setSpacing(8);
+        auto* title = boldLabel(kDangerZoneTitle);
+        title->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::error().name()));
+        danger->body()->addWidget(title);
+        auto* text = new QLabel(kDangerZoneText);
+        text->setWordWrap(true);
+        danger->body()->addWidget(text);
+        auto* row = new QHBoxLayout;
+        _reset = iconButton("delete_forever", kResetDatabase);
+        _reset->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::error().name()));
+        connect(_reset, &QPushButton::clicked, this, &SystemSettingsPage::resetLocalDatabase);
+        row->addWidget(_reset);
+        _resetSpinner = new BusyIndicator(nullptr, 18, AppTheme::error());
+        _resetSpinner->hide();
+        row->addWidget(_resetSpinner);
+        row->addStretch();
+        danger->body()->addLayout(row);
+        _progress = new QProgressBar;
+        _progress->setTextVisible(false);
+        _progress->hide();
+        danger->body()->addWidget(_progress);
+        frame->addSection(danger);
+    }
+
+    // The vendor's technical settings, or the note that they are kept by the vendor.
+    if (_state.showsTechnicalSettings()) {
+        auto* technical = new QWidget;
+        auto* column = new QVBoxLayout(technical);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* card = new WexaCard;
+        card->body()->addWidget(boldLabel(kTechnicalTitle));
+        auto* text = new QLabel(kTechnicalText);
+        text->setWordWrap(true);
+        card->body()->addWidget(text);
+        auto* apiRow = new QHBoxLayout;
+        _api = new QLineEdit;
+        _api->setFixedWidth(420);
+        _api->setLayoutDirection(Qt::LeftToRight);
+        apiRow->addWidget(labelled(kApiAddress, _api));
+        auto* saveApiButton = iconButton("link", kSaveApi);
+        connect(saveApiButton, &QPushButton::clicked, this, &SystemSettingsPage::saveApi);
+        apiRow->addWidget(saveApiButton, 0, Qt::AlignBottom);
+        apiRow->addStretch();
+        card->body()->addLayout(apiRow);
+        column->addWidget(card);
+        column->addWidget(
+            new GenericTablePage(
+                kInternalTables,
+                TableRegistry::byNames({"app_settings", "payment_methods", "user_settings"}), true,
+                user),
+            1);
+        _technical = technical;
+        frame->addSection(technical, true);
+    } else {
+        auto* reserved = new PyMuted(kTechnicalReserved, nullptr, Qt::AlignCenter);
+        reserved->setMinimumHeight(60);
+        frame->addSection(reserved, true);
+    }
+    showState();
+    load();
+}
+
+void SystemSettingsPage::showState() {
+    _theme->setCurrentIndex(std::max(0, _theme->findData(_state.theme)));
+    _language->setCurrentIndex(std::max(0, _language->findData(_state.language)));
+    _path->setText(shell_text::kDatabasePathPrefix + _state.databasePath);
+    _path->setToolTip(_state.databasePath);
+    const auto items = _state.statusItems();
+    if (!items.isEmpty()) {
+        QList<WexaSummaryItem> strip;
+        for (const auto& [label, value] : items)
+            strip.append({label, value, std::nullopt});
+        _strip->setItems(strip);
+        _strip->show();
+    }
+    _sync->setText(_state.syncing ? shell_text::kSyncing : shell_text::kSyncNow);
+    _sync->setEnabled(_state.syncButtonEnabled());
+    _status->setEnabled(_state.statusButtonEnabled());
+    // Without a connected account service there is nothing the button could do.
+    _provision->setEnabled(CustomerLoginProvisioner::current() != nullptr);
+    _message->setText(_state.message);
+    _message->setVisible(!_state.message.isEmpty());
+    if (_reset != nullptr) {
+        _reset->setText(_state.resetting ? shell_text::kResetting : shell_text::kResetDatabase);
+        _reset->setEnabled(_state.resetButtonEnabled());
+        _resetSpinner->setVisible(_state.resetting);
+        _progress->setVisible(_state.resetting);
+    }
+    if (_api != nullptr && !_api->hasFocus() && _api->text().isEmpty())
+        _api->setText(_state.apiAddress);
+}
+
+void SystemSettingsPage::load() {
+    runInBackground(
+        this,
+        []() -> std::optional<SystemSettingsState::Loaded> {
+            try {
+                return SystemSettingsState::read();
+            } catch (const std::exception& error) {
+                qWarning() << "Settings load failed:" << error.what();
+                return std::nullopt;
+            }
+        },
+        [this](const std::optional<SystemSettingsState::Loaded>& loaded) {
+            if (loaded) {
+                _state.apply(*loaded);
+                if (_api != nullptr)
+                    _api->setText(loaded->apiAddress);
+            }
+            _loaded = true;
+            showState();
+        });
+}
+
+void SystemSettingsPage::refreshSyncStatus() {
+    try {
+        _state.syncStatus = SyncStatusReader::current().getStatus();
+    } catch (const std::exception& error) {
+        qWarning() << "Sync status failed:" << error.what();
+    }
+    showState();
+}
+
+void SystemSettingsPage::saveAppearance() {
+    using namespace shell_text;
+    if (!confirmDataMutation(this, kSaveAppearanceTitle, kSaveAppearanceMessage,
+                             kSaveAppearanceConfirm))
+        return;
+    try {
+        _state.saveAppearance();
+    } catch (const std::exception& error) {
+        TransientNotice::show(this, failureText(error));
+        return;
+    }
+    if (_settingsSaved)
+        _settingsSaved();
+}
+
+void SystemSettingsPage::provisionCustomers() {
+    using namespace shell_text;
+    if (!_state.mayProvisionCustomers()) {
+        showState();
+        return;
+    }
+    if (!confirmDataMutation(this, kProvisionTitle, kProvisionMessage, kProvisionConfirm))
+        return;
+    QList<ProvisionedLogin> created;
+    try {
+        created = _state.provisionCustomers();
+    } catch (const std::exception& error) {
+        TransientNotice::show(this, failureText(error));
+        return;
+    }
+    showState();
+    if (!created.isEmpty())
+        SettingsDialogs::current().showCustomerLogins(this, created);
+}
+
+void SystemSettingsPage::saveApi() {
+    using namespace shell_text;
+    if (!_state.mayEditApi()) {
+        showState();
+        return;
+    }
+    if (!confirmDataMutation(this, kSaveApiTitle, kSaveApiMessage, kSaveApi))
+        return;
+    try {
+        _state.saveApi(_api->text());
+    } catch (const std::exception& error) {
+        TransientNotice::show(this, failureText(error));
+        return;
+    }
+    showState();
+}
+
+void SystemSettingsPage::resetLocalDatabase() {
+    if (!_state.mayStartReset()) {
+        showState();
+        return;
+    }
+    QPointer<SystemSettingsPage> alive(this);
+    std::optional<ResetRequest> request =
+        SettingsDialogs::current().askReset(this, _state.user().username);
+    if (!alive || !request)
+        return;
+    if (!_state.checkResetRequest(*request)) {
+        showState();
+        return;
+    }
+    // The password is derived on a worker, as at sign-in.
+    _reset->setEnabled(false);
+    const QString password = request->password;
+    const SystemSettingsState* state = &_state;
+    runInBackground(
+        this,
+        [state, password]() -> std::variant<bool, QString> {
+            try {
+                return state->passwordMatches(password);
+            } catch (const std::exception& error) {
+                return failureText(error);
+            }
+        },
+        [this, request = *request](const std::variant<bool, QString>& checked) {
+            if (const auto* failure = std::get_if<QString>(&checked)) {
+                // The check itself failed: the message line keeps its text.
+                TransientNotice::show(this, *failure);
+                showState();
+                return;
+            }
+            if (!std::get<bool>(checked)) {
+                _state.refusePassword();
+                showState();
+                return;
+            }
+            continueReset(request);
+        });
+}
+
+void SystemSettingsPage::continueReset(ResetRequest request) {
+    using namespace shell_text;
+    QPointer<SystemSettingsPage> alive(this);
+    const bool confirmed =
+        confirmDataMutation(this, kResetFinalTitle, kResetFinalMessage, kResetFinalConfirm, true);
+    if (!alive)
+        return;
+    if (!confirmed) {
+        showState();
+        return;
+    }
+    _state.startReset();
+    _progress->setRange(0, 0);
+    showState();
+    auto progress = [alive](const DatabaseResetProgress& step) {
+        QMetaObject::invokeMethod(
+            alive.data(),
+            [alive, step] {
+                if (!alive || alive->_progress == nullptr)
+                    return;
+                if (step.total > 0) {
+                    alive->_progress->setRange(0, step.total);
+                    alive->_progress->setValue(step.done);
+                } else {
+                    alive->_progress->setRange(0, 0);
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    const QString reason = request.reason;
+    runInBackground(
+        this,
+        [reason, progress]() -> std::variant<DatabaseResetResult, QString> {
+            try {
+                return DatabaseResetService::instance().resetLocalBusinessDatabase(reason,
+                                                                                   progress);
+            } catch (const std::exception& error) {
+                return failureText(error);
+            }
+        },
+        [this](const std::variant<DatabaseResetResult, QString>& outcome) {
+            if (const auto* failure = std::get_if<QString>(&outcome)) {
+                _state.failReset(*failure);
+                showState();
+                return;
+            }
+            const auto& result = std::get<DatabaseResetResult>(outcome);
+            _state.finishReset(result);
+            showState();
+            load();
+            QPointer<SystemSettingsPage> alive(this);
+            SettingsDialogs::current().showResetDone(this, result);
+            if (!alive)
+                return;
+            _state.resetting = false;
+            showState();
+        });
+}
+
+}  // namespace wexa

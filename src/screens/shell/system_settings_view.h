@@ -1,0 +1,114 @@
+#pragma once
+
+#include "screens/shell/system_settings_logic.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace wexa {
+
+class BusyIndicator;
+class WexaSummaryStrip;
+
+// The dialogs of the settings screen, so a test can answer them.
+class SettingsDialogs {
+public:
+    virtual ~SettingsDialogs() = default;
+    // The reset dialog: the three texts as typed, or nothing when cancelled.
+    virtual std::optional<ResetRequest> askReset(QWidget* parent, const QString& username) = 0;
+    virtual void showResetDone(QWidget* parent, const DatabaseResetResult& result) = 0;
+    virtual void showCustomerLogins(QWidget* parent, const QList<ProvisionedLogin>& logins) = 0;
+
+    static SettingsDialogs& current();
+    // nullptr puts the real dialogs back; the caller keeps the presenter.
+    static void install(SettingsDialogs* dialogs);
+};
+
+// Asks for the reset's reason, the administrator's password and the typed
+// confirmation phrase; closing it any way but "متابعة" gives nothing.
+class ResetDialog : public QDialog {
+    Q_OBJECT
+public:
+    ResetDialog(const QString& username, QWidget* parent = nullptr);
+    ResetRequest request() const;
+    QPlainTextEdit* reasonField() const { return _reason; }
+    QLineEdit* passwordField() const { return _password; }
+    QLineEdit* phraseField() const { return _phrase; }
+    QPushButton* continueButton() const { return _continue; }
+    QPushButton* cancelButton() const { return _cancel; }
+
+private:
+    QPlainTextEdit* _reason;
+    QLineEdit* _password;
+    QLineEdit* _phrase;
+    QPushButton* _continue;
+    QPushButton* _cancel;
+};
+
+// The system settings page: appearance and database path, the
+// synchronisation card, customer logins, the danger zone with the reset, and
+// the vendor's technical settings.
+class SystemSettingsPage : public QWidget {
+    Q_OBJECT
+public:
+    // `settingsSaved` runs after a new appearance was stored.
+    SystemSettingsPage(const AppUser& user, std::function<void()> settingsSaved = {},
+                       QWidget* parent = nullptr);
+
+    SystemSettingsState& state() { return _state; }
+    QComboBox* themeList() const { return _theme; }
+    QComboBox* languageList() const { return _language; }
+    QPushButton* saveAppearanceButton() const { return _saveAppearance; }
+    QLabel* databasePathLabel() const { return _path; }
+    QPushButton* syncButton() const { return _sync; }
+    QPushButton* statusButton() const { return _status; }
+    QPushButton* provisionButton() const { return _provision; }
+    QPushButton* resetButton() const { return _reset; }
+    QProgressBar* resetProgress() const { return _progress; }
+    QLabel* messageLabel() const { return _message; }
+    QWidget* technicalCard() const { return _technical; }
+    QLineEdit* apiField() const { return _api; }
+    WexaSummaryStrip* statusStrip() const { return _strip; }
+    bool loaded() const { return _loaded; }
+
+    void load();
+    void refreshSyncStatus();
+    void saveAppearance();
+    void provisionCustomers();
+    void saveApi();
+    void resetLocalDatabase();
+
+private:
+    void showState();
+    void continueReset(ResetRequest request);
+
+    SystemSettingsState _state;
+    std::function<void()> _settingsSaved;
+    QComboBox* _theme = nullptr;
+    QComboBox* _language = nullptr;
+    QPushButton* _saveAppearance = nullptr;
+    QLabel* _path = nullptr;
+    WexaSummaryStrip* _strip = nullptr;
+    QPushButton* _sync = nullptr;
+    QPushButton* _status = nullptr;
+    QPushButton* _provision = nullptr;
+    QLabel* _message = nullptr;
+    QPushButton* _reset = nullptr;
+    BusyIndicator* _resetSpinner = nullptr;
+    QProgressBar* _progress = nullptr;
+    QWidget* _technical = nullptr;
+    QLineEdit* _api = nullptr;
+    bool _loaded = false;
+};
+
+}  // namespace wexa

@@ -1,0 +1,284 @@
+#include "access/access_texts.h"
+#include "access/auth_service.h"
+#include "access/permission_catalog.h"
+#include "context/api_config_service.h"
+#include "context/app_settings_service.h"
+#include "context/branch_context_service.h"
+#include "fixtures/access_fixture.h"
+#include "ledger/accounting_service.h"
+#include "ledger/ledger_texts.h"
+#include "ledger/payment_accounts_service.h"
+#include "records/generic_repository.h"
+#include "records/records_texts.h"
+#include "records/table_registry.h"
+#include "support/errors.h"
+#include "support/values.h"
+
+#include <QCryptographicHash>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace wexa {
+namespace {
+
+// One guarded service entry: the permissions any one of which lets a user
+// through, the sentence that refuses the others, and a call on the fixture.
+// `actor` is the acting user id for the entries that take one; `target` is
+// what `prepare` made for the call (a row to change), before the snapshot.
+struct Guarded {
+    QString entry;
+    QStringList permissions;
+    QString refusal;
+    std::function<void(qint64 actor, qint64 target)> call;
+    bool takesActor = false;
+    std::function<qint64()> prepare = [] { return qint64{0}; };
+};
+
+class PermissionMatrix : public test::AccessFixture {
+protected:
+    void SetUp() override {
+        AccessFixture::SetUp();
+        BranchContextService::instance().initializeLocalSchema();
+        adminId = signInAsAdmin().id;
+        GenericRepository::instance().setPostingHook(&AccountingService::instance());
+        const auto db = database().db();
+        customerId = db.insert("customers", Row{{"name", "زبون"}, {"company_id", 1}});
+        testerId = addUser("tester", "cashier");
+        otherId = addUser("other", "cashier");
+        // The vendor's own permissions go to no client user.
+        for (const Row& row : database().rawQuery("SELECT id, name FROM permissions")) {
+            if (PermissionCatalog::isVendorOnly(toText(row.value("name")))) {
+                continue;
+            }
+            allPermissions.insert(toText(row.value("name")), toInt(row.value("id")));
+        }
+    }
+    void TearDown() override {
+        GenericRepository::instance().setPostingHook(nullptr);
+        AccessFixture::TearDown();
+    }
+
+    // Every table's rows, hashed.
+    QByteArray databaseHash() {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const Row& table : database().rawQuery(
+                 "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+            const QString name = toText(table.value("name"));
+            hash.addData(name.toUtf8());
+            for (const Row& row : database().rawQuery(
+                     QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(name))) {
+                for (const auto& [column, value] : row) {
+                    hash.addData((column + '=' + toText(value) + ';').toUtf8());
+                }
+            }
+        }
+        return hash.result();
+    }
+
+    // Signs the tester in holding exactly the named permissions.
+    void signInTesterHolding(const QStringList& names) {
+        signIn(adminId);
+        QSet<qint64> ids;
+        for (const QString& name : names) {
+            ids.insert(allPermissions.value(name));
+        }
+        auth().setUserPermissions(testerId, ids);
+        signIn(testerId);
+    }
+
+    // The refusal the call met, or an empty text when it was not refused.
+    QString refusalOf(const Guarded& row, qint64 actor, qint64 target) {
+        try {
+            row.call(actor, target);
+        } catch (const UserError& error) {
+            return error.message();
+        } catch (const std::exception&) {
+            // Past the guard: a later check of the fixture's values may fail.
+        }
+        return {};
+    }
+
+    // A fresh row of the table for the calls that change or delete one.
+    qint64 recordOf(const QString& table) {
+        return database().db().insert(table, fixtureRow(table));
+    }
+    Row fixtureRow(const QString& table) {
+        static int next = 0;
+        ++next;
+        const QString name = QStringLiteral("سجل %1").arg(next);
+        if (table == QLatin1String("vouchers")) {
+            return Row{{"voucher_number", 9000 + next},
+                       {"voucher_type", "RECEIPT"},
+                       {"entity_type", "CUSTOMER"},
+                       {"entity_id", customerId},
+                       {"total", 0},
+                       {"cash", 0},
+                       {"date", "2025-03-10T10:00:00"},
+                       {"company_id", 1},
+                       {"fiscal_year_id", 1}};
+        }
+        if (table == QLatin1String("sales_package_items")) {
+            return Row{{"quantity", 1}};
+        }
+        if (table == QLatin1String("expense_vouchers")) {
+            return Row{{"total", 0}, {"date", "2025-03-10"}, {"company_id", 1}};
+        }
+        if (table == QLatin1String("accounts")) {
+            return Row{{"name", name}, {"type", "EXPENSE"}, {"company_id", 1}};
+        }
+        return Row{{"name", name}, {"company_id", 1}};
+    }
+
+    QList<Guarded> matrix() {
+        QList<Guarded> rows{
+            {"AuthService::createUser",
+             {"users.manage"},
+             access_text::kNoPermissionToManageUsers,
+             [&](qint64, qint64) {
+                 static int next = 0;
+                 auth().createUser(Row{{"username", QStringLiteral("new%1").arg(++next)},
+                                       {"password", "Passw0rd9"},
+                                       {"role", "cashier"}});
+             }},
+            {"AuthService::updateUser",
+             {"users.manage"},
+             access_text::kNoPermissionToManageUsers,
+             [&](qint64, qint64) {
+                 auth().updateUser(otherId, Row{{"full_name", "اسم آخر"}});
+             }},
+            {"AuthService::deleteUser",
+             {"users.manage"},
+             access_text::kNoPermissionToManageUsers,
+             [&](qint64, qint64 target) { auth().deleteUser(target); },
+             false,
+             [&] {
+                 static int next = 0;
+                 return addUser(QStringLiteral("gone%1").arg(++next), "cashier");
+             }},
+            {"AuthService::setUserPermissions",
+             {"users.manage"},
+             access_text::kNoPermissionToManageUsers,
+             [&](qint64, qint64) { auth().setUserPermissions(otherId, {}); }},
+            {"AuthService::changePassword of another user",
+             {"users.manage"},
+             access_text::kNoPermissionToChangePassword,
+             [&](qint64, qint64) { auth().changePassword("Secret123", "NewPassw0rd1", otherId); }},
+            {"AccountingService::postMissingHistoricalDocuments",
+             {"accounting.post"},
+             access_text::kNoPermissionPrefix + "accounting.post",
+             [&](qint64, qint64) {
+                 AccountingService::instance().postMissingHistoricalDocuments();
+             }},
+            {"ApiConfigService::setApiBaseUrl",
+             {"settings.edit"},
+             access_text::kNoPermissionPrefix + "settings.edit",
+             [&](qint64, qint64) {
+                 ApiConfigService::instance().setApiBaseUrl(
+                     ApiConfigService::instance().apiBaseUrl());
+             }},
+            {"AppSettingsService::updateThemeLanguage",
+             {"settings.edit"},
+             access_text::kNoPermissionPrefix + "settings.edit",
+             [&](qint64, qint64) {
+                 AppSettingsService::instance().updateThemeLanguage("ar", "light");
+             }},
+            {"PaymentAccountsService::createBankAccount",
+             {"bank_accounts.manage", "accounts.create", "accounts.edit"},
+             ledger_text::kNoBankPermission,
+             [&](qint64 actor, qint64) {
+                 static int next = 0;
+                 PaymentAccountsService::instance().createBankAccount(
+                     "", "", QStringLiteral("بنك %1").arg(++next), actor);
+             },
+             true},
+        };
+        // The repository guards each table of a module by module.action.
+        const QList<std::pair<QString, QString>> tables{
+            {"customers", "customers"},     {"suppliers", "suppliers"},
+            {"employees", "employees"},     {"items", "inventory"},
+            {"stores", "inventory"},        {"sales_packages", "inventory"},
+            {"vouchers", "payments"},       {"expense_vouchers", "payments"},
+            {"accounts", "accounts"},       {"assets", "assets"},
+            {"payment_methods", "accounts"}};
+        for (const auto& [table, module] : tables) {
+            const TableDefinition& definition = TableRegistry::byName(table);
+            const QString refusal =
+                records_text::kNoPermissionPrefix + definition.title() + QLatin1Char(')');
+            const QString name = table;
+            rows.append({"GenericRepository::insert " + table,
+                         {module + ".create"},
+                         refusal,
+                         [this, name](qint64, qint64) {
+                             GenericRepository::instance().insert(TableRegistry::byName(name),
+                                                                  fixtureRow(name));
+                         }});
+            rows.append({"GenericRepository::update " + table,
+                         {module + ".edit"},
+                         refusal,
+                         [this, name](qint64, qint64 target) {
+                             GenericRepository::instance().update(TableRegistry::byName(name),
+                                                                  target, fixtureRow(name));
+                         },
+                         false,
+                         [this, name] { return recordOf(name); }});
+            rows.append({"GenericRepository::remove " + table,
+                         {module + ".delete"},
+                         refusal,
+                         [this, name](qint64, qint64 target) {
+                             GenericRepository::instance().remove(TableRegistry::byName(name),
+                                                                  target);
+                         },
+                         false,
+                         [this, name] { return recordOf(name); }});
+        }
+        return rows;
+    }
+
+    qint64 adminId = 0;
+    qint64 testerId = 0;
+    qint64 otherId = 0;
+    qint64 customerId = 0;
+    QHash<QString, qint64> allPermissions;
+};
+
+TEST_F(PermissionMatrix, EveryGuardedEntryRefusesWithoutItsPermissionAndOnlyThen) {
+    for (const Guarded& row : matrix()) {
+        SCOPED_TRACE(row.entry.toStdString());
+        for (const QString& permission : row.permissions) {
+            ASSERT_TRUE(allPermissions.contains(permission)) << permission.toStdString();
+        }
+        // Every permission but the entry's.
+        QStringList allBut = allPermissions.keys();
+        for (const QString& permission : row.permissions) {
+            allBut.removeAll(permission);
+        }
+        signInTesterHolding(allBut);
+        qint64 target = row.prepare();
+        QByteArray before = databaseHash();
+        EXPECT_EQ(refusalOf(row, testerId, target), row.refusal)
+            << "not refused without the permission";
+        EXPECT_TRUE(databaseHash() == before) << "a refused call changed the database";
+
+        // Each permission that lets the entry through, alone.
+        for (const QString& permission : row.permissions) {
+            SCOPED_TRACE(permission.toStdString());
+            signInTesterHolding({permission});
+            EXPECT_NE(refusalOf(row, testerId, row.prepare()), row.refusal)
+                << "refused with the permission";
+        }
+
+        // Another user's id as the actor, by a user holding everything.
+        if (row.takesActor) {
+            signInTesterHolding(allPermissions.keys());
+            target = row.prepare();
+            before = databaseHash();
+            EXPECT_EQ(refusalOf(row, otherId, target), ledger_text::kActorMismatch);
+            EXPECT_TRUE(databaseHash() == before) << "a refused actor changed the database";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace wexa

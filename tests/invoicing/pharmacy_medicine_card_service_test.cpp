@@ -1,0 +1,156 @@
+#include "invoicing/pharmacy_medicine_card_service.h"
+#include "db/app_database.h"
+#include "fixtures/access_fixture.h"
+#include "fixtures/expect_failure.h"
+#include "invoicing/medicine_card_texts.h"
+#include "support/errors.h"
+#include "support/values.h"
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+using namespace medicine_card_text;
+
+class MedicineCards : public test::AccessFixture {
+protected:
+    void SetUp() override {
+        AccessFixture::SetUp();
+        signInAsAdmin();
+        itemId = database().db().insert(
+            "items", {{"name", "دواء"}, {"sale_price", 12.5}, {"pieces_per_carton", 1}});
+    }
+    PharmacyMedicineCardService& service() { return PharmacyMedicineCardService::instance(); }
+    Row card() {
+        return database()
+            .db()
+            .rawQuery("SELECT * FROM pharmacy_drug_profiles WHERE item_id = ?", {itemId})
+            .value(0);
+    }
+    Row item() {
+        return database().db().rawQuery("SELECT * FROM items WHERE id = ?", {itemId}).value(0);
+    }
+    qint64 itemId = 0;
+};
+
+TEST_F(MedicineCards, ACardWithOnlyTheMedicineFlagTakesTheDefaults) {
+    service().saveMedicineProfile(itemId, {{"is_medicine", 1}});
+    const Row saved = card();
+    EXPECT_EQ(toText(saved.value("base_unit_name")), kBaseUnitName);
+    EXPECT_EQ(toText(saved.value("strip_unit_name")), kStripUnitName);
+    EXPECT_EQ(toText(saved.value("box_unit_name")), kBoxUnitName);
+    EXPECT_EQ(toDouble(saved.value("units_per_strip")), 1);
+    EXPECT_EQ(toDouble(saved.value("strips_per_box")), 1);
+    EXPECT_EQ(toInt(saved.value("allow_base_sale")), 0);
+    EXPECT_EQ(toInt(saved.value("allow_strip_sale")), 0);
+    EXPECT_EQ(toInt(saved.value("allow_box_sale")), 1);
+    EXPECT_TRUE(saved.value("sale_price_box").isNull());
+    EXPECT_EQ(toText(saved.value("default_sale_unit")), "BOX");
+    EXPECT_EQ(toText(saved.value("purchase_unit_code")), "BOX");
+    EXPECT_EQ(toText(saved.value("controlled_schedule")), "NONE");
+    EXPECT_EQ(toText(saved.value("sync_status")), "pending");
+    const Row copied = item();
+    EXPECT_EQ(toDouble(copied.value("pieces_per_carton")), 1);
+    EXPECT_EQ(toText(copied.value("purchase_unit_name")), kBoxUnitName);
+    // No box price: the item's own sale price stays.
+    EXPECT_EQ(toDouble(copied.value("sale_price")), 12.5);
+}
+
+TEST_F(MedicineCards, FieldsAreReadLeniently) {
+    struct Case {
+        const char* name;
+        Row fields;
+        const char* column;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"strip sale as Yes", {{"allow_strip_sale", "Yes"}}, "allow_strip_sale", 1},
+        {"strip sale as on", {{"allow_strip_sale", " on "}}, "allow_strip_sale", 1},
+        {"strip sale as 1", {{"allow_strip_sale", 1}}, "allow_strip_sale", 1},
+        {"strip sale as a stray word", {{"allow_strip_sale", "maybe"}}, "allow_strip_sale", 0},
+        {"box sale as a stray word", {{"allow_box_sale", "maybe"}}, "allow_box_sale", 1},
+        {"box sale as off", {{"allow_box_sale", "off"}}, "allow_box_sale", 0},
+        {"default unit in lower case",
+         {{"default_sale_unit", " strip "}},
+         "default_sale_unit",
+         "STRIP"},
+        {"unknown unit code", {{"default_sale_unit", "pack"}}, "default_sale_unit", "BOX"},
+        {"concentration alone", {{"concentration", "500mg"}}, "strength", "500mg"},
+        {"strength alone", {{"strength", "5%"}}, "concentration", "5%"},
+        {"units per strip with a decimal comma",
+         {{"units_per_strip", "2,5"}},
+         "units_per_strip",
+         2.5},
+        {"zero units per strip", {{"units_per_strip", 0}}, "units_per_strip", 1.0},
+        {"empty strips per box", {{"strips_per_box", ""}}, "strips_per_box", 1.0},
+        {"box price 0", {{"sale_price_box", 0}}, "sale_price_box", QVariant()},
+        {"blank unit name", {{"box_unit_name", "  "}}, "box_unit_name", kBoxUnitName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service().saveMedicineProfile(itemId, c.fields);
+        const QVariant stored = card().value(c.column);
+        if (c.expected.isNull()) {
+            EXPECT_TRUE(stored.isNull());
+        } else {
+            EXPECT_EQ(toText(stored), toText(c.expected));
+        }
+    }
+}
+
+TEST_F(MedicineCards, TheItemCopiesCartonSizeAndBoxPrice) {
+    service().saveMedicineProfile(itemId, {{"units_per_strip", 10},
+                                           {"strips_per_box", "2.5"},
+                                           {"box_unit_name", "عبوة"},
+                                           {"sale_price_box", 45},
+                                           {"min_stock", 3}});
+    const Row copied = item();
+    EXPECT_EQ(toDouble(copied.value("pieces_per_carton")), 25);
+    EXPECT_EQ(toText(copied.value("purchase_unit_name")), "عبوة");
+    EXPECT_EQ(toDouble(copied.value("sale_price")), 45);
+    EXPECT_EQ(toDouble(card().value("min_stock")), 3);
+}
+
+TEST_F(MedicineCards, SavingTwiceKeepsTheFirstCreationTime) {
+    service().saveMedicineProfile(itemId, {{"generic_name", "أ"}});
+    database().db().rawUpdate(
+        "UPDATE pharmacy_drug_profiles SET created_at = '2020-01-01', local_uuid = 'u1' "
+        "WHERE item_id = ?",
+        {itemId});
+    service().saveMedicineProfile(itemId, {{"generic_name", "ب"}});
+    const Row saved = card();
+    EXPECT_EQ(toText(saved.value("created_at")), "2020-01-01");
+    EXPECT_EQ(toText(saved.value("local_uuid")), "u1");
+    EXPECT_EQ(toText(saved.value("generic_name")), "ب");
+}
+
+TEST_F(MedicineCards, AnItemThatAlreadyAgreesIsNotWrittenAgain) {
+    service().saveMedicineProfile(itemId, {{"sale_price_box", 20}});
+    database().db().rawUpdate("UPDATE items SET sync_status = 'synced' WHERE id = ?", {itemId});
+    service().saveMedicineProfile(itemId, {{"sale_price_box", 20}});
+    EXPECT_EQ(toText(item().value("sync_status")), "synced");
+    service().saveMedicineProfile(itemId, {{"sale_price_box", 21}});
+    EXPECT_EQ(toText(item().value("sync_status")), "pending");
+}
+
+TEST_F(MedicineCards, CardAndItemAreWrittenTogetherOrNotAtAll) {
+    // A trigger refusing the item's update stands for any failure after the card.
+    database().db().execute(
+        "CREATE TRIGGER refuse_item_update BEFORE UPDATE ON items "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_THROW(service().saveMedicineProfile(itemId, {{"sale_price_box", 30}}), DbError);
+    EXPECT_TRUE(card().isEmpty());
+}
+
+TEST_F(MedicineCards, RefusalsWriteNothing) {
+    service().saveMedicineProfile(0, {{"is_medicine", 1}});
+    EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(*) FROM pharmacy_drug_profiles")), 0);
+    auth().clearSession();
+    signIn(addUser("cashier1", "cashier"));
+    EXPECT_THROW(service().saveMedicineProfile(itemId, {{"is_medicine", 1}}), UserError);
+    EXPECT_TRUE(card().isEmpty());
+}
+
+}  // namespace
+}  // namespace wexa

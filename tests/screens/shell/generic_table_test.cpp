@@ -1,0 +1,313 @@
+#include "screens/shell/generic_table_view.h"
+
+#include "context/branch_context_service.h"
+#include "fixtures/access_fixture.h"
+#include "fixtures/invariant_fixture.h"
+#include "records/table_registry.h"
+#include "screens/frame/frame_test_support.h"
+#include "screens/shell/shell_texts.h"
+#include "support/values.h"
+#include "ui/feedback.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+using test::waitUntil;
+
+TEST(RecordFormTest, OnlyTheNumericListBecomesNumbers) {
+    struct Case {
+        const char* column;
+        const char* typed;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"quantity", "12.5", 12.5},
+        {"customer_id", "7", qint64(7)},
+        {"id", " 42 ", qint64(42)},
+        {"is_active", "1", qint64(1)},
+        {"account_due", "15", 15.0},
+        {"price", "abc", QString("abc")},
+        {"customer_id", "7.5", QString("7.5")},
+        // A name that merely contains an amount's word stays text with its zeros.
+        {"tax_number", "0012", QString("0012")},
+        {"bank_account", "0012", QString("0012")},
+        {"cash_account_id", "3", qint64(3)},
+        {"notes", "  كلام  ", QString("كلام")},
+        {"phone", "   ", QVariant()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + "=" + c.typed);
+        const QVariant value = record_form::valueFor(c.column, c.typed);
+        EXPECT_EQ(value.typeId(), c.expected.typeId());
+        EXPECT_EQ(value, c.expected);
+    }
+}
+
+TEST(RecordFormTest, ARequiredBlankStopsAtTheFirstSuchField) {
+    const TableDefinition& customers = TableRegistry::byName("customers");
+    const QStringList fields = customers.formFields();
+    QStringList texts(fields.size());
+    const EditOutcome blank = record_form::collect(customers, texts);
+    EXPECT_FALSE(blank.values.has_value());
+    EXPECT_EQ(blank.notice, customers.label("name") + " مطلوب");
+
+    texts[fields.indexOf("name")] = "  أحمد ";
+    texts[fields.indexOf("phone")] = "0100";
+    const EditOutcome filled = record_form::collect(customers, texts);
+    ASSERT_TRUE(filled.values.has_value());
+    EXPECT_EQ(filled.values->columns(), fields);
+    EXPECT_EQ(filled.values->value("name"), "أحمد");
+    // A cleared optional field is written as NULL.
+    EXPECT_TRUE(filled.values->value("wallet_number").isNull());
+    EXPECT_TRUE(filled.values->contains("wallet_number"));
+}
+
+TEST(GenericTableStateTest, ActionsFollowTheTablePrefixAndTheUser) {
+    const AppUser editor{3, "e", "", "cashier", {"customers.view", "customers.edit"}};
+    const AppUser stock{4, "s", "", "cashier", {"inventory.create"}};
+    struct Case {
+        const char* name;
+        const char* table;
+        bool readOnly;
+        std::optional<AppUser> user;
+        const char* prefix;
+        bool create, edit, remove;
+    };
+    const Case cases[] = {
+        {"read-only refuses all", "customers", true, std::nullopt, "", false, false, false},
+        {"no prefix and no user: the repository decides", "company_groups", false, std::nullopt, "",
+         true, true, true},
+        {"edit without delete", "customers", false, editor, "", false, true, false},
+        {"a padded prefix applies to any table", "company_groups", false, stock, "  inventory ",
+         true, false, false},
+        {"items take the inventory prefix", "items", false, stock, "", true, false, false},
+        {"a table without prefix is open to the user", "fiscal_years", false, editor, "", true,
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GenericTableState state("t", {TableRegistry::byName(c.table)}, c.readOnly, c.user,
+                                c.prefix);
+        EXPECT_EQ(state.can(TableAction::Create), c.create);
+        EXPECT_EQ(state.can(TableAction::Edit), c.edit);
+        EXPECT_EQ(state.can(TableAction::Delete), c.remove);
+    }
+}
+
+TEST(GenericTableStateTest, TheNewestLoadWinsAndAFailureKeepsTheRows) {
+    GenericTableState state("t", TableRegistry::byNames({"customers", "suppliers"}));
+    const auto older = state.beginLoad();
+    const auto newer = state.beginLoad();
+    EXPECT_TRUE(state.finishLoad(newer, Rows{Row{{"id", 2}}}));
+    EXPECT_FALSE(state.loading());
+    EXPECT_FALSE(state.finishLoad(older, Rows{Row{{"id", 1}}}));
+    ASSERT_EQ(state.rows().size(), 1);
+    EXPECT_EQ(state.rows().first().value("id"), 2);
+
+    const auto failing = state.beginLoad();
+    EXPECT_TRUE(state.loading());
+    EXPECT_FALSE(state.finishLoad(failing, std::nullopt));
+    EXPECT_FALSE(state.loading());
+    EXPECT_EQ(state.rows().size(), 1);
+
+    // New tables without the current one: the first becomes current, rows and search go.
+    state.searchText = "x";
+    EXPECT_FALSE(state.setTables(TableRegistry::byNames({"suppliers", "customers"})));
+    EXPECT_EQ(state.current().name(), "customers");
+    EXPECT_TRUE(state.setTables(TableRegistry::byNames({"items"})));
+    EXPECT_EQ(state.current().name(), "items");
+    EXPECT_TRUE(state.rows().isEmpty());
+    EXPECT_TRUE(state.searchText.isEmpty());
+}
+
+TEST(GenericTableStateTest, ShownColumnsAndTexts) {
+    const TableDefinition odd("t", "ت", {"id", "name", "last_invoice_date"},
+                              {"name", "ghost", "last_invoice_date"}, {"name"}, {"name"}, {});
+    GenericTableState state("t", {odd});
+    EXPECT_EQ(state.shownColumns(), (QStringList{"name", "last_invoice_date"}));
+    EXPECT_EQ(odd.label("last_invoice_date"), "last invoice date");
+    EXPECT_EQ(GenericTableState::rowId(Row{{"id", "17"}}), 17);
+    EXPECT_EQ(GenericTableState::rowId(Row{{"name", "x"}}), 0);
+    EXPECT_EQ(GenericTableState::editMessage(Row{{"id", 5}}),
+              "هل تريد حفظ التعديلات على السجل رقم 5؟");
+    EXPECT_EQ(GenericTableState::deleteMessage(Row{{"id", 5}}), "حذف السجل رقم 5؟");
+}
+
+// Answers the record form with values prepared by the test.
+class ScriptedForm : public RecordFormPresenter {
+public:
+    ScriptedForm() { install(this); }
+    ~ScriptedForm() override { install(nullptr); }
+    std::optional<Row> ask(QWidget*, const TableDefinition&, const Row* row) override {
+        askedWith = row ? std::optional<Row>(*row) : std::nullopt;
+        return answer;
+    }
+    std::optional<Row> answer;
+    std::optional<Row> askedWith;
+};
+
+class GenericTablePageTest : public test::AccessFixture {
+protected:
+    void SetUp() override {
+        AccessFixture::SetUp();
+        BranchContextService::instance().initializeLocalSchema();
+    }
+    qint64 addCustomer(const QString& name, const QVariant& wallet = {}) {
+        return database().db().insert(
+            "customers",
+            Row{{"name", name}, {"phone", "0100"}, {"wallet_number", wallet}, {"company_id", 1}});
+    }
+    static bool loaded(GenericTablePage& page) { return !page.state().loading(); }
+    static QString lastNotice(QWidget* page) {
+        const auto notices = page->window()->findChildren<TransientNotice*>();
+        return notices.isEmpty() ? QString() : notices.last()->text();
+    }
+};
+
+TEST_F(GenericTablePageTest, AddsEditsAndDeletesThroughTheRepository) {
+    const AppUser admin = signInAsAdmin();
+    addCustomer("سالم", "0555");
+    GenericTablePage page("السجلات", {TableRegistry::byName("customers")}, false, admin);
+    page.resize(1200, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
+    ASSERT_EQ(page.shownPart(), 2);
+    const int before = page.model()->rowCount();
+    EXPECT_TRUE(page.addButton()->isVisible());
+    EXPECT_EQ(
+        page.model()->headerData(page.model()->columnCount() - 1, Qt::Horizontal, Qt::DisplayRole),
+        shell_text::kActions);
+
+    ScriptedForm form;
+    test::ScriptedDialogs dialogs(true);
+    form.answer = Row{{"name", "نادية"}, {"phone", "0200"}, {"wallet_number", "0012"}};
+    QTest::mouseClick(page.addButton(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_EQ(dialogs.asked.first().title, shell_text::kAddTitle);
+    ASSERT_TRUE(waitUntil([&] { return loaded(page) && page.model()->rowCount() == before + 1; }));
+    const qint64 added =
+        toInt(database().db().scalar("SELECT id FROM customers WHERE name = 'نادية'"));
+    EXPECT_EQ(
+        toText(database().db().scalar("SELECT wallet_number FROM customers WHERE id = ?", {added})),
+        "0012");
+    test::expectInvariantsHold();
+
+    // Edit the newest row (listed first): clearing the wallet stores NULL.
+    EXPECT_EQ(GenericTableState::rowId(page.model()->rowAt(0)), added);
+    form.answer = Row{{"name", "نادية"}, {"phone", "0200"}, {"wallet_number", QVariant()}};
+    // The row's edit icon, clicked where the delegate draws it.
+    const QModelIndex actions = page.model()->index(0, page.model()->columnCount() - 1);
+    page.table()->scrollTo(actions);
+    QStyleOptionViewItem option;
+    option.rect = page.table()->visualRect(actions);
+    option.direction = page.table()->layoutDirection();
+    QTest::mouseClick(page.table()->viewport(), Qt::LeftButton, {},
+                      page.actionsDelegate()->editRect(option).center());
+    ASSERT_TRUE(form.askedWith.has_value());
+    EXPECT_EQ(dialogs.asked.last().message, GenericTableState::editMessage(*form.askedWith));
+    ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
+    EXPECT_TRUE(database()
+                    .db()
+                    .scalar("SELECT wallet_number FROM customers WHERE id = ?", {added})
+                    .isNull());
+    test::expectInvariantsHold();
+
+    // A declined delete deletes nothing; a confirmed one does.
+    dialogs.answer = false;
+    page.remove(0);
+    EXPECT_EQ(dialogs.asked.last().title, shell_text::kDeleteTitle);
+    EXPECT_TRUE(dialogs.asked.last().destructive);
+    EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(*) FROM customers WHERE id = ?", {added})),
+              1);
+    dialogs.answer = true;
+    page.remove(0);
+    ASSERT_TRUE(waitUntil([&] { return loaded(page) && page.model()->rowCount() == before; }));
+    EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(*) FROM customers WHERE id = ?", {added})),
+              0);
+    test::expectInvariantsHold();
+}
+
+TEST_F(GenericTablePageTest, RefusedWritesShowTheirNotice) {
+    const AppUser cashier = signIn(addUser("cashier1", "cashier"));
+    // No user handed to the screen: it offers add, and the repository refuses.
+    GenericTablePage page("المجموعات", {TableRegistry::byName("company_groups")});
+    page.resize(1200, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
+    ASSERT_TRUE(page.addButton()->isVisible());
+    ScriptedForm form;
+    test::ScriptedDialogs dialogs(true);
+    form.answer = Row{{"name", "مجموعة"}};
+    page.add();
+    EXPECT_TRUE(lastNotice(&page).startsWith(shell_text::kSaveFailedPrefix))
+        << lastNotice(&page).toStdString();
+    EXPECT_NE(cashier.id, 0);
+}
+
+TEST_F(GenericTablePageTest, SearchIsSentOnEnterAndReadOnlyHidesTheActions) {
+    const AppUser admin = signInAsAdmin();
+    addCustomer("سالم");
+    addCustomer("Karim");
+    GenericTablePage page("السجلات", {TableRegistry::byName("customers")}, true, admin);
+    page.resize(1200, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
+    EXPECT_FALSE(page.addButton()->isVisible());
+    EXPECT_FALSE(page.model()->hasActions());
+    const int all = page.model()->rowCount();
+    ASSERT_GE(all, 2);
+    // Typing alone does not search; Enter does.
+    QTest::keyClicks(page.searchField(), "Karim");
+    EXPECT_EQ(page.model()->rowCount(), all);
+    QTest::keyClick(page.searchField(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
+    ASSERT_EQ(page.model()->rowCount(), 1);
+    const int nameColumn = static_cast<int>(page.state().shownColumns().indexOf("name"));
+    EXPECT_EQ(page.model()->data(page.model()->index(0, nameColumn), Qt::DisplayRole).toString(),
+              "Karim");
+}
+
+TEST_F(GenericTablePageTest, TheFormRefusesARequiredBlankAndKeepsItsTexts) {
+    signInAsAdmin();
+    const TableDefinition& customers = TableRegistry::byName("customers");
+    EditRecordDialog dialog(customers, nullptr);
+    dialog.show();
+    auto* phone = qobject_cast<QLineEdit*>(dialog.field("phone"));
+    auto* name = qobject_cast<QLineEdit*>(dialog.field("name"));
+    auto* limit = qobject_cast<QLineEdit*>(dialog.field("credit_limit"));
+    ASSERT_TRUE(phone && name && limit);
+    QTest::keyClicks(name, "   ");
+    QTest::keyClicks(phone, "0100");
+    QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.values().has_value());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(lastNotice(&dialog), customers.label("name") + " مطلوب");
+    EXPECT_EQ(dialog.fieldText("phone"), "0100");
+
+    QTest::keyClicks(name, "Salem");
+    QTest::keyClicks(limit, "12a.5");
+    // A field of the numeric list takes only digits, the point and the minus.
+    auto* balance = qobject_cast<QLineEdit*>(dialog.field("balance"));
+    ASSERT_NE(balance, nullptr);
+    QTest::keyClicks(balance, "-12a.5");
+    EXPECT_EQ(balance->text(), "-12.5");
+    QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(dialog.values().has_value());
+    EXPECT_EQ(dialog.values()->value("name"), "Salem");
+    EXPECT_EQ(dialog.values()->value("phone"), "0100");
+    // credit_limit is not in the numeric list: any typed text is kept as text.
+    EXPECT_EQ(dialog.values()->value("credit_limit"), "12a.5");
+    EXPECT_TRUE(dialog.values()->value("alternate_phone").isNull());
+    EXPECT_EQ(dialog.values()->value("balance"), -12.5);
+}
+
+}  // namespace
+}  // namespace wexa
