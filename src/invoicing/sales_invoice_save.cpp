@@ -1,6 +1,7 @@
 // Saving a counter sale: the checks in order, then one transaction for the
 // invoice, its lines, batches, stock, balance, payments and entries.
 #include "access/authorization_guard.h"
+#include "customers/customer_notification_service.h"
 #include "db/app_database.h"
 #include "db/sql_executor.h"
 #include "invoicing/invoice_common.h"
@@ -14,6 +15,7 @@
 #include "support/time_text.h"
 #include "support/values.h"
 
+#include <QDebug>
 #include <QHash>
 #include <QStringList>
 
@@ -127,6 +129,16 @@ void checkStock(const QList<InvoiceLine>& lines, const QHash<qint64, SaleItem>& 
     }
 }
 
+// After the commit: the sale stands whatever happens here, so a failure is
+// logged and the counter still gets its invoice.
+void notifyCustomer(const CustomerNotification& notification) {
+    try {
+        CustomerNotificationService::instance().create(notification);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "sale notification not created:" << error.what();
+    }
+}
+
 }  // namespace
 
 qint64 InvoiceService::saveSalesInvoice(const SalesInvoiceRequest& request) const {
@@ -155,6 +167,8 @@ qint64 InvoiceService::saveSalesInvoice(const SalesInvoiceRequest& request) cons
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
     const QString notes = composeNotes(request);
     const QString date = todayText();
+    qint64 savedNumber = 0;
+    qint64 savedCustomerId = 0;
     const qint64 id = AppDatabase::instance().db().transaction([&](Transaction& tx) {
         // The number is read here, behind the writer lock, so two counters
         // never take the same one and a refused sale uses none.
@@ -254,9 +268,28 @@ qint64 InvoiceService::saveSalesInvoice(const SalesInvoiceRequest& request) cons
                                                           .cost = cost,
                                                           .date = date,
                                                           .userId = request.userId});
+        savedNumber = number;
+        savedCustomerId = customerId;
         return invoiceId;
     });
     invoicing::queueCommitted(QStringLiteral("sales_invoices"), id);
+    if (registered) {
+        notifyCustomer({.customerId = savedCustomerId,
+                        .message = kSaleNotificationNumber + QString::number(savedNumber) +
+                                   kSaleNotificationValue + QString::number(total, 'f', 2) +
+                                   kSaleNotificationPaid +
+                                   QString::number(request.cash + request.bank, 'f', 2) +
+                                   kSaleNotificationDue + QString::number(due, 'f', 2) +
+                                   kSaleNotificationEnd,
+                        .referenceId = id,
+                        .referenceType = QStringLiteral("SALES_INVOICE"),
+                        .title = kSaleNotificationTitle,
+                        .amount = total,
+                        .notificationType = QStringLiteral("sales_invoice"),
+                        .companyId = context.companyId,
+                        .fiscalYearId = context.fiscalYearId,
+                        .createdAt = date});
+    }
     return id;
 }
 

@@ -112,6 +112,8 @@ TEST_F(SalesInvoiceTest, SellsToTheCompanysOneWalkInCustomer) {
                     "record_id IN (?,?)",
                     {first, second}),
               2);
+    // The walk-in customer is nobody to notify.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM customer_notifications"), 0);
     test::expectInvariantsHold();
 }
 
@@ -180,6 +182,22 @@ TEST_F(SalesInvoiceTest, SavesACreditSaleWithCashAndBankAndPostsItsThreeEntries)
     EXPECT_EQ(lines("SALE_COGS", id),
               (std::vector<Posted>{{ledger_text::kCostOfSalesAccount, 20, 0},
                                    {ledger_text::kInventoryAccount, 0, 20}}));
+
+    // After the commit the customer is told of the invoice, once.
+    const Rows notices = rows(
+        "SELECT customer_id, title, message, reference_type, notification_type, amount "
+        "FROM customer_notifications WHERE reference_id=?",
+        {id});
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(toInt(notices[0].value("customer_id")), customer);
+    EXPECT_EQ(toText(notices[0].value("title")), text::kSaleNotificationTitle);
+    EXPECT_EQ(toText(notices[0].value("message")),
+              text::kSaleNotificationNumber + toText(row.value("invoice_number")) +
+                  text::kSaleNotificationValue + "175.00" + text::kSaleNotificationPaid + "150.00" +
+                  text::kSaleNotificationDue + "25.00" + text::kSaleNotificationEnd);
+    EXPECT_EQ(toText(notices[0].value("reference_type")), "SALES_INVOICE");
+    EXPECT_EQ(toText(notices[0].value("notification_type")), "sales_invoice");
+    EXPECT_DOUBLE_EQ(toDouble(notices[0].value("amount")), 175);
     test::expectInvariantsHold();
 }
 
