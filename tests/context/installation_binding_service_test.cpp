@@ -419,9 +419,10 @@ TEST(InstallationBinding, BadBindingFilesStopTheStartOrStayInsideTheTenantsFolde
             continue;
         }
         ASSERT_TRUE(service.binding().has_value());
+        const QFileInfo folder(service.tenantDatabaseDirectory());
         const QString tenants =
             QDir(folders.documents() + "/WexaSoftworks/Pharmacy/tenants").canonicalPath();
-        const QFileInfo folder(service.tenantDatabaseDirectory());
+        ASSERT_FALSE(tenants.isEmpty());
         EXPECT_EQ(folder.fileName(), QString::fromUtf8(c.folder));
         EXPECT_EQ(QFileInfo(folder.canonicalFilePath()).absolutePath(), tenants);
         EXPECT_EQ(QDir(tenants).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
