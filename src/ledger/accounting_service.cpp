@@ -1,8 +1,10 @@
 #include "ledger/accounting_service.h"
 
+#include "db/schema_upgrade.h"
 #include "db/sql_executor.h"
 #include "ledger/ledger_money.h"
 #include "ledger/ledger_texts.h"
+#include "ledger/opening_assets.h"
 #include "support/errors.h"
 #include "support/time_text.h"
 #include "support/values.h"
@@ -248,8 +250,20 @@ qint64 AccountingService::ensureEntityAccountTx(Transaction& tx, const CompanyCo
     if (name.isEmpty()) {
         name = kMissingNamePrefix + QString::number(entityId);
     }
-    const qint64 accountId = getOrCreateAccountTx(
-        tx, context, party->prefix + kPartyAccountSeparator + name, party->type, party->header);
+    const QString accountName = party->prefix + kPartyAccountSeparator + name;
+    qint64 accountId = getOrCreateAccountTx(tx, context, accountName, party->type, party->header);
+    // Two parties of one name must not share a ledger account, or each
+    // statement would show the other's debts; the second gets its id.
+    const bool linkedToAnother = !tx.rawQuery(
+                                        "SELECT 1 FROM entity_accounts WHERE account_id = ?1 "
+                                        "AND NOT (entity_type = ?2 AND entity_id = ?3) LIMIT 1",
+                                        {accountId, type, entityId})
+                                      .isEmpty();
+    if (linkedToAnother) {
+        accountId = getOrCreateAccountTx(tx, context,
+                                         accountName + kSameNameSuffix + QString::number(entityId),
+                                         party->type, party->header);
+    }
     tx.rawInsert(
         "INSERT OR IGNORE INTO entity_accounts (entity_type, entity_id, account_id, company_id) "
         "VALUES (?, ?, ?, ?)",
@@ -336,6 +350,18 @@ void AccountingService::markPostedTx(Transaction& tx, const QString& table, qint
         QStringLiteral("UPDATE %1 SET is_posted = 1, posted_at = ?, posted_by = ? WHERE id = ?")
             .arg(table),
         {nowStamp(), userId, id});
+}
+
+bool AccountingService::isPostedWithoutOwnEntry(const SqlExecutor& db, const QString& table,
+                                                qint64 id) const {
+    if (table != QLatin1String("assets") ||
+        !tableExists(db, QStringLiteral("opening_setup_records"))) {
+        return false;
+    }
+    return !db.rawQuery(QStringLiteral("SELECT 1 WHERE ? IN (%1)")
+                            .arg(QLatin1String(opening_assets::kIdsSql)),
+                        {id})
+                .isEmpty();
 }
 
 }  // namespace wexa

@@ -170,6 +170,9 @@ public:
     // ids below 1 are left alone.
     void postInsertedDocumentTx(Transaction& tx, const CompanyContext& context,
                                 const QString& table, qint64 id, const Row& values) override;
+    // An asset posted by the opening setup.
+    bool isPostedWithoutOwnEntry(const SqlExecutor& db, const QString& table,
+                                 qint64 id) const override;
 
     // --- catch-up ---
     // Posts, in one transaction of its own, every document of the current

@@ -5,6 +5,7 @@
 #include "db/app_database.h"
 #include "db/schema_upgrade.h"
 #include "ledger/ledger_texts.h"
+#include "ledger/opening_assets.h"
 #include "support/errors.h"
 #include "support/values.h"
 
@@ -47,8 +48,9 @@ Rows missingDocuments(Transaction& tx, const CompanyContext& context, const Pass
     // here as a cash purchase would count it twice.
     if (skipOpeningAssets) {
         sql += QStringLiteral(
-            " AND NOT EXISTS (SELECT 1 FROM opening_setup_records r "
-            "WHERE r.linked_table = 'assets' AND r.linked_id = d.id)");
+                   " AND d.id NOT IN (SELECT linked_id FROM (%1) "
+                   "WHERE linked_id IS NOT NULL)")
+                   .arg(QLatin1String(opening_assets::kIdsSql));
     }
     sql += QStringLiteral(" ORDER BY d.id");
     return tx.rawQuery(sql, {context.companyId, context.fiscalYearId, pass.mainType});
@@ -90,11 +92,7 @@ int AccountingService::postMissingHistoricalDocuments(
     const DatabaseHandle db = AppDatabase::instance().db();
     return db.transaction([&](Transaction& tx) {
         const DefaultAccountsScope defaults(tx, context, ensureDefaultAccountsTx(tx, context));
-        const bool skipOpeningAssets =
-            tableExists(tx, QStringLiteral("opening_setup_records")) &&
-            columnExists(tx, QStringLiteral("opening_setup_records"),
-                         QStringLiteral("linked_table")) &&
-            columnExists(tx, QStringLiteral("opening_setup_records"), QStringLiteral("linked_id"));
+        const bool skipOpeningAssets = tableExists(tx, QStringLiteral("opening_setup_records"));
         QList<Rows> documents;
         CatchUpProgress state;
         for (const Pass& pass : kPasses) {

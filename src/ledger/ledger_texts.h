@@ -39,6 +39,8 @@ inline const QString kSupplierAccountPrefix = QStringLiteral("ذمة مورد");
 inline const QString kEmployeeAccountPrefix = QStringLiteral("ذمة موظف");
 inline const QString kPartyAccountSeparator = QStringLiteral(" - ");
 inline const QString kMissingNamePrefix = QStringLiteral("#");
+// Our own: the account of a second party of the same name carries its id.
+inline const QString kSameNameSuffix = QStringLiteral(" #");
 
 // The walk-in customer of unregistered counter sales.
 inline const QString kWalkInPhone = QStringLiteral("__WEXA_WALK_IN__");

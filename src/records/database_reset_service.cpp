@@ -6,6 +6,7 @@
 #include "db/app_database.h"
 #include "db/startup_steps.h"
 #include "records/records_texts.h"
+#include "records/sync_tables.h"
 #include "support/errors.h"
 #include "support/files.h"
 #include "support/identifiers.h"
@@ -175,6 +176,9 @@ DatabaseResetResult DatabaseResetService::resetLocalBusinessDatabase(
                      QString::number(user.id) + QLatin1Char(':') + user.username},
                     {"last_local_database_reset_reason", why},
                     {"last_local_database_backup_path", result.backupPath},
+                    // Rows are numbered from 1 again: new global identities
+                    // must not repeat those the server already holds.
+                    {kSyncIdentitySaltKey, newSyncIdentitySalt()},
                 };
                 for (const auto& [key, value] : keys) {
                     tx.execute(QStringLiteral(

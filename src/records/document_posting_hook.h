@@ -7,6 +7,7 @@
 
 namespace wexa {
 
+class SqlExecutor;
 class Transaction;
 
 // How the generic repository hands an inserted document to the ledger. The
@@ -20,6 +21,13 @@ public:
     // other table or for an id below 1. A refusal throws and rolls the insert back.
     virtual void postInsertedDocumentTx(Transaction& tx, const CompanyContext& context,
                                         const QString& table, qint64 id, const Row& values) = 0;
+    // Whether a row of a posted-document table counts as posted although no
+    // entry of its own kind names it (an asset made by the opening setup
+    // carries that setup's entry). The repository then refuses to change it.
+    virtual bool isPostedWithoutOwnEntry(const SqlExecutor& /*db*/, const QString& /*table*/,
+                                         qint64 /*id*/) const {
+        return false;
+    }
 };
 
 }  // namespace wexa

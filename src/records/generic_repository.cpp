@@ -347,6 +347,11 @@ void GenericRepository::checkExistingRow(const TableDefinition& definition, qint
         }
     }
     const auto referenceType = postableTables().constFind(table);
+    const DocumentPostingHook* hook = _postingHook.load();
+    if (referenceType != postableTables().constEnd() && hook &&
+        hook->isPostedWithoutOwnEntry(AppDatabase::instance().db(), table, id)) {
+        throw UserError(records_text::kPostedDocument);
+    }
     if (referenceType != postableTables().constEnd() &&
         exists(QStringLiteral("SELECT 1 FROM journal_entries WHERE reference_id=? AND "
                               "UPPER(COALESCE(reference_type,''))=? AND "

@@ -1,4 +1,5 @@
 #include "records/sync_service.h"
+#include "records/sync_tables.h"
 
 #include "db/app_database.h"
 #include "support/errors.h"
@@ -142,10 +143,12 @@ void SyncService::enqueueTableRow(const QString& table, qint64 recordId, const Q
 
 void SyncService::enqueuePayload(const QString& operation, const Row& row, qint64 recordId,
                                  const QString& table) {
-    if (!acceptedTables().contains(table)) {
+    const bool deletion = operation.trimmed().toLower() == kDelete;
+    // A deletion of any transferred table is kept: the row is gone, so a later
+    // transfer could never find it again to tell the server.
+    if (!acceptedTables().contains(table) && !(deletion && fullSyncTables().contains(table))) {
         return;
     }
-    const bool deletion = operation.trimmed().toLower() == kDelete;
     const QString payload = payloadJson(row);
     const auto db = AppDatabase::instance().db();
     if (recordId > 0 && !deletion) {

@@ -26,6 +26,7 @@ public:
     // Nothing for another table, a table without such a key, or a vanished row.
     void enqueueTableRow(const QString& table, qint64 recordId, const QString& operation);
     // Queues the given content; used for deletions, whose row is gone.
+    // Deletions are accepted for every table the cloud transfer moves.
     // An operation of "delete" (any case, blanks around) queues a deletion,
     // anything else an upsert.
     void enqueuePayload(const QString& operation, const Row& row, qint64 recordId,

@@ -127,8 +127,12 @@ TEST_F(Accounts, PartyAccountsAreCreatedLinkedAndShared) {
 
         const qint64 first = a.ensureEntityAccountTx(tx, context(), "SUPPLIER", supplierA, "");
         const qint64 second = a.ensureEntityAccountTx(tx, context(), "SUPPLIER", supplierB, "");
-        EXPECT_EQ(first, second);
+        // Two parties of one name keep apart: the second account carries its id.
+        EXPECT_NE(first, second);
         EXPECT_EQ(first, account(kSupplierAccountPrefix + " - مورد الدواء"));
+        EXPECT_EQ(second, account(kSupplierAccountPrefix + " - مورد الدواء #" +
+                                  QString::number(supplierB)));
+        EXPECT_EQ(a.ensureEntityAccountTx(tx, context(), "SUPPLIER", supplierB, ""), second);
 
         const qint64 employee = a.ensureEntityAccountTx(tx, context(), "EMPLOYEE", 7, "سالم");
         EXPECT_EQ(toText(tx.scalar("SELECT h.name FROM accounts a JOIN accounts h "
@@ -171,10 +175,11 @@ TEST_F(Accounts, StalePartyLinksFallThroughToFindOrCreate) {
                                    {"account_id", c.linkedAccount},
                                    {"company_id", 1}});
         const qint64 id = inTx([&](Transaction& tx) {
-            return accounting().ensureEntityAccountTx(tx, context(), "CUSTOMER", customerId, "ن");
+            return accounting().ensureEntityAccountTx(tx, context(), "CUSTOMER", customerId,
+                                                      c.name);
         });
         EXPECT_NE(id, c.linkedAccount);
-        EXPECT_EQ(id, account(kCustomerAccountPrefix + " - ن"));
+        EXPECT_EQ(id, account(kCustomerAccountPrefix + " - " + c.name));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
 #include "records/records_texts.h"
+#include "records/sync_tables.h"
 #include "support/errors.h"
 #include "support/json.h"
 #include "support/values.h"
@@ -111,6 +112,7 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
     database().db().execute("INSERT INTO user_permissions (user_id, permission_id) VALUES (?, 1)",
                             {portal});
     signIn(actor);
+    const QString saltBefore = syncIdentitySalt(database().db());
     const qint64 sequencesBefore = count("sqlite_sequence");
     qint64 businessRows = 0;
     for (const Row& row : database().rawQuery(
@@ -170,6 +172,10 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
     EXPECT_EQ(toText(scalar("SELECT value FROM app_config WHERE key = "
                             "'last_local_database_reset_reason'")),
               "بدء العمل الفعلي");
+    // Rows are numbered from 1 again, so new global identities take a new salt.
+    const QString saltAfter = syncIdentitySalt(database().db());
+    EXPECT_EQ(saltAfter.size(), 16);
+    EXPECT_NE(saltAfter, saltBefore);
     EXPECT_EQ(toText(scalar("SELECT value FROM app_config WHERE key = "
                             "'last_local_database_backup_path'")),
               result.backupPath);

@@ -81,6 +81,17 @@ TEST_F(Outbox, OtherTablesVanishedRowsAndTextKeysQueueNothing) {
     EXPECT_TRUE(entries().isEmpty());
 }
 
+TEST_F(Outbox, ADeletionOfAnyTransferredTableIsKeptButNotItsChanges) {
+    // journal_batches is transferred but not queued on change; its deletion
+    // could never be found again by a later transfer, so it is kept.
+    outbox().enqueuePayload("delete", Row{{"id", 4}, {"code", "B-4"}}, 4, "journal_batches");
+    outbox().enqueuePayload("delete", Row{{"id", 1}}, 1, "users");
+    const Rows queued = entries();
+    ASSERT_EQ(queued.size(), 1);
+    EXPECT_EQ(toText(queued[0]["table_name"]), "journal_batches");
+    EXPECT_EQ(toText(queued[0]["operation"]), "delete");
+}
+
 TEST_F(Outbox, ThePayloadKeepsColumnOrderWholeRealsBytesAndArabic) {
     const Row row{{"zeta", 1},
                   {"price", 12.0},

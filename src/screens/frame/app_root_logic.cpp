@@ -2,6 +2,7 @@
 
 #include "access/auth_service.h"
 #include "cloud/cloud_device_session_service.h"
+#include "cloud/full_tenant_sync_service.h"
 #include "context/branch_context_service.h"
 #include "context/installation_binding_service.h"
 #include "context/tenant_database.h"
@@ -120,12 +121,16 @@ void WexaAppState::onAdminCreated(const AppUser& user) {
     emit changed();
 }
 
-void WexaAppState::onLogout() {
+bool WexaAppState::onLogout() {
+    if (FullTenantSyncService::instance().isRunning()) {
+        return false;
+    }
     // Started before the session is cleared and never awaited.
     _lastRemoval = _sessionRemoval();
     AuthService::instance().clearSession();
     _user.reset();
     emit changed();
+    return true;
 }
 
 RootScreen WexaAppState::screen() const {

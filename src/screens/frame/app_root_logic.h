@@ -55,8 +55,9 @@ public:
     void onLoggedIn(const AppUser& user);
     void onAdminCreated(const AppUser& user);
     // Starts forgetting the cloud device session (not awaited), clears the
-    // session user and returns to the sign-in screen.
-    void onLogout();
+    // session user and returns to the sign-in screen. Refused (false, nothing
+    // changed) while a cloud transfer runs: it acts for the signed-in user.
+    bool onLogout();
 
     RootScreen screen() const;
     static RootScreen chooseScreen(const std::optional<QString>& startupError, bool loading,

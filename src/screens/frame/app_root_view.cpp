@@ -1,4 +1,5 @@
 #include "screens/frame/app_root_view.h"
+#include "cloud/cloud_texts.h"
 
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
@@ -6,6 +7,7 @@
 #include "screens/frame/password_setup_views.h"
 #include "screens/frame/startup_views.h"
 #include "ui/app_theme.h"
+#include "ui/feedback.h"
 #include "ui/icons.h"
 
 #include <QApplication>
@@ -107,7 +109,11 @@ void WexaApp::update() {
 
 QWidget* WexaApp::build(RootScreen kind) {
     WexaAppState* state = _state;
-    const auto onLogout = [state] { state->onLogout(); };
+    const auto onLogout = [this, state] {
+        if (!state->onLogout()) {
+            TransientNotice::show(this, cloud_text::kSignOutDuringTransfer);
+        }
+    };
     const auto onLoggedIn = [state](const AppUser& user) { state->onLoggedIn(user); };
     switch (kind) {
         case RootScreen::StartupError:

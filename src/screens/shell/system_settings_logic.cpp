@@ -15,7 +15,7 @@ SyncStatusReader* installedReader = nullptr;
 // The cloud transfer is not part of this build: its counters read as zero.
 class ZeroSyncStatus : public SyncStatusReader {
 public:
-    SyncQueueStatus getStatus() override { return {}; }
+    SyncCardStatus getStatus() override { return {}; }
     bool transferAvailable() const override { return false; }
 };
 
@@ -61,7 +61,7 @@ QList<std::pair<QString, QString>> SystemSettingsState::statusItems() const {
     using namespace shell_text;
     if (!syncStatus)
         return {};
-    const SyncQueueStatus& s = *syncStatus;
+    const SyncCardStatus& s = *syncStatus;
     return {
         {kUnsyncedRows, QString::number(s.unsyncedRows)},
         {kOutboxPending, QString::number(s.outboxPending)},

@@ -31,7 +31,7 @@ public:
 };
 
 // The counters of the synchronisation, in the order the card shows them.
-struct SyncQueueStatus {
+struct SyncCardStatus {
     qint64 unsyncedRows = 0;
     qint64 outboxPending = 0;
     qint64 outboxFailed = 0;
@@ -45,7 +45,7 @@ struct SyncQueueStatus {
 class SyncStatusReader {
 public:
     virtual ~SyncStatusReader() = default;
-    virtual SyncQueueStatus getStatus() = 0;
+    virtual SyncCardStatus getStatus() = 0;
     // Whether a transfer can be started from the settings screen.
     virtual bool transferAvailable() const = 0;
 
@@ -74,7 +74,7 @@ public:
     struct Loaded {
         AppSettings settings;
         QString apiAddress;
-        SyncQueueStatus status;
+        SyncCardStatus status;
         QString databasePath;
     };
     static Loaded read();
@@ -85,7 +85,7 @@ public:
     QString databasePath;
     QString apiAddress;
     QString message;
-    std::optional<SyncQueueStatus> syncStatus;
+    std::optional<SyncCardStatus> syncStatus;
     bool syncing = false;
     bool resetting = false;
 

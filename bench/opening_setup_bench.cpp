@@ -1,0 +1,170 @@
+// The opening posting of 10k drafts (P3) beside the bulk insert of the rows it
+// writes through the bare C API in one transaction.
+#include "access/auth_service.h"
+#include "bench_tenant.h"
+#include "db/app_database.h"
+#include "ledger/opening_setup_service.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace wexa;
+
+constexpr int kDrafts = 10000;
+
+// 10k items without stock and 10k drafts: six in ten opening stock of one
+// item, two setup expenses paid in cash over 20 categories, one fixed asset
+// paid by the owner over 50 names, one opening liability over 100 creditors.
+const char* const kDraftsSql = R"sql(
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 10000)
+    INSERT INTO items (id, name, quantity, store_id, company_id)
+    SELECT x, 'item ' || x, 0, 1, 1 FROM n;
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 10000)
+    INSERT INTO opening_setup_records (record_type, date, description, amount, funding_source,
+        item_id, store_id, quantity, unit_cost, expense_category, asset_name, creditor_name,
+        status, created_by, company_id, fiscal_year_id)
+    SELECT CASE WHEN x % 10 < 6 THEN 'OPENING_INVENTORY' WHEN x % 10 < 8 THEN 'SETUP_EXPENSE'
+                WHEN x % 10 = 8 THEN 'FIXED_ASSET' ELSE 'OPENING_LIABILITY' END,
+           COALESCE((SELECT start_date FROM fiscal_years WHERE id = 1 AND company_id = 1),
+                    '2025-01-01'), 'opening ' || x, 10,
+           CASE WHEN x % 10 IN (6, 7) THEN 'CASH' WHEN x % 10 = 8 THEN 'OWNER' END,
+           CASE WHEN x % 10 < 6 THEN x END, CASE WHEN x % 10 < 6 THEN 1 END,
+           CASE WHEN x % 10 < 6 THEN 5 END, CASE WHEN x % 10 < 6 THEN 2 END,
+           CASE WHEN x % 10 IN (6, 7) THEN 'category ' || (x % 20) END,
+           CASE WHEN x % 10 = 8 THEN 'asset ' || (x % 50) END,
+           CASE WHEN x % 10 = 9 THEN 'creditor ' || (x % 100) END,
+           'DRAFT', 1, 1, 1 FROM n;
+)sql";
+
+void check(int rc, sqlite3* db) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        throw std::runtime_error(sqlite3_errmsg(db));
+    }
+}
+
+struct OpeningTenant {
+    QTemporaryDir dir;
+    QByteArray path;
+    AppUser admin;
+
+    OpeningTenant() {
+        path = bench::openBenchTenant(dir, "bench-opening").toUtf8();
+        OpeningSetupService::instance().ensureSchema();
+        AppDatabase::instance().db().transaction([](Transaction& tx) { tx.execute(kDraftsSql); });
+        auto& auth = AuthService::instance();
+        admin = auth.hydratePermissions(auth.createInitialAdmin("مدير", "Secret123", "admin"));
+    }
+};
+
+OpeningTenant& tenant() {
+    static OpeningTenant t;
+    return t;
+}
+
+int writtenRows() {
+    const DatabaseHandle db = AppDatabase::instance().db();
+    int rows = 0;
+    for (const char* table :
+         {"journal_entries", "journal_lines", "inventory_movements", "assets"}) {
+        rows +=
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
+    }
+    // Each record is marked posted and each opened item gets its stock.
+    return rows + kDrafts + db.scalar("SELECT COUNT(*) FROM inventory_movements").toInt();
+}
+
+void BM_P3_OpeningPostingOf10kDrafts(benchmark::State& state) {
+    OpeningTenant& t = tenant();
+    int rows = 0;
+    for (auto _ : state) {
+        OpeningPostingProgress last;
+        const int posted = OpeningSetupService::instance().postDrafts(
+            t.admin, [&](const OpeningPostingProgress& p) { last = p; });
+        state.PauseTiming();
+        if (posted != kDrafts || last.done != kDrafts) {
+            state.SkipWithError("not every draft was posted");
+        }
+        rows = writtenRows();
+        state.ResumeTiming();
+    }
+    state.counters["rows_per_s"] =
+        benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_P3_OpeningPostingOf10kDrafts)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The rows the posting wrote, deleted and written again through prepared
+// statements in one transaction: every entry, line, movement and asset by
+// INSERT ... SELECT from a copy, every record and item by UPDATE.
+void BM_P3_AnchorBulkInsertCApi(benchmark::State& state) {
+    OpeningTenant& t = tenant();
+    if (AppDatabase::instance().db().scalar("SELECT COUNT(*) FROM journal_entries").toInt() == 0) {
+        OpeningSetupService::instance().postDrafts(t.admin);
+    }
+    const int rows = writtenRows();
+    sqlite3* db = nullptr;
+    check(sqlite3_open_v2(t.path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA busy_timeout=5000",
+                 nullptr, nullptr, nullptr);
+    for (const char* table :
+         {"journal_entries", "journal_lines", "inventory_movements", "assets"}) {
+        const QByteArray sql = QStringLiteral("CREATE TEMP TABLE copy_%1 AS SELECT * FROM %1")
+                                   .arg(QLatin1String(table))
+                                   .toUtf8();
+        check(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), db);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        check(sqlite3_exec(db,
+                           "DELETE FROM journal_lines; DELETE FROM journal_entries; "
+                           "DELETE FROM inventory_movements; DELETE FROM assets;",
+                           nullptr, nullptr, nullptr),
+              db);
+        state.ResumeTiming();
+        check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db);
+        for (const char* table :
+             {"journal_entries", "journal_lines", "inventory_movements", "assets"}) {
+            const QByteArray sql = QStringLiteral("INSERT INTO %1 SELECT * FROM copy_%1")
+                                       .arg(QLatin1String(table))
+                                       .toUtf8();
+            check(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), db);
+        }
+        sqlite3_stmt* record = nullptr;
+        check(sqlite3_prepare_v2(db,
+                                 "UPDATE opening_setup_records SET status = 'POSTED', "
+                                 "posted_by = 1, posted_at = '2026-01-01T00:00:00' WHERE id = ?",
+                                 -1, &record, nullptr),
+              db);
+        sqlite3_stmt* item = nullptr;
+        check(
+            sqlite3_prepare_v2(db, "UPDATE items SET quantity = 5, purchase_price = 2 WHERE id = ?",
+                               -1, &item, nullptr),
+            db);
+        for (int id = 1; id <= kDrafts; ++id) {
+            sqlite3_bind_int(record, 1, id);
+            check(sqlite3_step(record), db);
+            sqlite3_reset(record);
+            if (id % 10 < 6) {
+                sqlite3_bind_int(item, 1, id);
+                check(sqlite3_step(item), db);
+                sqlite3_reset(item);
+            }
+        }
+        sqlite3_finalize(record);
+        sqlite3_finalize(item);
+        check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    }
+    sqlite3_close_v2(db);
+    state.counters["rows_per_s"] =
+        benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_P3_AnchorBulkInsertCApi)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

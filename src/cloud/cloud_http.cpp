@@ -1,0 +1,177 @@
+#include "cloud/cloud_http.h"
+
+#include "cloud/cloud_texts.h"
+#include "context/api_config_service.h"
+#include "support/errors.h"
+
+#include <QEventLoop>
+#include <QHttpMultiPart>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkInformation>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTimer>
+
+namespace wexa {
+
+namespace {
+
+QMutex environmentMutex;
+
+CloudEnvironment& heldEnvironment() {
+    static CloudEnvironment environment;
+    return environment;
+}
+
+}  // namespace
+
+CloudEnvironment cloudEnvironment() {
+    QMutexLocker lock(&environmentMutex);
+    return heldEnvironment();
+}
+
+void setCloudEnvironment(CloudEnvironment environment) {
+    QMutexLocker lock(&environmentMutex);
+    heldEnvironment() = std::move(environment);
+}
+
+QString cloudBaseUrl() {
+    const CloudEnvironment environment = cloudEnvironment();
+    if (environment.baseUrl) {
+        return ApiConfigService::normalize(environment.baseUrl());
+    }
+    return ApiConfigService::instance().apiBaseUrl();
+}
+
+QDateTime cloudNowUtc() {
+    const CloudEnvironment environment = cloudEnvironment();
+    return environment.nowUtc ? environment.nowUtc().toUTC() : QDateTime::currentDateTimeUtc();
+}
+
+bool cloudOnline() {
+    const CloudEnvironment environment = cloudEnvironment();
+    if (environment.online) {
+        return environment.online();
+    }
+    // Without a connectivity backend the platform cannot tell; the request
+    // itself then says whether the server is reachable.
+    if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend()) {
+        return true;
+    }
+    const QNetworkInformation* information = QNetworkInformation::instance();
+    return !information ||
+           information->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+QString HttpResponse::text() const {
+    static const QRegularExpression charsetPattern(
+        QStringLiteral("charset\\s*=\\s*\"?([A-Za-z0-9._:-]+)\"?"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = charsetPattern.match(QString::fromLatin1(contentType));
+    if (match.hasMatch()) {
+        QStringDecoder decoder(match.captured(1).toLatin1().constData());
+        if (decoder.isValid()) {
+            return decoder.decode(body);
+        }
+    }
+    return QString::fromUtf8(body);
+}
+
+CloudHttpClient::CloudHttpClient() : _manager(std::make_unique<QNetworkAccessManager>()) {}
+
+CloudHttpClient::~CloudHttpClient() = default;
+
+namespace {
+
+QNetworkReply* startRequest(QNetworkAccessManager& manager, const HttpRequest& request) {
+    QNetworkRequest networkRequest(request.url);
+    for (const auto& [name, value] : request.headers) {
+        networkRequest.setRawHeader(name, value);
+    }
+    if (request.method == HttpRequest::Method::Get) {
+        return manager.get(networkRequest);
+    }
+    if (request.form.isEmpty()) {
+        return manager.post(networkRequest, request.body);
+    }
+    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const FormPart& field : request.form) {
+        QHttpPart part;
+        QByteArray disposition = "form-data; name=\"" + field.name + "\"";
+        if (!field.fileName.isEmpty()) {
+            QString safeName = field.fileName;
+            safeName.replace(QLatin1Char('"'), QLatin1Char('_'));
+            disposition += "; filename=\"" + safeName.toUtf8() + "\"";
+            part.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+        }
+        part.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
+        part.setBody(field.value);
+        multipart->append(part);
+    }
+    QNetworkReply* reply = manager.post(networkRequest, multipart);
+    multipart->setParent(reply);
+    return reply;
+}
+
+}  // namespace
+
+QList<HttpOutcome> CloudHttpClient::sendAll(const QList<HttpRequest>& requests) {
+    QList<HttpOutcome> outcomes(requests.size());
+    if (requests.isEmpty()) {
+        return outcomes;
+    }
+    QEventLoop loop;
+    int open = static_cast<int>(requests.size());
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        const HttpRequest& request = requests[i];
+        QNetworkReply* reply = startRequest(*_manager, request);
+        auto* timer = new QTimer(reply);
+        timer->setSingleShot(true);
+        auto timedOut = std::make_shared<bool>(false);
+        QObject::connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
+            *timedOut = true;
+            reply->abort();
+        });
+        if (request.timeoutUntilResponse) {
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, timer, &QTimer::stop);
+        }
+        timer->start(request.timeoutMs);
+        QObject::connect(reply, &QNetworkReply::finished, &loop,
+                         [&, i, reply, timer, timedOut, timeoutMs = request.timeoutMs] {
+                             timer->stop();
+                             HttpOutcome& outcome = outcomes[i];
+                             const QVariant status =
+                                 reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+                             if (*timedOut) {
+                                 outcome.failure = cloud_text::kRequestTimedOut.arg(timeoutMs);
+                             } else if (status.isValid()) {
+                                 HttpResponse response;
+                                 response.status = status.toInt();
+                                 response.body = reply->readAll();
+                                 response.contentType = reply->rawHeader("Content-Type");
+                                 outcome.response = response;
+                             } else {
+                                 outcome.failure = reply->errorString();
+                             }
+                             reply->deleteLater();
+                             if (--open == 0) {
+                                 loop.quit();
+                             }
+                         });
+    }
+    loop.exec();
+    return outcomes;
+}
+
+HttpResponse CloudHttpClient::send(const HttpRequest& request) {
+    const HttpOutcome outcome = sendAll({request}).value(0);
+    if (!outcome.response) {
+        throw StateError(outcome.failure);
+    }
+    return *outcome.response;
+}
+
+}  // namespace wexa

@@ -1,0 +1,788 @@
+#include "cloud/sync_merge_service.h"
+
+#include "cloud/cloud_texts.h"
+#include "context/branch_context_service.h"
+#include "db/app_database.h"
+#include "records/sync_tables.h"
+#include "support/errors.h"
+#include "support/identifiers.h"
+#include "support/values.h"
+
+#include <QDebug>
+
+#include <cmath>
+
+namespace wexa {
+
+SyncMergeResult SyncMergeResult::operator+(const SyncMergeResult& later) const {
+    return {applied + later.applied, conflicts + later.conflicts, mergeErrors + later.mergeErrors,
+            later.deferred, ignored + later.ignored};
+}
+
+namespace {
+
+enum class Outcome { Applied, Conflict, Error, Ignored, Deferred };
+
+struct Verdict {
+    Outcome outcome;
+    QString note;  // kept in the inbox row's error for anything but applied
+};
+
+struct InboxRow {
+    qint64 id = 0;
+    QString serverId;
+    QString table;
+    QString localUuid;
+    qint64 revision = 0;
+    QString payload;
+    QString operation;
+};
+
+const QSet<QString> kBookkeeping{"local_uuid", "server_id", "sync_status", "sync_error"};
+// Never taken from a peer: the bookkeeping columns, and what a peer must not
+// set here (a local file path, a password).
+const QSet<QString> kNeverTaken{"local_uuid",       "server_id", "sync_status",  "sync_error",
+                                "notice_file_path", "password",  "password_hash"};
+const QSet<QString> kNotCompared{"local_uuid", "server_id",  "sync_status",
+                                 "sync_error", "created_at", "updated_at"};
+
+const QString kItems = QStringLiteral("items");
+const QString kRowSavepoint = QStringLiteral("SAVEPOINT merge_row");
+const QString kRowRollback = QStringLiteral("ROLLBACK TO merge_row");
+const QString kRowRelease = QStringLiteral("RELEASE merge_row");
+
+QString statusName(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Applied:
+            return QStringLiteral("applied");
+        case Outcome::Conflict:
+            return QStringLiteral("conflict");
+        case Outcome::Error:
+            return QStringLiteral("error");
+        case Outcome::Ignored:
+            return QStringLiteral("ignored");
+        case Outcome::Deferred:
+            return QStringLiteral("deferred");
+    }
+    return QStringLiteral("error");
+}
+
+QVariant storedValue(const Json& value) {
+    if (value.is_boolean()) {
+        return qint64(value.get<bool>() ? 1 : 0);
+    }
+    return fromJson(value);
+}
+
+bool isNumber(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool sameScalar(const QVariant& a, const QVariant& b) {
+    const bool aNull = !a.isValid() || a.isNull();
+    const bool bNull = !b.isValid() || b.isNull();
+    if (aNull || bNull) {
+        return aNull && bNull;
+    }
+    if (isNumber(a) && isNumber(b)) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return !std::isnan(x) && !std::isnan(y) && x == y;
+    }
+    return toText(a) == toText(b);
+}
+
+bool isDirty(const Row& local) {
+    const QVariant status = local.value("sync_status");
+    if (status.isNull()) {
+        return true;
+    }
+    const QString text = toText(status).trimmed().toLower();
+    return text == QLatin1String("pending") || text == QLatin1String("error") ||
+           text == QLatin1String("failed");
+}
+
+bool equivalent(const Row& incoming, const Row& local, const QString& primaryKey) {
+    for (const auto& [column, value] : incoming) {
+        if (column == primaryKey || kNotCompared.contains(column)) {
+            continue;
+        }
+        if (!sameScalar(value, local.value(column))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString quoted(const QString& name) {
+    return quoteIdentifier(name);
+}
+
+// Whether the incoming values are those this device last sent for the row.
+bool isOwnEcho(Transaction& tx, const QString& table, const QVariant& key, const Row& incoming,
+               const QString& primaryKey) {
+    const QVariant sent = tx.scalar(QStringLiteral("SELECT payload_json FROM sync_queue WHERE "
+                                                   "table_name=? AND record_id=? AND "
+                                                   "status='synced' ORDER BY id DESC LIMIT 1"),
+                                    {table, key});
+    if (sent.isNull()) {
+        return false;
+    }
+    Json payload;
+    try {
+        payload = parseJson(toText(sent).toUtf8());
+    } catch (const AppError&) {
+        return false;
+    }
+    if (!payload.is_object()) {
+        return false;
+    }
+    Row sentRow;
+    for (auto it = payload.begin(); it != payload.end(); ++it) {
+        sentRow.append(fromStd(it.key()), it.value().is_boolean()
+                                              ? QVariant(qint64(it.value().get<bool>() ? 1 : 0))
+                                              : fromJson(it.value()));
+    }
+    return equivalent(incoming, sentRow, primaryKey);
+}
+
+}  // namespace
+
+SyncMergeService& SyncMergeService::instance() {
+    static SyncMergeService service;
+    return service;
+}
+
+SyncMergeService::TableMeta SyncMergeService::meta(const SqlExecutor& db, const QString& table) {
+    {
+        QMutexLocker lock(&_mutex);
+        const auto found = _meta.constFind(table);
+        if (found != _meta.constEnd()) {
+            return *found;
+        }
+    }
+    const Rows columns = db.rawQuery(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)));
+    if (columns.isEmpty()) {
+        throw StateError(cloud_text::kMissingSyncTable + table);
+    }
+    TableMeta facts;
+    for (const Row& column : columns) {
+        const QString name = toText(column.value("name")).trimmed();
+        if (!name.isEmpty()) {
+            facts.columns.insert(name);
+        }
+        if (facts.primaryKey.isEmpty() && toInt(column.value("pk")) > 0) {
+            facts.primaryKey = name;
+            facts.integerKey = toText(column.value("type")).toUpper().contains("INT");
+        }
+    }
+    if (facts.primaryKey.isEmpty() && facts.columns.contains("id")) {
+        facts.primaryKey = QStringLiteral("id");
+    }
+    if (facts.primaryKey.isEmpty()) {
+        throw StateError(cloud_text::kNoPrimaryKeyFor + table);
+    }
+    QMutexLocker lock(&_mutex);
+    _meta.insert(table, facts);
+    return facts;
+}
+
+namespace {
+
+// One merge: the work of applying inbox rows inside a step's transaction.
+class Merger {
+public:
+    Merger(SyncMergeService& service, const QSet<QString>& tables)
+        : _service(service), _tables(tables) {}
+
+    Verdict apply(Transaction& tx, const InboxRow& row);
+    bool stockTouched() const { return _stockTouched; }
+
+private:
+    struct Match {
+        std::optional<Row> row;
+        bool ambiguous = false;
+        QString note;
+    };
+    std::optional<Verdict> remap(Transaction& tx, Row& kept, const Json& references);
+    Match bootstrap(Transaction& tx, const QString& table, const SyncMergeService::TableMeta& facts,
+                    const Row& kept);
+    QList<QStringList> uniqueIndexes(Transaction& tx, const QString& table);
+    Verdict insert(Transaction& tx, const InboxRow& row, const SyncMergeService::TableMeta& facts,
+                   const Row& kept);
+    Verdict update(Transaction& tx, const InboxRow& row, const SyncMergeService::TableMeta& facts,
+                   const Row& kept, const Row& local, bool clearOutbox);
+
+    SyncMergeService& _service;
+    QSet<QString> _tables;
+    QHash<QString, QList<QStringList>> _indexes;
+    // Parents found by identity in this merge; forgotten when rows go or an
+    // identity moves.
+    QHash<QString, QVariant> _parents;
+    bool _stockTouched = false;
+};
+
+Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
+    if (!_tables.contains(row.table)) {
+        return {Outcome::Ignored, QStringLiteral("Table is not synchronised")};
+    }
+    if (row.serverId.isEmpty() || row.localUuid.isEmpty()) {
+        return {Outcome::Error, QStringLiteral("Missing server id or global identity")};
+    }
+    Json payload;
+    try {
+        payload = parseJson(row.payload.toUtf8());
+    } catch (const AppError& error) {
+        return {Outcome::Error, error.message()};
+    }
+    if (!payload.is_object()) {
+        return {Outcome::Error, QStringLiteral("Payload is not a JSON object")};
+    }
+    SyncMergeService::TableMeta facts;
+    try {
+        facts = _service.meta(tx, row.table);
+    } catch (const StateError& error) {
+        return {Outcome::Error, error.message()};
+    }
+    if (!facts.columns.contains("local_uuid") || !facts.columns.contains("server_id") ||
+        !facts.columns.contains("sync_status")) {
+        return {Outcome::Error, QStringLiteral("Table lacks the synchronisation columns")};
+    }
+    // An older revision never overwrites a newer one already applied.
+    if (!tx.scalar(QStringLiteral("SELECT 1 FROM sync_inbox WHERE server_id=? AND table_name=? "
+                                  "AND status='applied' AND revision>? LIMIT 1"),
+                   {row.serverId, row.table, row.revision})
+             .isNull()) {
+        return {Outcome::Ignored, QStringLiteral("A newer revision was already applied")};
+    }
+
+    Json references;
+    if (payload.contains("_wexa_refs")) {
+        references = payload["_wexa_refs"];
+        payload.erase("_wexa_refs");
+    }
+    Row kept;
+    for (auto it = payload.begin(); it != payload.end(); ++it) {
+        const QString column = fromStd(it.key());
+        if (!facts.columns.contains(column) || kNeverTaken.contains(column)) {
+            continue;
+        }
+        // An item's quantity is this branch's stock cache, never a peer's figure.
+        if (row.table == kItems && column == QLatin1String("quantity")) {
+            continue;
+        }
+        kept.append(column, storedValue(it.value()));
+    }
+    if (const auto stop = remap(tx, kept, references)) {
+        return *stop;
+    }
+
+    const Rows found =
+        tx.rawQuery(QStringLiteral("SELECT * FROM %1 WHERE server_id=?1 OR local_uuid=?2 LIMIT 1")
+                        .arg(quoted(row.table)),
+                    {row.serverId, row.localUuid});
+    std::optional<Row> local;
+    if (!found.isEmpty()) {
+        local = found.first();
+    }
+    const bool deletion = row.operation == QLatin1String("delete");
+    bool bootstrapped = false;
+    if (!local && !deletion) {
+        const Match match = bootstrap(tx, row.table, facts, kept);
+        if (match.ambiguous) {
+            return {Outcome::Conflict, match.note};
+        }
+        local = match.row;
+        bootstrapped = local.has_value();
+    }
+    if (deletion) {
+        if (!local) {
+            return {Outcome::Applied, {}};
+        }
+        if (isDirty(*local)) {
+            return {Outcome::Conflict, QStringLiteral("Local row has unsent changes")};
+        }
+        try {
+            tx.rawDelete(QStringLiteral("DELETE FROM %1 WHERE %2=?")
+                             .arg(quoted(row.table), quoted(facts.primaryKey)),
+                         {local->value(facts.primaryKey)});
+        } catch (const DbError& error) {
+            return {Outcome::Error, error.message()};
+        }
+        _parents.clear();
+        _stockTouched = _stockTouched || row.table == QLatin1String("inventory_movements");
+        return {Outcome::Applied, {}};
+    }
+    if (!local) {
+        return insert(tx, row, facts, kept);
+    }
+    const bool same = equivalent(kept, *local, facts.primaryKey);
+    if (!same && isDirty(*local)) {
+        // This device's own last push coming back (a full repair pulls
+        // everything again) is older than the unsent change, not a rival.
+        if (isOwnEcho(tx, row.table, local->value(facts.primaryKey), kept, facts.primaryKey)) {
+            return {Outcome::Applied, QStringLiteral("This device's own earlier change")};
+        }
+        return {Outcome::Conflict, QStringLiteral("Local row has unsent changes that differ")};
+    }
+    if (!same && bootstrapped) {
+        return {Outcome::Conflict, QStringLiteral("Local row with the same key differs")};
+    }
+    return update(tx, row, facts, kept, *local, same);
+}
+
+std::optional<Verdict> Merger::remap(Transaction& tx, Row& kept, const Json& references) {
+    if (!references.is_object()) {
+        return std::nullopt;
+    }
+    for (auto it = references.begin(); it != references.end(); ++it) {
+        const QString column = fromStd(it.key()).trimmed();
+        const Json& reference = it.value();
+        if (column.isEmpty() || !kept.contains(column) || !reference.is_object()) {
+            continue;
+        }
+        const auto member = [&](const char* name) {
+            return reference.contains(name) ? jsonScalarText(reference[name]).trimmed() : QString();
+        };
+        const QString parent = member("table");
+        if (!_tables.contains(parent)) {
+            continue;
+        }
+        SyncMergeService::TableMeta parentFacts;
+        try {
+            parentFacts = _service.meta(tx, parent);
+        } catch (const StateError& error) {
+            // One row naming a table this database lacks must not stop
+            // every later merge: the row is an error, the merge goes on.
+            return Verdict{Outcome::Error, cloud_text::kMissingParentTable + error.message()};
+        }
+        QString target = member("to_column");
+        if (target.isEmpty()) {
+            target = parentFacts.primaryKey;
+        }
+        if (!parentFacts.columns.contains(target)) {
+            return Verdict{Outcome::Deferred, QStringLiteral("Parent column missing: ") + parent +
+                                                  QLatin1Char('.') + target};
+        }
+        QStringList conditions;
+        QVariantList values;
+        const QString serverId = member("server_id");
+        const QString identity = member("local_uuid");
+        if (!serverId.isEmpty() && parentFacts.columns.contains("server_id")) {
+            conditions.append(QStringLiteral("server_id=?"));
+            values.append(serverId);
+        }
+        if (!identity.isEmpty() && parentFacts.columns.contains("local_uuid")) {
+            conditions.append(QStringLiteral("local_uuid=?"));
+            values.append(identity);
+        }
+        if (conditions.isEmpty()) {
+            continue;
+        }
+        const QString cacheKey = parent + QLatin1Char('\x1f') + target + QLatin1Char('\x1f') +
+                                 serverId + QLatin1Char('\x1f') + identity;
+        const auto cached = _parents.constFind(cacheKey);
+        if (cached != _parents.constEnd()) {
+            kept.set(column, *cached);
+            continue;
+        }
+        const Rows parents = tx.rawQuery(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1")
+                .arg(quoted(target), quoted(parent), conditions.join(QStringLiteral(" OR "))),
+            values);
+        if (parents.isEmpty()) {
+            return Verdict{Outcome::Deferred, QStringLiteral("Parent not arrived: ") + parent +
+                                                  QStringLiteral(" for ") + column};
+        }
+        kept.set(column, parents.first().valueAt(0));
+        _parents.insert(cacheKey, parents.first().valueAt(0));
+    }
+    return std::nullopt;
+}
+
+QList<QStringList> Merger::uniqueIndexes(Transaction& tx, const QString& table) {
+    const auto found = _indexes.constFind(table);
+    if (found != _indexes.constEnd()) {
+        return *found;
+    }
+    QList<QStringList> indexes;
+    for (const Row& index :
+         tx.rawQuery(QStringLiteral("PRAGMA index_list(%1)").arg(quoted(table)))) {
+        const QString name = toText(index.value("name")).trimmed();
+        if (toInt(index.value("unique"), 0) != 1 || name.isEmpty()) {
+            continue;
+        }
+        QStringList columns;
+        for (const Row& column :
+             tx.rawQuery(QStringLiteral("PRAGMA index_info(%1)").arg(quoted(name)))) {
+            const QString columnName = toText(column.value("name")).trimmed();
+            if (!columnName.isEmpty()) {
+                columns.append(columnName);
+            }
+        }
+        if (!columns.isEmpty()) {
+            indexes.append(columns);
+        }
+    }
+    _indexes.insert(table, indexes);
+    return indexes;
+}
+
+Merger::Match Merger::bootstrap(Transaction& tx, const QString& table,
+                                const SyncMergeService::TableMeta& facts, const Row& kept) {
+    const QVariant key = kept.value(facts.primaryKey);
+    if (!key.isNull()) {
+        const Rows byKey = tx.rawQuery(QStringLiteral("SELECT * FROM %1 WHERE %2=? LIMIT 1")
+                                           .arg(quoted(table), quoted(facts.primaryKey)),
+                                       {key});
+        if (!byKey.isEmpty() && equivalent(kept, byKey.first(), facts.primaryKey)) {
+            return {byKey.first(), false, {}};
+        }
+    }
+    for (const QStringList& columns : uniqueIndexes(tx, table)) {
+        QStringList conditions;
+        QVariantList values;
+        bool usable = true;
+        for (const QString& column : columns) {
+            const QVariant value = kept.value(column);
+            if (!kept.contains(column) || value.isNull()) {
+                usable = false;
+                break;
+            }
+            conditions.append(quoted(column) + QStringLiteral("=?"));
+            values.append(value);
+        }
+        if (!usable) {
+            continue;
+        }
+        const Rows rows = tx.rawQuery(QStringLiteral("SELECT * FROM %1 WHERE %2 LIMIT 1")
+                                          .arg(quoted(table), conditions.join(" AND ")),
+                                      values);
+        if (rows.isEmpty()) {
+            continue;
+        }
+        if (equivalent(kept, rows.first(), facts.primaryKey)) {
+            return {rows.first(), false, {}};
+        }
+        return {std::nullopt, true,
+                QStringLiteral("A local row with the same ") + columns.join(", ") +
+                    QStringLiteral(" differs")};
+    }
+    return {};
+}
+
+Verdict Merger::insert(Transaction& tx, const InboxRow& row,
+                       const SyncMergeService::TableMeta& facts, const Row& kept) {
+    Row values;
+    for (const auto& [column, value] : kept) {
+        if (kBookkeeping.contains(column) ||
+            (facts.integerKey && facts.primaryKey == QLatin1String("id") && column == "id")) {
+            continue;
+        }
+        values.append(column, value);
+    }
+    values.append("local_uuid", row.localUuid);
+    values.append("server_id", row.serverId);
+    values.append("sync_status", QStringLiteral("synced"));
+    if (facts.columns.contains("sync_error")) {
+        values.append("sync_error", QVariant());
+    }
+    // A default trigger that stamps a blank branch updates the new row in
+    // place, which the change trigger reads as a local edit; the row is the
+    // server's as it stands, so its status is set back inside the same
+    // savepoint. Without that trigger the insert is one statement, which
+    // SQLite undoes by itself when it fails.
+    const bool stamped =
+        facts.columns.contains("branch_id") && toText(kept.value("branch_id")).trimmed().isEmpty();
+    try {
+        if (stamped) {
+            tx.execute(kRowSavepoint);
+        }
+        const qint64 rowId = tx.insert(row.table, values);
+        if (stamped) {
+            tx.rawUpdate(QStringLiteral("UPDATE %1 SET sync_status='remote_apply' WHERE rowid=? "
+                                        "AND sync_status<>'synced'")
+                             .arg(quoted(row.table)),
+                         {rowId});
+            tx.rawUpdate(QStringLiteral("UPDATE %1 SET sync_status='synced'%2 WHERE rowid=? AND "
+                                        "sync_status='remote_apply'")
+                             .arg(quoted(row.table), facts.columns.contains("sync_error")
+                                                         ? QStringLiteral(", sync_error=NULL")
+                                                         : QString()),
+                         {rowId});
+            tx.execute(kRowRelease);
+        }
+    } catch (const DbError& error) {
+        if (stamped) {
+            tx.execute(kRowRollback);
+            tx.execute(kRowRelease);
+        }
+        return {Outcome::Conflict, error.message()};
+    }
+    _stockTouched =
+        _stockTouched || row.table == kItems || row.table == QLatin1String("inventory_movements");
+    return {Outcome::Applied, {}};
+}
+
+Verdict Merger::update(Transaction& tx, const InboxRow& row,
+                       const SyncMergeService::TableMeta& facts, const Row& kept, const Row& local,
+                       bool clearOutbox) {
+    const QVariant key = local.value(facts.primaryKey);
+    if (key.isNull()) {
+        return {Outcome::Error, QStringLiteral("Local row has no key")};
+    }
+    Row values;
+    for (const auto& [column, value] : kept) {
+        if (column != facts.primaryKey && !kBookkeeping.contains(column)) {
+            values.append(column, value);
+        }
+    }
+    values.append("local_uuid", row.localUuid);
+    values.append("server_id", row.serverId);
+    values.append("sync_status", QStringLiteral("synced"));
+    if (facts.columns.contains("sync_error")) {
+        values.append("sync_error", QVariant());
+    }
+    const QString where = quoted(facts.primaryKey) + QStringLiteral("=?");
+    if (toText(local.value("local_uuid")) != row.localUuid) {
+        _parents.clear();  // an identity moved to another row
+    }
+    try {
+        tx.execute(kRowSavepoint);
+        // Through a status of its own, so the change trigger does not see a
+        // synced row updated in place and mark it pending again.
+        tx.rawUpdate(QStringLiteral("UPDATE %1 SET sync_status='remote_apply' WHERE %2")
+                         .arg(quoted(row.table), where),
+                     {key});
+        tx.update(row.table, values, where, {key});
+        if (clearOutbox) {
+            tx.rawDelete(QStringLiteral("DELETE FROM sync_queue WHERE table_name=? AND "
+                                        "record_id=? AND status IN ('pending','failed')"),
+                         {row.table, key});
+        }
+        tx.execute(kRowRelease);
+    } catch (const DbError& error) {
+        tx.execute(kRowRollback);
+        tx.execute(kRowRelease);
+        return {Outcome::Error, error.message()};
+    }
+    _stockTouched =
+        _stockTouched || row.table == kItems || row.table == QLatin1String("inventory_movements");
+    return {Outcome::Applied, {}};
+}
+
+void setInboxStatus(Transaction& tx, qint64 id, const Verdict& verdict) {
+    const QString status = statusName(verdict.outcome);
+    tx.rawUpdate(QStringLiteral("UPDATE sync_inbox SET status=?1, error=?2, applied_at=CASE WHEN "
+                                "?1='applied' THEN CURRENT_TIMESTAMP ELSE applied_at END "
+                                "WHERE id=?3"),
+                 {status, verdict.note.isEmpty() ? QVariant() : QVariant(verdict.note), id});
+}
+
+// The items' quantity cache of the current branch, recomputed after pulled
+// stock movements; a synced item stays synced, since the figure is local.
+void refreshItemQuantities(const DatabaseHandle& db) {
+    const QString branch = BranchContextService::instance().currentBranchId();
+    db.transaction([&](Transaction& tx) {
+        if (!BranchContextService::_tableExists(tx, QStringLiteral("branch_item_stocks"))) {
+            return;
+        }
+        const QString keepStatus = QStringLiteral(
+            "sync_status = CASE WHEN sync_status='synced' THEN 'quantity_cache' "
+            "ELSE sync_status END");
+        tx.rawUpdate(QStringLiteral("UPDATE items SET quantity = t.total, %1 FROM (SELECT "
+                                    "item_id, SUM(quantity) AS total FROM branch_item_stocks "
+                                    "WHERE branch_id = ?1 GROUP BY item_id) AS t WHERE t.item_id "
+                                    "= items.id AND items.quantity IS NOT t.total")
+                         .arg(keepStatus),
+                     {branch});
+        tx.rawUpdate(QStringLiteral("UPDATE items SET quantity = 0, %1 WHERE quantity IS NOT 0 "
+                                    "AND NOT EXISTS (SELECT 1 FROM branch_item_stocks b WHERE "
+                                    "b.item_id = items.id AND b.branch_id = ?1)")
+                         .arg(keepStatus),
+                     {branch});
+        tx.rawUpdate(QStringLiteral(
+            "UPDATE items SET sync_status='synced' WHERE sync_status='quantity_cache'"));
+    });
+}
+
+}  // namespace
+
+SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
+    SyncMergeResult result;
+    const auto db = AppDatabase::instance().db();
+    QList<InboxRow> work;
+    for (const Row& row : db.rawQuery(QStringLiteral(
+             "SELECT id, server_id, table_name, local_uuid, revision, payload_json, operation "
+             "FROM sync_inbox WHERE status IN ('pending','deferred') ORDER BY revision, id"))) {
+        InboxRow item;
+        item.id = toInt(row.value("id"));
+        item.serverId = toText(row.value("server_id")).trimmed();
+        item.table = toText(row.value("table_name")).trimmed();
+        item.localUuid = toText(row.value("local_uuid")).trimmed();
+        item.revision = toInt(row.value("revision"));
+        item.payload = row.value("payload_json").isNull() ? QStringLiteral("{}")
+                                                          : toText(row.value("payload_json"));
+        const QVariant operation = row.value("operation");
+        item.operation =
+            operation.isNull() ? QStringLiteral("upsert") : toText(operation).trimmed().toLower();
+        work.append(std::move(item));
+    }
+    if (work.isEmpty()) {
+        return result;
+    }
+    const QSet<QString> tableSet(tables.cbegin(), tables.cend());
+    Merger merger(*this, tableSet);
+    QHash<qint64, QString> deferredNotes;
+    constexpr int kMaxPasses = 8;
+    for (int pass = 0; pass < kMaxPasses && !work.isEmpty(); ++pass) {
+        QList<InboxRow> kept;
+        bool progressed = false;
+        for (qsizetype start = 0; start < work.size(); start += kStepRows) {
+            const qsizetype end = std::min<qsizetype>(work.size(), start + kStepRows);
+            SyncMergeResult stepCounts;
+            QList<InboxRow> stepKept;
+            db.transaction([&](Transaction& tx) {
+                stepCounts = {};
+                stepKept.clear();
+                for (qsizetype i = start; i < end; ++i) {
+                    const InboxRow& row = work[i];
+                    Verdict verdict{Outcome::Error, {}};
+                    try {
+                        verdict = merger.apply(tx, row);
+                    } catch (const DbError& error) {
+                        if (error.isStorageFailure()) {
+                            throw;
+                        }
+                        // A read failed: the row's writes (in savepoints of
+                        // their own) did not start.
+                        verdict = {Outcome::Error, error.message()};
+                    }
+                    if (verdict.outcome == Outcome::Deferred) {
+                        deferredNotes.insert(row.id, verdict.note);
+                        stepKept.append(row);
+                    } else {
+                        setInboxStatus(tx, row.id, verdict);
+                        switch (verdict.outcome) {
+                            case Outcome::Applied:
+                                ++stepCounts.applied;
+                                break;
+                            case Outcome::Conflict:
+                                ++stepCounts.conflicts;
+                                break;
+                            case Outcome::Error:
+                                ++stepCounts.mergeErrors;
+                                break;
+                            case Outcome::Ignored:
+                                ++stepCounts.ignored;
+                                break;
+                            case Outcome::Deferred:
+                                break;
+                        }
+                    }
+                }
+            });
+            result.applied += stepCounts.applied;
+            result.conflicts += stepCounts.conflicts;
+            result.mergeErrors += stepCounts.mergeErrors;
+            result.ignored += stepCounts.ignored;
+            progressed = progressed || stepKept.size() < end - start;
+            kept.append(stepKept);
+        }
+        work = std::move(kept);
+        if (!progressed) {
+            break;
+        }
+    }
+    if (!work.isEmpty()) {
+        db.transaction([&](Transaction& tx) {
+            for (const InboxRow& row : work) {
+                setInboxStatus(tx, row.id, {Outcome::Deferred, deferredNotes.value(row.id)});
+            }
+        });
+    }
+    result.deferred = static_cast<int>(work.size());
+    if (merger.stockTouched()) {
+        refreshItemQuantities(db);
+    }
+    return result;
+}
+
+Json SyncMergeService::decorateOutgoingPayload(const QString& deviceUuid, const Json& payload,
+                                               const QStringList& tables, const QString& table) {
+    Json copy = payload;
+    if (!tables.contains(table) || !copy.is_object()) {
+        return copy;
+    }
+    const auto db = AppDatabase::instance().db();
+    const Rows keys =
+        db.rawQuery(QStringLiteral("SELECT * FROM pragma_foreign_key_list(?)"), {table});
+    if (keys.isEmpty()) {
+        return copy;
+    }
+    Json references = Json::object();
+    for (const Row& key : keys) {
+        const QString from = toText(key.value("from")).trimmed();
+        const QString parent = toText(key.value("table")).trimmed();
+        QString to = toText(key.value("to")).trimmed();
+        if (from.isEmpty() || parent.isEmpty() || !tables.contains(parent) ||
+            !copy.contains(toStd(from)) || copy[toStd(from)].is_null()) {
+            continue;
+        }
+        const TableMeta facts = meta(db, parent);
+        if (to.isEmpty()) {
+            to = facts.primaryKey;
+        }
+        if (!facts.columns.contains(to) || !facts.columns.contains("local_uuid")) {
+            continue;
+        }
+        const QVariant value = storedValue(copy[toStd(from)]);
+        const Rows parents = db.rawQuery(
+            QStringLiteral("SELECT %1 AS k, local_uuid, %2 FROM %3 WHERE %4=? LIMIT 1")
+                .arg(quoted(facts.primaryKey),
+                     facts.columns.contains("server_id") ? QStringLiteral("server_id")
+                                                         : QStringLiteral("NULL AS server_id"),
+                     quoted(parent), quoted(to)),
+            {value});
+        if (parents.isEmpty()) {
+            continue;
+        }
+        const Row& found = parents.first();
+        QString identity = toText(found.value("local_uuid")).trimmed();
+        if (identity.isEmpty()) {
+            QVariant parentKey = found.value("k");
+            if (parentKey.isNull()) {
+                parentKey = value;
+            }
+            identity = globalIdentity(deviceUuid, parent, toInt(parentKey), syncIdentitySalt(db));
+            db.rawUpdate(QStringLiteral("UPDATE %1 SET local_uuid=? WHERE %2=? AND "
+                                        "COALESCE(trim(local_uuid),'')=''")
+                             .arg(quoted(parent), quoted(facts.primaryKey)),
+                         {identity, parentKey});
+        }
+        Json reference = Json::object();
+        reference["table"] = toStd(parent);
+        reference["to_column"] = toStd(to);
+        reference["local_uuid"] = toStd(identity);
+        reference["server_id"] = toStd(toText(found.value("server_id")).trimmed());
+        references[toStd(from)] = reference;
+    }
+    if (!references.empty()) {
+        copy["_wexa_refs"] = references;
+    }
+    return copy;
+}
+
+}  // namespace wexa

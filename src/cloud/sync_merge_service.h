@@ -1,0 +1,71 @@
+#pragma once
+
+#include "support/json.h"
+#include "support/row.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace wexa {
+
+class SqlExecutor;
+
+// The counters of one merge.
+struct SyncMergeResult {
+    int applied = 0;
+    int conflicts = 0;
+    int mergeErrors = 0;
+    int deferred = 0;
+    int ignored = 0;
+
+    // Adds applied, conflicts, merge errors and ignored; deferred is the
+    // right-hand side's alone, since its rows were tried again there.
+    SyncMergeResult operator+(const SyncMergeResult& later) const;
+};
+
+// Applies the pulled rows waiting in sync_inbox to the local tables: finds the
+// local row by identity (or, the first time, by key or unique index), swaps
+// the senders' references for local ids, and inserts, updates or deletes,
+// unless the local row holds unsent changes that differ (a conflict kept for
+// review). Rows whose parents have not arrived are retried in later passes and
+// in the next merge.
+class SyncMergeService {
+public:
+    static SyncMergeService& instance();
+
+    // Merges every pending or deferred inbox row in revision order. Rows are
+    // committed in steps, each row inside a savepoint of its step together
+    // with its inbox status, so a sale waits at most one step.
+    SyncMergeResult applyPendingInbox(const QStringList& tables);
+
+    // The payload of an outgoing row with the references of its declared
+    // foreign keys under _wexa_refs; a parent without a global identity gets
+    // one. Throws StateError when a parent's table facts cannot be read.
+    Json decorateOutgoingPayload(const QString& deviceUuid, const Json& payload,
+                                 const QStringList& tables, const QString& table);
+
+    struct TableMeta {
+        QString primaryKey;
+        bool integerKey = false;
+        QSet<QString> columns;
+    };
+    // The table's facts, cached for the life of the process. StateError
+    // "Missing sync table: " or "No primary key for " + the table.
+    TableMeta meta(const SqlExecutor& db, const QString& table);
+
+    // Rows committed per step of the merge.
+    static constexpr int kStepRows = 250;
+
+private:
+    SyncMergeService() = default;
+
+    QMutex _mutex;
+    QHash<QString, TableMeta> _meta;
+};
+
+}  // namespace wexa

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// The customer portal's own texts, exactly as users see them.
+namespace wexa::customers_text {
+
+// The walk-in customer of unregistered sales never gets a portal account.
+inline const QString kWalkInPhone = QStringLiteral("__WEXA_WALK_IN__");
+
+// Payment notices.
+inline const QString kNoPermissionForPayment = QStringLiteral("لا توجد صلاحية لتسجيل هذه الدفعة");
+inline const QString kUnknownCustomer = QStringLiteral("حساب الزبون غير معروف");
+inline const QString kAmountNotPositive = QStringLiteral("المبلغ يجب أن يكون أكبر من صفر");
+// Our own: the attached slip must be an image that the review can show.
+inline const QString kAttachmentMissing = QStringLiteral("ملف إشعار التحويل غير موجود");
+inline const QString kAttachmentNotImage =
+    QStringLiteral("ملف إشعار التحويل يجب أن يكون صورة لا يتجاوز حجمها 10 ميغابايت");
+
+// Notifications: titles and the pieces of their messages.
+inline const QString kSalesInvoiceTitle = QStringLiteral("فاتورة بيع جديدة");
+inline const QString kSalesInvoiceMessageNumber = QStringLiteral("تم تسجيل فاتورة بيع رقم ");
+inline const QString kSalesInvoiceMessageTotal = QStringLiteral(" بقيمة ");
+inline const QString kSalesInvoiceMessagePaid = QStringLiteral(". المدفوع ");
+inline const QString kSalesInvoiceMessageDue = QStringLiteral(" والمتبقي على الحساب ");
+inline const QString kSalesInvoiceMessageEnd = QStringLiteral(".");
+inline const QString kPaymentSubmittedTitle = QStringLiteral("تم استلام إشعار التحويل");
+inline const QString kPaymentSubmittedMessageStart = QStringLiteral("تم إرسال إشعار تحويل بقيمة ");
+inline const QString kPaymentSubmittedMessageEnd =
+    QStringLiteral(" وهو الآن بانتظار مراجعة المحاسب.");
+// Our own: a customer reads only his own notifications.
+inline const QString kNoPermissionForNotifications =
+    QStringLiteral("لا توجد صلاحية لعرض إشعارات هذا الزبون");
+
+}  // namespace wexa::customers_text

@@ -1,0 +1,345 @@
+// The posting of the opening setup's drafts and the closing of the phase.
+#include "access/authorization_guard.h"
+#include "context/app_settings_service.h"
+#include "db/app_database.h"
+#include "ledger/accounting_service.h"
+#include "ledger/opening_setup_service.h"
+#include "ledger/opening_setup_texts.h"
+#include "support/errors.h"
+#include "support/time_text.h"
+#include "support/values.h"
+
+#include <cmath>
+
+namespace wexa {
+
+namespace {
+
+using namespace opening_text;
+using namespace opening_record;
+
+const QString kPermission = QStringLiteral("accounting.post");
+
+// The fiscal year's row marked closed in any case refuses the run; a year
+// without a row passes.
+void requireOpenYearTx(Transaction& tx, const CompanyContext& context) {
+    const QString status =
+        toText(tx.scalar("SELECT status FROM fiscal_years WHERE id = ? AND company_id = ?",
+                         {context.fiscalYearId, context.companyId}));
+    if (status.trimmed().toUpper() == QLatin1String("CLOSED")) {
+        throw UserError(kPostToClosedYear);
+    }
+}
+
+void stampMetaTx(Transaction& tx, const CompanyContext& context, const char* flag, const char* at,
+                 const char* by, qint64 userId) {
+    tx.rawInsert(
+        "INSERT OR IGNORE INTO opening_setup_meta (company_id, fiscal_year_id) VALUES (?, ?)",
+        {context.companyId, context.fiscalYearId});
+    tx.rawUpdate(QStringLiteral("UPDATE opening_setup_meta SET %1 = 1, %2 = ?, %3 = ? "
+                                "WHERE company_id = ? AND fiscal_year_id = ?")
+                     .arg(QLatin1String(flag), QLatin1String(at), QLatin1String(by)),
+                 {nowStamp(), userId, context.companyId, context.fiscalYearId});
+}
+
+bool isClosedTx(Transaction& tx, const CompanyContext& context) {
+    return toInt(tx.scalar("SELECT is_closed FROM opening_setup_meta WHERE company_id = ? "
+                           "AND fiscal_year_id = ?",
+                           {context.companyId, context.fiscalYearId})) == 1;
+}
+
+// One run's posting: the accounts it resolves and the rows it writes, all in
+// the run's transaction.
+class RecordPoster {
+public:
+    RecordPoster(Transaction& tx, const CompanyContext& context, const DefaultAccounts& defaults,
+                 qint64 userId)
+        : _tx(tx), _context(context), _defaults(defaults), _userId(userId) {}
+
+    void post(const Row& record);
+
+private:
+    qint64 account(const QString& name, const QString& type, const QString& header) {
+        return AccountingService::instance().getOrCreateAccountTx(_tx, _context, name, type,
+                                                                  header);
+    }
+    qint64 bankAccount(qint64 bankId);
+    qint64 destination(const QString& code, qint64 bankId);
+    qint64 funding(const QString& code, qint64 bankId, const QString& creditor);
+    qint64 inventoryAccount(qint64 itemAccountId);
+    qint64 insertAsset(const Row& record, qint64 assetAccountId);
+    qint64 openInventory(qint64 recordId, const Row& record, const Row& item);
+
+    Transaction& _tx;
+    const CompanyContext& _context;
+    const DefaultAccounts& _defaults;
+    qint64 _userId;
+};
+
+qint64 RecordPoster::bankAccount(qint64 bankId) {
+    if (bankId < 1) {
+        throw UserError(kBankNotChosen);
+    }
+    if (_tx.rawQuery("SELECT 1 FROM accounts WHERE id = ?1 "
+                     "AND (company_id = ?2 OR company_id IS NULL)",
+                     {bankId, _context.companyId})
+            .isEmpty()) {
+        throw UserError(kBankOfOtherCompany);
+    }
+    return bankId;
+}
+
+qint64 RecordPoster::destination(const QString& code, qint64 bankId) {
+    if (code == QLatin1String("CASH")) {
+        return _defaults[QStringLiteral("cash")];
+    }
+    if (code == QLatin1String("BANK")) {
+        return bankAccount(bankId);
+    }
+    throw UserError(kInvalidDestination);
+}
+
+qint64 RecordPoster::funding(const QString& code, qint64 bankId, const QString& creditor) {
+    if (code == QLatin1String("CASH") || code == QLatin1String("BANK")) {
+        return destination(code, bankId);
+    }
+    if (code == QLatin1String("OWNER")) {
+        return account(kOwnerCurrent, account_type::kEquity, kEquityHeader);
+    }
+    if (code == QLatin1String("PAYABLE")) {
+        if (creditor.isEmpty()) {
+            throw UserError(kCreditorRequired);
+        }
+        return account(kSetupPayablePrefix + creditor, account_type::kLiability,
+                       kCurrentLiabilitiesHeader);
+    }
+    throw UserError(kInvalidFunding);
+}
+
+// The item's own inventory account only when it is a postable asset account
+// of the company; a header, a deleted account, another company's or an
+// expense account would carry stock where no balance sheet shows it.
+qint64 RecordPoster::inventoryAccount(qint64 itemAccountId) {
+    if (itemAccountId >= 1 &&
+        AccountingService::instance().isPostableAccountTx(_tx, _context, itemAccountId) &&
+        toText(_tx.scalar("SELECT type FROM accounts WHERE id = ?", {itemAccountId}))
+                .trimmed()
+                .toUpper() == account_type::kAsset) {
+        return itemAccountId;
+    }
+    return _defaults[QStringLiteral("inventory")];
+}
+
+qint64 RecordPoster::insertAsset(const Row& record, qint64 assetAccountId) {
+    const qint64 number = std::max<qint64>(
+        1, toInt(_tx.scalar("SELECT COALESCE(MAX(asset_number), 0) + 1 FROM assets"), 1));
+    const qint64 life = toInt(record.value("useful_life_months"));
+    const double amount = toDouble(record.value("amount"));
+    const QString date = toText(record.value("date")).trimmed();
+    return _tx.rawInsert(
+        "INSERT INTO assets (asset_number, name, description, purchase_date, cost, tax, "
+        "supplier_id, asset_account_id, accum_dep_account_id, dep_expense_account_id, "
+        "useful_life_months, salvage_value, depreciation_start_date, cash, bank, account_due, "
+        "total, user_id, company_id, fiscal_year_id) "
+        "VALUES (?, ?, ?, ?, ?, 0, NULL, ?, NULL, NULL, ?, 0, ?, 0, 0, 0, ?, ?, ?, ?)",
+        {number, toText(record.value("asset_name")).trimmed(),
+         kAssetDescriptionPrefix + toText(record.value("description")).trimmed(), date, amount,
+         assetAccountId, life >= 1 ? life : 60, date, amount, _userId, _context.companyId,
+         _context.fiscalYearId});
+}
+
+qint64 RecordPoster::openInventory(qint64 recordId, const Row& record, const Row& item) {
+    const qint64 itemId = toInt(record.value("item_id"));
+    const double quantity = toDouble(record.value("quantity"));
+    const qint64 recordStore = toInt(record.value("store_id"));
+    const qint64 storeId = recordStore >= 1 ? recordStore : toInt(item.value("store_id"), 1);
+    _tx.rawUpdate("UPDATE items SET quantity = ?, purchase_price = ? WHERE id = ?",
+                  {quantity, toDouble(record.value("unit_cost")), itemId});
+    return _tx.rawInsert(
+        "INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type, "
+        "reference_type, reference_id, date, is_posted, batch_id, posted_at, posted_by, "
+        "company_id, fiscal_year_id) VALUES (?, ?, ?, 'OPENING', 'OPENING_SETUP', ?, ?, 1, "
+        "NULL, ?, ?, ?, ?)",
+        {itemId, storeId, quantity, recordId, toText(record.value("date")).trimmed(), nowStamp(),
+         _userId, _context.companyId, _context.fiscalYearId});
+}
+
+void RecordPoster::post(const Row& record) {
+    const qint64 id = toInt(record.value("id"));
+    const double amount = toDouble(record.value("amount"));
+    const QString description = toText(record.value("description")).trimmed();
+    const QString idText = QString::number(id);
+    if (id <= 0 || !(amount > 0) || description.isEmpty()) {
+        throw UserError(kInvalidRecord + idText);
+    }
+    OpeningSetupService::validateDate(_tx, _context, toText(record.value("date")));
+
+    const QString type = toText(record.value("record_type")).trimmed();
+    const QString destinationCode = toText(record.value("destination_type")).trimmed().toUpper();
+    const QString fundingCode = toText(record.value("funding_source")).trimmed().toUpper();
+    const qint64 bankId = toInt(record.value("bank_account_id"));
+    const QString creditor = toText(record.value("creditor_name")).trimmed();
+    const QString category = toText(record.value("expense_category")).trimmed();
+    const QString assetName = toText(record.value("asset_name")).trimmed();
+    const auto opening = [&] {
+        return account(kOpeningEquity, account_type::kEquity, kEquityHeader);
+    };
+
+    qint64 debit = 0;
+    qint64 credit = 0;
+    QVariant linkedTable;
+    QVariant linkedId;
+    if (type == kOwnerFunding) {
+        debit = destination(destinationCode, bankId);
+        credit = account(kFundingCapital, account_type::kEquity, kEquityHeader);
+    } else if (type == kLoanFunding) {
+        debit = destination(destinationCode, bankId);
+        if (creditor.isEmpty()) {
+            throw UserError(kLenderMissingIn + idText);
+        }
+        credit = account(kLenderPrefix + creditor, account_type::kLiability, kLoansHeader);
+    } else if (type == kOpeningCashBank) {
+        debit = destination(destinationCode, bankId);
+        credit = opening();
+    } else if (type == kSetupExpense) {
+        if (category.isEmpty()) {
+            throw UserError(kCategoryMissingIn + idText);
+        }
+        debit =
+            account(kSetupExpensePrefix + category, account_type::kExpense, kSetupExpensesHeader);
+        credit = funding(fundingCode, bankId, creditor);
+    } else if (type == kPrepaidDeposit) {
+        if (category.isEmpty()) {
+            throw UserError(kPrepaidKindMissingIn + idText);
+        }
+        debit = account(kPrepaidPrefix + category, account_type::kAsset, kPrepaidHeader);
+        credit = funding(fundingCode, bankId, creditor);
+    } else if (type == kFixedAsset) {
+        if (assetName.isEmpty()) {
+            throw UserError(kAssetNameMissingIn + idText);
+        }
+        debit = account(kFixedAssetPrefix + assetName, account_type::kAsset, kFixedAssetsHeader);
+        credit = funding(fundingCode, bankId, creditor);
+        linkedTable = QStringLiteral("assets");
+        linkedId = insertAsset(record, debit);
+    } else if (type == kOpeningInventory) {
+        const qint64 itemId = toInt(record.value("item_id"));
+        const double quantity = toDouble(record.value("quantity"));
+        const double unitCost = toDouble(record.value("unit_cost"));
+        if (itemId <= 0 || !(quantity > 0) || !(unitCost > 0)) {
+            throw UserError(kStockIncompleteIn + idText);
+        }
+        const Rows items = _tx.rawQuery(
+            "SELECT COALESCE(quantity, 0) AS quantity, store_id, inventory_account_id "
+            "FROM items WHERE id = ? AND (company_id = ? OR company_id IS NULL)",
+            {itemId, _context.companyId});
+        if (items.isEmpty()) {
+            throw UserError(kItemMissingIn + idText);
+        }
+        if (std::fabs(toDouble(items.first().value("quantity"))) > 0.000001) {
+            throw UserError(kItemStockIn + idText + kItemStockNotZero);
+        }
+        if (std::fabs(quantity * unitCost - amount) > 0.01) {
+            throw UserError(kStockValueMismatchIn + idText);
+        }
+        debit = inventoryAccount(toInt(items.first().value("inventory_account_id")));
+        credit = opening();
+        linkedTable = QStringLiteral("inventory_movements");
+        linkedId = openInventory(id, record, items.first());
+    } else if (type == kOpeningLiability) {
+        if (creditor.isEmpty()) {
+            throw UserError(kCreditorMissingIn + idText);
+        }
+        debit = opening();
+        credit = account(kOpeningLiabilityPrefix + creditor, account_type::kLiability,
+                         kCurrentLiabilitiesHeader);
+    } else {
+        throw UserError(kUnsupportedType + type);
+    }
+
+    AccountingService& accounting = AccountingService::instance();
+    const QString date = toText(record.value("date")).trimmed();
+    const qint64 entryId = accounting.createEntryTx(
+        _tx, _context, date, kEntryPrefix + idText + kEntrySeparator + description, _userId, id,
+        reference_type::kOpeningSetup);
+    accounting.addLineTx(_tx, _context, entryId, debit, amount, 0);
+    accounting.addLineTx(_tx, _context, entryId, credit, 0, amount);
+
+    const int changed = _tx.rawUpdate(
+        "UPDATE opening_setup_records SET status = 'POSTED', journal_entry_id = ?, "
+        "linked_table = ?, linked_id = ?, posted_by = ?, posted_at = ? "
+        "WHERE id = ? AND status = 'DRAFT'",
+        {entryId, linkedTable, linkedId, _userId, nowStamp(), id});
+    // A draft gone or posted meanwhile must not keep the entry just written.
+    if (changed == 0) {
+        throw UserError(kInvalidRecord + idText);
+    }
+}
+
+}  // namespace
+
+int OpeningSetupService::postDrafts(
+    const AppUser& actor,
+    const std::function<void(const OpeningPostingProgress&)>& progress) const {
+    AuthorizationGuard::require(kPermission, actor.id);
+    ensureSchema();
+    const CompanyContext context = AppSettingsService::instance().getCurrentContext();
+    return AppDatabase::instance().db().transaction([&](Transaction& tx) {
+        if (isClosedTx(tx, context)) {
+            throw UserError(kPostAfterClose);
+        }
+        // Read under the writer lock, so no draft can be deleted or posted by
+        // another run between this read and its own posting.
+        const Rows drafts = tx.rawQuery(
+            "SELECT * FROM opening_setup_records WHERE company_id = ? AND fiscal_year_id = ? "
+            "AND status = 'DRAFT' ORDER BY id",
+            {context.companyId, context.fiscalYearId});
+        if (drafts.isEmpty()) {
+            throw UserError(kNoDrafts);
+        }
+        AccountingService& accounting = AccountingService::instance();
+        const DefaultAccounts defaults = accounting.ensureDefaultAccountsTx(tx, context);
+        requireOpenYearTx(tx, context);
+        OpeningPostingProgress state{0, static_cast<int>(drafts.size())};
+        if (progress) {
+            progress(state);
+        }
+        RecordPoster poster(tx, context, defaults, actor.id);
+        for (const Row& draft : drafts) {
+            poster.post(draft);
+            ++state.done;
+            if (progress && (state.done % 256 == 0 || state.done == state.total)) {
+                progress(state);
+            }
+        }
+        stampMetaTx(tx, context, "is_finalized", "finalized_at", "finalized_by", actor.id);
+        return state.done;
+    });
+}
+
+void OpeningSetupService::closeSetup(const AppUser& actor) const {
+    AuthorizationGuard::require(kPermission, actor.id);
+    ensureSchema();
+    const CompanyContext context = AppSettingsService::instance().getCurrentContext();
+    AppDatabase::instance().db().transaction([&](Transaction& tx) {
+        if (isClosedTx(tx, context)) {
+            throw UserError(kAlreadyClosed);
+        }
+        const auto count = [&](const char* status) {
+            return toInt(
+                tx.scalar("SELECT COUNT(*) FROM opening_setup_records WHERE company_id = ? "
+                          "AND fiscal_year_id = ? AND status = ?",
+                          {context.companyId, context.fiscalYearId, QLatin1String(status)}));
+        };
+        if (count("DRAFT") > 0) {
+            throw UserError(kPostDraftsFirst);
+        }
+        if (count("POSTED") == 0) {
+            throw UserError(kNothingPosted);
+        }
+        requireOpenYearTx(tx, context);
+        stampMetaTx(tx, context, "is_closed", "closed_at", "closed_by", actor.id);
+    });
+}
+
+}  // namespace wexa

@@ -1,0 +1,210 @@
+// The merge as a table of cases: each pulled row and the local state it
+// meets, with the inbox status and the local row it leaves.
+#include "cloud_fixture.h"
+
+#include "cloud/full_tenant_sync_service.h"
+#include "cloud/sync_merge_service.h"
+#include "db/app_database.h"
+#include "records/sync_tables.h"
+#include "support/values.h"
+
+namespace wexa {
+namespace {
+
+class MergeTest : public test::CloudFixture {
+protected:
+    void SetUp() override {
+        CloudFixture::SetUp();
+        FullTenantSyncService::instance().ensureFullSyncSchema();
+    }
+    qint64 pulled(const QString& table, const QString& serverId, const QString& identity,
+                  qint64 revision, const QString& payload, const QString& operation = "upsert") {
+        return AppDatabase::instance().rawInsert(
+            "INSERT INTO sync_inbox (server_id, table_name, local_uuid, revision, payload_json, "
+            "operation) VALUES (?, ?, ?, ?, ?, ?)",
+            {serverId, table, identity, revision, payload, operation});
+    }
+    SyncMergeResult merge() {
+        return SyncMergeService::instance().applyPendingInbox(fullSyncTables());
+    }
+    QString inboxStatus(qint64 id) {
+        return toText(scalar("SELECT status FROM sync_inbox WHERE id = ?", {id}));
+    }
+    qint64 customer(const QString& name, const QString& status, const QString& identity = {}) {
+        return insertRow("customers",
+                         Row{{"name", name},
+                             {"phone", "1"},
+                             {"company_id", 1},
+                             {"sync_status", status},
+                             {"local_uuid", identity.isEmpty() ? QVariant() : identity}});
+    }
+    QString field(const QString& table, const QString& column, qint64 id) {
+        return toText(
+            scalar(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(column, table), {id}));
+    }
+};
+
+TEST_F(MergeTest, AChildBeforeItsParentWaitsForItAndOneWhoseParentNeverComesStaysDeferred) {
+    const QString ref =
+        R"({"customer_id":{"table":"customers","to_column":"id","local_uuid":"%1","server_id":""}})";
+    const qint64 child = pulled(
+        "sales_invoices", "s-2", "p:sales_invoices:1", 1,
+        QString(R"({"id":1,"invoice_number":5,"customer_id":77,"company_id":1,"_wexa_refs":%1})")
+            .arg(QString(ref).arg("p:customers:77")));
+    const qint64 parent = pulled("customers", "s-1", "p:customers:77", 2,
+                                 R"({"id":77,"name":"late parent","company_id":1})");
+    const qint64 orphan =
+        pulled("sales_invoices", "s-3", "p:sales_invoices:2", 3,
+               QString(R"({"id":2,"invoice_number":6,"customer_id":78,"_wexa_refs":%1})")
+                   .arg(QString(ref).arg("p:customers:78")));
+
+    const SyncMergeResult result = merge();
+    EXPECT_EQ(result.applied, 2);
+    EXPECT_EQ(result.deferred, 1);
+    EXPECT_EQ(inboxStatus(child), "applied");
+    EXPECT_EQ(inboxStatus(parent), "applied");
+    EXPECT_EQ(inboxStatus(orphan), "deferred");
+    const qint64 localParent = toInt(scalar("SELECT id FROM customers WHERE server_id='s-1'"));
+    EXPECT_EQ(toInt(scalar("SELECT customer_id FROM sales_invoices WHERE server_id='s-2'")),
+              localParent);
+    // Tried again by the next merge, and still waiting.
+    EXPECT_EQ(merge().deferred, 1);
+    EXPECT_FALSE(toText(scalar("SELECT error FROM sync_inbox WHERE id=?", {orphan})).isEmpty());
+}
+
+TEST_F(MergeTest, AnUpdateMeetsTheLocalRowByItsState) {
+    struct Case {
+        const char* name;
+        QString localStatus;
+        QString incomingName;
+        QString inbox;
+        QString name_after;
+        QString status_after;
+        bool outboxKept;
+    };
+    const Case cases[] = {
+        {"dirty and different: conflict", "pending", "remote", "conflict", "local", "pending",
+         true},
+        {"dirty and the same: applied, outbox cleared", "pending", "local", "applied", "local",
+         "synced", false},
+        {"synced and different: overwritten", "synced", "remote", "applied", "remote", "synced",
+         true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString identity = QString("me:customers:%1").arg(++n);
+        const qint64 id = customer("local", c.localStatus, identity);
+        AppDatabase::instance().rawInsert(
+            "INSERT INTO sync_queue (table_name, record_id, operation, payload_json, status) "
+            "VALUES ('customers', ?, 'upsert', '{}', 'failed')",
+            {id});
+        const qint64 row = pulled("customers", QString("srv-%1").arg(n), identity, n,
+                                  QString(R"({"id":%1,"name":"%2","phone":"1","company_id":1})")
+                                      .arg(id)
+                                      .arg(c.incomingName));
+        merge();
+        EXPECT_EQ(inboxStatus(row), c.inbox);
+        EXPECT_EQ(field("customers", "name", id), c.name_after);
+        EXPECT_EQ(field("customers", "sync_status", id), c.status_after);
+        EXPECT_EQ(
+            !scalar("SELECT 1 FROM sync_queue WHERE record_id=? AND table_name='customers'", {id})
+                 .isNull(),
+            c.outboxKept);
+    }
+}
+
+TEST_F(MergeTest, AFirstTimeRowTakesOverAnEqualLocalRowByKeyOrUniqueIndex) {
+    AppDatabase::instance().db().execute(
+        "CREATE UNIQUE INDEX ux_test_suppliers_phone ON suppliers (phone)");
+    const qint64 byKey = customer("same", "pending");
+    const qint64 byIndex =
+        insertRow("suppliers", Row{{"name", "S"}, {"phone", "0911"}, {"company_id", 1}});
+    insertRow("suppliers", Row{{"name", "T"}, {"phone", "0922"}, {"company_id", 1}});
+
+    const qint64 keyRow =
+        pulled("customers", "k-1", "p:customers:9", 1,
+               QString(R"({"id":%1,"name":"same","phone":"1","company_id":1})").arg(byKey));
+    const qint64 indexRow = pulled("suppliers", "k-2", "p:suppliers:9", 2,
+                                   R"({"id":900,"name":"S","phone":"0911","company_id":1})");
+    const qint64 ambiguous = pulled("suppliers", "k-3", "p:suppliers:10", 3,
+                                    R"({"id":901,"name":"Other","phone":"0922","company_id":1})");
+    const qint64 keyDiffers =
+        pulled("customers", "k-4", "p:customers:10", 4,
+               QString(R"({"id":%1,"name":"new one","company_id":1})").arg(byKey));
+    const SyncMergeResult result = merge();
+    EXPECT_EQ(inboxStatus(keyRow), "applied");
+    EXPECT_EQ(field("customers", "local_uuid", byKey), "p:customers:9");
+    EXPECT_EQ(inboxStatus(indexRow), "applied");
+    EXPECT_EQ(field("suppliers", "server_id", byIndex), "k-2");
+    EXPECT_EQ(inboxStatus(ambiguous), "conflict");
+    // Its key names a different local row: inserted with a local id of its own.
+    EXPECT_EQ(inboxStatus(keyDiffers), "applied");
+    EXPECT_NE(toInt(scalar("SELECT id FROM customers WHERE server_id='k-4'")), byKey);
+    EXPECT_EQ(result.conflicts, 1);
+}
+
+TEST_F(MergeTest, DeletionsIgnoredTablesStaleRevisionsAndMissingParentTables) {
+    const qint64 clean = customer("clean", "synced", "me:customers:c");
+    const qint64 dirty = customer("dirty", "pending", "me:customers:d");
+    const qint64 gone = pulled("customers", "d-0", "p:customers:none", 1, "{}", "delete");
+    const qint64 deleted = pulled("customers", "d-1", "me:customers:c", 2, "{}", "delete");
+    const qint64 refused = pulled("customers", "d-2", "me:customers:d", 3, "{}", "delete");
+    const qint64 stranger = pulled("users", "u-1", "p:users:1", 4, R"({"username":"x"})");
+    const qint64 newer =
+        pulled("stores", "st-1", "p:stores:1", 9, R"({"name":"newer","company_id":1})");
+    const qint64 older =
+        pulled("stores", "st-1", "p:stores:1", 8, R"({"name":"older","company_id":1})");
+    AppDatabase::instance().db().execute("DROP TABLE asset_depreciation_runs");
+    const qint64 lost = pulled(
+        "asset_depreciation_lines", "a-1", "p:adl:1", 10,
+        R"({"run_id":3,"amount":1.0,"_wexa_refs":{"run_id":{"table":"asset_depreciation_runs","to_column":"id","local_uuid":"p:adr:3","server_id":"r"}}})");
+    const qint64 after =
+        pulled("customers", "n-1", "p:customers:n", 11, R"({"name":"after","company_id":1})");
+
+    const SyncMergeResult result = merge();
+    EXPECT_EQ(inboxStatus(gone), "applied");
+    EXPECT_EQ(inboxStatus(deleted), "applied");
+    EXPECT_TRUE(scalar("SELECT 1 FROM customers WHERE id=?", {clean}).isNull());
+    EXPECT_EQ(inboxStatus(refused), "conflict");
+    EXPECT_FALSE(scalar("SELECT 1 FROM customers WHERE id=?", {dirty}).isNull());
+    EXPECT_EQ(inboxStatus(stranger), "ignored");
+    // Merged in revision order: the newer revision first here would be
+    // overwritten by the older one without the check.
+    EXPECT_EQ(inboxStatus(older), "applied");
+    EXPECT_EQ(inboxStatus(newer), "applied");
+    EXPECT_EQ(toText(scalar("SELECT name FROM stores WHERE server_id='st-1'")), "newer");
+    const qint64 stale =
+        pulled("stores", "st-1", "p:stores:1", 7, R"({"name":"stale","company_id":1})");
+    merge();
+    EXPECT_EQ(inboxStatus(stale), "ignored");
+    EXPECT_EQ(toText(scalar("SELECT name FROM stores WHERE server_id='st-1'")), "newer");
+    EXPECT_EQ(inboxStatus(lost), "error");
+    EXPECT_TRUE(toText(scalar("SELECT error FROM sync_inbox WHERE id=?", {lost}))
+                    .contains("asset_depreciation_runs"));
+    EXPECT_EQ(inboxStatus(after), "applied");
+    EXPECT_FALSE(scalar("SELECT applied_at FROM sync_inbox WHERE id=?", {after}).isNull());
+    EXPECT_EQ(result.mergeErrors, 1);
+}
+
+TEST_F(MergeTest, APeerNeverSetsLocalPathsPasswordsOrStockFigures) {
+    const qint64 notice = pulled(
+        "customer_payment_confirmations", "n-1", "p:cpc:1", 1,
+        R"({"customer_id":1,"amount":5.0,"transfer_date":"2026-05-01","company_id":1,"notice_file_path":"/etc/passwd","password":"x","sync_status":"pending"})");
+    const qint64 item = pulled("items", "i-1", "p:items:1", 2,
+                               R"({"name":"Brufen","quantity":99.0,"company_id":1})");
+    merge();
+    EXPECT_EQ(inboxStatus(notice), "applied");
+    EXPECT_TRUE(scalar("SELECT notice_file_path FROM customer_payment_confirmations WHERE "
+                       "server_id='n-1'")
+                    .isNull());
+    EXPECT_EQ(toText(scalar("SELECT sync_status FROM customer_payment_confirmations WHERE "
+                            "server_id='n-1'")),
+              "synced");
+    EXPECT_EQ(inboxStatus(item), "applied");
+    EXPECT_DOUBLE_EQ(toDouble(scalar("SELECT quantity FROM items WHERE server_id='i-1'")), 0.0);
+    EXPECT_EQ(toText(scalar("SELECT sync_status FROM items WHERE server_id='i-1'")), "synced");
+}
+
+}  // namespace
+}  // namespace wexa
