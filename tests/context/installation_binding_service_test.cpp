@@ -1,4 +1,6 @@
 #include "context/installation_binding_service.h"
+#include "context/context_texts.h"
+#include "fixtures/expect_failure.h"
 #include "fixtures/test_folders.h"
 #include "support/errors.h"
 
@@ -341,6 +343,107 @@ TEST(InstallationBinding, LinkPlantedAtTheTemporaryNameIsNotFollowed) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "precious");
     EXPECT_TRUE(service.binding().has_value());
+}
+
+struct BadFileCase {
+    const char* name;
+    QByteArray bytes;
+    // The tenant folder's name when the file is usable; nothing when it is refused.
+    const char* folder;
+};
+
+QByteArray usableBytesWith(const char* from, const QString& to) {
+    return usableWith(from, to).toUtf8();
+}
+
+// Whatever stands in the binding file, the start-up either refuses with its
+// one clear error or opens a folder directly inside the tenants folder.
+TEST(InstallationBinding, BadBindingFilesStopTheStartOrStayInsideTheTenantsFolder) {
+    const QByteArray usable(kUsable);
+    QByteArray utf16 = QByteArray("\xFF\xFE");
+    for (const QChar c : QString::fromUtf8(kUsable)) {
+        utf16.append(static_cast<char>(c.unicode() & 0xFF));
+        utf16.append(static_cast<char>(c.unicode() >> 8));
+    }
+    const QString arabicKey = QStringLiteral("\"الشفاء\"");
+    const BadFileCase cases[] = {
+        {"a UTF-8 byte order mark is skipped", "\xEF\xBB\xBF" + usable, "alshifa"},
+        {"UTF-16 text", utf16, nullptr},
+        {"only a byte order mark", "\xEF\xBB\xBF", nullptr},
+        {"blanks only", "  \n\t ", nullptr},
+        {"a string", R"("alshifa")", nullptr},
+        {"null", "null", nullptr},
+        {"two objects", usable + usable, nullptr},
+        {"cut short", usable.left(usable.size() - 1), nullptr},
+        {"invalid UTF-8 in a name",
+         QByteArray(usable).replace(QString::fromUtf8("الشفاء").toUtf8(), "x\xC3\x28"), nullptr},
+        {"a duplicate key: the last one holds",
+         usableBytesWith(R"("tenant_key":"alshifa")",
+                         R"("tenant_key":"../..","tenant_key":"nour")"),
+         "nour"},
+        {"a duplicate key ending on a climb out",
+         usableBytesWith(R"("tenant_key":"alshifa")",
+                         R"("tenant_key":"nour","tenant_key":"../..")"),
+         "_____"},
+        {"a duplicate key ending empty",
+         usableBytesWith(R"("tenant_uuid":"u-1")", R"("tenant_uuid":"u-1","tenant_uuid":"")"),
+         nullptr},
+        {"tenant key ../..", usableBytesWith(R"("alshifa")", R"("../..")"), "_____"},
+        {"tenant key of slashes and dots", usableBytesWith(R"("alshifa")", R"("/..\\..\\etc")"),
+         "_______etc"},
+        {"tenant key of two dots", usableBytesWith(R"("alshifa")", R"("..")"), "__"},
+        {"tenant key with a NUL", usableBytesWith(R"("alshifa")", R"("a\u0000b")"), "a_b"},
+        {"tenant key as an array", usableBytesWith(R"("alshifa")", R"(["../.."])"), "_________"},
+        {"tenant key as an object", usableBytesWith(R"("alshifa")", R"({"k":".."})"), "__k_______"},
+        {"tenant key as a boolean", usableBytesWith(R"("alshifa")", "true"), "true"},
+        {"tenant key as null", usableBytesWith(R"("alshifa")", "null"), nullptr},
+        {"tenant uuid beyond a double", usableBytesWith(R"("u-1")", "1e400"), nullptr},
+        {"tenant key all Arabic", usableBytesWith(R"("alshifa")", arabicKey), "______"},
+        {"tenant key of 10,000 characters",
+         usableBytesWith(R"("alshifa")", '"' + QString(10000, 'k') + '"'), nullptr},
+        {"tenant key of 10,000 Arabic letters",
+         usableBytesWith(R"("alshifa")", '"' + QString(10000, u'ص') + '"'), nullptr},
+        {"tenant name of 10,000 Arabic letters",
+         usableBytesWith("\"الشفاء\"", '"' + QString(10000, u'ش') + '"'), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolders folders;
+        auto& service = InstallationBindingService::instance();
+        plantText(service._bindingFile(), c.bytes);
+        EXPECT_NO_THROW(service.init());
+        if (c.folder == nullptr) {
+            EXPECT_FALSE(service.binding().has_value());
+            EXPECT_TRUE(test::failsWith<StateError>([&] { service.tenantDatabaseDirectory(); },
+                                                    context_text::kTenantNotProvisioned));
+            continue;
+        }
+        ASSERT_TRUE(service.binding().has_value());
+        const QFileInfo folder(service.tenantDatabaseDirectory());
+        const QString tenants =
+            QDir(folders.documents() + "/WexaSoftworks/Pharmacy/tenants").canonicalPath();
+        ASSERT_FALSE(tenants.isEmpty());
+        EXPECT_EQ(folder.fileName(), QString::fromUtf8(c.folder));
+        EXPECT_EQ(QFileInfo(folder.canonicalFilePath()).absolutePath(), tenants);
+        EXPECT_EQ(QDir(tenants).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QString::fromUtf8(c.folder)});
+    }
+}
+
+// A file of 100 MB is refused by its size, before a byte of it is read.
+TEST(InstallationBinding, HugeBindingFileIsRefusedUnread) {
+    TestFolders folders;
+    auto& service = InstallationBindingService::instance();
+    QFile file(service._bindingFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kUsable);
+    ASSERT_TRUE(file.resize(100LL * 1024 * 1024));  // sparse: no 100 MB written
+    file.close();
+    EXPECT_THROW(InstallationBindingService::readBindingFile(file.fileName()), ArgumentError);
+    EXPECT_NO_THROW(service.init());
+    EXPECT_FALSE(service.binding().has_value());
+    EXPECT_TRUE(test::failsWith<StateError>([&] { service.tenantDatabaseDirectory(); },
+                                            context_text::kTenantNotProvisioned));
 }
 
 }  // namespace

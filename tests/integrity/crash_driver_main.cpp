@@ -4,8 +4,9 @@
 //   wexa_crash_driver APP_SUPPORT DOCUMENTS FLOW SEED COUNT [--exit-after-statement K]
 //                     [--power-cut-at-write K]
 //
-// FLOW is vouchers, catchup, reset (vouchers and now and then a reset),
-// reset-once, split-vouchers (a deliberately split commit) or
+// FLOW is vouchers, catchup, sales (walk-in and on-credit sales of an
+// untracked and a tracked item through the real sales save), reset (vouchers
+// and now and then a reset), reset-once, split-vouchers (a deliberately split commit) or
 // unsynced-vouchers (a writer that turns the syncs off); the last two exist
 // to show that the tests catch them. After the start-up it
 // prints "READY"; after each service call has returned it prints one line per document the call
@@ -22,6 +23,7 @@
 #include "context/tenant_database.h"
 #include "db/app_database.h"
 #include "fixtures/fault_vfs.h"
+#include "invoicing/invoice_service.h"
 #include "ledger/accounting_service.h"
 #include "records/database_reset_service.h"
 #include "records/generic_repository.h"
@@ -34,6 +36,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -79,7 +82,7 @@ class Driver {
 public:
     explicit Driver(unsigned seed) : _random(seed) {}
 
-    void start() {
+    void start(const QString& flow) {
         InstallationBindingService::instance().init();
         openTenantDatabase();
         BranchContextService::instance().initializeLocalSchema();
@@ -93,10 +96,15 @@ public:
             throw StateError(QStringLiteral("no administrator to act as"));
         }
         AuthService::instance().hydratePermissions(AuthService::userFromRow(admin));
+        _userId = toInt(admin.value("id"));
         _customers = ids(QStringLiteral("customers"));
         _suppliers = ids(QStringLiteral("suppliers"));
         if (_customers.isEmpty() || _suppliers.isEmpty()) {
             throw StateError(QStringLiteral("no parties to write documents for"));
+        }
+        // Before READY, so that no kill or statement point lands in it.
+        if (flow == QLatin1String("sales")) {
+            stockForSales();
         }
     }
 
@@ -104,6 +112,8 @@ public:
         for (int index = 0; index < count; ++index) {
             if (flow == QLatin1String("vouchers")) {
                 voucher();
+            } else if (flow == QLatin1String("sales")) {
+                sale();
             } else if (flow == QLatin1String("catchup")) {
                 catchUp();
             } else if (flow == QLatin1String("unsynced-vouchers")) {
@@ -200,6 +210,84 @@ private:
         }
     }
 
+    // Stock to sell from, bought once through the real purchase save: one
+    // item without lots and one with a lot, which makes it tracked.
+    void stockForSales() {
+        const QString untracked = QStringLiteral("صنف بلا دفعات");
+        const QString tracked = QStringLiteral("صنف بدفعات");
+        auto& db = AppDatabase::instance();
+        if (db.rawQuery(QStringLiteral("SELECT id FROM items WHERE name = ?"), {untracked})
+                .isEmpty()) {
+            const auto handle = db.db();
+            for (const QString& name : {untracked, tracked}) {
+                handle.transaction([&](Transaction& tx) {
+                    tx.insert(QStringLiteral("items"), Row{{"name", name},
+                                                           {"quantity", 0},
+                                                           {"purchase_price", 2},
+                                                           {"sale_price", 5},
+                                                           {"company_id", 1}});
+                });
+            }
+            PurchaseInvoiceRequest purchase;
+            purchase.supplierId = _suppliers.first();
+            purchase.userId = _userId;
+            for (const QString& name : {untracked, tracked}) {
+                InvoiceLine line;
+                line.itemId =
+                    toInt(db.rawQuery(QStringLiteral("SELECT id FROM items WHERE name = ?"), {name})
+                              .value(0)
+                              .value("id"));
+                line.name = name;
+                line.qty = 1000000;
+                line.price = 2;
+                line.unitName = QStringLiteral("قطعة");
+                if (name == tracked) {
+                    line.isTracked = true;
+                    line.lotNumber = QStringLiteral("L1");
+                    line.expiryDate = QStringLiteral("2030-01-01");
+                }
+                purchase.lines.append(line);
+            }
+            InvoiceService::instance().savePurchaseInvoice(purchase);
+        }
+        _items.clear();
+        for (const QString& name : {untracked, tracked}) {
+            _items.append(
+                {toInt(db.rawQuery(QStringLiteral("SELECT id FROM items WHERE name = ?"), {name})
+                           .value(0)
+                           .value("id")),
+                 name});
+        }
+    }
+
+    // A walk-in sale paid in full, or a sale on credit to a customer paying
+    // part of it or nothing, of one to three lines.
+    void sale() {
+        SalesInvoiceRequest request;
+        request.userId = _userId;
+        double total = 0;
+        const int lines = pick(1, 3);
+        for (int index = 0; index < lines; ++index) {
+            const auto& [itemId, name] = _items.at(pick(0, 1));
+            InvoiceLine line;
+            line.itemId = itemId;
+            line.name = name;
+            line.qty = pick(1, 5);
+            line.price = pick(100, 5000) / 100.0;
+            line.unitName = QStringLiteral("قطعة");
+            total += line.amount();
+            request.lines.append(line);
+        }
+        if (pick(0, 1) == 0) {
+            request.cash = total;
+        } else {
+            request.customerId = _customers.at(pick(0, static_cast<int>(_customers.size()) - 1));
+            request.cash = pick(0, 1) == 0 ? 0.0 : std::floor(total / 2);
+        }
+        acknowledge(QStringLiteral("sales_invoices"),
+                    InvoiceService::instance().saveSalesInvoice(request));
+    }
+
     void reset() {
         std::printf("RESETTING\n");
         std::fflush(stdout);
@@ -217,6 +305,8 @@ private:
     }
 
     std::mt19937 _random;
+    qint64 _userId = 0;
+    QList<std::pair<qint64, QString>> _items;
     QList<qint64> _customers;
     QList<qint64> _suppliers;
 };
@@ -249,7 +339,7 @@ int main(int argc, char** argv) {
     InstallationBindingService::instance().useFolders({arguments.at(0), arguments.at(1)});
     try {
         Driver driver(arguments.at(3).toUInt());
-        driver.start();
+        driver.start(arguments.at(2));
         std::printf("READY\n");
         std::fflush(stdout);
         // The start-up's own statements are not counted: only the flow's.

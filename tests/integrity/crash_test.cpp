@@ -204,7 +204,8 @@ TEST_P(KillFlow, NoKillLosesAnAcknowledgedDocumentOrBreaksAnInvariant) {
     killRepeatedly(QLatin1String(GetParam()), killsPerFlow());
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, KillFlow, testing::Values("vouchers", "catchup", "reset"),
+INSTANTIATE_TEST_SUITE_P(Writers, KillFlow,
+                         testing::Values("vouchers", "catchup", "sales", "reset"),
                          [](const testing::TestParamInfo<const char*>& param) {
                              return std::string(param.param);
                          });
@@ -256,7 +257,7 @@ TEST_P(StatementPoints, EveryStatementOfOneDocumentIsASafePlaceToStop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, StatementPoints,
-                         testing::Values("vouchers", "catchup", "reset-once"),
+                         testing::Values("vouchers", "catchup", "sales", "reset-once"),
                          [](const testing::TestParamInfo<const char*>& param) {
                              std::string name = param.param;
                              std::replace(name.begin(), name.end(), '-', '_');
@@ -337,6 +338,10 @@ TEST_F(PowerCuts, NoCutLosesAnAcknowledgedVoucher) {
 
 TEST_F(PowerCuts, NoCutLosesACatchUpPosting) {
     cutRepeatedly(QStringLiteral("catchup"), cutsPerFlow(), true);
+}
+
+TEST_F(PowerCuts, NoCutLosesAnAcknowledgedSale) {
+    cutRepeatedly(QStringLiteral("sales"), cutsPerFlow(), true);
 }
 
 // The cuts must be able to lose something: a writer that turns the syncs

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <limits>
 
@@ -79,6 +81,18 @@ TEST_F(PurchaseInvoiceTest, RefusesInTheOrderOfTheChecksAndWritesNothing) {
          text::kInvalidManufactureDatePrefix + "أوجمنتين" + text::kDateFormatHint},
         {"month 13", [](auto& r) { r.date = "2025-13-01"; }, text::kInvalidPurchaseDate},
         {"slashes", [](auto& r) { r.date = "2025/01/01"; }, text::kInvalidPurchaseDate},
+        {"quantity not a number", [=](auto& r) { r.lines[0].qty = nan; },
+         text::kQuantityNotPositive},
+        {"infinite quantity", [](auto& r) { r.lines[0].qty = HUGE_VAL; },
+         text::kQuantityNotPositive},
+        {"infinite price", [](auto& r) { r.lines[0].price = HUGE_VAL; },
+         text::kPurchasePricesNegative},
+        {"February 30th", [](auto& r) { r.date = "2025-02-30"; }, text::kInvalidPurchaseDate},
+        {"year 0", [](auto& r) { r.date = "0000-01-01"; }, text::kInvalidPurchaseDate},
+        {"Arabic-Indic digits", [](auto& r) { r.date = QStringLiteral("٢٠٢٥-٠١-٠١"); },
+         text::kInvalidPurchaseDate},
+        {"expiry in month 13", [](auto& r) { r.lines[0].expiryDate = "2027-13-01"; },
+         text::kInvalidExpiryDatePrefix + "أوجمنتين" + text::kDateFormatHint},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

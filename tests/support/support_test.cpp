@@ -71,6 +71,17 @@ TEST(Values, ThreeNumberReadingsDifferOnlyInCommas) {
         {"not a number", QVariant("nan"), -1, -1, -1},
         {"infinite text", QVariant("1e400"), -1, -1, -1},
         {"infinite real", QVariant(std::numeric_limits<double>::infinity()), -1, -1, -1},
+        {"stored NaN", QVariant(std::numeric_limits<double>::quiet_NaN()), -1, -1, -1},
+        {"infinity spelled short", QVariant("inf"), -1, -1, -1},
+        {"negative infinity spelled out", QVariant("-Infinity"), -1, -1, -1},
+        {"largest finite", QVariant("1e308"), 1e308, 1e308, 1e308},
+        {"empty text", QVariant(""), -1, -1, -1},
+        // Arabic-Indic digits and the Arabic decimal separator are not read
+        // as numbers: unreadable, never a part of them or a zero.
+        {"Arabic-Indic digits", QVariant(QStringLiteral("١٢")), -1, -1, -1},
+        {"Arabic-Indic decimal", QVariant(QStringLiteral("١٢٫٥")), -1, -1, -1},
+        {"Arabic separator between Latin digits", QVariant(QStringLiteral("12٫5")), -1, -1, -1},
+        {"digit and letters", QVariant("12abc"), -1, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,6 +97,11 @@ TEST(Values, ToDoubleAndToText) {
     EXPECT_DOUBLE_EQ(toDouble(QVariant("x"), 4.0), 4.0);
     EXPECT_DOUBLE_EQ(toDouble(QVariant("nan"), 1.0), 1.0);
     EXPECT_DOUBLE_EQ(toDouble(QVariant()), 0.0);
+    for (const QVariant& unreadable :
+         {QVariant(QStringLiteral("١٢")), QVariant("1e400"), QVariant("12.5"),
+          QVariant("9223372036854775808"), QVariant("nan")}) {
+        EXPECT_EQ(toInt(unreadable, -1), -1) << toText(unreadable).toStdString();
+    }
 
     const std::pair<QVariant, QString> texts[] = {
         {QVariant(), ""},         {QVariant(2.0), "2.0"},
@@ -147,6 +163,14 @@ TEST(TimeText, StampsAndTypedDates) {
         {"04/03/2026", nullptr},
         {"", nullptr},
         {"2026-03-04x", nullptr},
+        {"2025-02-30", nullptr},
+        {"2025-00-10", nullptr},
+        {"2025-01-00", nullptr},
+        {"2025-01-32", nullptr},
+        {"0000-01-01", nullptr},
+        {"2025-001-01", nullptr},
+        {"٢٠٢٥-٠١-٠١", nullptr},
+        {"2025-٠١-01", nullptr},
     };
     for (const auto& [typed, expected] : dates) {
         SCOPED_TRACE(typed);
