@@ -97,8 +97,8 @@ public:
         }
         AuthService::instance().hydratePermissions(AuthService::userFromRow(admin));
         _userId = toInt(admin.value("id"));
-        _customers = ids(QStringLiteral("customers"));
-        _suppliers = ids(QStringLiteral("suppliers"));
+        // A kill between a reset's commit and its new parties leaves none.
+        ensureParties();
         if (_customers.isEmpty() || _suppliers.isEmpty()) {
             throw StateError(QStringLiteral("no parties to write documents for"));
         }
@@ -288,18 +288,30 @@ private:
                     InvoiceService::instance().saveSalesInvoice(request));
     }
 
+    // Parties are business data too: after a reset the next documents need new ones.
+    void ensureParties() {
+        _customers = ids(QStringLiteral("customers"));
+        _suppliers = ids(QStringLiteral("suppliers"));
+        if (!_customers.isEmpty() && !_suppliers.isEmpty()) {
+            return;
+        }
+        AppDatabase::instance().db().transaction([&](Transaction& tx) {
+            if (_customers.isEmpty()) {
+                tx.insert(QStringLiteral("customers"), Row{{"name", "زبون"}, {"company_id", 1}});
+            }
+            if (_suppliers.isEmpty()) {
+                tx.insert(QStringLiteral("suppliers"), Row{{"name", "مورد"}, {"company_id", 1}});
+            }
+        });
+        _customers = ids(QStringLiteral("customers"));
+        _suppliers = ids(QStringLiteral("suppliers"));
+    }
+
     void reset() {
         std::printf("RESETTING\n");
         std::fflush(stdout);
         DatabaseResetService::instance().resetLocalBusinessDatabase(QStringLiteral("تجربة"));
-        // Parties are business data too; the next documents need new ones.
-        const auto db = AppDatabase::instance().db();
-        db.transaction([&](Transaction& tx) {
-            tx.insert(QStringLiteral("customers"), Row{{"name", "زبون"}, {"company_id", 1}});
-            tx.insert(QStringLiteral("suppliers"), Row{{"name", "مورد"}, {"company_id", 1}});
-        });
-        _customers = ids(QStringLiteral("customers"));
-        _suppliers = ids(QStringLiteral("suppliers"));
+        ensureParties();
         std::printf("RESET\n");
         std::fflush(stdout);
     }
