@@ -84,20 +84,20 @@ DashboardPage::DashboardPage(QWidget* parent)
     auto* gridHolder = new QWidget;
     _grid = new FlowLayout(gridHolder);
     _grid->setContentsMargins(0, 0, 0, 0);
-    for (const DashboardCard& spec : _state.cards()) {
+    for (const DashboardCard& shown : _state.cards()) {
         auto* body = new QWidget;
         auto* row = new QHBoxLayout(body);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(10);
-        row->addWidget(iconSquare(spec.icon), 0, Qt::AlignTop);
+        row->addWidget(iconSquare(shown.icon), 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto* title = new QLabel(spec.title);
+        auto* title = new QLabel(shown.title);
         QFont titleFont = title->font();
         titleFont.setWeight(QFont::Bold);
         title->setFont(titleFont);
         texts->addWidget(title);
-        auto* value = new QLabel(spec.value);
+        auto* value = new QLabel(shown.value);
         QFont valueFont = value->font();
         valueFont.setPixelSize(22);
         valueFont.setWeight(QFont::ExtraBold);
@@ -105,7 +105,7 @@ DashboardPage::DashboardPage(QWidget* parent)
         // Figures read left to right, minus sign first, in the Arabic page too.
         value->setLayoutDirection(Qt::LeftToRight);
         texts->addWidget(value);
-        texts->addWidget(new PyMuted(spec.caption));
+        texts->addWidget(new PyMuted(shown.caption));
         texts->addStretch();
         row->addLayout(texts, 1);
         QWidget* card = makePyFrame(body, {12, 12, 12, 12});

@@ -201,22 +201,22 @@ EditRecordDialog::EditRecordDialog(const TableDefinition& definition, const Row*
     column->addWidget(heading);
 
     auto* grid = new PyFormGrid({}, 260, 8, 8);
-    for (const EditField& spec : record_form::fields(definition, row)) {
+    for (const EditField& field : record_form::fields(definition, row)) {
         auto* cell = new QWidget;
         auto* cellColumn = new QVBoxLayout(cell);
         cellColumn->setContentsMargins(0, 0, 0, 0);
         cellColumn->setSpacing(3);
-        auto* label = new QLabel(spec.label);
+        auto* label = new QLabel(field.label);
         label->setProperty("role", QStringLiteral("fieldLabel"));
         cellColumn->addWidget(label);
         QWidget* input = nullptr;
-        if (spec.multiline) {
-            auto* box = new QPlainTextEdit(spec.initialText);
+        if (field.multiline) {
+            auto* box = new QPlainTextEdit(field.initialText);
             box->setFixedHeight(box->fontMetrics().lineSpacing() * 3 + 18);
             input = box;
         } else {
-            auto* line = new QLineEdit(spec.initialText);
-            if (spec.numeric) {
+            auto* line = new QLineEdit(field.initialText);
+            if (field.numeric) {
                 // Only digits, the point and the minus, as on a numeric keypad.
                 line->setValidator(new QRegularExpressionValidator(
                     QRegularExpression(QStringLiteral("[0-9.\\-]*")), line));
@@ -225,10 +225,10 @@ EditRecordDialog::EditRecordDialog(const TableDefinition& definition, const Row*
             }
             input = line;
         }
-        input->setObjectName(spec.column);
+        input->setObjectName(field.column);
         label->setBuddy(input);
         cellColumn->addWidget(input);
-        if (spec.required)
+        if (field.required)
             cellColumn->addWidget(new PyMuted(shell_text::kRequiredHelper));
         _fields.append(input);
         grid->addField(cell);
