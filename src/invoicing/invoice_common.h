@@ -4,6 +4,8 @@
 // and payment methods they resolve, and the outbox step after the commit.
 
 #include "context/app_settings_service.h"
+#include "invoicing/invoice_line.h"
+#include "support/row.h"
 
 #include <QString>
 
@@ -37,6 +39,11 @@ void insertPaymentTx(Transaction& tx, const CompanyContext& context, const Payme
 // Queues the committed document for synchronisation; a failure is logged,
 // never raised: the document is saved and the next full transfer queues it.
 void queueCommitted(const QString& table, qint64 id);
+
+// The given columns of the lines' items of the company, one query for all
+// lines; an item of another company is absent. Each row starts with `id`.
+Rows readCompanyItemsTx(Transaction& tx, const QList<InvoiceLine>& lines, qint64 companyId,
+                        const QString& columns);
 
 }  // namespace invoicing
 }  // namespace wexa

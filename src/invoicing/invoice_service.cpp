@@ -43,6 +43,27 @@ void queueCommitted(const QString& table, qint64 id) {
     }
 }
 
+Rows readCompanyItemsTx(Transaction& tx, const QList<InvoiceLine>& lines, qint64 companyId,
+                        const QString& columns) {
+    QList<qint64> ids;
+    for (const InvoiceLine& line : lines) {
+        if (!ids.contains(line.itemId)) {
+            ids.append(line.itemId);
+        }
+    }
+    QVariantList args;
+    QStringList marks;
+    for (const qint64 id : ids) {
+        args.append(id);
+        marks.append(QStringLiteral("?"));
+    }
+    args << companyId << companyId;
+    return tx.rawQuery(QStringLiteral("SELECT id, %1 FROM items WHERE id IN (%2) "
+                                      "AND (company_id=? OR (company_id IS NULL AND ?=1))")
+                           .arg(columns, marks.join(QLatin1Char(','))),
+                       args);
+}
+
 }  // namespace invoicing
 
 InvoiceService& InvoiceService::instance() {

@@ -94,25 +94,9 @@ QString invoiceDate(const QString& typed) {
 // The current sale price of each of the lines' items of the company, by id.
 QHash<qint64, QVariant> readItemsTx(Transaction& tx, const QList<InvoiceLine>& lines,
                                     qint64 companyId) {
-    QList<qint64> ids;
-    for (const InvoiceLine& line : lines) {
-        if (!ids.contains(line.itemId)) {
-            ids.append(line.itemId);
-        }
-    }
-    QVariantList args;
-    QStringList marks;
-    for (const qint64 id : ids) {
-        args.append(id);
-        marks.append(QStringLiteral("?"));
-    }
-    args << companyId << companyId;
     QHash<qint64, QVariant> items;
     for (const Row& row :
-         tx.rawQuery(QStringLiteral("SELECT id, sale_price FROM items WHERE id IN (%1) "
-                                    "AND (company_id=? OR (company_id IS NULL AND ?=1))")
-                         .arg(marks.join(QLatin1Char(','))),
-                     args)) {
+         invoicing::readCompanyItemsTx(tx, lines, companyId, QStringLiteral("sale_price"))) {
         items.insert(toInt(row.value("id")), row.value("sale_price"));
     }
     return items;

@@ -77,26 +77,11 @@ struct SaleItem {
 // The lines' items in one query, by id; an item of another company is absent.
 QHash<qint64, SaleItem> readItemsTx(Transaction& tx, const QList<InvoiceLine>& lines,
                                     qint64 companyId) {
-    QList<qint64> ids;
-    for (const InvoiceLine& line : lines) {
-        if (!ids.contains(line.itemId)) {
-            ids.append(line.itemId);
-        }
-    }
-    QVariantList args;
-    QStringList marks;
-    for (const qint64 id : ids) {
-        args.append(id);
-        marks.append(QStringLiteral("?"));
-    }
-    args << companyId << companyId;
     QHash<qint64, SaleItem> items;
-    for (const Row& row :
-         tx.rawQuery(QStringLiteral("SELECT id, COALESCE(purchase_price,0) AS purchase_price, "
-                                    "COALESCE(quantity,0) AS quantity FROM items WHERE id IN (%1) "
-                                    "AND (company_id=? OR (company_id IS NULL AND ?=1))")
-                         .arg(marks.join(QLatin1Char(','))),
-                     args)) {
+    for (const Row& row : invoicing::readCompanyItemsTx(
+             tx, lines, companyId,
+             QStringLiteral("COALESCE(purchase_price,0) AS purchase_price, "
+                            "COALESCE(quantity,0) AS quantity"))) {
         items.insert(toInt(row.value("id")), {toDoubleCommaAsGrouping(row.value("purchase_price")),
                                               toDoubleCommaAsGrouping(row.value("quantity"))});
     }
