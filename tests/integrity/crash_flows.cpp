@@ -1,0 +1,186 @@
+// The crash driver's flows over vouchers, the catch-up posting, counter sales
+// and the reset, and two deliberately wrong writers the tests must catch.
+#include "db/app_database.h"
+#include "integrity/crash_driver.h"
+#include "invoicing/invoice_service.h"
+#include "ledger/accounting_service.h"
+#include "records/database_reset_service.h"
+#include "records/generic_repository.h"
+#include "records/table_registry.h"
+#include "support/values.h"
+
+#include <cmath>
+
+namespace wexa::crash {
+namespace {
+
+Row voucherRow(DriverContext& context) {
+    const bool receipt = context.pick(0, 1) == 0;
+    const QString type = receipt ? QStringLiteral("RECEIPT") : QStringLiteral("PAYMENT");
+    const bool customer = context.pick(0, 1) == 0;
+    const qint64 party = customer ? context.anyCustomer() : context.anySupplier();
+    const double total = context.amount();
+    const double bank = context.pick(0, 3) == 0 ? total : 0.0;
+    return Row{{"voucher_number", GenericRepository::instance().nextVoucherNumber(type)},
+               {"voucher_type", type},
+               {"entity_type", customer ? "CUSTOMER" : "SUPPLIER"},
+               {"entity_id", party},
+               {"total", total},
+               {"cash", total - bank},
+               {"bank", bank},
+               {"date", QStringLiteral("2025-03-%1T10:00:00").arg(context.pick(10, 28))}};
+}
+
+void voucher(DriverContext& context) {
+    const qint64 id = GenericRepository::instance().insert(TableRegistry::byName("vouchers"),
+                                                           voucherRow(context));
+    acknowledge(QStringLiteral("vouchers"), id);
+}
+
+// A deliberately wrong writer: the voucher commits first and its entry in
+// a second transaction, so a stop between the two leaves it half-saved.
+// The kill tests must catch it.
+void splitVoucher(DriverContext& context) {
+    auto& repository = GenericRepository::instance();
+    repository.setPostingHook(nullptr);
+    const Row values = voucherRow(context);
+    const qint64 id = repository.insert(TableRegistry::byName("vouchers"), values);
+    repository.setPostingHook(&AccountingService::instance());
+    AppDatabase::instance().db().transaction([&](Transaction& tx) {
+        const Row stored =
+            tx.rawQuery(QStringLiteral("SELECT * FROM vouchers WHERE id = ?"), {id}).value(0);
+        AccountingService::instance().postInsertedDocumentTx(
+            tx, {1, 1, {}}, QStringLiteral("vouchers"), id, stored);
+    });
+    acknowledge(QStringLiteral("vouchers"), id);
+}
+
+// Historical vouchers as an older version left them (posted, without an
+// entry), then the catch-up that posts them all in one transaction.
+void catchUp(DriverContext& context) {
+    QList<qint64> written;
+    const int batch = context.pick(1, 4);
+    AppDatabase::instance().db().transaction([&](Transaction& tx) {
+        for (int index = 0; index < batch; ++index) {
+            Row row = voucherRow(context);
+            row.set("company_id", 1);
+            row.set("fiscal_year_id", 1);
+            written.append(tx.insert(QStringLiteral("vouchers"), row));
+        }
+    });
+    AccountingService::instance().postMissingHistoricalDocuments();
+    for (const qint64 id : written) {
+        acknowledge(QStringLiteral("vouchers"), id);
+    }
+}
+
+// The two items the sales sell: one without lots and one with a lot.
+QList<std::pair<qint64, QString>> gItems;
+
+// Stock to sell from, bought once through the real purchase save: one
+// item without lots and one with a lot, which makes it tracked.
+void stockForSales(DriverContext& context) {
+    const QString untracked = QStringLiteral("صنف بلا دفعات");
+    const QString tracked = QStringLiteral("صنف بدفعات");
+    auto& db = AppDatabase::instance();
+    const auto itemId = [&](const QString& name) {
+        return toInt(db.rawQuery(QStringLiteral("SELECT id FROM items WHERE name = ?"), {name})
+                         .value(0)
+                         .value("id"));
+    };
+    if (itemId(untracked) == 0) {
+        const auto handle = db.db();
+        for (const QString& name : {untracked, tracked}) {
+            handle.transaction([&](Transaction& tx) {
+                tx.insert(QStringLiteral("items"), Row{{"name", name},
+                                                       {"quantity", 0},
+                                                       {"purchase_price", 2},
+                                                       {"sale_price", 5},
+                                                       {"company_id", 1}});
+            });
+        }
+        PurchaseInvoiceRequest purchase;
+        purchase.supplierId = context.suppliers.first();
+        purchase.userId = context.userId;
+        for (const QString& name : {untracked, tracked}) {
+            InvoiceLine line;
+            line.itemId = itemId(name);
+            line.name = name;
+            line.qty = 1000000;
+            line.price = 2;
+            line.unitName = QStringLiteral("قطعة");
+            if (name == tracked) {
+                line.isTracked = true;
+                line.lotNumber = QStringLiteral("L1");
+                line.expiryDate = QStringLiteral("2030-01-01");
+            }
+            purchase.lines.append(line);
+        }
+        InvoiceService::instance().savePurchaseInvoice(purchase);
+    }
+    gItems = {{itemId(untracked), untracked}, {itemId(tracked), tracked}};
+}
+
+// A walk-in sale paid in full, or a sale on credit to a customer paying
+// part of it or nothing, of one to three lines.
+void sale(DriverContext& context) {
+    SalesInvoiceRequest request;
+    request.userId = context.userId;
+    double total = 0;
+    const int lines = context.pick(1, 3);
+    for (int index = 0; index < lines; ++index) {
+        const auto& [itemId, name] = gItems.at(context.pick(0, 1));
+        InvoiceLine line;
+        line.itemId = itemId;
+        line.name = name;
+        line.qty = context.pick(1, 5);
+        line.price = context.pick(100, 5000) / 100.0;
+        line.unitName = QStringLiteral("قطعة");
+        total += line.amount();
+        request.lines.append(line);
+    }
+    if (context.pick(0, 1) == 0) {
+        request.cash = total;
+    } else {
+        request.customerId = context.anyCustomer();
+        request.cash = context.pick(0, 1) == 0 ? 0.0 : std::floor(total / 2);
+    }
+    acknowledge(QStringLiteral("sales_invoices"),
+                InvoiceService::instance().saveSalesInvoice(request));
+}
+
+void reset(DriverContext& context) {
+    say(QStringLiteral("RESETTING"));
+    DatabaseResetService::instance().resetLocalBusinessDatabase(QStringLiteral("تجربة"));
+    context.ensureParties();
+    say(QStringLiteral("RESET"));
+}
+
+const FlowRegistration registered[] = {
+    FlowRegistration({QStringLiteral("vouchers"), {}, voucher}),
+    FlowRegistration({QStringLiteral("catchup"), {}, catchUp}),
+    FlowRegistration({QStringLiteral("sales"), stockForSales, sale}),
+    FlowRegistration({QStringLiteral("reset-once"), {}, reset}),
+    // Mostly documents, now and then the reset that empties them.
+    FlowRegistration({QStringLiteral("reset"),
+                      {},
+                      [](DriverContext& context) {
+                          if (context.pick(0, 9) == 0) {
+                              reset(context);
+                          } else {
+                              voucher(context);
+                          }
+                      }}),
+    FlowRegistration({QStringLiteral("split-vouchers"), {}, splitVoucher}),
+    // A writer that turns the syncs off, which the power cuts must catch.
+    FlowRegistration({QStringLiteral("unsynced-vouchers"),
+                      {},
+                      [](DriverContext& context) {
+                          AppDatabase::instance().db().execute(
+                              QStringLiteral("PRAGMA synchronous = OFF"));
+                          voucher(context);
+                      }}),
+};
+
+}  // namespace
+}  // namespace wexa::crash
