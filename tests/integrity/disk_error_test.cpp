@@ -11,6 +11,7 @@
 #include "invoicing/invoice_service.h"
 #include "ledger/accounting_service.h"
 #include "ledger/opening_setup_service.h"
+#include "records/database_reset_service.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "support/errors.h"
@@ -70,10 +71,11 @@ protected:
     }
 
     // Returns the number of writes failed on purpose; stops at the first k
-    // the save no longer reaches.
-    int failEveryWrite(const Writer& writer, int code) {
+    // the save no longer reaches. A writer of thousands of writes may take
+    // every `stride`-th one instead of each.
+    int failEveryWrite(const Writer& writer, int code, int stride) {
         int injected = 0;
-        for (long long k = 1; k < 100000; ++k) {
+        for (long long k = 1; k < 100000; k += stride) {
             SCOPED_TRACE(testing::Message() << writer.name << ", code " << code << ", write " << k);
             writer.prepare();
             // A checkpoint now keeps the next one out of the save: its page
@@ -121,10 +123,10 @@ protected:
         return injected;
     }
 
-    void failEveryWriteBothWays(const Writer& writer) {
+    void failEveryWriteBothWays(const Writer& writer, int stride = 1) {
         int injected = 0;
         for (const int code : {SQLITE_FULL, SQLITE_IOERR_WRITE}) {
-            injected += failEveryWrite(writer, code);
+            injected += failEveryWrite(writer, code, stride);
         }
         RecordProperty("injected_errors", injected);
         EXPECT_GT(injected, 2);
@@ -299,6 +301,21 @@ TEST_F(DiskErrors, SaleDeletedByReversal) {
                                     invoice, QStringLiteral("خطأ في الإدخال"), true,
                                     auth().currentUser()->id);
                             }});
+}
+
+// The reset writes its backup and then empties about a hundred tables: every
+// 7th of its writes fails, so the points fall on the backup, the deletions
+// and the commit alike.
+TEST_F(DiskErrors, ResetOfTheBusinessData) {
+    failEveryWriteBothWays(
+        {"reset",
+         [&] {
+             GenericRepository::instance().insert(TableRegistry::byName("vouchers"), voucher());
+         },
+         [] {
+             DatabaseResetService::instance().resetLocalBusinessDatabase(QStringLiteral("تجربة"));
+         }},
+        7);
 }
 
 TEST_F(DiskErrors, OpeningPosting) {
