@@ -107,7 +107,7 @@ protected:
     // Starts the driver and kills it once it has run for `delayMs` after its start-up.
     DriverRun killAfter(const QString& flow, unsigned seed, int delayMs) {
         QProcess driver;
-        driver.start(QStringLiteral(WEXA_CRASH_DRIVER), driverArguments(flow, seed, 100000));
+        driver.start(driverProgram, driverArguments(flow, seed, 100000));
         QByteArray output;
         while (!output.contains("READY\n") && !output.contains("ERROR") &&
                driver.waitForReadyRead(30000)) {
@@ -125,7 +125,7 @@ protected:
     // Runs the driver to its end, or to its statement point.
     DriverRun runToEnd(const QStringList& arguments) {
         QProcess driver;
-        driver.start(QStringLiteral(WEXA_CRASH_DRIVER), arguments);
+        driver.start(driverProgram, arguments);
         driver.waitForFinished(60000);
         DriverRun run = parse(driver.readAllStandardOutput());
         run.exitCode = driver.exitCode();
@@ -252,6 +252,8 @@ protected:
     }
 
     QString path;
+    // The crash driver, or a build of it with a deliberately wrong writer.
+    QString driverProgram = QStringLiteral(WEXA_CRASH_DRIVER);
 };
 
 // Power cuts: the driver runs on the test file system and, at a seeded
