@@ -6,6 +6,8 @@
 #include "integrity/crash_driver.h"
 #include "support/errors.h"
 
+#include <QElapsedTimer>
+
 namespace wexa::crash {
 namespace {
 
@@ -20,18 +22,21 @@ void pointAtTheDouble(DriverContext&) {
     setCloudEnvironment(environment);
 }
 
-// Prints "TRANSFERRED <sent> <failed> <remaining> <pulled> <applied> <conflicts>"
-// once the run has returned.
+// Prints "TRANSFERRED <sent> <failed> <remaining> <pulled> <applied> <conflicts>
+// <milliseconds>" once the run has returned.
 void transfer(DriverContext&) {
+    QElapsedTimer timer;
+    timer.start();
     const SyncResult result =
         FullTenantSyncService::instance().synchronize([](const FullTenantSyncProgress&) {});
-    say(QStringLiteral("TRANSFERRED %1 %2 %3 %4 %5 %6")
+    say(QStringLiteral("TRANSFERRED %1 %2 %3 %4 %5 %6 %7")
             .arg(result.sent)
             .arg(result.failed)
             .arg(result.remaining)
             .arg(result.pulled)
             .arg(result.applied)
-            .arg(result.conflicts));
+            .arg(result.conflicts)
+            .arg(timer.elapsed()));
 }
 
 const FlowRegistration registered[] = {

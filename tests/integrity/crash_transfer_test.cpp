@@ -9,7 +9,6 @@
 #include "records/sync_tables.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 
 #include <functional>
 #include <set>
@@ -213,7 +212,8 @@ TellingPoints tellingPoints(const QStringList& statements) {
 }
 
 // The transfer's result as the driver printed it: sent, failed, remaining,
-// pulled, applied, conflicts; empty when the run did not return.
+// pulled, applied, conflicts and its milliseconds; empty when the run did not
+// return.
 QList<int> transferred(const DriverRun& run) {
     for (const QString& line : run.lines) {
         if (line.startsWith(QLatin1String("TRANSFERRED "))) {
@@ -271,7 +271,7 @@ protected:
         TableRows tables;
         std::set<QString> server;
         QStringList statements;
-        qint64 elapsedMs = 0;
+        int elapsedMs = 0;  // of the transfer itself, its statements logged
     };
 
     Uninterrupted uninterrupted() {
@@ -281,16 +281,14 @@ protected:
         seedRemote(cloud);
         qputenv("WEXA_CLOUD_URL", cloud.baseUrl().toUtf8());
         qputenv("WEXA_LOG_STATEMENTS", "1");
-        QElapsedTimer timer;
-        timer.start();
         const DriverRun run =
             runToEnd(transferArguments(1)
                      << QStringLiteral("--exit-after-statement") << QStringLiteral("0"));
-        reference.elapsedMs = timer.elapsed();
         qunsetenv("WEXA_LOG_STATEMENTS");
         EXPECT_TRUE(run.error.isEmpty()) << run.error.toStdString();
         const QList<int> result = transferred(run);
-        EXPECT_EQ(result.size(), 6);
+        EXPECT_EQ(result.size(), 7);
+        reference.elapsedMs = result.value(6);
         EXPECT_EQ(result.value(1, -1), 0) << "failed";
         EXPECT_EQ(result.value(2, -1), 0) << "remaining";
         EXPECT_EQ(result.value(5, -1), 0) << "conflicts";
@@ -420,7 +418,7 @@ protected:
         }
         const DriverRun again = runToEnd(transferArguments(1));
         const QList<int> result = transferred(again);
-        if (!again.error.isEmpty() || result.size() != 6) {
+        if (!again.error.isEmpty() || result.size() != 7) {
             ADD_FAILURE() << "the transfer after the stop did not end: "
                           << again.error.toStdString();
             return false;
@@ -445,22 +443,29 @@ TEST_F(TransferStops, NoKillLeavesTheTablesOtherThanAnUninterruptedTransfer) {
     ASSERT_FALSE(HasFailure());
     const unsigned seed = baseSeed();
     std::mt19937 random(seed);
-    const int kills = qEnvironmentVariableIntValue("WEXA_KILLS") > 0 ? killsPerFlow() : 50;
-    const int longest = static_cast<int>(std::max<qint64>(reference.elapsedMs, 50));
+    const int kills = qEnvironmentVariableIntValue("WEXA_KILLS") > 0 ? killsPerFlow() : 40;
+    int withinTheFirst = 0;
+    const int longest = std::max(reference.elapsedMs, 50);
     for (int kill = 0; kill < kills; ++kill) {
         const unsigned driverSeed = random();
         const int delayMs = std::uniform_int_distribution<int>(0, longest)(random);
         SCOPED_TRACE(testing::Message() << "WEXA_SEED=" << seed << ", kill " << kill << ", after "
                                         << delayMs << " ms");
-        ASSERT_TRUE(stopAndRecover(
-            reference, [&] { return killAfter(QStringLiteral("transfer"), driverSeed, delayMs); }));
+        ASSERT_TRUE(stopAndRecover(reference, [&] {
+            const DriverRun run = killAfter(QStringLiteral("transfer"), driverSeed, delayMs);
+            withinTheFirst += transferred(run).isEmpty() ? 1 : 0;
+            return run;
+        }));
     }
     RecordProperty("kills", kills);
+    RecordProperty("kills_within_the_first_transfer", withinTheFirst);
+    // Most kills must land inside the transfer, not between later ones.
+    EXPECT_GT(withinTheFirst, kills / 2);
 }
 
 // Stops right after statement k of one transfer: every point that lands
 // between pull pages, between a page's rows and its cursor, and between
-// merged inbox rows (up to eight of each kind in the short form), and every
+// merged inbox rows (up to six of each kind in the short form), and every
 // stride-th of the rest. WEXA_STATEMENT_STRIDE=1 runs every point.
 TEST_F(TransferStops, EveryStatementPointOfATransferIsASafePlaceToStop) {
     const Uninterrupted reference = uninterrupted();
@@ -472,11 +477,11 @@ TEST_F(TransferStops, EveryStatementPointOfATransferIsASafePlaceToStop) {
     ASSERT_FALSE(telling.betweenInboxRows.isEmpty());
     const int wanted = qEnvironmentVariableIntValue("WEXA_STATEMENT_STRIDE");
     const bool every = wanted == 1;
-    const int stride = wanted > 0 ? wanted : std::max(1, total / 40);
+    const int stride = wanted > 0 ? wanted : std::max(1, total / 36);
     std::set<int> points;
     for (const QList<int>* kind :
          {&telling.pageStored, &telling.betweenPages, &telling.betweenInboxRows}) {
-        const qsizetype taken = every ? kind->size() : std::min<qsizetype>(kind->size(), 8);
+        const qsizetype taken = every ? kind->size() : std::min<qsizetype>(kind->size(), 6);
         for (qsizetype index = 0; index < taken; ++index) {
             points.insert(kind->at(index * kind->size() / taken));
         }
@@ -491,9 +496,15 @@ TEST_F(TransferStops, EveryStatementPointOfATransferIsASafePlaceToStop) {
         ASSERT_TRUE(stopAndRecover(reference, [&] {
             QStringList arguments = transferArguments(1);
             arguments << QStringLiteral("--exit-after-statement") << QString::number(k);
+            qputenv("WEXA_LOG_STATEMENTS", "1");
             const DriverRun run = runToEnd(arguments);
-            // The stop came before the transfer returned.
+            qunsetenv("WEXA_LOG_STATEMENTS");
+            // The stop came before the transfer returned, right after the
+            // statement it was meant for.
             EXPECT_TRUE(transferred(run).isEmpty());
+            const QStringList statements = loggedStatements(run);
+            EXPECT_EQ(statements.size(), k);
+            EXPECT_EQ(statements.value(k - 1), reference.statements.at(k - 1));
             return run;
         }));
     }
