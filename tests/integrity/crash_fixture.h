@@ -55,6 +55,7 @@ struct DriverRun {
     int exitCode = 0;
     long long writes = -1;  // after READY, when the run ended without a power cut
     int droppedWrites = 0;  // taken back by a power cut
+    QStringList lines;      // everything printed, for flows with lines of their own
 };
 
 inline DriverRun parse(const QByteArray& output) {
@@ -62,6 +63,7 @@ inline DriverRun parse(const QByteArray& output) {
     for (const QByteArray& raw : output.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         const QStringList parts = line.split(' ');
+        run.lines.append(line);
         if (line == QLatin1String("READY")) {
             run.ready = true;
         } else if (line == QLatin1String("RESETTING")) {
@@ -204,13 +206,8 @@ protected:
     // every `stride`-th k, from a seeded first one; WEXA_STATEMENT_STRIDE
     // overrides it). Returns the number of points run; stops at the first failure.
     int stepThroughStatements(const QString& flow, int defaultStride = 1) {
-        const QString original = path + QStringLiteral(".original");
-        const QStringList suffixes{QString(), QStringLiteral("-wal")};
-        for (const QString& suffix : suffixes) {
-            if (QFile::exists(path + suffix) && !QFile::copy(path + suffix, original + suffix)) {
-                ADD_FAILURE() << "cannot keep a copy of " << (path + suffix).toStdString();
-                return 0;
-            }
+        if (!keepOriginal()) {
+            return 0;
         }
         int stride = qEnvironmentVariableIntValue("WEXA_STATEMENT_STRIDE");
         if (stride < 1) {
@@ -221,16 +218,8 @@ protected:
              k += stride) {
             SCOPED_TRACE(testing::Message()
                          << "flow " << flow.toStdString() << ", statement " << k);
-            for (const QString& suffix :
-                 {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-                QFile::remove(path + suffix);
-            }
-            for (const QString& suffix : suffixes) {
-                if (QFile::exists(original + suffix) &&
-                    !QFile::copy(original + suffix, path + suffix)) {
-                    ADD_FAILURE() << "cannot put back " << (path + suffix).toStdString();
-                    return points;
-                }
+            if (!restoreOriginal()) {
+                return points;
             }
             QStringList arguments = driverArguments(flow, 7, 1);
             arguments << QStringLiteral("--exit-after-statement") << QString::number(k);
@@ -249,6 +238,33 @@ protected:
         }
         RecordProperty("statement_points", points);
         return points;
+    }
+
+    // Keeps a copy of the closed database, for restoreOriginal.
+    bool keepOriginal() {
+        for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+            if (QFile::exists(path + suffix) &&
+                !QFile::copy(path + suffix, path + QStringLiteral(".original") + suffix)) {
+                ADD_FAILURE() << "cannot keep a copy of " << (path + suffix).toStdString();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Puts the copy kept by keepOriginal back in place of the database.
+    bool restoreOriginal() {
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+            QFile::remove(path + suffix);
+        }
+        for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+            const QString original = path + QStringLiteral(".original") + suffix;
+            if (QFile::exists(original) && !QFile::copy(original, path + suffix)) {
+                ADD_FAILURE() << "cannot put back " << (path + suffix).toStdString();
+                return false;
+            }
+        }
+        return true;
     }
 
     QString path;
