@@ -56,4 +56,10 @@ struct FlowRegistration {
 
 const CrashFlow* findFlow(const QString& name);
 
+// Stock to sell from, bought once through the real purchase save: one item
+// without lots and one with a lot, which makes it tracked; a flow's prepare.
+void stockForSales(DriverContext& context);
+// The two items stockForSales bought, the untracked one first, as (id, name).
+const QList<std::pair<qint64, QString>>& stockedItems();
+
 }  // namespace wexa::crash

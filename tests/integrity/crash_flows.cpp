@@ -77,8 +77,12 @@ void catchUp(DriverContext& context) {
 // The two items the sales sell: one without lots and one with a lot.
 QList<std::pair<qint64, QString>> gItems;
 
-// Stock to sell from, bought once through the real purchase save: one
-// item without lots and one with a lot, which makes it tracked.
+}  // namespace
+
+const QList<std::pair<qint64, QString>>& stockedItems() {
+    return gItems;
+}
+
 void stockForSales(DriverContext& context) {
     const QString untracked = QStringLiteral("صنف بلا دفعات");
     const QString tracked = QStringLiteral("صنف بدفعات");
@@ -120,6 +124,8 @@ void stockForSales(DriverContext& context) {
     }
     gItems = {{itemId(untracked), untracked}, {itemId(tracked), tracked}};
 }
+
+namespace {
 
 // A walk-in sale paid in full, or a sale on credit to a customer paying
 // part of it or nothing, of one to three lines.
