@@ -2,10 +2,12 @@
 // purchases, and the deletion of invoices by full reversal. The invoices they
 // return are written through the real saves, in the flow's prepare when the
 // tenant has too few of them, else earlier in the same step.
+#include "context/app_settings_service.h"
 #include "db/app_database.h"
 #include "integrity/crash_driver.h"
 #include "invoicing/invoice_return_service.h"
 #include "invoicing/invoice_service.h"
+#include "ledger/accounting_service.h"
 #include "support/values.h"
 
 #include <cmath>
@@ -17,6 +19,16 @@ const QString kSalesInvoices = QStringLiteral("sales_invoices");
 const QString kPurchaseInvoices = QStringLiteral("purchase_invoices");
 const QString kSalesReturns = QStringLiteral("sales_returns");
 const QString kPurchaseReturns = QStringLiteral("purchase_returns");
+
+// The company's bank account, through which invoices paid in the bank go.
+qint64 gBankAccount = 0;
+
+void findBankAccount() {
+    const CompanyContext context = AppSettingsService::instance().getCurrentContext();
+    AppDatabase::instance().db().transaction([&](Transaction& tx) {
+        gBankAccount = AccountingService::instance().ensureDefaultAccountsTx(tx, context)["bank"];
+    });
+}
 
 // How the party pays an invoice of the total: everything in cash, in the
 // bank or split between them, or (with a party on account) part or nothing.
@@ -65,9 +77,8 @@ qint64 originalSale(DriverContext& context, bool bothItems) {
         request.customerId = context.anyCustomer();
     }
     payment(context, total, onAccount, request.cash, request.bank);
-    const qint64 id = InvoiceService::instance().saveSalesInvoice(request);
-    acknowledge(kSalesInvoices, id);
-    return id;
+    request.bankAccountId = gBankAccount;
+    return InvoiceService::instance().saveSalesInvoice(request);
 }
 
 // A purchase of the untracked item and, under a lot of its own, of the
@@ -96,9 +107,8 @@ qint64 originalPurchase(DriverContext& context) {
         request.lines.append(line);
     }
     payment(context, total, true, request.cash, request.bank);
-    const qint64 id = InvoiceService::instance().savePurchaseInvoice(request);
-    acknowledge(kPurchaseInvoices, id);
-    return id;
+    request.bankAccountId = gBankAccount;
+    return InvoiceService::instance().savePurchaseInvoice(request);
 }
 
 // Live invoices with value left to return, newest first. The first purchase
@@ -122,7 +132,9 @@ QList<qint64> returnable(bool isSales) {
 qint64 anyReturnable(DriverContext& context, bool isSales) {
     const QList<qint64> candidates = returnable(isSales);
     if (candidates.isEmpty()) {
-        return isSales ? originalSale(context, false) : originalPurchase(context);
+        const qint64 id = isSales ? originalSale(context, false) : originalPurchase(context);
+        acknowledge(isSales ? kSalesInvoices : kPurchaseInvoices, id);
+        return id;
     }
     return candidates.at(context.pick(0, static_cast<int>(candidates.size()) - 1));
 }
@@ -170,15 +182,17 @@ void deleteOne(DriverContext& context, bool isSales) {
 
 // Stock to sell from and at least three invoices to return, each holding
 // both items; some of those to be deleted were partly returned before.
+// Written before READY, so the tests check them with the rest but await no
+// acknowledgement of them.
 void originals(DriverContext& context, bool isSales, bool partlyReturned) {
     stockForSales(context);
+    findBankAccount();
     for (qsizetype count = returnable(isSales).size(); count < 3; ++count) {
         const qint64 id = isSales ? originalSale(context, true) : originalPurchase(context);
         if (partlyReturned && context.pick(0, 1) == 0) {
-            const ReturnResult result = InvoiceReturnService::instance().saveReturnInvoice(
+            InvoiceReturnService::instance().saveReturnInvoice(
                 {Row{{"item_id", stockedItems().first().first}, {"qty", 1}}}, QString(), id,
                 isSales, context.userId);
-            acknowledge(isSales ? kSalesReturns : kPurchaseReturns, result.returnId);
         }
     }
 }
