@@ -4,6 +4,8 @@
 // with, the lines it prints, and the table of flows. Each flow file registers
 // its flows with a static `FlowRegistration`.
 
+#include "invoicing/invoice_line.h"
+
 #include <QList>
 #include <QString>
 
@@ -61,5 +63,7 @@ const CrashFlow* findFlow(const QString& name);
 void stockForSales(DriverContext& context);
 // The two items stockForSales bought, the untracked one first, as (id, name).
 const QList<std::pair<qint64, QString>>& stockedItems();
+// A line of pieces of the stocked item at the index.
+InvoiceLine stockedLine(int index, double qty, double price);
 
 }  // namespace wexa::crash

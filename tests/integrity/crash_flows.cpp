@@ -83,6 +83,16 @@ const QList<std::pair<qint64, QString>>& stockedItems() {
     return gItems;
 }
 
+InvoiceLine stockedLine(int index, double qty, double price) {
+    InvoiceLine line;
+    line.itemId = gItems.at(index).first;
+    line.name = gItems.at(index).second;
+    line.qty = qty;
+    line.price = price;
+    line.unitName = QStringLiteral("قطعة");
+    return line;
+}
+
 void stockForSales(DriverContext& context) {
     const QString untracked = QStringLiteral("صنف بلا دفعات");
     const QString tracked = QStringLiteral("صنف بدفعات");
@@ -135,13 +145,9 @@ void sale(DriverContext& context) {
     double total = 0;
     const int lines = context.pick(1, 3);
     for (int index = 0; index < lines; ++index) {
-        const auto& [itemId, name] = gItems.at(context.pick(0, 1));
-        InvoiceLine line;
-        line.itemId = itemId;
-        line.name = name;
-        line.qty = context.pick(1, 5);
-        line.price = context.pick(100, 5000) / 100.0;
-        line.unitName = QStringLiteral("قطعة");
+        const int item = context.pick(0, 1);
+        const int qty = context.pick(1, 5);
+        const InvoiceLine line = stockedLine(item, qty, context.pick(100, 5000) / 100.0);
         total += line.amount();
         request.lines.append(line);
     }

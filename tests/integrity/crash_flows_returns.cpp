@@ -62,13 +62,9 @@ qint64 originalSale(DriverContext& context, bool bothItems) {
     double total = 0;
     const int lines = bothItems ? 2 : context.pick(1, 3);
     for (int index = 0; index < lines; ++index) {
-        const auto& [itemId, name] = stockedItems().at(bothItems ? index : context.pick(0, 1));
-        InvoiceLine line;
-        line.itemId = itemId;
-        line.name = name;
-        line.qty = context.pick(1, 6);
-        line.price = context.pick(100, 5000) / 100.0;
-        line.unitName = QStringLiteral("قطعة");
+        const int item = bothItems ? index : context.pick(0, 1);
+        const int qty = context.pick(1, 6);
+        const InvoiceLine line = stockedLine(item, qty, context.pick(100, 5000) / 100.0);
         total += line.amount();
         request.lines.append(line);
     }
@@ -88,14 +84,10 @@ qint64 originalPurchase(DriverContext& context) {
     request.userId = context.userId;
     request.supplierId = context.anySupplier();
     double total = 0;
-    for (const auto& [itemId, name] : stockedItems()) {
-        InvoiceLine line;
-        line.itemId = itemId;
-        line.name = name;
-        line.qty = context.pick(2, 12);
-        line.price = context.pick(100, 900) / 100.0;
-        line.unitName = QStringLiteral("قطعة");
-        if (itemId == stockedItems().last().first) {
+    for (int item = 0; item < 2; ++item) {
+        const int qty = context.pick(2, 12);
+        InvoiceLine line = stockedLine(item, qty, context.pick(100, 900) / 100.0);
+        if (item == 1) {
             line.isTracked = true;
             line.lotNumber = QStringLiteral("R%1").arg(context.pick(1, 999999));
             line.expiryDate = QStringLiteral("20%1-0%2-1%3")
