@@ -103,15 +103,17 @@ private:
     }
 
     // A return is born posted: one left unposted was cut off from the rest.
+    // Rows written by older versions may name no invoice; one that names an
+    // invoice names one that exists.
     void checkPosted() {
         _q.addEach(
             sql(QStringLiteral("SELECT printf('%R row %d is saved unposted', id) FROM %R "
                                "WHERE COALESCE(is_posted, 1) = 0")));
         _q.addEach(
             sql(QStringLiteral("SELECT printf('%R row %d points at missing %I row %s', "
-                               "r.id, COALESCE(r.original_invoice_id, 'NULL')) FROM %R r "
-                               "WHERE NOT EXISTS (SELECT 1 FROM %I d "
-                               "WHERE d.id = r.original_invoice_id)")));
+                               "r.id, r.original_invoice_id) FROM %R r WHERE "
+                               "r.original_invoice_id IS NOT NULL AND NOT EXISTS "
+                               "(SELECT 1 FROM %I d WHERE d.id = r.original_invoice_id)")));
     }
 
     // Each saved return has its lines, one stock movement per line the right
