@@ -1,7 +1,7 @@
 #include "integrity/invariant_checker.h"
 
-#include "db/connection.h"
 #include "db/schema_maintenance.h"
+#include "integrity/check_queries.h"
 #include "support/errors.h"
 #include "support/identifiers.h"
 #include "support/values.h"
@@ -68,17 +68,10 @@ const QList<QPair<QString, QString>>& movementReferences() {
     return references;
 }
 
-class Checker {
+class Checker : public CheckQueries {
 public:
     Checker(const QString& path, const InvariantOptions& options)
-        : _connection(std::make_unique<Connection>(path, Connection::Mode::ReadOnly)),
-          _options(options) {
-        _connection->run(QStringLiteral("PRAGMA busy_timeout = 5000"), {}, false);
-        for (const Row& row : rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
-                                                  "'table' AND name NOT LIKE 'sqlite_%'"))) {
-            const QString table = toText(row.valueAt(0));
-            _tables.insert(table);
-        }
+        : CheckQueries(path), _options(options) {
         if (has(QStringLiteral("app_config"))) {
             _currentBranch =
                 toText(scalar(QStringLiteral("SELECT trim(value) FROM app_config "
@@ -88,8 +81,8 @@ public:
 
     QStringList run() {
         checkFile();
-        if (!_violations.isEmpty()) {
-            return _violations;  // a damaged file answers nothing else reliably
+        if (!violations().isEmpty()) {
+            return violations();  // a damaged file answers nothing else reliably
         }
         checkJournal();
         checkStock();
@@ -98,41 +91,13 @@ public:
         checkInvoicesPosted();
         checkPurchaseBatches();
         checkSaleCosts();
+        checkReturns(*this);
         checkNumbers();
         checkOutbox();
-        return _violations;
+        return violations();
     }
 
 private:
-    Rows rows(const QString& sql, const QVariantList& args = {}) {
-        return _connection->run(sql, args, true).rows;
-    }
-    QVariant scalar(const QString& sql, const QVariantList& args = {}) {
-        const Rows found = rows(sql, args);
-        return found.isEmpty() ? QVariant() : found.first().valueAt(0);
-    }
-    bool has(const QString& table) const { return _tables.contains(table); }
-    bool hasColumn(const QString& table, const QString& column) {
-        const auto found = _columns.constFind(table);
-        if (found != _columns.constEnd()) {
-            return found->contains(column);
-        }
-        QSet<QString> names;
-        for (const Row& row :
-             rows(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table})) {
-            names.insert(toText(row.valueAt(0)));
-        }
-        _columns.insert(table, names);
-        return names.contains(column);
-    }
-    void add(const QString& violation) { _violations.append(violation); }
-    // Every row of the query is a violation, its first column the text.
-    void addEach(const QString& sql, const QVariantList& args = {}) {
-        for (const Row& row : rows(sql, args)) {
-            add(toText(row.valueAt(0)));
-        }
-    }
-
     void checkFile() {
         const Rows integrity = rows(QStringLiteral("PRAGMA integrity_check"));
         for (const Row& row : integrity) {
@@ -689,12 +654,8 @@ private:
         }
     }
 
-    std::unique_ptr<Connection> _connection;
     InvariantOptions _options;
-    QSet<QString> _tables;
-    QHash<QString, QSet<QString>> _columns;
     QString _currentBranch;
-    QStringList _violations;
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 // with, the lines it prints, and the table of flows. Each flow file registers
 // its flows with a static `FlowRegistration`.
 
+#include "invoicing/invoice_line.h"
+
 #include <QList>
 #include <QString>
 
@@ -55,5 +57,13 @@ struct FlowRegistration {
 };
 
 const CrashFlow* findFlow(const QString& name);
+
+// Stock to sell from, bought once through the real purchase save: one item
+// without lots and one with a lot, which makes it tracked; a flow's prepare.
+void stockForSales(DriverContext& context);
+// The two items stockForSales bought, the untracked one first, as (id, name).
+const QList<std::pair<qint64, QString>>& stockedItems();
+// A line of pieces of the stocked item at the index.
+InvoiceLine stockedLine(int index, double qty, double price);
 
 }  // namespace wexa::crash

@@ -59,8 +59,22 @@ void catchUp(DriverContext& context) {
 // The two items the sales sell: one without lots and one with a lot.
 QList<std::pair<qint64, QString>> gItems;
 
-// Stock to sell from, bought once through the real purchase save: one
-// item without lots and one with a lot, which makes it tracked.
+}  // namespace
+
+const QList<std::pair<qint64, QString>>& stockedItems() {
+    return gItems;
+}
+
+InvoiceLine stockedLine(int index, double qty, double price) {
+    InvoiceLine line;
+    line.itemId = gItems.at(index).first;
+    line.name = gItems.at(index).second;
+    line.qty = qty;
+    line.price = price;
+    line.unitName = QStringLiteral("قطعة");
+    return line;
+}
+
 void stockForSales(DriverContext& context) {
     const QString untracked = QStringLiteral("صنف بلا دفعات");
     const QString tracked = QStringLiteral("صنف بدفعات");
@@ -103,6 +117,8 @@ void stockForSales(DriverContext& context) {
     gItems = {{itemId(untracked), untracked}, {itemId(tracked), tracked}};
 }
 
+namespace {
+
 // A walk-in sale paid in full, or a sale on credit to a customer paying
 // part of it or nothing, of one to three lines.
 void sale(DriverContext& context) {
@@ -111,13 +127,9 @@ void sale(DriverContext& context) {
     double total = 0;
     const int lines = context.pick(1, 3);
     for (int index = 0; index < lines; ++index) {
-        const auto& [itemId, name] = gItems.at(context.pick(0, 1));
-        InvoiceLine line;
-        line.itemId = itemId;
-        line.name = name;
-        line.qty = context.pick(1, 5);
-        line.price = context.pick(100, 5000) / 100.0;
-        line.unitName = QStringLiteral("قطعة");
+        const int item = context.pick(0, 1);
+        const int qty = context.pick(1, 5);
+        const InvoiceLine line = stockedLine(item, qty, context.pick(100, 5000) / 100.0);
         total += line.amount();
         request.lines.append(line);
     }

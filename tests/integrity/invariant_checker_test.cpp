@@ -6,6 +6,7 @@
 #include "db/sql_executor.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/invariant_fixture.h"
+#include "invoicing/invoice_return_service.h"
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
 #include "records/sync_service.h"
@@ -347,6 +348,109 @@ TEST_F(Invariants, EachCheckCatchesTheDatabaseBrokenForIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString copy = brokenCopy(QString::number(++index), c.sql);
+        EXPECT_TRUE(reports(checkTenantInvariants(copy), c.expected));
+    }
+}
+
+// The same tenant with returns written by the return service: a purchase
+// return of 2 units, a sales return of 1 unit put back into its batch, and
+// the deletion of the sale, which returns the other 2.
+class ReturnInvariants : public Invariants {
+protected:
+    void SetUp() override {
+        Invariants::SetUp();
+        auto& returns = InvoiceReturnService::instance();
+        purchaseReturnId = returns
+                               .saveReturnInvoice({Row{{"item_id", itemId}, {"qty", 2}}}, "",
+                                                  purchaseId, false, userId)
+                               .returnId;
+        salesReturnId =
+            returns
+                .saveReturnInvoice({Row{{"item_id", itemId}, {"qty", 1}}}, "", saleId, true, userId)
+                .returnId;
+        reversalId = returns.deleteInvoiceWithReason(saleId, "فاتورة مكررة", true, userId).returnId;
+    }
+
+    qint64 purchaseReturnId = 0;
+    qint64 salesReturnId = 0;
+    qint64 reversalId = 0;
+};
+
+TEST_F(ReturnInvariants, ReturnsAndAReversalWrittenByTheirServiceHold) {
+    test::expectInvariantsHold();
+}
+
+TEST_F(ReturnInvariants, EachReturnCheckCatchesTheDatabaseBrokenForIt) {
+    const QString salesReturn = "sales_returns row " + QString::number(salesReturnId);
+    const QString purchaseReturn = "purchase_returns row " + QString::number(purchaseReturnId);
+    const QString purchase = "purchase_invoices row " + QString::number(purchaseId);
+    const QString markPurchaseReversed =
+        "UPDATE purchase_invoices SET reversed_at = '2025-01-05T10:00:00'";
+    const struct {
+        const char* name;
+        QString sql;
+        QString expected;
+    } cases[] = {
+        {"a return left unposted",
+         "UPDATE sales_returns SET is_posted = 0 WHERE id = " + QString::number(salesReturnId),
+         salesReturn + " is saved unposted"},
+        {"a return line without its movement",
+         "DELETE FROM inventory_movements WHERE reference_type = 'PURCHASE_RETURN'",
+         purchaseReturn + " has 1 lines but 0 stock movements"},
+        {"a return moving stock the wrong way",
+         "UPDATE inventory_movements SET movement_type = 'OUT' WHERE reference_type = "
+         "'SALES_RETURN'",
+         " has stock movements other than IN"},
+        {"a return moving another quantity than its line",
+         "UPDATE inventory_movements SET quantity = 3 WHERE reference_type = 'PURCHASE_RETURN'",
+         purchaseReturn + " moved 3"},
+        {"a refund payment missing", "DELETE FROM payments WHERE reference_type = 'SALES_RETURN'",
+         salesReturn + " has refund payments of 0.0 for a refund of 5.0"},
+        {"a settlement that does not add up to the total",
+         "UPDATE purchase_returns SET due_reduction = due_reduction + 1",
+         purchaseReturn + " settles its total of 4.0"},
+        {"a main entry missing",
+         "DELETE FROM journal_entries WHERE reference_type = 'PURCHASE_RETURN'",
+         purchaseReturn + " has 0 PURCHASE_RETURN entries"},
+        {"a refund entry missing",
+         "DELETE FROM journal_entries WHERE reference_type = 'SALES_RETURN_REFUND'",
+         salesReturn + " has 0 SALES_RETURN_REFUND entries"},
+        {"a cost entry missing for units put back into a batch",
+         "DELETE FROM journal_entries WHERE reference_type = 'SALES_RETURN_COGS'",
+         salesReturn + " restored batches costing 2.00 without a SALES_RETURN_COGS entry"},
+        {"more returned than sold",
+         "UPDATE sales_return_items SET quantity = 5, base_quantity = 5 WHERE sales_return_id = " +
+             QString::number(salesReturnId),
+         "returned of 3.0 it held"},
+        {"more put back into a batch than the sale took from it",
+         "UPDATE pharmacy_batch_movements SET quantity = quantity + 1 WHERE movement_type = "
+         "'SALES_RETURN_IN' AND reference_id = " +
+             QString::number(salesReturnId),
+         "restored by returns of the 3.0 it took"},
+        {"a purchase return taking more out of its batch than its line",
+         "UPDATE pharmacy_batch_movements SET quantity = -3 WHERE movement_type = "
+         "'PURCHASE_RETURN_OUT'",
+         purchaseReturn + " took 3.0 of item"},
+        {"a batch movement of a missing return", "DELETE FROM purchase_returns",
+         "(PURCHASE_RETURN) points at missing purchase_returns row"},
+        {"a return of a missing invoice", "DELETE FROM purchase_invoices",
+         purchaseReturn + " points at missing purchase_invoices row"},
+        {"a reversal return of an invoice left live",
+         "UPDATE sales_invoices SET reversed_at = NULL",
+         "sales_returns row " + QString::number(reversalId) + " reverses sales_invoices row"},
+        {"a reversed invoice without its audit row", "DELETE FROM audit_log",
+         "sales_invoices row " + QString::number(saleId) + " is reversed without its audit row"},
+        {"a reversed invoice without its reversal return", markPurchaseReversed,
+         purchase + " is reversed without its reversal return"},
+        {"a reversed invoice with value left", markPurchaseReversed,
+         purchase + " is reversed with 16.00 of its value left"},
+        {"a reversed invoice whose stock does not net", markPurchaseReversed,
+         "stock movements of reversed " + purchase + " and its returns leave 8"},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString copy = brokenCopy("returns" + QString::number(++index), c.sql);
         EXPECT_TRUE(reports(checkTenantInvariants(copy), c.expected));
     }
 }

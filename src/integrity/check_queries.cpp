@@ -1,0 +1,47 @@
+#include "integrity/check_queries.h"
+
+#include "db/connection.h"
+#include "support/values.h"
+
+namespace wexa {
+
+CheckQueries::CheckQueries(const QString& path)
+    : _connection(std::make_unique<Connection>(path, Connection::Mode::ReadOnly)) {
+    _connection->run(QStringLiteral("PRAGMA busy_timeout = 5000"), {}, false);
+    for (const Row& row : rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
+                                              "'table' AND name NOT LIKE 'sqlite_%'"))) {
+        _tables.insert(toText(row.valueAt(0)));
+    }
+}
+
+CheckQueries::~CheckQueries() = default;
+
+Rows CheckQueries::rows(const QString& sql, const QVariantList& args) {
+    return _connection->run(sql, args, true).rows;
+}
+
+QVariant CheckQueries::scalar(const QString& sql, const QVariantList& args) {
+    const Rows found = rows(sql, args);
+    return found.isEmpty() ? QVariant() : found.first().valueAt(0);
+}
+
+bool CheckQueries::hasColumn(const QString& table, const QString& column) {
+    const auto found = _columns.constFind(table);
+    if (found != _columns.constEnd()) {
+        return found->contains(column);
+    }
+    QSet<QString> names;
+    for (const Row& row : rows(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table})) {
+        names.insert(toText(row.valueAt(0)));
+    }
+    _columns.insert(table, names);
+    return names.contains(column);
+}
+
+void CheckQueries::addEach(const QString& sql, const QVariantList& args) {
+    for (const Row& row : rows(sql, args)) {
+        add(toText(row.valueAt(0)));
+    }
+}
+
+}  // namespace wexa
