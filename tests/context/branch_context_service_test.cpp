@@ -191,6 +191,39 @@ TEST_F(BranchContext, ASwitchRefreshesTheCacheAndLeavesUnchangedSyncedItemsSynce
     EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM items WHERE sync_status <> 'synced'")), 0);
 }
 
+TEST_F(BranchContext, TheCacheIsEachItemsStockInTheCurrentBranchOverAllStores) {
+    struct Case {
+        const char* name;
+        QVariant cached;
+        // Movements into (branch, store); an empty branch is the current one.
+        QList<std::tuple<QVariant, double, qint64>> moves;
+        double expected;
+    };
+    const Case cases[] = {
+        {"two stores of the branch add up", 0.0, {{{}, 4.0, 1}, {{}, 1.5, 2}}, 5.5},
+        {"only another branch's stock counts as none", 3.0, {{"branch-2", 6.0, 1}}, 0},
+        {"no stock row at all is 0", 9.0, {}, 0},
+        {"an empty cache is filled", QVariant(), {{{}, 2.0, 1}}, 2},
+    };
+    QList<qint64> items;
+    for (const Case& c : cases) {
+        const qint64 item = addItem();
+        for (const auto& [branch, quantity, store] : c.moves) {
+            move(item, "IN", quantity, store, branch);
+        }
+        // What the movements' triggers left aside, the cache as it was.
+        database().db().execute("UPDATE items SET quantity = ? WHERE id = ?", {c.cached, item});
+        items.append(item);
+    }
+    branches().refreshCurrentItemQuantities();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const QVariant quantity = scalar("SELECT quantity FROM items WHERE id = ?", {items[i]});
+        ASSERT_FALSE(quantity.isNull());
+        EXPECT_DOUBLE_EQ(toDouble(quantity), cases[i].expected);
+    }
+}
+
 TEST_F(BranchContext, UsersGetTheirScopedRoleOrHomeBranches) {
     const qint64 manager = addUser("boss", "manager");
     const qint64 cashier = addUser("till", "cashier");
