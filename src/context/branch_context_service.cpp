@@ -160,12 +160,22 @@ void BranchContextService::prepareLocalSchema() const {
     // commit instead of one per statement.
     db.transaction([&](Transaction& tx) {
         tx.execute(QString::fromLatin1(kBranchTablesSql));
+        // A mirror row is written only when it differs from the binding's
+        // branch, so a start with an unchanged binding commits nothing and
+        // waits for no disk sync; updated_at is the time of the last change.
         for (const PharmacyBranchBinding& branch : binding->allowedBranches) {
-            tx.execute(QStringLiteral("INSERT OR REPLACE INTO wexa_local_branches (server_id, "
-                                      "branch_key, name, is_main, is_active, updated_at) "
-                                      "VALUES (?, ?, ?, ?, ?, CURRENT_TIMESTAMP)"),
-                       {branch.id, branch.branchKey, branch.name, branch.isMain ? 1 : 0,
-                        branch.isActive ? 1 : 0});
+            tx.execute(
+                QStringLiteral(
+                    "INSERT INTO wexa_local_branches (server_id, branch_key, name, "
+                    "is_main, is_active, updated_at) "
+                    "VALUES (?, ?, ?, ?, ?, CURRENT_TIMESTAMP) "
+                    "ON CONFLICT(server_id) DO UPDATE SET branch_key = excluded.branch_key, "
+                    "name = excluded.name, is_main = excluded.is_main, "
+                    "is_active = excluded.is_active, updated_at = excluded.updated_at "
+                    "WHERE branch_key IS NOT excluded.branch_key OR name IS NOT excluded.name "
+                    "OR is_main IS NOT excluded.is_main OR is_active IS NOT excluded.is_active"),
+                {branch.id, branch.branchKey, branch.name, branch.isMain ? 1 : 0,
+                 branch.isActive ? 1 : 0});
         }
         for (const QString& table : branchScopedTables()) {
             if (_tableExists(tx, table)) {

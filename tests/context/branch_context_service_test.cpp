@@ -2,6 +2,7 @@
 #include "access/access_texts.h"
 #include "context/context_texts.h"
 #include "context/tenant_database.h"
+#include "db/connection.h"
 #include "fixtures/access_fixture.h"
 #include "support/errors.h"
 #include "support/values.h"
@@ -189,6 +190,31 @@ TEST_F(BranchContext, ASwitchRefreshesTheCacheAndLeavesUnchangedSyncedItemsSynce
     database().db().execute("UPDATE items SET sync_status = 'synced' WHERE id = ?", {moved});
     restart();  // a start on the same branch writes no item
     EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM items WHERE sync_status <> 'synced'")), 0);
+}
+
+TEST_F(BranchContext, AStartWithAnUnchangedBindingCommitsNothing) {
+    restart();
+    // data_version moves whenever another connection commits.
+    Connection observer(AppDatabase::instance().databasePath(), Connection::Mode::ReadOnly);
+    const auto version = [&] {
+        return toInt(observer.run("PRAGMA data_version", {}, true).rows[0].valueAt(0));
+    };
+    const qint64 settled = version();
+    restart();
+    EXPECT_EQ(version(), settled);
+
+    // A branch renamed in the binding is mirrored at the next start.
+    PharmacyTenantBinding renamed = threeBranches();
+    renamed.allowedBranches[1].name = "فرع الشمال الجديد";
+    auto& binding = InstallationBindingService::instance();
+    binding._saveBinding(renamed);
+    binding.useFolders({folders.appSupport(), folders.documents()});
+    binding.init();
+    restart();
+    EXPECT_NE(version(), settled);
+    EXPECT_EQ(toText(scalar("SELECT name FROM wexa_local_branches WHERE server_id = 'branch-2'")),
+              "فرع الشمال الجديد");
+    EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM wexa_local_branches")), 3);
 }
 
 TEST_F(BranchContext, TheCacheIsEachItemsStockInTheCurrentBranchOverAllStores) {
