@@ -4,6 +4,7 @@
 // in a new process of the same program.
 #include "access/auth_service.h"
 #include "bench_tenant.h"
+#include "context/branch_context_service.h"
 #include "context/installation_binding_service.h"
 #include "db/app_database.h"
 #include "screens/frame/app_root_view.h"
@@ -43,6 +44,11 @@ struct Tenant {
         // With a user the start-up leads to the sign-in screen, not the first-run one.
         AuthService::instance().createInitialAdmin(
             QStringLiteral("مدير"), QStringLiteral("Qx7-counter-9"), QStringLiteral("admin"));
+        // The branch columns, indexes and back-fills of a first start, so that
+        // the first measured start meets a settled database like every other.
+        BranchContextService::instance().initializeLocalSchema();
+        // The back-fills wrote the journal lines again: leave no log behind.
+        AppDatabase::instance().db().execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         AppDatabase::instance().close();
     }
 };
@@ -88,7 +94,8 @@ void BM_FirstPaintedSignIn(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstPaintedSignIn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// What a person sees first: the splash, painted while the start-up runs on a worker.
+// What a person sees first: the splash, painted while the start-up runs on a worker
+// (or the sign-in, when the start-up has finished before the splash was painted).
 void BM_FirstPaintedSplash(benchmark::State& state) {
     runInChildren(state, "--child-splash", tenant().dir.path());
 }
@@ -141,8 +148,11 @@ int runChild(std::string_view mode, const QString& argument, int argc, char** ar
             {QDir(argument).filePath("support"), QDir(argument).filePath("Documents")});
         window.setCentralWidget(new WexaApp(&window));
         if (mode == "--child-splash") {
+            // The first screen shown: the splash, or the sign-in when the
+            // start-up has finished before the splash was painted.
             awaited = [](QObject* object) {
-                return qobject_cast<SplashScreen*>(object) != nullptr;
+                return qobject_cast<SplashScreen*>(object) != nullptr ||
+                       qobject_cast<LoginScreen*>(object) != nullptr;
             };
         } else {
             awaited = [](QObject* object) { return qobject_cast<LoginScreen*>(object) != nullptr; };

@@ -144,6 +144,11 @@ const QStringList& BranchContextService::branchScopedTables() {
 }
 
 void BranchContextService::initializeLocalSchema() const {
+    prepareLocalSchema();
+    refreshCurrentItemQuantities();
+}
+
+void BranchContextService::prepareLocalSchema() const {
     const auto binding = usableBinding();
     if (!binding) {
         throw StateError(context_text::kBranchesBeforeProvisioning);
@@ -153,14 +158,24 @@ void BranchContextService::initializeLocalSchema() const {
 
     // One transaction for the schema steps: a second start then costs one
     // commit instead of one per statement.
-    const QString currentBranch = db.transaction([&](Transaction& tx) {
+    db.transaction([&](Transaction& tx) {
         tx.execute(QString::fromLatin1(kBranchTablesSql));
+        // A mirror row is written only when it differs from the binding's
+        // branch, so a start with an unchanged binding commits nothing and
+        // waits for no disk sync; updated_at is the time of the last change.
         for (const PharmacyBranchBinding& branch : binding->allowedBranches) {
-            tx.execute(QStringLiteral("INSERT OR REPLACE INTO wexa_local_branches (server_id, "
-                                      "branch_key, name, is_main, is_active, updated_at) "
-                                      "VALUES (?, ?, ?, ?, ?, CURRENT_TIMESTAMP)"),
-                       {branch.id, branch.branchKey, branch.name, branch.isMain ? 1 : 0,
-                        branch.isActive ? 1 : 0});
+            tx.execute(
+                QStringLiteral(
+                    "INSERT INTO wexa_local_branches (server_id, branch_key, name, "
+                    "is_main, is_active, updated_at) "
+                    "VALUES (?, ?, ?, ?, ?, CURRENT_TIMESTAMP) "
+                    "ON CONFLICT(server_id) DO UPDATE SET branch_key = excluded.branch_key, "
+                    "name = excluded.name, is_main = excluded.is_main, "
+                    "is_active = excluded.is_active, updated_at = excluded.updated_at "
+                    "WHERE branch_key IS NOT excluded.branch_key OR name IS NOT excluded.name "
+                    "OR is_main IS NOT excluded.is_main OR is_active IS NOT excluded.is_active"),
+                {branch.id, branch.branchKey, branch.name, branch.isMain ? 1 : 0,
+                 branch.isActive ? 1 : 0});
         }
         for (const QString& table : branchScopedTables()) {
             if (_tableExists(tx, table)) {
@@ -178,15 +193,14 @@ void BranchContextService::initializeLocalSchema() const {
         writeConfig(tx, QStringLiteral("home_branch_id"), homeBranchId);
         writeConfig(tx, QStringLiteral("allowed_branch_ids"), jsonText(allowedIds));
 
-        QString current = readConfig(tx, kCurrentBranchKey);
+        const QString current = readConfig(tx, kCurrentBranchKey);
         const bool stillAllowed =
             std::any_of(binding->allowedBranches.cbegin(), binding->allowedBranches.cend(),
                         [&](const PharmacyBranchBinding& branch) {
                             return branch.isActive && branch.id == current;
                         });
         if (current.isEmpty() || !stillAllowed) {
-            current = homeBranchId;
-            writeConfig(tx, kCurrentBranchKey, current);
+            writeConfig(tx, kCurrentBranchKey, homeBranchId);
         }
         _seedLegacyStockIfNeeded(tx, homeBranchId);
         _installStockMovementTrigger(tx);
@@ -197,12 +211,15 @@ void BranchContextService::initializeLocalSchema() const {
                 QStringLiteral("CREATE INDEX IF NOT EXISTS idx_sync_queue_table_record ON "
                                "sync_queue (table_name, record_id, id)"));
         }
-        return current;
     });
-    _refreshItemQuantityCache(currentBranch);
     // The branch tables reference items, so the archive guard is rebuilt to
     // cover them from the first start on.
     ensureItemArchiveGuard(db);
+}
+
+void BranchContextService::refreshCurrentItemQuantities() const {
+    AppDatabase::instance().db().transaction(
+        [](Transaction& tx) { refreshItemQuantityCacheTx(tx, currentBranchIdTx(tx)); });
 }
 
 void BranchContextService::prepareBranchScopedTable(const SqlExecutor& db, const QString& table,
@@ -274,25 +291,25 @@ void BranchContextService::_seedLegacyStockIfNeeded(const SqlExecutor& db,
 }
 
 void BranchContextService::_refreshItemQuantityCache(const QString& branchId) const {
-    const DatabaseHandle db = AppDatabase::instance().db();
-    if (!_tableExists(db, QStringLiteral("items")) ||
-        !_tableExists(db, QStringLiteral("branch_item_stocks"))) {
+    AppDatabase::instance().db().transaction(
+        [&](Transaction& tx) { refreshItemQuantityCacheTx(tx, branchId); });
+}
+
+// Only items whose figure differs are written: an update of a synced item
+// marks it pending, and a start or a switch changes no stock. Each item's sum
+// is read through ix_branch_item_stocks_item (item, branch), in item order, so
+// nothing is gathered into a temporary table first.
+void BranchContextService::refreshItemQuantityCacheTx(Transaction& tx, const QString& branchId) {
+    if (!_tableExists(tx, QStringLiteral("items")) ||
+        !_tableExists(tx, QStringLiteral("branch_item_stocks"))) {
         return;
     }
-    // Only items whose figure differs are written: an update of a synced item
-    // marks it pending, and a start or a switch changes no stock.
-    db.transaction([&](Transaction& tx) {
-        tx.rawUpdate(
-            QStringLiteral("UPDATE items SET quantity = t.total FROM (SELECT item_id, "
-                           "SUM(quantity) AS total FROM branch_item_stocks WHERE branch_id = ?1 "
-                           "GROUP BY item_id) AS t WHERE t.item_id = items.id "
-                           "AND items.quantity IS NOT t.total"),
-            {branchId});
-        tx.rawUpdate(QStringLiteral("UPDATE items SET quantity = 0 WHERE quantity IS NOT 0 AND "
-                                    "NOT EXISTS (SELECT 1 FROM branch_item_stocks b WHERE "
-                                    "b.item_id = items.id AND b.branch_id = ?1)"),
-                     {branchId});
-    });
+    tx.rawUpdate(QStringLiteral("UPDATE items SET quantity = COALESCE((SELECT SUM(b.quantity) "
+                                "FROM branch_item_stocks b WHERE b.item_id = items.id AND "
+                                "b.branch_id = ?1), 0) WHERE quantity IS NOT COALESCE((SELECT "
+                                "SUM(b.quantity) FROM branch_item_stocks b WHERE b.item_id = "
+                                "items.id AND b.branch_id = ?1), 0)"),
+                 {branchId});
 }
 
 QString BranchContextService::currentBranchId() const {

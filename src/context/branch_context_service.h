@@ -27,7 +27,15 @@ public:
 
     // The start-up step right after the database is opened; every step can be
     // repeated. StateError without a usable binding or an open database.
+    // prepareLocalSchema and then refreshCurrentItemQuantities.
     void initializeLocalSchema() const;
+    // Every step of initializeLocalSchema but the last: the branch tables, the
+    // mirror rows, the branch columns, indexes and triggers, the current branch.
+    // The application's start-up leaves the refresh until the sign-in shows.
+    void prepareLocalSchema() const;
+    // The items' quantity cache recomputed for the current branch (the stored
+    // one, else the binding's home branch), in one transaction.
+    void refreshCurrentItemQuantities() const;
 
     // The stored current branch; without one, the binding's home branch, which
     // is then stored. StateError("No active branch is configured") with neither.
@@ -49,6 +57,7 @@ public:
     // items whose figure is already right are not written, so a synced item
     // stays synced.
     void _refreshItemQuantityCache(const QString& branchId) const;
+    static void refreshItemQuantityCacheTx(Transaction& tx, const QString& branchId);
     void _seedLegacyStockIfNeeded(const SqlExecutor& db, const QString& homeBranchId) const;
     void _installStockMovementTrigger(const SqlExecutor& db) const;
     static bool _tableExists(const SqlExecutor& db, const QString& table);

@@ -2,6 +2,7 @@
 #include "access/access_texts.h"
 #include "context/context_texts.h"
 #include "context/tenant_database.h"
+#include "db/connection.h"
 #include "fixtures/access_fixture.h"
 #include "support/errors.h"
 #include "support/values.h"
@@ -189,6 +190,64 @@ TEST_F(BranchContext, ASwitchRefreshesTheCacheAndLeavesUnchangedSyncedItemsSynce
     database().db().execute("UPDATE items SET sync_status = 'synced' WHERE id = ?", {moved});
     restart();  // a start on the same branch writes no item
     EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM items WHERE sync_status <> 'synced'")), 0);
+}
+
+TEST_F(BranchContext, AStartWithAnUnchangedBindingCommitsNothing) {
+    restart();
+    // data_version moves whenever another connection commits.
+    Connection observer(AppDatabase::instance().databasePath(), Connection::Mode::ReadOnly);
+    const auto version = [&] {
+        return toInt(observer.run("PRAGMA data_version", {}, true).rows[0].valueAt(0));
+    };
+    const qint64 settled = version();
+    restart();
+    EXPECT_EQ(version(), settled);
+
+    // A branch renamed in the binding is mirrored at the next start.
+    PharmacyTenantBinding renamed = threeBranches();
+    renamed.allowedBranches[1].name = "فرع الشمال الجديد";
+    auto& binding = InstallationBindingService::instance();
+    binding._saveBinding(renamed);
+    binding.useFolders({folders.appSupport(), folders.documents()});
+    binding.init();
+    restart();
+    EXPECT_NE(version(), settled);
+    EXPECT_EQ(toText(scalar("SELECT name FROM wexa_local_branches WHERE server_id = 'branch-2'")),
+              "فرع الشمال الجديد");
+    EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM wexa_local_branches")), 3);
+}
+
+TEST_F(BranchContext, TheCacheIsEachItemsStockInTheCurrentBranchOverAllStores) {
+    struct Case {
+        const char* name;
+        QVariant cached;
+        // Movements into (branch, store); an empty branch is the current one.
+        QList<std::tuple<QVariant, double, qint64>> moves;
+        double expected;
+    };
+    const Case cases[] = {
+        {"two stores of the branch add up", 0.0, {{{}, 4.0, 1}, {{}, 1.5, 2}}, 5.5},
+        {"only another branch's stock counts as none", 3.0, {{"branch-2", 6.0, 1}}, 0},
+        {"no stock row at all is 0", 9.0, {}, 0},
+        {"an empty cache is filled", QVariant(), {{{}, 2.0, 1}}, 2},
+    };
+    QList<qint64> items;
+    for (const Case& c : cases) {
+        const qint64 item = addItem();
+        for (const auto& [branch, quantity, store] : c.moves) {
+            move(item, "IN", quantity, store, branch);
+        }
+        // What the movements' triggers left aside, the cache as it was.
+        database().db().execute("UPDATE items SET quantity = ? WHERE id = ?", {c.cached, item});
+        items.append(item);
+    }
+    branches().refreshCurrentItemQuantities();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const QVariant quantity = scalar("SELECT quantity FROM items WHERE id = ?", {items[i]});
+        ASSERT_FALSE(quantity.isNull());
+        EXPECT_DOUBLE_EQ(toDouble(quantity), cases[i].expected);
+    }
 }
 
 TEST_F(BranchContext, UsersGetTheirScopedRoleOrHomeBranches) {

@@ -40,7 +40,7 @@ StartupResult runStartupSequence() {
         // written meanwhile is found.
         InstallationBindingService::instance().init();
         openTenantDatabase();
-        BranchContextService::instance().initializeLocalSchema();
+        BranchContextService::instance().prepareLocalSchema();
         result.anyUser = AuthService::instance().hasAnyUser();
         result.settings = AppSettingsService::instance().getSettings();
         result.ok = true;
@@ -51,8 +51,23 @@ StartupResult runStartupSequence() {
     return result;
 }
 
+std::optional<QString> runDeferredStartup() {
+    try {
+        BranchContextService::instance().refreshCurrentItemQuantities();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        const QString text = failureText(error);
+        qWarning().noquote() << frame_text::kStartupErrorLog + text;
+        return text;
+    }
+}
+
 WexaAppState::WexaAppState(QObject* parent)
     : QObject(parent), _sessionRemoval(startSessionRemoval) {}
+
+WexaAppState::~WexaAppState() {
+    _deferred.waitForFinished();
+}
 
 void WexaAppState::start() {
     if (_started) {
@@ -65,8 +80,10 @@ void WexaAppState::start() {
 void WexaAppState::load(bool closeFirst) {
     runInBackground(
         this,
-        [closeFirst] {
+        [closeFirst, deferred = _deferred]() mutable {
             if (closeFirst) {
+                // The last start's deferred step works on the database closed here.
+                deferred.waitForFinished();
                 try {
                     AppDatabase::instance().close();
                 } catch (const std::exception& error) {
@@ -84,11 +101,54 @@ void WexaAppState::applyStartup(const StartupResult& result) {
         _theme = result.settings.theme;
         _language = result.settings.language;
         _startupError.reset();
+        // Started before the next screen is built, so it runs meanwhile.
+        startDeferredStartup();
     } else {
         _startupError = result.error;
     }
     _loading = false;
     emit changed();
+}
+
+void WexaAppState::startDeferredStartup() {
+    const int run = ++_deferredRun;
+    _deferredStarted = true;
+    _deferred = QtConcurrent::run(runDeferredStartup);
+    auto* watcher = new QFutureWatcher<std::optional<QString>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, run] {
+        watcher->deleteLater();
+        // A failure is shown at once, whatever screen is up; a later start's
+        // result stands over an earlier one's.
+        const std::optional<QString> failure = watcher->result();
+        if (failure && run == _deferredRun) {
+            showStartupError(*failure);
+        }
+    });
+    watcher->setFuture(_deferred);
+}
+
+bool WexaAppState::deferredStartupSucceeded() {
+    if (!_deferredStarted) {
+        return true;
+    }
+    // Normally long finished: nobody signs in as fast as the step runs.
+    _deferred.waitForFinished();
+    const std::optional<QString> failure = _deferred.result();
+    if (!failure) {
+        return true;
+    }
+    showStartupError(*failure);
+    return false;
+}
+
+void WexaAppState::showStartupError(const QString& error) {
+    // The sign-in or the first-run step may have signed someone in already.
+    AuthService::instance().clearSession();
+    _user.reset();
+    if (_startupError != error) {
+        _startupError = error;
+        emit changed();
+    }
 }
 
 void WexaAppState::retryStartup() {
@@ -111,12 +171,18 @@ void WexaAppState::refreshSettings() {
 }
 
 void WexaAppState::onLoggedIn(const AppUser& user) {
+    if (!deferredStartupSucceeded()) {
+        return;
+    }
     _user = user;
     emit changed();
 }
 
 void WexaAppState::onAdminCreated(const AppUser& user) {
     _anyUser = true;
+    if (!deferredStartupSucceeded()) {
+        return;
+    }
     _user = user;
     emit changed();
 }

@@ -34,6 +34,12 @@ struct StartupResult {
 // The start-up sequence: binding, database, branch tables, users, settings.
 // Runs on a worker thread; never throws.
 StartupResult runStartupSequence();
+// The last start-up step, run on a worker once the sequence has succeeded:
+// the items' quantity cache of the current branch. Nothing the sign-in and
+// first-run screens offer reads it, so they are shown without waiting for it;
+// leaving either of them waits for it instead. Answers the failure's text,
+// nothing when it succeeded; never throws.
+std::optional<QString> runDeferredStartup();
 
 // The root of the interface: runs the start-up off the UI thread, holds the
 // signed-in user as the interface knows it with the theme and language, and
@@ -45,6 +51,8 @@ public:
     using SessionRemoval = std::function<QFuture<void>()>;
 
     explicit WexaAppState(QObject* parent = nullptr);
+    // Waits for the deferred start-up step, which works on the database.
+    ~WexaAppState() override;
 
     // Runs the start-up sequence once, without waiting for it.
     void start();
@@ -52,6 +60,8 @@ public:
     void retryStartup();
     // Reads the settings again and applies theme and language; never fails.
     void refreshSettings();
+    // Both wait for the deferred start-up step first; when it failed, the
+    // start-up error is shown instead and the user stays signed out.
     void onLoggedIn(const AppUser& user);
     void onAdminCreated(const AppUser& user);
     // Starts forgetting the cloud device session (not awaited), clears the
@@ -88,6 +98,10 @@ signals:
 private:
     void load(bool closeFirst);
     void applyStartup(const StartupResult& result);
+    void startDeferredStartup();
+    // Waits for the deferred step; false (and the start-up error shown) when it failed.
+    bool deferredStartupSucceeded();
+    void showStartupError(const QString& error);
 
     std::optional<AppUser> _user;
     bool _loading = true;
@@ -98,6 +112,9 @@ private:
     bool _started = false;
     SessionRemoval _sessionRemoval;
     QFuture<void> _lastRemoval;
+    QFuture<std::optional<QString>> _deferred;
+    bool _deferredStarted = false;
+    int _deferredRun = 0;
 };
 
 }  // namespace wexa

@@ -44,11 +44,12 @@ WexaApp::WexaApp(QWidget* parent, bool startNow)
     setAttribute(Qt::WA_StyledBackground, true);
     _layout->setContentsMargins(0, 0, 0, 0);
     connect(_state, &WexaAppState::changed, this, &WexaApp::update);
-    update();
     if (startNow) {
-        // The splash is built first; the start-up runs on a worker meanwhile.
+        // The start-up runs on a worker while the splash is built and painted;
+        // its result reaches the state through the event loop, after this.
         _state->start();
     }
+    update();
 }
 
 WexaApp::~WexaApp() = default;

@@ -3,12 +3,14 @@
 #include "access/auth_service.h"
 #include "cloud/cloud_device_session_service.h"
 #include "context/app_settings_service.h"
+#include "context/branch_context_service.h"
 #include "context/tenant_database.h"
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
 #include "screens/frame/frame_test_support.h"
 #include "screens/frame/startup_views.h"
 #include "support/errors.h"
+#include "support/values.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -173,6 +175,57 @@ TEST_F(WexaAppSignedInTest, StoredThemeAndLanguageApplyToTheWholeApplication) {
         const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
         EXPECT_EQ(cancel != "Cancel", c.arabicLabels) << cancel.toStdString();
     }
+}
+
+// The items' quantity cache is refreshed while the sign-in shows: getting past
+// the sign-in waits for it, and its failure keeps everyone out.
+class WexaAppDeferredStartTest : public WexaAppSignedInTest {
+protected:
+    // An item whose cached quantity (8) is not its branch stock (3).
+    qint64 addStaleItem() {
+        // A start has been made before: the branch stock follows movements.
+        BranchContextService::instance().initializeLocalSchema();
+        const auto db = database().db();
+        const qint64 item = db.insert("items", Row{{"name", "صنف"}, {"quantity", 0.0}});
+        db.insert("inventory_movements",
+                  Row{{"item_id", item}, {"movement_type", "IN"}, {"quantity", 3.0}});
+        db.execute("UPDATE items SET quantity = 8 WHERE id = ?", {item});
+        return item;
+    }
+    double cached(qint64 item) {
+        return toDouble(database().db().scalar("SELECT quantity FROM items WHERE id = ?", {item}));
+    }
+};
+
+TEST_F(WexaAppDeferredStartTest, SigningInFindsTheCacheRefreshed) {
+    const AppUser admin = signInAsAdmin();
+    const qint64 item = addStaleItem();
+    WexaApp app;
+    ASSERT_TRUE(waitUntil([&] { return settled(app); }));
+    EXPECT_EQ(app.currentKind(), RootScreen::Login);
+    app.state().onLoggedIn(admin);
+    EXPECT_EQ(app.currentKind(), RootScreen::MainShell);
+    EXPECT_DOUBLE_EQ(cached(item), 3);
+}
+
+TEST_F(WexaAppDeferredStartTest, AFailedRefreshShowsTheStartupErrorAndSignsNobodyIn) {
+    const AppUser admin = signInAsAdmin();
+    const qint64 item = addStaleItem();
+    database().db().execute(
+        "CREATE TRIGGER refuse_quantity BEFORE UPDATE OF quantity ON items "
+        "BEGIN SELECT RAISE(ABORT, 'quantity refused'); END");
+    WexaApp app;
+    ASSERT_TRUE(waitUntil([&] { return settled(app); }));
+    // Whether or not the failure has been shown yet, signing in ends on it.
+    app.state().onLoggedIn(admin);
+    EXPECT_EQ(app.currentKind(), RootScreen::StartupError);
+    EXPECT_FALSE(app.state().user().has_value());
+    EXPECT_FALSE(auth().currentUser().has_value());
+    auto* error = qobject_cast<StartupErrorScreen*>(app.currentScreen());
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->errorText().contains("quantity refused"))
+        << error->errorText().toStdString();
+    EXPECT_DOUBLE_EQ(cached(item), 8);
 }
 
 TEST_F(WexaAppSignedInTest, ACustomerWithATemporaryPasswordChangesItFirst) {
