@@ -22,6 +22,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 namespace wexa::test {
@@ -51,6 +52,8 @@ struct DriverRun {
     bool resetStarted = false;  // what was acknowledged before may be gone
     bool resetDone = false;
     bool ready = false;
+    bool ended = false;  // every step ran to its end
+    QStringList lines;   // everything printed, for a flow's own checks
     QString error;
     int exitCode = 0;
     long long writes = -1;  // after READY, when the run ended without a power cut
@@ -62,8 +65,13 @@ inline DriverRun parse(const QByteArray& output) {
     for (const QByteArray& raw : output.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         const QStringList parts = line.split(' ');
+        if (!line.isEmpty()) {
+            run.lines.append(line);
+        }
         if (line == QLatin1String("READY")) {
             run.ready = true;
+        } else if (line == QLatin1String("END")) {
+            run.ended = true;
         } else if (line == QLatin1String("RESETTING")) {
             run.resetStarted = true;
             run.documents.clear();
@@ -152,12 +160,14 @@ protected:
             started = checkTenantInvariants(path);
             for (const Acknowledged& document : acknowledged) {
                 const QString number = crash::documentNumberColumn(document.table);
-                const Row row = AppDatabase::instance()
-                                    .rawQuery(QStringLiteral("SELECT %1 AS number, total FROM %2 "
-                                                             "WHERE id = ?")
-                                                  .arg(number, document.table),
-                                              {document.id})
-                                    .value(0);
+                const Row row =
+                    AppDatabase::instance()
+                        .rawQuery(QStringLiteral("SELECT %1 AS number, %2 AS total FROM %3 "
+                                                 "WHERE id = ?")
+                                      .arg(number, crash::documentTotalColumn(document.table),
+                                           document.table),
+                                  {document.id})
+                        .value(0);
                 if (row.isEmpty() || toInt(row.value("number")) != document.number ||
                     toText(row.value("total")) != document.total) {
                     started.append(QStringLiteral("acknowledged %1 row %2 number %3 total %4 is "
@@ -177,14 +187,30 @@ protected:
         return plain.isEmpty() && started.isEmpty();
     }
 
-    // Kills the driver of the flow at seeded moments, checking after each.
-    void killRepeatedly(const QString& flow, int kills) {
+    // A flow's own checks after each stop, over everything its runs printed
+    // on this tenant (READY, ACK and the flow's own lines), called with the
+    // database closed; returns one line per violation.
+    std::function<QStringList(const QStringList& printed)> flowCheck;
+
+    bool checkFlow(const QStringList& printed) {
+        if (!flowCheck) {
+            return true;
+        }
+        const QStringList found = flowCheck(printed);
+        EXPECT_TRUE(found.isEmpty()) << "the flow's own checks: " << found.join('\n').toStdString();
+        return found.isEmpty();
+    }
+
+    // Kills the driver of the flow at seeded moments, up to `maxDelayMs` after
+    // its start-up, checking after each.
+    void killRepeatedly(const QString& flow, int kills, int maxDelayMs = 40) {
         const unsigned seed = baseSeed();
         std::mt19937 random(seed);
         QList<Acknowledged> acknowledged;
+        QStringList printed;
         for (int kill = 0; kill < kills; ++kill) {
             const unsigned driverSeed = random();
-            const int delayMs = std::uniform_int_distribution<int>(0, 40)(random);
+            const int delayMs = std::uniform_int_distribution<int>(0, maxDelayMs)(random);
             SCOPED_TRACE(testing::Message() << "flow " << flow.toStdString() << ", WEXA_SEED="
                                             << seed << ", kill " << kill << ", driver seed "
                                             << driverSeed << ", after " << delayMs << " ms");
@@ -195,14 +221,18 @@ protected:
                 acknowledged.clear();
             }
             acknowledged += run.documents;
+            printed += run.lines;
             ASSERT_TRUE(checkAfterStop(acknowledged));
+            ASSERT_TRUE(checkFlow(printed));
         }
+        RecordProperty("kills", kills);
     }
 
     // Every statement point of one document of the flow: the driver ends right
-    // after statement k, for k from 1 until the document is acknowledged (or
-    // every `stride`-th k, from a seeded first one; WEXA_STATEMENT_STRIDE
-    // overrides it). Returns the number of points run; stops at the first failure.
+    // after statement k, for k from 1 until the document is acknowledged or the
+    // step has run to its end (or every `stride`-th k, from a seeded first one;
+    // WEXA_STATEMENT_STRIDE overrides it). Returns the number of points run; stops at the first
+    // failure.
     int stepThroughStatements(const QString& flow, int defaultStride = 1) {
         const QString original = path + QStringLiteral(".original");
         const QStringList suffixes{QString(), QStringLiteral("-wal")};
@@ -240,10 +270,10 @@ protected:
                 return points;
             }
             ++points;
-            if (!checkAfterStop(run.documents)) {
+            if (!checkAfterStop(run.documents) || !checkFlow(run.lines)) {
                 return points;
             }
-            if (!run.documents.isEmpty() || run.resetDone) {
+            if (!run.documents.isEmpty() || run.resetDone || run.ended) {
                 break;
             }
         }
