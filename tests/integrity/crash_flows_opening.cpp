@@ -169,22 +169,19 @@ void openingStep(DriverContext& context) {
     OpeningSetupService& opening = OpeningSetupService::instance();
     opening.ensureSchema();
     if (opening.isSetupClosed() || context.pick(0, 5) == 0) {
-        // Nothing left to post (drafts of a killed step are posted first).
+        // Only once something is posted and nothing is left to post (the
+        // drafts of a killed step are posted by the next).
         const CompanyContext year = AppSettingsService::instance().getCurrentContext();
-        const bool anyDraft = !AppDatabase::instance()
-                                   .rawQuery(QStringLiteral("SELECT 1 FROM opening_setup_records "
-                                                            "WHERE company_id = ? AND "
-                                                            "fiscal_year_id = ? AND status = "
-                                                            "'DRAFT' LIMIT 1"),
-                                             {year.companyId, year.fiscalYearId})
-                                   .isEmpty();
-        const bool anyPosted = !AppDatabase::instance()
-                                    .rawQuery(QStringLiteral("SELECT 1 FROM opening_setup_records "
-                                                             "WHERE company_id = ? AND "
-                                                             "fiscal_year_id = ? AND status = "
-                                                             "'POSTED' LIMIT 1"),
-                                              {year.companyId, year.fiscalYearId})
-                                    .isEmpty();
+        const Row counts = AppDatabase::instance()
+                               .rawQuery(QStringLiteral("SELECT COALESCE(SUM(status = 'DRAFT'), 0) "
+                                                        "AS drafts, COALESCE(SUM(status = "
+                                                        "'POSTED'), 0) AS posted FROM "
+                                                        "opening_setup_records WHERE company_id = "
+                                                        "? AND fiscal_year_id = ?"),
+                                         {year.companyId, year.fiscalYearId})
+                               .value(0);
+        const bool anyDraft = toInt(counts.value("drafts")) > 0;
+        const bool anyPosted = toInt(counts.value("posted")) > 0;
         if (opening.isSetupClosed() || (anyPosted && !anyDraft)) {
             closeAndMoveOn(actor);
         }

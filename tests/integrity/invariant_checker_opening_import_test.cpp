@@ -1,11 +1,11 @@
 // The checker over what the opening posting and the catalogue import write:
 // sound as the services leave it, and each check caught on a copy broken by
 // hand for it.
+#include "broken_copy.h"
 #include "catalogue/import_grid.h"
 #include "catalogue/item_excel_import_service.h"
 #include "context/branch_context_service.h"
 #include "db/app_database.h"
-#include "db/connection.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/invariant_fixture.h"
 #include "integrity/invariant_checker.h"
@@ -13,11 +13,7 @@
 #include "support/time_text.h"
 #include "support/values.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace wexa {
 namespace {
@@ -61,17 +57,6 @@ protected:
         auto& importer = ItemExcelImportService::instance();
         importer.commit(importer.analyzeWorkbook(workbook, "catalogue.xlsx", QString(64, 'c')), 1,
                         admin.id);
-    }
-
-    // A copy of the database with the statements applied on a plain
-    // connection, foreign keys off as a careless writer would have them.
-    QString brokenCopy(const QString& name, const QString& sql) {
-        database().db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
-        const QString copy = folders.root() + "/" + name + ".db";
-        QFile::remove(copy);
-        EXPECT_TRUE(QFile::copy(database().databasePath(), copy));
-        Connection(copy).run(sql, {}, false);
-        return copy;
     }
 
     qint64 itemId = 0;
@@ -127,12 +112,9 @@ TEST_F(OpeningImportInvariants, EachCheckCatchesTheDatabaseBrokenForIt) {
     int index = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QStringList found =
-            checkTenantInvariants(brokenCopy(QString::number(++index), c.sql));
-        EXPECT_TRUE(std::any_of(found.begin(), found.end(),
-                                [&](const QString& line) { return line.contains(c.expected); }))
-            << "expected \"" << c.expected.toStdString()
-            << "\"; found: " << found.join(" | ").toStdString();
+        EXPECT_TRUE(test::reports(checkTenantInvariants(test::brokenCopy(
+                                      folders.root(), QString::number(++index), c.sql)),
+                                  c.expected));
     }
 }
 
