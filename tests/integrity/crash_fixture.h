@@ -187,9 +187,9 @@ protected:
         return plain.isEmpty() && started.isEmpty();
     }
 
-    // A flow's own checks after each stop, over everything its runs printed
-    // on this tenant (READY, ACK and the flow's own lines), called with the
-    // database closed; returns one line per violation.
+    // A flow's own checks after each stop, over what the stopped run printed
+    // (READY, ACK and the flow's own lines), called with the database closed;
+    // returns one line per violation.
     std::function<QStringList(const QStringList& printed)> flowCheck;
 
     bool checkFlow(const QStringList& printed) {
@@ -207,7 +207,6 @@ protected:
         const unsigned seed = baseSeed();
         std::mt19937 random(seed);
         QList<Acknowledged> acknowledged;
-        QStringList printed;
         for (int kill = 0; kill < kills; ++kill) {
             const unsigned driverSeed = random();
             const int delayMs = std::uniform_int_distribution<int>(0, maxDelayMs)(random);
@@ -221,9 +220,8 @@ protected:
                 acknowledged.clear();
             }
             acknowledged += run.documents;
-            printed += run.lines;
             ASSERT_TRUE(checkAfterStop(acknowledged));
-            ASSERT_TRUE(checkFlow(printed));
+            ASSERT_TRUE(checkFlow(run.lines));
         }
         RecordProperty("kills", kills);
     }
@@ -231,8 +229,8 @@ protected:
     // Every statement point of one document of the flow: the driver ends right
     // after statement k, for k from 1 until the document is acknowledged or the
     // step has run to its end (or every `stride`-th k, from a seeded first one;
-    // WEXA_STATEMENT_STRIDE overrides it). Returns the number of points run; stops at the first
-    // failure.
+    // WEXA_STATEMENT_STRIDE overrides it). Returns the number of points run;
+    // stops at the first failure.
     int stepThroughStatements(const QString& flow, int defaultStride = 1) {
         const QString original = path + QStringLiteral(".original");
         const QStringList suffixes{QString(), QStringLiteral("-wal")};

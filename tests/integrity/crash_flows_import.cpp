@@ -64,24 +64,24 @@ QList<CatalogueRow> catalogueRows(DriverContext& context, const QString& token) 
         const int kept = context.pick(1, kKeptItems);
         const QString quantity =
             context.pick(0, 2) == 0 ? QStringLiteral("12,5") : QString::number(context.pick(0, 40));
-        if (kind < 55 || fresh.isEmpty()) {
+        if (kind < 40 || fresh.isEmpty()) {
             fresh.append(static_cast<int>(rows.size()));
             rows.append({QStringLiteral("صنف %1 %2").arg(token).arg(index),
                          context.pick(0, 1) == 0 ? QString() : token + QString::number(index),
                          quantity});
-        } else if (kind < 68) {
+        } else if (kind < 60) {
             // A kept item under the same identity: linked.
             rows.append({QStringLiteral("دواء-محفوظ-%1").arg(kept), QString(), quantity});
-        } else if (kind < 76) {
+        } else if (kind < 70) {
             // A kept item's barcode under a new name: linked by the barcode.
             rows.append(
                 {QStringLiteral("بديل %1 %2").arg(token).arg(index), keptBarcode(kept), quantity});
-        } else if (kind < 84) {
+        } else if (kind < 80) {
             // The same row again: a duplicate in the file, skipped.
             const CatalogueRow again =
                 rows.at(fresh.at(context.pick(0, static_cast<int>(fresh.size()) - 1)));
             rows.append(again);
-        } else if (kind < 90) {
+        } else if (kind < 88) {
             // A new item's name spelt otherwise with another barcode: the
             // commit links it to the item the earlier row creates.
             const CatalogueRow& earlier =

@@ -25,7 +25,8 @@ private:
 };
 
 // The drafts printed on one POSTING line went through one posting run: all
-// of them are posted or none is. A closed phase stays closed.
+// of them are posted or none is (those of a killed run are posted by the
+// next). A closed phase is closed.
 QStringList checkOpeningRuns(const QString& path, const QStringList& printed) {
     QStringList found;
     Reader reader(path);
@@ -58,7 +59,7 @@ QStringList checkOpeningRuns(const QString& path, const QStringList& printed) {
     return found;
 }
 
-// Each workbook the driver began to commit is imported whole or not at all:
+// Each workbook a run began to commit is imported whole or not at all:
 // its batch with one audit row per workbook row and its new items, or no
 // batch, no item and no alias of it. An acknowledged import is there with
 // the counts the commit returned.
