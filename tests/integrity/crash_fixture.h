@@ -112,13 +112,15 @@ protected:
                 QString::number(count)};
     }
 
-    // Starts the driver and kills it once it has run for `delayMs` after its start-up.
-    DriverRun killAfter(const QString& flow, unsigned seed, int delayMs) {
+    // Starts the driver and kills it `delayMs` after it printed the first line
+    // that begins with `mark` (by default once its start-up is done).
+    DriverRun killAfter(const QString& flow, unsigned seed, int delayMs,
+                        const QByteArray& mark = "READY") {
         QProcess driver;
         driver.start(QStringLiteral(WEXA_CRASH_DRIVER), driverArguments(flow, seed, 100000));
         QByteArray output;
-        while (!output.contains("READY\n") && !output.contains("ERROR") &&
-               driver.waitForReadyRead(30000)) {
+        const auto marked = [&] { return output.startsWith(mark) || output.contains("\n" + mark); };
+        while (!marked() && !output.contains("ERROR") && driver.waitForReadyRead(30000)) {
             output += driver.readAllStandardOutput();
         }
         QThread::usleep(static_cast<unsigned long>(delayMs) * 1000);
@@ -202,8 +204,10 @@ protected:
     }
 
     // Kills the driver of the flow at seeded moments, up to `maxDelayMs` after
-    // its start-up, checking after each.
-    void killRepeatedly(const QString& flow, int kills, int maxDelayMs = 40) {
+    // it printed a line beginning with `mark` (by default after its start-up),
+    // checking after each.
+    void killRepeatedly(const QString& flow, int kills, int maxDelayMs = 40,
+                        const QByteArray& mark = "READY") {
         const unsigned seed = baseSeed();
         std::mt19937 random(seed);
         QList<Acknowledged> acknowledged;
@@ -213,7 +217,7 @@ protected:
             SCOPED_TRACE(testing::Message() << "flow " << flow.toStdString() << ", WEXA_SEED="
                                             << seed << ", kill " << kill << ", driver seed "
                                             << driverSeed << ", after " << delayMs << " ms");
-            const DriverRun run = killAfter(flow, driverSeed, delayMs);
+            const DriverRun run = killAfter(flow, driverSeed, delayMs, mark);
             ASSERT_TRUE(run.ready) << run.error.toStdString();
             ASSERT_TRUE(run.error.isEmpty()) << run.error.toStdString();
             if (run.resetStarted) {

@@ -152,9 +152,14 @@ class OpeningImportKills : public OpeningImportCrash,
 TEST_P(OpeningImportKills, NoKillPostsOrImportsHalfOrLosesWhatWasAcknowledged) {
     const QString flow = QLatin1String(GetParam());
     useChecksOf(flow);
-    // A workbook takes longer to write and analyse than a voucher to save,
-    // so the import's kills are spread over a longer time.
-    killRepeatedly(flow, killsPerFlow(), flow == QLatin1String("import") ? 600 : 250);
+    if (flow == QLatin1String("import")) {
+        // Writing and analysing a workbook writes nothing and takes longer
+        // than the commit: the kills start when the commit begins and spread
+        // over it and into the next workbook.
+        killRepeatedly(flow, killsPerFlow(), 600, "IMPORTING");
+    } else {
+        killRepeatedly(flow, killsPerFlow(), 250);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, OpeningImportKills, testing::Values("opening", "import"),
