@@ -11,6 +11,7 @@
 #include <QDebug>
 
 #include <cmath>
+#include <utility>
 
 namespace wexa {
 
@@ -208,7 +209,9 @@ public:
         : _service(service), _tables(tables) {}
 
     Verdict apply(Transaction& tx, const InboxRow& row);
-    bool stockTouched() const { return _stockTouched; }
+    // The items whose stock figure the rows applied since the last call may
+    // have changed; forgets them.
+    QSet<qint64> takeTouchedItems() { return std::exchange(_touchedItems, {}); }
 
 private:
     struct Match {
@@ -231,8 +234,21 @@ private:
     // Parents found by identity in this merge; forgotten when rows go or an
     // identity moves.
     QHash<QString, QVariant> _parents;
-    bool _stockTouched = false;
+    QSet<qint64> _touchedItems;
+
+    void touchStock(const QString& table, const QVariant& itemKey, const QVariant& movedItem);
 };
+
+// An applied row of items names its own key; one of inventory_movements the
+// item it moves.
+void Merger::touchStock(const QString& table, const QVariant& itemKey, const QVariant& movedItem) {
+    const QVariant item = table == kItems                                 ? itemKey
+                          : table == QLatin1String("inventory_movements") ? movedItem
+                                                                          : QVariant();
+    if (!item.isNull() && toInt(item) > 0) {
+        _touchedItems.insert(toInt(item));
+    }
+}
 
 Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
     if (!_tables.contains(row.table)) {
@@ -322,7 +338,9 @@ Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
             return {Outcome::Error, error.message()};
         }
         _parents.clear();
-        _stockTouched = _stockTouched || row.table == QLatin1String("inventory_movements");
+        if (row.table != kItems) {
+            touchStock(row.table, {}, local->value("item_id"));
+        }
         return {Outcome::Applied, {}};
     }
     if (!local) {
@@ -506,11 +524,12 @@ Verdict Merger::insert(Transaction& tx, const InboxRow& row,
     // SQLite undoes by itself when it fails.
     const bool stamped =
         facts.columns.contains("branch_id") && toText(kept.value("branch_id")).trimmed().isEmpty();
+    qint64 rowId = 0;
     try {
         if (stamped) {
             tx.execute(kRowSavepoint);
         }
-        const qint64 rowId = tx.insert(row.table, values);
+        rowId = tx.insert(row.table, values);
         if (stamped) {
             tx.rawUpdate(QStringLiteral("UPDATE %1 SET sync_status='remote_apply' WHERE rowid=? "
                                         "AND sync_status<>'synced'")
@@ -531,8 +550,7 @@ Verdict Merger::insert(Transaction& tx, const InboxRow& row,
         }
         return {Outcome::Conflict, error.message()};
     }
-    _stockTouched =
-        _stockTouched || row.table == kItems || row.table == QLatin1String("inventory_movements");
+    touchStock(row.table, rowId, kept.value("item_id"));
     return {Outcome::Applied, {}};
 }
 
@@ -578,8 +596,8 @@ Verdict Merger::update(Transaction& tx, const InboxRow& row,
         tx.execute(kRowRelease);
         return {Outcome::Error, error.message()};
     }
-    _stockTouched =
-        _stockTouched || row.table == kItems || row.table == QLatin1String("inventory_movements");
+    touchStock(row.table, key, kept.value("item_id"));
+    touchStock(row.table, key, local.value("item_id"));
     return {Outcome::Applied, {}};
 }
 
@@ -591,31 +609,32 @@ void setInboxStatus(Transaction& tx, qint64 id, const Verdict& verdict) {
                  {status, verdict.note.isEmpty() ? QVariant() : QVariant(verdict.note), id});
 }
 
-// The items' quantity cache of the current branch, recomputed after pulled
-// stock movements; a synced item stays synced, since the figure is local.
-void refreshItemQuantities(const DatabaseHandle& db) {
-    const QString branch = BranchContextService::instance().currentBranchId();
-    db.transaction([&](Transaction& tx) {
-        if (!BranchContextService::_tableExists(tx, QStringLiteral("branch_item_stocks"))) {
-            return;
-        }
-        const QString keepStatus = QStringLiteral(
-            "sync_status = CASE WHEN sync_status='synced' THEN 'quantity_cache' "
-            "ELSE sync_status END");
-        tx.rawUpdate(QStringLiteral("UPDATE items SET quantity = t.total, %1 FROM (SELECT "
-                                    "item_id, SUM(quantity) AS total FROM branch_item_stocks "
-                                    "WHERE branch_id = ?1 GROUP BY item_id) AS t WHERE t.item_id "
-                                    "= items.id AND items.quantity IS NOT t.total")
-                         .arg(keepStatus),
-                     {branch});
-        tx.rawUpdate(QStringLiteral("UPDATE items SET quantity = 0, %1 WHERE quantity IS NOT 0 "
-                                    "AND NOT EXISTS (SELECT 1 FROM branch_item_stocks b WHERE "
-                                    "b.item_id = items.id AND b.branch_id = ?1)")
-                         .arg(keepStatus),
-                     {branch});
-        tx.rawUpdate(QStringLiteral(
-            "UPDATE items SET sync_status='synced' WHERE sync_status='quantity_cache'"));
-    });
+// The items' quantity cache of the current branch for the items a step's rows
+// touched, recomputed inside that step's transaction: a stop after any commit
+// finds every pulled movement in its item's figure. A synced item stays
+// synced, since the figure is local.
+void refreshItemQuantities(Transaction& tx, const QString& branch, const QSet<qint64>& items) {
+    if (items.isEmpty() ||
+        !BranchContextService::_tableExists(tx, QStringLiteral("branch_item_stocks"))) {
+        return;
+    }
+    Json ids = Json::array();
+    for (const qint64 id : items) {
+        ids.push_back(id);
+    }
+    const QString touched = jsonText(ids);
+    tx.rawUpdate(
+        QStringLiteral("UPDATE items SET quantity = t.total, sync_status = CASE WHEN "
+                       "sync_status='synced' THEN 'quantity_cache' ELSE sync_status END FROM "
+                       "(SELECT i.id AS item_id, COALESCE((SELECT SUM(s.quantity) FROM "
+                       "branch_item_stocks s WHERE s.branch_id = ?1 AND s.item_id = i.id), 0) AS "
+                       "total FROM items i WHERE i.id IN (SELECT value FROM json_each(?2))) AS t "
+                       "WHERE t.item_id = items.id AND items.quantity IS NOT t.total"),
+        {branch, touched});
+    tx.rawUpdate(QStringLiteral("UPDATE items SET sync_status='synced' WHERE "
+                                "sync_status='quantity_cache' AND id IN (SELECT value FROM "
+                                "json_each(?1))"),
+                 {touched});
 }
 
 }  // namespace
@@ -645,6 +664,7 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
     }
     const QSet<QString> tableSet(tables.cbegin(), tables.cend());
     Merger merger(*this, tableSet);
+    const QString branch = BranchContextService::instance().currentBranchId();
     QHash<qint64, QString> deferredNotes;
     constexpr int kMaxPasses = 8;
     for (int pass = 0; pass < kMaxPasses && !work.isEmpty(); ++pass) {
@@ -657,6 +677,7 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
             db.transaction([&](Transaction& tx) {
                 stepCounts = {};
                 stepKept.clear();
+                merger.takeTouchedItems();
                 for (qsizetype i = start; i < end; ++i) {
                     const InboxRow& row = work[i];
                     Verdict verdict{Outcome::Error, {}};
@@ -693,6 +714,7 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
                         }
                     }
                 }
+                refreshItemQuantities(tx, branch, merger.takeTouchedItems());
             });
             result.applied += stepCounts.applied;
             result.conflicts += stepCounts.conflicts;
@@ -714,9 +736,6 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
         });
     }
     result.deferred = static_cast<int>(work.size());
-    if (merger.stockTouched()) {
-        refreshItemQuantities(db);
-    }
     return result;
 }
 

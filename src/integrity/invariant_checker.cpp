@@ -95,6 +95,9 @@ public:
         checkStock();
         checkBatches();
         checkDocuments();
+        checkInvoicesPosted();
+        checkPurchaseBatches();
+        checkSaleCosts();
         checkNumbers();
         checkOutbox();
         checkOpeningSetup();
@@ -578,6 +581,128 @@ private:
             "WHERE r.decision IN ('CREATE', 'LINK', 'LINK_DEDUP_AT_COMMIT') AND NOT EXISTS "
             "(SELECT 1 FROM item_import_aliases a WHERE a.company_id = b.company_id AND "
             "a.item_id = i.id AND a.normalized_alias = r.normalized_name)"));
+    }
+
+    // A save writes an invoice unposted and posts it before its commit, so
+    // an invoice with stock movements that is still unposted lost its entries
+    // to a stop between two commits. Rows inserted by hand through the table
+    // screens have no movements and are left out.
+    void checkInvoicesPosted() {
+        if (!has(QStringLiteral("inventory_movements"))) {
+            return;
+        }
+        for (const auto& [reference, table] : movementReferences()) {
+            if (!has(table) || !hasColumn(table, QStringLiteral("is_posted")) ||
+                !table.endsWith(QLatin1String("_invoices"))) {
+                continue;
+            }
+            addEach(QStringLiteral("SELECT printf('%1 row %d is saved unposted', d.id) FROM %1 d "
+                                   "WHERE d.is_posted = 0 AND EXISTS (SELECT 1 FROM "
+                                   "inventory_movements m WHERE m.reference_type = ?1 "
+                                   "AND m.reference_id = d.id)")
+                        .arg(table),
+                    {reference});
+        }
+    }
+
+    // A purchase line with a lot has its batch and one purchase batch movement
+    // into it carrying the line's base quantity; a batch that a purchase
+    // created was moved in by that purchase. (The batch's quantity against its
+    // movements is checked with the batches.)
+    void checkPurchaseBatches() {
+        if (!has(QStringLiteral("pharmacy_batches")) ||
+            !has(QStringLiteral("pharmacy_batch_movements")) ||
+            !has(QStringLiteral("purchase_invoice_items")) ||
+            !hasColumn(QStringLiteral("purchase_invoice_items"), QStringLiteral("base_quantity")) ||
+            !hasColumn(QStringLiteral("purchase_invoice_items"), QStringLiteral("unit_factor"))) {
+            return;
+        }
+        const QString purchaseIn =
+            QStringLiteral("m.movement_type = 'PURCHASE_IN' AND m.reference_type = 'PURCHASE'");
+        addEach(QStringLiteral("SELECT printf('purchase batch movement %d points at no line of "
+                               "item %d on purchase invoice %s', m.id, m.item_id, "
+                               "COALESCE(m.reference_id, 'NULL')) FROM pharmacy_batch_movements m "
+                               "WHERE %1 AND NOT EXISTS (SELECT 1 FROM purchase_invoice_items l "
+                               "WHERE l.id = m.reference_line_id AND l.purchase_invoice_id = "
+                               "m.reference_id AND l.item_id = m.item_id)")
+                    .arg(purchaseIn));
+        addEach(QStringLiteral("SELECT printf('purchase batch movement %d carries %s for purchase "
+                               "line %d of base quantity %s', m.id, m.quantity, l.id, %2) "
+                               "FROM pharmacy_batch_movements m JOIN purchase_invoice_items l "
+                               "ON l.id = m.reference_line_id WHERE %1 AND abs(m.quantity - %2) "
+                               "> ?1")
+                    .arg(purchaseIn, QLatin1String(kLineBaseQuantitySql)),
+                {kQuantityTolerance});
+        addEach(QStringLiteral("SELECT printf('purchase line %d has %d purchase batch movements', "
+                               "m.reference_line_id, COUNT(*)) FROM pharmacy_batch_movements m "
+                               "WHERE %1 GROUP BY m.reference_line_id HAVING COUNT(*) > 1")
+                    .arg(purchaseIn));
+        addEach(QStringLiteral("SELECT printf('purchase batch movement %d moves item %d into batch "
+                               "%d of item %d', m.id, m.item_id, b.id, b.item_id) FROM "
+                               "pharmacy_batch_movements m JOIN pharmacy_batches b ON b.id = "
+                               "m.batch_id WHERE %1 AND b.item_id IS NOT m.item_id")
+                    .arg(purchaseIn));
+        if (!hasColumn(QStringLiteral("pharmacy_batches"), QStringLiteral("purchase_invoice_id"))) {
+            return;
+        }
+        addEach(QStringLiteral("SELECT printf('batch %d of purchase invoice %d has no purchase "
+                               "movement', b.id, b.purchase_invoice_id) FROM pharmacy_batches b "
+                               "WHERE b.purchase_invoice_id IS NOT NULL AND NOT EXISTS (SELECT 1 "
+                               "FROM pharmacy_batch_movements m WHERE m.batch_id = b.id AND %1 "
+                               "AND m.reference_id = b.purchase_invoice_id)")
+                    .arg(purchaseIn));
+    }
+
+    // A sale is costed from its batch allocations, and at the item's purchase
+    // price of the day for what no batch covered; it has one SALE_COGS entry
+    // when that cost is above zero and none otherwise. Where every line is
+    // covered by allocations the cost is known exactly; elsewhere only its
+    // allocated part is.
+    void checkSaleCosts() {
+        if (!has(QStringLiteral("sales_invoices")) || !has(QStringLiteral("sales_invoice_items")) ||
+            !has(QStringLiteral("pharmacy_sales_allocations")) ||
+            !has(QStringLiteral("journal_entries")) || !has(QStringLiteral("journal_lines")) ||
+            !hasColumn(QStringLiteral("sales_invoices"), QStringLiteral("posted_at")) ||
+            !hasColumn(QStringLiteral("sales_invoice_items"), QStringLiteral("base_quantity")) ||
+            !hasColumn(QStringLiteral("sales_invoice_items"), QStringLiteral("unit_factor"))) {
+            return;
+        }
+        const Rows sales = rows(
+            QStringLiteral(
+                "SELECT d.id AS id, "
+                "(SELECT COUNT(*) FROM journal_entries je WHERE je.reference_type = 'SALE_COGS' "
+                "AND je.reference_id = d.id) AS entries, "
+                "(SELECT COALESCE(SUM(jl.debit), 0) FROM journal_lines jl JOIN journal_entries je "
+                "ON je.id = jl.journal_entry_id WHERE je.reference_type = 'SALE_COGS' "
+                "AND je.reference_id = d.id) AS booked, "
+                "(SELECT COALESCE(SUM(a.quantity * a.unit_cost), 0) FROM "
+                "pharmacy_sales_allocations a WHERE a.sales_invoice_id = d.id) AS allocated, "
+                "(SELECT COUNT(*) FROM sales_invoice_items l WHERE l.sales_invoice_id = d.id "
+                "AND abs(%1 - COALESCE((SELECT SUM(a.quantity) FROM pharmacy_sales_allocations a "
+                "WHERE a.sales_invoice_item_id = l.id), 0)) > ?1) AS uncovered "
+                "FROM sales_invoices d WHERE d.is_posted = 1 AND d.posted_at IS NOT NULL")
+                .arg(QLatin1String(kLineBaseQuantitySql)),
+            {kQuantityTolerance});
+        for (const Row& sale : sales) {
+            const QString what = QStringLiteral("sales_invoices row %1")
+                                     .arg(toText(sale.value(QStringLiteral("id"))));
+            const qint64 entries = toInt(sale.value(QStringLiteral("entries")));
+            const double booked = toDouble(sale.value(QStringLiteral("booked")));
+            const double allocated = toDouble(sale.value(QStringLiteral("allocated")));
+            const bool known = toInt(sale.value(QStringLiteral("uncovered"))) == 0;
+            if (entries > 1) {
+                add(what + QStringLiteral(" has %1 SALE_COGS entries").arg(entries));
+            } else if (entries == 0 && allocated > 0) {
+                add(what + QStringLiteral(" has allocations costing %1 but no SALE_COGS entry")
+                               .arg(realText(allocated)));
+            } else if (entries == 1 && known && !(allocated > 0)) {
+                add(what + QStringLiteral(" costs nothing but has a SALE_COGS entry"));
+            } else if (entries == 1 && (known ? std::abs(booked - allocated) : allocated - booked) >
+                                           kMoneyTolerance) {
+                add(what + QStringLiteral(" books a cost of %1 for allocations costing %2")
+                               .arg(realText(booked), realText(allocated)));
+            }
+        }
     }
 
     static QString quotedList(const QStringList& texts) {

@@ -154,6 +154,7 @@ qint64 InvoiceService::saveSalesInvoice(const SalesInvoiceRequest& request) cons
     const QString date = todayText();
     qint64 savedNumber = 0;
     qint64 savedCustomerId = 0;
+    SalesInvoicePosting posting;
     const qint64 id = AppDatabase::instance().db().transaction([&](Transaction& tx) {
         // The number is read here, behind the writer lock, so two counters
         // never take the same one and a refused sale uses none.
@@ -240,23 +241,33 @@ qint64 InvoiceService::saveSalesInvoice(const SalesInvoiceRequest& request) cons
                                        {"SALE", invoiceId, "bank", payments.bankMethod,
                                         payments.bankAccount, request.bank, date, request.userId});
         }
-        AccountingService::instance().postSalesInvoiceTx(tx, context,
-                                                         {.invoiceId = invoiceId,
-                                                          .customerId = customerId,
-                                                          .cashAccountId = payments.cashAccount,
-                                                          .bankAccountId = payments.bankAccount,
-                                                          .subtotal = subtotal,
-                                                          .discount = discount,
-                                                          .tax = request.tax,
-                                                          .cash = request.cash,
-                                                          .bank = request.bank,
-                                                          .cost = cost,
-                                                          .date = date,
-                                                          .userId = request.userId});
+        posting = {.invoiceId = invoiceId,
+                   .customerId = customerId,
+                   .cashAccountId = payments.cashAccount,
+                   .bankAccountId = payments.bankAccount,
+                   .subtotal = subtotal,
+                   .discount = discount,
+                   .tax = request.tax,
+                   .cash = request.cash,
+                   .bank = request.bank,
+                   .cost = cost,
+                   .date = date,
+                   .userId = request.userId};
+#ifndef WEXA_TEST_SPLIT_SALE_COMMIT
+        AccountingService::instance().postSalesInvoiceTx(tx, context, posting);
+#endif
         savedNumber = number;
         savedCustomerId = customerId;
         return invoiceId;
     });
+#ifdef WEXA_TEST_SPLIT_SALE_COMMIT
+    // Built only into a test program: a deliberately wrong save whose entries
+    // commit after the sale, so that a stop between the two leaves the sale
+    // unposted. The reliability tests must catch it.
+    AppDatabase::instance().db().transaction([&](Transaction& tx) {
+        AccountingService::instance().postSalesInvoiceTx(tx, context, posting);
+    });
+#endif
     invoicing::queueCommitted(QStringLiteral("sales_invoices"), id);
     if (registered) {
         notifyCustomer({.customerId = savedCustomerId,

@@ -304,7 +304,10 @@ private:
         const QUrlQuery query(
             QString::fromUtf8(request.target.mid(request.target.indexOf('?') + 1)));
         const qint64 cursor = query.queryItemValue("cursor").toLongLong();
-        const int limit = std::max(1, query.queryItemValue("limit").toInt());
+        int limit = std::max(1, query.queryItemValue("limit").toInt());
+        if (_faults.pageRows > 0) {
+            limit = std::min(limit, _faults.pageRows);
+        }
         QList<DoubleRow> later;
         for (const DoubleRow& row : _rows) {
             if (row.revision > cursor) {

@@ -65,6 +65,9 @@ struct DoubleFaults {
     QByteArray charset = "utf-8";
     // Non-empty: the session answers 200 with exactly this body.
     QByteArray sessionRawBody;
+    // At most this many rows per pull page, below the client's limit; 0
+    // keeps the client's, so a small data set can still span several pages.
+    int pageRows = 0;
     // The session's expiry; empty omits it.
     QString sessionExpiresAt = QStringLiteral("2999-01-01T00:00:00Z");
 };

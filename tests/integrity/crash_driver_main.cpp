@@ -9,7 +9,8 @@
 // per document the call wrote, "ACK <table> <id> <number> <total>", and before a reset
 // "RESETTING" (what was acknowledged before it may then be gone). With
 // --exit-after-statement it ends the process right after the K-th statement
-// of its writing connection has finished, and prints nothing more. With
+// of its writing connection has finished, and prints nothing more (0 never
+// ends it; with WEXA_LOG_STATEMENTS set it prints each statement). With
 // --power-cut-at-write it runs on the test file system (fixtures/fault_vfs.h)
 // and, at the K-th write after READY, puts every file back to its last sync
 // and ends; at the end of a run without a cut it prints "WRITES n". A run that
@@ -41,10 +42,20 @@ namespace wexa::crash {
 namespace {
 
 long long gStatementsLeft = -1;
+// With WEXA_LOG_STATEMENTS set, each counted statement is printed as
+// "STATEMENT <k> <sql>", so a test can tell where its statement points land.
+bool gLogStatements = false;
+long long gStatementsDone = 0;
 
 // Counts the statements the writing connection finishes; readers are left
 // out, so the count does not depend on which connection a read lands on.
-int onStatementDone(unsigned, void*, void*, void*) {
+int onStatementDone(unsigned, void*, void* statement, void*) {
+    if (gLogStatements) {
+        say(QStringLiteral("STATEMENT %1 %2")
+                .arg(++gStatementsDone)
+                .arg(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)))
+                         .simplified()));
+    }
     if (gStatementsLeft > 0 && --gStatementsLeft == 0) {
         std::fflush(stdout);
         ::_exit(0);
@@ -188,6 +199,7 @@ int main(int argc, char** argv) {
         say(QStringLiteral("READY"));
         // The start-up's own statements are not counted: only the flow's.
         gStatementsLeft = exitAfter;
+        gLogStatements = exitAfter >= 0 && qEnvironmentVariableIsSet("WEXA_LOG_STATEMENTS");
         const long long writesAtReady = test::FaultVfs::writeCount();
         if (cutAt >= 0) {
             test::FaultVfs::cutPowerAtWrite(cutAt);

@@ -53,11 +53,11 @@ struct DriverRun {
     bool resetDone = false;
     bool ready = false;
     bool ended = false;  // every step ran to its end
-    QStringList lines;   // everything printed, for a flow's own checks
     QString error;
     int exitCode = 0;
     long long writes = -1;  // after READY, when the run ended without a power cut
     int droppedWrites = 0;  // taken back by a power cut
+    QStringList lines;      // everything printed, for flows with lines of their own
 };
 
 inline DriverRun parse(const QByteArray& output) {
@@ -65,9 +65,7 @@ inline DriverRun parse(const QByteArray& output) {
     for (const QByteArray& raw : output.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         const QStringList parts = line.split(' ');
-        if (!line.isEmpty()) {
-            run.lines.append(line);
-        }
+        run.lines.append(line);
         if (line == QLatin1String("READY")) {
             run.ready = true;
         } else if (line == QLatin1String("END")) {
@@ -117,7 +115,7 @@ protected:
     DriverRun killAfter(const QString& flow, unsigned seed, int delayMs,
                         const QByteArray& mark = "READY") {
         QProcess driver;
-        driver.start(QStringLiteral(WEXA_CRASH_DRIVER), driverArguments(flow, seed, 100000));
+        driver.start(driverProgram, driverArguments(flow, seed, 100000));
         QByteArray output;
         const auto marked = [&] { return output.startsWith(mark) || output.contains("\n" + mark); };
         while (!marked() && !output.contains("ERROR") && driver.waitForReadyRead(30000)) {
@@ -135,7 +133,7 @@ protected:
     // Runs the driver to its end, or to its statement point.
     DriverRun runToEnd(const QStringList& arguments) {
         QProcess driver;
-        driver.start(QStringLiteral(WEXA_CRASH_DRIVER), arguments);
+        driver.start(driverProgram, arguments);
         driver.waitForFinished(60000);
         DriverRun run = parse(driver.readAllStandardOutput());
         run.exitCode = driver.exitCode();
@@ -236,13 +234,8 @@ protected:
     // WEXA_STATEMENT_STRIDE overrides it). Returns the number of points run;
     // stops at the first failure.
     int stepThroughStatements(const QString& flow, int defaultStride = 1) {
-        const QString original = path + QStringLiteral(".original");
-        const QStringList suffixes{QString(), QStringLiteral("-wal")};
-        for (const QString& suffix : suffixes) {
-            if (QFile::exists(path + suffix) && !QFile::copy(path + suffix, original + suffix)) {
-                ADD_FAILURE() << "cannot keep a copy of " << (path + suffix).toStdString();
-                return 0;
-            }
+        if (!keepOriginal()) {
+            return 0;
         }
         int stride = qEnvironmentVariableIntValue("WEXA_STATEMENT_STRIDE");
         if (stride < 1) {
@@ -253,16 +246,8 @@ protected:
              k += stride) {
             SCOPED_TRACE(testing::Message()
                          << "flow " << flow.toStdString() << ", statement " << k);
-            for (const QString& suffix :
-                 {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-                QFile::remove(path + suffix);
-            }
-            for (const QString& suffix : suffixes) {
-                if (QFile::exists(original + suffix) &&
-                    !QFile::copy(original + suffix, path + suffix)) {
-                    ADD_FAILURE() << "cannot put back " << (path + suffix).toStdString();
-                    return points;
-                }
+            if (!restoreOriginal()) {
+                return points;
             }
             QStringList arguments = driverArguments(flow, 7, 1);
             arguments << QStringLiteral("--exit-after-statement") << QString::number(k);
@@ -283,7 +268,36 @@ protected:
         return points;
     }
 
+    // Keeps a copy of the closed database, for restoreOriginal.
+    bool keepOriginal() {
+        for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+            if (QFile::exists(path + suffix) &&
+                !QFile::copy(path + suffix, path + QStringLiteral(".original") + suffix)) {
+                ADD_FAILURE() << "cannot keep a copy of " << (path + suffix).toStdString();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Puts the copy kept by keepOriginal back in place of the database.
+    bool restoreOriginal() {
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+            QFile::remove(path + suffix);
+        }
+        for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+            const QString original = path + QStringLiteral(".original") + suffix;
+            if (QFile::exists(original) && !QFile::copy(original, path + suffix)) {
+                ADD_FAILURE() << "cannot put back " << (path + suffix).toStdString();
+                return false;
+            }
+        }
+        return true;
+    }
+
     QString path;
+    // The crash driver, or a build of it with a deliberately wrong writer.
+    QString driverProgram = QStringLiteral(WEXA_CRASH_DRIVER);
 };
 
 // Power cuts: the driver runs on the test file system and, at a seeded

@@ -1,5 +1,5 @@
 // The crash driver's flows over vouchers, the catch-up posting, counter sales
-// and the reset, and two deliberately wrong writers the tests must catch.
+// and the reset, and a deliberately wrong writer the power cuts must catch.
 #include "db/app_database.h"
 #include "integrity/crash_driver.h"
 #include "invoicing/invoice_service.h"
@@ -34,24 +34,6 @@ Row voucherRow(DriverContext& context) {
 void voucher(DriverContext& context) {
     const qint64 id = GenericRepository::instance().insert(TableRegistry::byName("vouchers"),
                                                            voucherRow(context));
-    acknowledge(QStringLiteral("vouchers"), id);
-}
-
-// A deliberately wrong writer: the voucher commits first and its entry in
-// a second transaction, so a stop between the two leaves it half-saved.
-// The kill tests must catch it.
-void splitVoucher(DriverContext& context) {
-    auto& repository = GenericRepository::instance();
-    repository.setPostingHook(nullptr);
-    const Row values = voucherRow(context);
-    const qint64 id = repository.insert(TableRegistry::byName("vouchers"), values);
-    repository.setPostingHook(&AccountingService::instance());
-    AppDatabase::instance().db().transaction([&](Transaction& tx) {
-        const Row stored =
-            tx.rawQuery(QStringLiteral("SELECT * FROM vouchers WHERE id = ?"), {id}).value(0);
-        AccountingService::instance().postInsertedDocumentTx(
-            tx, {1, 1, {}}, QStringLiteral("vouchers"), id, stored);
-    });
     acknowledge(QStringLiteral("vouchers"), id);
 }
 
@@ -171,7 +153,6 @@ const FlowRegistration registered[] = {
                               voucher(context);
                           }
                       }}),
-    FlowRegistration({QStringLiteral("split-vouchers"), {}, splitVoucher}),
     // A writer that turns the syncs off, which the power cuts must catch.
     FlowRegistration({QStringLiteral("unsynced-vouchers"),
                       {},

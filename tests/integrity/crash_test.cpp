@@ -52,19 +52,22 @@ TEST_F(PowerCuts, AWriterWithoutSyncsLosesAcknowledgedDocuments) {
     EXPECT_GT(cutRepeatedly(QStringLiteral("unsynced-vouchers"), 20, false), 0);
 }
 
-// The deliberately split commit must not pass: some kill leaves a voucher
-// committed without its entry, and the checker names it.
+// The deliberately split commit must not pass: a build of the driver whose
+// sales save commits the sale and its entries in two transactions. Some kill
+// leaves a sale committed without its entries, and the checker names it.
 TEST_F(Crash, ASplitCommitIsCaughtByTheKills) {
+    driverProgram = QStringLiteral(WEXA_CRASH_DRIVER_SPLIT);
     const unsigned seed = baseSeed();
     std::mt19937 random(seed);
     bool caught = false;
     for (int kill = 0; kill < 200 && !caught; ++kill) {
-        const DriverRun run = killAfter(QStringLiteral("split-vouchers"), random(),
+        const DriverRun run = killAfter(QStringLiteral("sales"), random(),
                                         std::uniform_int_distribution<int>(0, 40)(random));
         ASSERT_TRUE(run.ready) << run.error.toStdString();
         const QStringList found = checkTenantInvariants(path);
         caught = std::any_of(found.begin(), found.end(), [](const QString& violation) {
-            return violation.contains(QLatin1String("is saved unposted"));
+            return violation.contains(QLatin1String("sales_invoices row")) &&
+                   violation.contains(QLatin1String("is saved unposted"));
         });
     }
     EXPECT_TRUE(caught) << "200 kills of a split commit found nothing";

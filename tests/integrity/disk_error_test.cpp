@@ -1,11 +1,17 @@
 #include "access/auth_service.h"
+#include "catalogue/import_grid.h"
+#include "catalogue/item_excel_import_service.h"
 #include "context/app_settings_service.h"
 #include "context/branch_context_service.h"
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/fault_vfs.h"
 #include "fixtures/invariant_fixture.h"
+#include "invoicing/invoice_return_service.h"
+#include "invoicing/invoice_service.h"
 #include "ledger/accounting_service.h"
+#include "ledger/opening_setup_service.h"
+#include "records/database_reset_service.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "support/errors.h"
@@ -52,25 +58,6 @@ protected:
         AccessFixture::TearDown();
     }
 
-    // A hash of every table's rows, by table.
-    QMap<QString, QByteArray> tableHashes() {
-        QMap<QString, QByteArray> hashes;
-        for (const Row& table : database().rawQuery(
-                 "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
-            const QString name = toText(table.value("name"));
-            QCryptographicHash hash(QCryptographicHash::Sha256);
-            for (const Row& row : database().rawQuery(
-                     QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(name))) {
-                for (const auto& [column, value] : row) {
-                    hash.addData((column + '=' + toText(value) + ';').toUtf8());
-                }
-                hash.addData("\n");
-            }
-            hashes.insert(name, hash.result().toHex());
-        }
-        return hashes;
-    }
-
     Row voucher() {
         return Row{{"voucher_number",
                     GenericRepository::instance().nextVoucherNumber(QStringLiteral("RECEIPT"))},
@@ -84,13 +71,17 @@ protected:
     }
 
     // Returns the number of writes failed on purpose; stops at the first k
-    // the save no longer reaches.
-    int failEveryWrite(const Writer& writer, int code) {
+    // the save no longer reaches. A writer of thousands of writes may take
+    // every `stride`-th one instead of each.
+    int failEveryWrite(const Writer& writer, int code, int stride) {
         int injected = 0;
-        for (long long k = 1; k < 100000; ++k) {
+        for (long long k = 1; k < 100000; k += stride) {
             SCOPED_TRACE(testing::Message() << writer.name << ", code " << code << ", write " << k);
             writer.prepare();
-            const auto before = tableHashes();
+            // A checkpoint now keeps the next one out of the save: its page
+            // writes come after the commit and would only lengthen the loop.
+            database().db().execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            const auto before = test::tableHashes();
             FaultVfs::failWriteFrom(k, code);
             QString failure;
             try {
@@ -118,12 +109,12 @@ protected:
                 // Only a write after the commit may fail unreported: the
                 // outbox entry queued after it, which the next start queues
                 // again. The document itself must then be saved.
-                EXPECT_TRUE(tableHashes() != before) << "a failed save was reported as saved";
+                EXPECT_TRUE(test::tableHashes() != before) << "a failed save was reported as saved";
                 continue;
             }
-            EXPECT_TRUE(tableHashes() == before) << "a failed save changed the database";
+            EXPECT_TRUE(test::tableHashes() == before) << "a failed save changed the database";
             EXPECT_NO_THROW(writer.save()) << "the retry failed";
-            EXPECT_TRUE(tableHashes() != before) << "the retry saved nothing";
+            EXPECT_TRUE(test::tableHashes() != before) << "the retry saved nothing";
             test::expectInvariantsHold();
             if (testing::Test::HasFailure()) {
                 break;
@@ -132,16 +123,93 @@ protected:
         return injected;
     }
 
-    void failEveryWriteBothWays(const Writer& writer) {
+    void failEveryWriteBothWays(const Writer& writer, int stride = 1) {
         int injected = 0;
         for (const int code : {SQLITE_FULL, SQLITE_IOERR_WRITE}) {
-            injected += failEveryWrite(writer, code);
+            injected += failEveryWrite(writer, code, stride);
         }
         RecordProperty("injected_errors", injected);
         EXPECT_GT(injected, 2);
     }
 
+    // Two items in stock, bought through the purchase save: one without lots
+    // and one with a lot, which makes it tracked. Returns their ids.
+    std::pair<qint64, qint64> stockedItems() {
+        if (untracked == 0) {
+            untracked = database().db().insert(
+                "items", Row{{"name", "صنف بلا دفعات"}, {"sale_price", 5}, {"company_id", 1}});
+            tracked = database().db().insert(
+                "items", Row{{"name", "صنف بدفعات"}, {"sale_price", 5}, {"company_id", 1}});
+            InvoiceService::instance().savePurchaseInvoice(purchase(100000, 100000, "L0"));
+        }
+        return {untracked, tracked};
+    }
+
+    InvoiceLine line(qint64 itemId, double qty, double price) {
+        InvoiceLine line;
+        line.itemId = itemId;
+        line.name = toText(database().db().scalar("SELECT name FROM items WHERE id = ?", {itemId}));
+        line.qty = qty;
+        line.price = price;
+        line.unitName = QStringLiteral("قطعة");
+        return line;
+    }
+
+    // A purchase of both items, the tracked one under the given lot, paid in part.
+    PurchaseInvoiceRequest purchase(double untrackedQty, double trackedQty, const QString& lot) {
+        PurchaseInvoiceRequest request;
+        request.supplierId = supplierId();
+        request.userId = auth().currentUser()->id;
+        request.lines.append(line(untracked, untrackedQty, 2));
+        InvoiceLine lotLine = line(tracked, trackedQty, 2.5);
+        lotLine.isTracked = true;
+        lotLine.lotNumber = lot;
+        lotLine.expiryDate = QStringLiteral("2030-06-01");
+        request.lines.append(lotLine);
+        request.cash = 10;
+        return request;
+    }
+
+    // A sale of both items on credit to the customer, paid in part.
+    qint64 sell(double untrackedQty = 3, double trackedQty = 2) {
+        stockedItems();
+        SalesInvoiceRequest request;
+        request.userId = auth().currentUser()->id;
+        request.customerId = customerId;
+        request.lines = {line(untracked, untrackedQty, 7.5), line(tracked, trackedQty, 9)};
+        request.cash = 10;
+        return InvoiceService::instance().saveSalesInvoice(request);
+    }
+
+    qint64 buy(double untrackedQty = 5, double trackedQty = 4) {
+        stockedItems();
+        return InvoiceService::instance().savePurchaseInvoice(
+            purchase(untrackedQty, trackedQty, QStringLiteral("L%1").arg(++lots)));
+    }
+
+    qint64 supplierId() {
+        if (supplier == 0) {
+            supplier =
+                database().db().insert("suppliers", Row{{"name", "مورد"}, {"company_id", 1}});
+        }
+        return supplier;
+    }
+
+    // Returns one unit of each item of the invoice.
+    void returnOneOfEach(qint64 invoiceId, bool isSales) {
+        Rows lines;
+        for (const qint64 itemId : {untracked, tracked}) {
+            lines.append(Row{{"item_id", itemId}, {"qty", 1}});
+        }
+        InvoiceReturnService::instance().saveReturnInvoice(
+            lines, QStringLiteral("مرتجع"), invoiceId, isSales, auth().currentUser()->id);
+    }
+
     qint64 customerId = 0;
+    qint64 untracked = 0;
+    qint64 tracked = 0;
+    qint64 supplier = 0;
+    int lots = 0;
 };
 
 TEST_F(DiskErrors, VoucherThroughTheRepository) {
@@ -197,6 +265,111 @@ TEST_F(DiskErrors, SettingsSave) {
                                     "ar", dark ? "light" : "dark");
                                 dark = !dark;
                             }});
+}
+
+TEST_F(DiskErrors, SaleOnCreditOfATrackedAndAnUntrackedItem) {
+    stockedItems();
+    failEveryWriteBothWays({"sale", [] {}, [&] { sell(); }});
+}
+
+TEST_F(DiskErrors, PurchaseWithALot) {
+    stockedItems();
+    failEveryWriteBothWays({"purchase", [] {}, [&] { buy(); }});
+}
+
+// The returns and the deletion by reversal each act on an invoice saved
+// beforehand, outside the failing writes: the returns take one unit of each
+// item at a time from one large invoice, a deletion needs a new one each time.
+TEST_F(DiskErrors, SalesReturn) {
+    qint64 sold = 0;
+    failEveryWriteBothWays({"sales return", [&] { sold = sold > 0 ? sold : sell(1000, 1000); },
+                            [&] { returnOneOfEach(sold, true); }});
+}
+
+TEST_F(DiskErrors, PurchaseReturn) {
+    qint64 bought = 0;
+    failEveryWriteBothWays({"purchase return",
+                            [&] { bought = bought > 0 ? bought : buy(1000, 1000); },
+                            [&] { returnOneOfEach(bought, false); }});
+}
+
+TEST_F(DiskErrors, SaleDeletedByReversal) {
+    qint64 invoice = 0;
+    failEveryWriteBothWays({"sale deleted by reversal", [&] { invoice = sell(); },
+                            [&] {
+                                InvoiceReturnService::instance().deleteInvoiceWithReason(
+                                    invoice, QStringLiteral("خطأ في الإدخال"), true,
+                                    auth().currentUser()->id);
+                            }});
+}
+
+// The reset writes its backup and then empties about a hundred tables: every
+// 7th of its writes fails, so the points fall on the backup, the deletions
+// and the commit alike.
+TEST_F(DiskErrors, ResetOfTheBusinessData) {
+    failEveryWriteBothWays(
+        {"reset",
+         [&] {
+             GenericRepository::instance().insert(TableRegistry::byName("vouchers"), voucher());
+         },
+         [] {
+             DatabaseResetService::instance().resetLocalBusinessDatabase(QStringLiteral("تجربة"));
+         }},
+        7);
+}
+
+TEST_F(DiskErrors, OpeningPosting) {
+    auto& opening = OpeningSetupService::instance();
+    const AppUser admin = *auth().currentUser();
+    const auto draft = [&] {
+        if (toInt(database().db().scalar("SELECT COUNT(*) FROM opening_setup_records "
+                                         "WHERE status = 'DRAFT'")) > 0) {
+            return;
+        }
+        OpeningDraft owner;
+        owner.recordType = opening_record::kOwnerFunding;
+        owner.date =
+            toText(database().db().scalar("SELECT start_date FROM fiscal_years "
+                                          "WHERE id = 1"));
+        owner.description = QStringLiteral("رأس المال");
+        owner.amount = 1000;
+        owner.destinationType = QStringLiteral("CASH");
+        opening.addDraft(owner, admin);
+    };
+    opening.ensureSchema();
+    failEveryWriteBothWays({"opening posting", draft, [&] { opening.postDrafts(admin); }});
+}
+
+TEST_F(DiskErrors, CatalogueImportCommit) {
+    auto& import = ItemExcelImportService::instance();
+    int workbooks = 0;
+    ItemImportPreview preview;
+    const auto analyze = [&] {
+        ++workbooks;
+        QList<QStringList> rows{{"اسم الصنف", "باركود", "الكمية المطلوبة"}};
+        // Names of letters far apart, so that no row resembles an earlier item.
+        for (int row = 0; row < 3; ++row) {
+            QString name;
+            for (const char digit :
+                 QCryptographicHash::hash(QByteArray::number(workbooks * 10 + row),
+                                          QCryptographicHash::Sha256)
+                     .toHex()
+                     .left(10)) {
+                name +=
+                    QLatin1Char(static_cast<char>('a' + QByteArray(1, digit).toInt(nullptr, 16)));
+            }
+            rows.append({name, QStringLiteral("%1%2").arg(900 + workbooks).arg(row), "2"});
+        }
+        XlsxWorkbook workbook;
+        workbook.sheets.push_back(test::grid("Items", rows));
+        // Each workbook stands for other bytes: the same bytes import once.
+        const QString bytesHash = QString::fromLatin1(
+            QCryptographicHash::hash(QByteArray::number(workbooks), QCryptographicHash::Sha256)
+                .toHex());
+        preview = import.analyzeWorkbook(workbook, "catalogue.xlsx", bytesHash);
+    };
+    failEveryWriteBothWays(
+        {"import commit", analyze, [&] { import.commit(preview, 1, auth().currentUser()->id); }});
 }
 
 }  // namespace

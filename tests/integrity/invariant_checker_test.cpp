@@ -63,7 +63,7 @@ protected:
                                                             {"is_posted", 0},
                                                             {"company_id", 1},
                                                             {"fiscal_year_id", 1}});
-            const qint64 line =
+            purchaseLineId =
                 tx.insert("purchase_invoice_items", Row{{"purchase_invoice_id", purchaseId},
                                                         {"item_id", itemId},
                                                         {"quantity", 10},
@@ -90,7 +90,7 @@ protected:
                                                       {"movement_type", "PURCHASE_IN"},
                                                       {"reference_type", "PURCHASE"},
                                                       {"reference_id", purchaseId},
-                                                      {"reference_line_id", line},
+                                                      {"reference_line_id", purchaseLineId},
                                                       {"date", "2025-01-01"},
                                                       {"unit_cost", 2}});
             tx.insert("payments", Row{{"reference_type", "PURCHASE"},
@@ -179,6 +179,7 @@ protected:
     qint64 customerId = 0;
     qint64 supplierId = 0;
     qint64 purchaseId = 0;
+    qint64 purchaseLineId = 0;
     qint64 saleId = 0;
     qint64 saleLineId = 0;
     qint64 batchId = 0;
@@ -194,6 +195,7 @@ TEST_F(Invariants, DocumentsWrittenAsTheSaversWriteThemHold) {
 TEST_F(Invariants, EachCheckCatchesTheDatabaseBrokenForIt) {
     const QString sale = QString::number(saleId);
     const QString voucher = QString::number(voucherId);
+    const QString purchaseLine = QString::number(purchaseLineId);
     const QString firstSaleLine =
         "(SELECT MIN(jl.id) FROM journal_lines jl JOIN journal_entries je ON je.id = "
         "jl.journal_entry_id WHERE je.reference_type = 'SALE' AND je.reference_id = " +
@@ -243,6 +245,52 @@ TEST_F(Invariants, EachCheckCatchesTheDatabaseBrokenForIt) {
         {"a payment entry missing",
          "DELETE FROM journal_entries WHERE reference_type = 'SALE_PAYMENT'",
          "0 SALE_PAYMENT entries"},
+        {"a sale cut off from its entries by a second commit",
+         "DELETE FROM journal_lines WHERE journal_entry_id IN (SELECT id FROM journal_entries "
+         "WHERE reference_type LIKE 'SALE%'); DELETE FROM journal_entries WHERE reference_type "
+         "LIKE 'SALE%'; UPDATE sales_invoices SET is_posted = 0, posted_at = NULL",
+         "sales_invoices row " + sale + " is saved unposted"},
+        {"a sale's cost entry missing",
+         "DELETE FROM journal_lines WHERE journal_entry_id IN (SELECT id FROM journal_entries "
+         "WHERE reference_type = 'SALE_COGS'); DELETE FROM journal_entries WHERE reference_type = "
+         "'SALE_COGS'",
+         "has allocations costing 6.0 but no SALE_COGS entry"},
+        {"a sale's cost entry off its allocations",
+         "UPDATE journal_lines SET debit = 7 * (debit > 0), credit = 7 * (credit > 0) WHERE "
+         "journal_entry_id IN (SELECT id FROM journal_entries WHERE reference_type = 'SALE_COGS')",
+         "books a cost of 7.0 for allocations costing 6.0"},
+        {"a cost entry of a sale that cost nothing",
+         "UPDATE pharmacy_sales_allocations SET "
+         "unit_cost = 0; UPDATE "
+         "pharmacy_batch_movements SET unit_cost = 0",
+         "sales_invoices row " + sale + " costs nothing but has a SALE_COGS entry"},
+        {"a sale's cost entry twice",
+         "INSERT INTO journal_entries (date, description, reference_type, reference_id) SELECT "
+         "date, description, reference_type, reference_id FROM journal_entries WHERE "
+         "reference_type = 'SALE_COGS'",
+         "has 2 SALE_COGS entries"},
+        {"a purchase batch movement off its line's base quantity",
+         "UPDATE pharmacy_batch_movements SET quantity = 12 WHERE movement_type = 'PURCHASE_IN'; "
+         "UPDATE pharmacy_batches SET quantity = quantity + 2",
+         "carries 12.0 for purchase line " + purchaseLine + " of base quantity 10.0"},
+        {"a purchase batch movement of no purchase line",
+         "UPDATE pharmacy_batch_movements SET reference_line_id = 99999 WHERE movement_type = "
+         "'PURCHASE_IN'",
+         "points at no line of item " + QString::number(itemId) + " on purchase invoice"},
+        {"a purchase line moved into its batch twice",
+         "INSERT INTO pharmacy_batch_movements (batch_id, item_id, quantity, movement_type, "
+         "reference_type, reference_id, reference_line_id, date) SELECT batch_id, item_id, 0, "
+         "movement_type, reference_type, reference_id, reference_line_id, date FROM "
+         "pharmacy_batch_movements WHERE movement_type = 'PURCHASE_IN'",
+         "purchase line " + purchaseLine + " has 2 purchase batch movements"},
+        {"a purchase batch movement into another item's batch",
+         "INSERT INTO items (name, company_id) VALUES ('آخر', 1); UPDATE pharmacy_batches SET "
+         "item_id = last_insert_rowid()",
+         "into batch " + QString::number(batchId) + " of item"},
+        {"a purchase's batch without its movement",
+         "DELETE FROM pharmacy_batch_movements WHERE movement_type = 'PURCHASE_IN'",
+         "batch " + QString::number(batchId) + " of purchase invoice " +
+             QString::number(purchaseId) + " has no purchase movement"},
         {"a posted voucher without its entry",
          "DELETE FROM journal_lines WHERE journal_entry_id IN (SELECT id FROM journal_entries "
          "WHERE reference_type = 'VOUCHER'); DELETE FROM journal_entries WHERE reference_type = "

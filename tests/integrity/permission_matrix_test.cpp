@@ -1,12 +1,25 @@
 #include "access/access_texts.h"
 #include "access/auth_service.h"
 #include "access/permission_catalog.h"
+#include "catalogue/import_grid.h"
+#include "catalogue/item_excel_import_service.h"
+#include "cloud/full_tenant_sync_service.h"
 #include "context/api_config_service.h"
 #include "context/app_settings_service.h"
 #include "context/branch_context_service.h"
+#include "customers/customer_account_service.h"
+#include "customers/customer_notification_service.h"
+#include "customers/customer_payment_service.h"
+#include "customers/customers_texts.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/invariant_fixture.h"
+#include "invoicing/invoice_return_service.h"
+#include "invoicing/invoice_service.h"
+#include "invoicing/pharmacy_medicine_card_service.h"
 #include "ledger/accounting_service.h"
 #include "ledger/ledger_texts.h"
+#include "ledger/opening_setup_service.h"
+#include "ledger/partner_service.h"
 #include "ledger/payment_accounts_service.h"
 #include "records/generic_repository.h"
 #include "records/records_texts.h"
@@ -45,6 +58,9 @@ protected:
         GenericRepository::instance().setPostingHook(&AccountingService::instance());
         const auto db = database().db();
         customerId = db.insert("customers", Row{{"name", "زبون"}, {"company_id", 1}});
+        supplierId = db.insert("suppliers", Row{{"name", "مورد"}, {"company_id", 1}});
+        itemId = db.insert("items", Row{{"name", "صنف"}, {"sale_price", 5}, {"company_id", 1}});
+        OpeningSetupService::instance().ensureSchema();
         testerId = addUser("tester", "cashier");
         otherId = addUser("other", "cashier");
         // The vendor's own permissions go to no client user.
@@ -58,23 +74,6 @@ protected:
     void TearDown() override {
         GenericRepository::instance().setPostingHook(nullptr);
         AccessFixture::TearDown();
-    }
-
-    // Every table's rows, hashed.
-    QByteArray databaseHash() {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        for (const Row& table : database().rawQuery(
-                 "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
-            const QString name = toText(table.value("name"));
-            hash.addData(name.toUtf8());
-            for (const Row& row : database().rawQuery(
-                     QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(name))) {
-                for (const auto& [column, value] : row) {
-                    hash.addData((column + '=' + toText(value) + ';').toUtf8());
-                }
-            }
-        }
-        return hash.result();
     }
 
     // Signs the tester in holding exactly the named permissions.
@@ -193,6 +192,166 @@ protected:
                      "", "", QStringLiteral("بنك %1").arg(++next), actor);
              },
              true},
+            {"InvoiceService::saveSalesInvoice",
+             {"sales.create"},
+             access_text::kNoPermissionPrefix + "sales.create",
+             [&](qint64 actor, qint64) {
+                 SalesInvoiceRequest request;
+                 request.userId = actor;
+                 request.lines = {invoiceLine()};
+                 request.cash = invoiceLine().amount();
+                 InvoiceService::instance().saveSalesInvoice(request);
+             },
+             true},
+            {"InvoiceService::savePurchaseInvoice",
+             {"purchase.create"},
+             access_text::kNoPermissionPrefix + "purchase.create",
+             [&](qint64 actor, qint64) {
+                 PurchaseInvoiceRequest request;
+                 request.userId = actor;
+                 request.supplierId = supplierId;
+                 request.lines = {invoiceLine()};
+                 InvoiceService::instance().savePurchaseInvoice(request);
+             },
+             true},
+            {"InvoiceReturnService::saveReturnInvoice of a sale",
+             {"sales.edit"},
+             access_text::kNoPermissionPrefix + "sales.edit",
+             [&](qint64 actor, qint64 target) {
+                 InvoiceReturnService::instance().saveReturnInvoice(
+                     {Row{{"item_id", itemId}, {"qty", 1}}}, "", target, true, actor);
+             },
+             true,
+             [&] { return savedInvoice(true); }},
+            {"InvoiceReturnService::saveReturnInvoice of a purchase",
+             {"purchase.edit"},
+             access_text::kNoPermissionPrefix + "purchase.edit",
+             [&](qint64 actor, qint64 target) {
+                 InvoiceReturnService::instance().saveReturnInvoice(
+                     {Row{{"item_id", itemId}, {"qty", 1}}}, "", target, false, actor);
+             },
+             true,
+             [&] { return savedInvoice(false); }},
+            {"InvoiceReturnService::deleteInvoiceWithReason",
+             {"sales.edit"},
+             access_text::kNoPermissionPrefix + "sales.edit",
+             [&](qint64 actor, qint64 target) {
+                 InvoiceReturnService::instance().deleteInvoiceWithReason(target, "سبب", true,
+                                                                          actor);
+             },
+             true,
+             [&] { return savedInvoice(true); }},
+            {"PharmacyMedicineCardService::saveMedicineProfile",
+             {"pharmacy.edit"},
+             access_text::kNoPermissionPrefix + "pharmacy.edit",
+             [&](qint64, qint64) {
+                 PharmacyMedicineCardService::instance().saveMedicineProfile(
+                     itemId, Row{{"scientific_name", "باراسيتامول"}});
+             }},
+            {"OpeningSetupService::addDraft",
+             {"accounting.post"},
+             access_text::kNoPermissionPrefix + "accounting.post",
+             [&](qint64 actor, qint64) {
+                 OpeningSetupService::instance().addDraft(openingDraft(), actorRow(actor));
+             },
+             true},
+            {"OpeningSetupService::deleteDraft",
+             {"accounting.post"},
+             access_text::kNoPermissionPrefix + "accounting.post",
+             [&](qint64 actor, qint64 target) {
+                 OpeningSetupService::instance().deleteDraft(target, actorRow(actor));
+             },
+             true,
+             [&] { return draftAsAdmin(); }},
+            {"OpeningSetupService::postDrafts",
+             {"accounting.post"},
+             access_text::kNoPermissionPrefix + "accounting.post",
+             [&](qint64 actor, qint64) {
+                 OpeningSetupService::instance().postDrafts(actorRow(actor));
+             },
+             true,
+             [&] { return draftAsAdmin(); }},
+            {"OpeningSetupService::closeSetup",
+             {"accounting.post"},
+             access_text::kNoPermissionPrefix + "accounting.post",
+             [&](qint64 actor, qint64) {
+                 OpeningSetupService::instance().closeSetup(actorRow(actor));
+             },
+             true},
+            {"PartnerService::savePartner, a new owner",
+             {"partners.create"},
+             access_text::kNoPermissionPrefix + "partners.create",
+             [&](qint64, qint64) {
+                 PartnerService::instance().savePartner(std::nullopt, true, "شريك", "", "", 1, "");
+             }},
+            {"PartnerService::savePartner, an owner changed",
+             {"partners.edit"},
+             access_text::kNoPermissionPrefix + "partners.edit",
+             [&](qint64, qint64 target) {
+                 PartnerService::instance().savePartner(target, true, "شريك", "", "", 2, "");
+             },
+             false,
+             [&] { return partnerAsAdmin(); }},
+            {"PartnerService::addTransaction",
+             {"partners.edit"},
+             access_text::kNoPermissionPrefix + "partners.edit",
+             [&](qint64 actor, qint64 target) {
+                 PartnerService::instance().addTransaction("2025-03-10", "", target, "CASH",
+                                                           "DEPOSIT", 10, actor);
+             },
+             true,
+             [&] { return partnerAsAdmin(); }},
+            {"CustomerAccountService::provisionMissingCustomerAccounts",
+             {"users.manage"},
+             access_text::kNoPermissionPrefix + "users.manage",
+             [&](qint64, qint64) {
+                 CustomerAccountService::instance().provisionMissingCustomerAccounts();
+             }},
+            {"CustomerAccountService::provisionCustomerAccount",
+             {"users.manage"},
+             access_text::kNoPermissionPrefix + "users.manage",
+             [&](qint64, qint64) {
+                 CustomerAccountService::instance().provisionCustomerAccount(customerId);
+             }},
+            {"CustomerPaymentService::createConfirmation by staff",
+             {"payments.create"},
+             customers_text::kNoPermissionForPayment,
+             [&](qint64, qint64) {
+                 CustomerPaymentService::instance().createConfirmation(customerId, "", std::nullopt,
+                                                                       "REF-1", "2025-03-10", 10);
+             }},
+            {"CustomerNotificationService::listForCustomer by staff",
+             {"payments.view"},
+             customers_text::kNoPermissionForNotifications,
+             [&](qint64, qint64) {
+                 CustomerNotificationService::instance().listForCustomer(customerId);
+             }},
+            {"CustomerNotificationService::markAllRead by staff",
+             {"payments.view"},
+             customers_text::kNoPermissionForNotifications,
+             [&](qint64, qint64) {
+                 CustomerNotificationService::instance().markAllRead(customerId);
+             }},
+            {"ItemExcelImportService::commit",
+             {"inventory.create"},
+             access_text::kNoPermissionPrefix + "inventory.create",
+             [&](qint64 actor, qint64) {
+                 ItemExcelImportService::instance().commit(importPreview, 1, actor);
+             },
+             true,
+             // The analysis records the workbook; only the commit is guarded.
+             [&] {
+                 XlsxWorkbook workbook;
+                 workbook.sheets.push_back(
+                     test::grid("Items", {{"اسم الصنف", "باركود"}, {"صنف مستورد", "4711"}}));
+                 importPreview = ItemExcelImportService::instance().analyzeWorkbook(
+                     workbook, "catalogue.xlsx", QString(64, QLatin1Char('e')));
+                 return qint64{0};
+             }},
+            {"FullTenantSyncService::synchronize",
+             {"sync.transfer"},
+             access_text::kNoPermissionPrefix + "sync.transfer",
+             [&](qint64, qint64) { FullTenantSyncService::instance().synchronize({}); }},
         };
         // The repository guards each table of a module by module.action.
         const QList<std::pair<QString, QString>> tables{
@@ -236,10 +395,76 @@ protected:
         return rows;
     }
 
+    // A line of the fixture's item, which has no stock.
+    InvoiceLine invoiceLine() const {
+        InvoiceLine line;
+        line.itemId = itemId;
+        line.name = QStringLiteral("صنف");
+        line.qty = 1;
+        line.price = 5;
+        line.unitName = QStringLiteral("قطعة");
+        return line;
+    }
+
+    // An invoice saved by the administrator: a purchase, or a sale from its stock.
+    qint64 savedInvoice(bool sale) {
+        const AppUser tester = *auth().currentUser();
+        signIn(adminId);
+        PurchaseInvoiceRequest purchase;
+        purchase.userId = adminId;
+        purchase.supplierId = supplierId;
+        purchase.lines = {invoiceLine()};
+        qint64 id = InvoiceService::instance().savePurchaseInvoice(purchase);
+        if (sale) {
+            SalesInvoiceRequest request;
+            request.userId = adminId;
+            request.lines = {invoiceLine()};
+            request.cash = invoiceLine().amount();
+            id = InvoiceService::instance().saveSalesInvoice(request);
+        }
+        signIn(tester.id);
+        return id;
+    }
+
+    OpeningDraft openingDraft() {
+        OpeningDraft draft;
+        draft.recordType = opening_record::kOwnerFunding;
+        draft.date =
+            toText(database().db().scalar("SELECT start_date FROM fiscal_years "
+                                          "WHERE id = 1"));
+        draft.description = QStringLiteral("رأس المال");
+        draft.amount = 100;
+        draft.destinationType = QStringLiteral("CASH");
+        return draft;
+    }
+
+    qint64 draftAsAdmin() {
+        const AppUser tester = *auth().currentUser();
+        const qint64 id = OpeningSetupService::instance().addDraft(openingDraft(), signIn(adminId));
+        signIn(tester.id);
+        return id;
+    }
+
+    qint64 partnerAsAdmin() {
+        const AppUser tester = *auth().currentUser();
+        signIn(adminId);
+        static int next = 0;
+        const qint64 id = PartnerService::instance().savePartner(
+            std::nullopt, true, QStringLiteral("مالك %1").arg(++next), "", "", 1, "");
+        signIn(tester.id);
+        return id;
+    }
+
+    // The acting user as the services that take a whole user are handed it.
+    AppUser actorRow(qint64 actor) { return AuthService::userFromRow(userRow(actor)); }
+
     qint64 adminId = 0;
     qint64 testerId = 0;
     qint64 otherId = 0;
     qint64 customerId = 0;
+    qint64 supplierId = 0;
+    qint64 itemId = 0;
+    ItemImportPreview importPreview;
     QHash<QString, qint64> allPermissions;
 };
 
@@ -256,10 +481,10 @@ TEST_F(PermissionMatrix, EveryGuardedEntryRefusesWithoutItsPermissionAndOnlyThen
         }
         signInTesterHolding(allBut);
         qint64 target = row.prepare();
-        QByteArray before = databaseHash();
+        auto before = test::tableHashes();
         EXPECT_EQ(refusalOf(row, testerId, target), row.refusal)
             << "not refused without the permission";
-        EXPECT_TRUE(databaseHash() == before) << "a refused call changed the database";
+        EXPECT_TRUE(test::tableHashes() == before) << "a refused call changed the database";
 
         // Each permission that lets the entry through, alone.
         for (const QString& permission : row.permissions) {
@@ -273,9 +498,9 @@ TEST_F(PermissionMatrix, EveryGuardedEntryRefusesWithoutItsPermissionAndOnlyThen
         if (row.takesActor) {
             signInTesterHolding(allPermissions.keys());
             target = row.prepare();
-            before = databaseHash();
+            before = test::tableHashes();
             EXPECT_EQ(refusalOf(row, otherId, target), ledger_text::kActorMismatch);
-            EXPECT_TRUE(databaseHash() == before) << "a refused actor changed the database";
+            EXPECT_TRUE(test::tableHashes() == before) << "a refused actor changed the database";
         }
     }
 }

@@ -1,0 +1,189 @@
+// The crash driver's flows over purchase invoices: lines of items with lots
+// and without, in base units or boxes, paid in cash, by bank, in part or on
+// credit.
+#include "context/app_settings_service.h"
+#include "db/app_database.h"
+#include "integrity/crash_driver.h"
+#include "invoicing/invoice_service.h"
+#include "ledger/accounting_service.h"
+#include "support/values.h"
+
+#include <cmath>
+
+namespace wexa::crash {
+namespace {
+
+struct PurchasedItem {
+    qint64 id = 0;
+    QString name;
+    bool tracked = false;
+};
+
+// Two items bought with lots, two without.
+QList<PurchasedItem> gPurchasedItems;
+qint64 gBankAccount = 0;
+
+void preparePurchases(DriverContext&) {
+    auto& db = AppDatabase::instance();
+    const auto handle = db.db();
+    gPurchasedItems.clear();
+    for (const auto& [name, tracked] : {std::pair{QStringLiteral("مضاد حيوي بدفعات"), true},
+                                        std::pair{QStringLiteral("قطرة عين بدفعات"), true},
+                                        std::pair{QStringLiteral("ضمادات بلا دفعات"), false},
+                                        std::pair{QStringLiteral("قفازات بلا دفعات"), false}}) {
+        qint64 id = toInt(db.rawQuery(QStringLiteral("SELECT id FROM items WHERE name = ?"), {name})
+                              .value(0)
+                              .value("id"));
+        if (id == 0) {
+            id = handle.transaction([&](Transaction& tx) {
+                return tx.insert(QStringLiteral("items"), Row{{"name", name},
+                                                              {"quantity", 0},
+                                                              {"purchase_price", 1},
+                                                              {"sale_price", 3},
+                                                              {"company_id", 1}});
+            });
+        }
+        gPurchasedItems.append({id, name, tracked});
+    }
+    const CompanyContext context = AppSettingsService::instance().getCurrentContext();
+    gBankAccount = handle.transaction([&](Transaction& tx) {
+        return AccountingService::instance().ensureDefaultAccountsTx(tx, context)["bank"];
+    });
+}
+
+// One line of the item: in base units or in boxes of ten, now and then with
+// a new sale price.
+InvoiceLine purchaseLine(DriverContext& context, const PurchasedItem& item) {
+    InvoiceLine line;
+    line.itemId = item.id;
+    line.name = item.name;
+    line.qty = context.pick(1, 20);
+    if (context.pick(0, 2) == 0) {
+        line.unitCode = QStringLiteral("BOX");
+        line.unitName = QStringLiteral("علبة");
+        line.unitFactor = 10;
+        line.price = context.pick(500, 5000) / 100.0;
+    } else {
+        line.unitName = QStringLiteral("حبة");
+        line.price = context.pick(50, 500) / 100.0;
+    }
+    if (context.pick(0, 3) == 0) {
+        line.newSalePrice = context.pick(100, 900) / 100.0;
+    }
+    return line;
+}
+
+// A lot of the item out of four, so later invoices meet lots bought before
+// (a new batch each) and two lines of one invoice sometimes share one (one
+// batch moved in twice). A lot keeps its expiry; some carry a manufacture date.
+void giveLot(DriverContext& context, InvoiceLine& line, int lot) {
+    line.isTracked = true;
+    line.lotNumber = QStringLiteral("L%1-%2").arg(line.itemId).arg(lot);
+    line.expiryDate = QStringLiteral("2027-%1-15").arg(lot * 2, 2, 10, QLatin1Char('0'));
+    if (context.pick(0, 2) == 0) {
+        line.manufactureDate = QStringLiteral("2025-01-%1").arg(lot * 5, 2, 10, QLatin1Char('0'));
+    }
+}
+
+// Cash for all, by bank for all, part in cash and part by bank, or on credit.
+void pay(DriverContext& context, PurchaseInvoiceRequest& request, double total) {
+    switch (context.pick(0, 3)) {
+        case 0:
+            request.cash = total;
+            break;
+        case 1:
+            request.bank = total;
+            break;
+        case 2:
+            request.cash = std::floor(total / 3);
+            request.bank = std::floor(total / 3);
+            break;
+        default:
+            break;
+    }
+    if (request.bank > 0) {
+        request.bankAccountId = gBankAccount;
+        request.transferReference = QStringLiteral("TR-%1").arg(context.pick(1000, 9999));
+    }
+}
+
+double subtotalOf(const PurchaseInvoiceRequest& request) {
+    double subtotal = 0;
+    for (const InvoiceLine& line : request.lines) {
+        subtotal += line.amount();
+    }
+    return subtotal;
+}
+
+void save(DriverContext& context, PurchaseInvoiceRequest& request) {
+    request.supplierId = context.anySupplier();
+    request.userId = context.userId;
+    acknowledge(QStringLiteral("purchase_invoices"),
+                InvoiceService::instance().savePurchaseInvoice(request));
+}
+
+// One to four lines: the first always of an item with a lot, then a second
+// lot of the same item, an item without lots, or the other item with lots.
+void purchase(DriverContext& context) {
+    PurchaseInvoiceRequest request;
+    const PurchasedItem& first = gPurchasedItems.at(context.pick(0, 1));
+    InvoiceLine line = purchaseLine(context, first);
+    giveLot(context, line, context.pick(1, 4));
+    request.lines.append(line);
+    const int more = context.pick(0, 3);
+    for (int index = 0; index < more; ++index) {
+        const PurchasedItem& item = gPurchasedItems.at(context.pick(0, 3));
+        InvoiceLine next = purchaseLine(context, item);
+        if (item.tracked) {
+            giveLot(context, next, context.pick(1, 4));
+        }
+        request.lines.append(next);
+    }
+    const double subtotal = subtotalOf(request);
+    if (context.pick(0, 3) == 0) {
+        request.discountAmount = std::floor(subtotal / 10);
+    }
+    if (context.pick(0, 3) == 0) {
+        request.tax = context.pick(0, 500) / 100.0;
+    }
+    pay(context, request, subtotal - request.discountAmount + request.tax);
+    save(context, request);
+}
+
+// One purchase holding every kind of line, for the statement points: two lots
+// of one item, the first of them twice, in base units and in boxes; the other
+// item's lot with a manufacture date only; an item without lots; paid part in
+// cash and part by bank, with a discount and tax.
+void purchaseOfEveryKind(DriverContext& context) {
+    const PurchasedItem& tracked = gPurchasedItems.at(0);
+    PurchaseInvoiceRequest request;
+    InvoiceLine boxes = purchaseLine(context, tracked);
+    boxes.unitCode = QStringLiteral("BOX");
+    boxes.unitFactor = 10;
+    giveLot(context, boxes, 1);
+    InvoiceLine secondLot = purchaseLine(context, tracked);
+    giveLot(context, secondLot, 2);
+    InvoiceLine sameLot = purchaseLine(context, tracked);
+    giveLot(context, sameLot, 1);
+    InvoiceLine manufactured = purchaseLine(context, gPurchasedItems.at(1));
+    manufactured.isTracked = true;
+    manufactured.lotNumber = QStringLiteral("M-1");
+    manufactured.manufactureDate = QStringLiteral("2025-02-01");
+    request.lines = {boxes, secondLot, sameLot, manufactured,
+                     purchaseLine(context, gPurchasedItems.at(2))};
+    request.discountAmount = 1;
+    request.tax = 0.5;
+    request.cash = std::floor(subtotalOf(request) / 3);
+    request.bank = std::floor(subtotalOf(request) / 3);
+    request.bankAccountId = gBankAccount;
+    save(context, request);
+}
+
+const FlowRegistration registered[] = {
+    FlowRegistration({QStringLiteral("purchases"), preparePurchases, purchase}),
+    FlowRegistration(
+        {QStringLiteral("purchase-of-every-kind"), preparePurchases, purchaseOfEveryKind}),
+};
+
+}  // namespace
+}  // namespace wexa::crash
