@@ -94,6 +94,8 @@ public:
         checkReturns(*this);
         checkNumbers();
         checkOutbox();
+        checkOpeningSetup();
+        checkItemImports();
         return violations();
     }
 
@@ -455,6 +457,95 @@ private:
                 }
             }
         }
+    }
+
+    // A posted opening record carries its own balanced entry for its amount,
+    // and the asset or stock movement its kind writes; a draft carries none.
+    // The whole posting run commits at once, so nothing in between may show.
+    void checkOpeningSetup() {
+        const QString records = QStringLiteral("opening_setup_records");
+        if (!has(records) || !has(QStringLiteral("journal_entries")) ||
+            !has(QStringLiteral("journal_lines"))) {
+            return;
+        }
+        addEach(QStringLiteral(
+                    "SELECT printf('opening record %d (%s) is posted without its OPENING_SETUP "
+                    "entry for %s', r.id, r.record_type, r.amount) FROM opening_setup_records r "
+                    "WHERE r.status = 'POSTED' AND NOT EXISTS (SELECT 1 FROM journal_entries je "
+                    "WHERE je.id = r.journal_entry_id AND je.reference_type = 'OPENING_SETUP' "
+                    "AND je.reference_id = r.id AND (SELECT COUNT(*) FROM journal_lines jl "
+                    "WHERE jl.journal_entry_id = je.id) = 2 AND abs((SELECT SUM(jl.debit) FROM "
+                    "journal_lines jl WHERE jl.journal_entry_id = je.id) - r.amount) <= ?1)"),
+                {kMoneyTolerance + 1e-9});
+        addEach(QStringLiteral(
+            "SELECT printf('opening record %d (status %s) has entry %d it does not record', "
+            "r.id, r.status, je.id) "
+            "FROM opening_setup_records r JOIN journal_entries je ON je.reference_type = "
+            "'OPENING_SETUP' AND je.reference_id = r.id WHERE r.status <> 'POSTED' "
+            "OR je.id IS NOT r.journal_entry_id"));
+        addEach(QStringLiteral(
+            "SELECT printf('journal entry %d (OPENING_SETUP) points at missing opening record "
+            "%s', je.id, COALESCE(je.reference_id, 'NULL')) FROM journal_entries je WHERE "
+            "je.reference_type = 'OPENING_SETUP' AND NOT EXISTS (SELECT 1 FROM "
+            "opening_setup_records r WHERE r.id = je.reference_id)"));
+        if (has(QStringLiteral("assets"))) {
+            addEach(
+                QStringLiteral(
+                    "SELECT printf('opening record %d (FIXED_ASSET) is posted without its asset "
+                    "row', r.id) FROM opening_setup_records r WHERE r.status = 'POSTED' AND "
+                    "r.record_type = 'FIXED_ASSET' AND NOT (r.linked_table IS 'assets' AND EXISTS "
+                    "(SELECT 1 FROM assets a WHERE a.id = r.linked_id AND abs(COALESCE(a.cost, 0) "
+                    "- "
+                    "r.amount) <= ?1))"),
+                {kMoneyTolerance + 1e-9});
+        }
+        if (has(QStringLiteral("inventory_movements"))) {
+            addEach(
+                QStringLiteral(
+                    "SELECT printf('opening record %d (OPENING_INVENTORY) is posted without moving "
+                    "item %s by %s', r.id, COALESCE(r.item_id, 'NULL'), r.quantity) FROM "
+                    "opening_setup_records r WHERE r.status = 'POSTED' AND r.record_type = "
+                    "'OPENING_INVENTORY' AND NOT (r.linked_table IS 'inventory_movements' AND "
+                    "EXISTS "
+                    "(SELECT 1 FROM inventory_movements m WHERE m.id = r.linked_id AND "
+                    "m.reference_type = 'OPENING_SETUP' AND m.reference_id = r.id AND m.item_id = "
+                    "r.item_id AND abs(COALESCE(m.quantity, 0) - COALESCE(r.quantity, 0)) <= ?1))"),
+                {kQuantityTolerance});
+            addEach(QStringLiteral(
+                "SELECT printf('inventory_movements row %d (OPENING_SETUP) belongs to no posted "
+                "opening record %s', m.id, COALESCE(m.reference_id, 'NULL')) FROM "
+                "inventory_movements m WHERE m.reference_type = 'OPENING_SETUP' AND NOT EXISTS "
+                "(SELECT 1 FROM opening_setup_records r WHERE r.id = m.reference_id AND "
+                "r.status = 'POSTED' AND r.linked_id = m.id)"));
+        }
+    }
+
+    // A committed import batch holds one audit row per workbook row, and
+    // every row it linked or created left the name as an alias of its item
+    // (unless the item was deleted since, which takes its aliases along).
+    // An alias without its item is caught by the foreign key check.
+    void checkItemImports() {
+        if (!has(QStringLiteral("item_import_batches")) ||
+            !has(QStringLiteral("item_import_rows")) ||
+            !has(QStringLiteral("item_import_aliases"))) {
+            return;
+        }
+        addEach(QStringLiteral(
+            "SELECT printf('import batch %s holds %d audit rows of its %d rows', b.id, "
+            "(SELECT COUNT(*) FROM item_import_rows r WHERE r.batch_id = b.id), b.total_rows) "
+            "FROM item_import_batches b WHERE (SELECT COUNT(*) FROM item_import_rows r "
+            "WHERE r.batch_id = b.id) <> b.total_rows"));
+        if (!has(QStringLiteral("items"))) {
+            return;
+        }
+        addEach(QStringLiteral(
+            "SELECT printf('import row %d (%s) of batch %s left item %d without its alias', "
+            "r.id, r.decision, r.batch_id, i.id) FROM item_import_rows r "
+            "JOIN item_import_batches b ON b.id = r.batch_id "
+            "JOIN items i ON i.id = COALESCE(r.created_item_id, r.matched_item_id) "
+            "WHERE r.decision IN ('CREATE', 'LINK', 'LINK_DEDUP_AT_COMMIT') AND NOT EXISTS "
+            "(SELECT 1 FROM item_import_aliases a WHERE a.company_id = b.company_id AND "
+            "a.item_id = i.id AND a.normalized_alias = r.normalized_name)"));
     }
 
     // A save writes an invoice unposted and posts it before its commit, so

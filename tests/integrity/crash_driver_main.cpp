@@ -13,7 +13,8 @@
 // ends it; with WEXA_LOG_STATEMENTS set it prints each statement). With
 // --power-cut-at-write it runs on the test file system (fixtures/fault_vfs.h)
 // and, at the K-th write after READY, puts every file back to its last sync
-// and ends; at the end of a run without a cut it prints "WRITES n".
+// and ends; at the end of a run without a cut it prints "WRITES n". A run that
+// finished all its steps prints "END" last. Flows may print lines of their own.
 #include "integrity/crash_driver.h"
 
 #include "access/auth_service.h"
@@ -133,11 +134,13 @@ void say(const QString& line) {
 }
 
 void acknowledge(const QString& table, qint64 id) {
-    const Row row = AppDatabase::instance()
-                        .rawQuery(QStringLiteral("SELECT %1 AS number, total FROM %2 WHERE id = ?")
-                                      .arg(documentNumberColumn(table), table),
-                                  {id})
-                        .value(0);
+    const Row row =
+        AppDatabase::instance()
+            .rawQuery(QStringLiteral("SELECT %1 AS number, %2 AS total FROM %3 "
+                                     "WHERE id = ?")
+                          .arg(documentNumberColumn(table), documentTotalColumn(table), table),
+                      {id})
+            .value(0);
     say(QStringLiteral("ACK %1 %2 %3 %4")
             .arg(table)
             .arg(id)
@@ -208,6 +211,7 @@ int main(int argc, char** argv) {
         if (cutAt >= 0) {
             say(QStringLiteral("WRITES %1").arg(test::FaultVfs::writeCount() - writesAtReady));
         }
+        say(QStringLiteral("END"));
         return 0;
     } catch (const std::exception& error) {
         say(QStringLiteral("ERROR ") + QString::fromUtf8(error.what()));

@@ -22,6 +22,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 namespace wexa::test {
@@ -51,6 +52,7 @@ struct DriverRun {
     bool resetStarted = false;  // what was acknowledged before may be gone
     bool resetDone = false;
     bool ready = false;
+    bool ended = false;  // every step ran to its end
     QString error;
     int exitCode = 0;
     long long writes = -1;  // after READY, when the run ended without a power cut
@@ -66,6 +68,8 @@ inline DriverRun parse(const QByteArray& output) {
         run.lines.append(line);
         if (line == QLatin1String("READY")) {
             run.ready = true;
+        } else if (line == QLatin1String("END")) {
+            run.ended = true;
         } else if (line == QLatin1String("RESETTING")) {
             run.resetStarted = true;
             run.documents.clear();
@@ -106,13 +110,15 @@ protected:
                 QString::number(count)};
     }
 
-    // Starts the driver and kills it once it has run for `delayMs` after its start-up.
-    DriverRun killAfter(const QString& flow, unsigned seed, int delayMs) {
+    // Starts the driver and kills it `delayMs` after it printed the first line
+    // that begins with `mark` (by default once its start-up is done).
+    DriverRun killAfter(const QString& flow, unsigned seed, int delayMs,
+                        const QByteArray& mark = "READY") {
         QProcess driver;
         driver.start(driverProgram, driverArguments(flow, seed, 100000));
         QByteArray output;
-        while (!output.contains("READY\n") && !output.contains("ERROR") &&
-               driver.waitForReadyRead(30000)) {
+        const auto marked = [&] { return output.startsWith(mark) || output.contains("\n" + mark); };
+        while (!marked() && !output.contains("ERROR") && driver.waitForReadyRead(30000)) {
             output += driver.readAllStandardOutput();
         }
         QThread::usleep(static_cast<unsigned long>(delayMs) * 1000);
@@ -154,12 +160,14 @@ protected:
             started = checkTenantInvariants(path);
             for (const Acknowledged& document : acknowledged) {
                 const QString number = crash::documentNumberColumn(document.table);
-                const Row row = AppDatabase::instance()
-                                    .rawQuery(QStringLiteral("SELECT %1 AS number, total FROM %2 "
-                                                             "WHERE id = ?")
-                                                  .arg(number, document.table),
-                                              {document.id})
-                                    .value(0);
+                const Row row =
+                    AppDatabase::instance()
+                        .rawQuery(QStringLiteral("SELECT %1 AS number, %2 AS total FROM %3 "
+                                                 "WHERE id = ?")
+                                      .arg(number, crash::documentTotalColumn(document.table),
+                                           document.table),
+                                  {document.id})
+                        .value(0);
                 if (row.isEmpty() || toInt(row.value("number")) != document.number ||
                     toText(row.value("total")) != document.total) {
                     started.append(QStringLiteral("acknowledged %1 row %2 number %3 total %4 is "
@@ -179,18 +187,35 @@ protected:
         return plain.isEmpty() && started.isEmpty();
     }
 
-    // Kills the driver of the flow at seeded moments, checking after each.
-    void killRepeatedly(const QString& flow, int kills) {
+    // A flow's own checks after each stop, over what the stopped run printed
+    // (READY, ACK and the flow's own lines), called with the database closed;
+    // returns one line per violation.
+    std::function<QStringList(const QStringList& printed)> flowCheck;
+
+    bool checkFlow(const QStringList& printed) {
+        if (!flowCheck) {
+            return true;
+        }
+        const QStringList found = flowCheck(printed);
+        EXPECT_TRUE(found.isEmpty()) << "the flow's own checks: " << found.join('\n').toStdString();
+        return found.isEmpty();
+    }
+
+    // Kills the driver of the flow at seeded moments, up to `maxDelayMs` after
+    // it printed a line beginning with `mark` (by default after its start-up),
+    // checking after each.
+    void killRepeatedly(const QString& flow, int kills, int maxDelayMs = 40,
+                        const QByteArray& mark = "READY") {
         const unsigned seed = baseSeed();
         std::mt19937 random(seed);
         QList<Acknowledged> acknowledged;
         for (int kill = 0; kill < kills; ++kill) {
             const unsigned driverSeed = random();
-            const int delayMs = std::uniform_int_distribution<int>(0, 40)(random);
+            const int delayMs = std::uniform_int_distribution<int>(0, maxDelayMs)(random);
             SCOPED_TRACE(testing::Message() << "flow " << flow.toStdString() << ", WEXA_SEED="
                                             << seed << ", kill " << kill << ", driver seed "
                                             << driverSeed << ", after " << delayMs << " ms");
-            const DriverRun run = killAfter(flow, driverSeed, delayMs);
+            const DriverRun run = killAfter(flow, driverSeed, delayMs, mark);
             ASSERT_TRUE(run.ready) << run.error.toStdString();
             ASSERT_TRUE(run.error.isEmpty()) << run.error.toStdString();
             if (run.resetStarted) {
@@ -198,13 +223,16 @@ protected:
             }
             acknowledged += run.documents;
             ASSERT_TRUE(checkAfterStop(acknowledged));
+            ASSERT_TRUE(checkFlow(run.lines));
         }
+        RecordProperty("kills", kills);
     }
 
     // Every statement point of one document of the flow: the driver ends right
-    // after statement k, for k from 1 until the document is acknowledged (or
-    // every `stride`-th k, from a seeded first one; WEXA_STATEMENT_STRIDE
-    // overrides it). Returns the number of points run; stops at the first failure.
+    // after statement k, for k from 1 until the document is acknowledged or the
+    // step has run to its end (or every `stride`-th k, from a seeded first one;
+    // WEXA_STATEMENT_STRIDE overrides it). Returns the number of points run;
+    // stops at the first failure.
     int stepThroughStatements(const QString& flow, int defaultStride = 1) {
         if (!keepOriginal()) {
             return 0;
@@ -229,10 +257,10 @@ protected:
                 return points;
             }
             ++points;
-            if (!checkAfterStop(run.documents)) {
+            if (!checkAfterStop(run.documents) || !checkFlow(run.lines)) {
                 return points;
             }
-            if (!run.documents.isEmpty() || run.resetDone) {
+            if (!run.documents.isEmpty() || run.resetDone || run.ended) {
                 break;
             }
         }

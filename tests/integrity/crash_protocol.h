@@ -13,7 +13,19 @@ inline QString documentNumberColumn(const QString& table) {
     if (table == QLatin1String("sales_returns") || table == QLatin1String("purchase_returns")) {
         return QStringLiteral("return_number");
     }
+    // An opening record has no number of its own: its entry stands for it.
+    if (table == QLatin1String("opening_setup_records")) {
+        return QStringLiteral("journal_entry_id");
+    }
     return QStringLiteral("invoice_number");
+}
+
+// The column holding a document's total, by table.
+inline QString documentTotalColumn(const QString& table) {
+    if (table == QLatin1String("opening_setup_records")) {
+        return QStringLiteral("amount");
+    }
+    return QStringLiteral("total");
 }
 
 }  // namespace wexa::crash

@@ -1,5 +1,6 @@
 #include "integrity/invariant_checker.h"
 
+#include "broken_copy.h"
 #include "context/branch_context_service.h"
 #include "db/app_database.h"
 #include "db/connection.h"
@@ -170,19 +171,8 @@ protected:
     QStringList violations(const InvariantOptions& options = {}) {
         return checkTenantInvariants(database().databasePath(), options);
     }
-    // A copy of the tenant's database with the statements applied to it on a
-    // plain connection (foreign keys off, as a careless writer would have them).
     QString brokenCopy(const QString& name, const QString& sql) {
-        database().db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
-        const QString copy = folders.root() + "/" + name + ".db";
-        QFile::remove(copy);
-        if (!QFile::copy(database().databasePath(), copy)) {
-            ADD_FAILURE() << "cannot copy the database";
-            return copy;
-        }
-        Connection connection(copy);
-        connection.run(sql, {}, false);
-        return copy;
+        return test::brokenCopy(folders.root(), name, sql);
     }
 
     qint64 userId = 0;
@@ -197,15 +187,7 @@ protected:
     qint64 voucherId = 0;
 };
 
-::testing::AssertionResult reports(const QStringList& found, const QString& fragment) {
-    for (const QString& line : found) {
-        if (line.contains(fragment)) {
-            return ::testing::AssertionSuccess();
-        }
-    }
-    return ::testing::AssertionFailure() << "no violation contains \"" << fragment.toStdString()
-                                         << "\"; found: " << found.join(" | ").toStdString();
-}
+using test::reports;
 
 TEST_F(Invariants, DocumentsWrittenAsTheSaversWriteThemHold) {
     test::expectInvariantsHold();
