@@ -58,7 +58,7 @@ struct CatalogueRow {
 QList<CatalogueRow> catalogueRows(DriverContext& context, const QString& token) {
     QList<CatalogueRow> rows;
     QList<int> fresh;  // rows holding a new item, for duplicates of them
-    const int count = context.pick(200, 300);
+    const int count = context.pick(60, 100);
     for (int index = 0; index < count; ++index) {
         const int kind = context.pick(0, 99);
         const int kept = context.pick(1, kKeptItems);

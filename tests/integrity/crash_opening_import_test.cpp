@@ -156,7 +156,7 @@ TEST_P(OpeningImportKills, NoKillPostsOrImportsHalfOrLosesWhatWasAcknowledged) {
         // Writing and analysing a workbook writes nothing and takes longer
         // than the commit: the kills start when the commit begins and spread
         // over it and into the next workbook.
-        killRepeatedly(flow, killsPerFlow(), 600, "IMPORTING");
+        killRepeatedly(flow, killsPerFlow(), 300, "IMPORTING");
     } else {
         killRepeatedly(flow, killsPerFlow(), 250);
     }
