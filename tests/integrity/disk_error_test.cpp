@@ -7,6 +7,7 @@
 #include "fixtures/access_fixture.h"
 #include "fixtures/fault_vfs.h"
 #include "fixtures/invariant_fixture.h"
+#include "integrity/owner_funding_draft.h"
 #include "invoicing/invoice_return_service.h"
 #include "invoicing/invoice_service.h"
 #include "ledger/accounting_service.h"
@@ -326,15 +327,7 @@ TEST_F(DiskErrors, OpeningPosting) {
                                          "WHERE status = 'DRAFT'")) > 0) {
             return;
         }
-        OpeningDraft owner;
-        owner.recordType = opening_record::kOwnerFunding;
-        owner.date =
-            toText(database().db().scalar("SELECT start_date FROM fiscal_years "
-                                          "WHERE id = 1"));
-        owner.description = QStringLiteral("رأس المال");
-        owner.amount = 1000;
-        owner.destinationType = QStringLiteral("CASH");
-        opening.addDraft(owner, admin);
+        opening.addDraft(test::ownerFundingDraft(1000), admin);
     };
     opening.ensureSchema();
     failEveryWriteBothWays({"opening posting", draft, [&] { opening.postDrafts(admin); }});

@@ -13,6 +13,7 @@
 #include "customers/customers_texts.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/invariant_fixture.h"
+#include "integrity/owner_funding_draft.h"
 #include "invoicing/invoice_return_service.h"
 #include "invoicing/invoice_service.h"
 #include "invoicing/pharmacy_medicine_card_service.h"
@@ -252,7 +253,8 @@ protected:
              {"accounting.post"},
              access_text::kNoPermissionPrefix + "accounting.post",
              [&](qint64 actor, qint64) {
-                 OpeningSetupService::instance().addDraft(openingDraft(), actorRow(actor));
+                 OpeningSetupService::instance().addDraft(test::ownerFundingDraft(100),
+                                                          actorRow(actor));
              },
              true},
             {"OpeningSetupService::deleteDraft",
@@ -426,21 +428,10 @@ protected:
         return id;
     }
 
-    OpeningDraft openingDraft() {
-        OpeningDraft draft;
-        draft.recordType = opening_record::kOwnerFunding;
-        draft.date =
-            toText(database().db().scalar("SELECT start_date FROM fiscal_years "
-                                          "WHERE id = 1"));
-        draft.description = QStringLiteral("رأس المال");
-        draft.amount = 100;
-        draft.destinationType = QStringLiteral("CASH");
-        return draft;
-    }
-
     qint64 draftAsAdmin() {
         const AppUser tester = *auth().currentUser();
-        const qint64 id = OpeningSetupService::instance().addDraft(openingDraft(), signIn(adminId));
+        const qint64 id =
+            OpeningSetupService::instance().addDraft(test::ownerFundingDraft(100), signIn(adminId));
         signIn(tester.id);
         return id;
     }
