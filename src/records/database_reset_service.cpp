@@ -327,12 +327,18 @@ QString DatabaseResetService::_createLocalBackup() const {
         qWarning().noquote() << "Database reset: VACUUM INTO failed, copying the file:"
                              << error.message();
         database.close();
+        // A failed VACUUM INTO may leave part of the backup behind under the
+        // name chosen above, which was free: the copy takes its place.
+        QFile::remove(backup);
         QFile copy(source);
         const bool copied = copy.copy(backup);
         openTenantDatabase();
         BranchContextService::instance().initializeLocalSchema();
         if (!copied) {
-            throw StateError(QStringLiteral("Backup copy failed: ") + copy.errorString());
+            qWarning().noquote() << "Database reset: copying the file failed:"
+                                 << copy.errorString();
+            QFile::remove(backup);
+            throw UserError(records_text::kBackupFailed);
         }
     }
     if (QFileInfo(backup).size() <= 0) {
