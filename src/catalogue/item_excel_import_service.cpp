@@ -245,36 +245,31 @@ ItemImportPreview ItemExcelImportService::analyzeBytes(const QByteArray& bytes,
     return analyzeWorkbook(readXlsx(bytes), fileName, hash);
 }
 
-ItemImportPreview ItemExcelImportService::analyzeWorkbook(const XlsxWorkbook& workbook,
-                                                          const QString& fileName,
-                                                          const QString& fileHash) const {
-    ensureSchema();
-    const auto& database = AppDatabase::instance();
-    const qint64 companyId = AppSettingsService::instance().getCurrentContext().companyId;
+namespace {
 
-    ItemImportPreview preview;
-    preview.fileName = fileName;
-    preview.fileHash = fileHash;
-    const Rows committed = database.rawQuery(
+// Marks a preview of a file whose import was already committed.
+void markIfCommitted(ItemImportPreview& preview, qint64 companyId) {
+    const Rows committed = AppDatabase::instance().rawQuery(
         "SELECT committed_at FROM item_import_batches WHERE company_id=? AND file_hash=? "
         "AND status='COMMITTED' LIMIT 1",
-        {companyId, fileHash});
+        {companyId, preview.fileHash});
     if (!committed.isEmpty()) {
         preview.alreadyCommitted = true;
         preview.committedAt = toText(committed.first().value("committed_at"));
     }
+}
 
-    const std::optional<DetectedSheet> detected = detectSheet(workbook);
-    if (!detected) {
-        throw UserError(catalogue_text::kNoNameColumn);
-    }
-
-    // Every item and alias of the company is loaded once; rows are matched in memory.
+// The company's items and aliases by the keys a row is matched on.
+struct KnownItems {
     ItemTable byIdentity;
     ItemTable byBarcode;
     ItemTable byFirstToken;
     QHash<QString, ItemImportExistingItem> byUuid;
-    const Rows items = database.rawQuery(
+};
+
+KnownItems loadKnownItems(qint64 companyId) {
+    KnownItems known;
+    const Rows items = AppDatabase::instance().rawQuery(
         "SELECT id, name, COALESCE(barcode,'') AS barcode, COALESCE(local_uuid,'') AS local_uuid "
         "FROM items WHERE company_id=? OR (company_id IS NULL AND ?=1) ORDER BY name",
         {companyId, companyId});
@@ -283,16 +278,16 @@ ItemImportPreview ItemExcelImportService::analyzeWorkbook(const XlsxWorkbook& wo
         if (item.id < 1 || item.normalizedAlias.isEmpty()) {
             continue;
         }
-        addToMap(byIdentity, item.normalizedAlias, item);
+        addToMap(known.byIdentity, item.normalizedAlias, item);
         if (!item.barcode.isEmpty()) {
-            addToMap(byBarcode, item.barcode, item);
+            addToMap(known.byBarcode, item.barcode, item);
         }
-        addToMap(byFirstToken, firstToken(item.normalizedAlias), item);
+        addToMap(known.byFirstToken, firstToken(item.normalizedAlias), item);
         if (!item.localUuid.isEmpty()) {
-            byUuid.insert(item.localUuid, item);
+            known.byUuid.insert(item.localUuid, item);
         }
     }
-    const Rows aliases = database.rawQuery(
+    const Rows aliases = AppDatabase::instance().rawQuery(
         "SELECT a.normalized_alias, i.id, i.name, COALESCE(i.barcode,'') AS barcode, "
         "COALESCE(i.local_uuid,'') AS local_uuid FROM item_import_aliases a "
         "JOIN items i ON i.id=a.item_id WHERE a.company_id=?",
@@ -304,8 +299,140 @@ ItemImportPreview ItemExcelImportService::analyzeWorkbook(const XlsxWorkbook& wo
         }
         ItemImportExistingItem item = existingItem(row);
         item.normalizedAlias = alias;
-        addToMap(byIdentity, alias, item);
+        addToMap(known.byIdentity, alias, item);
     }
+    return known;
+}
+
+// Links a row to the one item it names, asks for a review of several or of a
+// similar one, or proposes a new item.
+void matchToKnownItems(ItemImportPreviewRow& row, const KnownItems& known, qint64 companyId) {
+    const QString& identity = row.normalizedName;
+    QList<ItemImportExistingItem> candidates;
+    const auto addCandidate = [&candidates](const ItemImportExistingItem& item) {
+        for (const ItemImportExistingItem& seen : candidates) {
+            if (seen.id == item.id) {
+                return;
+            }
+        }
+        candidates.append(item);
+    };
+    if (!row.barcode.isEmpty()) {
+        for (const ItemImportExistingItem& item : known.byBarcode.value(row.barcode)) {
+            addCandidate(item);
+        }
+    }
+    for (const ItemImportExistingItem& item : known.byIdentity.value(identity)) {
+        addCandidate(item);
+    }
+    const auto uuidMatch =
+        known.byUuid.constFind(ItemExcelImportService::identityHash(companyId, identity));
+    if (uuidMatch != known.byUuid.constEnd()) {
+        addCandidate(*uuidMatch);
+    }
+
+    if (candidates.size() == 1) {
+        row.status = ItemImportStatus::matchedExact;
+        row.decision = ItemImportDecision::link;
+        row.matchedItemId = candidates.first().id;
+        row.matchedItemName = candidates.first().name;
+    } else if (candidates.size() > 1) {
+        row.status = ItemImportStatus::needsReview;
+        row.decision = ItemImportDecision::pending;
+        row.suggestedItemId = candidates.first().id;
+        row.suggestedItemName = candidates.first().name;
+        row.score = 1;
+        row.note = catalogue_text::kSeveralMatchesNote;
+        row.canCreate = false;
+    } else {
+        const ItemImportExistingItem* best = nullptr;
+        double bestScore = 0;
+        const auto similar = known.byFirstToken.constFind(firstToken(identity));
+        if (similar != known.byFirstToken.constEnd()) {
+            for (const ItemImportExistingItem& item : *similar) {
+                const double score =
+                    ItemExcelImportService::tokenDice(identity, item.normalizedAlias);
+                if (score > bestScore) {
+                    best = &item;
+                    bestScore = score;
+                }
+            }
+        }
+        if (best != nullptr && bestScore >= kReviewSimilarity) {
+            row.status = ItemImportStatus::needsReview;
+            row.decision = ItemImportDecision::pending;
+            row.suggestedItemId = best->id;
+            row.suggestedItemName = best->name;
+            row.score = bestScore;
+            row.note = catalogue_text::kSimilarItemNote;
+        } else {
+            row.status = ItemImportStatus::newItem;
+            row.decision = ItemImportDecision::create;
+        }
+    }
+}
+
+// The preview of one sheet row: nothing for a row without a name, else the
+// row marked invalid, repeated (`firstRowOfKey` holds the rows seen so far) or matched.
+std::optional<ItemImportPreviewRow> previewRow(const XlsxRow& sheetRow,
+                                               const DetectedSheet& detected,
+                                               QHash<QString, int>& firstRowOfKey,
+                                               const KnownItems& known, qint64 companyId) {
+    ItemImportPreviewRow row;
+    row.sourceRow = sheetRow.index + 1;
+    row.rawName = sheetRow.text(detected.nameColumn).trimmed();
+    if (row.rawName.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString identity = ItemExcelImportService::normalizeIdentity(row.rawName);
+    if (identity.isEmpty()) {
+        row.status = ItemImportStatus::invalid;
+        row.decision = ItemImportDecision::skip;
+        row.note = catalogue_text::kInvalidNameNote;
+        return row;
+    }
+    row.normalizedName = identity;
+    row.barcode = cellText(sheetRow, detected.barcodeColumn);
+    if (detected.quantityColumn) {
+        row.requestedQuantity = readQuantity(cellText(sheetRow, detected.quantityColumn));
+    }
+
+    const QString key = row.barcode.isEmpty() ? QStringLiteral("N:") + identity
+                                              : QStringLiteral("B:") + row.barcode;
+    const auto earlier = firstRowOfKey.constFind(key);
+    if (earlier != firstRowOfKey.constEnd()) {
+        row.status = ItemImportStatus::duplicateInFile;
+        row.decision = ItemImportDecision::skip;
+        row.note =
+            catalogue_text::kDuplicateNotePrefix + QString::number(*earlier) + QLatin1Char('.');
+        return row;
+    }
+    firstRowOfKey.insert(key, row.sourceRow);
+
+    matchToKnownItems(row, known, companyId);
+    return row;
+}
+
+}  // namespace
+
+ItemImportPreview ItemExcelImportService::analyzeWorkbook(const XlsxWorkbook& workbook,
+                                                          const QString& fileName,
+                                                          const QString& fileHash) const {
+    ensureSchema();
+    const qint64 companyId = AppSettingsService::instance().getCurrentContext().companyId;
+
+    ItemImportPreview preview;
+    preview.fileName = fileName;
+    preview.fileHash = fileHash;
+    markIfCommitted(preview, companyId);
+
+    const std::optional<DetectedSheet> detected = detectSheet(workbook);
+    if (!detected) {
+        throw UserError(catalogue_text::kNoNameColumn);
+    }
+
+    // Every item and alias of the company is loaded once; rows are matched in memory.
+    const KnownItems known = loadKnownItems(companyId);
 
     const XlsxSheet& sheet = *detected->sheet;
     QHash<QString, int> firstRowOfKey;
@@ -313,101 +440,10 @@ ItemImportPreview ItemExcelImportService::analyzeWorkbook(const XlsxWorkbook& wo
         std::upper_bound(sheet.rows.begin(), sheet.rows.end(), detected->headerRowIndex,
                          [](int index, const XlsxRow& row) { return index < row.index; });
     for (auto it = firstDataRow; it != sheet.rows.end(); ++it) {
-        const XlsxRow& sheetRow = *it;
-        ItemImportPreviewRow row;
-        row.sourceRow = sheetRow.index + 1;
-        row.rawName = sheetRow.text(detected->nameColumn).trimmed();
-        if (row.rawName.isEmpty()) {
-            continue;
+        if (std::optional<ItemImportPreviewRow> row =
+                previewRow(*it, *detected, firstRowOfKey, known, companyId)) {
+            preview.rows.append(std::move(*row));
         }
-        const QString identity = normalizeIdentity(row.rawName);
-        if (identity.isEmpty()) {
-            row.status = ItemImportStatus::invalid;
-            row.decision = ItemImportDecision::skip;
-            row.note = catalogue_text::kInvalidNameNote;
-            preview.rows.append(row);
-            continue;
-        }
-        row.normalizedName = identity;
-        row.barcode = cellText(sheetRow, detected->barcodeColumn);
-        if (detected->quantityColumn) {
-            row.requestedQuantity = readQuantity(cellText(sheetRow, detected->quantityColumn));
-        }
-
-        const QString key = row.barcode.isEmpty() ? QStringLiteral("N:") + identity
-                                                  : QStringLiteral("B:") + row.barcode;
-        const auto earlier = firstRowOfKey.constFind(key);
-        if (earlier != firstRowOfKey.constEnd()) {
-            row.status = ItemImportStatus::duplicateInFile;
-            row.decision = ItemImportDecision::skip;
-            row.note =
-                catalogue_text::kDuplicateNotePrefix + QString::number(*earlier) + QLatin1Char('.');
-            preview.rows.append(row);
-            continue;
-        }
-        firstRowOfKey.insert(key, row.sourceRow);
-
-        QList<ItemImportExistingItem> candidates;
-        const auto addCandidate = [&candidates](const ItemImportExistingItem& item) {
-            for (const ItemImportExistingItem& known : candidates) {
-                if (known.id == item.id) {
-                    return;
-                }
-            }
-            candidates.append(item);
-        };
-        if (!row.barcode.isEmpty()) {
-            for (const ItemImportExistingItem& item : byBarcode.value(row.barcode)) {
-                addCandidate(item);
-            }
-        }
-        for (const ItemImportExistingItem& item : byIdentity.value(identity)) {
-            addCandidate(item);
-        }
-        const auto uuidMatch = byUuid.constFind(identityHash(companyId, identity));
-        if (uuidMatch != byUuid.constEnd()) {
-            addCandidate(*uuidMatch);
-        }
-
-        if (candidates.size() == 1) {
-            row.status = ItemImportStatus::matchedExact;
-            row.decision = ItemImportDecision::link;
-            row.matchedItemId = candidates.first().id;
-            row.matchedItemName = candidates.first().name;
-        } else if (candidates.size() > 1) {
-            row.status = ItemImportStatus::needsReview;
-            row.decision = ItemImportDecision::pending;
-            row.suggestedItemId = candidates.first().id;
-            row.suggestedItemName = candidates.first().name;
-            row.score = 1;
-            row.note = catalogue_text::kSeveralMatchesNote;
-            row.canCreate = false;
-        } else {
-            const ItemImportExistingItem* best = nullptr;
-            double bestScore = 0;
-            const auto similar = byFirstToken.constFind(firstToken(identity));
-            if (similar != byFirstToken.constEnd()) {
-                for (const ItemImportExistingItem& item : *similar) {
-                    const double score = tokenDice(identity, item.normalizedAlias);
-                    if (score > bestScore) {
-                        best = &item;
-                        bestScore = score;
-                    }
-                }
-            }
-            if (best != nullptr && bestScore >= kReviewSimilarity) {
-                row.status = ItemImportStatus::needsReview;
-                row.decision = ItemImportDecision::pending;
-                row.suggestedItemId = best->id;
-                row.suggestedItemName = best->name;
-                row.score = bestScore;
-                row.note = catalogue_text::kSimilarItemNote;
-            } else {
-                row.status = ItemImportStatus::newItem;
-                row.decision = ItemImportDecision::create;
-            }
-        }
-        preview.rows.append(row);
     }
 
     if (preview.rows.isEmpty()) {

@@ -44,4 +44,19 @@ void CheckQueries::addEach(const QString& sql, const QVariantList& args) {
     }
 }
 
+const QList<DocumentTable>& documentTables() {
+    static const QList<DocumentTable> tables{
+        {"sales_invoices", "invoice_number", {"SALE", "SALE_PAYMENT", "SALE_COGS"}},
+        {"purchase_invoices", "invoice_number", {"PURCHASE", "PURCHASE_PAYMENT"}},
+        {"sales_returns",
+         "return_number",
+         {"SALES_RETURN", "SALES_RETURN_REFUND", "SALES_RETURN_COGS"}},
+        {"purchase_returns", "return_number", {"PURCHASE_RETURN", "PURCHASE_RETURN_REFUND"}},
+        {"vouchers", "voucher_number", {"VOUCHER"}},
+        {"expense_vouchers", "voucher_number", {"EXPENSE_VOUCHER"}},
+        {"assets", nullptr, {"ASSET"}},
+    };
+    return tables;
+}
+
 }  // namespace wexa

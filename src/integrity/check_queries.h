@@ -3,6 +3,7 @@
 #include "support/row.h"
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -43,8 +44,51 @@ private:
     QStringList _violations;
 };
 
+// Base quantities are compared with 0.00001; sums of many of them drift a
+// little further, which is still far below a single unit.
+inline constexpr double kQuantityTolerance = 0.0001;
+// The ledger's balance tolerance.
+inline constexpr double kMoneyTolerance = 0.01;
+
+// A base quantity of a document line: the stored one, else quantity × factor.
+inline constexpr const char* kLineBaseQuantitySql =
+    "COALESCE(l.base_quantity, COALESCE(l.quantity, 0) * "
+    "CASE WHEN COALESCE(l.unit_factor, 1) > 0 THEN COALESCE(l.unit_factor, 1) ELSE 1 END)";
+
+struct DocumentTable {
+    const char* table;
+    const char* numberColumn;
+    QStringList referenceTypes;  // of its journal entries, the main one first
+};
+
+// The tables of documents that post entries, with their reference types.
+const QList<DocumentTable>& documentTables();
+
+// Each check below adds what it finds to `queries`; each file holds one domain.
+
 // No half-saved return or deletion by reversal, and never more returned than
 // the invoice held (return_checks.cpp).
 void checkReturns(CheckQueries& queries);
+
+// Every entry balanced, with its lines, accounts and document; opening records
+// with their own entries and movements (ledger_checks.cpp).
+void checkJournal(CheckQueries& queries);
+void checkOpeningSetup(CheckQueries& queries);
+
+// Item and batch quantities against their movements, purchase lots, and the
+// cost of what was sold (stock_checks.cpp). `currentBranch` may be empty.
+void checkStock(CheckQueries& queries, const QString& currentBranch);
+void checkBatches(CheckQueries& queries);
+void checkPurchaseBatches(CheckQueries& queries);
+void checkSaleCosts(CheckQueries& queries);
+
+// Lines, movements, payments and entries that must have each other, posted
+// invoices whole, numbers that never repeat (document_checks.cpp).
+void checkDocuments(CheckQueries& queries);
+void checkInvoicesPosted(CheckQueries& queries);
+void checkNumbers(CheckQueries& queries);
+
+// The rows each committed import batch left (import_checks.cpp).
+void checkItemImports(CheckQueries& queries);
 
 }  // namespace wexa

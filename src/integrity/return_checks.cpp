@@ -13,12 +13,6 @@
 namespace wexa {
 namespace {
 
-// Base quantities are compared with 0.00001; sums of many of them drift a
-// little further, which is still far below a single unit.
-constexpr double kQuantityTolerance = 0.0001;
-// The ledger's balance tolerance.
-constexpr double kMoneyTolerance = 0.01;
-
 // The marker at the start of the notes of a return made by a deletion.
 const char* const kReversalMarker = "[WEXA_DELETE_REVERSAL]";
 

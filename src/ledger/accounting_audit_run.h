@@ -81,7 +81,20 @@ public:
     AccountTotals accountTotalsByIds(const QList<qint64>& ids);
 
     // --- the parts of a run, in their order ---
+    // Every total in its numbered order, `stepDone` after each group.
     void ledgerTotals(const std::function<void()>& stepDone);
+    // The groups of totals, each adding its own and the findings made of them.
+    void trialBalanceTotals();  // 1 to 3
+    void typeBalanceTotals();   // 4 to 10
+    void liquidityTotals();     // 11 to 18
+    void partyTotals();         // 19 to 23
+    void documentTotals();      // 24 to 39
+    void resultAndTaxTotals();  // 40 to 45
+    void stockTotals();         // 46 and 47
+    void assetTotals();         // 48 to 52
+    // Adds the next total under its numbered label; a total by its number.
+    void addNextTotal(double amount);
+    double totalAt(int number) const;
     void journalIntegrity();
     void documents();
     void fiscalYear();

@@ -132,22 +132,45 @@ private:
 
 }  // namespace
 
+void AuditRun::addNextTotal(double amount) {
+    addTotal(kAuditTotalLabels.at(totals.size()), amount);
+}
+
+double AuditRun::totalAt(int number) const {
+    return totals.at(number - 1).second;
+}
+
 void AuditRun::ledgerTotals(const std::function<void()>& stepDone) {
-    Totals sums(*this);
-    const auto total = [&](int number) { return totals.at(number - 1).second; };
-    const auto label = [](int number) { return kAuditTotalLabels.at(number - 1); };
-    const auto add = [&](double amount) { addTotal(label(totals.size() + 1), amount); };
-
-    // Trial balance: totals 1 to 3.
-    const AccountTotals all = ledgerSums({}, {}, {});
-    add(all.debit);
-    add(all.credit);
-    add(all.debit - all.credit);
-    addFinding(moneyFinding(QStringLiteral("TRIAL_BALANCE"), kTrialBalanceDescription,
-                            kTrialBalanceTitle, total(2), total(1)));
+    trialBalanceTotals();
     stepDone();
+    typeBalanceTotals();
+    stepDone();
+    liquidityTotals();
+    stepDone();
+    partyTotals();
+    stepDone();
+    documentTotals();
+    stepDone();
+    resultAndTaxTotals();
+    stepDone();
+    stockTotals();
+    stepDone();
+    assetTotals();
+    stepDone();
+}
 
-    // Balances by account type: totals 4 to 10.
+// Trial balance: totals 1 to 3.
+void AuditRun::trialBalanceTotals() {
+    const AccountTotals all = ledgerSums({}, {}, {});
+    addNextTotal(all.debit);
+    addNextTotal(all.credit);
+    addNextTotal(all.debit - all.credit);
+    addFinding(moneyFinding(QStringLiteral("TRIAL_BALANCE"), kTrialBalanceDescription,
+                            kTrialBalanceTitle, totalAt(2), totalAt(1)));
+}
+
+// Balances by account type: totals 4 to 10.
+void AuditRun::typeBalanceTotals() {
     double assets = 0, liabilities = 0, equity = 0, revenue = 0, expenses = 0;
     const Rows byType =
         rows(QStringLiteral("SELECT UPPER(COALESCE(a.type,'')) AS account_type, "
@@ -177,13 +200,16 @@ void AuditRun::ledgerTotals(const std::function<void()>& stepDone) {
     const double result = revenue - expenses;
     for (const double amount : {assets, liabilities, equity, revenue, expenses, result,
                                 assets - (liabilities + equity + result)}) {
-        add(amount);
+        addNextTotal(amount);
     }
     addFinding(moneyFinding(QStringLiteral("ACCOUNTING_EQUATION"), kAccountingEquationDescription,
-                            kAccountingEquationTitle, total(5) + total(6) + total(9), total(4)));
-    stepDone();
+                            kAccountingEquationTitle, totalAt(5) + totalAt(6) + totalAt(9),
+                            totalAt(4)));
+}
 
-    // Liquidity: totals 11 to 18.
+// Liquidity: totals 11 to 18.
+void AuditRun::liquidityTotals() {
+    Totals sums(*this);
     const AccountTotals cash = accountTotalsByNames({kCashAccount});
     const QList<qint64> bankIds = sums.bankAccountIds();
     const AccountTotals bank =
@@ -192,7 +218,7 @@ void AuditRun::ledgerTotals(const std::function<void()>& stepDone) {
     for (const double amount :
          {cash.balance(), cash.debit, cash.credit, bank.balance(), bank.debit, bank.credit,
           cheques.balance(), cash.balance() + bank.balance() + cheques.balance()}) {
-        add(amount);
+        addNextTotal(amount);
     }
     // A balance of exactly -0.01 is still within the cent.
     const bool negativeCash = ledger::exceedsByMoreThanCent(0, cash.balance());
@@ -213,23 +239,27 @@ void AuditRun::ledgerTotals(const std::function<void()>& stepDone) {
                    : AccountingAuditFinding(QStringLiteral("BANK_BALANCE_OK"), kBankBalanceTitle,
                                             kBankBalanceOkDetails, AccountingAuditSeverity::pass,
                                             QVariant(), bank.balance()));
-    stepDone();
+}
 
-    // Parties: totals 19 to 23.
+// Parties: totals 19 to 23.
+void AuditRun::partyTotals() {
+    Totals sums(*this);
     const double customersLedger = sums.entityLedgerBalance(QStringLiteral("CUSTOMER"), false);
     const double suppliersLedger = sums.entityLedgerBalance(QStringLiteral("SUPPLIER"), true);
     for (const double amount : {customersLedger, suppliersLedger, customersLedger - suppliersLedger,
                                 sums.masterBalance(QStringLiteral("customers")),
                                 sums.masterBalance(QStringLiteral("suppliers"))}) {
-        add(amount);
+        addNextTotal(amount);
     }
     addFinding(moneyFinding(QStringLiteral("CUSTOMER_LEDGER_MATCH"), kCustomerLedgerDescription,
-                            kCustomerLedgerTitle, total(22), total(19)));
+                            kCustomerLedgerTitle, totalAt(22), totalAt(19)));
     addFinding(moneyFinding(QStringLiteral("SUPPLIER_LEDGER_MATCH"), kSupplierLedgerDescription,
-                            kSupplierLedgerTitle, total(23), total(20)));
-    stepDone();
+                            kSupplierLedgerTitle, totalAt(23), totalAt(20)));
+}
 
-    // Documents: totals 24 to 39.
+// Documents: totals 24 to 39.
+void AuditRun::documentTotals() {
+    Totals sums(*this);
     const Breakdown sales = sums.invoiceBreakdown(kSales);
     const Breakdown purchases = sums.invoiceBreakdown(kPurchases);
     for (const double amount :
@@ -238,12 +268,13 @@ void AuditRun::ledgerTotals(const std::function<void()>& stepDone) {
           sums.documentTotal(QStringLiteral("purchase_returns")), sales.discount, sales.tax,
           sales.cash, sales.bank, sales.due, purchases.discount, purchases.tax, purchases.cash,
           purchases.bank, purchases.due}) {
-        add(amount);
+        addNextTotal(amount);
     }
-    stepDone();
+}
 
-    // Results and tax from the named accounts: totals 40 to 45.
-    // −(balance) written as credit − debit, so that nothing is written -0.0.
+// Results and tax from the named accounts: totals 40 to 45.
+// −(balance) written as credit − debit, so that nothing is written -0.0.
+void AuditRun::resultAndTaxTotals() {
     const double netSales = accountTotalsByNames({kSalesRevenueAccount}).natural(true) +
                             accountTotalsByNames({kSalesReturnsAccount}).natural(true);
     const double costOfSales = accountTotalsByNames({kCostOfSalesAccount}).balance();
@@ -251,12 +282,13 @@ void AuditRun::ledgerTotals(const std::function<void()>& stepDone) {
     const double vatIn = accountTotalsByNames({kVatInAccount}).balance();
     for (const double amount :
          {netSales, costOfSales, netSales - costOfSales, vatOut, vatIn, vatOut - vatIn}) {
-        add(amount);
+        addNextTotal(amount);
     }
-    stepDone();
+}
 
-    // Stock: totals 46 and 47.
-    add(accountTotalsByNames({kInventoryAccount}).balance());
+// Stock: totals 46 and 47.
+void AuditRun::stockTotals() {
+    addNextTotal(accountTotalsByNames({kInventoryAccount}).balance());
     double estimated = 0;
     if (tableExists(QStringLiteral("items")) &&
         hasColumns(QStringLiteral("items"), {"quantity", "purchase_price"})) {
@@ -267,13 +299,15 @@ void AuditRun::ledgerTotals(const std::function<void()>& stepDone) {
                                .arg(scope),
                            args);
     }
-    add(estimated);
+    addNextTotal(estimated);
     addFinding(moneyFinding(QStringLiteral("INVENTORY_MATCH"), kInventoryMatchDescription,
-                            kInventoryMatchTitle, total(47), total(46),
+                            kInventoryMatchTitle, totalAt(47), totalAt(46),
                             AccountingAuditSeverity::warning));
-    stepDone();
+}
 
-    // Assets: totals 48 to 52.
+// Assets: totals 48 to 52.
+void AuditRun::assetTotals() {
+    Totals sums(*this);
     const double cost = sums.sumOf(QStringLiteral("assets"), QStringLiteral("cost"), true);
     const double depreciation =
         sums.sumOf(QStringLiteral("asset_depreciation_lines"), QStringLiteral("amount"), true);
@@ -281,15 +315,14 @@ void AuditRun::ledgerTotals(const std::function<void()>& stepDone) {
          {cost, depreciation, cost - depreciation,
           sums.linkedAssetAccountBalance(QStringLiteral("asset_account_id"), false),
           sums.linkedAssetAccountBalance(QStringLiteral("accum_dep_account_id"), true)}) {
-        add(amount);
+        addNextTotal(amount);
     }
     addFinding(moneyFinding(QStringLiteral("ASSET_COST_MATCH"), kAssetCostDescription,
-                            kAssetCostTitle, total(51), total(48),
+                            kAssetCostTitle, totalAt(51), totalAt(48),
                             AccountingAuditSeverity::warning));
     addFinding(moneyFinding(QStringLiteral("DEPRECIATION_MATCH"), kDepreciationDescription,
-                            kDepreciationTitle, total(52), total(49),
+                            kDepreciationTitle, totalAt(52), totalAt(49),
                             AccountingAuditSeverity::warning));
-    stepDone();
 }
 
 }  // namespace wexa::audit

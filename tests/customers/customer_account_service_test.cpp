@@ -1,6 +1,7 @@
 #include "customers/customer_account_service.h"
 #include "access/password_hasher.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/count.h"
 #include "fixtures/invariant_fixture.h"
 #include "support/values.h"
 
@@ -10,6 +11,8 @@
 
 namespace wexa {
 namespace {
+
+using test::count;
 
 class PortalAccounts : public test::AccessFixture {
 protected:
@@ -21,7 +24,6 @@ protected:
     qint64 customer(const QString& name, const QString& phone = "0599") {
         return database().db().insert("customers", {{"name", name}, {"phone", phone}});
     }
-    int count(const QString& sql) { return static_cast<int>(toInt(database().db().scalar(sql))); }
 };
 
 TEST(PortalUsernames, NamesAreCleanedToLettersDigitsAndDots) {

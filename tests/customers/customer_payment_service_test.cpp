@@ -2,6 +2,7 @@
 #include "customers/customer_notification_service.h"
 #include "customers/customers_texts.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
 #include "fixtures/invariant_fixture.h"
 #include "support/values.h"
@@ -16,6 +17,8 @@
 
 namespace wexa {
 namespace {
+
+using test::count;
 
 using namespace customers_text;
 
@@ -34,9 +37,6 @@ protected:
                   const std::optional<QString>& file = std::nullopt) {
         return CustomerPaymentService::instance().createConfirmation(customerId, "ملاحظة", file,
                                                                      "REF-1", "2024-05-01", amount);
-    }
-    int count(const QString& sql, const QVariantList& args = {}) {
-        return static_cast<int>(toInt(database().db().scalar(sql, args)));
     }
     QString writeFile(const QString& name, const QByteArray& bytes) {
         const QString path = folders.root() + "/" + name;

@@ -1,6 +1,7 @@
 #include "db/app_database.h"
 #include "context/installation_binding_service.h"
 #include "context/tenant_database.h"
+#include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
 #include "fixtures/test_folders.h"
 #include "support/errors.h"
@@ -22,6 +23,8 @@
 
 namespace wexa {
 namespace {
+
+using test::count;
 
 class AppDatabaseTest : public ::testing::Test {
 protected:
@@ -248,10 +251,6 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-qint64 countOf(const QString& table) {
-    return toInt(AppDatabase::instance().db().scalar("SELECT COUNT(*) FROM " + table));
-}
-
 TEST_F(AppDatabaseTest, MarkerBesideAnEmptiedDatabaseIsRemovedAndNothingIsDeleted) {
     // A first start failed after the copy, then a database in use was restored
     // into the folder: the marker it left must not empty the restored data.
@@ -262,8 +261,8 @@ TEST_F(AppDatabaseTest, MarkerBesideAnEmptiedDatabaseIsRemovedAndNothingIsDelete
     const QString marker = expectedPath() + AppDatabase::kFreshCopyMarkerSuffix;
     writeBytes(marker, "left by a failed start\n");
     openTenantDatabase();
-    EXPECT_EQ(countOf("customers"), 1);
-    EXPECT_EQ(countOf("users"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM customers"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM users"), 1);
     EXPECT_FALSE(QFile::exists(marker));
 }
 
@@ -271,7 +270,7 @@ TEST_F(AppDatabaseTest, ZeroByteDatabaseCountsAsAbsent) {
     QDir().mkpath(QFileInfo(expectedPath()).absolutePath());
     writeBytes(expectedPath(), {});
     openTenantDatabase();
-    EXPECT_EQ(countOf("users"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM users"), 0);
     EXPECT_FALSE(
         toText(database().db().scalar(
                    "SELECT value FROM app_config WHERE key = 'tenant_template_cleared_at'"))
@@ -293,7 +292,7 @@ TEST_F(AppDatabaseTest, LogLeftBehindByADeletedDatabaseNeverReachesTheNewCopy) {
     writeBytes(expectedPath() + "-wal", staleLog);
     openTenantDatabase();
     EXPECT_EQ(toText(database().db().scalar("PRAGMA integrity_check")), "ok");
-    EXPECT_EQ(countOf("customers"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM customers"), 0);
 }
 
 TEST_F(AppDatabaseTest, LinksPlantedAtTemporaryNamesAreNotFollowed) {
@@ -309,7 +308,7 @@ TEST_F(AppDatabaseTest, LinksPlantedAtTemporaryNamesAreNotFollowed) {
     QFile file(victim);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "precious");
-    EXPECT_EQ(countOf("users"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM users"), 0);
 }
 
 TEST_F(AppDatabaseTest, DatabaseFilesAndFolderAreTheOwnersOnly) {
@@ -344,7 +343,7 @@ TEST_F(AppDatabaseTest, FullDiskDuringTheCopyNamesItsCauseAndTheNextStartRecover
         << message.toStdString();
     database().close();
     openTenantDatabase();
-    EXPECT_EQ(countOf("users"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM users"), 0);
 }
 
 TEST_F(AppDatabaseTest, UnwritableFolderNamesItsCause) {

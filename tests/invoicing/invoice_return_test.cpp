@@ -1,3 +1,4 @@
+#include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
 #include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_return_service.h"
@@ -15,6 +16,8 @@
 
 namespace wexa {
 namespace {
+
+using test::count;
 
 using namespace return_text;
 using test::failsWith;

@@ -1,5 +1,7 @@
 #include "invoicing/invoicing_fixture.h"
 
+#include "fixtures/count.h"
+
 #include "context/branch_context_service.h"
 #include "db/sql_executor.h"
 #include "support/values.h"
@@ -73,10 +75,6 @@ QString InvoicingFixture::branch() {
 
 double InvoicingFixture::number(const QString& sql, const QVariantList& args) {
     return toDouble(database().db().scalar(sql, args));
-}
-
-qint64 InvoicingFixture::count(const QString& sql, const QVariantList& args) {
-    return toInt(database().db().scalar(sql, args));
 }
 
 Rows InvoicingFixture::rows(const QString& sql, const QVariantList& args) {

@@ -21,7 +21,6 @@ protected:
     qint64 bareInvoice(const QString& table);
     QString branch();
     double number(const QString& sql, const QVariantList& args = {});
-    qint64 count(const QString& sql, const QVariantList& args = {});
     Rows rows(const QString& sql, const QVariantList& args = {});
     qint64 addCustomer(const QString& name, qint64 companyId = 1);
     qint64 addSupplier(const QString& name, qint64 companyId = 1);

@@ -1,6 +1,7 @@
 #include "invoicing/pharmacy_inventory_service.h"
 #include "access/access_texts.h"
 #include "db/sql_executor.h"
+#include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
 #include "invoicing/invoicing_fixture.h"
 #include "invoicing/pharmacy_inventory_texts.h"
@@ -12,6 +13,8 @@
 
 namespace wexa {
 namespace {
+
+using test::count;
 
 using test::failsWith;
 

@@ -1,4 +1,5 @@
 #include "db/sql_executor.h"
+#include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
 #include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_texts.h"
@@ -16,6 +17,8 @@
 
 namespace wexa {
 namespace {
+
+using test::count;
 
 using test::failsWith;
 using test::Posted;

@@ -1,5 +1,6 @@
 #include "access/access_texts.h"
 #include "db/sql_executor.h"
+#include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
 #include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_texts.h"
@@ -15,6 +16,8 @@
 
 namespace wexa {
 namespace {
+
+using test::count;
 
 using test::failsWith;
 using test::Posted;

@@ -1,5 +1,6 @@
 #include "context/tenant_database.h"
 #include "db/app_database.h"
+#include "fixtures/count.h"
 #include "ledger/accounting_service.h"
 #include "ledger/ledger_texts.h"
 #include "ledger/treasury_service.h"
@@ -13,6 +14,8 @@
 namespace wexa {
 namespace {
 
+using test::count;
+
 using namespace ledger_text;
 using test::Posted;
 using Lines = std::vector<Posted>;
@@ -20,7 +23,6 @@ using Lines = std::vector<Posted>;
 class CatchUp : public test::LedgerFixture {
 protected:
     int run() { return accounting().postMissingHistoricalDocuments(); }
-    int count(const QString& sql) { return static_cast<int>(toInt(database().db().scalar(sql))); }
 };
 
 TEST_F(CatchUp, GuardRefusesBeforeAnyRead) {

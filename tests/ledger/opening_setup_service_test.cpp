@@ -1,5 +1,6 @@
 #include "ledger/opening_setup_service.h"
 #include "context/branch_context_service.h"
+#include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
 #include "fixtures/invariant_fixture.h"
 #include "ledger/ledger_texts.h"
@@ -16,6 +17,8 @@
 
 namespace wexa {
 namespace {
+
+using test::count;
 
 using namespace opening_text;
 using namespace opening_record;
@@ -68,8 +71,6 @@ protected:
             .rawQuery("SELECT * FROM opening_setup_records WHERE id = ?", {id})
             .value(0);
     }
-    int count(const QString& sql) { return static_cast<int>(toInt(database().db().scalar(sql))); }
-
     AppUser admin;
     qint64 bank = 0;
 };

@@ -1,6 +1,7 @@
 #include "records/database_reset_service.h"
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/count.h"
 #include "records/records_texts.h"
 #include "records/sync_tables.h"
 #include "support/errors.h"
@@ -16,6 +17,8 @@
 
 namespace wexa {
 namespace {
+
+using test::count;
 
 // Rows of a table in another database file, read with the bare C API.
 qint64 countIn(const QString& file, const char* table) {
@@ -45,7 +48,6 @@ protected:
     QVariant scalar(const QString& sql, const QVariantList& args = {}) {
         return database().db().scalar(sql, args);
     }
-    qint64 count(const QString& table) { return toInt(scalar("SELECT COUNT(*) FROM " + table)); }
     QString backupFolder() {
         return QFileInfo(database().databasePath()).absolutePath() + "/backups/database_reset";
     }
@@ -92,7 +94,7 @@ TEST_F(Reset, RefusalsComeInOrderAndWriteNothing) {
         } catch (const UserError& error) {
             EXPECT_EQ(error.message(), c.message);
         }
-        EXPECT_EQ(count("customers"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM customers"), 1);
         EXPECT_FALSE(QFileInfo::exists(backupFolder()));
     }
     EXPECT_TRUE(DatabaseResetService::canReset(AppUser{.role = "admin"}));
@@ -113,12 +115,12 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
                             {portal});
     signIn(actor);
     const QString saltBefore = syncIdentitySalt(database().db());
-    const qint64 sequencesBefore = count("sqlite_sequence");
+    const qint64 sequencesBefore = count("SELECT COUNT(*) FROM sqlite_sequence");
     qint64 businessRows = 0;
     for (const Row& row : database().rawQuery(
              "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
         if (!DatabaseResetService::isKeptTable(toText(row["name"]))) {
-            businessRows += count(toText(row["name"]));
+            businessRows += count("SELECT COUNT(*) FROM " + toText(row["name"]));
         }
     }
 
@@ -132,7 +134,7 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
             if (progress.stage == DatabaseResetProgress::Stage::Clearing && progress.done == 0) {
                 const QFileInfoList backups = QDir(backupFolder()).entryInfoList({"*.db"});
                 backupSeenBeforeDeleting =
-                    QString::number(count("customers")) + "/" +
+                    QString::number(count("SELECT COUNT(*) FROM customers")) + "/" +
                     QString::number(
                         backups.isEmpty() ? -1 : countIn(backups[0].filePath(), "customers"));
             }
@@ -148,17 +150,17 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
     for (const char* table : {"customers", "items", "inventory_movements", "sales_invoices",
                               "sales_invoice_items", "branch_item_stocks", "sync_queue"}) {
         SCOPED_TRACE(table);
-        EXPECT_EQ(count(table), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ") + table), 0);
     }
     EXPECT_EQ(database().db().insert("customers", Row{{"name", "أول"}}), 1);
-    EXPECT_LT(count("sqlite_sequence"), sequencesBefore);
+    EXPECT_LT(count("SELECT COUNT(*) FROM sqlite_sequence"), sequencesBefore);
 
     // Kept.
-    EXPECT_EQ(count("accounts"), 1);
-    EXPECT_EQ(count("schema_version_history"), 1);
-    EXPECT_EQ(count("legacy_migrations"), 1);
-    EXPECT_EQ(count("user_branch_scopes"), 1);
-    EXPECT_EQ(count("stores"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM accounts"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM schema_version_history"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM legacy_migrations"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user_branch_scopes"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM stores"), 1);
     EXPECT_DOUBLE_EQ(toDouble(scalar("SELECT balance FROM payment_methods")), 0);
     EXPECT_FALSE(scalar("SELECT 1 FROM users WHERE id = ?", {actor}).isNull());
     EXPECT_TRUE(scalar("SELECT 1 FROM users WHERE id IN (?, ?)", {portal, linkedStaff}).isNull());
@@ -187,9 +189,9 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
                   .arg(result.deletedRows)
                   .arg(result.clearedTables));
     EXPECT_EQ(result.deletedRows, businessRows + 2);  // and the two customer users
-    EXPECT_EQ(count("app_settings"), 1);
-    EXPECT_GT(count("permissions"), 0);
-    EXPECT_GT(count("wexa_local_branches"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM app_settings"), 1);
+    EXPECT_GT(count("SELECT COUNT(*) FROM permissions"), 0);
+    EXPECT_GT(count("SELECT COUNT(*) FROM wexa_local_branches"), 0);
     EXPECT_EQ(toInt(scalar("PRAGMA foreign_keys")), 1);
 
     QFile info(result.backupPath + ".info.txt");
@@ -235,8 +237,8 @@ TEST_F(Reset, AFailureWhileDeletingRollsBackAndLeavesForeignKeysOn) {
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     signInAsAdmin();
     EXPECT_THROW(reset().resetLocalBusinessDatabase("تجربة"), DbError);
-    EXPECT_EQ(count("customers"), 1);
-    EXPECT_EQ(count("items"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM customers"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM items"), 1);
     EXPECT_EQ(toInt(scalar("PRAGMA foreign_keys")), 1);
     EXPECT_EQ(QDir(backupFolder()).entryList({"*.db"}).size(), 1);
     // The item guard dropped inside the rolled-back transaction is still there.

@@ -1,5 +1,6 @@
 #include "context/tenant_database.h"
 #include "db/app_database.h"
+#include "fixtures/count.h"
 #include "fixtures/test_folders.h"
 #include "records/table_registry.h"
 #include "support/errors.h"
@@ -11,6 +12,8 @@
 
 namespace wexa {
 namespace {
+
+using test::count;
 
 class TemplateDatabaseTest : public ::testing::Test {
 protected:
@@ -27,10 +30,6 @@ protected:
         }
         return names;
     }
-    static qint64 count(const QString& table) {
-        return toInt(AppDatabase::instance().db().scalar("SELECT COUNT(*) FROM " + table));
-    }
-
     test::TestFolders folders;
 };
 
@@ -71,9 +70,9 @@ TEST_F(TemplateDatabaseTest, EveryReferenceToItemsIsADeclaredForeignKey) {
 }
 
 TEST_F(TemplateDatabaseTest, ShipsStoreOneAndNoUsersOrPerUserRows) {
-    EXPECT_EQ(count("users"), 0);
-    EXPECT_EQ(count("user_permissions"), 0);
-    EXPECT_EQ(count("user_settings"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM users"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user_permissions"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user_settings"), 0);
     const Rows stores = AppDatabase::instance().rawQuery("SELECT id, name FROM stores");
     ASSERT_EQ(stores.size(), 1);
     EXPECT_EQ(toInt(stores[0].value("id")), 1);
@@ -86,7 +85,7 @@ TEST_F(TemplateDatabaseTest, UserNamesAreUnique) {
     EXPECT_THROW(
         db.rawInsert("INSERT INTO users (username, password) VALUES (?, ?)", {"admin", "y"}),
         DbError);
-    EXPECT_EQ(count("users"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM users"), 1);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "context/tenant_database.h"
 #include "db/app_database.h"
 #include "screens/frame/frame_texts.h"
-#include "ui/background_task.h"
+#include "support/background_task.h"
 
 #include <QDebug>
 

@@ -3,7 +3,7 @@
 #include "access/auth_service.h"
 #include "context/app_settings_service.h"
 #include "screens/frame/frame_texts.h"
-#include "ui/background_task.h"
+#include "support/background_task.h"
 
 #include <QDebug>
 

@@ -3,7 +3,7 @@
 #include "access/auth_service.h"
 #include "db/app_database.h"
 #include "screens/frame/frame_texts.h"
-#include "ui/background_task.h"
+#include "support/background_task.h"
 
 #include <QDebug>
 

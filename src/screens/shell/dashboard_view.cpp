@@ -1,8 +1,8 @@
 #include "screens/shell/dashboard_view.h"
 
 #include "screens/shell/shell_texts.h"
+#include "support/background_task.h"
 #include "ui/app_theme.h"
-#include "ui/background_task.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/shared_views.h"

@@ -1,8 +1,8 @@
 #include "screens/shell/generic_table_view.h"
 
 #include "screens/shell/shell_texts.h"
+#include "support/background_task.h"
 #include "ui/app_theme.h"
-#include "ui/background_task.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"

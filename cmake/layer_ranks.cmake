@@ -1,0 +1,18 @@
+# The layer of every folder of src/, read by the build (src/CMakeLists.txt:
+# which libraries each may link) and by the include check (check_layers.cmake).
+# A folder includes and links only itself and folders of a lower rank; folders
+# of one rank sit side by side and never include each other, and each screen
+# family is a folder of its own on the screens' rank.
+set(WEXA_RANK_support 0)
+set(WEXA_RANK_db 1)
+set(WEXA_RANK_access 2)
+set(WEXA_RANK_context 3)
+set(WEXA_RANK_records 4)
+set(WEXA_RANK_ledger 5)
+set(WEXA_RANK_customers 5)
+set(WEXA_RANK_invoicing 6)
+set(WEXA_RANK_integrity 7)
+set(WEXA_RANK_catalogue 8)
+set(WEXA_RANK_cloud 9)
+set(WEXA_RANK_ui 10)
+set(WEXA_RANK_screens 11)
