@@ -47,10 +47,10 @@ void ensureRoleSeedV2(const DatabaseHandle& db) {
                 "INSERT OR IGNORE INTO roles (code, name, is_system, is_wexa_only, updated_at) "
                 "SELECT ?1, ?2, 1, ?3, ?4 WHERE NOT EXISTS (SELECT 1 FROM roles WHERE code = ?1)",
                 {role.code, role.name, wexaOnly, nowStamp()});
-            tx.execute(
-                "UPDATE roles SET name = ?1, is_wexa_only = ?2, updated_at = CURRENT_TIMESTAMP "
-                "WHERE code = ?3 AND (name IS NOT ?1 OR is_wexa_only IS NOT ?2)",
-                {role.name, wexaOnly, role.code});
+            tx.updateIfChanged(QStringLiteral("roles"),
+                               Row{{"name", role.name}, {"is_wexa_only", wexaOnly}},
+                               QStringLiteral("code = ?"), {role.code},
+                               QStringLiteral("updated_at = CURRENT_TIMESTAMP"));
             const qint64 roleId = roleIdTx(tx, role.code);
             if (roleId < 1) {
                 continue;
@@ -93,8 +93,8 @@ void normalizeUserRoles(const DatabaseHandle& db) {
                 continue;
             }
             const QString role = PermissionCatalog::normalizeRole(toText(user.value("role")));
-            tx.rawUpdate("UPDATE users SET role = ?1 WHERE id = ?2 AND role IS NOT ?1",
-                         {role, userId});
+            tx.updateIfChanged(QStringLiteral("users"), Row{{"role", role}},
+                               QStringLiteral("id = ?"), {userId});
             const qint64 roleId = roleIdTx(tx, role);
             if (roleId < 1) {
                 continue;

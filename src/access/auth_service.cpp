@@ -6,6 +6,7 @@
 #include "access/permission_catalog.h"
 #include "db/app_database.h"
 #include "support/errors.h"
+#include "support/identifiers.h"
 #include "support/values.h"
 
 #include <QMutexLocker>
@@ -15,6 +16,13 @@ namespace wexa {
 namespace {
 
 const QString kCustomerRole = role_code::kCustomer;
+
+// The template's authorisation rows of users, emptied before the first user.
+const QStringList kStaleAuthorizationTables = {
+    QStringLiteral("user_permission_overrides"), QStringLiteral("user_roles"),
+    QStringLiteral("user_permissions"),          QStringLiteral("user_scopes"),
+    QStringLiteral("user_branch_scopes"),
+};
 const QString kSuperAdminRole = role_code::kWexaSuperAdmin;
 
 bool isLetter(QChar c) {
@@ -216,6 +224,12 @@ AppUser AuthService::createInitialAdmin(const QString& fullName, const QString& 
     const Row created = db.transaction([&](Transaction& tx) {
         if (!tx.rawQuery("SELECT 1 FROM users LIMIT 1").isEmpty()) {
             throw UserError(access_text::kUsersAlreadySetUp);
+        }
+        // Rows of users the template never had: the first user starts clean.
+        for (const QString& table : kStaleAuthorizationTables) {
+            if (tx.tableExists(table)) {
+                tx.execute(QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(table)));
+            }
         }
         const qint64 newId = tx.insert("users", Row{
                                                     {"username", username.trimmed()},

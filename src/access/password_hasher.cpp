@@ -1,6 +1,7 @@
 #include "access/password_hasher.h"
 
 #include "support/errors.h"
+#include "support/logging.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -149,7 +150,7 @@ bool PasswordHasher::verify(const QString& stored, const QString& password) {
         return stored == password;
     } catch (const std::exception& error) {
         // A sign-in must fail closed rather than take the screen down.
-        qWarning() << "Password check failed:" << error.what();
+        qCWarning(lcAccess) << "Password check failed:" << error.what();
         return false;
     }
 }

@@ -136,9 +136,7 @@ AccountingGuardSnapshot ItemExcelImportService::accountingGuardSnapshotTx(Transa
     for (const char* table : kGuardedTables) {
         const QString name = QLatin1String(table);
         // A table this database never had holds no rows.
-        const bool exists =
-            !tx.rawQuery("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?", {name})
-                 .isEmpty();
+        const bool exists = tx.tableExists(name);
         const double count =
             exists ? toDouble(tx.scalar(QStringLiteral("SELECT COUNT(*) AS c FROM ") + name)) : 0;
         snapshot.insert(QStringLiteral("count:") + name, count);

@@ -8,6 +8,7 @@
 #include "records/sync_tables.h"
 #include "support/errors.h"
 #include "support/identifiers.h"
+#include "support/logging.h"
 #include "support/values.h"
 
 #include <QDebug>
@@ -29,12 +30,6 @@ constexpr SyncColumn kSyncColumns[] = {
     {"updated_at", "TEXT"},
 };
 
-bool tableExists(const SqlExecutor& db, const QString& table) {
-    return !db.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?"),
-                      {table})
-                .isNull();
-}
-
 // Index and trigger failures leave the table usable; they are logged only.
 void tolerate(const SqlExecutor& db, const QString& sql) {
     try {
@@ -43,7 +38,7 @@ void tolerate(const SqlExecutor& db, const QString& sql) {
         if (error.isStorageFailure()) {
             throw;
         }
-        qWarning().noquote() << "Cloud schema step: skipped -" << error.message();
+        qCWarning(lcCloud).noquote() << "Cloud schema step: skipped -" << error.message();
     }
 }
 
@@ -69,7 +64,7 @@ std::optional<QString> FullTenantSyncService::_primaryKey(const QString& table) 
         }
     }
     const auto db = AppDatabase::instance().db();
-    if (!fullSyncTables().contains(table) || !tableExists(db, table)) {
+    if (!fullSyncTables().contains(table) || !db.tableExists(table)) {
         return std::nullopt;
     }
     const Rows columns =
@@ -99,14 +94,9 @@ std::optional<QString> FullTenantSyncService::_primaryKey(const QString& table) 
 }
 
 QSet<QString> FullTenantSyncService::_columns(const QString& table) const {
-    QSet<QString> names;
-    for (const Row& column : AppDatabase::instance().rawQuery(
-             QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)))) {
-        const QString name = toText(column.value("name"));
-        if (!name.isEmpty()) {
-            names.insert(name);
-        }
-    }
+    const QStringList columns = AppDatabase::instance().db().columnsOf(table);
+    QSet<QString> names(columns.begin(), columns.end());
+    names.remove(QString());
     return names;
 }
 

@@ -10,6 +10,7 @@
 #include "records/sync_tables.h"
 #include "support/errors.h"
 #include "support/identifiers.h"
+#include "support/logging.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -302,7 +303,8 @@ void FullTenantSyncService::markFailed(qint64 queueId, const QString& table, qin
                              .arg(quoteIdentifier(table), quoteIdentifier(*key)),
                          {text, recordId});
         } catch (const DbError& error) {
-            qWarning().noquote() << "Cloud upload: row state not recorded -" << error.message();
+            qCWarning(lcCloud).noquote()
+                << "Cloud upload: row state not recorded -" << error.message();
         }
     });
 }

@@ -614,8 +614,7 @@ void setInboxStatus(Transaction& tx, qint64 id, const Verdict& verdict) {
 // finds every pulled movement in its item's figure. A synced item stays
 // synced, since the figure is local.
 void refreshItemQuantities(Transaction& tx, const QString& branch, const QSet<qint64>& items) {
-    if (items.isEmpty() ||
-        !BranchContextService::_tableExists(tx, QStringLiteral("branch_item_stocks"))) {
+    if (items.isEmpty() || !tx.tableExists(QStringLiteral("branch_item_stocks"))) {
         return;
     }
     Json ids = Json::array();

@@ -178,7 +178,7 @@ void BranchContextService::prepareLocalSchema() const {
                  branch.isActive ? 1 : 0});
         }
         for (const QString& table : branchScopedTables()) {
-            if (_tableExists(tx, table)) {
+            if (tx.tableExists(table)) {
                 prepareBranchScopedTable(tx, table, homeBranchId);
             }
         }
@@ -206,7 +206,7 @@ void BranchContextService::prepareLocalSchema() const {
         _installStockMovementTrigger(tx);
         // Every writer asks the outbox for the open entry of its row; without
         // this index each ask scans all pending entries.
-        if (_tableExists(tx, QStringLiteral("sync_queue"))) {
+        if (tx.tableExists(QStringLiteral("sync_queue"))) {
             tx.execute(
                 QStringLiteral("CREATE INDEX IF NOT EXISTS idx_sync_queue_table_record ON "
                                "sync_queue (table_name, record_id, id)"));
@@ -244,7 +244,7 @@ void BranchContextService::prepareBranchScopedTable(const SqlExecutor& db, const
 }
 
 void BranchContextService::_installStockMovementTrigger(const SqlExecutor& db) const {
-    if (!_tableExists(db, QStringLiteral("inventory_movements"))) {
+    if (!db.tableExists(QStringLiteral("inventory_movements"))) {
         return;
     }
     // A blank branch counts as none, as the default trigger that stamps the
@@ -278,7 +278,7 @@ END
 
 void BranchContextService::_seedLegacyStockIfNeeded(const SqlExecutor& db,
                                                     const QString& homeBranchId) const {
-    if (!_tableExists(db, QStringLiteral("items")) ||
+    if (!db.tableExists(QStringLiteral("items")) ||
         !db.scalar(QStringLiteral("SELECT 1 FROM branch_item_stocks LIMIT 1")).isNull()) {
         return;
     }
@@ -300,8 +300,8 @@ void BranchContextService::_refreshItemQuantityCache(const QString& branchId) co
 // is read through ix_branch_item_stocks_item (item, branch), in item order, so
 // nothing is gathered into a temporary table first.
 void BranchContextService::refreshItemQuantityCacheTx(Transaction& tx, const QString& branchId) {
-    if (!_tableExists(tx, QStringLiteral("items")) ||
-        !_tableExists(tx, QStringLiteral("branch_item_stocks"))) {
+    if (!tx.tableExists(QStringLiteral("items")) ||
+        !tx.tableExists(QStringLiteral("branch_item_stocks"))) {
         return;
     }
     tx.rawUpdate(QStringLiteral("UPDATE items SET quantity = COALESCE((SELECT SUM(b.quantity) "
@@ -428,18 +428,9 @@ QStringList BranchContextService::userBranchIds(qint64 userId) const {
     return ids;
 }
 
-bool BranchContextService::_tableExists(const SqlExecutor& db, const QString& table) {
-    return !db.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? "
-                                     "LIMIT 1"),
-                      {table})
-                .isNull();
-}
-
 bool BranchContextService::_columnExists(const SqlExecutor& db, const QString& table,
                                          const QString& column) {
-    return !db.scalar(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ? LIMIT 1"),
-                      {table, column})
-                .isNull();
+    return db.columnsOf(table).contains(column);
 }
 
 QString BranchContextService::_readConfig(const QString& key) const {

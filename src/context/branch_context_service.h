@@ -60,7 +60,6 @@ public:
     static void refreshItemQuantityCacheTx(Transaction& tx, const QString& branchId);
     void _seedLegacyStockIfNeeded(const SqlExecutor& db, const QString& homeBranchId) const;
     void _installStockMovementTrigger(const SqlExecutor& db) const;
-    static bool _tableExists(const SqlExecutor& db, const QString& table);
     static bool _columnExists(const SqlExecutor& db, const QString& table, const QString& column);
     QString _readConfig(const QString& key) const;
     void _writeConfig(const QString& key, const QString& value) const;

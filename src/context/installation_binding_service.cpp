@@ -3,6 +3,7 @@
 #include "context/context_texts.h"
 #include "support/errors.h"
 #include "support/files.h"
+#include "support/logging.h"
 
 #include <QDebug>
 #include <QDir>
@@ -188,15 +189,15 @@ std::optional<PharmacyTenantBinding> InstallationBindingService::_loadBinding() 
     try {
         const std::optional<PharmacyTenantBinding> binding = readBindingFile(path);
         if (binding && !binding->isValid()) {
-            qWarning().noquote() << "Installation binding" << path
-                                 << "is not usable:" << binding->problem();
+            qCWarning(lcContext).noquote()
+                << "Installation binding" << path << "is not usable:" << binding->problem();
             return std::nullopt;
         }
         return binding;
     } catch (const ArgumentError& refused) {
         // A refused file leaves the installation unbound; the start-up then
         // says "Tenant is not provisioned".
-        qWarning().noquote() << "Installation binding refused:" << refused.message();
+        qCWarning(lcContext).noquote() << "Installation binding refused:" << refused.message();
         return std::nullopt;
     }
 }
@@ -231,11 +232,12 @@ QString storedInstallationId(const QString& path) {
         if (isInstallationId(stored)) {
             return stored;
         }
-        qWarning().noquote() << "Installation id in" << path << "is not 64 lower-case hex digits"
-                             << "(" << bytes->size() << "bytes ); a new one is made";
+        qCWarning(lcContext).noquote()
+            << "Installation id in" << path << "is not 64 lower-case hex digits"
+            << "(" << bytes->size() << "bytes ); a new one is made";
     } catch (const ArgumentError& refused) {
-        qWarning().noquote() << "Installation id refused:" << refused.message()
-                             << "- a new one is made";
+        qCWarning(lcContext).noquote()
+            << "Installation id refused:" << refused.message() << "- a new one is made";
     }
     return {};
 }

@@ -157,12 +157,8 @@ QList<ProvisionedCustomerAccount> CustomerAccountService::provision(
     // Only the customer row is queued; the password never leaves this call
     // but in its result.
     for (const qint64 id : changedCustomers) {
-        try {
-            SyncService::instance().enqueueTableRow(QStringLiteral("customers"), id,
-                                                    QStringLiteral("update"));
-        } catch (const std::exception& error) {
-            qWarning().noquote() << "Customer" << id << "not queued:" << error.what();
-        }
+        SyncService::instance().queueAfterCommit(QStringLiteral("customers"), id,
+                                                 QStringLiteral("update"));
     }
     return made;
 }

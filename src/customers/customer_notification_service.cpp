@@ -21,16 +21,6 @@ const QString kTable = QStringLiteral("customer_notifications");
 constexpr int kCatchUpBatch = 1000;
 constexpr int kListLimit = 100;
 
-// The row has committed; a failure to queue it must not look like a failed
-// write. The full transfer queues unsynchronised rows again.
-void queueQuietly(qint64 id, const QString& operation) {
-    try {
-        SyncService::instance().enqueueTableRow(kTable, id, operation);
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "Customer notification" << id << "not queued:" << error.what();
-    }
-}
-
 // Only the customer himself, or staff who review payments, may read a
 // customer's notifications or mark them read.
 void requireReader(qint64 customerId) {
@@ -105,7 +95,7 @@ std::optional<qint64> CustomerNotificationService::create(
     const CreatedNotification created = AppDatabase::instance().db().transaction(
         [&](Transaction& tx) { return createTx(tx, notification); });
     if (created.inserted && created.id) {
-        queueQuietly(*created.id, QStringLiteral("insert"));
+        SyncService::instance().queueAfterCommit(kTable, *created.id, QStringLiteral("insert"));
     }
     return created.id;
 }
@@ -175,7 +165,7 @@ int CustomerNotificationService::ensureSalesInvoiceNotifications(qint64 customer
         return count;
     });
     for (const qint64 id : inserted) {
-        queueQuietly(id, QStringLiteral("insert"));
+        SyncService::instance().queueAfterCommit(kTable, id, QStringLiteral("insert"));
     }
     return created;
 }
@@ -211,7 +201,7 @@ void CustomerNotificationService::markAllRead(qint64 customerId) const {
     for (const Row& row : pending) {
         const qint64 id = toInt(row.value("id"));
         if (id >= 1) {
-            queueQuietly(id, QStringLiteral("update"));
+            SyncService::instance().queueAfterCommit(kTable, id, QStringLiteral("update"));
         }
     }
 }

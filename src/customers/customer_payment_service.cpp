@@ -72,14 +72,6 @@ QString keepAttachment(const QString& path) {
     }
 }
 
-void queueQuietly(const QString& table, qint64 id, const QString& operation) {
-    try {
-        SyncService::instance().enqueueTableRow(table, id, operation);
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "Row" << id << "of" << table << "not queued:" << error.what();
-    }
-}
-
 }  // namespace
 
 CustomerPaymentService& CustomerPaymentService::instance() {
@@ -150,10 +142,11 @@ qint64 CustomerPaymentService::createConfirmation(qint64 customerId, const QStri
         }
         throw;
     }
-    queueQuietly(QStringLiteral("customer_payment_confirmations"), id, QStringLiteral("insert"));
+    SyncService::instance().queueAfterCommit(QStringLiteral("customer_payment_confirmations"), id,
+                                             QStringLiteral("insert"));
     if (notification.inserted && notification.id) {
-        queueQuietly(QStringLiteral("customer_notifications"), *notification.id,
-                     QStringLiteral("insert"));
+        SyncService::instance().queueAfterCommit(QStringLiteral("customer_notifications"),
+                                                 *notification.id, QStringLiteral("insert"));
     }
     return id;
 }

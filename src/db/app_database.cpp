@@ -6,6 +6,7 @@
 #include "db/startup_steps.h"
 #include "support/errors.h"
 #include "support/files.h"
+#include "support/logging.h"
 #include "support/values.h"
 
 #include <QDebug>
@@ -74,8 +75,8 @@ public:
             _db.execute(QStringLiteral("PRAGMA synchronous = FULL"));
         } catch (const AppError& error) {
             // Only a closed connection refuses it, and nothing commits on that.
-            qWarning().noquote() << "Database start-up: synchronous not restored:"
-                                 << error.message();
+            qCWarning(lcDb).noquote()
+                << "Database start-up: synchronous not restored:" << error.message();
         }
     }
     SchemaStepsWithoutSyncs(const SchemaStepsWithoutSyncs&) = delete;
@@ -186,18 +187,24 @@ void AppDatabase::init(const StartupInputs& inputs) {
     // threads' reads still go to readers, and their writes wait until the end.
     const auto startup = connections();
     std::lock_guard startupWrites(startup->writerLock());
+    // A fresh copy of the template is probed whatever it says of itself.
+    const bool probe = QFile::exists(marker) || !schemaMarkIsCurrent(handle);
     {
         SchemaStepsWithoutSyncs unsynced(handle);
-        ensureOnlineOfflineSchema(handle);
-        ensurePerformanceIndexes(handle);
+        if (probe) {
+            ensureOnlineOfflineSchema(handle);
+            ensurePerformanceIndexes(handle);
+        } else {
+            runDataBackfills(handle);
+        }
     }
     if (QFile::exists(marker)) {
         // The emptying records itself in the same transaction, so a marker
         // beside a database that says it was emptied is stale (a database
         // restored into the folder after a failed first start).
         if (templateWasEmptied(handle)) {
-            qWarning().noquote() << "Database start-up: stale marker" << marker
-                                 << "beside an emptied database; nothing is deleted";
+            qCWarning(lcDb).noquote() << "Database start-up: stale marker" << marker
+                                      << "beside an emptied database; nothing is deleted";
         } else {
             emptyTemplateTables(handle);
         }
@@ -212,7 +219,15 @@ void AppDatabase::init(const StartupInputs& inputs) {
         inputs.seedAccessRows(handle);
     }
     runLightHousekeeping(handle);
-    ensureItemArchiveGuard(handle);
+    if (probe) {
+        ensureItemArchiveGuard(handle);
+        recordSchemaMark(handle);
+    }
+    _probingStepsRun.store(probe ? kProbingSteps : 0);
+}
+
+int AppDatabase::probingStepsRun() const {
+    return _probingStepsRun.load();
 }
 
 void AppDatabase::close() {

@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -63,6 +64,10 @@ public:
     DatabaseHandle db() const;
 
     bool isOpen() const;
+    // How many probing steps (schema, indexes, item guard) the last init ran:
+    // all of them, or none when the database carried this program's schema mark.
+    int probingStepsRun() const;
+    static constexpr int kProbingSteps = 3;
     // The full path of wexa_pharmacy.db once init has passed that step, else empty.
     QString databasePath() const;
 
@@ -78,6 +83,7 @@ private:
     std::shared_ptr<Connections> connections() const;
 
     QMutex _initMutex;
+    std::atomic<int> _probingStepsRun{0};
     mutable QMutex _stateMutex;
     std::shared_ptr<Connections> _connections;
     QString _path;

@@ -185,6 +185,7 @@ void Connection::close() {
     sqlite3_close_v2(_db);
     _db = nullptr;
     _inTransaction = false;
+    _schemaVersion = -1;
 }
 
 bool Connection::isOpen() const {
@@ -204,8 +205,7 @@ void Connection::fail(const QString& context) const {
     // too (SQLITE_IOERR_WRITE, not SQLITE_IOERR); DbError keeps the primary one
     // apart, or a failing disk would not count as a storage failure.
     const int extended = sqlite3_extended_errcode(_db);
-    throw DbError(extended & 0xff, extended,
-                  context.isEmpty() ? message : message + QStringLiteral(" (") + context + ')');
+    throw DbError(extended & 0xff, extended, message, context);
 }
 
 void Connection::clearCache() {
@@ -433,6 +433,57 @@ bool Connection::runIfPlainRead(const QString& sql, const QVariantList& args, bo
     return true;
 }
 
+void Connection::refreshSchemaLocked() {
+    requireOpen();
+    const Rows rows = runLocked(QStringLiteral("PRAGMA schema_version"), {}, true, nullptr).rows;
+    const qint64 version = rows.isEmpty() ? -1 : rows.first().valueAt(0).toLongLong();
+    if (version != _schemaVersion) {
+        _schemaVersion = version;
+        _tables.reset();
+        _columns.clear();
+    }
+}
+
+bool Connection::tableExists(const QString& table) {
+    std::lock_guard lock(_mutex);
+    refreshSchemaLocked();
+    if (!_tables) {
+        ++_schemaQueries;
+        QSet<QString> names;
+        for (const Row& row :
+             runLocked(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"), {},
+                       true, nullptr)
+                 .rows) {
+            names.insert(row.valueAt(0).toString());
+        }
+        _tables = std::move(names);
+    }
+    return _tables->contains(table);
+}
+
+QStringList Connection::columnsOf(const QString& table) {
+    std::lock_guard lock(_mutex);
+    refreshSchemaLocked();
+    const auto found = _columns.constFind(table);
+    if (found != _columns.constEnd()) {
+        return *found;
+    }
+    ++_schemaQueries;
+    QStringList names;
+    for (const Row& row :
+         runLocked(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}, true, nullptr)
+             .rows) {
+        names.append(row.valueAt(0).toString());
+    }
+    _columns.insert(table, names);
+    return names;
+}
+
+int Connection::schemaQueries() const {
+    std::lock_guard lock(_mutex);
+    return _schemaQueries;
+}
+
 void Connection::beginTransaction(bool immediate) {
     std::lock_guard lock(_mutex);
     requireOpen();
@@ -453,6 +504,9 @@ void Connection::commitTransaction() {
 void Connection::rollbackTransactionQuietly() {
     std::lock_guard lock(_mutex);
     _inTransaction = false;
+    // A schema change rolled back may have been cached under a version that
+    // a later change reaches again.
+    _schemaVersion = -1;
     if (_db != nullptr && !sqlite3_get_autocommit(_db)) {
         sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
@@ -575,6 +629,33 @@ Connection::Result Connections::read(const QString& sql, const QVariantList& arg
     std::lock_guard lock(_writerLock);
     requireOpen();
     return _writer->run(sql, args, true, ownTransaction ? nullptr : cancellation);
+}
+
+template <class Look>
+auto Connections::lookUpSchema(Look&& look) {
+    requireOpen();
+    if (!_readerPath.isEmpty() && !_writerLock.heldByCurrentThread()) {
+        auto reader = takeReader();
+        try {
+            auto answer = look(*reader);
+            giveBack(std::move(reader));
+            return answer;
+        } catch (...) {
+            giveBack(std::move(reader));
+            throw;
+        }
+    }
+    std::lock_guard lock(_writerLock);
+    requireOpen();
+    return look(*_writer);
+}
+
+bool Connections::tableExists(const QString& table) {
+    return lookUpSchema([&](Connection& connection) { return connection.tableExists(table); });
+}
+
+QStringList Connections::columnsOf(const QString& table) {
+    return lookUpSchema([&](Connection& connection) { return connection.columnsOf(table); });
 }
 
 void Connections::close() {

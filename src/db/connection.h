@@ -4,6 +4,7 @@
 #include "support/row.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -14,6 +15,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -65,6 +67,14 @@ public:
     void commitTransaction();
     void rollbackTransactionQuietly();
 
+    // The schema as this connection sees it, cached until its schema version
+    // changes: whether a table of exactly that name exists, and a table's
+    // column names in their order (empty when it does not exist).
+    bool tableExists(const QString& table);
+    QStringList columnsOf(const QString& table);
+    // Schema look-ups answered by a query rather than the cache, for tests.
+    int schemaQueries() const;
+
     // What the statement cache holds, for tests and diagnostics.
     bool isCached(const QString& sql) const;
     int cachedStatementCount() const;
@@ -86,6 +96,7 @@ private:
     [[noreturn]] void fail(const QString& context) const;
     void requireOpen() const;
     void clearCache();
+    void refreshSchemaLocked();
 
     sqlite3* _db = nullptr;
     mutable std::mutex _mutex;
@@ -94,6 +105,10 @@ private:
     std::list<std::unique_ptr<Cached>> _recent;
     QHash<QString, std::list<std::unique_ptr<Cached>>::iterator> _cache;
     bool _inTransaction = false;
+    qint64 _schemaVersion = -1;
+    std::optional<QSet<QString>> _tables;
+    QHash<QString, QStringList> _columns;
+    int _schemaQueries = 0;
 };
 
 // The writer's lock: recursive for the thread that holds it, and granted to
@@ -133,6 +148,9 @@ public:
     Connection::Result read(const QString& sql, const QVariantList& args,
                             const ReadCancellation* cancellation);
     Connection::Result write(const QString& sql, const QVariantList& args, bool wantRows);
+    // On the connection a read made now would use.
+    bool tableExists(const QString& table);
+    QStringList columnsOf(const QString& table);
     // For a Transaction, which holds the writer lock already.
     Connection& writer() { return *_writer; }
     // A reader lent for a while (a read snapshot), or null when this database
@@ -148,6 +166,9 @@ public:
 
 private:
     std::unique_ptr<Connection> takeReader();
+    // On a reader, or on the writer for the thread that holds its lock.
+    template <class Look>
+    auto lookUpSchema(Look&& look);
     void giveBack(std::unique_ptr<Connection> reader);
     void requireOpen() const;
 

@@ -3,6 +3,7 @@
 #include "db/sql_executor.h"
 #include "support/errors.h"
 #include "support/files.h"
+#include "support/logging.h"
 #include "support/values.h"
 
 #include <QDebug>
@@ -49,8 +50,8 @@ void removeFile(const QString& path, const char* why) {
     if (size < 0) {
         return;
     }
-    qWarning().noquote() << "Database start-up: removing" << path << "(" << size << "bytes," << why
-                         << ")";
+    qCWarning(lcDb).noquote() << "Database start-up: removing" << path << "(" << size << "bytes,"
+                              << why << ")";
     if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
         throw StateError(QStringLiteral("Cannot remove %1: %2").arg(path, systemReason(errno)));
     }
@@ -86,18 +87,15 @@ void prepareDatabaseFile(const QString& path, const QString& marker,
     writeFileAtomically(marker, QByteArrayLiteral("template copy waiting to be emptied\n"));
     removeLeftovers(path, marker);
     if (!writeNewFileAtomically(path, bytes)) {
-        qWarning().noquote() << "Database start-up:" << path
-                             << "was created by another process; it is kept";
+        qCWarning(lcDb).noquote() << "Database start-up:" << path
+                                  << "was created by another process; it is kept";
     }
 }
 
 bool templateWasEmptied(const DatabaseHandle& db) {
-    const bool hasConfig =
-        toInt(db.scalar(QStringLiteral(
-            "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'app_config'"))) >
-        0;
-    return hasConfig && toInt(db.scalar(QStringLiteral("SELECT COUNT(*) FROM app_config WHERE key "
-                                                       "= 'tenant_template_cleared_at'"))) > 0;
+    return db.tableExists(QStringLiteral("app_config")) &&
+           toInt(db.scalar(QStringLiteral("SELECT COUNT(*) FROM app_config WHERE key "
+                                          "= 'tenant_template_cleared_at'"))) > 0;
 }
 
 }  // namespace wexa

@@ -43,14 +43,14 @@ void ensureCompanyRows(const DatabaseHandle& db, const RuntimeIdentity& identity
         "INSERT INTO companies (id, group_id, name, code, notes, is_active) "
         "SELECT 1, 1, ?, ?, ?, 1 WHERE NOT EXISTS (SELECT 1 FROM companies WHERE id = 1)",
         {identity.companyName, identity.tenantId, companyNote});
-    db.rawUpdate(
-        "UPDATE company_groups SET name = ?1, code = ?2, notes = ?3 WHERE id = 1 "
-        "AND (name IS NOT ?1 OR code IS NOT ?2 OR notes IS NOT ?3)",
-        {identity.companyName, identity.tenantId, groupNote});
-    db.rawUpdate(
-        "UPDATE companies SET name = ?1, code = ?2, notes = ?3 WHERE id = 1 "
-        "AND (name IS NOT ?1 OR code IS NOT ?2 OR notes IS NOT ?3)",
-        {identity.companyName, identity.tenantId, companyNote});
+    db.updateIfChanged(
+        QStringLiteral("company_groups"),
+        Row{{"name", identity.companyName}, {"code", identity.tenantId}, {"notes", groupNote}},
+        QStringLiteral("id = 1"));
+    db.updateIfChanged(
+        QStringLiteral("companies"),
+        Row{{"name", identity.companyName}, {"code", identity.tenantId}, {"notes", companyNote}},
+        QStringLiteral("id = 1"));
 }
 
 // The year of the first start; later changes to the row are the user's.

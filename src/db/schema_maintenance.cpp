@@ -5,9 +5,11 @@
 #include "db/startup_steps.h"
 #include "support/errors.h"
 #include "support/identifiers.h"
+#include "support/logging.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QHash>
 
@@ -102,8 +104,8 @@ void skipUnlessStorageFailure(const QString& what, const DbError& error) {
         throw error;
     }
     // SQLite's message already names the statement.
-    qWarning().noquote() << "Database start-up: skipped" << what << "- SQLite error" << error.code()
-                         << error.message();
+    qCWarning(lcDb).noquote() << "Database start-up: skipped" << what << "- SQLite error"
+                              << error.code() << error.message();
 }
 
 void runTolerating(const SqlExecutor& db, const QString& sql) {
@@ -220,10 +222,10 @@ QString itemArchiveGuardSql(const QList<ItemReference>& references,
 }
 
 void deleteTemplateRows(const SqlExecutor& db) {
-    const bool hasSequence = tableExists(db, QStringLiteral("sqlite_sequence"));
+    const bool hasSequence = db.tableExists(QStringLiteral("sqlite_sequence"));
     for (const char* name : kTemplateTablesToEmpty) {
         const QString table = QString::fromLatin1(name);
-        if (!tableExists(db, table)) {
+        if (!db.tableExists(table)) {
             continue;
         }
         db.execute(QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(table)));
@@ -233,7 +235,7 @@ void deleteTemplateRows(const SqlExecutor& db) {
     }
     // Emptying the notifications marked their invoices for a check; the
     // invoices are gone with them.
-    if (tableExists(db, kNotificationChecksTable)) {
+    if (db.tableExists(kNotificationChecksTable)) {
         db.execute(QStringLiteral("DELETE FROM %1").arg(kNotificationChecksTable));
     }
     db.execute(QStringLiteral("INSERT OR REPLACE INTO app_config (key, value) VALUES (?, ?)"),
@@ -280,7 +282,7 @@ const QStringList& synchronisedTables() {
 void ensureSyncDirtyTriggers(const SqlExecutor& db) {
     const QHash<QString, QString> stored = storedTriggers(db);
     for (const QString& table : synchronisedTables()) {
-        const QStringList columns = tableColumns(db, table);
+        const QStringList columns = db.columnsOf(table);
         if (!columns.contains(QStringLiteral("id")) ||
             !columns.contains(QStringLiteral("sync_status"))) {
             continue;
@@ -308,31 +310,14 @@ void emptyTemplateTables(const DatabaseHandle& db) {
     // Foreign keys are off so that rows the kept tables point at can go; the
     // whole emptying is one transaction, so a stop leaves the copy as it was
     // and the next start (the fresh-copy marker is still there) begins again.
-    db.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
-    std::exception_ptr failure;
-    try {
-        db.transaction([](Transaction& tx) {
-            // Should a template ever carry the item guard, it would archive
-            // referenced items instead of emptying them; it is rebuilt later
-            // in the same start.
-            tx.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1")
-                           .arg(quoteIdentifier(kItemArchiveGuard)));
-            deleteTemplateRows(tx);
-        });
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    try {
-        db.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
-    } catch (const AppError& error) {
-        if (!failure) {
-            throw;
-        }
-        qWarning().noquote() << "Database start-up: foreign keys not restored:" << error.message();
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    db.transactionWithoutForeignKeys([](Transaction& tx) {
+        // Should a template ever carry the item guard, it would archive
+        // referenced items instead of emptying them; it is rebuilt later
+        // in the same start.
+        tx.execute(
+            QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteIdentifier(kItemArchiveGuard)));
+        deleteTemplateRows(tx);
+    });
 }
 
 void runLightHousekeeping(const DatabaseHandle& db) {
@@ -342,8 +327,71 @@ void runLightHousekeeping(const DatabaseHandle& db) {
     runTolerating(db, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
 }
 
+namespace {
+
+const QString kSchemaMarkKey = QStringLiteral("local_schema_mark");
+
+}  // namespace
+
+QString schemaMark() {
+    static const QString mark = [] {
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        const auto add = [&](const QString& text) {
+            digest.addData(text.toUtf8());
+            digest.addData(QByteArrayView("\n"));
+        };
+        const SchemaDeclarations& declared = declaredSchema();
+        for (const NewTable& table : declared.tables) {
+            add(table.name);
+            for (const ColumnDeclaration& column : table.columns) {
+                add(column.name + ' ' + column.declaration);
+            }
+            for (const QString& constraint : table.constraints) {
+                add(constraint);
+            }
+        }
+        for (const TableColumns& added : declared.addedColumns) {
+            add(added.table);
+            for (const ColumnDeclaration& column : added.columns) {
+                add(column.name + ' ' + column.declaration);
+            }
+        }
+        for (const IndexDeclaration& index : declared.indexes) {
+            add(createIndexSql(index));
+        }
+        for (const IndexDeclaration& index : kPerformanceIndexes) {
+            add(createIndexSql(index));
+        }
+        return QString::number(kSchemaStepsVersion) + QLatin1Char(':') +
+               QString::fromLatin1(digest.result().toHex().left(16));
+    }();
+    return mark;
+}
+
+bool schemaMarkIsCurrent(const DatabaseHandle& db) {
+    if (!db.tableExists(QStringLiteral("app_config"))) {
+        return false;
+    }
+    return toText(db.scalar(QStringLiteral("SELECT value FROM app_config WHERE key = ?"),
+                            {kSchemaMarkKey})) == schemaMark();
+}
+
+void recordSchemaMark(const DatabaseHandle& db) {
+    if (!db.tableExists(QStringLiteral("app_config"))) {
+        return;
+    }
+    db.execute(QStringLiteral("INSERT OR REPLACE INTO app_config (key, value) VALUES (?, ?)"),
+               {kSchemaMarkKey, schemaMark()});
+}
+
+void clearSchemaMarkTx(Transaction& tx) {
+    if (tx.tableExists(QStringLiteral("app_config"))) {
+        tx.execute(QStringLiteral("DELETE FROM app_config WHERE key = ?"), {kSchemaMarkKey});
+    }
+}
+
 void ensureItemArchiveGuard(const DatabaseHandle& db) {
-    const QStringList itemColumns = tableColumns(db, kItemsTable);
+    const QStringList itemColumns = db.columnsOf(kItemsTable);
     if (!itemColumns.contains(QStringLiteral("id")) ||
         !itemColumns.contains(QStringLiteral("is_active"))) {
         return;

@@ -701,7 +701,7 @@ QStringList notificationCheckTriggers() {
 }
 
 void backfillSalesInvoiceNotifications(const DatabaseHandle& db) {
-    if (!tableExists(db, kNotificationChecksTable)) {
+    if (!db.tableExists(kNotificationChecksTable)) {
         // Before the triggers existed anything may be missing: check it all once.
         db.transaction([](Transaction& tx) {
             tx.execute(QStringLiteral("CREATE TABLE %1 (invoice_id INTEGER PRIMARY KEY)")
@@ -776,22 +776,6 @@ const SchemaDeclarations& declaredSchema() {
     return declared;
 }
 
-bool tableExists(const SqlExecutor& db, const QString& table) {
-    return !db.rawQuery(QStringLiteral(
-                            "SELECT name FROM sqlite_master WHERE type='table' AND name=? LIMIT 1"),
-                        {table})
-                .isEmpty();
-}
-
-QStringList tableColumns(const SqlExecutor& db, const QString& table) {
-    QStringList names;
-    const Rows rows = db.rawQuery(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
-    for (const Row& row : rows) {
-        names.append(toText(row.valueAt(0)));
-    }
-    return names;
-}
-
 bool sameColumnName(const QString& a, const QString& b) {
     if (a.size() != b.size()) {
         return false;
@@ -808,7 +792,7 @@ bool sameColumnName(const QString& a, const QString& b) {
 }
 
 bool columnExists(const SqlExecutor& db, const QString& table, const QString& column) {
-    const QStringList present = tableColumns(db, table);
+    const QStringList present = db.columnsOf(table);
     return std::any_of(present.begin(), present.end(),
                        [&](const QString& name) { return sameColumnName(name, column); });
 }
@@ -816,7 +800,7 @@ bool columnExists(const SqlExecutor& db, const QString& table, const QString& co
 QStringList ensureColumns(const SqlExecutor& db, const QString& table,
                           const ColumnDeclarations& columns) {
     const QString quotedTable = quoteIdentifier(table);
-    QStringList present = tableColumns(db, table);
+    QStringList present = db.columnsOf(table);
     QStringList added;
     for (const ColumnDeclaration& column : columns) {
         const bool found = std::any_of(present.begin(), present.end(), [&](const QString& name) {
@@ -890,12 +874,19 @@ void ensureOnlineOfflineSchema(const DatabaseHandle& db) {
     backfillSalesInvoiceNotifications(db);
 
     for (const QString& table : synchronisedTables()) {
-        if (tableExists(db, table)) {
+        if (db.tableExists(table)) {
             ensureColumns(db, table, syncColumns());
         }
     }
 
     ensureSyncDirtyTriggers(db);
+}
+
+void runDataBackfills(const DatabaseHandle& db) {
+    for (const LineBackfill& backfill : lineBackfills()) {
+        backfillLines(db, backfill);
+    }
+    backfillSalesInvoiceNotifications(db);
 }
 
 }  // namespace wexa

@@ -61,12 +61,6 @@ const SchemaDeclarations& declaredSchema();
 // CREATE [UNIQUE] INDEX IF NOT EXISTS for the declaration.
 QString createIndexSql(const IndexDeclaration& index);
 
-// Whether sqlite_master holds a table of exactly that name.
-bool tableExists(const SqlExecutor& db, const QString& table);
-
-// The table's column names in their order; empty when the table does not exist.
-QStringList tableColumns(const SqlExecutor& db, const QString& table);
-
 // Whether two names denote the same column. SQLite ignores the case of ASCII
 // letters in column names (and only of those), so this does too.
 bool sameColumnName(const QString& a, const QString& b);

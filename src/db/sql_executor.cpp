@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "support/errors.h"
 #include "support/identifiers.h"
+#include "support/logging.h"
 
 namespace wexa {
 
@@ -65,6 +66,20 @@ int SqlExecutor::rawDelete(const QString& sql, const QVariantList& args) const {
 QVariant SqlExecutor::scalar(const QString& sql, const QVariantList& args) const {
     const Rows rows = rawQuery(sql, args);
     return rows.isEmpty() || rows.first().isEmpty() ? QVariant() : rows.first().valueAt(0);
+}
+
+bool SqlExecutor::tableExists(const QString& table) const {
+    if (_pinnedReader != nullptr) {
+        return _pinnedReader->tableExists(table);
+    }
+    return _onWriter ? _connections->writer().tableExists(table) : _connections->tableExists(table);
+}
+
+QStringList SqlExecutor::columnsOf(const QString& table) const {
+    if (_pinnedReader != nullptr) {
+        return _pinnedReader->columnsOf(table);
+    }
+    return _onWriter ? _connections->writer().columnsOf(table) : _connections->columnsOf(table);
 }
 
 qint64 SqlExecutor::insert(const QString& table, const Row& values, ConflictRule rule) const {
@@ -134,6 +149,36 @@ int SqlExecutor::update(const QString& table, const Row& values, const QString& 
     return rawUpdate(sql, args);
 }
 
+int SqlExecutor::updateIfChanged(const QString& table, const Row& values, const QString& where,
+                                 const QVariantList& whereArgs, const QString& touch) const {
+    if (values.isEmpty()) {
+        throw ArgumentError(QStringLiteral("An update needs at least one column"));
+    }
+    // The values are numbered first, so each is bound once and named again in
+    // the comparison; the WHERE clause's own ? take the numbers after them.
+    QStringList sets;
+    QStringList differences;
+    QVariantList args;
+    for (const auto& [column, value] : values) {
+        args.append(value);
+        const QString name = quoteIdentifier(column);
+        const QString parameter = QStringLiteral("?%1").arg(args.size());
+        sets.append(name + QLatin1Char('=') + parameter);
+        differences.append(name + QStringLiteral(" IS NOT ") + parameter);
+    }
+    if (!touch.isEmpty()) {
+        sets.append(touch);
+    }
+    QString sql =
+        QStringLiteral("UPDATE %1 SET %2 WHERE ").arg(quoteIdentifier(table), sets.join(','));
+    if (!where.isEmpty()) {
+        sql += QLatin1Char('(') + where + QStringLiteral(") AND ");
+    }
+    sql += QLatin1Char('(') + differences.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    args.append(whereArgs);
+    return rawUpdate(sql, args);
+}
+
 int SqlExecutor::remove(const QString& table, const QString& where,
                         const QVariantList& whereArgs) const {
     QString sql = QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(table));
@@ -180,6 +225,36 @@ void Transaction::commit() {
     // A failed COMMIT leaves the transaction open; the destructor rolls it back.
     _connections->writer().commitTransaction();
     _finished = true;
+}
+
+ForeignKeysOff::ForeignKeysOff(std::shared_ptr<Connections> connections)
+    : _connections(std::move(connections)) {
+    if (!_connections->isOpen()) {
+        throw StateError(QStringLiteral("Database has not been initialized"));
+    }
+    _connections->writerLock().lock();
+    try {
+        _connections->writer().run(QStringLiteral("PRAGMA foreign_keys = OFF"), {}, false);
+    } catch (...) {
+        _connections->writerLock().unlock();
+        throw;
+    }
+}
+
+ForeignKeysOff::~ForeignKeysOff() {
+    if (!_restored) {
+        try {
+            _connections->writer().run(QStringLiteral("PRAGMA foreign_keys = ON"), {}, false);
+        } catch (const std::exception& error) {
+            qCWarning(lcDb).noquote() << "foreign keys not restored:" << error.what();
+        }
+    }
+    _connections->writerLock().unlock();
+}
+
+void ForeignKeysOff::restore() {
+    _connections->writer().run(QStringLiteral("PRAGMA foreign_keys = ON"), {}, false);
+    _restored = true;
 }
 
 ReadSnapshot::ReadSnapshot(std::shared_ptr<Connections> connections,

@@ -56,12 +56,25 @@ public:
     Rows query(const QString& table, const QueryOptions& options = {}) const;
     int update(const QString& table, const Row& values, const QString& where = {},
                const QVariantList& whereArgs = {}) const;
+    // The same, issued only for rows where some value differs (IS NOT, so NULL
+    // counts as a value): an update that changes nothing is never written, so
+    // a synchronised row is not marked pending again. `touch` is SQL set too,
+    // only on rows that change ("updated_at = CURRENT_TIMESTAMP"). The number
+    // of changed rows.
+    int updateIfChanged(const QString& table, const Row& values, const QString& where = {},
+                        const QVariantList& whereArgs = {}, const QString& touch = {}) const;
     // DELETE FROM table [WHERE ...]; `delete` is a C++ keyword.
     int remove(const QString& table, const QString& where = {},
                const QVariantList& whereArgs = {}) const;
 
     // The first column of the first row, or a null value when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& args = {}) const;
+
+    // Whether a table of exactly that name exists, and a table's column names
+    // in their order (empty when it does not exist), as the connection this
+    // executor reads on sees them; cached per connection until the schema changes.
+    bool tableExists(const QString& table) const;
+    QStringList columnsOf(const QString& table) const;
 
 protected:
     explicit SqlExecutor(std::shared_ptr<Connections> connections)
@@ -99,6 +112,25 @@ private:
     void commit();
 
     bool _finished = false;
+};
+
+// Foreign keys off on the writer, under the writer lock, from construction to
+// destruction: no other thread's write can run between the pragma and the
+// transaction's BEGIN, nor between its COMMIT and the pragma that turns them
+// back on. Used by DatabaseHandle::transactionWithoutForeignKeys.
+class ForeignKeysOff {
+public:
+    explicit ForeignKeysOff(std::shared_ptr<Connections> connections);
+    // Turns them back on if restore() did not, logging a failure; then lets go of the lock.
+    ~ForeignKeysOff();
+    ForeignKeysOff(const ForeignKeysOff&) = delete;
+    ForeignKeysOff& operator=(const ForeignKeysOff&) = delete;
+    // Turns them back on; a failure is thrown.
+    void restore();
+
+private:
+    std::shared_ptr<Connections> _connections;
+    bool _restored = false;
 };
 
 // Reads that all see one state of the database: a read transaction held on one
@@ -171,6 +203,26 @@ public:
         } else {
             Result result = std::forward<Work>(work)(tx);
             tx.commit();
+            return result;
+        }
+    }
+
+    // The same with foreign keys off for the work (emptying tables whose rows
+    // others point at), on again after the commit or the rollback. The writer
+    // lock is held from the pragma through the commit and back, so no other
+    // write ever runs unchecked. A failure to turn them on again is thrown
+    // when the work succeeded and logged when it failed.
+    template <class Work>
+    auto transactionWithoutForeignKeys(Work&& work) const
+        -> std::invoke_result_t<Work, Transaction&> {
+        using Result = std::invoke_result_t<Work, Transaction&>;
+        ForeignKeysOff off(_connections);
+        if constexpr (std::is_void_v<Result>) {
+            transaction(std::forward<Work>(work));
+            off.restore();
+        } else {
+            Result result = transaction(std::forward<Work>(work));
+            off.restore();
             return result;
         }
     }

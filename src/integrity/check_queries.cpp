@@ -30,11 +30,8 @@ bool CheckQueries::hasColumn(const QString& table, const QString& column) {
     if (found != _columns.constEnd()) {
         return found->contains(column);
     }
-    QSet<QString> names;
-    for (const Row& row : rows(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table})) {
-        names.insert(toText(row.valueAt(0)));
-    }
-    _columns.insert(table, names);
+    const QStringList names = _connection->columnsOf(table);
+    _columns.insert(table, QSet<QString>(names.begin(), names.end()));
     return names.contains(column);
 }
 

@@ -36,10 +36,6 @@ struct PaymentRow {
 
 void insertPaymentTx(Transaction& tx, const CompanyContext& context, const PaymentRow& payment);
 
-// Queues the committed document for synchronisation; a failure is logged,
-// never raised: the document is saved and the next full transfer queues it.
-void queueCommitted(const QString& table, qint64 id);
-
 // The given columns of the lines' items of the company, one query for all
 // lines; an item of another company is absent. Each row starts with `id`.
 Rows readCompanyItemsTx(Transaction& tx, const QList<InvoiceLine>& lines, qint64 companyId,

@@ -263,10 +263,7 @@ RefundAccounts refundAccountsTx(Transaction& tx, const CompanyContext& context, 
 }
 
 qint64 nextReturnNumberTx(Transaction& tx, const CompanyContext& context, const QString& table) {
-    QStringList columns;
-    for (const Row& column : tx.rawQuery("SELECT name FROM pragma_table_info(?)", {table})) {
-        columns.append(toText(column.valueAt(0)));
-    }
+    const QStringList columns = tx.columnsOf(table);
     QStringList scope;
     if (columns.contains("company_id")) {
         scope.append(scopeSql("company_id", 1));
@@ -497,17 +494,6 @@ void markReversedTx(Transaction& tx, const CompanyContext& context, const Kind& 
                {"fiscal_year_id", context.fiscalYearId}});
 }
 
-// After the commit nothing may turn the saved return into a failure: the
-// rows stay unsynchronised and the next full transfer queues them.
-void queueQuietly(const QString& table, qint64 id, const QString& operation) {
-    try {
-        SyncService::instance().enqueueTableRow(table, id, operation);
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "Outbox: could not queue" << operation << "of" << table << id << "-"
-                             << error.what();
-    }
-}
-
 }  // namespace
 
 ReturnSettlement InvoiceReturnService::allocateReturnSettlement(const Row& info, double total) {
@@ -640,9 +626,9 @@ ReturnResult InvoiceReturnService::saveReturnInvoice(const Rows& lines, const QS
             plan.split.bank, plan.split.due, date,       options.markOriginalDeleted};
     });
 
-    queueQuietly(kind.returns, result.returnId, "insert");
+    SyncService::instance().queueAfterCommit(kind.returns, result.returnId, "insert");
     if (result.deleted) {
-        queueQuietly(kind.invoices, originalInvoiceId, "update");
+        SyncService::instance().queueAfterCommit(kind.invoices, originalInvoiceId, "update");
     }
     return result;
 }

@@ -32,17 +32,6 @@ void insertPaymentTx(Transaction& tx, const CompanyContext& context, const Payme
          context.companyId, context.fiscalYearId});
 }
 
-void queueCommitted(const QString& table, qint64 id) {
-    try {
-        SyncService::instance().enqueueTableRow(table, id, QStringLiteral("insert"));
-    } catch (const std::exception& error) {
-        // The row stays unsynchronised and the next full transfer queues it;
-        // reporting a failure here would make the counter save it twice.
-        qWarning().noquote() << "Queueing" << table << id
-                             << "for synchronisation failed:" << error.what();
-    }
-}
-
 Rows readCompanyItemsTx(Transaction& tx, const QList<InvoiceLine>& lines, qint64 companyId,
                         const QString& columns) {
     QList<qint64> ids;

@@ -2,6 +2,7 @@
 
 #include "context/app_settings_service.h"
 #include "invoicing/invoice_line.h"
+#include "ledger/accounting_service.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +32,28 @@ struct SalesInvoiceRequest {
     QString notes;
     QString transferReference;
     qint64 userId = 0;
+};
+
+// A counter sale checked and priced, before anything is written.
+struct PreparedSale {
+    SalesInvoiceRequest request;
+    CompanyContext context;
+    double subtotal = 0;
+    double discount = 0;
+    double total = 0;
+    double due = 0;
+    bool registered = false;
+    QString notes;
+    QString date;
+};
+
+// What writing the sale gave: its row, number and customer, and what its
+// entries post.
+struct WrittenSale {
+    qint64 id = 0;
+    qint64 number = 0;
+    qint64 customerId = 0;
+    SalesInvoicePosting posting;
 };
 
 // A supplier's invoice as the purchase screen hands it over.
@@ -71,6 +94,17 @@ public:
     // The new sales invoice's id. Refusals are UserErrors with the system's
     // sentence; nothing is written and no number is used by a refused sale.
     qint64 saveSalesInvoice(const SalesInvoiceRequest& request) const;
+    // The steps of saveSalesInvoice, which runs writeSaleTx and postSaleTx in
+    // one transaction and finishSale after its commit. The checks, refused
+    // with the sale's UserErrors before anything is written:
+    PreparedSale prepareSale(const SalesInvoiceRequest& request) const;
+    // The invoice, its lines, batches, stock, customer balance and payments.
+    WrittenSale writeSaleTx(Transaction& tx, const PreparedSale& sale) const;
+    // The sale's journal entries.
+    void postSaleTx(Transaction& tx, const PreparedSale& sale, const WrittenSale& written) const;
+    // After the commit: the outbox row and the registered customer's
+    // notification; failures are logged, never raised.
+    void finishSale(const PreparedSale& sale, const WrittenSale& written) const;
     // The new purchase invoice's id; refused like a sale.
     qint64 savePurchaseInvoice(const PurchaseInvoiceRequest& request) const;
 

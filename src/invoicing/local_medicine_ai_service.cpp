@@ -3,6 +3,7 @@
 #include "db/app_database.h"
 #include "invoicing/medicine_suggestion_texts.h"
 #include "support/errors.h"
+#include "support/logging.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -167,8 +168,10 @@ std::optional<LocalMedicineSuggestion> LocalMedicineAiService::suggestActiveIngr
                 "FROM pharmacy_drug_profiles c JOIN items i ON i.id = c.item_id "
                 "WHERE TRIM(COALESCE(c.active_ingredient, '')) <> '' LIMIT %1")
                 .arg(kCardCandidates));
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // Without readable cards the learned pairs still answer.
+        qCWarning(lcInvoicing).noquote()
+            << "medicine cards not read for suggestions:" << error.what();
     }
     candidates += db.rawQuery(
         QStringLiteral(
@@ -258,7 +261,8 @@ int LocalMedicineAiService::learnFromExistingCards() const {
             "FROM pharmacy_drug_profiles c JOIN items i ON i.id = c.item_id "
             "WHERE TRIM(COALESCE(i.name, '')) <> '' "
             "AND TRIM(COALESCE(c.active_ingredient, '')) <> ''");
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
+        qCWarning(lcInvoicing).noquote() << "medicine cards not read for learning:" << error.what();
         return 0;
     }
     db.transaction([&](Transaction& tx) {

@@ -145,27 +145,6 @@ Row itemValues(const Row& card, const Row& fields, const QStringList& itemColumn
     return values;
 }
 
-// Sets the values on the item unless it holds them all already: an update that
-// changes nothing would mark a synchronised item pending again.
-void updateItemTx(Transaction& tx, qint64 itemId, const Row& values) {
-    QStringList assignments;
-    QStringList differences;
-    QVariantList args;
-    for (const auto& [column, value] : values) {
-        args.append(value);
-        const QString name = QStringLiteral("\"%1\"").arg(column);
-        const QString parameter = QStringLiteral("?%1").arg(args.size());
-        assignments.append(name + QStringLiteral(" = ") + parameter);
-        differences.append(name + QStringLiteral(" IS NOT ") + parameter);
-    }
-    args.append(itemId);
-    tx.rawUpdate(QStringLiteral("UPDATE items SET %1 WHERE id = ?%2 AND (%3)")
-                     .arg(assignments.join(QStringLiteral(", ")))
-                     .arg(args.size())
-                     .arg(differences.join(QStringLiteral(" OR "))),
-                 args);
-}
-
 }  // namespace
 
 PharmacyMedicineCardService& PharmacyMedicineCardService::instance() {
@@ -224,13 +203,10 @@ void PharmacyMedicineCardService::saveMedicineProfile(qint64 itemId, const Row& 
             inserted.append("created_at", now);
             tx.insert("pharmacy_drug_profiles", inserted, ConflictRule::Replace);
         }
-        QStringList itemColumns;
-        for (const Row& column : tx.rawQuery("SELECT name FROM pragma_table_info('items')")) {
-            itemColumns.append(toText(column.valueAt(0)));
-        }
+        const QStringList itemColumns = tx.columnsOf(QStringLiteral("items"));
         const Row values = itemValues(card, fields, itemColumns);
         if (!values.isEmpty()) {
-            updateItemTx(tx, itemId, values);
+            tx.updateIfChanged(QStringLiteral("items"), values, QStringLiteral("id = ?"), {itemId});
         }
     });
 }

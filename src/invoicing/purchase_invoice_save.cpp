@@ -9,6 +9,7 @@
 #include "invoicing/pharmacy_inventory_service.h"
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
+#include "records/sync_service.h"
 #include "support/errors.h"
 #include "support/time_text.h"
 #include "support/values.h"
@@ -232,7 +233,8 @@ qint64 InvoiceService::savePurchaseInvoice(const PurchaseInvoiceRequest& request
                                                              .userId = request.userId});
         return invoiceId;
     });
-    invoicing::queueCommitted(QStringLiteral("purchase_invoices"), id);
+    SyncService::instance().queueAfterCommit(QStringLiteral("purchase_invoices"), id,
+                                             QStringLiteral("insert"));
     return id;
 }
 

@@ -1,5 +1,6 @@
 // Saving a counter sale: the checks in order, then one transaction for the
-// invoice, its lines, batches, stock, balance, payments and entries.
+// invoice, its lines, batches, stock, balance, payments and entries, then the
+// outbox row and the customer's notification.
 #include "access/authorization_guard.h"
 #include "customers/customer_notification_service.h"
 #include "db/app_database.h"
@@ -10,7 +11,9 @@
 #include "invoicing/pharmacy_inventory_service.h"
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
+#include "records/sync_service.h"
 #include "support/errors.h"
+#include "support/logging.h"
 #include "support/money.h"
 #include "support/time_text.h"
 #include "support/values.h"
@@ -120,173 +123,198 @@ void notifyCustomer(const CustomerNotification& notification) {
     try {
         CustomerNotificationService::instance().create(notification);
     } catch (const std::exception& error) {
-        qWarning().noquote() << "sale notification not created:" << error.what();
+        qCWarning(lcInvoicing).noquote() << "sale notification not created:" << error.what();
     }
 }
 
-}  // namespace
-
-qint64 InvoiceService::saveSalesInvoice(const SalesInvoiceRequest& request) const {
-    AuthorizationGuard::require(QStringLiteral("sales.create"), request.userId);
+// The checks that need no database, in the order the sale makes them.
+void checkValues(const SalesInvoiceRequest& request) {
     checkLines(request.lines);
     if (!isUsableAmount(request.discountAmount) || !isUsableAmount(request.discountPercent) ||
         request.discountPercent > 100 || !isUsableAmount(request.tax) ||
         !isUsableAmount(request.cash) || !isUsableAmount(request.bank)) {
         throw UserError(kInvalidSaleValues);
     }
+}
+
+// The sale's registered customer, who must be of the company.
+qint64 registeredCustomerTx(Transaction& tx, const PreparedSale& sale) {
+    const qint64 customerId =
+        toInt(tx.scalar("SELECT id FROM customers WHERE id=?1 "
+                        "AND (company_id=?2 OR (company_id IS NULL AND ?2=1)) LIMIT 1",
+                        {*sale.request.customerId, sale.context.companyId}));
+    if (customerId < 1) {
+        throw UserError(kCustomerOfAnotherCompany);
+    }
+    return customerId;
+}
+
+// The lines with their batches, stock and movements; the cost of what was sold.
+double writeLinesTx(Transaction& tx, const PreparedSale& sale, qint64 invoiceId) {
+    const QHash<qint64, SaleItem> items =
+        readItemsTx(tx, sale.request.lines, sale.context.companyId);
+    checkStock(sale.request.lines, items);
+    double cost = 0;
+    for (const InvoiceLine& line : sale.request.lines) {
+        const double base = line.baseQuantity();
+        const SaleItem& item = items[line.itemId];
+        const qint64 lineId = tx.rawInsert(
+            "INSERT INTO sales_invoice_items (sales_invoice_id, item_id, quantity, price, "
+            "sale_unit_code, sale_unit_name, unit_factor, base_quantity) "
+            "VALUES (?,?,?,?,?,?,?,?)",
+            {invoiceId, line.itemId, line.qty, line.price, line.unitCode, line.unitName,
+             line.factor(), base});
+        const std::optional<double> batchCost = PharmacyInventoryService::instance().allocateSaleTx(
+            tx, {.companyId = sale.context.companyId,
+                 .fiscalYearId = sale.context.fiscalYearId,
+                 .itemId = line.itemId,
+                 .movementDate = sale.date,
+                 .fallbackUnitCost = item.purchasePrice,
+                 .baseQuantity = base,
+                 .salesInvoiceId = invoiceId,
+                 .salesInvoiceLineId = lineId,
+                 .storeId = line.storeId});
+        cost += batchCost ? *batchCost : item.purchasePrice * base;
+        tx.rawUpdate("UPDATE items SET quantity=COALESCE(quantity,0)-? WHERE id=?",
+                     {base, line.itemId});
+        tx.rawInsert(
+            "INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type, "
+            "reference_type, reference_id, date, is_posted, company_id, fiscal_year_id) "
+            "VALUES (?,?,?,'OUT','SALE',?,?,0,?,?)",
+            {line.itemId, line.storeId, base, invoiceId, sale.date, sale.context.companyId,
+             sale.context.fiscalYearId});
+    }
+    return cost;
+}
+
+// The customer's balance and the cash and bank payments.
+void writeSettlementTx(Transaction& tx, const PreparedSale& sale, qint64 invoiceId,
+                       qint64 customerId, const InvoiceService::Payments& payments) {
+    const SalesInvoiceRequest& request = sale.request;
+    if (sale.registered) {
+        tx.rawUpdate(
+            "UPDATE customers SET balance=COALESCE(balance,0)+?, last_invoice_date=? WHERE id=?",
+            {sale.due, sale.date, customerId});
+    }
+    if (request.cash > 0) {
+        invoicing::insertPaymentTx(tx, sale.context,
+                                   {"SALE", invoiceId, "cash", payments.cashMethod,
+                                    payments.cashAccount, request.cash, sale.date, request.userId});
+    }
+    if (request.bank > 0) {
+        invoicing::insertPaymentTx(tx, sale.context,
+                                   {"SALE", invoiceId, "bank", payments.bankMethod,
+                                    payments.bankAccount, request.bank, sale.date, request.userId});
+    }
+}
+
+}  // namespace
+
+PreparedSale InvoiceService::prepareSale(const SalesInvoiceRequest& request) const {
+    AuthorizationGuard::require(QStringLiteral("sales.create"), request.userId);
+    checkValues(request);
+    PreparedSale sale{.request = request};
     double subtotal = 0;
     for (const InvoiceLine& line : request.lines) {
         subtotal += line.amount();
     }
-    const double discount = request.discountAmount + request.discountPercent * subtotal / 100;
-    const double total = subtotal - discount + request.tax;
-    const double due = std::max(0.0, total - request.cash - request.bank);
-    const bool registered = isRegistered(request.customerId);
-    if (!registered && due > kMoneyTolerance) {
+    sale.subtotal = subtotal;
+    sale.discount = request.discountAmount + request.discountPercent * subtotal / 100;
+    sale.total = subtotal - sale.discount + request.tax;
+    sale.due = std::max(0.0, sale.total - request.cash - request.bank);
+    sale.registered = isRegistered(request.customerId);
+    if (!sale.registered && sale.due > kMoneyTolerance) {
         throw UserError(kCreditSaleNeedsCustomer);
     }
     if (request.bank > kPaidThreshold && request.bankAccountId.value_or(0) < 1) {
         throw UserError(kChooseReceivingBank);
     }
+    sale.context = AppSettingsService::instance().getCurrentContext();
+    sale.notes = composeNotes(request);
+    sale.date = todayText();
+    return sale;
+}
 
-    const CompanyContext context = AppSettingsService::instance().getCurrentContext();
-    const QString notes = composeNotes(request);
-    const QString date = todayText();
-    qint64 savedNumber = 0;
-    qint64 savedCustomerId = 0;
-    SalesInvoicePosting posting;
-    const qint64 id = AppDatabase::instance().db().transaction([&](Transaction& tx) {
-        // The number is read here, behind the writer lock, so two counters
-        // never take the same one and a refused sale uses none.
-        const qint64 number = GenericRepository::instance().nextNumberTx(
-            tx, QStringLiteral("sales_invoices"), QStringLiteral("invoice_number"), context);
-        qint64 customerId = 0;
-        if (registered) {
-            customerId =
-                toInt(tx.scalar("SELECT id FROM customers WHERE id=?1 "
-                                "AND (company_id=?2 OR (company_id IS NULL AND ?2=1)) LIMIT 1",
-                                {*request.customerId, context.companyId}));
-            if (customerId < 1) {
-                throw UserError(kCustomerOfAnotherCompany);
-            }
-        } else {
-            customerId = _ensureWalkInCustomerTx(tx, context);
-        }
-        // Found once: the payments and the posting reuse them instead of
-        // looking up the sixteen accounts again.
-        const DefaultAccountsScope defaults(
-            tx, context, AccountingService::instance().ensureDefaultAccountsTx(tx, context));
-        const Payments payments = _paymentAccountsTx(
-            tx, context, request.cashAccountId, request.cashPaymentMethodId, request.cash,
-            request.bankAccountId, request.bankPaymentMethodId, request.bank);
+WrittenSale InvoiceService::writeSaleTx(Transaction& tx, const PreparedSale& sale) const {
+    const SalesInvoiceRequest& request = sale.request;
+    const CompanyContext& context = sale.context;
+    WrittenSale written;
+    // The number is read here, behind the writer lock, so two counters
+    // never take the same one and a refused sale uses none.
+    written.number = GenericRepository::instance().nextNumberTx(
+        tx, QStringLiteral("sales_invoices"), QStringLiteral("invoice_number"), context);
+    written.customerId =
+        sale.registered ? registeredCustomerTx(tx, sale) : _ensureWalkInCustomerTx(tx, context);
+    // Found once: the payments and the posting reuse them instead of
+    // looking up the sixteen accounts again.
+    const DefaultAccountsScope defaults(
+        tx, context, AccountingService::instance().ensureDefaultAccountsTx(tx, context));
+    const Payments payments = _paymentAccountsTx(
+        tx, context, request.cashAccountId, request.cashPaymentMethodId, request.cash,
+        request.bankAccountId, request.bankPaymentMethodId, request.bank);
+    written.id = tx.rawInsert(
+        "INSERT INTO sales_invoices (invoice_number, customer_id, date, subtotal, "
+        "discount_amount, discount_percent, tax, cash, bank, cash_account_id, "
+        "bank_account_id, account_due, total, notes, is_posted, company_id, fiscal_year_id) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,0,?,?)",
+        {written.number, written.customerId, sale.date, sale.subtotal, request.discountAmount,
+         request.discountPercent, request.tax, request.cash, request.bank, payments.cashAccount,
+         request.bank > kPaidThreshold ? QVariant(payments.bankAccount) : QVariant(), sale.due,
+         sale.total, sale.notes, context.companyId, context.fiscalYearId});
+    const double cost = writeLinesTx(tx, sale, written.id);
+    writeSettlementTx(tx, sale, written.id, written.customerId, payments);
+    written.posting = {.invoiceId = written.id,
+                       .customerId = written.customerId,
+                       .cashAccountId = payments.cashAccount,
+                       .bankAccountId = payments.bankAccount,
+                       .subtotal = sale.subtotal,
+                       .discount = sale.discount,
+                       .tax = request.tax,
+                       .cash = request.cash,
+                       .bank = request.bank,
+                       .cost = cost,
+                       .date = sale.date,
+                       .userId = request.userId};
+    return written;
+}
 
-        const qint64 invoiceId = tx.rawInsert(
-            "INSERT INTO sales_invoices (invoice_number, customer_id, date, subtotal, "
-            "discount_amount, discount_percent, tax, cash, bank, cash_account_id, "
-            "bank_account_id, account_due, total, notes, is_posted, company_id, fiscal_year_id) "
-            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,0,?,?)",
-            {number, customerId, date, subtotal, request.discountAmount, request.discountPercent,
-             request.tax, request.cash, request.bank, payments.cashAccount,
-             request.bank > kPaidThreshold ? QVariant(payments.bankAccount) : QVariant(), due,
-             total, notes, context.companyId, context.fiscalYearId});
+void InvoiceService::postSaleTx(Transaction& tx, const PreparedSale& sale,
+                                const WrittenSale& written) const {
+    AccountingService::instance().postSalesInvoiceTx(tx, sale.context, written.posting);
+}
 
-        const QHash<qint64, SaleItem> items = readItemsTx(tx, request.lines, context.companyId);
-        checkStock(request.lines, items);
-
-        double cost = 0;
-        for (const InvoiceLine& line : request.lines) {
-            const double base = line.baseQuantity();
-            const SaleItem& item = items[line.itemId];
-            const qint64 lineId = tx.rawInsert(
-                "INSERT INTO sales_invoice_items (sales_invoice_id, item_id, quantity, price, "
-                "sale_unit_code, sale_unit_name, unit_factor, base_quantity) "
-                "VALUES (?,?,?,?,?,?,?,?)",
-                {invoiceId, line.itemId, line.qty, line.price, line.unitCode, line.unitName,
-                 line.factor(), base});
-            const std::optional<double> batchCost =
-                PharmacyInventoryService::instance().allocateSaleTx(
-                    tx, {.companyId = context.companyId,
-                         .fiscalYearId = context.fiscalYearId,
-                         .itemId = line.itemId,
-                         .movementDate = date,
-                         .fallbackUnitCost = item.purchasePrice,
-                         .baseQuantity = base,
-                         .salesInvoiceId = invoiceId,
-                         .salesInvoiceLineId = lineId,
-                         .storeId = line.storeId});
-            cost += batchCost ? *batchCost : item.purchasePrice * base;
-            tx.rawUpdate("UPDATE items SET quantity=COALESCE(quantity,0)-? WHERE id=?",
-                         {base, line.itemId});
-            tx.rawInsert(
-                "INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type, "
-                "reference_type, reference_id, date, is_posted, company_id, fiscal_year_id) "
-                "VALUES (?,?,?,'OUT','SALE',?,?,0,?,?)",
-                {line.itemId, line.storeId, base, invoiceId, date, context.companyId,
-                 context.fiscalYearId});
-        }
-
-        if (registered) {
-            tx.rawUpdate(
-                "UPDATE customers SET balance=COALESCE(balance,0)+?, last_invoice_date=? "
-                "WHERE id=?",
-                {due, date, customerId});
-        }
-        if (request.cash > 0) {
-            invoicing::insertPaymentTx(tx, context,
-                                       {"SALE", invoiceId, "cash", payments.cashMethod,
-                                        payments.cashAccount, request.cash, date, request.userId});
-        }
-        if (request.bank > 0) {
-            invoicing::insertPaymentTx(tx, context,
-                                       {"SALE", invoiceId, "bank", payments.bankMethod,
-                                        payments.bankAccount, request.bank, date, request.userId});
-        }
-        posting = {.invoiceId = invoiceId,
-                   .customerId = customerId,
-                   .cashAccountId = payments.cashAccount,
-                   .bankAccountId = payments.bankAccount,
-                   .subtotal = subtotal,
-                   .discount = discount,
-                   .tax = request.tax,
-                   .cash = request.cash,
-                   .bank = request.bank,
-                   .cost = cost,
-                   .date = date,
-                   .userId = request.userId};
-#ifndef WEXA_TEST_SPLIT_SALE_COMMIT
-        AccountingService::instance().postSalesInvoiceTx(tx, context, posting);
-#endif
-        savedNumber = number;
-        savedCustomerId = customerId;
-        return invoiceId;
-    });
-#ifdef WEXA_TEST_SPLIT_SALE_COMMIT
-    // Built only into a test program: a deliberately wrong save whose entries
-    // commit after the sale, so that a stop between the two leaves the sale
-    // unposted. The reliability tests must catch it.
-    AppDatabase::instance().db().transaction([&](Transaction& tx) {
-        AccountingService::instance().postSalesInvoiceTx(tx, context, posting);
-    });
-#endif
-    invoicing::queueCommitted(QStringLiteral("sales_invoices"), id);
-    if (registered) {
-        notifyCustomer({.customerId = savedCustomerId,
-                        .message = kSaleNotificationNumber + QString::number(savedNumber) +
-                                   kSaleNotificationValue + QString::number(total, 'f', 2) +
-                                   kSaleNotificationPaid +
-                                   QString::number(request.cash + request.bank, 'f', 2) +
-                                   kSaleNotificationDue + QString::number(due, 'f', 2) +
-                                   kSaleNotificationEnd,
-                        .referenceId = id,
-                        .referenceType = QStringLiteral("SALES_INVOICE"),
-                        .title = kSaleNotificationTitle,
-                        .amount = total,
-                        .notificationType = QStringLiteral("sales_invoice"),
-                        .companyId = context.companyId,
-                        .fiscalYearId = context.fiscalYearId,
-                        .createdAt = date});
+void InvoiceService::finishSale(const PreparedSale& sale, const WrittenSale& written) const {
+    SyncService::instance().queueAfterCommit(QStringLiteral("sales_invoices"), written.id,
+                                             QStringLiteral("insert"));
+    if (!sale.registered) {
+        return;
     }
-    return id;
+    const SalesInvoiceRequest& request = sale.request;
+    notifyCustomer(
+        {.customerId = written.customerId,
+         .message = kSaleNotificationNumber + QString::number(written.number) +
+                    kSaleNotificationValue + QString::number(sale.total, 'f', 2) +
+                    kSaleNotificationPaid + QString::number(request.cash + request.bank, 'f', 2) +
+                    kSaleNotificationDue + QString::number(sale.due, 'f', 2) + kSaleNotificationEnd,
+         .referenceId = written.id,
+         .referenceType = QStringLiteral("SALES_INVOICE"),
+         .title = kSaleNotificationTitle,
+         .amount = sale.total,
+         .notificationType = QStringLiteral("sales_invoice"),
+         .companyId = sale.context.companyId,
+         .fiscalYearId = sale.context.fiscalYearId,
+         .createdAt = sale.date});
+}
+
+qint64 InvoiceService::saveSalesInvoice(const SalesInvoiceRequest& request) const {
+    const PreparedSale sale = prepareSale(request);
+    const WrittenSale written = AppDatabase::instance().db().transaction([&](Transaction& tx) {
+        WrittenSale saved = writeSaleTx(tx, sale);
+        postSaleTx(tx, sale, saved);
+        return saved;
+    });
+    finishSale(sale, written);
+    return written.id;
 }
 
 }  // namespace wexa

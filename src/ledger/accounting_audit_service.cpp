@@ -32,10 +32,7 @@ bool AuditRun::tableExists(const QString& table) {
     if (found != _tables.constEnd()) {
         return *found;
     }
-    const bool exists =
-        !_db.rawQuery("SELECT name FROM sqlite_master WHERE type='table' AND name=? LIMIT 1",
-                      {table})
-             .isEmpty();
+    const bool exists = _db.tableExists(table);
     _tables.insert(table, exists);
     return exists;
 }
@@ -43,11 +40,8 @@ bool AuditRun::tableExists(const QString& table) {
 const QSet<QString>& AuditRun::columns(const QString& table) {
     auto found = _columns.find(table);
     if (found == _columns.end()) {
-        QSet<QString> names;
-        for (const Row& row : _db.rawQuery("SELECT name FROM pragma_table_info(?)", {table})) {
-            names.insert(toText(row.valueAt(0)));
-        }
-        found = _columns.insert(table, names);
+        const QStringList names = _db.columnsOf(table);
+        found = _columns.insert(table, QSet<QString>(names.begin(), names.end()));
     }
     return *found;
 }

@@ -355,7 +355,7 @@ void AccountingService::markPostedTx(Transaction& tx, const QString& table, qint
 bool AccountingService::isPostedWithoutOwnEntry(const SqlExecutor& db, const QString& table,
                                                 qint64 id) const {
     if (table != QLatin1String("assets") ||
-        !tableExists(db, QStringLiteral("opening_setup_records"))) {
+        !db.tableExists(QStringLiteral("opening_setup_records"))) {
         return false;
     }
     return !db.rawQuery(QStringLiteral("SELECT 1 WHERE ? IN (%1)")

@@ -80,7 +80,7 @@ template <class Error>
 }
 
 [[noreturn]] void rethrowNamed(const DbError& error, const QString& prefix) {
-    throw DbError(error.code(), error.extendedCode(), prefix + error.message());
+    throw DbError(error.code(), error.extendedCode(), prefix + error.message(), error.statement());
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ int AccountingService::postMissingHistoricalDocuments(
     const DatabaseHandle db = AppDatabase::instance().db();
     return db.transaction([&](Transaction& tx) {
         const DefaultAccountsScope defaults(tx, context, ensureDefaultAccountsTx(tx, context));
-        const bool skipOpeningAssets = tableExists(tx, QStringLiteral("opening_setup_records"));
+        const bool skipOpeningAssets = tx.tableExists(QStringLiteral("opening_setup_records"));
         QList<Rows> documents;
         CatchUpProgress state;
         for (const Pass& pass : kPasses) {

@@ -11,6 +11,7 @@
 #include "support/files.h"
 #include "support/identifiers.h"
 #include "support/json.h"
+#include "support/logging.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -70,21 +71,8 @@ void runIgnoring(const DatabaseHandle& db, const QString& sql) {
     try {
         db.execute(sql);
     } catch (const DbError& error) {
-        qWarning().noquote() << "Database reset: ignored" << error.message();
+        qCWarning(lcRecords).noquote() << "reset: ignored" << error.what();
     }
-}
-
-bool tableExists(const SqlExecutor& db, const QString& table) {
-    return BranchContextService::_tableExists(db, table);
-}
-
-QStringList columnsOf(const SqlExecutor& db, const QString& table) {
-    QStringList columns;
-    for (const Row& row :
-         db.rawQuery(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table})) {
-        columns.append(toText(row.value(QStringLiteral("name"))));
-    }
-    return columns;
 }
 
 }  // namespace
@@ -106,116 +94,88 @@ bool DatabaseResetService::isKeptTable(const QString& table) {
            name.contains(QLatin1String("schema_version"));
 }
 
-DatabaseResetResult DatabaseResetService::resetLocalBusinessDatabase(
-    const QString& reason, const ProgressCallback& progress) const {
-    const auto signedIn = AuthService::instance().currentUser();
-    if (!signedIn || !canReset(*signedIn)) {
-        throw UserError(records_text::kResetAdminOnly);
-    }
-    const AppUser user = *signedIn;
-    const QString why = reason.trimmed();
-    if (why.size() < 3) {
-        throw UserError(records_text::kResetReasonRequired);
-    }
+namespace {
 
-    report(progress, DatabaseResetProgress::Stage::Backup);
-    DatabaseResetResult result;
-    result.backupPath = _createLocalBackup();
-
-    const QDateTime time = QDateTime::currentDateTime();
-    const QString stamp = isoStamp(time);
-    const DatabaseHandle db = AppDatabase::instance().db();
-    QStringList toEmpty;
+// Every table but those the reset keeps, as the schema names them.
+QStringList tablesToEmpty(const SqlExecutor& db) {
+    QStringList names;
     for (const Row& row : db.rawQuery(QStringLiteral(
              "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
              "ORDER BY name"))) {
         const QString name = toText(row.value(QStringLiteral("name"))).trimmed();
-        if (!name.isEmpty() && !isKeptTable(name)) {
-            toEmpty.append(name);
+        if (!name.isEmpty() && !DatabaseResetService::isKeptTable(name)) {
+            names.append(name);
         }
     }
+    return names;
+}
 
-    report(progress, DatabaseResetProgress::Stage::Clearing, 0, toEmpty.size());
-    db.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
-    std::exception_ptr failure;
-    try {
-        db.transaction([&](Transaction& tx) {
+// Empties the tables and restarts their numbering; adds what it deleted to the result.
+void emptyTablesTx(Transaction& tx, const QStringList& tables, DatabaseResetResult& result,
+                   const DatabaseResetService::ProgressCallback& progress) {
+    const bool hasSequence = tx.tableExists(QStringLiteral("sqlite_sequence"));
+    for (int i = 0; i < tables.size(); ++i) {
+        const QString quoted = quoteName(tables[i]);
+        const qint64 count =
+            toInt(tx.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted)));
+        if (count > 0) {
+            tx.execute(QStringLiteral("DELETE FROM %1").arg(quoted));
+            result.deletedRows += count;
+        }
+        ++result.clearedTables;
+        if (hasSequence) {
+            try {
+                tx.execute(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"),
+                           {tables[i]});
+            } catch (const DbError& error) {
+                qCWarning(lcRecords).noquote()
+                    << "reset: numbering of" << tables[i] << "not restarted:" << error.what();
+            }
+        }
+        report(progress, DatabaseResetProgress::Stage::Clearing, i + 1, tables.size());
+    }
+    if (tx.tableExists(QStringLiteral("payment_methods")) &&
+        tx.columnsOf(QStringLiteral("payment_methods")).contains("balance")) {
+        tx.execute(QStringLiteral("UPDATE payment_methods SET balance = 0 WHERE balance IS NOT 0"));
+    }
+}
+
+// Who reset, when and why, in app_config and the audit log.
+void recordResetTx(Transaction& tx, const AppUser& user, const QString& why, const QString& stamp,
+                   const DatabaseResetResult& result) {
+    if (tx.tableExists(QStringLiteral("app_config"))) {
+        const std::pair<QString, QString> keys[] = {
+            {"last_local_database_reset_at", stamp},
+            {"last_local_database_reset_by",
+             QString::number(user.id) + QLatin1Char(':') + user.username},
+            {"last_local_database_reset_reason", why},
+            {"last_local_database_backup_path", result.backupPath},
+            // Rows are numbered from 1 again: new global identities
+            // must not repeat those the server already holds.
+            {kSyncIdentitySaltKey, newSyncIdentitySalt()},
+        };
+        for (const auto& [key, value] : keys) {
             tx.execute(
-                QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteName(kItemArchiveGuard)));
-            result.deletedRows += _deleteCustomerUsers(tx, user.id);
-            const bool hasSequence = tableExists(tx, QStringLiteral("sqlite_sequence"));
-            for (int i = 0; i < toEmpty.size(); ++i) {
-                const QString quoted = quoteName(toEmpty[i]);
-                const qint64 count =
-                    toInt(tx.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted)));
-                if (count > 0) {
-                    tx.execute(QStringLiteral("DELETE FROM %1").arg(quoted));
-                    result.deletedRows += count;
-                }
-                ++result.clearedTables;
-                if (hasSequence) {
-                    try {
-                        tx.execute(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"),
-                                   {toEmpty[i]});
-                    } catch (const DbError& error) {
-                        qWarning().noquote() << "Database reset: numbering of" << toEmpty[i]
-                                             << "not restarted:" << error.message();
-                    }
-                }
-                report(progress, DatabaseResetProgress::Stage::Clearing, i + 1, toEmpty.size());
-            }
-            if (tableExists(tx, QStringLiteral("payment_methods")) &&
-                columnsOf(tx, QStringLiteral("payment_methods")).contains("balance")) {
-                tx.execute(QStringLiteral(
-                    "UPDATE payment_methods SET balance = 0 WHERE balance IS NOT 0"));
-            }
-            if (tableExists(tx, QStringLiteral("app_config"))) {
-                const std::pair<QString, QString> keys[] = {
-                    {"last_local_database_reset_at", stamp},
-                    {"last_local_database_reset_by",
-                     QString::number(user.id) + QLatin1Char(':') + user.username},
-                    {"last_local_database_reset_reason", why},
-                    {"last_local_database_backup_path", result.backupPath},
-                    // Rows are numbered from 1 again: new global identities
-                    // must not repeat those the server already holds.
-                    {kSyncIdentitySaltKey, newSyncIdentitySalt()},
-                };
-                for (const auto& [key, value] : keys) {
-                    tx.execute(QStringLiteral(
-                                   "INSERT OR REPLACE INTO app_config (key, value) VALUES (?, ?)"),
-                               {key, value});
-                }
-            }
-            if (tableExists(tx, QStringLiteral("audit_log"))) {
-                Json counts = Json::object();
-                counts["backup_path"] = toStd(result.backupPath);
-                counts["deleted_rows"] = result.deletedRows;
-                counts["cleared_tables"] = result.clearedTables;
-                tx.execute(
-                    QStringLiteral("INSERT INTO audit_log (table_name, record_id, document_no, "
-                                   "action_type, old_values, new_values, action_by, action_at, "
-                                   "reason, company_id, fiscal_year_id) VALUES ('DATABASE', 0, "
-                                   "'LOCAL_RESET', 'DATABASE_RESET', NULL, ?, ?, ?, ?, 1, 1)"),
-                    {jsonText(counts), user.id, stamp, why});
-            }
-        });
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // Back on before a failure is passed on, so no later statement runs unchecked.
-    try {
-        db.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
-    } catch (const AppError& error) {
-        if (!failure) {
-            throw;
+                QStringLiteral("INSERT OR REPLACE INTO app_config (key, value) VALUES (?, ?)"),
+                {key, value});
         }
-        qWarning().noquote() << "Database reset: foreign keys not restored:" << error.message();
     }
-    if (failure) {
-        std::rethrow_exception(failure);
+    if (tx.tableExists(QStringLiteral("audit_log"))) {
+        Json counts = Json::object();
+        counts["backup_path"] = toStd(result.backupPath);
+        counts["deleted_rows"] = result.deletedRows;
+        counts["cleared_tables"] = result.clearedTables;
+        tx.execute(QStringLiteral("INSERT INTO audit_log (table_name, record_id, document_no, "
+                                  "action_type, old_values, new_values, action_by, action_at, "
+                                  "reason, company_id, fiscal_year_id) VALUES ('DATABASE', 0, "
+                                  "'LOCAL_RESET', 'DATABASE_RESET', NULL, ?, ?, ?, ?, 1, 1)"),
+                   {jsonText(counts), user.id, stamp, why});
     }
+}
 
-    report(progress, DatabaseResetProgress::Stage::Reseeding);
+// The rows every start writes, written again at once so the emptied
+// database is usable without a restart.
+void reseed(const DatabaseHandle& db) {
     const StartupInputs inputs = tenantStartupInputs();
     ensureRuntimeRows(db, inputs.identity, inputs.apiBaseUrl);
     if (inputs.seedAccessRows) {
@@ -226,9 +186,50 @@ DatabaseResetResult DatabaseResetService::resetLocalBusinessDatabase(
     try {
         BranchContextService::instance().initializeLocalSchema();
     } catch (const AppError& error) {
-        qWarning().noquote() << "Database reset: branch tables left to the next start:"
-                             << error.message();
+        qCWarning(lcRecords).noquote()
+            << "reset: branch tables left to the next start:" << error.what();
     }
+}
+
+}  // namespace
+
+AppUser DatabaseResetService::requireResetter(const QString& why) {
+    const auto signedIn = AuthService::instance().currentUser();
+    if (!signedIn || !canReset(*signedIn)) {
+        throw UserError(records_text::kResetAdminOnly);
+    }
+    if (why.size() < 3) {
+        throw UserError(records_text::kResetReasonRequired);
+    }
+    return *signedIn;
+}
+
+DatabaseResetResult DatabaseResetService::resetLocalBusinessDatabase(
+    const QString& reason, const ProgressCallback& progress) const {
+    const QString why = reason.trimmed();
+    const AppUser user = requireResetter(why);
+
+    report(progress, DatabaseResetProgress::Stage::Backup);
+    DatabaseResetResult result;
+    result.backupPath = _createLocalBackup();
+
+    const QDateTime time = QDateTime::currentDateTime();
+    const QString stamp = isoStamp(time);
+    const DatabaseHandle db = AppDatabase::instance().db();
+    const QStringList toEmpty = tablesToEmpty(db);
+
+    report(progress, DatabaseResetProgress::Stage::Clearing, 0, toEmpty.size());
+    db.transactionWithoutForeignKeys([&](Transaction& tx) {
+        tx.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteName(kItemArchiveGuard)));
+        // The next start probes again, should the guard not be rebuilt below.
+        clearSchemaMarkTx(tx);
+        result.deletedRows += _deleteCustomerUsers(tx, user.id);
+        emptyTablesTx(tx, toEmpty, result, progress);
+        recordResetTx(tx, user, why, stamp, result);
+    });
+
+    report(progress, DatabaseResetProgress::Stage::Reseeding);
+    reseed(db);
 
     report(progress, DatabaseResetProgress::Stage::Compacting);
     runIgnoring(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -237,15 +238,14 @@ DatabaseResetResult DatabaseResetService::resetLocalBusinessDatabase(
         _writeBackupMetadata(user, result.backupPath, result.clearedTables, result.deletedRows, why,
                              time);
     } catch (const AppError& error) {
-        qWarning().noquote() << "Database reset: backup description not written:"
-                             << error.message();
+        qCWarning(lcRecords).noquote() << "reset: backup description not written:" << error.what();
     }
     report(progress, DatabaseResetProgress::Stage::Done, toEmpty.size(), toEmpty.size());
     return result;
 }
 
 qint64 DatabaseResetService::_deleteCustomerUsers(Transaction& tx, qint64 actingUserId) const {
-    const QStringList columns = columnsOf(tx, QStringLiteral("users"));
+    const QStringList columns = tx.columnsOf(QStringLiteral("users"));
     const bool hasType = columns.contains(QStringLiteral("user_type"));
     const bool hasCustomer = columns.contains(QStringLiteral("customer_id"));
     if (!hasType && !hasCustomer) {
@@ -273,7 +273,7 @@ qint64 DatabaseResetService::_deleteCustomerUsers(Transaction& tx, qint64 acting
     for (const char* table : {"user_permission_overrides", "user_scopes", "user_roles",
                               "user_permissions", "user_settings"}) {
         const QString name = QString::fromLatin1(table);
-        if (tableExists(tx, name) && columnsOf(tx, name).contains(QStringLiteral("user_id"))) {
+        if (tx.tableExists(name) && tx.columnsOf(name).contains(QStringLiteral("user_id"))) {
             tx.rawDelete(
                 QStringLiteral("DELETE FROM %1 WHERE user_id IN (%2)").arg(quoteName(name), in),
                 ids);
@@ -324,8 +324,8 @@ QString DatabaseResetService::_createLocalBackup() const {
         // The path travels as a bound value, never spliced into the statement.
         db.execute(QStringLiteral("VACUUM INTO ?"), {backup});
     } catch (const DbError& error) {
-        qWarning().noquote() << "Database reset: VACUUM INTO failed, copying the file:"
-                             << error.message();
+        qCWarning(lcRecords).noquote()
+            << "reset: VACUUM INTO failed, copying the file:" << error.message();
         database.close();
         // A failed VACUUM INTO may leave part of the backup behind under the
         // name chosen above, which was free: the copy takes its place.
@@ -335,8 +335,8 @@ QString DatabaseResetService::_createLocalBackup() const {
         openTenantDatabase();
         BranchContextService::instance().initializeLocalSchema();
         if (!copied) {
-            qWarning().noquote() << "Database reset: copying the file failed:"
-                                 << copy.errorString();
+            qCWarning(lcRecords).noquote()
+                << "reset: copying the file failed:" << copy.errorString();
             QFile::remove(backup);
             throw UserError(records_text::kBackupFailed);
         }

@@ -45,6 +45,10 @@ public:
     DatabaseResetResult resetLocalBusinessDatabase(const QString& reason,
                                                    const ProgressCallback& progress = {}) const;
 
+    // The signed-in user when that user may reset for this reason (trimmed);
+    // otherwise the UserError the reset refuses with.
+    static AppUser requireResetter(const QString& why);
+
     // Whether the reset keeps the table (compared in lower case).
     static bool isKeptTable(const QString& table);
 

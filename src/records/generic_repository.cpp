@@ -24,6 +24,14 @@ const QString kBranchId = QStringLiteral("branch_id");
 const QString kCompanyId = QStringLiteral("company_id");
 const QString kFiscalYearId = QStringLiteral("fiscal_year_id");
 
+// What a person can run into through a generic form, in their own words,
+// never SQLite's message or the statement.
+const std::initializer_list<ConstraintMessage> kConstraintMessages = {
+    {DbError::Constraint::Unique, {}, records_text::kDuplicateValue},
+    {DbError::Constraint::NotNull, {}, records_text::kRequiredValueMissing},
+    {DbError::Constraint::ForeignKey, {}, records_text::kLinkedRecord},
+};
+
 const QSet<QString>& generatedTables() {
     static const QSet<QString> tables{
         "journal_entries",    "journal_lines",           "journal_batches",
@@ -170,8 +178,7 @@ bool exists(const QString& sql, const QVariantList& args) {
 void checkAccountNotReferenced(qint64 id) {
     const auto db = AppDatabase::instance().db();
     const auto has = [&](const QString& table, const QString& column) {
-        return BranchContextService::_tableExists(db, table) &&
-               BranchContextService::_columnExists(db, table, column) &&
+        return db.tableExists(table) && BranchContextService::_columnExists(db, table, column) &&
                exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                           .arg(quoteIdentifier(table), quoteIdentifier(column)),
                       {id});
@@ -236,27 +243,12 @@ GenericRepository::Scope GenericRepository::scope(const TableDefinition& definit
     return result;
 }
 
-QStringList GenericRepository::tableColumns(const QString& table, bool refresh) const {
-    const QString cacheKey = AppDatabase::instance().databasePath() + QLatin1Char('|') + table;
-    if (!refresh) {
-        QMutexLocker lock(&_columnsMutex);
-        const auto found = _columns.constFind(cacheKey);
-        if (found != _columns.constEnd()) {
-            return *found;
-        }
-    }
-    QStringList columns;
-    for (const Row& column : AppDatabase::instance().rawQuery(
-             QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)))) {
-        columns.append(toText(column.value(QStringLiteral("name"))));
-    }
-    QMutexLocker lock(&_columnsMutex);
-    _columns.insert(cacheKey, columns);
-    return columns;
+QStringList GenericRepository::tableColumns(const QString& table) const {
+    return AppDatabase::instance().db().columnsOf(table);
 }
 
 Row GenericRepository::checkedValues(const QString& table, const Row& values) const {
-    QStringList columns = tableColumns(table);
+    const QStringList columns = tableColumns(table);
     Row checked;
     for (const auto& [key, value] : values) {
         const auto spelt = [&]() -> QString {
@@ -267,12 +259,7 @@ Row GenericRepository::checkedValues(const QString& table, const Row& values) co
             }
             return {};
         };
-        QString column = spelt();
-        if (column.isEmpty()) {
-            // A column added since the cache was filled (the start-up adds some).
-            columns = tableColumns(table, true);
-            column = spelt();
-        }
+        const QString column = spelt();
         if (column.isEmpty() || !isValidIdentifier(column)) {
             throw UserError(records_text::kUnknownColumnPrefix + key);
         }
@@ -361,22 +348,6 @@ void GenericRepository::checkExistingRow(const TableDefinition& definition, qint
     }
 }
 
-void GenericRepository::queueQuietly(const QString& table, qint64 id, const QString& operation,
-                                     const Row* snapshot) const {
-    // The write has committed: a failure here must not look like a failed
-    // save. The full transfer queues unsynchronised rows again.
-    try {
-        if (snapshot) {
-            SyncService::instance().enqueuePayload(operation, *snapshot, id, table);
-        } else {
-            SyncService::instance().enqueueTableRow(table, id, operation);
-        }
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "Outbox: could not queue" << operation << "of" << table << id << "-"
-                             << error.what();
-    }
-}
-
 Rows GenericRepository::list(const TableDefinition& definition, const ListOptions& options) const {
     const QString& table = definition.name();
     Scope where = scope(definition, AppSettingsService::instance().getCurrentContext());
@@ -461,14 +432,16 @@ qint64 GenericRepository::insert(const TableDefinition& definition, const Row& v
     }
 
     DocumentPostingHook* hook = _postingHook.load();
-    const qint64 id = AppDatabase::instance().db().transaction([&](Transaction& tx) {
-        const qint64 newId = tx.insert(table, row);
-        if (hook) {
-            hook->postInsertedDocumentTx(tx, context, table, newId, row);
-        }
-        return newId;
+    const qint64 id = withConstraintMessages(kConstraintMessages, [&] {
+        return AppDatabase::instance().db().transaction([&](Transaction& tx) {
+            const qint64 newId = tx.insert(table, row);
+            if (hook) {
+                hook->postInsertedDocumentTx(tx, context, table, newId, row);
+            }
+            return newId;
+        });
     });
-    queueQuietly(table, id, QStringLiteral("insert"));
+    SyncService::instance().queueAfterCommit(table, id, QStringLiteral("insert"));
     return id;
 }
 
@@ -490,9 +463,11 @@ int GenericRepository::update(const TableDefinition& definition, qint64 id,
         where += QStringLiteral(" AND branch_id=?");
         args << BranchContextService::instance().currentBranchId();
     }
-    const int changed = AppDatabase::instance().db().update(table, row, where, args);
+    const int changed = withConstraintMessages(kConstraintMessages, [&] {
+        return AppDatabase::instance().db().update(table, row, where, args);
+    });
     if (changed > 0) {
-        queueQuietly(table, id, QStringLiteral("update"));
+        SyncService::instance().queueAfterCommit(table, id, QStringLiteral("update"));
     }
     return changed;
 }
@@ -515,9 +490,10 @@ int GenericRepository::remove(const TableDefinition& definition, qint64 id) cons
     if (snapshot.isEmpty()) {
         snapshot = Row{{kId, id}};
     }
-    const int deleted = db.remove(table, where, args);
+    const int deleted =
+        withConstraintMessages(kConstraintMessages, [&] { return db.remove(table, where, args); });
     if (deleted > 0) {
-        queueQuietly(table, id, QStringLiteral("delete"), &snapshot);
+        SyncService::instance().queueAfterCommit(table, id, QStringLiteral("delete"), &snapshot);
     }
     return deleted;
 }

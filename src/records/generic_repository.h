@@ -76,20 +76,16 @@ private:
     // With the branch given, for a caller inside a transaction.
     Scope scope(const TableDefinition& definition, const CompanyContext& context,
                 const QString& branchId) const;
-    // The table's real columns, from PRAGMA table_info, cached per database.
-    QStringList tableColumns(const QString& table, bool refresh = false) const;
+    // The table's real columns.
+    QStringList tableColumns(const QString& table) const;
     // The caller's values with each key spelt as its column; refuses keys that
     // are not columns of the table, and repeated keys.
     Row checkedValues(const QString& table, const Row& values) const;
     void checkExistingRow(const TableDefinition& definition, qint64 id, const Row* newValues,
                           bool deleting) const;
     void stampSystemFields(const TableDefinition& definition, Row& values, bool inserting) const;
-    void queueQuietly(const QString& table, qint64 id, const QString& operation,
-                      const Row* snapshot = nullptr) const;
 
     std::atomic<DocumentPostingHook*> _postingHook{nullptr};
-    mutable QMutex _columnsMutex;
-    mutable QHash<QString, QStringList> _columns;
 };
 
 }  // namespace wexa

@@ -207,4 +207,10 @@ inline const QString kBackupInfoTitle =
 inline const QString kBackupInfoScope =
     QStringLiteral("Scope: LOCAL DEVICE ONLY - server/cloud was not modified.");
 
+// A generic write the table's constraints refused.
+inline const QString kDuplicateValue = QStringLiteral("هذه القيمة مسجلة من قبل في سجل آخر.");
+inline const QString kRequiredValueMissing = QStringLiteral("يجب تعبئة الحقول المطلوبة قبل الحفظ.");
+inline const QString kLinkedRecord =
+    QStringLiteral("لا يمكن إتمام العملية: السجل مرتبط بسجل آخر غير موجود أو يعتمد عليه.");
+
 }  // namespace wexa::records_text

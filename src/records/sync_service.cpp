@@ -5,6 +5,7 @@
 #include "support/errors.h"
 #include "support/identifiers.h"
 #include "support/json.h"
+#include "support/logging.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -118,12 +119,34 @@ std::optional<QString> SyncService::primaryKey(const QString& table) {
             }
         }
     } catch (const AppError& error) {
-        qWarning().noquote() << "Outbox: no primary key for" << table << "-" << error.message();
+        qCWarning(lcSync).noquote() << "no primary key for" << table << "-" << error.what();
         key.reset();
     }
     QMutexLocker lock(&_mutex);
     _keys.insert(table, key);
     return key;
+}
+
+void SyncService::queueAfterCommit(const QString& table, qint64 recordId, const QString& operation,
+                                   const Row* snapshot) noexcept {
+    const auto logFailure = [&](const char* why) noexcept {
+        try {
+            qCWarning(lcSync).noquote() << "not queued after commit:" << operation << "of" << table
+                                        << recordId << "-" << why;
+        } catch (...) {  // NOLINT(bugprone-empty-catch): a log that cannot be written says nothing
+        }
+    };
+    try {
+        if (snapshot) {
+            enqueuePayload(operation, *snapshot, recordId, table);
+        } else {
+            enqueueTableRow(table, recordId, operation);
+        }
+    } catch (const std::exception& error) {
+        logFailure(error.what());
+    } catch (...) {
+        logFailure("unknown failure");
+    }
 }
 
 void SyncService::enqueueTableRow(const QString& table, qint64 recordId, const QString& operation) {

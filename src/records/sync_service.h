@@ -32,6 +32,13 @@ public:
     void enqueuePayload(const QString& operation, const Row& row, qint64 recordId,
                         const QString& table);
 
+    // For a writer whose transaction has committed: queues the row (read back,
+    // or the snapshot of a deleted one) and never fails the committed save. A
+    // failure is logged in one line; the row stays unsynchronised and the
+    // next full transfer queues it again.
+    void queueAfterCommit(const QString& table, qint64 recordId, const QString& operation,
+                          const Row* snapshot = nullptr) noexcept;
+
     // The row as the payload's JSON text: one member per column in column
     // order, whole reals keeping their ".0", bytes in standard Base64,
     // date-times in ISO-8601, non-ASCII letters as they are.

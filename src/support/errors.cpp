@@ -1,5 +1,7 @@
 #include "support/errors.h"
 
+#include "support/support_texts.h"
+
 #include <QStringList>
 
 namespace wexa {
@@ -71,6 +73,20 @@ bool DbError::isStorageFailure() const noexcept {
         default:
             return false;
     }
+}
+
+bool DbError::isDiskFailure() const noexcept {
+    return _code == kFull || _code == kIoError;
+}
+
+QString userText(const std::exception& error) {
+    if (const auto* db = dynamic_cast<const DbError*>(&error)) {
+        return db->isDiskFailure() ? support_text::kDiskFailure : db->message();
+    }
+    if (const auto* app = dynamic_cast<const AppError*>(&error)) {
+        return app->message();
+    }
+    return QString::fromUtf8(error.what());
 }
 
 }  // namespace wexa

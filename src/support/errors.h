@@ -9,12 +9,17 @@
 namespace wexa {
 
 // Base of every failure the application raises. The message is what a caller
-// shows or logs; what() gives the same text in UTF-8.
+// shows; what() gives the text for the log in UTF-8 (the same text, but for a
+// DbError, which adds its statement).
 class AppError : public std::runtime_error {
 public:
     explicit AppError(const QString& message)
         : std::runtime_error(message.toStdString()), _message(message) {}
     const QString& message() const noexcept { return _message; }
+
+protected:
+    AppError(const QString& message, const QString& logText)
+        : std::runtime_error(logText.toStdString()), _message(message) {}
 
 private:
     QString _message;
@@ -39,12 +44,20 @@ public:
 };
 
 // SQLite refused a statement; carries its primary and extended result codes.
+// The message is SQLite's own; the statement (or other context) is kept apart
+// for the log, so a text shown to a person never carries SQL.
 class DbError : public AppError {
 public:
-    DbError(int code, int extendedCode, const QString& message)
-        : AppError(message), _code(code), _extendedCode(extendedCode) {}
+    DbError(int code, int extendedCode, const QString& message, const QString& statement = {})
+        : AppError(message, statement.isEmpty()
+                                ? message
+                                : message + QStringLiteral(" (") + statement + QLatin1Char(')')),
+          _code(code),
+          _extendedCode(extendedCode),
+          _statement(statement) {}
     int code() const noexcept { return _code; }
     int extendedCode() const noexcept { return _extendedCode; }
+    const QString& statement() const noexcept { return _statement; }
 
     // The table constraints a person can run into; each maps to one sentence
     // at the service that knows what the person was doing.
@@ -56,11 +69,19 @@ public:
     // The disk is full, unreadable or not a database: no step may carry on
     // past such a failure as if a table were merely missing.
     bool isStorageFailure() const noexcept;
+    // The disk is full or SQLite could not read or write it.
+    bool isDiskFailure() const noexcept;
 
 private:
     int _code;
     int _extendedCode;
+    QString _statement;
 };
+
+// The sentence a screen shows for a failure: a UserError's own, one sentence
+// for a full or failing disk, and otherwise the failure's message without
+// any SQL statement.
+QString userText(const std::exception& error);
 
 // One constraint failure that a service turns into its own sentence.
 struct ConstraintMessage {

@@ -1,6 +1,7 @@
 #include "support/files.h"
 
 #include "support/errors.h"
+#include "support/logging.h"
 
 #include <QDebug>
 #include <QDir>
@@ -240,7 +241,7 @@ ExclusiveFileLock::ExclusiveFileLock(const QString& path, int timeoutMs) {
         if (error != EWOULDBLOCK) {
             // A file system without locks: go on unlocked rather than never
             // start; the database file itself is still never replaced.
-            qWarning().noquote() << "Cannot lock" << path << "-" << systemReason(error);
+            qCWarning(lcSupport).noquote() << "Cannot lock" << path << "-" << systemReason(error);
             ::close(_fd);
             _fd = -1;
             return;

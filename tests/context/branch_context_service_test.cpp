@@ -79,7 +79,7 @@ TEST_F(BranchContext, StartPreparesTheBranchTablesAndMirrorsTheBinding) {
 
     for (const QString& table : BranchContextService::branchScopedTables()) {
         SCOPED_TRACE(table.toStdString());
-        if (!BranchContextService::_tableExists(database().db(), table)) {
+        if (!database().db().tableExists(table)) {
             continue;
         }
         EXPECT_TRUE(BranchContextService::_columnExists(database().db(), table, "branch_id"));

@@ -212,6 +212,90 @@ TEST_F(ConnectionsTest, FailedCommitReachesTheCallerWithNothingKept) {
     EXPECT_EQ(codes(), QStringList{"ok"});
 }
 
+TEST(SchemaCache, FollowsEveryChangeToTheSchemaItsConnectionSees) {
+    QTemporaryDir folder;
+    Connection connection(folder.filePath("schema.db"));
+    connection.run("CREATE TABLE t (a)", {}, false);
+    EXPECT_EQ(connection.columnsOf("t"), QStringList{"a"});
+    EXPECT_EQ(connection.columnsOf("t"), QStringList{"a"});
+    EXPECT_EQ(connection.schemaQueries(), 1);  // the second answer came from the cache
+    // Another connection's changes.
+    Connection other(folder.filePath("schema.db"));
+    other.run("ALTER TABLE t ADD COLUMN b", {}, false);
+    EXPECT_EQ(connection.columnsOf("t"), (QStringList{"a", "b"}));
+    EXPECT_FALSE(connection.tableExists("u"));
+    other.run("CREATE TABLE u (x)", {}, false);
+    EXPECT_TRUE(connection.tableExists("u"));
+    EXPECT_FALSE(connection.tableExists("U"));  // an exact name, as sqlite_master holds it
+    // Its own change, seen inside the transaction and forgotten with its rollback.
+    connection.beginTransaction();
+    connection.run("ALTER TABLE t ADD COLUMN c", {}, false);
+    EXPECT_EQ(connection.columnsOf("t").size(), 3);
+    connection.rollbackTransactionQuietly();
+    EXPECT_EQ(connection.columnsOf("t"), (QStringList{"a", "b"}));
+}
+
+TEST_F(ConnectionsTest, AnUpdateThatChangesNothingIsNotIssued) {
+    const auto db = database().db();
+    db.execute(
+        "CREATE TABLE flags (id INTEGER PRIMARY KEY, kind TEXT, name TEXT, note TEXT, "
+        "touched INTEGER DEFAULT 0)");
+    db.execute("INSERT INTO flags (id, kind, name) VALUES (1, 'a', 'x'), (2, 'b', 'x')");
+    struct Case {
+        const char* name;
+        Row values;
+        int changed;
+    };
+    const Case cases[] = {
+        {"the values it holds", Row{{"name", "x"}, {"note", QVariant()}}, 0},
+        {"NULL becomes a value", Row{{"name", "x"}, {"note", "n"}}, 1},
+        {"that value again", Row{{"note", "n"}}, 0},
+        {"a value becomes NULL", Row{{"note", QVariant()}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Two values of the WHERE clause after the numbered ones of the SET.
+        EXPECT_EQ(db.updateIfChanged("flags", c.values, "kind = ? AND id > ?", {"a", 0},
+                                     "touched = touched + 1"),
+                  c.changed);
+    }
+    EXPECT_EQ(toInt(db.scalar("SELECT touched FROM flags WHERE id = 1")), 2);
+    EXPECT_EQ(toInt(db.scalar("SELECT touched FROM flags WHERE id = 2")), 0);
+}
+
+TEST(ForeignKeysOff, AnotherThreadsWriteWaitsUntilTheyAreBackOn) {
+    QTemporaryDir folder;
+    auto writer = std::make_shared<Connection>(folder.filePath("fk.db"));
+    writer->run("PRAGMA foreign_keys = ON", {}, false);
+    const auto connections = std::make_shared<Connections>(writer);
+    const DatabaseHandle db(connections);
+    db.execute(
+        "CREATE TABLE parent (id INTEGER PRIMARY KEY); "
+        "CREATE TABLE child (id INTEGER PRIMARY KEY, parent_id INTEGER REFERENCES parent(id))");
+    std::future<bool> orphanWritten;
+    db.transactionWithoutForeignKeys([&](Transaction& tx) {
+        tx.execute("INSERT INTO child (parent_id) VALUES (7)");
+        tx.execute("DELETE FROM child");
+        orphanWritten = std::async(std::launch::async, [&] {
+            try {
+                db.execute("INSERT INTO child (parent_id) VALUES (42)");
+                return true;
+            } catch (const DbError&) {
+                return false;
+            }
+        });
+        // The other write stands in the queue before this one commits.
+        for (int spins = 0; connections->writerLock().waiting() < 1 && spins < 1000000; ++spins) {
+            std::this_thread::yield();
+        }
+        ASSERT_EQ(connections->writerLock().waiting(), 1);
+    });
+    ASSERT_EQ(orphanWritten.wait_for(5s), std::future_status::ready);
+    EXPECT_FALSE(orphanWritten.get()) << "a write ran with foreign keys off";
+    EXPECT_EQ(toInt(db.scalar("SELECT count(*) FROM child")), 0);
+    EXPECT_EQ(toInt(db.scalar("PRAGMA foreign_keys")), 1);
+}
+
 // --- Start-up -----------------------------------------------------------------
 
 class StartupTest : public ::testing::Test {
@@ -270,6 +354,33 @@ TEST_F(StartupTest, SecondStartOnAnUnchangedDatabaseWritesNothing) {
     openTenantDatabase();
     EXPECT_EQ(version(), versionBefore);
     EXPECT_EQ(startupRows(), before);
+}
+
+TEST_F(StartupTest, ASecondStartProbesNothingAndAnOlderMarkProbesAgain) {
+    openTenantDatabase();
+    restart();
+    EXPECT_EQ(database().probingStepsRun(), 0);
+    const auto indexExists = [&] {
+        return database().db().scalar(
+            "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'idx_sales_scope_date'");
+    };
+    // An older program's database: another mark, and an index it never had.
+    const QStringList olderMarks{"0:0000000000000000", "", "not a mark"};
+    for (const QString& older : olderMarks) {
+        SCOPED_TRACE(older.toStdString());
+        database().db().execute("UPDATE app_config SET value = ? WHERE key = 'local_schema_mark'",
+                                {older});
+        database().db().execute("DROP INDEX idx_sales_scope_date");
+        restart();
+        EXPECT_EQ(database().probingStepsRun(), AppDatabase::kProbingSteps);
+        EXPECT_FALSE(indexExists().isNull());
+        restart();
+        EXPECT_EQ(database().probingStepsRun(), 0);
+    }
+    // No mark at all, as before this program.
+    database().db().execute("DELETE FROM app_config WHERE key = 'local_schema_mark'");
+    restart();
+    EXPECT_EQ(database().probingStepsRun(), AppDatabase::kProbingSteps);
 }
 
 TEST_F(StartupTest, NotificationBackfillFollowsEveryChangeThatLeavesOneMissing) {

@@ -113,7 +113,7 @@ TEST(SchemaColumns, EnsureColumnsAddsOnlyWhatIsMissingIgnoringLetterCase) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ensureColumns(db, "lines", c.columns), c.added);
     }
-    EXPECT_EQ(tableColumns(db, "lines"),
+    EXPECT_EQ(db.columnsOf("lines"),
               (QStringList{"id", "Base_Quantity", "unit_factor", "note", "label"}));
     db.execute("INSERT INTO lines (id) VALUES (1)");
     EXPECT_DOUBLE_EQ(toDouble(db.scalar("SELECT unit_factor FROM lines")), 1.0);
@@ -127,8 +127,8 @@ TEST(SchemaColumns, EnsureColumnsRefusesAMissingTableAndBadNames) {
     EXPECT_THROW(ensureColumns(db, "no_such_table", {{"a", "TEXT"}}), DbError);
     EXPECT_THROW(ensureColumns(db, "lines", {{"a; DROP TABLE lines", "TEXT"}}), ArgumentError);
     EXPECT_THROW(ensureColumns(db, "lines\"", {{"a", "TEXT"}}), ArgumentError);
-    EXPECT_TRUE(tableExists(db, "lines"));
-    EXPECT_FALSE(tableExists(db, "LINES"));  // an exact name, as sqlite_master holds it
+    EXPECT_TRUE(db.tableExists("lines"));
+    EXPECT_FALSE(db.tableExists("LINES"));  // an exact name, as sqlite_master holds it
 }
 
 // --- The upgrade on reduced databases ---------------------------------------------
@@ -156,7 +156,7 @@ TEST(SchemaUpgradeReduced, SkipsAbsentSynchronisedTablesButNeedsEveryBaseTable) 
             continue;
         }
         ensureOnlineOfflineSchema(db);
-        EXPECT_FALSE(tableExists(db, "assets"));
+        EXPECT_FALSE(db.tableExists("assets"));
         for (const char* table : {"users", "customers", "items", "payments", "accounts"}) {
             SCOPED_TRACE(table);
             for (const ColumnDeclaration& column : syncColumns()) {
@@ -285,7 +285,7 @@ TEST_F(SchemaUpgradeTest, EveryDeclaredTableColumnAndIndexExistsAfterAFreshStart
         for (const ColumnDeclaration& column : table.columns) {
             names.append(column.name);
         }
-        EXPECT_EQ(tableColumns(db(), table.name).mid(0, names.size()), names);
+        EXPECT_EQ(db().columnsOf(table.name).mid(0, names.size()), names);
     }
     for (const TableColumns& list : declared.addedColumns) {
         SCOPED_TRACE(list.table.toStdString());
@@ -295,7 +295,7 @@ TEST_F(SchemaUpgradeTest, EveryDeclaredTableColumnAndIndexExistsAfterAFreshStart
     }
     for (const QString& table : synchronisedTables()) {
         SCOPED_TRACE(table.toStdString());
-        ASSERT_TRUE(tableExists(db(), table));
+        ASSERT_TRUE(db().tableExists(table));
         for (const ColumnDeclaration& column : syncColumns()) {
             EXPECT_TRUE(columnExists(db(), table, column.name)) << column.name.toStdString();
         }
@@ -511,10 +511,10 @@ TEST_F(SchemaUpgradeTest, ColumnsDifferingOnlyInLetterCaseAreNotAddedTwice) {
             VALUES (1, 4, NULL, 0);
     )sql");
     openTenantDatabase();
-    const QStringList columns = tableColumns(db(), "sales_invoice_items");
+    const QStringList columns = db().columnsOf("sales_invoice_items");
     EXPECT_EQ(columns.filter("unit_factor", Qt::CaseInsensitive).size(), 1);
     EXPECT_EQ(columns.filter("base_quantity", Qt::CaseInsensitive).size(), 1);
-    EXPECT_EQ(tableColumns(db(), "users").filter("user_type", Qt::CaseInsensitive).size(), 1);
+    EXPECT_EQ(db().columnsOf("users").filter("user_type", Qt::CaseInsensitive).size(), 1);
     // Named as the older version spelled them, filled all the same.
     const Rows rows = db().rawQuery(
         "SELECT base_quantity AS base_quantity, unit_factor AS unit_factor "

@@ -119,6 +119,21 @@ void stockForSales(DriverContext& context) {
 
 namespace {
 
+#ifdef WEXA_CRASH_SPLIT_SALE
+// A deliberately wrong save: the sale and its entries commit in two
+// transactions, so a stop between them leaves the sale unposted.
+qint64 saveSplitSale(const SalesInvoiceRequest& request) {
+    const InvoiceService& invoices = InvoiceService::instance();
+    const PreparedSale sale = invoices.prepareSale(request);
+    const DatabaseHandle db = AppDatabase::instance().db();
+    const WrittenSale written =
+        db.transaction([&](Transaction& tx) { return invoices.writeSaleTx(tx, sale); });
+    db.transaction([&](Transaction& tx) { invoices.postSaleTx(tx, sale, written); });
+    invoices.finishSale(sale, written);
+    return written.id;
+}
+#endif
+
 // A walk-in sale paid in full, or a sale on credit to a customer paying
 // part of it or nothing, of one to three lines.
 void sale(DriverContext& context) {
@@ -139,8 +154,12 @@ void sale(DriverContext& context) {
         request.customerId = context.anyCustomer();
         request.cash = context.pick(0, 1) == 0 ? 0.0 : std::floor(total / 2);
     }
+#ifdef WEXA_CRASH_SPLIT_SALE
+    acknowledge(QStringLiteral("sales_invoices"), saveSplitSale(request));
+#else
     acknowledge(QStringLiteral("sales_invoices"),
                 InvoiceService::instance().saveSalesInvoice(request));
+#endif
 }
 
 void reset(DriverContext& context) {

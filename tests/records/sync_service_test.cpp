@@ -1,6 +1,11 @@
 #include "records/sync_service.h"
+#include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
+#include "records/generic_repository.h"
+#include "records/table_registry.h"
 #include "support/values.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +28,44 @@ protected:
         outbox().enqueueTableRow("customers", id, "update");
     }
 };
+
+// The lines logged in one category while it lives.
+class CategoryLog {
+public:
+    explicit CategoryLog(const char* category) {
+        _category = category;
+        _lines.clear();
+        _previous = qInstallMessageHandler(&CategoryLog::handle);
+    }
+    ~CategoryLog() { qInstallMessageHandler(_previous); }
+    CategoryLog(const CategoryLog&) = delete;
+    CategoryLog& operator=(const CategoryLog&) = delete;
+    const QStringList& lines() const { return _lines; }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& text) {
+        if (context.category && qstrcmp(context.category, _category) == 0) {
+            _lines.append(text);
+        }
+    }
+    static inline const char* _category = nullptr;
+    static inline QStringList _lines;
+    QtMessageHandler _previous = nullptr;
+};
+
+TEST_F(Outbox, AFailingQueueAfterTheCommitKeepsTheSaveAndLogsOneLine) {
+    signInAsAdmin();
+    BranchContextService::instance().initializeLocalSchema();
+    database().db().execute("ALTER TABLE sync_queue RENAME TO sync_queue_away");
+    const CategoryLog log("wexa.sync");
+    const qint64 id = GenericRepository::instance().insert(TableRegistry::byName("customers"),
+                                                           Row{{"name", "منى"}, {"phone", "0300"}});
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(*) FROM customers WHERE id = ?", {id})),
+              1);
+    ASSERT_EQ(log.lines().size(), 1) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.lines().first().contains("customers")) << log.lines().first().toStdString();
+}
 
 TEST_F(Outbox, AnInsertAndTwoEditsLeaveOnePendingEntryWithTheLatestContent) {
     const qint64 id = addCustomer("أحمد");

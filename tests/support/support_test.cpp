@@ -4,6 +4,7 @@
 #include "support/json.h"
 #include "support/money.h"
 #include "support/row.h"
+#include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -206,8 +207,8 @@ TEST(Identifiers, CheckedAndQuoted) {
 
 TEST(DbErrors, ConstraintFailuresAreToldApartByKindAndColumn) {
     using Kind = DbError::Constraint;
-    const DbError unique(19, 2067,
-                         "UNIQUE constraint failed: users.username (INSERT INTO users.company_id)");
+    const DbError unique(19, 2067, "UNIQUE constraint failed: users.username",
+                         "INSERT INTO users.company_id");
     const DbError pair(19, 2067, "UNIQUE constraint failed: roles.code, roles.company_id");
     const DbError key(19, 1555, "UNIQUE constraint failed: roles.id");
     const DbError foreign(19, 787, "FOREIGN KEY constraint failed");
@@ -274,6 +275,33 @@ TEST(DbErrors, ListedConstraintsBecomeTheCallersSentence) {
         },
         "UNIQUE constraint failed: roles.code"));
     EXPECT_EQ(withConstraintMessages(messages, [] { return 7; }), 7);
+}
+
+TEST(DbErrors, APersonSeesNoStatementAndTheLogKeepsIt) {
+    const QString statement = "INSERT INTO stores (name) VALUES (?)";
+    struct Case {
+        const char* name;
+        DbError error;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"a constraint", DbError(19, 2067, "UNIQUE constraint failed: stores.name", statement),
+         "UNIQUE constraint failed: stores.name"},
+        {"a full disk", DbError(13, 13, "database or disk is full", statement),
+         support_text::kDiskFailure},
+        {"a failing write", DbError(10, 778, "disk I/O error", statement),
+         support_text::kDiskFailure},
+        {"a locked database", DbError(5, 5, "database is locked", statement), "database is locked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(userText(c.error), c.shown);
+        EXPECT_FALSE(userText(c.error).contains("INSERT"));
+        EXPECT_EQ(c.error.statement(), statement);
+        EXPECT_TRUE(QString::fromUtf8(c.error.what()).contains(statement));
+    }
+    EXPECT_EQ(userText(UserError("لا")), "لا");
+    EXPECT_EQ(userText(std::runtime_error("plain")), "plain");
 }
 
 TEST(JsonText, KeepsKeyOrderRealsAndArabic) {

@@ -9,6 +9,8 @@
 #include "db/app_database.h"
 #include "screens/frame/frame_texts.h"
 #include "support/background_task.h"
+#include "support/errors.h"
+#include "support/logging.h"
 
 #include <QDebug>
 
@@ -16,17 +18,13 @@ namespace wexa {
 
 namespace {
 
-QString failureText(const std::exception& error) {
-    return QString::fromUtf8(error.what());
-}
-
 QFuture<void> startSessionRemoval() {
     return QtConcurrent::run([] {
         try {
             CloudDeviceSessionService::instance().clear();
         } catch (const std::exception& error) {
             // Its outcome does not concern the sign-out.
-            qDebug().noquote() << "cloud device session removal failed:" << error.what();
+            qCDebug(lcScreens).noquote() << "cloud device session removal failed:" << error.what();
         }
     });
 }
@@ -45,8 +43,8 @@ StartupResult runStartupSequence() {
         result.settings = AppSettingsService::instance().getSettings();
         result.ok = true;
     } catch (const std::exception& error) {
-        result.error = failureText(error);
-        qWarning().noquote() << frame_text::kStartupErrorLog + result.error;
+        result.error = userText(error);
+        qCWarning(lcScreens).noquote() << frame_text::kStartupErrorLog + result.error;
     }
     return result;
 }
@@ -56,8 +54,8 @@ std::optional<QString> runDeferredStartup() {
         BranchContextService::instance().refreshCurrentItemQuantities();
         return std::nullopt;
     } catch (const std::exception& error) {
-        const QString text = failureText(error);
-        qWarning().noquote() << frame_text::kStartupErrorLog + text;
+        const QString text = userText(error);
+        qCWarning(lcScreens).noquote() << frame_text::kStartupErrorLog + text;
         return text;
     }
 }
@@ -87,7 +85,8 @@ void WexaAppState::load(bool closeFirst) {
                 try {
                     AppDatabase::instance().close();
                 } catch (const std::exception& error) {
-                    qWarning().noquote() << frame_text::kCloseDuringRetryLog + failureText(error);
+                    qCWarning(lcScreens).noquote()
+                        << frame_text::kCloseDuringRetryLog + QString::fromUtf8(error.what());
                 }
             }
             return runStartupSequence();
@@ -166,7 +165,8 @@ void WexaAppState::refreshSettings() {
         _language = settings.language;
         emit changed();
     } catch (const std::exception& error) {
-        qWarning().noquote() << frame_text::kSettingsRefreshLog + failureText(error);
+        qCWarning(lcScreens).noquote()
+            << frame_text::kSettingsRefreshLog + QString::fromUtf8(error.what());
     }
 }
 

@@ -4,6 +4,8 @@
 #include "context/app_settings_service.h"
 #include "screens/frame/frame_texts.h"
 #include "support/background_task.h"
+#include "support/errors.h"
+#include "support/logging.h"
 
 #include <QDebug>
 
@@ -32,7 +34,7 @@ void LoginLogic::loadSettings() {
         _language = settings.language;
         emit changed();
     } catch (const std::exception& error) {
-        qDebug().noquote() << "sign-in settings read failed:" << error.what();
+        qCDebug(lcScreens).noquote() << "sign-in settings read failed:" << error.what();
     }
 }
 
@@ -51,7 +53,7 @@ void LoginLogic::storeChoice() {
     try {
         AppSettingsService::instance().updateThemeLanguage(_language, _theme);
     } catch (const std::exception& error) {
-        qDebug().noquote() << "sign-in settings store failed:" << error.what();
+        qCDebug(lcScreens).noquote() << "sign-in settings store failed:" << error.what();
         return;
     }
     if (_refreshSettings) {
@@ -87,7 +89,7 @@ void LoginLogic::signIn() {
                     result.user = auth.hydratePermissions(*user);
                 }
             } catch (const std::exception& error) {
-                result.error = QString::fromUtf8(error.what());
+                result.error = userText(error);
             }
             return result;
         },
@@ -103,7 +105,7 @@ void LoginLogic::signIn() {
                 try {
                     _onLoggedIn(*result.user);
                 } catch (const std::exception& error) {
-                    _message = QString::fromUtf8(error.what());
+                    _message = userText(error);
                     emit changed();
                 }
             }

@@ -1,11 +1,9 @@
 #include "screens/frame/password_setup_logic.h"
 
 #include "access/auth_service.h"
-#include "db/app_database.h"
 #include "screens/frame/frame_texts.h"
 #include "support/background_task.h"
-
-#include <QDebug>
+#include "support/errors.h"
 
 #include <optional>
 
@@ -33,7 +31,7 @@ void runUserWork(Logic* logic, QString& message, bool& busy, const UserCallback&
             try {
                 result.user = work();
             } catch (const std::exception& error) {
-                result.error = QString::fromUtf8(error.what());
+                result.error = userText(error);
             }
             return result;
         },
@@ -48,19 +46,13 @@ void runUserWork(Logic* logic, QString& message, bool& busy, const UserCallback&
             try {
                 done(*result.user);
             } catch (const std::exception& error) {
-                message = QString::fromUtf8(error.what());
+                message = userText(error);
                 emit logic->changed();
             }
         });
 }
 
 }  // namespace
-
-const QStringList FirstRunAdminLogic::kStaleAuthorizationTables = {
-    QStringLiteral("user_permission_overrides"), QStringLiteral("user_roles"),
-    QStringLiteral("user_permissions"),          QStringLiteral("user_scopes"),
-    QStringLiteral("user_branch_scopes"),
-};
 
 FirstRunAdminLogic::FirstRunAdminLogic(UserCallback onAdminCreated, ConfirmMutation confirm,
                                        QObject* parent)
@@ -87,18 +79,6 @@ void FirstRunAdminLogic::create() {
     runUserWork(this, _message, _busy, _onAdminCreated,
                 [username = _username, fullName = _fullName, password = _password] {
                     auto& auth = AuthService::instance();
-                    if (!auth.hasAnyUser()) {
-                        for (const QString& table : kStaleAuthorizationTables) {
-                            try {
-                                AppDatabase::instance().db().execute(
-                                    QStringLiteral("DELETE FROM \"%1\"").arg(table));
-                            } catch (const std::exception& error) {
-                                // A table the template lacks has nothing stale in it.
-                                qDebug().noquote()
-                                    << "clearing" << table << "skipped:" << error.what();
-                            }
-                        }
-                    }
                     const AppUser admin = auth.createInitialAdmin(fullName, password, username);
                     return auth.hydratePermissions(admin);
                 });

@@ -35,9 +35,6 @@ public:
     bool busy() const { return _busy; }
     QString message() const { return _message; }
 
-    // The template's stale authorisation tables, emptied before the first user.
-    static const QStringList kStaleAuthorizationTables;
-
 signals:
     void changed();
 

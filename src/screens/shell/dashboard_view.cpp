@@ -2,6 +2,7 @@
 
 #include "screens/shell/shell_texts.h"
 #include "support/background_task.h"
+#include "support/logging.h"
 #include "ui/app_theme.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
@@ -166,7 +167,7 @@ void DashboardPage::load() {
                 return DashboardState::read();
             } catch (const std::exception& error) {
                 // The figures keep their previous values; the next refresh tries again.
-                qWarning() << "Dashboard load failed:" << error.what();
+                qCWarning(lcScreens) << "Dashboard load failed:" << error.what();
                 return std::nullopt;
             }
         },

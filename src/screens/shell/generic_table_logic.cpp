@@ -12,16 +12,6 @@
 
 namespace wexa {
 
-namespace {
-
-QString failureText(const std::exception& error) {
-    if (const auto* app = dynamic_cast<const AppError*>(&error))
-        return app->message();
-    return QString::fromUtf8(error.what());
-}
-
-}  // namespace
-
 namespace record_form {
 
 bool isWholeNumberColumn(const QString& column) {
@@ -193,7 +183,7 @@ QString GenericTableState::insert(const Row& values) const {
         GenericRepository::instance().insert(current(), values);
         return {};
     } catch (const std::exception& error) {
-        return shell_text::kSaveFailedPrefix + failureText(error);
+        return shell_text::kSaveFailedPrefix + userText(error);
     }
 }
 
@@ -202,7 +192,7 @@ QString GenericTableState::update(const Row& row, const Row& values) const {
         GenericRepository::instance().update(current(), rowId(row), values);
         return {};
     } catch (const std::exception& error) {
-        return shell_text::kSaveFailedPrefix + failureText(error);
+        return shell_text::kSaveFailedPrefix + userText(error);
     }
 }
 
@@ -211,7 +201,7 @@ QString GenericTableState::remove(const Row& row) const {
         GenericRepository::instance().remove(current(), rowId(row));
         return {};
     } catch (const std::exception& error) {
-        return shell_text::kDeleteFailedPrefix + failureText(error);
+        return shell_text::kDeleteFailedPrefix + userText(error);
     }
 }
 

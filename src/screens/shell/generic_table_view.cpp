@@ -2,6 +2,7 @@
 
 #include "screens/shell/shell_texts.h"
 #include "support/background_task.h"
+#include "support/logging.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
@@ -464,7 +465,8 @@ void GenericTablePage::load() {
             try {
                 return GenericTableState::list(ticket);
             } catch (const std::exception& error) {
-                qWarning() << "Listing" << ticket.table.name() << "failed:" << error.what();
+                qCWarning(lcScreens)
+                    << "Listing" << ticket.table.name() << "failed:" << error.what();
                 return std::nullopt;
             }
         },

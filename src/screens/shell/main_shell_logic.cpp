@@ -2,7 +2,9 @@
 
 #include "context/app_settings_service.h"
 #include "context/branch_context_service.h"
+#include "context/installation_binding_service.h"
 #include "screens/shell/shell_texts.h"
+#include "support/logging.h"
 
 #include <QDebug>
 
@@ -77,6 +79,11 @@ int MainShellState::pageMinWorkingHeight(const QString& pageId, int width) {
     return desktop ? 1000 : 900;
 }
 
+QString MainShellState::businessName() {
+    const QString name = InstallationBindingService::instance().companyName();
+    return name.isEmpty() ? shell_text::kDefaultBusinessName : name;
+}
+
 MainShellState::MainShellState(AppUser user)
     : _user(std::move(user)), _allowed(allowedFor(_user)) {}
 
@@ -116,7 +123,7 @@ void MainShellState::loadContext() {
     try {
         _contextLabel = AppSettingsService::instance().getCurrentContext().label;
     } catch (const std::exception& error) {
-        qWarning() << "Shell context load failed:" << error.what();
+        qCWarning(lcScreens) << "Shell context load failed:" << error.what();
     }
 }
 
@@ -145,7 +152,7 @@ void MainShellState::loadBranches() {
             }
         }
     } catch (const std::exception& error) {
-        qWarning() << "Shell branch load failed:" << error.what();
+        qCWarning(lcScreens) << "Shell branch load failed:" << error.what();
         _branchLabel = shell_text::kBranchLoadFailed;
     }
     _branchesLoaded = true;
@@ -161,7 +168,7 @@ bool MainShellState::selectBranch(const QString& branchId) {
     try {
         BranchContextService::instance().setCurrentBranch(branchId, _user.id);
     } catch (const std::exception& error) {
-        qWarning() << "Branch switch failed:" << error.what();
+        qCWarning(lcScreens) << "Branch switch failed:" << error.what();
         return false;
     }
     _branchId = found->id;

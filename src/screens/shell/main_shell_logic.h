@@ -47,6 +47,8 @@ public:
     static QList<PageItem> allowedFor(const AppUser& user);
     static ShellLayout layoutFor(int width, bool collapsed);
     static int pageMinWorkingHeight(const QString& pageId, int width);
+    // The installation's company name, or the default business name.
+    static QString businessName();
 
     const AppUser& user() const { return _user; }
     const QList<PageItem>& allowed() const { return _allowed; }

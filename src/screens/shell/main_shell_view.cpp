@@ -193,10 +193,7 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
         QVBoxLayout* brandColumn = brand->body();
         brandColumn->addWidget(brandLogo(52, 34, brand));
         if (!drawerForm) {
-            auto* name = new QLabel(InstallationBindingService::instance().companyName().isEmpty()
-                                        ? shell_text::kDefaultBusinessName
-                                        : InstallationBindingService::instance().companyName(),
-                                    brand);
+            auto* name = new QLabel(MainShellState::businessName(), brand);
             name->setAlignment(Qt::AlignCenter);
             name->setWordWrap(true);
             QFont bold = name->font();

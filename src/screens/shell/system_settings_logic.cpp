@@ -4,6 +4,7 @@
 #include "context/api_config_service.h"
 #include "db/app_database.h"
 #include "screens/shell/shell_texts.h"
+#include "support/errors.h"
 
 namespace wexa {
 
@@ -159,6 +160,15 @@ bool SystemSettingsState::passwordMatches(const QString& password) const {
 
 void SystemSettingsState::refusePassword() {
     message = shell_text::kResetPasswordWrong;
+}
+
+std::variant<DatabaseResetResult, QString> SystemSettingsState::runReset(
+    const QString& reason, const DatabaseResetService::ProgressCallback& progress) {
+    try {
+        return DatabaseResetService::instance().resetLocalBusinessDatabase(reason, progress);
+    } catch (const std::exception& error) {
+        return userText(error);
+    }
 }
 
 void SystemSettingsState::startReset() {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <variant>
 
 namespace wexa {
 
@@ -121,6 +122,10 @@ public:
     // signs in with it must be this user (by id). On any thread.
     bool passwordMatches(const QString& password) const;
     void refusePassword();
+    // Runs the reset for the signed-in user, on a worker; the sentence to
+    // show when it fails. The progress callback is called on that worker.
+    static std::variant<DatabaseResetResult, QString> runReset(
+        const QString& reason, const DatabaseResetService::ProgressCallback& progress);
     void startReset();
     void finishReset(const DatabaseResetResult& result);
     void failReset(const QString& failure);

@@ -5,6 +5,7 @@
 #include "screens/shell/shell_texts.h"
 #include "support/background_task.h"
 #include "support/errors.h"
+#include "support/logging.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
@@ -32,12 +33,6 @@ namespace wexa {
 namespace {
 
 SettingsDialogs* installedDialogs = nullptr;
-
-QString failureText(const std::exception& error) {
-    if (const auto* app = dynamic_cast<const AppError*>(&error))
-        return app->message();
-    return QString::fromUtf8(error.what());
-}
 
 QLabel* boldLabel(const QString& text, QWidget* parent = nullptr) {
     auto* label = new QLabel(text, parent);
@@ -372,7 +367,7 @@ void SystemSettingsPage::load() {
             try {
                 return SystemSettingsState::read();
             } catch (const std::exception& error) {
-                qWarning() << "Settings load failed:" << error.what();
+                qCWarning(lcScreens) << "Settings load failed:" << error.what();
                 return std::nullopt;
             }
         },
@@ -391,7 +386,7 @@ void SystemSettingsPage::refreshSyncStatus() {
     try {
         _state.syncStatus = SyncStatusReader::current().getStatus();
     } catch (const std::exception& error) {
-        qWarning() << "Sync status failed:" << error.what();
+        qCWarning(lcScreens) << "Sync status failed:" << error.what();
     }
     showState();
 }
@@ -404,7 +399,7 @@ void SystemSettingsPage::saveAppearance() {
     try {
         _state.saveAppearance();
     } catch (const std::exception& error) {
-        TransientNotice::show(this, failureText(error));
+        TransientNotice::show(this, userText(error));
         return;
     }
     if (_settingsSaved)
@@ -423,7 +418,7 @@ void SystemSettingsPage::provisionCustomers() {
     try {
         created = _state.provisionCustomers();
     } catch (const std::exception& error) {
-        TransientNotice::show(this, failureText(error));
+        TransientNotice::show(this, userText(error));
         return;
     }
     showState();
@@ -442,7 +437,7 @@ void SystemSettingsPage::saveApi() {
     try {
         _state.saveApi(_api->text());
     } catch (const std::exception& error) {
-        TransientNotice::show(this, failureText(error));
+        TransientNotice::show(this, userText(error));
         return;
     }
     showState();
@@ -472,7 +467,7 @@ void SystemSettingsPage::resetLocalDatabase() {
             try {
                 return state->passwordMatches(password);
             } catch (const std::exception& error) {
-                return failureText(error);
+                return userText(error);
             }
         },
         [this, request = *request](const std::variant<bool, QString>& checked) {
@@ -522,15 +517,7 @@ void SystemSettingsPage::continueReset(ResetRequest request) {
     };
     const QString reason = request.reason;
     runInBackground(
-        this,
-        [reason, progress]() -> std::variant<DatabaseResetResult, QString> {
-            try {
-                return DatabaseResetService::instance().resetLocalBusinessDatabase(reason,
-                                                                                   progress);
-            } catch (const std::exception& error) {
-                return failureText(error);
-            }
-        },
+        this, [reason, progress] { return SystemSettingsState::runReset(reason, progress); },
         [this](const std::variant<DatabaseResetResult, QString>& outcome) {
             if (const auto* failure = std::get_if<QString>(&outcome)) {
                 _state.failReset(*failure);

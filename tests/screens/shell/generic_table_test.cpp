@@ -3,6 +3,7 @@
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/invariant_fixture.h"
+#include "records/records_texts.h"
 #include "records/table_registry.h"
 #include "screens/frame/frame_test_support.h"
 #include "screens/shell/shell_texts.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace wexa {
 namespace {
@@ -250,6 +253,41 @@ TEST_F(GenericTablePageTest, RefusedWritesShowTheirNotice) {
     EXPECT_TRUE(lastNotice(&page).startsWith(shell_text::kSaveFailedPrefix))
         << lastNotice(&page).toStdString();
     EXPECT_NE(cashier.id, 0);
+}
+
+TEST_F(GenericTablePageTest, AConstraintFailureReachesThePersonAsASentenceWithoutSql) {
+    const AppUser admin = signInAsAdmin();
+    // No registered table carries a unique constraint of its own; a store's
+    // name made unique here stands for one.
+    database().db().execute("CREATE UNIQUE INDEX ux_test_store_name ON stores(name)");
+    const GenericTableState stores("المخازن", {TableRegistry::byName("stores")}, false, admin);
+    ASSERT_EQ(stores.insert(Row{{"name", "الرئيسي"}}), QString());
+    const GenericTableState packages("الباقات", {TableRegistry::byName("sales_package_items")},
+                                     false, admin);
+    struct Case {
+        const char* name;
+        std::function<QString()> write;
+        QString sentence;
+    };
+    const Case cases[] = {
+        {"a repeated unique value",
+         [&] {
+             return stores.insert(Row{{"name", "الرئيسي"}});
+         },
+         records_text::kDuplicateValue},
+        {"a missing referenced row",
+         [&] {
+             return packages.insert(Row{{"package_id", 1}, {"item_id", 999999}, {"qty", 1}});
+         },
+         records_text::kLinkedRecord},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString notice = c.write();
+        EXPECT_EQ(notice, shell_text::kSaveFailedPrefix + c.sentence);
+        EXPECT_FALSE(notice.contains("INSERT", Qt::CaseInsensitive));
+        EXPECT_FALSE(notice.contains("constraint", Qt::CaseInsensitive));
+    }
 }
 
 TEST_F(GenericTablePageTest, SearchIsSentOnEnterAndReadOnlyHidesTheActions) {
