@@ -141,6 +141,18 @@ qint64 InvoiceService::saveSalesInvoice(const SalesInvoiceRequest& request) cons
     const double discount = request.discountAmount + request.discountPercent * subtotal / 100;
     const double total = subtotal - discount + request.tax;
     const double due = std::max(0.0, total - request.cash - request.bank);
+    // Each figure may be a real number while their total is not one.
+    for (const InvoiceLine& line : request.lines) {
+        if (!isSaneAmount(line.amount())) {
+            throw UserError(kInvalidSaleValues);
+        }
+    }
+    for (const double value : {subtotal, discount, request.tax, total, request.cash, request.bank,
+                               request.cash + request.bank, due}) {
+        if (!isSaneAmount(value)) {
+            throw UserError(kInvalidSaleValues);
+        }
+    }
     const bool registered = isRegistered(request.customerId);
     if (!registered && due > kMoneyTolerance) {
         throw UserError(kCreditSaleNeedsCustomer);
@@ -196,6 +208,7 @@ qint64 InvoiceService::saveSalesInvoice(const SalesInvoiceRequest& request) cons
         double cost = 0;
         for (const InvoiceLine& line : request.lines) {
             const double base = line.baseQuantity();
+            const qint64 store = invoicing::lineStoreTx(tx, context, line.storeId);
             const SaleItem& item = items[line.itemId];
             const qint64 lineId = tx.rawInsert(
                 "INSERT INTO sales_invoice_items (sales_invoice_id, item_id, quantity, price, "
@@ -213,7 +226,7 @@ qint64 InvoiceService::saveSalesInvoice(const SalesInvoiceRequest& request) cons
                          .baseQuantity = base,
                          .salesInvoiceId = invoiceId,
                          .salesInvoiceLineId = lineId,
-                         .storeId = line.storeId});
+                         .storeId = store});
             cost += batchCost ? *batchCost : item.purchasePrice * base;
             tx.rawUpdate("UPDATE items SET quantity=COALESCE(quantity,0)-? WHERE id=?",
                          {base, line.itemId});
@@ -221,7 +234,7 @@ qint64 InvoiceService::saveSalesInvoice(const SalesInvoiceRequest& request) cons
                 "INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type, "
                 "reference_type, reference_id, date, is_posted, company_id, fiscal_year_id) "
                 "VALUES (?,?,?,'OUT','SALE',?,?,0,?,?)",
-                {line.itemId, line.storeId, base, invoiceId, date, context.companyId,
+                {line.itemId, store, base, invoiceId, date, context.companyId,
                  context.fiscalYearId});
         }
 
