@@ -47,4 +47,8 @@ private:
 // the invoice held (return_checks.cpp).
 void checkReturns(CheckQueries& queries);
 
+// Finite amounts within the bound, optional entries with lines, asset numbers
+// used once, and stores that exist (figure_checks.cpp).
+void checkFiguresAndReferences(CheckQueries& queries);
+
 }  // namespace wexa

@@ -4,6 +4,7 @@
 #include "integrity/check_queries.h"
 #include "support/errors.h"
 #include "support/identifiers.h"
+#include "support/money.h"
 #include "support/values.h"
 
 #include <QSet>
@@ -18,8 +19,6 @@ namespace {
 // Base quantities are compared with 0.00001; sums of many of them drift a
 // little further, which is still far below a single unit.
 constexpr double kQuantityTolerance = 0.0001;
-// The ledger's balance tolerance.
-constexpr double kMoneyTolerance = 0.01;
 
 // A signed quantity of a stock movement, read the way the stock trigger reads it.
 const char* const kSignedMovementSql =
@@ -92,6 +91,7 @@ public:
         checkPurchaseBatches();
         checkSaleCosts();
         checkReturns(*this);
+        checkFiguresAndReferences(*this);
         checkNumbers();
         checkOutbox();
         checkOpeningSetup();
@@ -450,7 +450,7 @@ private:
                                    .arg(QLatin1String(invoice.reference)));
                 }
                 if (paymentEntries > 1 || (paid > 0.001 && paymentEntries == 0) ||
-                    (paid < 0.000001 && paymentEntries > 0)) {
+                    (paid < kJournalLineTolerance && paymentEntries > 0)) {
                     add(what + QStringLiteral(" has %1 %2 entries for a payment of %3")
                                    .arg(paymentEntries)
                                    .arg(QLatin1String(invoice.paymentEntry), realText(paid)));
@@ -647,7 +647,7 @@ private:
                 "WHERE a.sales_invoice_item_id = l.id), 0)) > ?1) AS uncovered "
                 "FROM sales_invoices d WHERE d.is_posted = 1 AND d.posted_at IS NOT NULL")
                 .arg(QLatin1String(kLineBaseQuantitySql)),
-            {kQuantityTolerance});
+            {kStockTolerance});
         for (const Row& sale : sales) {
             const QString what = QStringLiteral("sales_invoices row %1")
                                      .arg(toText(sale.value(QStringLiteral("id"))));
@@ -657,10 +657,10 @@ private:
             const bool known = toInt(sale.value(QStringLiteral("uncovered"))) == 0;
             if (entries > 1) {
                 add(what + QStringLiteral(" has %1 SALE_COGS entries").arg(entries));
-            } else if (entries == 0 && allocated > 0) {
+            } else if (entries == 0 && allocated >= kJournalLineTolerance) {
                 add(what + QStringLiteral(" has allocations costing %1 but no SALE_COGS entry")
                                .arg(realText(allocated)));
-            } else if (entries == 1 && known && !(allocated > 0)) {
+            } else if (entries == 1 && known && !(allocated >= kJournalLineTolerance)) {
                 add(what + QStringLiteral(" costs nothing but has a SALE_COGS entry"));
             } else if (entries == 1 && (known ? std::abs(booked - allocated) : allocated - booked) >
                                            kMoneyTolerance) {
