@@ -342,6 +342,15 @@ TEST_F(DiskErrors, ResetOfTheBusinessData) {
     failEveryWriteBothWays(
         {"reset",
          [&] {
+             // The reset before took the customer with it; a voucher names
+             // a customer of the company.
+             if (database()
+                     .db()
+                     .scalar("SELECT 1 FROM customers WHERE id = ?", {customerId})
+                     .isNull()) {
+                 customerId =
+                     database().db().insert("customers", Row{{"name", "زبون"}, {"company_id", 1}});
+             }
              GenericRepository::instance().insert(TableRegistry::byName("vouchers"), voucher());
          },
          [] {
