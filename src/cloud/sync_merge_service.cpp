@@ -48,9 +48,34 @@ const QSet<QString> kNotCompared{"local_uuid", "server_id",  "sync_status",
                                  "sync_error", "created_at", "updated_at"};
 
 const QString kItems = QStringLiteral("items");
+const QString kMovements = QStringLiteral("inventory_movements");
 const QString kRowSavepoint = QStringLiteral("SAVEPOINT merge_row");
 const QString kRowRollback = QStringLiteral("ROLLBACK TO merge_row");
 const QString kRowRelease = QStringLiteral("RELEASE merge_row");
+
+// A pulled movement's share of its branch's stock, added (sign 1) or taken
+// back (sign -1) the way the stock trigger adds an inserted movement's. That
+// trigger sees only inserts: a pulled update or deletion of an applied
+// movement takes the old share back here (and an update adds the new one),
+// so the branch stock stays the sum of its movements.
+void shiftBranchStock(Transaction& tx, const Row& movement, double sign) {
+    if (!BranchContextService::_tableExists(tx, QStringLiteral("branch_item_stocks"))) {
+        return;
+    }
+    tx.execute(
+        QStringLiteral(
+            "INSERT INTO branch_item_stocks (branch_id, item_id, store_id, quantity, updated_at) "
+            "VALUES (COALESCE(NULLIF(trim(?1), ''), (SELECT value FROM app_config WHERE key = "
+            "'current_branch_id' LIMIT 1)), ?2, CASE WHEN COALESCE(?3, 0) > 0 THEN ?3 ELSE 1 END, "
+            "?6 * CASE WHEN upper(COALESCE(?4, '')) IN ('OUT', 'SALE_OUT', "
+            "'PURCHASE_RETURN_OUT', 'TRANSFER_OUT') THEN -abs(COALESCE(?5, 0)) "
+            "WHEN upper(COALESCE(?4, '')) IN ('IN', 'PURCHASE_IN', 'SALES_RETURN_IN', "
+            "'TRANSFER_IN') THEN abs(COALESCE(?5, 0)) ELSE COALESCE(?5, 0) END, "
+            "CURRENT_TIMESTAMP) ON CONFLICT (branch_id, item_id, store_id) DO UPDATE "
+            "SET quantity = quantity + excluded.quantity, updated_at = CURRENT_TIMESTAMP"),
+        {movement.value("branch_id"), movement.value("item_id"), movement.value("store_id"),
+         movement.value("movement_type"), movement.value("quantity"), sign});
+}
 
 QString statusName(Outcome outcome) {
     switch (outcome) {
@@ -331,10 +356,17 @@ Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
             return {Outcome::Conflict, QStringLiteral("Local row has unsent changes")};
         }
         try {
+            tx.execute(kRowSavepoint);
             tx.rawDelete(QStringLiteral("DELETE FROM %1 WHERE %2=?")
                              .arg(quoted(row.table), quoted(facts.primaryKey)),
                          {local->value(facts.primaryKey)});
+            if (row.table == kMovements) {
+                shiftBranchStock(tx, *local, -1.0);
+            }
+            tx.execute(kRowRelease);
         } catch (const DbError& error) {
+            tx.execute(kRowRollback);
+            tx.execute(kRowRelease);
             return {Outcome::Error, error.message()};
         }
         _parents.clear();
@@ -585,6 +617,16 @@ Verdict Merger::update(Transaction& tx, const InboxRow& row,
                          .arg(quoted(row.table), where),
                      {key});
         tx.update(row.table, values, where, {key});
+        if (row.table == kMovements) {
+            shiftBranchStock(tx, local, -1.0);
+            shiftBranchStock(
+                tx,
+                tx.rawQuery(
+                      QStringLiteral("SELECT * FROM %1 WHERE %2").arg(quoted(row.table), where),
+                      {key})
+                    .value(0),
+                1.0);
+        }
         if (clearOutbox) {
             tx.rawDelete(QStringLiteral("DELETE FROM sync_queue WHERE table_name=? AND "
                                         "record_id=? AND status IN ('pending','failed')"),

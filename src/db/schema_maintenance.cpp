@@ -116,6 +116,19 @@ void runTolerating(const SqlExecutor& db, const QString& sql) {
     }
 }
 
+// Housekeeping (purging old outbox rows, a checkpoint, the planner's
+// statistics) only tidies: it never fails the start-up, not even on a full
+// or failing disk, so the pharmacy can still open and read its books. The
+// failure is logged, and the first save meets it with its own message.
+void runHousekeeping(const SqlExecutor& db, const QString& sql) {
+    try {
+        db.execute(sql);
+    } catch (const DbError& error) {
+        qWarning().noquote() << "Database start-up: housekeeping skipped - SQLite error"
+                             << error.code() << error.message();
+    }
+}
+
 QHash<QString, QString> storedTriggers(const SqlExecutor& db) {
     QHash<QString, QString> triggers;
     const Rows rows =
@@ -303,7 +316,7 @@ void ensurePerformanceIndexes(const DatabaseHandle& db) {
     for (const IndexDeclaration& index : kPerformanceIndexes) {
         runTolerating(db, createIndexSql(index));
     }
-    runTolerating(db, QStringLiteral("PRAGMA optimize"));
+    runHousekeeping(db, QStringLiteral("PRAGMA optimize"));
 }
 
 void emptyTemplateTables(const DatabaseHandle& db) {
@@ -321,10 +334,11 @@ void emptyTemplateTables(const DatabaseHandle& db) {
 }
 
 void runLightHousekeeping(const DatabaseHandle& db) {
-    runTolerating(db, QStringLiteral("DELETE FROM sync_queue WHERE status = 'synced' AND synced_at "
-                                     "IS NOT NULL AND datetime(synced_at) < datetime('now', "
-                                     "'-30 days')"));
-    runTolerating(db, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    runHousekeeping(db,
+                    QStringLiteral("DELETE FROM sync_queue WHERE status = 'synced' AND synced_at "
+                                   "IS NOT NULL AND datetime(synced_at) < datetime('now', "
+                                   "'-30 days')"));
+    runHousekeeping(db, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
 }
 
 namespace {
@@ -391,19 +405,25 @@ void clearSchemaMarkTx(Transaction& tx) {
 }
 
 void ensureItemArchiveGuard(const DatabaseHandle& db) {
-    const QStringList itemColumns = db.columnsOf(kItemsTable);
-    if (!itemColumns.contains(QStringLiteral("id")) ||
-        !itemColumns.contains(QStringLiteral("is_active"))) {
-        return;
-    }
-    const QList<ItemReference> references = itemReferences(db);
-    if (references.isEmpty()) {
-        db.execute(
-            QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteIdentifier(kItemArchiveGuard)));
-        return;
-    }
-    replaceTrigger(db, storedTriggers(db), kItemArchiveGuard,
-                   itemArchiveGuardSql(references, itemColumns));
+    // The look at the stored trigger and its replacement are one write
+    // transaction: another copy of the application starting at the same
+    // moment waits for it, then finds the guard in place, instead of both
+    // dropping it and the second failing to create it.
+    db.transaction([](Transaction& tx) {
+        const QStringList itemColumns = tx.columnsOf(kItemsTable);
+        if (!itemColumns.contains(QStringLiteral("id")) ||
+            !itemColumns.contains(QStringLiteral("is_active"))) {
+            return;
+        }
+        const QList<ItemReference> references = itemReferences(tx);
+        if (references.isEmpty()) {
+            tx.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1")
+                           .arg(quoteIdentifier(kItemArchiveGuard)));
+            return;
+        }
+        replaceTrigger(tx, storedTriggers(tx), kItemArchiveGuard,
+                       itemArchiveGuardSql(references, itemColumns));
+    });
 }
 
 }  // namespace wexa

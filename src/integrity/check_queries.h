@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/money.h"
 #include "support/row.h"
 
 #include <QHash>
@@ -47,8 +48,6 @@ private:
 // Base quantities are compared with 0.00001; sums of many of them drift a
 // little further, which is still far below a single unit.
 inline constexpr double kQuantityTolerance = 0.0001;
-// The ledger's balance tolerance.
-inline constexpr double kMoneyTolerance = 0.01;
 
 // A base quantity of a document line: the stored one, else quantity × factor.
 inline constexpr const char* kLineBaseQuantitySql =
@@ -90,5 +89,9 @@ void checkNumbers(CheckQueries& queries);
 
 // The rows each committed import batch left (import_checks.cpp).
 void checkItemImports(CheckQueries& queries);
+
+// Finite amounts within the bound, optional entries with lines, asset numbers
+// used once, and stores that exist (figure_checks.cpp).
+void checkFiguresAndReferences(CheckQueries& queries);
 
 }  // namespace wexa

@@ -107,7 +107,7 @@ void checkInvoices(CheckQueries& queries) {
                                        .arg(QLatin1String(invoice.reference)));
             }
             if (paymentEntries > 1 || (paid > 0.001 && paymentEntries == 0) ||
-                (paid < 0.000001 && paymentEntries > 0)) {
+                (paid < kJournalLineTolerance && paymentEntries > 0)) {
                 queries.add(what + QStringLiteral(" has %1 %2 entries for a payment of %3")
                                        .arg(paymentEntries)
                                        .arg(QLatin1String(invoice.paymentEntry), realText(paid)));

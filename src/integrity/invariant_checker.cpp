@@ -94,6 +94,7 @@ public:
         checkPurchaseBatches(*this);
         checkSaleCosts(*this);
         checkReturns(*this);
+        checkFiguresAndReferences(*this);
         checkNumbers(*this);
         checkOutbox(*this, _options);
         checkOpeningSetup(*this);

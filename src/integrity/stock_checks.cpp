@@ -203,7 +203,7 @@ void checkSaleCosts(CheckQueries& queries) {
             "WHERE a.sales_invoice_item_id = l.id), 0)) > ?1) AS uncovered "
             "FROM sales_invoices d WHERE d.is_posted = 1 AND d.posted_at IS NOT NULL")
             .arg(QLatin1String(kLineBaseQuantitySql)),
-        {kQuantityTolerance});
+        {kStockTolerance});
     for (const Row& sale : sales) {
         const QString what =
             QStringLiteral("sales_invoices row %1").arg(toText(sale.value(QStringLiteral("id"))));
@@ -213,10 +213,10 @@ void checkSaleCosts(CheckQueries& queries) {
         const bool known = toInt(sale.value(QStringLiteral("uncovered"))) == 0;
         if (entries > 1) {
             queries.add(what + QStringLiteral(" has %1 SALE_COGS entries").arg(entries));
-        } else if (entries == 0 && allocated > 0) {
+        } else if (entries == 0 && allocated >= kJournalLineTolerance) {
             queries.add(what + QStringLiteral(" has allocations costing %1 but no SALE_COGS entry")
                                    .arg(realText(allocated)));
-        } else if (entries == 1 && known && !(allocated > 0)) {
+        } else if (entries == 1 && known && !(allocated >= kJournalLineTolerance)) {
             queries.add(what + QStringLiteral(" costs nothing but has a SALE_COGS entry"));
         } else if (entries == 1 &&
                    (known ? std::abs(booked - allocated) : allocated - booked) > kMoneyTolerance) {

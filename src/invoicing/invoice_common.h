@@ -23,6 +23,11 @@ inline constexpr double kPaidThreshold = 0.01;
 // An amount a person typed is usable when it is a real number not below 0.
 bool isUsableAmount(double value);
 
+// The store a line moves stock in: 0 (none chosen) is the main store, 1,
+// and any other id must be a store of the company, so the movement and the
+// stock it feeds always name the same, existing store.
+qint64 lineStoreTx(Transaction& tx, const CompanyContext& context, qint64 storeId);
+
 struct PaymentRow {
     QString referenceType;
     qint64 referenceId = 0;

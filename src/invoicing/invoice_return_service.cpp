@@ -548,6 +548,18 @@ ReturnResult InvoiceReturnService::saveReturnInvoice(const Rows& lines, const QS
     const ReturnResult result = AppDatabase::instance().db().transaction([&](Transaction& tx) {
         // Read here, not before: a second save of the same return waits for
         // this one and then sees what it took.
+        // The reversal mark is looked at before the plan: the second of two
+        // deletions at once learns the invoice is already deleted, rather
+        // than that more is returned than is left.
+        if (options.markOriginalDeleted &&
+            !toText(
+                 tx.scalar(
+                     QStringLiteral("SELECT reversed_at FROM %1 WHERE id = ?").arg(kind.invoices),
+                     {originalInvoiceId}))
+                 .trimmed()
+                 .isEmpty()) {
+            throw UserError(kAlreadyReversed);
+        }
         const Row info = getReturnFinancialInfoTx(tx, originalInvoiceId, isSales);
         const ReturnPlan plan =
             planReturn(info, getReturnableItemsTx(tx, originalInvoiceId, isSales), lines, isSales);

@@ -21,6 +21,19 @@ bool isUsableAmount(double value) {
     return std::isfinite(value) && value >= 0;
 }
 
+qint64 lineStoreTx(Transaction& tx, const CompanyContext& context, qint64 storeId) {
+    if (storeId == 0 || storeId == 1) {
+        return 1;
+    }
+    if (storeId < 0 || tx.scalar("SELECT 1 FROM stores WHERE id=?1 "
+                                 "AND (company_id=?2 OR (company_id IS NULL AND ?2=1)) LIMIT 1",
+                                 {storeId, context.companyId})
+                           .isNull()) {
+        throw UserError(invoice_text::kUnknownStore);
+    }
+    return storeId;
+}
+
 void insertPaymentTx(Transaction& tx, const CompanyContext& context, const PaymentRow& payment) {
     tx.rawInsert(
         "INSERT INTO payments (reference_type, reference_id, method, payment_method_id, "

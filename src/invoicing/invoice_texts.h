@@ -9,6 +9,8 @@ inline const QString kAddOneLine = QStringLiteral("أضف صنفاً واحدا�
 inline const QString kQuantityNotPositive = QStringLiteral("كمية الصنف يجب أن تكون أكبر من صفر");
 
 inline const QString kSalePriceNegative = QStringLiteral("سعر البيع لا يمكن أن يكون سالباً");
+// Our own refusal: a line's store that is not a store of the company.
+inline const QString kUnknownStore = QStringLiteral("المخزن المحدد غير موجود ضمن الشركة الحالية");
 inline const QString kInvalidSaleValues = QStringLiteral("قيم فاتورة البيع غير صحيحة");
 inline const QString kCreditSaleNeedsCustomer =
     QStringLiteral("الفاتورة الآجلة تحتاج زبوناً مسجلاً حتى يُثبت الدين على حسابه");

@@ -28,15 +28,21 @@ constexpr int kLearnedCandidates = 1000;
 const QString kSourceManual = QStringLiteral("manual");
 const QString kSourceConfirmed = QStringLiteral("confirmed_local");
 
+// White space as the suggestion's expressions know it: every Unicode space,
+// so a name pasted with a no-break space normalises as one typed by hand.
+const QString kWhiteSpace = QStringLiteral(
+    "[\\s\\x{0085}\\x{00A0}\\x{1680}\\x{2000}-\\x{200A}\\x{2028}\\x{2029}\\x{202F}"
+    "\\x{205F}\\x{3000}\\x{FEFF}]");
+
 // A strength is a number and a unit standing as a word of its own. The digits
 // may not follow an ASCII word character (as a word boundary would have it),
 // and the unit may not run on into a letter or digit: a boundary after "%" or
 // an Arabic unit would demand an ASCII letter next, so those never matched.
 const QRegularExpression& strengthPattern() {
     static const QRegularExpression pattern(
-        QStringLiteral("(?<![A-Za-z0-9_])\\d+(?:[.,]\\d+)?\\s*"
+        QStringLiteral("(?<![A-Za-z0-9_])\\d+(?:[.,]\\d+)?%2*"
                        "(?:(?:mg|mcg|g|kg|ml|l|iu)(?![A-Za-z0-9_])|(?:%|%1)(?![\\p{L}\\p{N}_]))")
-            .arg(kArabicStrengthUnits),
+            .arg(kArabicStrengthUnits, kWhiteSpace),
         QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
@@ -47,7 +53,7 @@ const QRegularExpression& punctuationPattern() {
 }
 
 const QRegularExpression& blanksPattern() {
-    static const QRegularExpression pattern(QStringLiteral("\\s+"));
+    static const QRegularExpression pattern(kWhiteSpace + QStringLiteral("+"));
     return pattern;
 }
 

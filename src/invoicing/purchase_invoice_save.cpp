@@ -11,6 +11,7 @@
 #include "records/generic_repository.h"
 #include "records/sync_service.h"
 #include "support/errors.h"
+#include "support/money.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -129,6 +130,18 @@ qint64 InvoiceService::savePurchaseInvoice(const PurchaseInvoiceRequest& request
     }
     const double total = subtotal - request.discountAmount + request.tax;
     const double due = std::max(0.0, total - request.cash - request.bank);
+    // Each figure may be a real number while their total is not one.
+    for (const InvoiceLine& line : lines) {
+        if (!isSaneAmount(line.amount()) || !isSaneAmount(line.price)) {
+            throw UserError(kInvalidPurchaseValues);
+        }
+    }
+    for (const double value : {subtotal, request.discountAmount, request.tax, total, request.cash,
+                               request.bank, request.cash + request.bank, due}) {
+        if (!isSaneAmount(value)) {
+            throw UserError(kInvalidPurchaseValues);
+        }
+    }
 
     const qint64 id = AppDatabase::instance().db().transaction([&](Transaction& tx) {
         const qint64 number = GenericRepository::instance().nextNumberTx(
@@ -164,6 +177,7 @@ qint64 InvoiceService::savePurchaseInvoice(const PurchaseInvoiceRequest& request
             }
             const double factor = line.factor();
             const double base = line.baseQuantity();
+            const qint64 store = invoicing::lineStoreTx(tx, context, line.storeId);
             const double unitCost = line.price / factor;
             // Without a new sale price the item keeps its own: the cost of a
             // purchase never becomes the selling price by omission.
@@ -185,7 +199,7 @@ qint64 InvoiceService::savePurchaseInvoice(const PurchaseInvoiceRequest& request
                 "INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type, "
                 "reference_type, reference_id, date, is_posted, company_id, fiscal_year_id) "
                 "VALUES (?,?,?,'IN','PURCHASE',?,?,0,?,?)",
-                {line.itemId, line.storeId, base, invoiceId, date, context.companyId,
+                {line.itemId, store, base, invoiceId, date, context.companyId,
                  context.fiscalYearId});
             const bool hasBatch = !line.lotNumber.trimmed().isEmpty() ||
                                   !line.manufactureDate.isEmpty() || !line.expiryDate.isEmpty();
@@ -202,7 +216,7 @@ qint64 InvoiceService::savePurchaseInvoice(const PurchaseInvoiceRequest& request
                          .movementDate = date,
                          .purchaseInvoiceId = invoiceId,
                          .purchaseInvoiceLineId = lineId,
-                         .storeId = line.storeId,
+                         .storeId = store,
                          .supplierId = request.supplierId});
             }
         }

@@ -157,6 +157,7 @@ double writeLinesTx(Transaction& tx, const PreparedSale& sale, qint64 invoiceId)
     double cost = 0;
     for (const InvoiceLine& line : sale.request.lines) {
         const double base = line.baseQuantity();
+        const qint64 store = invoicing::lineStoreTx(tx, sale.context, line.storeId);
         const SaleItem& item = items[line.itemId];
         const qint64 lineId = tx.rawInsert(
             "INSERT INTO sales_invoice_items (sales_invoice_id, item_id, quantity, price, "
@@ -173,7 +174,7 @@ double writeLinesTx(Transaction& tx, const PreparedSale& sale, qint64 invoiceId)
                  .baseQuantity = base,
                  .salesInvoiceId = invoiceId,
                  .salesInvoiceLineId = lineId,
-                 .storeId = line.storeId});
+                 .storeId = store});
         cost += batchCost ? *batchCost : item.purchasePrice * base;
         tx.rawUpdate("UPDATE items SET quantity=COALESCE(quantity,0)-? WHERE id=?",
                      {base, line.itemId});
@@ -181,7 +182,7 @@ double writeLinesTx(Transaction& tx, const PreparedSale& sale, qint64 invoiceId)
             "INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type, "
             "reference_type, reference_id, date, is_posted, company_id, fiscal_year_id) "
             "VALUES (?,?,?,'OUT','SALE',?,?,0,?,?)",
-            {line.itemId, line.storeId, base, invoiceId, sale.date, sale.context.companyId,
+            {line.itemId, store, base, invoiceId, sale.date, sale.context.companyId,
              sale.context.fiscalYearId});
     }
     return cost;
@@ -222,6 +223,18 @@ PreparedSale InvoiceService::prepareSale(const SalesInvoiceRequest& request) con
     sale.discount = request.discountAmount + request.discountPercent * subtotal / 100;
     sale.total = subtotal - sale.discount + request.tax;
     sale.due = std::max(0.0, sale.total - request.cash - request.bank);
+    // Each figure may be a real number while their total is not one.
+    for (const InvoiceLine& line : request.lines) {
+        if (!isSaneAmount(line.amount())) {
+            throw UserError(kInvalidSaleValues);
+        }
+    }
+    for (const double value : {sale.subtotal, sale.discount, request.tax, sale.total, request.cash,
+                               request.bank, request.cash + request.bank, sale.due}) {
+        if (!isSaneAmount(value)) {
+            throw UserError(kInvalidSaleValues);
+        }
+    }
     sale.registered = isRegistered(request.customerId);
     if (!sale.registered && sale.due > kMoneyTolerance) {
         throw UserError(kCreditSaleNeedsCustomer);

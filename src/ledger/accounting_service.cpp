@@ -285,6 +285,25 @@ qint64 AccountingService::ensureWalkInCustomerTx(Transaction& tx, const CompanyC
         {kWalkInCustomerName, kWalkInPhone, context.companyId});
 }
 
+namespace {
+
+// A line's amount as the writer reads it. A number that is not finite, or
+// beyond any pharmacy's figures, is refused rather than read as 0, so the
+// save that brought it rolls back instead of posting a lopsided entry.
+double checkedLineAmount(const QVariant& value) {
+    if ((value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) &&
+        !std::isfinite(value.toDouble())) {
+        throw UserError(kAmountOutOfRange);
+    }
+    const double amount = ledger::lineAmount(value);
+    if (!isSaneAmount(amount)) {
+        throw UserError(kAmountOutOfRange);
+    }
+    return amount;
+}
+
+}  // namespace
+
 void AccountingService::addBalancedEntryTx(Transaction& tx, const CompanyContext& context,
                                            const QString& date, const QString& description,
                                            const Rows& lines, qint64 userId, qint64 referenceId,
@@ -292,8 +311,8 @@ void AccountingService::addBalancedEntryTx(Transaction& tx, const CompanyContext
     double debit = 0;
     double credit = 0;
     for (const Row& line : lines) {
-        debit += ledger::lineAmount(line.value("debit"));
-        credit += ledger::lineAmount(line.value("credit"));
+        debit += checkedLineAmount(line.value("debit"));
+        credit += checkedLineAmount(line.value("credit"));
     }
     if (ledger::differByMoreThanCent(debit, credit)) {
         throw UserError(kUnbalancedEntryDebit + realText(debit) + kUnbalancedEntryCredit +
@@ -323,8 +342,8 @@ void AccountingService::addLineTx(Transaction& tx, const CompanyContext& context
                                   const QVariant& accountId, const QVariant& debit,
                                   const QVariant& credit) {
     const qint64 account = toInt(accountId);
-    const double debitAmount = ledger::lineAmount(debit);
-    const double creditAmount = ledger::lineAmount(credit);
+    const double debitAmount = checkedLineAmount(debit);
+    const double creditAmount = checkedLineAmount(credit);
     if (account < 1) {
         throw UserError(kInvalidLineAccount);
     }

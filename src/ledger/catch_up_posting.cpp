@@ -9,6 +9,8 @@
 #include "support/errors.h"
 #include "support/values.h"
 
+#include <algorithm>
+
 namespace wexa {
 
 namespace {
@@ -71,6 +73,16 @@ double costOfSale(Transaction& tx, qint64 invoiceId) {
 double discountOf(const Row& row) {
     return toDouble(row.value("discount_amount")) +
            toDouble(row.value("subtotal")) * toDouble(row.value("discount_percent")) / 100.0;
+}
+
+// Whether a voucher's total, or what settles it, is above zero: the value the
+// voucher posting takes, read the same way.
+bool hasVoucherValue(const Row& row) {
+    const auto positive = [&](const char* column) {
+        return std::max(0.0, toDouble(row.value(column)));
+    };
+    return toDouble(row.value("total")) > 0 ||
+           positive("settlement_discount") + positive("cash") + positive("bank") > 0;
 }
 
 // The same failure, its message led by the document it concerns.
@@ -172,6 +184,12 @@ bool AccountingService::postOneTx(Transaction& tx, const CompanyContext& context
             return true;
         }
         case DocumentKind::Voucher:
+            // A receipt or payment of no value, which an older version saved,
+            // is passed over like one of an unknown type: refused, it would
+            // stop every later catch-up until someone mended the row by hand.
+            if (!hasVoucherValue(row)) {
+                return false;
+            }
             return postVoucherTx(tx, context, id, row);
         case DocumentKind::ExpenseVoucher:
             postExpenseVoucherTx(tx, context, id, row);

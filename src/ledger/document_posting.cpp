@@ -9,6 +9,9 @@
 #include "support/time_text.h"
 #include "support/values.h"
 
+#include <cmath>
+#include <initializer_list>
+
 namespace wexa {
 
 namespace {
@@ -27,20 +30,47 @@ QString upperText(const Row& values, const char* column) {
     return toText(values.value(column)).trimmed().toUpper();
 }
 
+// An amount of a document's row. One that is not a finite number, or beyond
+// any pharmacy's figures, is refused: read as 0 it would post a document of
+// nothing, and kept it would leave a balance that never comes back.
 double amount(const Row& values, const char* column) {
-    return toDouble(values.value(column));
+    const QVariant value = values.value(column);
+    if ((value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) &&
+        !std::isfinite(value.toDouble())) {
+        throw UserError(kAmountOutOfRange);
+    }
+    const double number = toDouble(value);
+    if (!isSaneAmount(number)) {
+        throw UserError(kAmountOutOfRange);
+    }
+    return number;
 }
 
-// Lines of an entry, each added only when its amount is present.
+// The figures of an invoice's posting, all within the bound.
+void requireSaneAmounts(std::initializer_list<double> values) {
+    for (const double value : values) {
+        if (!isSaneAmount(value)) {
+            throw UserError(kAmountOutOfRange);
+        }
+    }
+}
+
+// Whether an optional entry (a payment, a cost) has anything to write: below
+// the journal's smallest line its lines would all be dropped.
+bool isWorthALine(double value) {
+    return value >= kJournalLineTolerance;
+}
+
+// Lines of an entry, each added only when its amount is worth a line.
 class Lines {
 public:
     void debit(qint64 account, double value) {
-        if (isPresent(value)) {
+        if (isWorthALine(value)) {
             _rows.append(journalLine(account, value, 0.0));
         }
     }
     void credit(qint64 account, double value) {
-        if (isPresent(value)) {
+        if (isWorthALine(value)) {
             _rows.append(journalLine(account, 0.0, value));
         }
     }
@@ -69,6 +99,8 @@ void AccountingService::postSalesInvoiceTx(Transaction& tx, const CompanyContext
                                            const SalesInvoicePosting& sale) {
     const double net = sale.subtotal - sale.discount + sale.tax;
     const double paid = sale.cash + sale.bank;
+    requireSaneAmounts(
+        {sale.subtotal, sale.discount, sale.tax, sale.cash, sale.bank, sale.cost, net, paid});
     for (const double value :
          {sale.subtotal, sale.discount, sale.tax, sale.cash, sale.bank, sale.cost}) {
         if (isNegativeAmount(value)) {
@@ -101,7 +133,7 @@ void AccountingService::postSalesInvoiceTx(Transaction& tx, const CompanyContext
     addBalancedEntryTx(tx, context, date, kSaleEntryPrefix + id, entry.rows(), sale.userId,
                        sale.invoiceId, reference_type::kSale);
 
-    if (isPresent(paid)) {
+    if (isWorthALine(paid)) {
         Lines payment;
         payment.debit(cashAccount, sale.cash);
         payment.debit(bankAccount, sale.bank);
@@ -109,7 +141,7 @@ void AccountingService::postSalesInvoiceTx(Transaction& tx, const CompanyContext
         addBalancedEntryTx(tx, context, date, kSalePaymentEntryPrefix + id, payment.rows(),
                            sale.userId, sale.invoiceId, reference_type::kSalePayment);
     }
-    if (isPresent(sale.cost)) {
+    if (isWorthALine(sale.cost)) {
         Lines cost;
         cost.debit(accounts["cogs"], sale.cost);
         cost.credit(accounts["inventory"], sale.cost);
@@ -123,6 +155,8 @@ void AccountingService::postPurchaseInvoiceTx(Transaction& tx, const CompanyCont
                                               const PurchaseInvoicePosting& purchase) {
     const double net = purchase.subtotal - purchase.discount + purchase.tax;
     const double paid = purchase.cash + purchase.bank;
+    requireSaneAmounts({purchase.subtotal, purchase.discount, purchase.tax, purchase.cash,
+                        purchase.bank, net, paid});
     for (const double value :
          {purchase.subtotal, purchase.discount, purchase.tax, purchase.cash, purchase.bank}) {
         if (isNegativeAmount(value)) {
@@ -153,7 +187,7 @@ void AccountingService::postPurchaseInvoiceTx(Transaction& tx, const CompanyCont
     addBalancedEntryTx(tx, context, date, kPurchaseEntryPrefix + id, entry.rows(), purchase.userId,
                        purchase.invoiceId, reference_type::kPurchase);
 
-    if (isPresent(paid)) {
+    if (isWorthALine(paid)) {
         Lines payment;
         payment.debit(supplier, paid);
         payment.credit(cashAccount, purchase.cash);

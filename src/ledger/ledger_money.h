@@ -17,7 +17,7 @@ namespace wexa::ledger {
 // Below this an amount counts as negative.
 inline constexpr double kNegativeTolerance = 0.00001;
 // Below this in magnitude a journal line's debit and credit count as zero.
-inline constexpr double kZeroLineTolerance = 0.000001;
+inline constexpr double kZeroLineTolerance = kJournalLineTolerance;
 
 // Whether a exceeds b by more than the money tolerance of 0.01.
 inline bool exceedsByMoreThanCent(double a, double b) {

@@ -114,6 +114,9 @@ inline const QString kAssetPaymentsShortOfTotal =
 // Our own refusals: a receipt or payment that would be saved without an entry.
 inline const QString kVoucherZeroValue = QStringLiteral("قيمة السند يجب أن تكون أكبر من صفر");
 inline const QString kInvalidVoucherAccount = QStringLiteral("الحساب المقابل للسند غير صحيح");
+// Our own refusal: an amount that is not a number, or beyond any pharmacy's
+// figures, which the books could not hold.
+inline const QString kAmountOutOfRange = QStringLiteral("المبلغ غير صحيح أو يتجاوز الحد المسموح");
 
 // Catch-up posting: a failure names its document, e.g. "فاتورة بيع #12: ".
 inline const QString kCatchUpSalesInvoice = QStringLiteral("فاتورة بيع #");

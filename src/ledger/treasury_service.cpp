@@ -60,13 +60,15 @@ QList<TreasuryMovement> TreasuryService::loadMovements(qint64 accountId) const {
     }
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
     const DatabaseHandle db = AppDatabase::instance().db();
-    // A date that is not a calendar date sorts with the oldest lines.
+    // Lines are ordered by their entry's day, then by entry: a time in one
+    // entry's stamp does not put it before a later entry of the same day. A
+    // date that is not a calendar date sorts with the oldest lines.
     const Rows rows = db.rawQuery(
         QStringLiteral("SELECT je.date AS date, je.description AS description, "
                        "je.reference_type AS reference_type, je.reference_id AS reference_id, "
                        "jl.debit AS debit, jl.credit AS credit ") +
             kPostedLinesOfAccount +
-            QStringLiteral(" ORDER BY julianday(je.date) IS NULL, julianday(je.date) DESC, "
+            QStringLiteral(" ORDER BY date(je.date) IS NULL, date(je.date) DESC, "
                            "je.id DESC, jl.id DESC"),
         {accountId, context.companyId, context.fiscalYearId});
     const auto [totalDebit, totalCredit] = postedTotals(db, context, accountId);

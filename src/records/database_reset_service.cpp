@@ -20,6 +20,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace wexa {
 
 namespace {
@@ -282,6 +286,34 @@ qint64 DatabaseResetService::_deleteCustomerUsers(Transaction& tx, qint64 acting
     return tx.rawDelete(QStringLiteral("DELETE FROM users WHERE id IN (%1)").arg(in), ids);
 }
 
+namespace {
+
+// The backup folder, created owner-only; below the database's folder it and
+// the folders between are ours, so they are tightened even when an older
+// version left them open to others.
+QString ownBackupFolder(const QString& databaseFile, const QString& wanted) {
+    const QString databaseFolder = QFileInfo(databaseFile).absolutePath();
+    const QString relative = QDir(databaseFolder).relativeFilePath(wanted);
+    if (QDir::isAbsolutePath(relative) || relative.startsWith(QLatin1String(".."))) {
+        makePrivateDirs(wanted);
+        return wanted;
+    }
+    return makeOwnFolders(databaseFolder, relative);
+}
+
+// An empty file readable and writable by its owner only, at a free name.
+bool createOwnerOnlyFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+}  // namespace
+
 QString DatabaseResetService::_backupDirectory(const QString& databaseFile) {
 #ifdef Q_OS_WIN
     if (QDir(QStringLiteral("D:/")).exists()) {
@@ -305,8 +337,7 @@ QString DatabaseResetService::_createLocalBackup() const {
     if (!QFileInfo::exists(source)) {
         throw UserError(records_text::kDatabaseFileMissing);
     }
-    const QDir folder(_backupDirectory(source));
-    makePrivateDirs(folder.path());
+    const QDir folder(ownBackupFolder(source, _backupDirectory(source)));
     // A second reset in the same second gets a name of its own instead of
     // overwriting the first one's backup.
     const QString base =
@@ -320,6 +351,13 @@ QString DatabaseResetService::_createLocalBackup() const {
 
     const DatabaseHandle db = database.db();
     runIgnoring(db, QStringLiteral("PRAGMA wal_checkpoint(FULL)"));
+    // VACUUM INTO creates its file with SQLite's default mode, readable by
+    // everyone; an empty file made owner-only first is written into instead,
+    // so the copy of the books and the password hashes is never open to others.
+    if (!createOwnerOnlyFile(backup)) {
+        qWarning().noquote() << "Database reset: cannot create the backup file" << backup;
+        throw UserError(records_text::kBackupFailed);
+    }
     try {
         // The path travels as a bound value, never spliced into the statement.
         db.execute(QStringLiteral("VACUUM INTO ?"), {backup});
@@ -340,6 +378,10 @@ QString DatabaseResetService::_createLocalBackup() const {
             QFile::remove(backup);
             throw UserError(records_text::kBackupFailed);
         }
+    }
+    if (!QFile::setPermissions(backup, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        QFile::remove(backup);
+        throw UserError(records_text::kBackupFailed);
     }
     if (QFileInfo(backup).size() <= 0) {
         throw UserError(records_text::kBackupFailed);

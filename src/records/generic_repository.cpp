@@ -9,6 +9,7 @@
 #include "records/table_registry.h"
 #include "support/errors.h"
 #include "support/identifiers.h"
+#include "support/time_text.h"
 #include "support/values.h"
 
 #include <QDebug>
@@ -81,6 +82,20 @@ const QHash<QString, QString>& permissionModules() {
 const QHash<QString, QString>& postableTables() {
     static const QHash<QString, QString> tables{
         {"vouchers", "VOUCHER"}, {"expense_vouchers", "EXPENSE_VOUCHER"}, {"assets", "ASSET"}};
+    return tables;
+}
+
+// The document number of each numbered table, and the column whose value
+// numbers separately (receipts and payments count apart).
+struct NumberColumn {
+    QString column;
+    QString kindColumn;
+};
+const QHash<QString, NumberColumn>& numberedTables() {
+    static const QHash<QString, NumberColumn> tables{
+        {"vouchers", {"voucher_number", "voucher_type"}},
+        {"expense_vouchers", {"voucher_number", {}}},
+        {"assets", {"asset_number", {}}}};
     return tables;
 }
 
@@ -171,6 +186,94 @@ void checkPermission(const TableDefinition& definition, const QString& action) {
 
 bool exists(const QString& sql, const QVariantList& args) {
     return !AppDatabase::instance().db().scalar(sql, args).isNull();
+}
+
+// Tables whose rows post to the ledger or hold balances: their rows stay in
+// the current company and fiscal year, name parties of that company, and
+// carry real dates.
+const QSet<QString>& scopedWriteTables() {
+    static const QSet<QString> tables{"vouchers",  "expense_vouchers", "assets",
+                                      "customers", "suppliers",        "employees"};
+    return tables;
+}
+
+// The party tables a voucher's entity type names.
+const QHash<QString, QString>& partyTables() {
+    static const QHash<QString, QString> tables{
+        {"CUSTOMER", "customers"}, {"SUPPLIER", "suppliers"}, {"EMPLOYEE", "employees"}};
+    return tables;
+}
+
+const QStringList& dateColumns() {
+    static const QStringList columns{"date", "purchase_date", "depreciation_start_date",
+                                     "cheque_due_date", "cheque_collected_date"};
+    return columns;
+}
+
+// A key that reads as the context's: the same id, or empty where the scope
+// reads empty as the first company or year.
+bool isContextKey(const QVariant& value, qint64 current) {
+    if (value.isNull() || toText(value).trimmed().isEmpty()) {
+        return current == 1;
+    }
+    return toInt(value, -1) == current;
+}
+
+// A date, or a date and a time after "T" or a space, whose date is a real
+// calendar date (rule 8); empty is left to the writer's default.
+bool isStorableDate(const QVariant& value) {
+    const QString text = toText(value).trimmed();
+    if (text.isEmpty()) {
+        return true;
+    }
+    const qsizetype split = text.indexOf(QRegularExpression(QStringLiteral("[T ]")));
+    return parseTypedDate(split < 0 ? text : text.left(split)).has_value();
+}
+
+bool isPartyOfCompany(const QString& table, const QVariant& id, qint64 companyId) {
+    return exists(QStringLiteral("SELECT 1 FROM %1 WHERE id=?1 AND (company_id=?2 OR "
+                                 "(company_id IS NULL AND ?2=1)) LIMIT 1")
+                      .arg(quoteIdentifier(table)),
+                  {toInt(id, -1), companyId});
+}
+
+// The values of a write to a table that posts or holds balances, against the
+// current context; `stored` is the row before an update (empty on insert).
+void checkScopedValues(const QString& table, const Row& values, const Row& stored,
+                       const CompanyContext& context) {
+    if (!scopedWriteTables().contains(table)) {
+        return;
+    }
+    if ((values.contains(kCompanyId) &&
+         !isContextKey(values.value(kCompanyId), context.companyId)) ||
+        (values.contains(kFiscalYearId) &&
+         !isContextKey(values.value(kFiscalYearId), context.fiscalYearId))) {
+        throw UserError(records_text::kOtherCompanyOrYear);
+    }
+    for (const QString& column : dateColumns()) {
+        if (values.contains(column) && !isStorableDate(values.value(column))) {
+            throw UserError(records_text::kInvalidDatePrefix + toText(values.value(column)));
+        }
+    }
+    const auto current = [&](const QString& column) {
+        return values.contains(column) ? values.value(column) : stored.value(column);
+    };
+    if (table == QLatin1String("vouchers") && (values.contains(QStringLiteral("entity_id")) ||
+                                               values.contains(QStringLiteral("entity_type")))) {
+        const auto party = partyTables().constFind(
+            toText(current(QStringLiteral("entity_type"))).trimmed().toUpper());
+        const QVariant id = current(QStringLiteral("entity_id"));
+        if (party != partyTables().constEnd() && toInt(id, 0) != 0 &&
+            !isPartyOfCompany(*party, id, context.companyId)) {
+            throw UserError(records_text::kPartyOutsideCompany);
+        }
+    }
+    if (table == QLatin1String("assets") && values.contains(QStringLiteral("supplier_id")) &&
+        toInt(values.value(QStringLiteral("supplier_id")), 0) != 0 &&
+        !isPartyOfCompany(QStringLiteral("suppliers"), values.value(QStringLiteral("supplier_id")),
+                          context.companyId)) {
+        throw UserError(records_text::kPartyOutsideCompany);
+    }
 }
 
 // What still points at an account besides journal lines, each with the
@@ -412,7 +515,8 @@ Rows GenericRepository::listByDateRange(const TableDefinition& definition, const
         where.args));
 }
 
-qint64 GenericRepository::insert(const TableDefinition& definition, const Row& values) const {
+qint64 GenericRepository::insert(const TableDefinition& definition, const Row& values,
+                                 qint64* storedNumber) const {
     const QString& table = definition.name();
     checkWritableTable(table);
     checkPermission(definition, QStringLiteral("create"));
@@ -420,6 +524,7 @@ qint64 GenericRepository::insert(const TableDefinition& definition, const Row& v
 
     Row row = checkedValues(table, values);
     row.remove(kId);
+    checkScopedValues(table, row, Row(), context);
     stampSystemFields(definition, row, true);
     if (definition.hasCompany() && !row.contains(kCompanyId)) {
         row.set(kCompanyId, context.companyId);
@@ -434,6 +539,7 @@ qint64 GenericRepository::insert(const TableDefinition& definition, const Row& v
     DocumentPostingHook* hook = _postingHook.load();
     const qint64 id = withConstraintMessages(kConstraintMessages, [&] {
         return AppDatabase::instance().db().transaction([&](Transaction& tx) {
+            settleNumberTx(tx, definition, context, row);
             const qint64 newId = tx.insert(table, row);
             if (hook) {
                 hook->postInsertedDocumentTx(tx, context, table, newId, row);
@@ -442,7 +548,48 @@ qint64 GenericRepository::insert(const TableDefinition& definition, const Row& v
         });
     });
     SyncService::instance().queueAfterCommit(table, id, QStringLiteral("insert"));
+    if (storedNumber) {
+        const auto numbered = numberedTables().constFind(table);
+        *storedNumber =
+            numbered == numberedTables().constEnd() ? 0 : toInt(row.value(numbered->column), 0);
+    }
     return id;
+}
+
+void GenericRepository::settleNumberTx(Transaction& tx, const TableDefinition& definition,
+                                       const CompanyContext& context, Row& row) const {
+    const auto numbered = numberedTables().constFind(definition.name());
+    if (numbered == numberedTables().constEnd() ||
+        !tableColumns(definition.name()).contains(numbered->column)) {
+        return;
+    }
+    Scope where =
+        scope(definition, context,
+              isBranchScoped(definition.name()) ? BranchContextService::currentBranchIdTx(tx)
+                                                : QString());
+    if (!numbered->kindColumn.isEmpty()) {
+        where.conditions.prepend(quoteIdentifier(numbered->kindColumn) + QStringLiteral(" IS ?"));
+        where.args.prepend(row.value(numbered->kindColumn));
+    }
+    const QString table = quoteIdentifier(definition.name());
+    const QString column = quoteIdentifier(numbered->column);
+    const qint64 given = toInt(row.value(numbered->column), 0);
+    if (given >= 1) {
+        QStringList taken = where.conditions;
+        taken.prepend(column + QStringLiteral("=?"));
+        QVariantList args = where.args;
+        args.prepend(given);
+        if (tx.scalar(QStringLiteral("SELECT 1 FROM %1%2 LIMIT 1").arg(table, whereClause(taken)),
+                      args)
+                .isNull()) {
+            return;
+        }
+    }
+    row.set(numbered->column,
+            toInt(tx.scalar(QStringLiteral("SELECT COALESCE(MAX(%1),0)+1 AS n FROM %2%3")
+                                .arg(column, table, whereClause(where.conditions)),
+                            where.args),
+                  1));
 }
 
 int GenericRepository::update(const TableDefinition& definition, qint64 id,
@@ -453,6 +600,15 @@ int GenericRepository::update(const TableDefinition& definition, qint64 id,
     checkExistingRow(definition, id, &row, false);
     row.remove(kId);
     row.remove(kBranchId);
+    if (scopedWriteTables().contains(table)) {
+        checkScopedValues(
+            table, row,
+            AppDatabase::instance()
+                .rawQuery(QStringLiteral("SELECT * FROM %1 WHERE id=?").arg(quoteIdentifier(table)),
+                          {id})
+                .value(0),
+            AppSettingsService::instance().getCurrentContext());
+    }
     stampSystemFields(definition, row, false);
     if (row.isEmpty()) {
         return 0;

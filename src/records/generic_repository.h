@@ -49,8 +49,13 @@ public:
     Rows listByDateRange(const TableDefinition& definition, const QString& from, const QString& to,
                          int offset = 0, std::optional<int> posted = std::nullopt) const;
     // The new row's id. An inserted voucher, expense voucher or asset is posted
-    // through the hook in the same transaction.
-    qint64 insert(const TableDefinition& definition, const Row& values) const;
+    // through the hook in the same transaction. Its document number is settled
+    // inside that transaction: a missing one, or one another row of the same
+    // type and scope already holds (another window or process saved first),
+    // becomes the next free number, and `storedNumber` receives the number
+    // stored, for the caller to show.
+    qint64 insert(const TableDefinition& definition, const Row& values,
+                  qint64* storedNumber = nullptr) const;
     // The number of rows changed, 0 or 1.
     int update(const TableDefinition& definition, qint64 id, const Row& values) const;
     // The number of rows deleted, 0 or 1 (`delete` is a C++ keyword).
@@ -83,6 +88,9 @@ private:
     Row checkedValues(const QString& table, const Row& values) const;
     void checkExistingRow(const TableDefinition& definition, qint64 id, const Row* newValues,
                           bool deleting) const;
+    // Settles the document number of a numbered table's new row (see insert).
+    void settleNumberTx(Transaction& tx, const TableDefinition& definition,
+                        const CompanyContext& context, Row& row) const;
     void stampSystemFields(const TableDefinition& definition, Row& values, bool inserting) const;
 
     std::atomic<DocumentPostingHook*> _postingHook{nullptr};

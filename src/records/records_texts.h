@@ -169,6 +169,14 @@ inline const QString kGeneratedRecord =
     QStringLiteral("هذا السجل محاسبي مولّد تلقائياً ولا يجوز تعديله مباشرة");
 // Followed by the table's Arabic title and ")".
 inline const QString kNoPermissionPrefix = QStringLiteral("لا توجد صلاحية لتنفيذ هذه العملية (");
+// Our own refusals: a row of a table that posts or holds balances given to
+// another company or fiscal year, a party outside the company, a bad date.
+inline const QString kOtherCompanyOrYear =
+    QStringLiteral("لا يمكن الحفظ في شركة أو سنة مالية غير الشركة والسنة الحاليتين");
+inline const QString kPartyOutsideCompany =
+    QStringLiteral("الجهة المحددة غير موجودة ضمن الشركة الحالية");
+inline const QString kInvalidDatePrefix =
+    QStringLiteral("التاريخ غير صحيح، استخدم الصيغة YYYY-MM-DD: ");
 inline const QString kOtherBranchRow =
     QStringLiteral("السجل يتبع فرعاً آخر ولا يمكن تعديله من الفرع الحالي");
 inline const QString kAccountUsedInJournal =

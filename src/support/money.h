@@ -2,12 +2,27 @@
 
 #include <QString>
 
+#include <cmath>
+
 // Money and quantities are doubles; these helpers are the only places that
 // round them or compare them, so every screen and service agrees.
 namespace wexa {
 
 inline constexpr double kMoneyTolerance = 0.01;
 inline constexpr double kStockTolerance = 0.00001;
+// Below this in magnitude a journal line's amount counts as zero: such a line
+// is not written, and an optional entry of such lines not at all. The writers
+// and the invariant checker both use it.
+inline constexpr double kJournalLineTolerance = 0.000001;
+// No figure of a save (a line's amount, a total, a payment, a cost, a
+// balance change) goes beyond this; above it, or not a finite number, the
+// save is refused, so the books never hold an infinite or overflowing value.
+inline constexpr double kAmountBound = 1e12;
+
+// A finite amount within the bound, either sign.
+inline bool isSaneAmount(double value) {
+    return std::isfinite(value) && std::fabs(value) <= kAmountBound;
+}
 
 // Two amounts agree when they differ by less than a cent.
 bool moneyEquals(double a, double b);

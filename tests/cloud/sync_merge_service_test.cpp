@@ -8,6 +8,8 @@
 #include "records/sync_tables.h"
 #include "support/values.h"
 
+#include <utility>
+
 namespace wexa {
 namespace {
 
@@ -204,6 +206,39 @@ TEST_F(MergeTest, APeerNeverSetsLocalPathsPasswordsOrStockFigures) {
     EXPECT_EQ(inboxStatus(item), "applied");
     EXPECT_DOUBLE_EQ(toDouble(scalar("SELECT quantity FROM items WHERE server_id='i-1'")), 0.0);
     EXPECT_EQ(toText(scalar("SELECT sync_status FROM items WHERE server_id='i-1'")), "synced");
+}
+
+// A peer corrects a movement it sent before, then takes it back: the branch
+// stock and the item's figure follow each change, as they follow an insert.
+TEST_F(MergeTest, APulledChangeOrDeletionOfAnAppliedMovementMovesTheStockBack) {
+    const QString ref =
+        R"({"item_id":{"table":"items","to_column":"id","local_uuid":"p:items:5","server_id":""}})";
+    const auto movement = [&](double quantity, qint64 revision, const QString& operation) {
+        return pulled("inventory_movements", "m-1", "p:inventory_movements:1", revision,
+                      QString(R"({"id":1,"item_id":5,"store_id":1,"quantity":%1,)"
+                              R"("movement_type":"IN","company_id":1,"_wexa_refs":%2})")
+                          .arg(quantity)
+                          .arg(ref),
+                      operation);
+    };
+    pulled("items", "i-5", "p:items:5", 1, R"({"id":5,"name":"Brufen","company_id":1})");
+    movement(10, 2, "upsert");
+    merge();
+    const qint64 item = toInt(scalar("SELECT id FROM items WHERE server_id='i-5'"));
+    const auto stock = [&] {
+        return std::pair{toDouble(scalar("SELECT COALESCE(SUM(quantity), 0) FROM "
+                                         "branch_item_stocks WHERE item_id = ?",
+                                         {item})),
+                         toDouble(scalar("SELECT quantity FROM items WHERE id = ?", {item}))};
+    };
+    EXPECT_EQ(stock(), (std::pair{10.0, 10.0}));
+    movement(4, 3, "upsert");
+    merge();
+    EXPECT_EQ(stock(), (std::pair{4.0, 4.0}));
+    movement(4, 4, "delete");
+    merge();
+    EXPECT_EQ(stock(), (std::pair{0.0, 0.0}));
+    EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM inventory_movements")), 0);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -35,7 +38,32 @@ TEST(ConcurrentStart, TwoCopiesStartingANewTenantEndOnOneStartedDatabase) {
             oldTemp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTemp);
         }
     });
+    // A busy machine stretches every step of a start-up and opens the gaps
+    // between a look and a change: the second half of the pairs runs with
+    // every core kept busy.
+    std::atomic<bool> loaded{false};
+    std::atomic<bool> finished{false};
+    std::vector<std::thread> load;
+    for (int core = 0; core < std::max(2, QThread::idealThreadCount()); ++core) {
+        load.emplace_back([&] {
+            volatile unsigned spin = 0;
+            while (!finished) {
+                if (loaded) {
+                    ++spin;
+                } else {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+            }
+        });
+    }
+    const auto stopLoad = qScopeGuard([&] {
+        finished = true;
+        for (std::thread& thread : load) {
+            thread.join();
+        }
+    });
     for (int first = 0; first < kPairs; first += kPairsAtOnce) {
+        loaded = first >= kPairs / 2;
         std::vector<std::unique_ptr<test::TestFolders>> tenants;
         std::vector<std::unique_ptr<QProcess>> processes;
         for (int pair = first; pair < first + kPairsAtOnce; ++pair) {
@@ -51,8 +79,9 @@ TEST(ConcurrentStart, TwoCopiesStartingANewTenantEndOnOneStartedDatabase) {
             }
         }
         for (int index = 0; index < kPairsAtOnce; ++index) {
-            SCOPED_TRACE(testing::Message() << "pair " << first + index << ", delay "
-                                            << (first + index) % 11 << " ms");
+            SCOPED_TRACE(testing::Message()
+                         << "pair " << first + index << ", delay " << (first + index) % 11 << " ms"
+                         << (loaded ? ", under load" : ""));
             QStringList lines;
             for (int copy = 0; copy < 2; ++copy) {
                 QProcess& process = *processes[index * 2 + copy];

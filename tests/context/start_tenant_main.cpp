@@ -1,9 +1,11 @@
 // wexa_start_tenant APP_SUPPORT DOCUMENTS: starts the tenant bound in those
-// folders as the application does, then prints one line:
+// folders as the application does (the database, then the branch schema),
+// then prints one line:
 //   OK <when the template was emptied> <inode of the database> <quick_check>
 //   ERROR <the start-up error>
 // Tests run several at once to see what copies of the application starting
 // together do to one tenant.
+#include "context/branch_context_service.h"
 #include "context/installation_binding_service.h"
 #include "context/tenant_database.h"
 #include "db/app_database.h"
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
     try {
         binding.init();
         openTenantDatabase();
+        BranchContextService::instance().initializeLocalSchema();
         const auto db = AppDatabase::instance().db();
         const QString cleared = toText(
             db.scalar("SELECT value FROM app_config WHERE key = 'tenant_template_cleared_at'"));

@@ -3,6 +3,7 @@
 #include "catalogue/item_excel_import_service.h"
 #include "context/app_settings_service.h"
 #include "context/branch_context_service.h"
+#include "context/tenant_database.h"
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/fault_vfs.h"
@@ -19,6 +20,7 @@
 #include "support/values.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -304,6 +306,35 @@ TEST_F(DiskErrors, SaleDeletedByReversal) {
                             }});
 }
 
+// A pharmacy whose disk filled up must still open its books to read them:
+// the start-up's housekeeping (the outbox purge, the checkpoint of what
+// another copy left in the log) logs its failure and goes on, and only a
+// save then fails, with a storage error.
+TEST_F(DiskErrors, TheStartUpOnAFullDiskStillOpensTheBooks) {
+    const QString path = database().databasePath();
+    AppDatabase::instance().close();
+    // Another copy of the application still has the database open, with
+    // changes in the log that a checkpoint would write into the file.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO customers (name, company_id) VALUES ('زبون آخر', 1)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    FaultVfs::failWriteFrom(1, SQLITE_FULL);
+    EXPECT_NO_THROW(openTenantDatabase());
+    if (AppDatabase::instance().isOpen()) {
+        EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(*) FROM customers")), 2);
+        try {
+            GenericRepository::instance().insert(TableRegistry::byName("vouchers"), voucher());
+            ADD_FAILURE() << "a save on a full disk was reported as saved";
+        } catch (const DbError& error) {
+            EXPECT_TRUE(error.isStorageFailure()) << error.what();
+        }
+    }
+    FaultVfs::disarm();
+    sqlite3_close(other);
+}
+
 // The reset writes its backup and then empties about a hundred tables: every
 // 7th of its writes fails, so the points fall on the backup, the deletions
 // and the commit alike.
@@ -311,6 +342,15 @@ TEST_F(DiskErrors, ResetOfTheBusinessData) {
     failEveryWriteBothWays(
         {"reset",
          [&] {
+             // The reset before took the customer with it; a voucher names
+             // a customer of the company.
+             if (database()
+                     .db()
+                     .scalar("SELECT 1 FROM customers WHERE id = ?", {customerId})
+                     .isNull()) {
+                 customerId =
+                     database().db().insert("customers", Row{{"name", "زبون"}, {"company_id", 1}});
+             }
              GenericRepository::instance().insert(TableRegistry::byName("vouchers"), voucher());
          },
          [] {

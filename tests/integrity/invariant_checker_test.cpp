@@ -325,6 +325,21 @@ TEST_F(Invariants, EachCheckCatchesTheDatabaseBrokenForIt) {
         {"a foreign key to a missing item",
          "INSERT INTO manufacturing_recipes (product_item_id, raw_item_id) VALUES (99999, 99999)",
          "foreign key: manufacturing_recipes"},
+        {"an infinite subtotal", "UPDATE sales_invoices SET subtotal = 9e999",
+         "sales_invoices row " + sale + " has subtotal"},
+        {"a balance beyond any amount",
+         "UPDATE suppliers SET balance = 1e308 WHERE id = " + QString::number(supplierId),
+         "suppliers row " + QString::number(supplierId) + " has balance"},
+        {"a payment entry without lines",
+         "DELETE FROM journal_lines WHERE journal_entry_id IN (SELECT id FROM journal_entries "
+         "WHERE reference_type = 'SALE_PAYMENT')",
+         "(SALE_PAYMENT) of document " + sale + " is written without lines"},
+        {"a duplicate asset number",
+         "INSERT INTO assets (asset_number, company_id) VALUES (7, 1), (7, 1)",
+         "assets number 7 is taken by rows"},
+        {"a movement in a store that does not exist",
+         "UPDATE inventory_movements SET store_id = -5 WHERE reference_type = 'SALE'",
+         "names store -5, which does not exist"},
     };
     int index = 0;
     for (const auto& c : cases) {

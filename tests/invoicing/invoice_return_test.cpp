@@ -432,6 +432,23 @@ TEST_F(Returns, AReversedInvoiceIsNeverReversedAgain) {
     EXPECT_EQ(returnCount(), 0);
 }
 
+// Two people delete the same invoice at once: both read what is left before
+// either saves. The one who saves second is told the invoice is already
+// deleted, not that more is returned than is left.
+TEST_F(Returns, TheSecondOfTwoDeletionsAtOnceIsToldItIsAlreadyDeleted) {
+    const qint64 invoice = sell(cashSale({line(panadol, 2, 10)}));
+    const Rows readByBoth = qty(panadol, 2);
+    returns().saveReturnInvoice(readByBoth, kReversalMarker + "أولى", invoice, true, userId,
+                                {"سبب واضح", true});
+    EXPECT_TRUE(failsWith<UserError>(
+        [&] {
+            returns().saveReturnInvoice(readByBoth, kReversalMarker + "ثانية", invoice, true,
+                                        userId, {"سبب واضح", true});
+        },
+        kAlreadyReversed));
+    EXPECT_EQ(returnCount(), 1);
+}
+
 TEST_F(Returns, APartialReversalIsRefused) {
     const qint64 invoice = sell(cashSale({line(panadol, 2, 10)}));
     EXPECT_TRUE(failsWith<UserError>(

@@ -31,6 +31,12 @@ TEST(IngredientNames, Normalisation) {
         {"a unit running into letters stays", "Vit 3 gel", "vit 3 gel"},
         {"final letters folded", "مستشفى الرحمة", "مستشفي الرحمه"},
         {"blanks collapsed", "  Ibu_profen   forte ", "ibu profen forte"},
+        // Names pasted from a web page or a supplier's sheet carry these.
+        {"a no-break space between words", QStringLiteral("Amoxicillin\u00A0Syrup"),
+         "amoxicillin syrup"},
+        {"a no-break space before the unit", QStringLiteral("Panadol 500\u00A0mg"), "panadol"},
+        {"a narrow no-break space and an ideographic one",
+         QStringLiteral("Brufen\u202F400\u3000mg"), "brufen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -76,6 +76,14 @@ TEST_F(PurchaseInvoiceTest, RefusesInTheOrderOfTheChecksAndWritesNothing) {
          text::kPurchasePricesNegative},
         {"negative discount", [](auto& r) { r.discountAmount = -1; }, text::kInvalidPurchaseValues},
         {"cash not a number", [=](auto& r) { r.cash = nan; }, text::kInvalidPurchaseValues},
+        {"lines overflowing the total",
+         [](auto& r) {
+             r.lines[0].qty = 10;
+             r.lines[0].price = 1e308;
+         },
+         text::kInvalidPurchaseValues},
+        {"a cost beyond any purchase", [](auto& r) { r.lines[0].price = 1e12; },
+         text::kInvalidPurchaseValues},
         {"impossible expiry of a tracked line",
          [](auto& r) { r.lines[0].expiryDate = "2026-02-30"; },
          text::kInvalidExpiryDatePrefix + "أوجمنتين" + text::kDateFormatHint},

@@ -72,8 +72,21 @@ TEST_F(SalesInvoiceTest, RefusesInTheOrderOfTheChecksAndWritesNothing) {
          text::kInvalidSaleValues},
         {"negative tax", [](auto& r) { r.tax = -1; }, text::kInvalidSaleValues},
         {"infinite cash", [](auto& r) { r.cash = kInfinity; }, text::kInvalidSaleValues},
+        // Each price is a real number, but their total is not one.
+        {"lines overflowing the total",
+         [](auto& r) {
+             r.lines[0].qty = 2;
+             r.lines[0].price = 1e308;
+         },
+         text::kInvalidSaleValues},
+        {"a total beyond any sale", [](auto& r) { r.lines[0].price = 1e12; },
+         text::kInvalidSaleValues},
+        {"tax beyond any sale", [](auto& r) { r.tax = 1e13; }, text::kInvalidSaleValues},
         {"walk-in sale leaving 0.02 due", [](auto& r) { r.cash -= 0.02; },
          text::kCreditSaleNeedsCustomer},
+        {"a store that does not exist", [](auto& r) { r.lines[0].storeId = 999; },
+         text::kUnknownStore},
+        {"a negative store", [](auto& r) { r.lines[0].storeId = -5; }, text::kUnknownStore},
         {"bank amount without its account",
          [](auto& r) {
              r.cash = 0;
@@ -94,6 +107,33 @@ TEST_F(SalesInvoiceTest, RefusesInTheOrderOfTheChecksAndWritesNothing) {
     EXPECT_EQ(invoiceCount(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM sync_queue"), queued);
     EXPECT_DOUBLE_EQ(number("SELECT quantity FROM items WHERE id=?", {panadol}), 100);
+}
+
+// Fractions of a unit, as a dose sold by the millilitre can come to: the
+// writer and the invariant checker agree on what counts as nothing, and no
+// entry is left as a header without lines.
+TEST_F(SalesInvoiceTest, TinyQuantitiesLeaveNoEntryWithoutLinesAndKeepTheInvariants) {
+    for (const double quantity : {1e-7, 0.0001}) {
+        SCOPED_TRACE(quantity);
+        sell(cashSale({line(panadol, quantity, 1)}));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM journal_entries je WHERE je.reference_type <> "
+                        "'SALE' AND NOT EXISTS (SELECT 1 FROM journal_lines jl "
+                        "WHERE jl.journal_entry_id = je.id)"),
+                  0);
+        test::expectInvariantsHold();
+    }
+}
+
+// A line without a store moves the main store's stock, and its movement
+// says so, so the movement and the stock name the same store.
+TEST_F(SalesInvoiceTest, ALineWithoutAStoreMovesTheMainStore) {
+    InvoiceLine unstored = line(panadol, 1, 5);
+    unstored.storeId = 0;
+    const qint64 id = sell(cashSale({unstored}));
+    EXPECT_EQ(count("SELECT store_id FROM inventory_movements WHERE reference_type = 'SALE' "
+                    "AND reference_id = ?",
+                    {id}),
+              1);
 }
 
 TEST_F(SalesInvoiceTest, SellsToTheCompanysOneWalkInCustomer) {

@@ -134,5 +134,28 @@ TEST_F(CatchUp, OneBadDocumentRollsBackTheRunAndNamesItself) {
     EXPECT_EQ(entryCount("SALE", sale), 0);
 }
 
+// An older version saved receipts of no value. The catch-up passes over such
+// a voucher, as it does over one of an unknown type, instead of stopping on
+// it at every run with nothing else ever posted.
+TEST_F(CatchUp, AVoucherOfNoValueIsPassedOverAndTheRestIsPosted) {
+    signInAsAdmin();
+    const qint64 customer = insert("customers", {{"name", "زبون"}, {"balance", 0}});
+    const Row receipt{{"voucher_type", "RECEIPT"},
+                      {"entity_type", "CUSTOMER"},
+                      {"entity_id", customer},
+                      {"date", "2025-01-02"}};
+    Row empty = receipt;
+    empty.set("total", 0);
+    Row paid = receipt;
+    paid.set("total", 40);
+    paid.set("cash", 40);
+    const qint64 nothing = insert("vouchers", empty);
+    const qint64 something = insert("vouchers", paid);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(entryCount("VOUCHER", nothing), 0);
+    EXPECT_EQ(entryCount("VOUCHER", something), 1);
+    EXPECT_EQ(run(), 0);
+}
+
 }  // namespace
 }  // namespace wexa

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace wexa {
@@ -133,6 +134,10 @@ TEST_F(Posting, SalesInvoiceCases) {
         {"cash of another company", otherCompanyCash, kCashAccountLabel + kNotOfCurrentCompany, 0,
          0, 0},
         {"no customer", unknownCustomer, kInvalidPartyId, 0, 0, 0},
+        // Paid and cost below the journal's smallest line: no entry without lines.
+        {"a payment below the smallest line", sale(100, 0, 0, 1e-7, 0, 1e-7), "", 2, 0, 0},
+        {"an infinite subtotal", sale(HUGE_VAL, 0, 0, 0, 0, 0), kAmountOutOfRange, 0, 0, 0},
+        {"a subtotal beyond any sale", sale(1e13, 0, 0, 0, 0, 0), kAmountOutOfRange, 0, 0, 0},
     };
     for (const SaleCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,6 +300,12 @@ TEST_F(Posting, VoucherCases) {
          kVoucherZeroValue,
          {},
          "",
+         0},
+        {"receipt beyond any pharmacy's figures",
+         voucher("RECEIPT", "CUSTOMER", customerId, 1e308, 1e308, 0, 0),
+         kAmountOutOfRange,
+         {},
+         "customers",
          0},
         {"account voucher without account", noAccount, kInvalidVoucherAccount, {}, "", 0},
         {"account voucher on a header", toHeader, kInvalidVoucherAccount, {}, "", 0},

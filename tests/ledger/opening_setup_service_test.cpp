@@ -219,6 +219,7 @@ TEST_F(Opening, WithoutAFiscalYearRowOnlyTheDatesFormIsChecked) {
 }
 
 TEST_F(Opening, EachKindPostsItsDebitAndCredit) {
+    insert("stores", {{"id", 3}, {"name", "مخزن الفرع"}, {"company_id", 1}});
     const qint64 plain = item(0, 1, {{"store_id", 3}});
     const qint64 header = insert("accounts", {{"name", "مجموعة"}, {"type", "HEADER"}});
     const qint64 ownInventory =

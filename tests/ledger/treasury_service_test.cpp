@@ -60,14 +60,16 @@ TEST_F(Treasury, OnlyPostedLinesOfTheCurrentYearCount) {
 
 TEST_F(Treasury, StatementIsNewestFirstWithRunningBalance) {
     const qint64 bank = accounts["bank"];
-    entry("2024-01-02", 1, 1, {{bank, 10, 0}});
+    // Within a day the later entry comes first, whatever time a stamp names:
+    // a 10:00 receipt before a later sale dated by its day alone.
+    entry("2024-01-02T10:00:00", 1, 1, {{bank, 10, 0}});
     entry("2024-01-01", 1, 1, {{bank, 5, 0}});
     entry("2024-01-02", 1, 1, {{bank, 3, 0}, {accounts["cash"], 0, 2}, {bank, 0, 1}});
     entry("غير صالح", 1, 1, {{bank, 2, 0}});
     const QList<TreasuryMovement> movements = treasury().loadMovements(bank);
     const QList<std::tuple<QString, double, double, double>> expected = {
         {"2024-01-02", 0, 1, 19},  // the later line of the later entry first
-        {"2024-01-02", 3, 0, 20}, {"2024-01-02", 10, 0, 17}, {"2024-01-01", 5, 0, 7},
+        {"2024-01-02", 3, 0, 20}, {"2024-01-02T10:00:00", 10, 0, 17}, {"2024-01-01", 5, 0, 7},
         {"غير صالح", 2, 0, 2},  // an unreadable date counts among the oldest
     };
     ASSERT_EQ(movements.size(), expected.size());

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace wexa {
 namespace {
@@ -203,6 +204,29 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
     EXPECT_EQ(lines[3], "Reason: بدء العمل الفعلي");
     EXPECT_EQ(lines[6], "Backup: " + result.backupPath);
     EXPECT_EQ(lines[7], records_text::kBackupInfoScope);
+}
+
+// The backup is a full copy of the books with the users' password hashes: it
+// is readable by its owner only, whatever the umask, and the folders that
+// hold it are tightened even when an older version left them open.
+TEST_F(Reset, TheBackupAndItsFoldersAreTheOwnersAlone) {
+    signInAsAdmin();
+    const QString backups = QFileInfo(backupFolder()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(backupFolder()));
+    for (const QString& folder : {backups, backupFolder()}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    }
+    const mode_t oldMask = ::umask(022);
+    const QString backup = reset().resetLocalBusinessDatabase("تجربة").backupPath;
+    ::umask(oldMask);
+    const auto mode = [](const QString& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+        return info.st_mode & 0777;
+    };
+    EXPECT_EQ(mode(backup), 0600u);
+    EXPECT_EQ(mode(backups), 0700u);
+    EXPECT_EQ(mode(backupFolder()), 0700u);
 }
 
 TEST_F(Reset, AnEarlierBackupIsNeverOverwritten) {

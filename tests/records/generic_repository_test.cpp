@@ -2,6 +2,7 @@
 #include "context/branch_context_service.h"
 #include "context/tenant_database.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/expect_failure.h"
 #include "records/document_posting_hook.h"
 #include "records/records_texts.h"
 #include "records/table_registry.h"
@@ -362,6 +363,103 @@ TEST_F(Repository, ChangesAreQueuedAndAFailingOutboxDoesNotFailTheWrite) {
     EXPECT_EQ(repo().update(def("customers"), kept, {{"phone", "1"}}), 1);
     EXPECT_EQ(repo().remove(def("customers"), kept), 1);
     database().db().execute("ALTER TABLE sync_queue_away RENAME TO sync_queue");
+}
+
+// The form shows the next number when it opens; another window or process
+// may save that number first. The save keeps the number when it is free and
+// takes the next free one of its type and scope otherwise, inside its own
+// transaction, and tells the caller which it stored.
+TEST_F(Repository, AnInsertStoresAFreeNumberAndSaysWhichOne) {
+    voucher("RECEIPT", 4, "2026-01-01");
+    voucher("PAYMENT", 9, "2026-01-01");
+    voucher("RECEIPT", 50, "2026-01-01", 2);
+    struct Case {
+        const char* name;
+        QString type;
+        QVariant given;
+        qint64 stored;
+    };
+    const Case cases[] = {
+        {"a free number is kept", "RECEIPT", 7, 7},
+        {"a taken number becomes the next free one", "RECEIPT", 4, 8},
+        {"a payment's number does not take a receipt's", "PAYMENT", 4, 4},
+        {"a missing number is given one", "PAYMENT", QVariant(), 10},
+        {"a number of another year's voucher is free here", "RECEIPT", 50, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qint64 stored = 0;
+        const qint64 id = repo().insert(
+            def("vouchers"), {{"voucher_type", c.type}, {"voucher_number", c.given}}, &stored);
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(toInt(scalar("SELECT voucher_number FROM vouchers WHERE id = ?", {id})),
+                  c.stored);
+    }
+    qint64 stored = 0;
+    repo().insert(def("expense_vouchers"), {{"voucher_number", 1}, {"total", 5}}, &stored);
+    repo().insert(def("expense_vouchers"), {{"voucher_number", 1}, {"total", 5}}, &stored);
+    EXPECT_EQ(stored, 2);
+}
+
+// What posts or holds a balance stays in the current company and year,
+// names parties of that company and carries real dates; a refusal writes
+// nothing and names its reason.
+TEST_F(Repository, WritesThatPostStayWithinTheCurrentScope) {
+    const qint64 ours = toInt(scalar("SELECT id FROM customers WHERE name = 'الأول'"));
+    const qint64 theirs = toInt(scalar("SELECT id FROM customers WHERE name = 'الثاني'"));
+    const auto receipt = [&](const QVariant& customer) {
+        return Row{{"voucher_type", "RECEIPT"},
+                   {"entity_type", "CUSTOMER"},
+                   {"entity_id", customer},
+                   {"total", 5},
+                   {"date", "2026-01-02"}};
+    };
+    struct Case {
+        const char* name;
+        QString table;
+        Row values;
+        QString message;
+    };
+    Row otherCompany = receipt(ours);
+    otherCompany.set("company_id", 2);
+    Row otherYear = receipt(ours);
+    otherYear.set("fiscal_year_id", 99);
+    const Case cases[] = {
+        {"another company", "vouchers", otherCompany, records_text::kOtherCompanyOrYear},
+        {"another fiscal year", "vouchers", otherYear, records_text::kOtherCompanyOrYear},
+        {"another company's customer", "vouchers", receipt(theirs),
+         records_text::kPartyOutsideCompany},
+        {"a customer that does not exist", "vouchers", receipt(9999),
+         records_text::kPartyOutsideCompany},
+        {"a customer given to another company",
+         "customers",
+         {{"name", "x"}, {"company_id", 2}},
+         records_text::kOtherCompanyOrYear},
+    };
+    const qint64 vouchers = toInt(scalar("SELECT COUNT(*) FROM vouchers"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(
+            test::failsWith<UserError>([&] { repo().insert(def(c.table), c.values); }, c.message));
+    }
+    for (const char* date : {"2026-02-30", "0000-00-00", "99999-01-01", "2026/01/02"}) {
+        SCOPED_TRACE(date);
+        Row values = receipt(ours);
+        values.set("date", date);
+        EXPECT_TRUE(test::failsWith<UserError>([&] { repo().insert(def("vouchers"), values); },
+                                               records_text::kInvalidDatePrefix + date));
+    }
+    EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM vouchers")), vouchers);
+    EXPECT_TRUE(test::failsWith<UserError>(
+        [&] {
+            repo().update(def("customers"), ours, {{"company_id", 2}});
+        },
+        records_text::kOtherCompanyOrYear));
+
+    // Dates with a time of day, and the first company's shared rows, are ours.
+    Row stamped = receipt(ours);
+    stamped.set("date", "2026-01-02T10:00:00");
+    EXPECT_GT(repo().insert(def("vouchers"), stamped), 0);
 }
 
 TEST_F(Repository, NextNumbersCountWithinTheScope) {
