@@ -147,6 +147,7 @@ QPushButton[variant="nav"] { background: transparent; color: %text; border: none
     text-align: left; padding: 0px 10px; font-size: 13px; font-weight: 700; }
 QPushButton[variant="nav"]:hover { background: %rowHover; }
 QPushButton[variant="navOpen"] { text-align: left; padding: 0px 10px; }
+QPushButton[variant="nav"], QPushButton[variant="navOpen"] { min-height: 0px; }
 QPushButton[variant="nav"]:focus, QPushButton[variant="navOpen"]:focus {
     border: 2px solid %focusRing; }
 QToolButton { background: transparent; border: none; border-radius: 9px; min-width: 34px;

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 
 namespace wexa {
 namespace {
@@ -29,7 +31,7 @@ protected:
     // A shell of the user's pages, shown at that size and active.
     std::unique_ptr<MainShell> showShell(const AppUser& user, int width, int height) {
         auto shell = std::make_unique<MainShell>(
-            user, [] {}, standardShellPages());
+            user, [] {}, standardShellPages({}));
         shell->resize(width, height);
         shell->show();
         shell->activateWindow();
@@ -106,13 +108,20 @@ TEST_F(ShellKeyboardTest, TabReachesEveryControlOfEachPageInReadingOrderAndBack)
             return sidePanel->isAncestorOf(widget) ? 0 : 1;
         };
         QList<QWidget*> controls = actionable(shell.get());
-        QList<QWidget*> inPage;
-        std::copy_if(controls.begin(), controls.end(), std::back_inserter(inPage),
-                     [&](QWidget* widget) { return region(widget) == 2; });
-        std::sort(inPage.begin(), inPage.end(),
-                  [&](QWidget* a, QWidget* b) { return readsBefore(a, b, shell.get()); });
-        // A page without controls starts from its side button.
-        QWidget* first = inPage.isEmpty() ? shell->sideButtons().at(page) : inPage.first();
+        const auto firstIn = [&](int wanted) -> QWidget* {
+            QList<QWidget*> in;
+            std::copy_if(controls.begin(), controls.end(), std::back_inserter(in),
+                         [&](QWidget* widget) { return region(widget) == wanted; });
+            if (in.isEmpty())
+                return nullptr;
+            return *std::min_element(in.begin(), in.end(), [&](QWidget* a, QWidget* b) {
+                return a != b && readsBefore(a, b, shell.get()) && !readsBefore(b, a, shell.get());
+            });
+        };
+        // The page's first control; a page without controls starts at the panel.
+        QWidget* pageFirst = firstIn(2);
+        QWidget* first = pageFirst != nullptr ? pageFirst : firstIn(0);
+        ASSERT_NE(first, nullptr);
 
         const QList<QWidget*> stops = walk(first, Qt::Key_Tab);
         for (QWidget* stop : stops) {
@@ -136,7 +145,7 @@ TEST_F(ShellKeyboardTest, TabReachesEveryControlOfEachPageInReadingOrderAndBack)
                     << test::describe(stops[i], shell.get()).toStdString();
             }
         }
-        const QList<int> expected = inPage.isEmpty() ? QList<int>{0, 1} : QList<int>{2, 0, 1};
+        const QList<int> expected = pageFirst == nullptr ? QList<int>{0, 1} : QList<int>{2, 0, 1};
         EXPECT_EQ(regions, expected);
 
         QList<QWidget*> back = walk(first, Qt::Key_Backtab, Qt::ShiftModifier);

@@ -92,12 +92,12 @@ QRect roomOf(const QWidget* control, const QWidget* window) {
     };
     for (const QWidget* up = control->parentWidget(); up != nullptr && up != window;
          up = up->parentWidget()) {
-        clip(rectIn(up, window));
         const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
         if (area != nullptr && area->viewport() == up) {
             freeAcross = freeAcross || area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
             freeDown = freeDown || area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
         }
+        clip(rectIn(up, window));
     }
     clip(window->rect());
     return room;
@@ -261,6 +261,8 @@ bool showsFocus(QWidget* widget, QWidget* window) {
 
 QStringList focusFaults(QWidget* window) {
     QStringList faults;
+    // A dialog shown and hidden before may have kept the activation.
+    QApplication::setActiveWindow(window);
     if (!QTest::qWaitForWindowActive(window)) {
         return {QStringLiteral("the window never became active")};
     }
