@@ -156,6 +156,7 @@ QToolButton:hover { background: %rowHover; }
 QToolButton:focus { border: 1.35px solid %primary; }
 QLineEdit QToolButton { min-width: 0px; min-height: 0px; border: none; border-radius: 0px; }
 QCheckBox { color: %text; spacing: 6px; }
+QCheckBox:focus { background: %rowHover; border-radius: 6px; }
 QTabBar::tab { color: %muted; font-size: 12.5px; font-weight: 700; padding: 8px 12px;
     border: none; border-bottom: 2px solid transparent; background: transparent; }
 QTabBar::tab:selected { color: %primary; font-weight: 800; border-bottom: 2px solid %primary; }

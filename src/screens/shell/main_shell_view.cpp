@@ -315,8 +315,11 @@ void MainShell::rebuildHeader() {
     const PageItem* item = _state.openItem();
     const bool phone = _layout.widthClass == ShellWidthClass::Phone;
     const bool desktop = _layout.widthClass == ShellWidthClass::Desktop;
+    // The phone bar's two lines take its whole height.
+    _headerRow->setContentsMargins(8, phone ? 0 : 4, 8, phone ? 0 : 4);
     if (phone) {
         auto* titles = new QVBoxLayout;
+        titles->setSpacing(0);
         titles->addWidget(new QLabel(item->title, _header));
         if (!_state.subContext().isEmpty())
             titles->addWidget(new PyMuted(_state.subContext(), _header));

@@ -34,7 +34,9 @@ protected:
             user, [] {}, standardShellPages({}));
         shell->resize(width, height);
         shell->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(shell.get()));
         shell->activateWindow();
+        QApplication::setActiveWindow(shell.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(shell.get()));
         EXPECT_TRUE(waitUntil([&] { return shell->pageWidget() != nullptr; }));
         return shell;

@@ -191,7 +191,8 @@ bool AppTour::run(const std::function<void(const TourView&)>& visit) {
             WexaApp::applyAppearance(app->state().theme(), app->state().language());
         }
         if (stop.kind == Kind::Dialog) {
-            widget->hide();
+            // Gone before the next stop, so the window under it is active again.
+            keep(nullptr);
         }
     }
     keep(nullptr);

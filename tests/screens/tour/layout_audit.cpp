@@ -262,6 +262,7 @@ bool showsFocus(QWidget* widget, QWidget* window) {
 QStringList focusFaults(QWidget* window) {
     QStringList faults;
     // A dialog shown and hidden before may have kept the activation.
+    window->activateWindow();
     QApplication::setActiveWindow(window);
     if (!QTest::qWaitForWindowActive(window)) {
         return {QStringLiteral("the window never became active")};
