@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Pictures every screen in the dark and the light theme at 1280 x 720: builds,
-# then runs the screenshot tour under a virtual display on a scratch tenant in
-# a scratch home, and writes one PNG per screen and theme.
+# Pictures every screen and dialog of the tour in the dark and the light theme
+# at each window width: builds, then runs the screenshot tour under a virtual
+# display on a scratch tenant in a scratch home, and writes one PNG per
+# screen, width and theme.
 # Usage: scripts/screenshots.sh [output folder]   (default: build/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."

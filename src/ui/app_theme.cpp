@@ -126,7 +126,9 @@ QLineEdit:focus, QComboBox:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBo
 QDoubleSpinBox:focus, QDateEdit:focus { border: 1.35px solid %primary; }
 QLineEdit[error="true"] { border: 1px solid %error; }
 QLineEdit:disabled, QComboBox:disabled { color: %disabledText; }
-QComboBox::drop-down { border: none; width: 24px; }
+QComboBox::drop-down { border: none; background: transparent; width: 24px;
+    subcontrol-origin: padding; subcontrol-position: center right; }
+QComboBox::down-arrow { width: 10px; height: 10px; }
 QComboBox QAbstractItemView { background: %surface; color: %text; border: 1px solid %border;
     selection-background-color: %rowHover; selection-color: %text; }
 QPushButton { border-radius: 9px; min-height: 36px; padding: 0px 11px; font-size: 13px;
@@ -145,11 +147,16 @@ QPushButton[variant="nav"] { background: transparent; color: %text; border: none
     text-align: left; padding: 0px 10px; font-size: 13px; font-weight: 700; }
 QPushButton[variant="nav"]:hover { background: %rowHover; }
 QPushButton[variant="navOpen"] { text-align: left; padding: 0px 10px; }
+QPushButton[variant="nav"], QPushButton[variant="navOpen"] { min-height: 0px; }
+QPushButton[variant="nav"]:focus, QPushButton[variant="navOpen"]:focus {
+    border: 2px solid %focusRing; }
 QToolButton { background: transparent; border: none; border-radius: 9px; min-width: 34px;
     min-height: 34px; max-width: 38px; max-height: 38px; color: %iconFg; }
 QToolButton:hover { background: %rowHover; }
 QToolButton:focus { border: 1.35px solid %primary; }
+QLineEdit QToolButton { min-width: 0px; min-height: 0px; border: none; border-radius: 0px; }
 QCheckBox { color: %text; spacing: 6px; }
+QCheckBox:focus { background: %rowHover; border-radius: 6px; }
 QTabBar::tab { color: %muted; font-size: 12.5px; font-weight: 700; padding: 8px 12px;
     border: none; border-bottom: 2px solid transparent; background: transparent; }
 QTabBar::tab:selected { color: %primary; font-weight: 800; border-bottom: 2px solid %primary; }
@@ -160,7 +167,8 @@ QTableView, QTreeView, QListView { background: %surface; color: %text; gridline-
     border: 1px solid %border; border-radius: 9px; font-size: 12.8px; font-weight: 600;
     selection-background-color: %rowHover; selection-color: %text; }
 QTableView::item:hover, QTreeView::item:hover, QListView::item:hover { background: %rowHover; }
-QDialog { background: %surface; }
+QTableView:focus, QTreeView:focus, QListView:focus { border: 1.35px solid %primary; }
+QDialog { background: %surface; border: 1px solid %border; border-radius: 12px; }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }

@@ -4,16 +4,61 @@
 #include "ui/icons.h"
 #include "ui/ui_texts.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace wexa {
 
 namespace {
 
 DialogPresenter* installedPresenter = nullptr;
+
+class DialogFitter : public QObject {
+public:
+    DialogFitter(QDialog* dialog, int preferredWidth)
+        : QObject(dialog), _dialog(dialog), _preferredWidth(preferredWidth) {
+        dialog->installEventFilter(this);
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == _dialog && event->type() == QEvent::Show) {
+            fit();
+        }
+        return false;
+    }
+
+private:
+    void fit() {
+        constexpr int kMargin = 12;
+        const QWidget* host =
+            _dialog->parentWidget() != nullptr ? _dialog->parentWidget()->window() : nullptr;
+        QRect room = host != nullptr ? host->geometry()
+                                     : QGuiApplication::primaryScreen()->availableGeometry();
+        room.adjust(kMargin, kMargin, -kMargin, -kMargin);
+        _dialog->setMaximumSize(room.size());
+        QLayout* layout = _dialog->layout();
+        const int least = std::min(_dialog->minimumWidth(), room.width());
+        const int width = std::clamp(_preferredWidth, least, room.width());
+        int height = _dialog->sizeHint().height();
+        if (layout != nullptr) {
+            layout->activate();
+            height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                 : layout->totalSizeHint().height();
+        }
+        height = std::min(std::max(height, _dialog->minimumHeight()), room.height());
+        _dialog->resize(width, height);
+        _dialog->move(room.center() - QPoint(width / 2, height / 2));
+    }
+
+    QDialog* _dialog;
+    int _preferredWidth;
+};
 
 }  // namespace
 
@@ -29,6 +74,10 @@ void DialogPresenter::install(DialogPresenter* presenter) {
 bool WidgetDialogPresenter::confirm(QWidget* parent, const ConfirmationRequest& request) {
     ConfirmationDialog dialog(parent, request);
     return dialog.exec() == QDialog::Accepted;
+}
+
+void fitDialogToWindow(QDialog* dialog, int preferredWidth) {
+    new DialogFitter(dialog, preferredWidth);
 }
 
 bool confirmDataMutation(QWidget* parent, const QString& title, const QString& message,
@@ -67,6 +116,9 @@ ConfirmationDialog::ConfirmationDialog(QWidget* parent, const ConfirmationReques
     auto* message = new QLabel(request.message);
     message->setWordWrap(true);
     column->addWidget(message);
+    // Wide enough for a short message on one line, never wider than 520.
+    const int textWidth = message->fontMetrics().horizontalAdvance(request.message);
+    fitDialogToWindow(this, std::clamp(textWidth + 48, 360, 520));
 
     auto* actions = new QHBoxLayout;
     actions->addStretch();

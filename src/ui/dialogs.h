@@ -39,6 +39,12 @@ public:
 bool confirmDataMutation(QWidget* parent, const QString& title, const QString& message,
                          const QString& confirmLabel, bool destructive = false);
 
+// Sizes the dialog each time it is shown to fit inside the window it belongs
+// to (less a margin of 12 on each side): `preferredWidth` wide when there is
+// room, as high as its content needs at that width, centred over the window.
+// Content higher than the room must sit in a scroll area of the dialog.
+void fitDialogToWindow(QDialog* dialog, int preferredWidth);
+
 // The confirmation dialog itself: right to left whatever the language, a
 // warning icon when destructive, else a question icon; Enter presses the
 // confirm button, Escape cancels, and only the confirm button answers yes.

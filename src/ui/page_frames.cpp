@@ -112,6 +112,8 @@ WexaResponsive::GridLayout PyFormGrid::layoutFor(int width) const {
 WexaPageViewport::WexaPageViewport(QWidget* child, int minHeight, QWidget* parent)
     : QScrollArea(parent), _minHeight(minHeight) {
     setFrameShape(QFrame::NoFrame);
+    // A frame around content is no Tab stop; the content's controls are.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidget(child);
@@ -134,6 +136,8 @@ void WexaPageViewport::relayout() {
 PyPageFrame::PyPageFrame(QWidget* parent, QMargins padding)
     : QScrollArea(parent), _content(new QWidget), _column(new QVBoxLayout(_content)) {
     setFrameShape(QFrame::NoFrame);
+    // A frame around content is no Tab stop; the content's controls are.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _column->setContentsMargins(padding);
@@ -172,6 +176,8 @@ void PyPageFrame::relayout() {
 PyTableScroll::PyTableScroll(QWidget* table, int minWidth, QMargins padding, QWidget* parent)
     : QScrollArea(parent), _holder(new QWidget), _minWidth(minWidth), _padding(padding) {
     setFrameShape(QFrame::NoFrame);
+    // A frame around content is no Tab stop; the content's controls are.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* layout = new QVBoxLayout(_holder);

@@ -4,9 +4,11 @@
 #include "ui/icons.h"
 #include "ui/responsive.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,7 +26,34 @@ void setFontSize(QLabel* label, double pixels, int weight) {
     label->setFont(font);
 }
 
+class EnterClicks : public QObject {
+public:
+    explicit EnterClicks(QAbstractButton* button) : QObject(button), _button(button) {
+        button->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers others = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            others == Qt::NoModifier && _button->isEnabled()) {
+            _button->click();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QAbstractButton* _button;
+};
+
 }  // namespace
+
+void clickOnEnter(QAbstractButton* button) {
+    new EnterClicks(button);
+}
 
 WindowWidthWatcher::WindowWidthWatcher(QWidget* watched, std::function<void()> onChange)
     : QObject(watched), _watched(watched), _onChange(std::move(onChange)) {

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class QAbstractButton;
 class QBoxLayout;
 class QHBoxLayout;
 
@@ -30,6 +31,10 @@ private:
     QWidget* _window = nullptr;
     std::function<void()> _onChange;
 };
+
+// Enter and the keypad's Enter press the button, as Space does; for buttons
+// outside dialogs, whose default button takes Enter otherwise.
+void clickOnEnter(QAbstractButton* button);
 
 // A box in the theme's surface colour, outlined in its border colour, with its
 // content inside a padding (12 becomes 8 on a phone) and an optional shadow.

@@ -20,6 +20,8 @@ CardPage::CardPage(WidthRule widthRule, QWidget* parent, bool shadow)
       _widthRule(std::move(widthRule)) {
     setObjectName(QStringLiteral("wexaPage"));
     setFrameShape(QFrame::NoFrame);
+    // The page around the card is no Tab stop; the card's controls are.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -188,9 +189,7 @@ EditRecordDialog::EditRecordDialog(const TableDefinition& definition, const Row*
         (row ? shell_text::kEditDialogPrefix : shell_text::kAddDialogPrefix) + definition.title();
     setWindowTitle(title);
     setMinimumWidth(320);
-    setMaximumWidth(860);
-    if (parent != nullptr && parent->screen() != nullptr)
-        setMaximumHeight(static_cast<int>(parent->screen()->availableGeometry().height() * 0.86));
+    fitDialogToWindow(this, 860);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 16, 18, 14);
     column->setSpacing(12);
@@ -237,10 +236,12 @@ EditRecordDialog::EditRecordDialog(const TableDefinition& definition, const Row*
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setWidget(grid);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setMinimumWidth(560);
-    // Tall enough for the whole form, up to the dialog's own limit.
+    // Tall enough for the whole form, up to what a 720-high window leaves
+    // around the heading and the actions; a longer form scrolls.
     const int formHeight = grid->layout()->heightForWidth(800) + 8;
-    scroll->setMinimumHeight(std::min(formHeight, std::max(160, maximumHeight() - 140)));
+    scroll->setMinimumHeight(std::min(formHeight, 460));
     column->addWidget(scroll, 1);
 
     auto* actions = new QHBoxLayout;
@@ -383,6 +384,10 @@ GenericTablePage::GenericTablePage(const QString& title, const QList<TableDefini
     _table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     _table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     _table->setFrameShape(QFrame::NoFrame);
+    // Tab leaves the table; Enter edits the current row and Delete asks to
+    // delete it, as the row's buttons do.
+    _table->setTabKeyNavigation(false);
+    _table->installEventFilter(this);
     connect(_delegate, &RecordActionsDelegate::editRequested, this, &GenericTablePage::edit);
     connect(_delegate, &RecordActionsDelegate::deleteRequested, this, &GenericTablePage::remove);
 
@@ -394,6 +399,25 @@ GenericTablePage::GenericTablePage(const QString& title, const QList<TableDefini
     rebuildHeader();
     showState();
     load();
+}
+
+bool GenericTablePage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != _table || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int row = _table->currentIndex().isValid() ? _table->currentIndex().row() : -1;
+    if (row < 0 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        _state.can(TableAction::Edit)) {
+        edit(row);
+        return true;
+    }
+    if (key->key() == Qt::Key_Delete && _state.can(TableAction::Delete)) {
+        remove(row);
+        return true;
+    }
+    return false;
 }
 
 void GenericTablePage::rebuildHeader() {

@@ -129,6 +129,9 @@ public:
     // The rows shown without going through the repository (the benchmark).
     void showRows(const Rows& rows);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void rebuildHeader();
     void showState();

@@ -7,6 +7,7 @@
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -33,6 +35,7 @@ void clearLayout(QLayout* layout) {
 
 QPushButton* iconButton(const QString& icon, const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
+    button->setProperty("icon_name", icon);
     onThemeChange(button, [button, icon] {
         button->setIcon(MaterialIcon::icon(icon, button->palette().color(QPalette::ButtonText)));
     });
@@ -52,6 +55,15 @@ QLabel* brandLogo(int height, int fallbackSize, QWidget* parent) {
         logo->setPixmap(MaterialIcon::pixmap("store", AppTheme::primary(logo), fallbackSize));
     });
     return logo;
+}
+
+// Height of a side button: the vendor's thirteen pages and the sign-out fit
+// the panel of a 720-high window.
+constexpr int kSideButtonHeight = 30;
+
+// The arrow that points to the start edge: right in a right-to-left layout.
+QString backArrow(const QWidget* at) {
+    return at->isRightToLeft() ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back");
 }
 
 QWidget* notYetAvailablePage(const PageItem& item) {
@@ -77,8 +89,11 @@ MainShell::MainShell(const AppUser& user, std::function<void()> onLogout,
     }
     _root = new QHBoxLayout(this);
     _side = new SurfaceBox(this);
-    // The panel's contents scroll when they do not fit its height.
+    // The panel's contents scroll when they do not fit its height; the
+    // scroll area itself is no Tab stop, its buttons are.
     auto* sideScroll = new QScrollArea(_side);
+    _sideScroll = sideScroll;
+    sideScroll->setFocusPolicy(Qt::NoFocus);
     sideScroll->setWidgetResizable(true);
     sideScroll->setFrameShape(QFrame::NoFrame);
     sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -100,9 +115,33 @@ MainShell::MainShell(const AppUser& user, std::function<void()> onLogout,
     column->addLayout(_pageColumn, 1);
     _root->addLayout(column, 1);
     _root->setSpacing(8);
+    // The open drawer dims the shell behind it; Escape, a click outside it
+    // and the back keys close it.
+    _scrim = new QWidget(this);
+    _scrim->setObjectName(QStringLiteral("drawerScrim"));
+    _scrim->setAttribute(Qt::WA_StyledBackground, true);
+    _scrim->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 110);"));
+    _scrim->installEventFilter(this);
+    _scrim->hide();
     _drawer = new SurfaceBox(this);
     _drawerColumn = new QVBoxLayout(_drawer);
     _drawer->hide();
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (drawerOpen())
+            closeDrawer();
+    });
+    // The phone's system back: the Back key and Alt+Left, as browsers have it.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Back), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
+        auto* back = new QShortcut(keys, this);
+        back->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(back, &QShortcut::activated, this, [this] {
+            if (_layout.widthClass == ShellWidthClass::Phone)
+                handlePhoneSystemBack();
+        });
+    }
     relayout();
     // Both loads run after the first paint; the page waits for the branch,
     // so it is built once with the branch it works in.
@@ -140,8 +179,18 @@ void MainShell::resizeEvent(QResizeEvent* event) {
     const ShellLayout next = MainShellState::layoutFor(width(), _collapsed);
     if (!_laidOut || next.widthClass != _layout.widthClass || next.margin != _layout.margin)
         relayout();
-    if (drawerOpen())
+    if (drawerOpen()) {
+        _scrim->setGeometry(rect());
         _drawer->setGeometry(0, 0, _layout.drawerWidth, height());
+    }
+}
+
+bool MainShell::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _scrim && event->type() == QEvent::MouseButtonPress) {
+        closeDrawer();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainShell::relayout() {
@@ -156,7 +205,7 @@ void MainShell::relayout() {
     if (!phone)
         _side->setFixedWidth(_layout.sidePanelWidth);
     if (!phone && drawerOpen())
-        _drawer->hide();
+        closeDrawer();
     refresh();
 }
 
@@ -171,11 +220,20 @@ void MainShell::refresh() {
 }
 
 void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerForm) {
+    // A keyboard user keeps their place: the focus returns to the button at
+    // the same position once the panel is built anew.
+    int focused = -1;
+    for (int i = 0; i < _sideButtons.size() && !drawerForm; ++i) {
+        if (_sideButtons[i]->hasFocus())
+            focused = i;
+    }
     clearLayout(into);
     if (!drawerForm)
         _sideButtons.clear();
-    into->setContentsMargins(6, 8, 6, 8);
-    into->setSpacing(4);
+    // Compact enough that the thirteen pages of the vendor and the sign-out
+    // fit a 720-high window without scrolling.
+    into->setContentsMargins(6, 6, 6, 6);
+    into->setSpacing(2);
     if (_layout.collapseToggle && !drawerForm) {
         auto* toggle = iconButton(_collapsed ? "menu" : "menu_open", {}, _side);
         toggle->setFixedSize(38, 38);
@@ -189,8 +247,9 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
     if (compact)
         into->addWidget(brandLogo(38, 38, owner));
     if (!compact) {
-        auto* brand = new WexaCard(owner);
+        auto* brand = new WexaCard(owner, {8, 6, 8, 6});
         QVBoxLayout* brandColumn = brand->body();
+        brandColumn->setSpacing(1);
         brandColumn->addWidget(brandLogo(52, 34, brand));
         if (!drawerForm) {
             auto* name = new QLabel(MainShellState::businessName(), brand);
@@ -212,7 +271,7 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
         brandColumn->addWidget(userName);
         into->addWidget(brand);
     }
-    into->addSpacing(8);
+    into->addSpacing(6);
     const QList<PageItem>& allowed = _state.allowed();
     for (int i = 0; i < allowed.size(); ++i) {
         auto* button = iconButton(allowed[i].icon, compact ? QString() : allowed[i].title, owner);
@@ -221,23 +280,29 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
         button->setChecked(i == _state.openPage());
         // The open page's button is filled in the primary colour, the others plain.
         button->setProperty("variant", i == _state.openPage() ? "navOpen" : "nav");
+        button->setFixedHeight(kSideButtonHeight);
+        clickOnEnter(button);
         connect(button, &QPushButton::clicked, this, [this, i, drawerForm] {
             if (drawerForm)
-                _drawer->hide();
+                closeDrawer();
             openPage(i);
         });
         into->addWidget(button);
         if (!drawerForm)
             _sideButtons.append(button);
     }
-    into->addSpacing(10);
+    into->addSpacing(8);
     auto* signOut = iconButton("logout", compact ? QString() : shell_text::kSignOut, owner);
     signOut->setProperty("variant", "nav");
+    signOut->setFixedHeight(kSideButtonHeight);
+    clickOnEnter(signOut);
     signOut->setToolTip(shell_text::kSignOut);
     connect(signOut, &QPushButton::clicked, this, [this] { _onLogout(); });
     into->addWidget(signOut);
     into->addStretch();
     _signOut = signOut;
+    if (focused >= 0 && focused < _sideButtons.size())
+        _sideButtons[focused]->setFocus(Qt::OtherFocusReason);
 }
 
 void MainShell::rebuildHeader() {
@@ -247,8 +312,11 @@ void MainShell::rebuildHeader() {
     const PageItem* item = _state.openItem();
     const bool phone = _layout.widthClass == ShellWidthClass::Phone;
     const bool desktop = _layout.widthClass == ShellWidthClass::Desktop;
+    // The phone bar's two lines take its whole height.
+    _headerRow->setContentsMargins(8, phone ? 0 : 4, 8, phone ? 0 : 4);
     if (phone) {
         auto* titles = new QVBoxLayout;
+        titles->setSpacing(0);
         titles->addWidget(new QLabel(item->title, _header));
         if (!_state.subContext().isEmpty())
             titles->addWidget(new PyMuted(_state.subContext(), _header));
@@ -261,7 +329,7 @@ void MainShell::rebuildHeader() {
             _headerRow->addWidget(branch);
         }
         if (!_state.history().isEmpty() || _state.openPage() != 0) {
-            _back = iconButton("arrow_back", {}, _header);
+            _back = iconButton(backArrow(_header), {}, _header);
             _back->setToolTip(shell_text::kBack);
             connect(_back, &QPushButton::clicked, this, [this] {
                 if (_state.goBackOrHome())
@@ -275,7 +343,7 @@ void MainShell::rebuildHeader() {
         _headerRow->addWidget(menu);
         return;
     }
-    _back = iconButton("arrow_back", desktop ? shell_text::kBack : QString(), _header);
+    _back = iconButton(backArrow(_header), desktop ? shell_text::kBack : QString(), _header);
     _back->setToolTip(shell_text::kBack);
     _back->setEnabled(!_state.history().isEmpty());
     _back->setProperty("variant", "outlined");
@@ -342,7 +410,7 @@ void MainShell::goBack() {
 
 void MainShell::handlePhoneSystemBack() {
     if (drawerOpen()) {
-        _drawer->hide();
+        closeDrawer();
         return;
     }
     if (_state.goBackOrHome())
@@ -351,9 +419,32 @@ void MainShell::handlePhoneSystemBack() {
 
 void MainShell::openDrawer() {
     rebuildSidePanel(_drawerColumn, false, true);
+    _scrim->setGeometry(rect());
+    _scrim->raise();
+    _scrim->show();
     _drawer->setGeometry(0, 0, _layout.drawerWidth, height());
     _drawer->raise();
     _drawer->show();
+    // The keyboard follows into the drawer, to the open page's button.
+    const QList<QPushButton*> buttons = _drawer->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (button->isChecked()) {
+            button->setFocus(Qt::PopupFocusReason);
+            return;
+        }
+    }
+    if (!buttons.isEmpty())
+        buttons.first()->setFocus(Qt::PopupFocusReason);
+}
+
+void MainShell::closeDrawer() {
+    if (_drawer == nullptr)
+        return;
+    const bool hadFocus = _drawer->isAncestorOf(QApplication::focusWidget());
+    _drawer->hide();
+    _scrim->hide();
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void MainShell::switchBranch(const QString& branchId) {

@@ -44,18 +44,22 @@ public:
     QWidget* branchChip() const { return _branchChip; }
     bool drawerOpen() const;
     QWidget* drawer() const { return _drawer; }
+    // The dimmed cover behind the open drawer; a click on it closes the drawer.
+    QWidget* drawerScrim() const { return _scrim; }
 
     // What the side buttons, the back control and the selector do.
     void openPage(int position);
     void goBack();
     void handlePhoneSystemBack();
     void openDrawer();
+    void closeDrawer();
     void switchBranch(const QString& branchId);
     // Asks for a branch in a bottom sheet; empty when none was chosen.
     std::function<QString(QWidget* anchor)> chooseBranch;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildNoPermission(const std::function<void()>& onLogout);
@@ -79,6 +83,8 @@ private:
     QVBoxLayout* _pageColumn = nullptr;
     QHBoxLayout* _root = nullptr;
     QWidget* _drawer = nullptr;
+    QWidget* _scrim = nullptr;
+    QWidget* _sideScroll = nullptr;
     QVBoxLayout* _drawerColumn = nullptr;
     QPointer<QWidget> _page;
     QPointer<WexaPageViewport> _viewport;

@@ -78,7 +78,7 @@ void showInformation(QWidget* parent, const QString& title, const QList<QWidget*
     dialog.setModal(true);
     dialog.setLayoutDirection(Qt::RightToLeft);
     dialog.setWindowTitle(title);
-    dialog.setMinimumWidth(620);
+    fitDialogToWindow(&dialog, 620);
     auto* column = new QVBoxLayout(&dialog);
     column->setSpacing(10);
     auto* heading = boldLabel(title);
@@ -156,7 +156,6 @@ ResetDialog::ResetDialog(const QString& username, QWidget* parent)
     column->addLayout(titleRow);
 
     auto* content = new QWidget;
-    content->setFixedWidth(620);
     auto* body = new QVBoxLayout(content);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(10);
@@ -175,11 +174,15 @@ ResetDialog::ResetDialog(const QString& username, QWidget* parent)
         shell_text::kResetPasswordLabelPrefix + username + shell_text::kResetPasswordLabelSuffix,
         _password));
     body->addWidget(labelled(shell_text::kResetPhraseLabel, _phrase));
+    // The form scrolls inside the dialog when the window is too low for it.
     auto* scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
-    scroll->setMinimumWidth(640);
     column->addWidget(scroll, 1);
+    fitDialogToWindow(this, 660);
 
     auto* actions = new QHBoxLayout;
     actions->addStretch();

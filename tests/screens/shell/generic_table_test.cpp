@@ -238,6 +238,34 @@ TEST_F(GenericTablePageTest, AddsEditsAndDeletesThroughTheRepository) {
     test::expectInvariantsHold();
 }
 
+TEST_F(GenericTablePageTest, EnterEditsTheCurrentRowAndDeleteAsksToDeleteIt) {
+    const AppUser admin = signInAsAdmin();
+    addCustomer("سالم");
+    addCustomer("هدى");
+    GenericTablePage page("السجلات", {TableRegistry::byName("customers")}, false, admin);
+    page.resize(1200, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return loaded(page) && page.model()->rowCount() >= 2; }));
+    ScriptedForm form;
+    test::ScriptedDialogs dialogs(false);
+    page.table()->setFocus();
+    page.table()->setCurrentIndex(page.model()->index(1, 0));
+    const Row second = page.model()->rowAt(1);
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        form.askedWith.reset();
+        QTest::keyClick(page.table(), enter,
+                        enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        ASSERT_TRUE(form.askedWith.has_value());
+        EXPECT_EQ(GenericTableState::rowId(*form.askedWith), GenericTableState::rowId(second));
+    }
+    QTest::keyClick(page.table(), Qt::Key_Delete);
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_EQ(dialogs.asked.last().message, GenericTableState::deleteMessage(second));
+    // Tab leaves the table instead of walking its cells.
+    QTest::keyClick(page.table(), Qt::Key_Tab);
+    EXPECT_FALSE(page.table()->hasFocus());
+}
+
 TEST_F(GenericTablePageTest, RefusedWritesShowTheirNotice) {
     const AppUser cashier = signIn(addUser("cashier1", "cashier"));
     // No user handed to the screen: it offers add, and the repository refuses.

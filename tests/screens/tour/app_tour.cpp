@@ -1,0 +1,343 @@
+#include "screens/tour/app_tour.h"
+
+#include "access/auth_service.h"
+#include "app_composition.h"
+#include "context/installation_binding_service.h"
+#include "records/generic_repository.h"
+#include "records/table_registry.h"
+#include "screens/frame/app_root_view.h"
+#include "screens/frame/login_view.h"
+#include "screens/frame/password_setup_views.h"
+#include "screens/frame/startup_views.h"
+#include "screens/shell/dashboard_view.h"
+#include "screens/shell/generic_table_view.h"
+#include "screens/shell/main_shell_view.h"
+#include "screens/shell/shell_texts.h"
+#include "screens/shell/system_settings_view.h"
+#include "ui/dialogs.h"
+#include "ui/feedback.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+namespace wexa::test {
+
+namespace {
+
+using Kind = TourStop::Kind;
+
+class AlwaysConfirm : public DialogPresenter {
+public:
+    bool confirm(QWidget*, const ConfirmationRequest&) override { return true; }
+};
+
+AlwaysConfirm& confirmations() {
+    static AlwaysConfirm always;
+    return always;
+}
+
+// A few customers, so the table screen has rows to show.
+void addSampleRecords() {
+    const TableDefinition& customers = TableRegistry::byName(QStringLiteral("customers"));
+    const QList<std::pair<QString, QString>> people = {
+        {QStringLiteral("أحمد علي"), QStringLiteral("0501234567")},
+        {QStringLiteral("مريم حسن"), QStringLiteral("0509876543")},
+        {QStringLiteral("صيدلية النور"), QStringLiteral("0112345678")},
+    };
+    for (const auto& [name, phone] : people) {
+        GenericRepository::instance().insert(
+            customers, Row{{QStringLiteral("name"), name},
+                           {QStringLiteral("phone"), phone},
+                           {QStringLiteral("bank_account"), QStringLiteral("0012003400")}});
+    }
+}
+
+void bindScratchTenant() {
+    PharmacyTenantBinding binding;
+    binding.tenantUuid = QStringLiteral("6f1c2a9e-0000-4000-8000-00000000aa01");
+    binding.tenantKey = QStringLiteral("screenshots");
+    binding.tenantName = QStringLiteral("صيدلية الشفاء");
+    binding.homeBranch = {QStringLiteral("branch-1"), QStringLiteral("main"),
+                          QStringLiteral("الفرع الرئيسي"), true, true};
+    binding.allowedBranches = {binding.homeBranch};
+    binding.boundAt = QStringLiteral("2026-01-01T00:00:00.000");
+    InstallationBindingService::instance()._saveBinding(binding);
+}
+
+template <class Screen>
+Screen* current(AppTour& tour) {
+    return qobject_cast<Screen*>(tour.app->currentScreen());
+}
+
+QWidget* confirmation(AppTour& tour, const ConfirmationRequest& request) {
+    return tour.keep(new ConfirmationDialog(&tour.window, request));
+}
+
+}  // namespace
+
+AppTour::AppTour() {
+    DialogPresenter::install(&confirmations());
+    window.setWindowTitle(QStringLiteral("Dr. Ostrel Dizaz"));
+    window.setGeometry(10, 10, 1280, 720);
+    app = new WexaApp(&window, false);
+    composeApplication(*app);
+    window.setCentralWidget(app);
+}
+
+AppTour::~AppTour() {
+    _kept.reset();
+    DialogPresenter::install(nullptr);
+}
+
+void AppTour::settle() {
+    for (int i = 0; i < 5; ++i) {
+        QTest::qWait(40);
+    }
+}
+
+bool AppTour::waitForScreen(RootScreen kind) {
+    if (!QTest::qWaitFor([&] { return app->currentKind() == kind; }, 20000)) {
+        fail(QStringLiteral("screen %1 never came").arg(static_cast<int>(kind)));
+        return false;
+    }
+    settle();
+    return true;
+}
+
+void AppTour::fail(const QString& what) {
+    std::fprintf(stderr, "tour: %s\n", qPrintable(what));
+    ++_failures;
+}
+
+QWidget* AppTour::keep(QWidget* widget) {
+    _kept.reset(widget);
+    return widget;
+}
+
+MainShell* AppTour::shell() const {
+    return qobject_cast<MainShell*>(app->currentScreen());
+}
+
+QWidget* AppTour::openShellPage(const QString& id, const char* className) {
+    MainShell* main = shell();
+    if (main == nullptr) {
+        fail(QStringLiteral("no shell for page ") + id);
+        return nullptr;
+    }
+    const auto& allowed = main->state().allowed();
+    for (int i = 0; i < allowed.size(); ++i) {
+        if (allowed[i].id == id) {
+            main->openPage(i);
+        }
+    }
+    QWidget* page = nullptr;
+    QTest::qWaitFor(
+        [&] {
+            page = main->pageWidget();
+            return page != nullptr && page->inherits(className);
+        },
+        20000);
+    if (page == nullptr || !page->inherits(className)) {
+        fail(QStringLiteral("page %1 never came").arg(id));
+        return nullptr;
+    }
+    settle();
+    return page;
+}
+
+bool AppTour::run(const std::function<void(const TourView&)>& visit) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        fail(QStringLiteral("the window was never shown"));
+        return false;
+    }
+    settle();
+    for (const TourStop& stop : tourStops()) {
+        window.resize(1280, 720);
+        settle();
+        QWidget* widget = stop.enter(*this);
+        if (widget == nullptr) {
+            continue;
+        }
+        const QList<int> widths = stop.kind == Kind::Dialog ? dialogWidths() : windowWidths();
+        for (const int width : widths) {
+            if (stop.kind == Kind::OwnWindow) {
+                widget->resize(width, 720);
+            } else {
+                window.resize(width, 720);
+            }
+            if (stop.kind == Kind::Dialog) {
+                // Shown anew over the resized window, so it fits that window.
+                widget->hide();
+            }
+            widget->show();
+            if (stop.kind != Kind::Window) {
+                widget->activateWindow();
+            }
+            settle();
+            for (const QString& theme : themes()) {
+                if (stop.applyTheme) {
+                    stop.applyTheme(*this, theme);
+                } else {
+                    WexaApp::applyAppearance(theme, app->state().language());
+                }
+                settle();
+                visit({stop.name, widget, width, 720, theme});
+            }
+            WexaApp::applyAppearance(app->state().theme(), app->state().language());
+        }
+        if (stop.kind == Kind::Dialog) {
+            // Gone before the next stop, so the window under it is active again.
+            keep(nullptr);
+        }
+    }
+    keep(nullptr);
+    window.resize(1280, 720);
+    return _failures == 0;
+}
+
+QList<TourStop> tourStops() {
+    QList<TourStop> stops;
+    stops.append({QStringLiteral("01_splash"), Kind::Window,
+                  [](AppTour& tour) -> QWidget* { return &tour.window; }});
+    // Unbound: the start-up fails and says why.
+    stops.append({QStringLiteral("02_startup_error"), Kind::Window, [](AppTour& tour) -> QWidget* {
+                      tour.app->state().start();
+                      return tour.waitForScreen(RootScreen::StartupError) ? &tour.window : nullptr;
+                  }});
+    // Bound meanwhile: the retry reaches the first-run screen.
+    stops.append(
+        {QStringLiteral("03_first_run_admin"), Kind::Window, [](AppTour& tour) -> QWidget* {
+             bindScratchTenant();
+             if (auto* error = current<StartupErrorScreen>(tour)) {
+                 QTest::mouseClick(error->retryButton(), Qt::LeftButton);
+             }
+             return tour.waitForScreen(RootScreen::FirstRunAdmin) ? &tour.window : nullptr;
+         }});
+    stops.append({QStringLiteral("04_confirmation"), Kind::Dialog, [](AppTour& tour) {
+                      return confirmation(
+                          tour, {QStringLiteral("تأكيد إنشاء مدير النظام"),
+                                 QStringLiteral("هل تريد إنشاء حساب مدير النظام وحفظ بيانات "
+                                                "الدخول؟"),
+                                 QStringLiteral("إنشاء المدير"), false});
+                  }});
+    stops.append(
+        {QStringLiteral("05_first_run_admin_message"), Kind::Window, [](AppTour& tour) -> QWidget* {
+             auto* firstRun = current<FirstRunAdminScreen>(tour);
+             if (firstRun == nullptr) {
+                 tour.fail(QStringLiteral("no first-run screen"));
+                 return nullptr;
+             }
+             firstRun->fields().at(2)->setText(QStringLiteral("Pharma2024"));
+             firstRun->fields().at(3)->setText(QStringLiteral("Pharma2024x"));
+             QTest::mouseClick(firstRun->button(), Qt::LeftButton);
+             tour.settle();
+             return &tour.window;
+         }});
+    stops.append({QStringLiteral("06_shell"), Kind::Window, [](AppTour& tour) -> QWidget* {
+                      if (auto* firstRun = current<FirstRunAdminScreen>(tour)) {
+                          firstRun->fields().at(3)->setText(QStringLiteral("Pharma2024"));
+                          QTest::mouseClick(firstRun->button(), Qt::LeftButton);
+                      }
+                      if (!tour.waitForScreen(RootScreen::MainShell)) {
+                          return nullptr;
+                      }
+                      addSampleRecords();
+                      auto* dashboard = qobject_cast<DashboardPage*>(
+                          tour.openShellPage(QStringLiteral("dashboard"), "wexa::DashboardPage"));
+                      if (dashboard != nullptr) {
+                          QTest::mouseClick(dashboard->refreshButton(), Qt::LeftButton);
+                          tour.settle();
+                      }
+                      return &tour.window;
+                  }});
+    stops.append({QStringLiteral("07_settings"), Kind::Window, [](AppTour& tour) -> QWidget* {
+                      auto* settings = qobject_cast<SystemSettingsPage*>(tour.openShellPage(
+                          QStringLiteral("system_settings"), "wexa::SystemSettingsPage"));
+                      if (settings == nullptr) {
+                          return nullptr;
+                      }
+                      QTest::qWaitFor([&] { return settings->loaded(); }, 20000);
+                      tour.settle();
+                      return &tour.window;
+                  }});
+    stops.append({QStringLiteral("08_reset_dialog"), Kind::Dialog, [](AppTour& tour) {
+                      return tour.keep(new ResetDialog(QStringLiteral("admin"), &tour.window));
+                  }});
+    stops.append({QStringLiteral("08b_reset_final_confirmation"), Kind::Dialog, [](AppTour& tour) {
+                      return confirmation(
+                          tour, {shell_text::kResetFinalTitle, shell_text::kResetFinalMessage,
+                                 shell_text::kResetFinalConfirm, true});
+                  }});
+    stops.append(
+        {QStringLiteral("09_generic_table"), Kind::OwnWindow, [](AppTour& tour) {
+             auto* table = new GenericTablePage(
+                 QStringLiteral("السجلات"),
+                 TableRegistry::byNames({QStringLiteral("customers"), QStringLiteral("suppliers")}),
+                 false, AuthService::instance().currentUser());
+             table->setWindowTitle(QStringLiteral("Dr. Ostrel Dizaz"));
+             table->resize(1280, 720);
+             table->show();
+             QTest::qWaitFor([&] { return !table->state().loading(); }, 20000);
+             return tour.keep(table);
+         }});
+    stops.append({QStringLiteral("10_edit_dialog"), Kind::Dialog, [](AppTour& tour) {
+                      auto* table = qobject_cast<GenericTablePage*>(tour.kept());
+                      const Row first = table != nullptr && table->model()->rowCount() > 0
+                                            ? table->model()->rowAt(0)
+                                            : Row();
+                      return tour.keep(
+                          new EditRecordDialog(TableRegistry::byName(QStringLiteral("customers")),
+                                               &first, &tour.window));
+                  }});
+    // A colleague with a temporary password, made by the administrator.
+    const auto loginTheme = [](AppTour& tour, const QString& theme) {
+        if (auto* login = current<LoginScreen>(tour)) {
+            login->themeSelector()->setCurrentIndex(login->themeSelector()->findData(theme));
+        }
+    };
+    stops.append({QStringLiteral("11_login"), Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      AuthService::instance().createUser(
+                          Row{{QStringLiteral("username"), QStringLiteral("nurse")},
+                              {QStringLiteral("password"), QStringLiteral("Temp12345")},
+                              {QStringLiteral("full_name"), QStringLiteral("سارة أحمد")},
+                              {QStringLiteral("role"), QStringLiteral("pharmacist")},
+                              {QStringLiteral("must_change_password"), 1}});
+                      tour.app->state().onLogout();
+                      return tour.waitForScreen(RootScreen::Login) ? &tour.window : nullptr;
+                  },
+                  loginTheme});
+    stops.append({QStringLiteral("12_login_message"), Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      auto* login = current<LoginScreen>(tour);
+                      if (login == nullptr) {
+                          tour.fail(QStringLiteral("no sign-in screen"));
+                          return nullptr;
+                      }
+                      QTest::keyClicks(login->usernameField(), QStringLiteral("nurse"));
+                      QTest::keyClicks(login->passwordField(), QStringLiteral("wrong"));
+                      QTest::keyClick(login->passwordField(), Qt::Key_Return);
+                      if (!QTest::qWaitFor([&] { return !login->logic().busy(); }, 20000)) {
+                          tour.fail(QStringLiteral("the sign-in never ended"));
+                      }
+                      tour.settle();
+                      return &tour.window;
+                  },
+                  loginTheme});
+    stops.append(
+        {QStringLiteral("13_change_password"), Kind::Window, [](AppTour& tour) -> QWidget* {
+             if (auto* login = current<LoginScreen>(tour)) {
+                 login->passwordField()->setText(QStringLiteral("Temp12345"));
+                 QTest::keyClick(login->passwordField(), Qt::Key_Return);
+             }
+             return tour.waitForScreen(RootScreen::ChangePassword) ? &tour.window : nullptr;
+         }});
+    return stops;
+}
+
+}  // namespace wexa::test

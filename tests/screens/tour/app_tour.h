@@ -1,0 +1,84 @@
+#pragma once
+
+#include "screens/frame/app_root_logic.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace wexa {
+class WexaApp;
+class MainShell;
+}  // namespace wexa
+
+namespace wexa::test {
+
+class AppTour;
+
+// One screen or dialog of the tour. `enter` brings the application there
+// from the stop before it and returns what is looked at: the main window, or
+// a dialog or page of its own (kept by the tour until the next stop).
+struct TourStop {
+    enum class Kind { Window, Dialog, OwnWindow };
+    QString name;
+    Kind kind = Kind::Window;
+    std::function<QWidget*(AppTour&)> enter;
+    // Switches the theme the way the screen lets a user do it; empty: the
+    // application's appearance is applied directly.
+    std::function<void(AppTour&, const QString& theme)> applyTheme = {};
+};
+
+// One look at a stop: at one window width, in one theme.
+struct TourView {
+    QString stop;
+    QWidget* widget;
+    int width;
+    int height;
+    QString theme;
+};
+
+// The tour through every screen of the application, from the splash of an
+// unbound installation to the change of a temporary password, in the
+// current home (a scratch one: the tour binds it and signs users in).
+// scripts/screenshots.sh pictures each view and the layout check audits it;
+// a new screen joins both by being added to tourStops().
+class AppTour {
+public:
+    AppTour();
+    ~AppTour();
+
+    // Every window stop at these widths, 720 high; the dialogs over a window
+    // of the first two.
+    static QList<int> windowWidths() { return {1280, 700, 600}; }
+    static QList<int> dialogWidths() { return {1280, 700}; }
+    static QList<QString> themes() { return {QStringLiteral("dark"), QStringLiteral("light")}; }
+
+    // Visits every stop at every width and theme; false when a stop could
+    // not be reached (each is reported on stderr).
+    bool run(const std::function<void(const TourView&)>& visit);
+
+    // For the stops.
+    QMainWindow window;
+    WexaApp* app = nullptr;
+    void settle();
+    bool waitForScreen(RootScreen kind);
+    void fail(const QString& what);
+    // Keeps a dialog or page of a stop until the next stop.
+    QWidget* keep(QWidget* widget);
+    QWidget* kept() const { return _kept.get(); }
+    MainShell* shell() const;
+    // Opens the shell's page of that id and waits for its screen.
+    QWidget* openShellPage(const QString& id, const char* className);
+
+private:
+    std::unique_ptr<QWidget> _kept;
+    int _failures = 0;
+};
+
+QList<TourStop> tourStops();
+
+}  // namespace wexa::test

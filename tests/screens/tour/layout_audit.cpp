@@ -1,0 +1,286 @@
+#include "screens/tour/layout_audit.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace wexa::test {
+
+namespace {
+
+// Controls drawn as one piece whose inner widgets are not looked at apart.
+bool isComposite(const QWidget* widget) {
+    return qobject_cast<const QComboBox*>(widget) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(widget) != nullptr ||
+           qobject_cast<const QAbstractItemView*>(widget) != nullptr ||
+           qobject_cast<const QLineEdit*>(widget) != nullptr ||
+           qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+           qobject_cast<const QTabBar*>(widget) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
+           qobject_cast<const QTextEdit*>(widget) != nullptr;
+}
+
+// A notice floats over the page on purpose and leaves by itself.
+bool floatsOnPurpose(const QWidget* widget) {
+    return widget->inherits("wexa::TransientNotice");
+}
+
+bool shown(const QWidget* widget) {
+    return widget->isVisible() && widget->width() > 0 && widget->height() > 0;
+}
+
+QString textOf(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
+        return field->text().isEmpty() ? field->placeholderText() : field->text();
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        return combo->currentText();
+    }
+    return {};
+}
+
+QList<QWidget*> shownControls(QWidget* window) {
+    QList<QWidget*> out;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (shown(widget) && isControl(widget) && !isPartOfControl(widget, window) &&
+            !floatsOnPurpose(widget) && widget->window() == window) {
+            out.append(widget);
+        }
+    }
+    return out;
+}
+
+// The room a control has: inside every parent, except that past a scroll
+// area's viewport it may run on in each direction the area scrolls.
+QRect roomOf(const QWidget* control, const QWidget* window) {
+    constexpr int kFar = 1 << 20;
+    QRect room(-kFar, -kFar, 2 * kFar, 2 * kFar);
+    bool freeAcross = false;
+    bool freeDown = false;
+    const auto clip = [&](const QRect& by) {
+        if (!freeAcross) {
+            room.setLeft(std::max(room.left(), by.left()));
+            room.setRight(std::min(room.right(), by.right()));
+        }
+        if (!freeDown) {
+            room.setTop(std::max(room.top(), by.top()));
+            room.setBottom(std::min(room.bottom(), by.bottom()));
+        }
+    };
+    for (const QWidget* up = control->parentWidget(); up != nullptr && up != window;
+         up = up->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
+        if (area != nullptr && area->viewport() == up) {
+            freeAcross = freeAcross || area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+            freeDown = freeDown || area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        }
+        clip(rectIn(up, window));
+    }
+    clip(window->rect());
+    return room;
+}
+
+bool elidesByDesign(const QWidget* widget) {
+    return widget->property("elided").toBool() && !widget->toolTip().isEmpty();
+}
+
+QString cutText(const QWidget* widget) {
+    if (elidesByDesign(widget)) {
+        return {};
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->text().isEmpty()) {
+            return {};
+        }
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            return needed > label->height() + 1
+                       ? QStringLiteral("needs %1 high, has %2").arg(needed).arg(label->height())
+                       : QString();
+        }
+        const QSize hint = label->sizeHint();
+        if (hint.width() > label->width() + 1 || hint.height() > label->height() + 1) {
+            return QStringLiteral("needs %1x%2").arg(hint.width()).arg(hint.height());
+        }
+        return {};
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        if (button->text().isEmpty()) {
+            return {};
+        }
+        const QSize hint = button->sizeHint();
+        if (hint.width() > button->width() + 1) {
+            return QStringLiteral("needs %1 wide").arg(hint.width());
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+bool isActionable(const QWidget* widget) {
+    if (qobject_cast<const QLabel*>(widget) != nullptr ||
+        qobject_cast<const QProgressBar*>(widget) != nullptr) {
+        return false;
+    }
+    return isComposite(widget) || qobject_cast<const QSlider*>(widget) != nullptr;
+}
+
+bool isControl(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return !label->text().isEmpty() || !label->pixmap().isNull();
+    }
+    return isActionable(widget) || qobject_cast<const QProgressBar*>(widget) != nullptr;
+}
+
+bool isPartOfControl(const QWidget* widget, const QWidget* window) {
+    if (qobject_cast<const QScrollBar*>(widget) != nullptr) {
+        return true;
+    }
+    for (const QWidget* up = widget->parentWidget(); up != nullptr && up != window;
+         up = up->parentWidget()) {
+        if (isComposite(up)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QRect rectIn(const QWidget* widget, const QWidget* window) {
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+QRect visibleRectIn(const QWidget* widget, const QWidget* window) {
+    QRect visible = rectIn(widget, window);
+    for (const QWidget* up = widget->parentWidget(); up != nullptr && up != window;
+         up = up->parentWidget()) {
+        visible &= rectIn(up, window);
+    }
+    return visible & window->rect();
+}
+
+QString describe(const QWidget* widget, const QWidget* window) {
+    const QRect r = rectIn(widget, window);
+    QString text = textOf(widget).left(40);
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QStringLiteral("%1%2 \"%3\" at %4,%5 %6x%7")
+        .arg(QString::fromLatin1(widget->metaObject()->className()),
+             widget->objectName().isEmpty() ? QString() : QLatin1Char('#') + widget->objectName(),
+             text)
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
+QStringList layoutFaults(QWidget* window) {
+    QStringList faults;
+    if (qobject_cast<QDialog*>(window) != nullptr && window->parentWidget() != nullptr) {
+        const QSize room = window->parentWidget()->window()->size();
+        if (window->width() > room.width() || window->height() > room.height()) {
+            faults.append(QStringLiteral("dialog %1x%2 is larger than its window %3x%4")
+                              .arg(window->width())
+                              .arg(window->height())
+                              .arg(room.width())
+                              .arg(room.height()));
+        }
+    }
+    const QList<QWidget*> controls = shownControls(window);
+    QList<QRect> visible;
+    for (QWidget* control : controls) {
+        if (!roomOf(control, window).contains(rectIn(control, window))) {
+            faults.append(QStringLiteral("outside its window: ") + describe(control, window));
+        }
+        const QString cut = cutText(control);
+        if (!cut.isEmpty()) {
+            faults.append(QStringLiteral("text cut (%1): %2").arg(cut, describe(control, window)));
+        }
+        visible.append(visibleRectIn(control, window));
+    }
+    for (int i = 0; i < controls.size(); ++i) {
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const QRect both = visible[i] & visible[j];
+            if (both.width() < 2 || both.height() < 2 || controls[i]->isAncestorOf(controls[j]) ||
+                controls[j]->isAncestorOf(controls[i])) {
+                continue;
+            }
+            faults.append(QStringLiteral("overlap: %1 and %2")
+                              .arg(describe(controls[i], window), describe(controls[j], window)));
+        }
+    }
+    return faults;
+}
+
+bool showsFocus(QWidget* widget, QWidget* window) {
+    for (QWidget* up = widget->parentWidget(); up != nullptr && up != window;
+         up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up->parentWidget())) {
+            if (area->viewport() == up) {
+                area->ensureWidgetVisible(widget, 4, 4);
+            }
+        }
+    }
+    if (QWidget* focused = QApplication::focusWidget()) {
+        focused->clearFocus();
+    }
+    QApplication::processEvents();
+    const QRect area = visibleRectIn(widget, window).adjusted(-3, -3, 3, 3) & window->rect();
+    if (area.isEmpty()) {
+        return false;
+    }
+    const QImage before = window->grab(area).toImage();
+    widget->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QImage after = window->grab(area).toImage();
+    widget->clearFocus();
+    return before != after;
+}
+
+QStringList focusFaults(QWidget* window) {
+    QStringList faults;
+    // A dialog shown and hidden before may have kept the activation.
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window)) {
+        return {QStringLiteral("the window never became active")};
+    }
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!shown(widget) || !widget->isEnabled() || widget->window() != window ||
+            (widget->focusPolicy() & Qt::TabFocus) == 0 || widget->focusProxy() != nullptr ||
+            isPartOfControl(widget, window)) {
+            continue;
+        }
+        if (!showsFocus(widget, window)) {
+            faults.append(QStringLiteral("no visible focus: ") + describe(widget, window));
+        }
+    }
+    if (QWidget* focused = QApplication::focusWidget()) {
+        focused->clearFocus();
+    }
+    return faults;
+}
+
+}  // namespace wexa::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace wexa::test {
+
+// Looks at a shown window (or dialog) the way a person would and lists what
+// is wrong with its layout, one line per fault naming the widget:
+// - a visible control that lies outside its window, or outside the part of a
+//   parent that shows it (a scroll area may hide it only in the direction it
+//   scrolls);
+// - two visible controls that overlap;
+// - a label or button whose text is cut (its size hint is larger than its
+//   rectangle), unless it elides by design: property "elided" set and the
+//   full text as its tooltip;
+// - a dialog larger than the window it belongs to.
+QStringList layoutFaults(QWidget* window);
+
+// Lists every Tab stop of the window that shows no change when it takes the
+// focus (compared pixel by pixel with nothing focused). The window must be
+// the active one; the focus is left nowhere.
+QStringList focusFaults(QWidget* window);
+
+// What a person can act on: buttons, fields, lists and tables, selectors;
+// not labels, containers or the parts of a composite control.
+bool isActionable(const QWidget* widget);
+// A control the checks look at: the actionable ones, labels, progress bars.
+bool isControl(const QWidget* widget);
+// True when the widget sits inside a composite control (a combo box's view,
+// a field's icon button, a table's header).
+bool isPartOfControl(const QWidget* widget, const QWidget* window);
+// The widget's rectangle in the window's coordinates, and the part of it that
+// its parents leave visible.
+QRect rectIn(const QWidget* widget, const QWidget* window);
+QRect visibleRectIn(const QWidget* widget, const QWidget* window);
+// Class, object name, text and rectangle, for the fault lines.
+QString describe(const QWidget* widget, const QWidget* window);
+
+// Whether taking the focus changes how the widget looks.
+bool showsFocus(QWidget* widget, QWidget* window);
+
+}  // namespace wexa::test

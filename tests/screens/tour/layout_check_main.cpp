@@ -1,0 +1,45 @@
+// The layout check: walks the application's tour (app_tour.h) offscreen in a
+// scratch home and audits every stop at every width and theme for controls
+// outside their window, overlapping controls, cut texts and Tab stops
+// without a visible focus. Prints each fault and exits 1 when there is one.
+#include "screens/tour/app_tour.h"
+#include "screens/tour/layout_audit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/wexa-layout-XXXXXX"));
+    if (!home.isValid()) {
+        return 2;
+    }
+    const QByteArray root = QFile::encodeName(home.path());
+    setenv("HOME", root.constData(), 1);
+    setenv("XDG_DATA_HOME", (root + "/.local/share").constData(), 1);
+    setenv("XDG_CONFIG_HOME", (root + "/.config").constData(), 1);
+    setenv("XDG_CACHE_HOME", (root + "/.cache").constData(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QDir(home.path()).mkpath(QStringLiteral("Documents"));
+    QApplication application(argc, argv);
+
+    int faults = 0;
+    int views = 0;
+    wexa::test::AppTour tour;
+    const bool reached = tour.run([&](const wexa::test::TourView& view) {
+        ++views;
+        QStringList found = wexa::test::layoutFaults(view.widget);
+        found += wexa::test::focusFaults(view.widget);
+        for (const QString& fault : found) {
+            std::printf("%s at %dx%d, %s: %s\n", qPrintable(view.stop), view.width, view.height,
+                        qPrintable(view.theme), qPrintable(fault));
+        }
+        faults += static_cast<int>(found.size());
+    });
+    std::printf("%d views looked at, %d faults\n", views, faults);
+    return reached && faults == 0 ? 0 : 1;
+}
