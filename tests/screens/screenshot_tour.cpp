@@ -4,12 +4,16 @@
 #include "access/auth_service.h"
 #include "app_composition.h"
 #include "context/installation_binding_service.h"
+#include "db/app_database.h"
+#include "db/sql_executor.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/frame/login_view.h"
 #include "screens/frame/password_setup_views.h"
 #include "screens/frame/startup_views.h"
+#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/sales_texts.h"
 #include "screens/shell/dashboard_view.h"
 #include "screens/shell/generic_table_view.h"
 #include "screens/shell/main_shell_view.h"
@@ -145,6 +149,33 @@ void addSampleRecords() {
     }
 }
 
+// Items in stock for the counter: medicines by box, strip and pill.
+void addSampleStock() {
+    const QStringList names = {
+        QStringLiteral("بنادول إكسترا 500 ملغ"), QStringLiteral("أموكسيسيلين 250 ملغ"),
+        QStringLiteral("فيتامين سي فوار"),       QStringLiteral("شراب السعال للأطفال"),
+        QStringLiteral("أوميبرازول 20 ملغ"),     QStringLiteral("مرهم مضاد حيوي"),
+        QStringLiteral("قطرة عين مرطبة"),        QStringLiteral("إيبوبروفين 400 ملغ"),
+        QStringLiteral("شاش طبي معقم"),          QStringLiteral("ميتفورمين 850 ملغ"),
+        QStringLiteral("لوراتادين 10 ملغ"),      QStringLiteral("محلول ملحي للأنف"),
+    };
+    const auto db = AppDatabase::instance().db();
+    for (int i = 0; i < names.size(); ++i) {
+        const qint64 id =
+            db.rawInsert(QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
+                                        "purchase_price, company_id) VALUES (?, ?, ?, ?, ?, 1)"),
+                         {names[i], QStringLiteral("62210%1").arg(100 + i), 60 + 10 * i,
+                          12.5 + 3 * i, 8 + 2 * i});
+        if (i % 3 == 0) {
+            db.rawInsert(QStringLiteral("INSERT OR IGNORE INTO pharmacy_drug_profiles (item_id, "
+                                        "is_medicine, units_per_strip, strips_per_box, "
+                                        "allow_strip_sale, allow_base_sale) "
+                                        "VALUES (?, 1, 10, 3, 1, 1)"),
+                         {id});
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,6 +272,38 @@ int main(int argc, char** argv) {
         const Row first = table.model()->rowCount() > 0 ? table.model()->rowAt(0) : Row();
         EditRecordDialog edit(TableRegistry::byName(QStringLiteral("customers")), &first, &table);
         tour.shootWidget(QStringLiteral("06e_edit_dialog"), &edit);
+    }
+    addSampleStock();
+    if (auto* module = tour.openShellPage<InvoiceModulePage>(QStringLiteral("sales"))) {
+        if (CounterSalesPage* counter = module->counter()) {
+            for (const int width : {1280, 900, 700}) {
+                tour.resizeTo(width);
+                tour.shoot(QStringLiteral("10_sales_empty_%1").arg(width));
+            }
+            tour.resizeTo(1280);
+            counter->logic().reload();
+            const Rows items = counter->logic().items();
+            for (const Row& item : items)
+                counter->logic().addItem(item);
+            counter->logic().setCash(QStringLiteral("150"));
+            counter->logic().setPaymentDetailsOpen(true);
+            for (const int width : {1280, 900, 700}) {
+                tour.resizeTo(width);
+                tour.shoot(QStringLiteral("10b_sales_cart_%1").arg(width));
+            }
+            tour.resizeTo(1280);
+        }
+    }
+    {
+        SaveChoiceDialog choice(&tour.window, sales_text::kDocumentLabel);
+        tour.shootWidget(QStringLiteral("10c_save_choice"), &choice);
+        CreditLimitDialog credit(
+            &tour.window, sales_text::kCreditTitle,
+            sales_text::kCreditIntro + QStringLiteral("500.00") + sales_text::kCreditBalance +
+                QStringLiteral("450.00") + sales_text::kCreditDue + QStringLiteral("100.00") +
+                sales_text::kCreditExpected + QStringLiteral("550.00") + sales_text::kCreditExcess +
+                QStringLiteral("50.00") + sales_text::kCreditQuestion);
+        tour.shootWidget(QStringLiteral("10d_credit_limit"), &credit);
     }
     tour.shell()->openPage(0);
 
