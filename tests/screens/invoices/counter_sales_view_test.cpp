@@ -36,9 +36,18 @@ protected:
         return page.get();
     }
     CounterSalesPage* counterPage() { return page->counter(); }
+    // The offscreen platform does not give the window back its activation
+    // when a dialog closes, as a desktop does.
+    void refocus() {
+        QApplication::setActiveWindow(page.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    }
     // Sends the key to whatever has the focus, as the keyboard does.
     static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                       const QString& typed = {}, QWidget* to = nullptr) {
+        // After a dialog closes, its window gives the focus back a moment later.
+        if (!to && !QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 3000))
+            ADD_FAILURE() << "no widget has the focus";
         QWidget* target = to ? to : QApplication::focusWidget();
         ASSERT_NE(target, nullptr);
         QKeyEvent down(QEvent::KeyPress, key, modifiers, typed);
@@ -90,6 +99,7 @@ TEST_F(CounterSalesViewTest, SellsFromAnEmptyCounterWithKeysAlone) {
         press(Qt::Key_Return, Qt::NoModifier, {}, field);
     });
     press(Qt::Key_F4);
+    refocus();
     ASSERT_TRUE(counter->logic().selectedCustomer().has_value());
     EXPECT_EQ(counter->customerText(), "منى");
 
