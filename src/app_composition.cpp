@@ -5,6 +5,7 @@
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
 #include "screens/frame/app_root_view.h"
+#include "screens/invoices/counter_sales_view.h"
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_pages.h"
 #include "screens/shell/system_settings_logic.h"
@@ -50,15 +51,19 @@ void composeApplication(WexaApp& app) {
     static TransferStatus transferStatus;
     SyncStatusReader::install(&transferStatus);
     QPointer<WexaApp> root(&app);
-    app.setMainShellFactory([root](const AppUser& user, std::function<void()> onLogout,
-                                   QWidget* parent) {
-        // A saved appearance takes effect in the whole application at once.
-        auto settingsSaved = [root] {
-            if (root)
-                root->state().refreshSettings();
-        };
-        return new MainShell(user, std::move(onLogout), standardShellPages(settingsSaved), parent);
-    });
+    app.setMainShellFactory(
+        [root](const AppUser& user, std::function<void()> onLogout, QWidget* parent) {
+            // A saved appearance takes effect in the whole application at once.
+            auto settingsSaved = [root] {
+                if (root)
+                    root->state().refreshSettings();
+            };
+            auto pages = standardShellPages(settingsSaved);
+            pages.insert(QStringLiteral("sales"), [](const AppUser& signedIn) -> QWidget* {
+                return new InvoiceModulePage(signedIn);
+            });
+            return new MainShell(user, std::move(onLogout), std::move(pages), parent);
+        });
 }
 
 }  // namespace wexa

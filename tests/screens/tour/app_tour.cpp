@@ -3,12 +3,16 @@
 #include "access/auth_service.h"
 #include "app_composition.h"
 #include "context/installation_binding_service.h"
+#include "db/app_database.h"
+#include "db/sql_executor.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/frame/login_view.h"
 #include "screens/frame/password_setup_views.h"
 #include "screens/frame/startup_views.h"
+#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/sales_texts.h"
 #include "screens/shell/dashboard_view.h"
 #include "screens/shell/generic_table_view.h"
 #include "screens/shell/main_shell_view.h"
@@ -41,6 +45,43 @@ AlwaysConfirm& confirmations() {
 }
 
 // A few customers, so the table screen has rows to show.
+// Items in stock for the counter: medicines by box, strip and pill.
+void addSampleStock() {
+    const QStringList names = {
+        QStringLiteral("بنادول إكسترا 500 ملغ"), QStringLiteral("أموكسيسيلين 250 ملغ"),
+        QStringLiteral("فيتامين سي فوار"),       QStringLiteral("شراب السعال للأطفال"),
+        QStringLiteral("أوميبرازول 20 ملغ"),     QStringLiteral("مرهم مضاد حيوي"),
+        QStringLiteral("قطرة عين مرطبة"),        QStringLiteral("إيبوبروفين 400 ملغ"),
+        QStringLiteral("شاش طبي معقم"),          QStringLiteral("ميتفورمين 850 ملغ"),
+        QStringLiteral("لوراتادين 10 ملغ"),      QStringLiteral("محلول ملحي للأنف"),
+    };
+    const auto db = AppDatabase::instance().db();
+    for (int i = 0; i < names.size(); ++i) {
+        const qint64 id =
+            db.rawInsert(QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
+                                        "purchase_price, company_id) VALUES (?, ?, ?, ?, ?, 1)"),
+                         {names[i], QStringLiteral("62210%1").arg(100 + i), 60 + 10 * i,
+                          12.5 + 3 * i, 8 + 2 * i});
+        if (i % 3 == 0) {
+            db.rawInsert(QStringLiteral("INSERT OR IGNORE INTO pharmacy_drug_profiles (item_id, "
+                                        "is_medicine, units_per_strip, strips_per_box, "
+                                        "allow_strip_sale, allow_base_sale) "
+                                        "VALUES (?, 1, 10, 3, 1, 1)"),
+                         {id});
+        }
+    }
+}
+
+CounterSalesPage* openCounter(AppTour& tour) {
+    auto* module = qobject_cast<InvoiceModulePage*>(
+        tour.openShellPage(QStringLiteral("sales"), "wexa::InvoiceModulePage"));
+    if (module == nullptr || module->counter() == nullptr) {
+        tour.fail(QStringLiteral("no counter on the sales page"));
+        return nullptr;
+    }
+    return module->counter();
+}
+
 void addSampleRecords() {
     const TableDefinition& customers = TableRegistry::byName(QStringLiteral("customers"));
     const QList<std::pair<QString, QString>> people = {
@@ -293,6 +334,43 @@ QList<TourStop> tourStops() {
                       return tour.keep(
                           new EditRecordDialog(TableRegistry::byName(QStringLiteral("customers")),
                                                &first, &tour.window));
+                  }});
+    stops.append({QStringLiteral("14_sales_empty"), Kind::Window, [](AppTour& tour) -> QWidget* {
+                      addSampleStock();
+                      CounterSalesPage* counter = openCounter(tour);
+                      if (counter == nullptr) {
+                          return nullptr;
+                      }
+                      counter->logic().reload();
+                      tour.settle();
+                      return &tour.window;
+                  }});
+    stops.append({QStringLiteral("14b_sales_cart"), Kind::Window, [](AppTour& tour) -> QWidget* {
+                      CounterSalesPage* counter = openCounter(tour);
+                      if (counter == nullptr) {
+                          return nullptr;
+                      }
+                      for (const Row& item : counter->logic().items()) {
+                          counter->logic().addItem(item);
+                      }
+                      counter->logic().setCash(QStringLiteral("150"));
+                      counter->logic().setPaymentDetailsOpen(true);
+                      tour.settle();
+                      return &tour.window;
+                  }});
+    stops.append({QStringLiteral("14c_save_choice"), Kind::Dialog, [](AppTour& tour) {
+                      return tour.keep(
+                          new SaveChoiceDialog(&tour.window, sales_text::kDocumentLabel));
+                  }});
+    stops.append({QStringLiteral("14d_credit_limit"), Kind::Dialog, [](AppTour& tour) {
+                      return tour.keep(new CreditLimitDialog(
+                          &tour.window, sales_text::kCreditTitle,
+                          sales_text::kCreditIntro + QStringLiteral("500.00") +
+                              sales_text::kCreditBalance + QStringLiteral("450.00") +
+                              sales_text::kCreditDue + QStringLiteral("100.00") +
+                              sales_text::kCreditExpected + QStringLiteral("550.00") +
+                              sales_text::kCreditExcess + QStringLiteral("50.00") +
+                              sales_text::kCreditQuestion));
                   }});
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {

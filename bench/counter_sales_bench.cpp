@@ -1,0 +1,176 @@
+// The counter over 100k items with medicine cards: the item list per
+// keystroke beside the literal LIKE query, a scanned barcode to the line
+// painted in the cart beside the exact-barcode query alone through the C API,
+// and one keystroke in a quantity field of a 60-line cart beside a bare line
+// edit. A plain timed loop, offscreen, each figure beside its anchor.
+#include "bench_tenant.h"
+#include "db/app_database.h"
+#include "db/sql_executor.h"
+#include "screens/invoices/counter_sales_logic.h"
+#include "screens/invoices/counter_sales_view.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace wexa;
+
+constexpr int kItems = 100000;
+constexpr int kRuns = 41;
+
+class NoDialogs : public sales::SalesDialogs {
+public:
+    std::optional<sales::SaveChoice> chooseSave(const QString&) override { return {}; }
+    bool confirmCreditLimit(const QString&, const QString&) override { return false; }
+    bool confirm(const QString&, const QString&, const QString&, bool) override { return false; }
+    std::optional<Row> pickItem(const QString&, const Rows&) override { return {}; }
+    std::optional<Row> pickCustomer(const Rows&) override { return {}; }
+    QString print(const sales::SavedInvoice&) override { return {}; }
+};
+
+void fillItems() {
+    QRandomGenerator random(20261215);
+    const QStringList words{"بنادول",  "أموكسيسيلين", "فيتامين", "شراب",  "مرهم",  "قطرة",
+                            "Panadol", "Amoxil",      "Vitamin", "Syrup", "Cream", "Drops"};
+    const QStringList ingredients{"باراسيتامول", "أموكسيسيلين", "إيبوبروفين", "paracetamol",
+                                  "ibuprofen"};
+    AppDatabase::instance().db().transaction([&](Transaction& tx) {
+        for (int i = 1; i <= kItems; ++i) {
+            const QString name = words[random.bounded(words.size())] + " " +
+                                 QString::number(random.bounded(1000)) + " " +
+                                 words[random.bounded(words.size())];
+            const qint64 id = tx.rawInsert(
+                "INSERT INTO items (name, barcode, category, quantity, sale_price, "
+                "purchase_price, company_id, is_active) VALUES (?, ?, ?, ?, ?, ?, 1, 1)",
+                {i == kItems / 2 ? QStringLiteral("الصنف النادر") : name,
+                 QString::number(6220000000000LL + i), QStringLiteral("أدوية"),
+                 random.bounded(3) == 0 ? 0 : 50 + random.bounded(200), 5 + random.bounded(50),
+                 2 + random.bounded(20)});
+            tx.rawInsert(
+                "INSERT INTO pharmacy_drug_profiles (item_id, is_medicine, generic_name, "
+                "active_ingredient, units_per_strip, strips_per_box, allow_strip_sale, "
+                "allow_base_sale) VALUES (?, 1, ?, ?, 10, 3, 1, 1)",
+                {id, name, ingredients[random.bounded(ingredients.size())]});
+        }
+    });
+}
+
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, static_cast<size_t>(p * values.size()));
+    return values[index];
+}
+
+std::vector<double> timed(const std::function<void()>& step) {
+    std::vector<double> ms;
+    step();  // warm
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir dir;
+    const QString path = bench::openBenchTenant(dir, QStringLiteral("counter"));
+    fillItems();
+
+    std::printf("item list per keystroke, %d items (ms; p95 and ratio to the literal query)\n",
+                kItems);
+    const QStringList terms{"",   "ب",       "بن",   "بنادول", "النادر", "غير موجود", "P",
+                            "Pa", "Panadol", "zzzz", "%",      "_",      "622000005"};
+    bool allEqual = true;
+    for (const QString& term : terms) {
+        const sales::ItemQuery query{true, true, term, 250};
+        const auto literal = timed([&] { sales::listItemsLiteral(query); });
+        const auto ours = timed([&] { sales::listItems(query); });
+        const bool equal = sales::listItems(query) == sales::listItemsLiteral(query);
+        allEqual = allEqual && equal;
+        std::printf("  %-12s literal p95 %7.2f  list p95 %7.2f  ratio %5.2fx  rows %s\n",
+                    qPrintable(term.isEmpty() ? QStringLiteral("(none)") : term),
+                    percentile(literal, 0.95), percentile(ours, 0.95),
+                    percentile(literal, 0.95) / std::max(1e-6, percentile(ours, 0.95)),
+                    equal ? "equal" : "DIFFER");
+    }
+
+    NoDialogs dialogs;
+    CounterSalesPage page(AppUser{}, &dialogs);
+    page.resize(1280, 900);
+    page.show();
+    QApplication::processEvents();
+    const QString code = QString::number(6220000000000LL + 4242);
+    const auto scan = timed([&] {
+        page.logic().clearInvoice();
+        page.logic().setQuickScan(code);
+        page.logic().scanEnter();
+        page.repaint();
+    });
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM items WHERE barcode=? LIMIT 80", -1, &statement, nullptr);
+    const QByteArray codeBytes = code.toUtf8();
+    const auto anchor = timed([&] {
+        sqlite3_bind_text(statement, 1, codeBytes.constData(), -1, SQLITE_STATIC);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+        }
+        sqlite3_reset(statement);
+    });
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    std::printf("scan to line: median %.2f ms; exact-barcode query alone %.3f ms; ratio %.1fx\n",
+                percentile(scan, 0.5), percentile(anchor, 0.5),
+                percentile(scan, 0.5) / std::max(1e-6, percentile(anchor, 0.5)));
+
+    page.logic().clearInvoice();
+    const Rows items = sales::listItems({true, true, {}, 60});
+    for (const Row& item : items)
+        page.logic().addItem(item);
+    page.repaint();
+    QLineEdit* field = page.cartQuantityField(30);
+    const int made = page.cartRowsCreated();
+    bool flip = false;
+    const auto keystroke = timed([&] {
+        field->setFocus();
+        QKeyEvent key(QEvent::KeyPress, flip ? Qt::Key_Backspace : Qt::Key_5, Qt::NoModifier,
+                      flip ? QString() : QStringLiteral("5"));
+        flip = !flip;
+        QApplication::sendEvent(field, &key);
+        page.repaint();
+    });
+    QLineEdit bare;
+    bare.resize(82, 36);
+    bare.show();
+    const auto bareKey = timed([&] {
+        QKeyEvent key(QEvent::KeyPress, flip ? Qt::Key_Backspace : Qt::Key_5, Qt::NoModifier,
+                      flip ? QString() : QStringLiteral("5"));
+        flip = !flip;
+        QApplication::sendEvent(&bare, &key);
+        bare.repaint();
+    });
+    std::printf(
+        "60-line cart keystroke: p95 %.2f ms (bare line edit %.2f ms); rows re-created "
+        "by typing: %d\n",
+        percentile(keystroke, 0.95), percentile(bareKey, 0.95), page.cartRowsCreated() - made);
+    std::printf("rows of every term equal to the literal query: %s\n", allEqual ? "yes" : "no");
+    return 0;
+}

@@ -1,0 +1,919 @@
+#include "screens/invoices/counter_sales_logic.h"
+
+#include "context/app_settings_service.h"
+#include "db/app_database.h"
+#include "db/sql_executor.h"
+#include "invoicing/invoice_texts.h"
+#include "invoicing/pharmacy_unit_service.h"
+#include "ledger/ledger_texts.h"
+#include "records/generic_repository.h"
+#include "records/table_registry.h"
+#include "screens/invoices/sales_texts.h"
+#include "support/errors.h"
+#include "support/values.h"
+
+#include <qnamespace.h>
+#include <QChar>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace wexa::sales {
+
+namespace {
+
+constexpr double kStockTolerance = 0.00001;
+
+double clampLow(double value, double low) {
+    return std::max(value, low);
+}
+double clampTo(double value, double low, double high) {
+    return std::clamp(value, low, high);
+}
+
+// The item row's columns: every column of items, then the card's unit columns.
+const QString kItemColumns = QStringLiteral(
+    "i.*, COALESCE(p.is_medicine,0) AS ph_is_medicine, p.generic_name AS ph_generic_name, "
+    "p.active_ingredient AS ph_active_ingredient, "
+    "CASE WHEN COALESCE(p.base_unit_name,'')<>'' THEN p.base_unit_name "
+    "WHEN COALESCE(p.is_medicine,0)=1 THEN 'حبة' "
+    "WHEN COALESCE(i.purchase_unit_name,'')<>'' THEN i.purchase_unit_name ELSE 'قطعة' END "
+    "AS ph_base_unit_name, "
+    "CASE WHEN COALESCE(p.strip_unit_name,'')<>'' THEN p.strip_unit_name ELSE 'شريط' END "
+    "AS ph_strip_unit_name, "
+    "CASE WHEN COALESCE(p.box_unit_name,'')<>'' THEN p.box_unit_name "
+    "WHEN COALESCE(i.purchase_unit_name,'')<>'' THEN i.purchase_unit_name ELSE 'علبة' END "
+    "AS ph_box_unit_name, "
+    "CASE WHEN COALESCE(p.units_per_strip,0)<>0 THEN p.units_per_strip ELSE 1 END "
+    "AS ph_units_per_strip, "
+    "CASE WHEN COALESCE(p.strips_per_box,0)<>0 THEN p.strips_per_box ELSE 1 END "
+    "AS ph_strips_per_box, "
+    "COALESCE(p.allow_base_sale,0) AS ph_allow_base_sale, "
+    "COALESCE(p.allow_strip_sale,0) AS ph_allow_strip_sale, "
+    "COALESCE(p.allow_box_sale,1) AS ph_allow_box_sale, "
+    "p.sale_price_base AS ph_sale_price_base, p.sale_price_strip AS ph_sale_price_strip, "
+    "p.sale_price_box AS ph_sale_price_box, "
+    "CASE WHEN COALESCE(p.default_sale_unit,'')<>'' THEN p.default_sale_unit ELSE 'BOX' END "
+    "AS ph_default_sale_unit, "
+    "CASE WHEN COALESCE(p.purchase_unit_code,'')<>'' THEN p.purchase_unit_code ELSE 'BOX' END "
+    "AS ph_purchase_unit_code");
+
+// The scope and flag conditions every item query shares, with their values.
+QString scopeWhere(const ItemQuery& query, QVariantList& args) {
+    const qint64 company = AppSettingsService::instance().getCurrentContext().companyId;
+    QStringList where{QStringLiteral("(i.is_active IS NULL OR i.is_active=1)"),
+                      QStringLiteral("(i.company_id=? OR (i.company_id IS NULL AND ?=1))")};
+    args << company << company;
+    if (query.saleTypesOnly)
+        where << QStringLiteral(
+            "(i.item_type IS NULL OR i.item_type IN ('SALE','BOTH','SALES','بيع','مبيعات'))");
+    if (query.inStockOnly)
+        where << QStringLiteral("COALESCE(i.quantity,0) > 0");
+    return where.join(QStringLiteral(" AND "));
+}
+
+Rows runItemQuery(const QString& where, QVariantList args, int limit) {
+    args << limit;
+    return AppDatabase::instance().db().rawQuery(
+        QStringLiteral("SELECT ") + kItemColumns +
+            QStringLiteral(" FROM items i LEFT JOIN pharmacy_drug_profiles p ON p.item_id=i.id "
+                           "WHERE ") +
+            where + QStringLiteral(" ORDER BY i.name COLLATE NOCASE LIMIT ?"),
+        args);
+}
+
+InvoiceUnitOption toInvoiceOption(const PharmacyUnitOption& option) {
+    return {option.code, option.name, option.factor, option.price};
+}
+
+QString errorText(const std::exception& error) {
+    if (const auto* app = dynamic_cast<const AppError*>(&error))
+        return app->message();
+    return QString::fromUtf8(error.what());
+}
+
+}  // namespace
+
+double num(const QVariant& value) {
+    if (!value.isValid() || value.isNull())
+        return 0;
+    return toDoubleCommaAsPoint(value, 0.0);
+}
+
+qint64 wholeNumber(const QVariant& value) {
+    bool ok = false;
+    const qint64 n = value.toString().trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+QString money(double value) {
+    if (!std::isfinite(value))
+        value = 0;
+    if (std::abs(value) < 0.005)
+        value = 0;
+    return QString::number(value, 'f', 2);
+}
+
+Totals computeTotals(const QList<InvoiceLine>& cart, const TotalsInput& input) {
+    Totals t;
+    for (const InvoiceLine& line : cart)
+        t.subtotal += line.qty * line.price;
+    const double percent = clampTo(num(input.discountPercent), 0, 100);
+    const double percentPart = t.subtotal * percent / 100;
+    const double amount =
+        clampTo(num(input.discountAmount), 0, clampLow(t.subtotal - percentPart, 0));
+    t.discount = percentPart + amount;
+    t.tax = clampLow(t.subtotal - t.discount, 0) * clampTo(num(input.taxPercent), 0, 100) / 100;
+    t.total = clampLow(t.subtotal - t.discount + t.tax, 0);
+    const double cash = num(input.cash);
+    const double bank = num(input.bank);
+    t.paid = cash + bank;
+    t.remaining = clampLow(t.total - t.paid, 0);
+    t.change = clampLow(t.paid - t.total, 0);
+    if (cash > 0 && bank > 0)
+        t.status = sales_text::kStatusMixed;
+    else if (cash > 0)
+        t.status = sales_text::kStatusCash;
+    else if (bank > 0)
+        t.status = sales_text::kStatusBank;
+    else
+        t.status = sales_text::kStatusCredit;
+    return t;
+}
+
+CounterArrangement arrangeCounter(double width, double height, bool paymentDetailsOpen) {
+    CounterArrangement a;
+    if (width >= 1180) {
+        a.kind = Arrangement::ThreeColumns;
+        a.draftsWidth = clampTo(width / 6, 280, 320);
+        a.itemsWidth = clampTo(width / 3, 420, 520);
+        a.invoiceWidth = width - a.draftsWidth - a.itemsWidth - 24;
+        a.minHeight = paymentDetailsOpen ? 940 : 790;
+        return a;
+    }
+    if (width < 760) {
+        a.kind = Arrangement::Phone;
+        a.invoiceWidth = width;
+        return a;
+    }
+    a.kind = Arrangement::Stacked;
+    const double h = std::isfinite(height) ? std::max(height, 960.0) : 960.0;
+    a.invoiceWidth = width;
+    a.invoiceHeight = 0.66 * h;
+    a.draftsWidth = (width - 12) * 2 / 6;
+    a.itemsWidth = (width - 12) * 4 / 6;
+    a.minHeight = 960;
+    return a;
+}
+
+CounterKey counterKeyFor(int key, bool ctrl) {
+    if (!ctrl) {
+        switch (key) {
+            case Qt::Key_F2:
+            case Qt::Key_F10:
+                return CounterKey::Save;
+            case Qt::Key_F3:
+                return CounterKey::FocusItemSearch;
+            case Qt::Key_F4:
+                return CounterKey::PickCustomer;
+            case Qt::Key_F6:
+                return CounterKey::HoldDraft;
+            case Qt::Key_F8:
+                return CounterKey::FillCash;
+            case Qt::Key_Escape:
+                return CounterKey::FocusScan;
+            default:
+                return CounterKey::None;
+        }
+    }
+    // The Arabic layout puts these letters on the keys F, N, M and W.
+    switch (key) {
+        case Qt::Key_F:
+        case 0x0628:
+            return CounterKey::FocusItemSearch;
+        case Qt::Key_N:
+        case 0x0649:
+            return CounterKey::NewDraft;
+        case Qt::Key_M:
+        case 0x0629:
+            return CounterKey::RenameDraft;
+        case Qt::Key_W:
+        case 0x0635:
+            return CounterKey::CloseDraft;
+        case Qt::Key_Delete:
+            return CounterKey::ClearInvoice;
+        default:
+            return CounterKey::None;
+    }
+}
+
+Rows listItemsLiteral(const ItemQuery& query) {
+    QVariantList args;
+    QString where = scopeWhere(query, args);
+    const QString text = query.filter.trimmed();
+    if (!text.isEmpty()) {
+        where += QStringLiteral(
+            " AND (i.name LIKE ? OR i.barcode LIKE ? OR i.category LIKE ? OR "
+            "COALESCE(p.generic_name,'') LIKE ? OR COALESCE(p.active_ingredient,'') LIKE ?)");
+        const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+        for (int i = 0; i < 5; ++i)
+            args << pattern;
+    }
+    return runItemQuery(where, args, query.limit);
+}
+
+Rows listItems(const ItemQuery& query) {
+    return listItemsLiteral(query);
+}
+
+Rows itemsWithBarcode(const ItemQuery& query, const QString& code) {
+    QVariantList args;
+    QString where = scopeWhere(query, args);
+    where += QStringLiteral(" AND i.barcode=?");
+    args << code.trimmed();
+    return runItemQuery(where, args, query.limit);
+}
+
+InvoiceModuleAccess salesModuleAccess(const AppUser& user) {
+    return {user.hasPermission(QStringLiteral("sales.create")),
+            user.hasPermission(QStringLiteral("sales.edit"))};
+}
+
+// ---------------------------------------------------------------------------
+
+CounterSalesLogic::CounterSalesLogic(AppUser user, SalesDialogs& dialogs,
+                                     std::optional<qint64> initialCustomerId,
+                                     QString initialCustomerName)
+    : _user(std::move(user)),
+      _dialogs(dialogs),
+      _initialCustomerId(initialCustomerId),
+      _initialCustomerName(std::move(initialCustomerName)),
+      _saveService([](const SalesInvoiceRequest& request) {
+          return InvoiceService::instance().saveSalesInvoice(request);
+      }),
+      _saveRunner([](std::function<void()> work, std::function<void()> done) {
+          work();
+          done();
+      }) {}
+
+void CounterSalesLogic::changed(int changes, int line) {
+    if (onChanged)
+        onChanged(changes, line);
+}
+
+void CounterSalesLogic::notice(const QString& text) {
+    _lastNotice = text;
+    if (onNotice)
+        onNotice(text);
+}
+
+void CounterSalesLogic::focus(FocusTarget target, bool select) {
+    if (onFocus)
+        onFocus(target, select);
+}
+
+QString CounterSalesLogic::phoneFromCustomer(const Row& customer) {
+    for (const char* column : {"phone", "alternate_phone", "mobile"}) {
+        const QString text = toText(customer.value(QString::fromLatin1(column))).trimmed();
+        if (!text.isEmpty() && text != QStringLiteral("0"))
+            return text;
+    }
+    return {};
+}
+
+void CounterSalesLogic::reload() {
+    Rows customers;
+    Rows items;
+    PaymentAccountOption cashbox;
+    QList<PaymentAccountOption> banks;
+    qint64 next = 1;
+    try {
+        ListOptions options;
+        options.limit = 300;
+        options.orderBy = QStringLiteral("name");
+        customers = GenericRepository::instance().list(
+            TableRegistry::byName(QStringLiteral("customers")), options);
+        items = listItems({true, true, _itemFilter, 250});
+        cashbox = PaymentAccountsService::instance().cashbox();
+        banks = PaymentAccountsService::instance().listBankAccounts();
+        next = GenericRepository::instance().nextNumber(QStringLiteral("sales_invoices"),
+                                                        QStringLiteral("invoice_number"));
+    } catch (const std::exception&) {
+        return;
+    }
+    _customers = customers;
+    _items = items;
+    _cashbox = cashbox;
+    _bankAccounts = banks;
+    _nextNumber = next;
+    const bool keep =
+        _selectedBankAccountId && std::any_of(banks.begin(), banks.end(), [&](const auto& b) {
+            return b.accountId == *_selectedBankAccountId;
+        });
+    if (!keep)
+        _selectedBankAccountId =
+            banks.size() == 1 ? std::optional<qint64>(banks.first().accountId) : std::nullopt;
+    if (_selectedCustomer) {
+        const qint64 id = wholeNumber(_selectedCustomer->value(QStringLiteral("id")));
+        for (const Row& row : customers)
+            if (wholeNumber(row.value(QStringLiteral("id"))) == id)
+                _selectedCustomer = row;
+    } else if (!_initialCustomerApplied && _initialCustomerId.value_or(0) > 0) {
+        for (const Row& row : customers) {
+            if (wholeNumber(row.value(QStringLiteral("id"))) != *_initialCustomerId)
+                continue;
+            _selectedCustomer = row;
+            const QString name = toText(row.value(QStringLiteral("name")));
+            _customerText = !name.isEmpty() ? name : _initialCustomerName;
+            _customerPhone = phoneFromCustomer(row);
+            break;
+        }
+        _initialCustomerApplied = true;
+    }
+    changed(ItemsChanged | CustomerChanged | AccountsChanged | NumberChanged | FieldsChanged |
+            TotalsChanged);
+}
+
+void CounterSalesLogic::setItemFilter(const QString& text) {
+    _itemFilter = text;
+    try {
+        _items = listItems({true, true, text, 250});
+    } catch (const std::exception&) {
+        return;
+    }
+    changed(ItemsChanged);
+}
+
+void CounterSalesLogic::itemFilterEnter() {
+    if (_items.size() == 1)
+        addItem(_items.first());
+}
+
+void CounterSalesLogic::scanEnter() {
+    const QString code = _quickScan.trimmed();
+    if (code.isEmpty())
+        return;
+    const ItemQuery query{true, true, code, 80};
+    Rows hits;
+    std::optional<Row> picked;
+    try {
+        // An item whose barcode is the code is found whatever the other items
+        // that merely contain it.
+        hits = itemsWithBarcode(query, code);
+        if (!hits.isEmpty()) {
+            picked = hits.first();
+        } else {
+            hits = listItems(query);
+        }
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!picked) {
+        for (const Row& hit : hits) {
+            if (toText(hit.value(QStringLiteral("barcode"))) == code ||
+                toText(hit.value(QStringLiteral("name"))).trimmed() == code) {
+                picked = hit;
+                break;
+            }
+        }
+    }
+    if (!picked && hits.size() == 1)
+        picked = hits.first();
+    if (!picked)
+        picked = _dialogs.pickItem(sales_text::kPickItemTitle, hits.isEmpty() ? _items : hits);
+    if (picked)
+        addItem(*picked);
+    _quickScan.clear();
+    changed(FieldsChanged);
+}
+
+QList<InvoiceUnitOption> CounterSalesLogic::saleUnitOptions(const Row& item) {
+    const PharmacyUnitProfile profile = PharmacyUnitService::instance().fromRow(item);
+    QList<InvoiceUnitOption> options;
+    for (const PharmacyUnitOption& option :
+         profile.saleOptions(num(item.value(QStringLiteral("sale_price")))))
+        options << toInvoiceOption(option);
+    return options;
+}
+
+InvoiceUnitOption CounterSalesLogic::defaultSaleUnit(const Row& item) {
+    const PharmacyUnitProfile profile = PharmacyUnitService::instance().fromRow(item);
+    return toInvoiceOption(
+        profile.defaultSaleOption(num(item.value(QStringLiteral("sale_price")))));
+}
+
+double CounterSalesLogic::baseInCart(qint64 itemId, int exceptIndex) const {
+    double sum = 0;
+    for (int i = 0; i < _cart.size(); ++i)
+        if (i != exceptIndex && _cart[i].itemId == itemId)
+            sum += _cart[i].baseQuantity();
+    return sum;
+}
+
+void CounterSalesLogic::addItem(const Row& item) {
+    const qint64 id = wholeNumber(item.value(QStringLiteral("id")));
+    if (id <= 0)
+        return;
+    const double stock = num(item.value(QStringLiteral("quantity")));
+    const QList<InvoiceUnitOption> options = saleUnitOptions(item);
+    InvoiceUnitOption unit = defaultSaleUnit(item);
+    const double inCart = baseInCart(id);
+    const double free = clampLow(stock - inCart, 0);
+    const QString name = toText(item.value(QStringLiteral("name")));
+    if (unit.factor - free > kStockTolerance) {
+        const auto fits = std::find_if(options.begin(), options.end(), [&](const auto& option) {
+            return option.factor <= free + kStockTolerance;
+        });
+        if (fits == options.end()) {
+            notice(sales_text::kNoStockFor + name + sales_text::kNoStockFree + money(free) +
+                   sales_text::kNoStockSmallest);
+            return;
+        }
+        unit = *fits;
+    }
+    bool done = false;
+    int changedLine = -1;
+    int changes = 0;
+    for (int i = 0; i < _cart.size(); ++i) {
+        InvoiceLine& line = _cart[i];
+        if (line.itemId != id || line.unitCode != unit.code)
+            continue;
+        if (inCart + line.factor() <= stock + kStockTolerance) {
+            line.qty += 1;
+            done = true;
+            changedLine = i;
+            changes = CartValues | TotalsChanged;
+        }
+        break;
+    }
+    if (!done && changedLine < 0 && std::none_of(_cart.begin(), _cart.end(), [&](const auto& l) {
+            return l.itemId == id && l.unitCode == unit.code;
+        })) {
+        InvoiceLine line;
+        line.itemId = id;
+        line.name = name;
+        line.qty = 1;
+        line.price = unit.price;
+        const qint64 store = wholeNumber(item.value(QStringLiteral("store_id")));
+        line.storeId = store > 0 ? store : 1;
+        line.unitCode = unit.code;
+        line.unitName = unit.label;
+        line.unitFactor = unit.factor;
+        line.unitOptions = options;
+        line.isTracked = wholeNumber(item.value(QStringLiteral("ph_is_medicine"))) == 1;
+        _cart << line;
+        done = true;
+        changedLine = static_cast<int>(_cart.size()) - 1;
+        changes = CartRows | TotalsChanged;
+    }
+    if (!done) {
+        notice(sales_text::kCannotGrow);
+        return;
+    }
+    changed(changes, changedLine);
+    if (onClick)
+        onClick();
+    _quickScan.clear();
+    changed(FieldsChanged);
+    focus(FocusTarget::QuickScan, false);
+}
+
+double CounterSalesLogic::stockOf(qint64 itemId, bool* known) const {
+    for (const Row& row : _items) {
+        if (wholeNumber(row.value(QStringLiteral("id"))) == itemId) {
+            *known = true;
+            return num(row.value(QStringLiteral("quantity")));
+        }
+    }
+    *known = false;
+    return 0;
+}
+
+void CounterSalesLogic::changeLineUnit(int index, const QString& code) {
+    if (index < 0 || index >= _cart.size() || code.isEmpty() || code == _cart[index].unitCode)
+        return;
+    const InvoiceLine& line = _cart[index];
+    const auto option = std::find_if(line.unitOptions.begin(), line.unitOptions.end(),
+                                     [&](const auto& o) { return o.code == code; });
+    if (option == line.unitOptions.end())
+        return;
+    bool known = false;
+    const double stock = stockOf(line.itemId, &known);
+    if (known) {
+        const double factor = option->factor > 0 ? option->factor : 1;
+        const double need = baseInCart(line.itemId, index) + line.qty * factor;
+        if (need - stock > kStockTolerance) {
+            notice(sales_text::kUnitShort + option->label + sales_text::kUnitShortEnd);
+            changed(CartValues, index);  // the unit field shows the line's unit again
+            return;
+        }
+    }
+    _cart[index].applyUnit(*option);
+    changed(CartValues | TotalsChanged, index);
+}
+
+void CounterSalesLogic::removeLine(int index) {
+    if (index < 0 || index >= _cart.size())
+        return;
+    if (!_dialogs.confirm(
+            sales_text::kRemoveTitle,
+            sales_text::kRemoveMessage + _cart[index].name + sales_text::kRemoveMessageEnd,
+            sales_text::kRemoveConfirm, true))
+        return;
+    if (index < _cart.size()) {
+        _cart.removeAt(index);
+        changed(CartRows | TotalsChanged);
+    }
+}
+
+void CounterSalesLogic::decrement(int index) {
+    if (index < 0 || index >= _cart.size())
+        return;
+    if (_cart[index].qty > 1) {
+        _cart[index].qty -= 1;
+        changed(CartValues | TotalsChanged, index);
+    } else {
+        _cart.removeAt(index);
+        changed(CartRows | TotalsChanged);
+    }
+}
+
+void CounterSalesLogic::increment(int index) {
+    if (index < 0 || index >= _cart.size())
+        return;
+    _cart[index].qty += 1;
+    changed(CartValues | TotalsChanged, index);
+}
+
+void CounterSalesLogic::setLineQuantityText(int index, const QString& text) {
+    if (index < 0 || index >= _cart.size())
+        return;
+    const double value = num(text);
+    _cart[index].qty = value > 0 ? value : 1;
+    // The field keeps what is typed; only the totals follow.
+    changed(TotalsChanged, index);
+}
+
+void CounterSalesLogic::setLinePriceText(int index, const QString& text) {
+    if (index < 0 || index >= _cart.size())
+        return;
+    _cart[index].price = num(text);
+    changed(TotalsChanged, index);
+}
+
+void CounterSalesLogic::setDiscountPercent(const QString& text) {
+    _inputs.discountPercent = text;
+    changed(TotalsChanged);
+}
+void CounterSalesLogic::setDiscountAmount(const QString& text) {
+    _inputs.discountAmount = text;
+    changed(TotalsChanged);
+}
+void CounterSalesLogic::setTaxPercent(const QString& text) {
+    _inputs.taxPercent = text;
+    changed(TotalsChanged);
+}
+void CounterSalesLogic::setCash(const QString& text) {
+    _inputs.cash = text;
+    changed(TotalsChanged);
+}
+void CounterSalesLogic::setBank(const QString& text) {
+    _inputs.bank = text;
+    changed(TotalsChanged);
+}
+
+void CounterSalesLogic::selectBankAccount(std::optional<qint64> accountId) {
+    _selectedBankAccountId = accountId;
+    changed(AccountsChanged);
+}
+
+void CounterSalesLogic::setPaymentDetailsOpen(bool open) {
+    _paymentDetailsOpen = open;
+    changed(FieldsChanged);
+}
+
+void CounterSalesLogic::setItemColumnWidth(double width) {
+    _itemColumnWidth = clampTo(width, 140, 520);
+    changed(CartValues);
+}
+
+std::optional<PaymentAccountOption> CounterSalesLogic::selectedBankAccount() const {
+    if (!_selectedBankAccountId)
+        return std::nullopt;
+    for (const PaymentAccountOption& account : _bankAccounts)
+        if (account.accountId == *_selectedBankAccountId)
+            return account;
+    return std::nullopt;
+}
+
+void CounterSalesLogic::pickCustomer() {
+    if (_customers.isEmpty())
+        reload();
+    const std::optional<Row> row = _dialogs.pickCustomer(_customers);
+    if (!row)
+        return;
+    _selectedCustomer = *row;
+    _customerText = toText(row->value(QStringLiteral("name")));
+    _customerPhone = phoneFromCustomer(*row);
+    changed(CustomerChanged | FieldsChanged);
+}
+
+void CounterSalesLogic::forgetCustomer() {
+    _selectedCustomer.reset();
+    _customerText.clear();
+    _customerPhone.clear();
+    changed(CustomerChanged | FieldsChanged);
+}
+
+void CounterSalesLogic::clearInvoice() {
+    _cart.clear();
+    _selectedCustomer.reset();
+    _customerText.clear();
+    _inputs = TotalsInput{};
+    _customerPhone.clear();
+    _transferReference.clear();
+    _notes.clear();
+    changed(CartRows | TotalsChanged | CustomerChanged | FieldsChanged);
+    focus(FocusTarget::QuickScan, true);
+}
+
+void CounterSalesLogic::fillCashExact() {
+    _inputs.cash = money(totals().total);
+    _inputs.bank = QStringLiteral("0.00");
+    changed(FieldsChanged | TotalsChanged);
+    focus(FocusTarget::QuickScan, true);
+}
+
+void CounterSalesLogic::fillPaymentField(bool cashTarget) {
+    const double other = num(cashTarget ? _inputs.bank : _inputs.cash);
+    const QString value = money(clampLow(totals().total - other, 0));
+    (cashTarget ? _inputs.cash : _inputs.bank) = value;
+    changed(FieldsChanged | TotalsChanged);
+}
+
+QString CounterSalesLogic::draftText() const {
+    const Totals t = totals();
+    QString out;
+    const auto line = [&out](const QString& text) { out += text + QLatin1Char('\n'); };
+    line(sales_text::kDraftInvoice + QString::number(_nextNumber));
+    QString customer =
+        _selectedCustomer ? toText(_selectedCustomer->value(QStringLiteral("name"))) : QString();
+    line(sales_text::kDraftCustomer + (customer.isEmpty() ? sales_text::kWalkInName : customer));
+    const QString phone = _customerPhone.trimmed();
+    line(sales_text::kDraftPhone + (phone.isEmpty() ? sales_text::kDash : phone));
+    const QString reference = _transferReference.trimmed();
+    line(sales_text::kDraftReference + (reference.isEmpty() ? sales_text::kDash : reference));
+    if (!_notes.trimmed().isEmpty())
+        line(sales_text::kDraftNotes + _notes.trimmed());
+    line(sales_text::kDraftHeader);
+    for (const InvoiceLine& item : _cart) {
+        QString name = item.name;
+        name.replace(QLatin1Char(','), QLatin1Char(' '));
+        line(name + QLatin1Char(',') + money(item.qty) + QLatin1Char(',') + money(item.price) +
+             QLatin1Char(',') + money(item.qty * item.price));
+    }
+    line(sales_text::kDraftSubtotal + money(t.subtotal));
+    line(sales_text::kDraftDiscount + money(t.discount));
+    line(sales_text::kDraftTax + money(t.tax));
+    line(sales_text::kDraftTotal + money(t.total));
+    const double bank = num(_inputs.bank);
+    line(sales_text::kDraftCash + money(num(_inputs.cash)));
+    line(sales_text::kDraftBank + money(bank));
+    if (bank > 0.01) {
+        const auto account = selectedBankAccount();
+        line(sales_text::kDraftBankAccount + (account ? account->name : sales_text::kDash));
+    }
+    line(sales_text::kDraftRemaining + money(t.remaining));
+    return out;
+}
+
+QString CounterSalesLogic::discountRefusal(const Totals& totals) const {
+    const double percent = num(_inputs.discountPercent);
+    const double amount = num(_inputs.discountAmount);
+    if (percent > 100)
+        return invoice_text::kInvalidSaleValues;
+    if (amount + percent * totals.subtotal / 100 - totals.subtotal > 0.01)
+        return ledger_text::kSaleDiscountTooLarge;
+    if (num(_inputs.taxPercent) > 100)
+        return invoice_text::kInvalidSaleValues;
+    return {};
+}
+
+bool CounterSalesLogic::creditLimitAccepted(const Totals& totals) {
+    if (!_selectedCustomer)
+        return true;
+    // Read now: another counter may have sold to the same customer since the
+    // list was loaded.
+    Row fresh = *_selectedCustomer;
+    try {
+        const Rows rows = AppDatabase::instance().db().rawQuery(
+            QStringLiteral("SELECT balance, credit_limit FROM customers WHERE id=? LIMIT 1"),
+            {wholeNumber(_selectedCustomer->value(QStringLiteral("id")))});
+        if (!rows.isEmpty()) {
+            fresh.set(QStringLiteral("balance"), rows.first().value(QStringLiteral("balance")));
+            fresh.set(QStringLiteral("credit_limit"),
+                      rows.first().value(QStringLiteral("credit_limit")));
+        }
+    } catch (const std::exception&) {
+    }
+    const double limit = num(fresh.value(QStringLiteral("credit_limit")));
+    const double due = totals.remaining;
+    if (!(limit > 0 && due > 0))
+        return true;
+    const double balance = num(fresh.value(QStringLiteral("balance")));
+    const double expected = clampLow(balance + due, 0);
+    if (expected <= limit)
+        return true;
+    const QString body = sales_text::kCreditIntro + money(limit) + sales_text::kCreditBalance +
+                         money(balance) + sales_text::kCreditDue + money(due) +
+                         sales_text::kCreditExpected + money(expected) + sales_text::kCreditExcess +
+                         money(expected - limit) + sales_text::kCreditQuestion;
+    return _dialogs.confirmCreditLimit(sales_text::kCreditTitle, body);
+}
+
+void CounterSalesLogic::save() {
+    if (_saving || _asking)
+        return;
+    if (!_user.hasPermission(QStringLiteral("sales.create"))) {
+        notice(sales_text::kSaveNoPermission);
+        return;
+    }
+    if (_cart.isEmpty()) {
+        notice(sales_text::kSaveEmpty);
+        return;
+    }
+    const Totals t = totals();
+    if (t.remaining > 0.01 && !_selectedCustomer) {
+        notice(sales_text::kSaveCreditNeedsCustomer);
+        return;
+    }
+    const std::optional<PaymentAccountOption> bankAccount = selectedBankAccount();
+    if (num(_inputs.bank) > 0.01 && !bankAccount) {
+        notice(sales_text::kSaveChooseBank);
+        return;
+    }
+    const double cash = clampLow(num(_inputs.cash), 0);
+    const double bank = clampLow(num(_inputs.bank), 0);
+    if (bank - t.total > 0.01) {
+        notice(sales_text::kSaveBankExceeds);
+        return;
+    }
+    if (const QString refusal = discountRefusal(t); !refusal.isEmpty()) {
+        notice(sales_text::kSaveFailed + refusal);
+        return;
+    }
+    // The dialogs run while idle; a request that reaches the page meanwhile
+    // opens no second dialog.
+    _asking = true;
+    const std::optional<SaveChoice> choice = _dialogs.chooseSave(sales_text::kDocumentLabel);
+    const bool go = choice && creditLimitAccepted(t);
+    _asking = false;
+    if (!go)
+        return;
+    const double bankPaid = clampTo(bank, 0, t.total);
+    const double cashPaid = clampTo(cash, 0, clampLow(t.total - bankPaid, 0));
+
+    SalesInvoiceRequest request;
+    if (bankAccount) {
+        request.bankAccountId = bankAccount->accountId;
+        request.bankPaymentMethodId = bankAccount->paymentMethodId;
+    }
+    if (_cashbox) {
+        request.cashAccountId = _cashbox->accountId;
+        request.cashPaymentMethodId = _cashbox->paymentMethodId;
+    }
+    if (_selectedCustomer) {
+        const qint64 id = wholeNumber(_selectedCustomer->value(QStringLiteral("id")));
+        if (id > 0)
+            request.customerId = id;
+    }
+    request.bank = bankPaid;
+    request.cash = cashPaid;
+    request.discountAmount = num(_inputs.discountAmount);
+    request.discountPercent = num(_inputs.discountPercent);
+    request.tax = t.tax;
+    request.customerPhone = _customerPhone.trimmed();
+    request.lines = _cart;
+    request.notes = _notes.trimmed();
+    request.transferReference = _transferReference.trimmed();
+    request.userId = _user.id;
+
+    SavedInvoice prepared;
+    prepared.number = QString::number(_nextNumber);
+    prepared.lines = request.lines;
+    prepared.total = t.total;
+
+    _saving = true;
+    changed(SavingChanged);
+    auto id = std::make_shared<qint64>(0);
+    auto failure = std::make_shared<QString>();
+    SaveService service = _saveService;
+    _saveRunner(
+        [service, request, id, failure] {
+            try {
+                *id = service(request);
+            } catch (const std::exception& error) {
+                *failure = errorText(error);
+            }
+        },
+        [this, choice, prepared, id, failure] { finishSave(*choice, prepared, *id, *failure); });
+}
+
+void CounterSalesLogic::finishSave(SaveChoice choice, const SavedInvoice& prepared, qint64 id,
+                                   const QString& failure) {
+    if (!failure.isEmpty() || id <= 0) {
+        notice(sales_text::kSaveFailed + failure);
+        _saving = false;
+        changed(SavingChanged);
+        return;
+    }
+    // From here on the sale is committed: nothing that follows may turn it
+    // into a failure, or the cashier would sell it again.
+    SavedInvoice saved = prepared;
+    saved.id = id;
+    try {
+        const Rows rows = AppDatabase::instance().db().rawQuery(
+            QStringLiteral("SELECT invoice_number, date FROM sales_invoices WHERE id=? LIMIT 1"),
+            {id});
+        if (!rows.isEmpty()) {
+            const QString number = toText(rows.first().value(QStringLiteral("invoice_number")));
+            const QString date = toText(rows.first().value(QStringLiteral("date"))).trimmed();
+            if (!number.trimmed().isEmpty())
+                saved.number = number.trimmed();
+            if (!date.isEmpty())
+                saved.date = date;
+        }
+    } catch (const std::exception&) {
+    }
+    QString printFailure;
+    bool printed = false;
+    if (choice == SaveChoice::SaveAndPrint) {
+        try {
+            printFailure = _dialogs.print(saved);
+        } catch (const std::exception& error) {
+            printFailure = errorText(error);
+        }
+        printed = printFailure.isEmpty();
+    }
+    clearInvoice();
+    refreshAfterSave();
+    if (!printFailure.isEmpty())
+        notice(sales_text::kSavedPrefix + saved.number + sales_text::kSavedPrintFailed +
+               printFailure);
+    else if (printed)
+        notice(sales_text::kSavedPrefix + saved.number + sales_text::kSavedPrinted);
+    else
+        notice(sales_text::kSavedPrefix + saved.number + sales_text::kSavedDone);
+    _saving = false;
+    changed(SavingChanged);
+}
+
+void CounterSalesLogic::refreshAfterSave() {
+    try {
+        _nextNumber = GenericRepository::instance().nextNumber(QStringLiteral("sales_invoices"),
+                                                               QStringLiteral("invoice_number"));
+        _items = listItems({true, true, _itemFilter, 250});
+    } catch (const std::exception&) {
+        return;
+    }
+    changed(NumberChanged | ItemsChanged);
+}
+
+bool CounterSalesLogic::handleKey(CounterKey key) {
+    if (key == CounterKey::None)
+        return false;
+    if (_saving || _asking)
+        return true;  // swallowed: nothing acts while a save runs
+    switch (key) {
+        case CounterKey::Save:
+            save();
+            return true;
+        case CounterKey::FocusItemSearch:
+            focus(FocusTarget::ItemSearch, true);
+            return true;
+        case CounterKey::PickCustomer:
+            pickCustomer();
+            return true;
+        case CounterKey::FillCash:
+            fillCashExact();
+            return true;
+        case CounterKey::FocusScan:
+            focus(FocusTarget::QuickScan, true);
+            return true;
+        case CounterKey::ClearInvoice:
+            clearInvoice();
+            return true;
+        case CounterKey::HoldDraft:
+        case CounterKey::NewDraft:
+        case CounterKey::RenameDraft:
+        case CounterKey::CloseDraft:
+            // Held drafts come with their own screen work; the keys are reserved.
+            return true;
+        case CounterKey::None:
+            break;
+    }
+    return false;
+}
+
+}  // namespace wexa::sales

@@ -1,0 +1,282 @@
+#pragma once
+
+#include "access/app_user.h"
+#include "invoicing/invoice_line.h"
+#include "invoicing/invoice_service.h"
+#include "ledger/payment_accounts_service.h"
+#include "support/row.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace wexa::sales {
+
+// Number entry of the invoice screens: "," is the decimal point, blanks are
+// ignored, unreadable text is 0.
+double num(const QVariant& value);
+// A whole number; 0 when the text is not one ("12.0" gives 0).
+qint64 wholeNumber(const QVariant& value);
+// Two decimals, Latin digits and "." whatever the locale.
+QString money(double value);
+
+// What the counter shows for the sale in progress.
+struct Totals {
+    double subtotal = 0;
+    double discount = 0;
+    double tax = 0;
+    double total = 0;
+    double paid = 0;
+    double remaining = 0;
+    double change = 0;
+    QString status;
+};
+
+struct TotalsInput {
+    QString discountPercent = QStringLiteral("0");
+    QString discountAmount = QStringLiteral("0");
+    QString taxPercent = QStringLiteral("0");
+    QString cash = QStringLiteral("0.00");
+    QString bank = QStringLiteral("0.00");
+};
+
+Totals computeTotals(const QList<InvoiceLine>& cart, const TotalsInput& input);
+
+// The three arrangements of the counter by the width it is given.
+enum class Arrangement { ThreeColumns, Stacked, Phone };
+struct CounterArrangement {
+    Arrangement kind = Arrangement::ThreeColumns;
+    double draftsWidth = 0;
+    double invoiceWidth = 0;
+    double itemsWidth = 0;
+    // Stacked: the invoice panel's height.
+    double invoiceHeight = 0;
+    // 0: none, the column scrolls by itself.
+    double minHeight = 0;
+};
+CounterArrangement arrangeCounter(double width, double height, bool paymentDetailsOpen);
+
+// The page keys of the counter.
+enum class CounterKey {
+    None,
+    Save,
+    FocusItemSearch,
+    PickCustomer,
+    HoldDraft,
+    FillCash,
+    FocusScan,
+    NewDraft,
+    RenameDraft,
+    CloseDraft,
+    ClearInvoice,
+};
+// `key` is a Qt key code; letters count by their place on the keyboard, so
+// an Arabic layout's letter on the F key is F. Function keys and Esc act only
+// without Ctrl, the letters and Delete only with it; Shift and Alt change nothing.
+CounterKey counterKeyFor(int key, bool ctrl);
+
+// The item query of the invoice screens: active items of the current company
+// with their medicine card's unit columns, ordered by name.
+struct ItemQuery {
+    bool inStockOnly = true;
+    bool saleTypesOnly = true;
+    QString filter;
+    int limit = 250;
+};
+Rows listItems(const ItemQuery& query);
+// The literal form of the same query (every filter as LIKE '%text%' over the
+// five columns), kept to compare the rows and speed against.
+Rows listItemsLiteral(const ItemQuery& query);
+// Items of the same scope and filters whose barcode equals the trimmed code.
+Rows itemsWithBarcode(const ItemQuery& query, const QString& code);
+
+enum class SaveChoice { Save, SaveAndPrint };
+
+// What was saved, as the receipt knows it.
+struct SavedInvoice {
+    qint64 id = 0;
+    QString number;
+    QString date;
+    QList<InvoiceLine> lines;
+    double total = 0;
+};
+
+// The dialogs the counter asks; the application shows real ones, the tests a
+// scripted fake.
+class SalesDialogs {
+public:
+    virtual ~SalesDialogs() = default;
+    virtual std::optional<SaveChoice> chooseSave(const QString& documentLabel) = 0;
+    virtual bool confirmCreditLimit(const QString& title, const QString& body) = 0;
+    virtual bool confirm(const QString& title, const QString& message, const QString& confirmLabel,
+                         bool destructive) = 0;
+    virtual std::optional<Row> pickItem(const QString& title, const Rows& items) = 0;
+    virtual std::optional<Row> pickCustomer(const Rows& customers) = 0;
+    // Empty when printed, else the failure's text.
+    virtual QString print(const SavedInvoice& invoice) = 0;
+};
+
+// What changed since the last notice to the view.
+enum CounterChange {
+    CartRows = 1,    // lines added, removed or re-ordered: rows re-created
+    CartValues = 2,  // quantities, prices or units of existing lines
+    TotalsChanged = 4,
+    ItemsChanged = 8,
+    CustomerChanged = 16,
+    FieldsChanged = 32,  // discount, tax, payment and note texts set from the logic
+    SavingChanged = 64,
+    AccountsChanged = 128,
+    NumberChanged = 256,
+};
+
+enum class FocusTarget { QuickScan, ItemSearch };
+
+// The counter sales screen's state and every operation of it, without widgets.
+class CounterSalesLogic {
+public:
+    using SaveService = std::function<qint64(const SalesInvoiceRequest&)>;
+    using SaveWork = std::function<void()>;
+    // Runs `work` (the service call) and then `done` on the screen's thread.
+    using SaveRunner = std::function<void(std::function<void()> work, std::function<void()> done)>;
+
+    CounterSalesLogic(AppUser user, SalesDialogs& dialogs,
+                      std::optional<qint64> initialCustomerId = {},
+                      QString initialCustomerName = {});
+
+    // Loads customers, items, cash box, bank accounts and the next number;
+    // a failure keeps the previous lists.
+    void reload();
+
+    // --- items and scanning
+    void setItemFilter(const QString& text);
+    void itemFilterEnter();
+    void setQuickScan(const QString& text) { _quickScan = text; }
+    void scanEnter();
+    void addItem(const Row& item);
+    static QList<InvoiceUnitOption> saleUnitOptions(const Row& item);
+    static InvoiceUnitOption defaultSaleUnit(const Row& item);
+
+    // --- cart lines
+    void changeLineUnit(int index, const QString& code);
+    void removeLine(int index);  // asks first
+    void decrement(int index);   // removes a line of 1 or less without asking
+    void increment(int index);
+    void setLineQuantityText(int index, const QString& text);
+    void setLinePriceText(int index, const QString& text);
+
+    // --- invoice fields
+    void setDiscountPercent(const QString& text);
+    void setDiscountAmount(const QString& text);
+    void setTaxPercent(const QString& text);
+    void setCash(const QString& text);
+    void setBank(const QString& text);
+    void setCustomerPhone(const QString& text) { _customerPhone = text; }
+    void setTransferReference(const QString& text) { _transferReference = text; }
+    void setNotes(const QString& text) { _notes = text; }
+    void selectBankAccount(std::optional<qint64> accountId);
+    void setPaymentDetailsOpen(bool open);
+    void setItemColumnWidth(double width);
+
+    void pickCustomer();
+    void forgetCustomer();
+    void clearInvoice();
+    void fillCashExact();
+    // A space typed into the cash (or bank) field: the total less the other.
+    void fillPaymentField(bool cashTarget);
+    QString draftText() const;
+
+    // The whole save: checks, dialogs, the service, the reset and the notice.
+    void save();
+    // A page key; false when it does nothing (then it goes to the field).
+    bool handleKey(CounterKey key);
+
+    // --- hooks
+    void setSaveService(SaveService service) { _saveService = std::move(service); }
+    void setSaveRunner(SaveRunner runner) { _saveRunner = std::move(runner); }
+    std::function<void(int changes, int line)> onChanged;
+    std::function<void(const QString&)> onNotice;
+    std::function<void(FocusTarget, bool select)> onFocus;
+    std::function<void()> onClick;
+
+    // --- state read by the view and the tests
+    const AppUser& user() const { return _user; }
+    const QList<InvoiceLine>& cart() const { return _cart; }
+    const Rows& items() const { return _items; }
+    const Rows& customers() const { return _customers; }
+    const std::optional<Row>& selectedCustomer() const { return _selectedCustomer; }
+    QString customerText() const { return _customerText; }
+    const std::optional<PaymentAccountOption>& cashbox() const { return _cashbox; }
+    const QList<PaymentAccountOption>& bankAccounts() const { return _bankAccounts; }
+    std::optional<qint64> selectedBankAccountId() const { return _selectedBankAccountId; }
+    std::optional<PaymentAccountOption> selectedBankAccount() const;
+    bool saving() const { return _saving; }
+    qint64 nextNumber() const { return _nextNumber; }
+    bool paymentDetailsOpen() const { return _paymentDetailsOpen; }
+    double itemColumnWidth() const { return _itemColumnWidth; }
+    QString itemFilter() const { return _itemFilter; }
+    QString quickScan() const { return _quickScan; }
+    QString discountPercent() const { return _inputs.discountPercent; }
+    QString discountAmount() const { return _inputs.discountAmount; }
+    QString taxPercent() const { return _inputs.taxPercent; }
+    QString cash() const { return _inputs.cash; }
+    QString bank() const { return _inputs.bank; }
+    QString customerPhone() const { return _customerPhone; }
+    QString transferReference() const { return _transferReference; }
+    QString notes() const { return _notes; }
+    Totals totals() const { return computeTotals(_cart, _inputs); }
+    QString lastNotice() const { return _lastNotice; }
+    static QString phoneFromCustomer(const Row& customer);
+
+private:
+    void changed(int changes, int line = -1);
+    void notice(const QString& text);
+    void focus(FocusTarget target, bool select);
+    double stockOf(qint64 itemId, bool* known) const;
+    double baseInCart(qint64 itemId, int exceptIndex = -1) const;
+    QString discountRefusal(const Totals& totals) const;
+    bool creditLimitAccepted(const Totals& totals);
+    void finishSave(SaveChoice choice, const SavedInvoice& prepared, qint64 id,
+                    const QString& failure);
+    void refreshAfterSave();
+
+    AppUser _user;
+    SalesDialogs& _dialogs;
+    std::optional<qint64> _initialCustomerId;
+    QString _initialCustomerName;
+    bool _initialCustomerApplied = false;
+
+    QString _customerText;
+    QString _itemFilter;
+    QString _quickScan;
+    TotalsInput _inputs;
+    QString _customerPhone;
+    QString _transferReference;
+    QString _notes;
+    QList<InvoiceLine> _cart;
+    Rows _items;
+    Rows _customers;
+    std::optional<Row> _selectedCustomer;
+    std::optional<PaymentAccountOption> _cashbox;
+    QList<PaymentAccountOption> _bankAccounts;
+    std::optional<qint64> _selectedBankAccountId;
+    bool _saving = false;
+    bool _asking = false;
+    qint64 _nextNumber = 1;
+    bool _paymentDetailsOpen = false;
+    double _itemColumnWidth = 220;
+    QString _lastNotice;
+
+    SaveService _saveService;
+    SaveRunner _saveRunner;
+};
+
+// The invoice module's decisions by the user's permissions.
+struct InvoiceModuleAccess {
+    bool mayCreate = false;
+    bool mayEdit = false;
+};
+InvoiceModuleAccess salesModuleAccess(const AppUser& user);
+
+}  // namespace wexa::sales

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "access/app_user.h"
+#include "screens/invoices/counter_sales_logic.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QTableWidget;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace wexa {
+
+class WexaSummaryStrip;
+class WexaDisclosurePanel;
+
+// The save choice: Enter saves whichever button has the focus, Esc cancels.
+class SaveChoiceDialog : public QDialog {
+    Q_OBJECT
+public:
+    SaveChoiceDialog(QWidget* parent, const QString& documentLabel);
+    std::optional<sales::SaveChoice> choice() const { return _choice; }
+    QPushButton* saveButton() const { return _save; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    std::optional<sales::SaveChoice> _choice;
+    QPushButton* _save;
+};
+
+// A two-button warning: only the continue button answers yes.
+class CreditLimitDialog : public QDialog {
+    Q_OBJECT
+public:
+    CreditLimitDialog(QWidget* parent, const QString& title, const QString& body);
+    QPushButton* continueButton() const { return _continue; }
+
+private:
+    QPushButton* _continue;
+};
+
+// A list to choose one row from, filtered as one types; Enter takes the
+// highlighted row, Esc closes without one.
+class RowPickerDialog : public QDialog {
+    Q_OBJECT
+public:
+    RowPickerDialog(QWidget* parent, const QString& title, const Rows& rows,
+                    const QString& detailColumn);
+    std::optional<Row> picked() const { return _picked; }
+    QLineEdit* filterField() const { return _filter; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void refill();
+    Rows _rows;
+    Rows _shown;
+    QString _detail;
+    QLineEdit* _filter;
+    QListWidget* _list;
+    std::optional<Row> _picked;
+};
+
+// The real dialogs of the counter.
+class WidgetSalesDialogs : public sales::SalesDialogs {
+public:
+    explicit WidgetSalesDialogs(QWidget* parent) : _parent(parent) {}
+    std::optional<sales::SaveChoice> chooseSave(const QString& documentLabel) override;
+    bool confirmCreditLimit(const QString& title, const QString& body) override;
+    bool confirm(const QString& title, const QString& message, const QString& confirmLabel,
+                 bool destructive) override;
+    std::optional<Row> pickItem(const QString& title, const Rows& items) override;
+    std::optional<Row> pickCustomer(const Rows& customers) override;
+    QString print(const sales::SavedInvoice& invoice) override;
+
+private:
+    QWidget* _parent;
+};
+
+class CartRowWidget;
+
+// The counter sales screen: thin widgets over CounterSalesLogic.
+class CounterSalesPage : public QWidget {
+    Q_OBJECT
+public:
+    // `dialogs` null: the real dialogs.
+    CounterSalesPage(const AppUser& user, sales::SalesDialogs* dialogs = nullptr,
+                     QWidget* parent = nullptr);
+    ~CounterSalesPage() override;
+
+    sales::CounterSalesLogic& logic() { return *_logic; }
+    sales::Arrangement arrangement() const { return _arrangement; }
+    QLineEdit* quickScanField() const { return _quickScan; }
+    QLineEdit* itemFilterField() const { return _itemFilter; }
+    QLineEdit* cashField() const { return _cash; }
+    QLineEdit* bankField() const { return _bank; }
+    QPlainTextEdit* notesField() const { return _notes; }
+    QPushButton* saveButton() const { return _saveButton; }
+    QTableWidget* itemsTable() const { return _itemsTable; }
+    QString customerText() const;
+    int cartRowCount() const { return static_cast<int>(_rows.size()); }
+    // The quantity editor of a cart line; null outside the cart.
+    QLineEdit* cartQuantityField(int index) const;
+    // Number of cart row widgets made so far (a typed key makes none).
+    int cartRowsCreated() const { return _rowsCreated; }
+    QString summaryText(int index) const;
+    QString lastNotice() const { return _logic->lastNotice(); }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildDraftsPanel();
+    QWidget* buildInvoicePanel();
+    QWidget* buildItemsPanel();
+    QWidget* buildFinanceCard();
+    QWidget* buildExtraFields();
+    void arrange();
+    void onChanged(int changes, int line);
+    void syncCartRows();
+    void refreshTotals();
+    void refreshItems();
+    void refreshAccounts();
+    void refreshFields();
+    void refreshSaving();
+    bool pageKeysActive() const;
+
+    std::unique_ptr<sales::SalesDialogs> _ownDialogs;
+    std::unique_ptr<sales::CounterSalesLogic> _logic;
+    sales::Arrangement _arrangement = sales::Arrangement::ThreeColumns;
+    bool _arranged = false;
+    bool _shown = false;
+
+    QScrollArea* _scroll;
+    QWidget* _content;
+    QWidget* _draftsPanel;
+    QWidget* _invoicePanel;
+    QWidget* _itemsPanel;
+
+    QLineEdit* _quickScan;
+    QPushButton* _addButton;
+    QLineEdit* _itemFilter;
+    QTableWidget* _itemsTable;
+    QLabel* _title;
+    QLineEdit* _customer;
+    QLineEdit* _phone;
+    QLineEdit* _reference;
+    QPlainTextEdit* _notes;
+    QWidget* _cartHeader;
+    QVBoxLayout* _cartRows;
+    QList<CartRowWidget*> _rows;
+    int _rowsCreated = 0;
+    QLabel* _emptyCart;
+    QLineEdit* _discountPercent;
+    QLineEdit* _discountAmount;
+    QLineEdit* _taxPercent;
+    QLineEdit* _cash;
+    QLineEdit* _bank;
+    QLabel* _status;
+    QComboBox* _bankAccount;
+    QLabel* _cashboxLine;
+    QLabel* _linesLabel;
+    QLabel* _chips;
+    QLabel* _payChips;
+    QLabel* _note;
+    WexaDisclosurePanel* _finance;
+    WexaSummaryStrip* _summary;
+    QPushButton* _detailsButton;
+    QPushButton* _saveButton;
+};
+
+// The sales module: the new sale, the return and the archive, each in a tab.
+class InvoiceModulePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit InvoiceModulePage(const AppUser& user, sales::SalesDialogs* dialogs = nullptr,
+                               QWidget* parent = nullptr);
+    QTabWidget* tabs() const { return _tabs; }
+    // Null when the user may not create sales.
+    CounterSalesPage* counter() const { return _counter; }
+
+private:
+    QTabWidget* _tabs;
+    CounterSalesPage* _counter = nullptr;
+};
+
+}  // namespace wexa

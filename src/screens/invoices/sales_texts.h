@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The texts of the counter sales screen and the invoice module, exactly as the users see them.
+namespace wexa::sales_text {
+
+inline const QString kTitle = QStringLiteral("نقطة البيع");
+inline const QString kSubtitle =
+    QStringLiteral("دورة صيدلانية مترابطة: دواء/دفعة/صلاحية/مخزون/دفع/قيد");
+inline const QString kTabNew = QStringLiteral("عملية جديدة");
+inline const QString kTabReturn = QStringLiteral("مرجع العملية");
+inline const QString kTabArchive = QStringLiteral("الأرشيف والمرتجعات");
+inline const QString kNoCreatePermission = QStringLiteral("لا توجد صلاحية لإنشاء فواتير بيع");
+inline const QString kNoReturnPermission = QStringLiteral("لا توجد صلاحية لإنشاء مرتجع بيع");
+inline const QString kWalkInName = QStringLiteral("زبون عادي / غير مسجل");
+inline const QString kStatusMixed = QStringLiteral("مختلط");
+inline const QString kStatusCash = QStringLiteral("نقدي");
+inline const QString kStatusBank = QStringLiteral("بنكي");
+inline const QString kStatusCredit = QStringLiteral("على الحساب");
+inline const QString kNoStockFor = QStringLiteral("لا توجد كمية كافية من ");
+inline const QString kNoStockFree = QStringLiteral(". المتاح ");
+inline const QString kNoStockSmallest = QStringLiteral(" من أصغر وحدة.");
+inline const QString kCannotGrow =
+    QStringLiteral("لا يمكن زيادة الكمية؛ المخزون المتاح لا يكفي لأصغر وحدة بيع مختارة.");
+inline const QString kUnitShort = QStringLiteral("الكمية الحالية لا تكفي عند اختيار وحدة ");
+inline const QString kUnitShortEnd = QStringLiteral(".");
+inline const QString kPickItemTitle = QStringLiteral("اختيار صنف للبيع");
+inline const QString kRemoveConfirm = QStringLiteral("حذف الصنف");
+inline const QString kRemoveMessage = QStringLiteral("هل تريد حذف ");
+inline const QString kRemoveMessageEnd = QStringLiteral(" من الفاتورة الحالية؟");
+inline const QString kRemoveTitle = QStringLiteral("تأكيد حذف الصنف");
+inline const QString kSaveNoPermission = QStringLiteral("لا توجد صلاحية لإنشاء فاتورة بيع");
+inline const QString kSaveEmpty = QStringLiteral("الفاتورة فارغة");
+inline const QString kSaveCreditNeedsCustomer =
+    QStringLiteral("الفاتورة الآجلة تحتاج زبونًا مسجلًا حتى يُثبت الدين على حسابه");
+inline const QString kSaveChooseBank = QStringLiteral("اختر الحساب البنكي الذي استلم الدفعة");
+inline const QString kSaveBankExceeds =
+    QStringLiteral("المدفوع البنكي لا يمكن أن يتجاوز صافي الفاتورة");
+inline const QString kDocumentLabel = QStringLiteral("فاتورة البيع");
+inline const QString kSaveChoiceTitlePrefix = QStringLiteral("تأكيد ");
+inline const QString kSaveChoiceBody = QStringLiteral(
+    "اختر الإجراء المطلوب. Enter = حفظ، و Esc = إلغاء. لن يتم تعديل المخزون أو الحسابات إلا بعد "
+    "نجاح الحفظ.");
+inline const QString kCancel = QStringLiteral("إلغاء");
+inline const QString kSaveAndPrint = QStringLiteral("حفظ وطباعة");
+inline const QString kSave = QStringLiteral("حفظ");
+inline const QString kCreditTitle = QStringLiteral("تنبيه تجاوز حد الدين");
+inline const QString kCreditIntro =
+    QStringLiteral("لقد تجاوز الزبون حد الدين المسموح.\n\nحد الدين: ");
+inline const QString kCreditBalance = QStringLiteral("\nالرصيد الحالي: ");
+inline const QString kCreditDue = QStringLiteral("\nالمبلغ على الحساب في هذه الفاتورة: ");
+inline const QString kCreditExpected = QStringLiteral("\nالرصيد المتوقع بعد الحفظ: ");
+inline const QString kCreditExcess = QStringLiteral("\nقيمة التجاوز: ");
+inline const QString kCreditQuestion = QStringLiteral("\n\nهل تريد المتابعة وحفظ الفاتورة؟");
+inline const QString kCreditContinue = QStringLiteral("متابعة الحفظ");
+inline const QString kSavedPrefix = QStringLiteral("تم حفظ فاتورة البيع رقم ");
+inline const QString kSavedPrintFailed = QStringLiteral("، لكن تعذرت الطباعة: ");
+inline const QString kSavedPrinted = QStringLiteral(" وفتح نافذة الطباعة");
+inline const QString kSavedDone = QStringLiteral(" بنجاح");
+inline const QString kSaveFailed = QStringLiteral("فشل حفظ الفاتورة: ");
+inline const QString kSaving = QStringLiteral("جاري الحفظ...");
+inline const QString kCashboxFallback = QStringLiteral("الصندوق النقدي");
+inline const QString kCashboxPrefix = QStringLiteral("النقدي ← ");
+inline const QString kBankAccountLabel = QStringLiteral("الحساب البنكي");
+inline const QString kBankAccountHint = QStringLiteral("اختر الحساب عند الدفع البنكي");
+inline const QString kQuickScanShortHint = QStringLiteral("باركود / اسم الدواء…");
+inline const QString kAddShort = QStringLiteral("＋");
+inline const QString kQuickScanHint = QStringLiteral("اسكان/باركود/اسم دواء سريع… (Esc للتركيز)");
+inline const QString kAddLong = QStringLiteral("➕ إضافة");
+inline const QString kItemsHeading = QStringLiteral("🧺 الأصناف (المتاحة)");
+inline const QString kItemFilterHint = QStringLiteral("بحث دواء/باركود… (F3 / Ctrl+F)");
+inline const QString kNoItems = QStringLiteral("لا توجد أصناف متاحة");
+inline const QString kDash = QStringLiteral("—");
+inline const QString kDraftsHeading = QStringLiteral("🧾 فواتير معلقة");
+inline const QString kInvoiceTitle = QStringLiteral("فاتورة بيع #");
+inline const QString kCustomerHint = QStringLiteral("زبون عادي / غير مسجل — F4 للاختيار");
+inline const QString kRefresh = QStringLiteral("⟳ تحديث");
+inline const QString kPackages = QStringLiteral("📦 الباكجات");
+inline const QString kSumLines = QStringLiteral("البنود");
+inline const QString kSumSubtotal = QStringLiteral("الإجمالي");
+inline const QString kSumDiscount = QStringLiteral("الخصم");
+inline const QString kSumPaid = QStringLiteral("المدفوع");
+inline const QString kSumTotal = QStringLiteral("الصافي");
+inline const QString kSumRemaining = QStringLiteral("المتبقي");
+inline const QString kShowDetails = QStringLiteral("تفاصيل الدفع");
+inline const QString kHideDetails = QStringLiteral("إخفاء التفاصيل");
+inline const QString kFillCash = QStringLiteral("نقدي كامل F8");
+inline const QString kCopy = QStringLiteral("📋 نسخ");
+inline const QString kClear = QStringLiteral("🧹 تفريغ");
+inline const QString kSaveButton = QStringLiteral("💾 حفظ F2");
+inline const QString kExtraHeading = QStringLiteral("بيانات إضافية للفاتورة");
+inline const QString kPhoneLabel = QStringLiteral("رقم جوال الزبون (اختياري)");
+inline const QString kPhoneHint = QStringLiteral("يمكن تركه فارغًا للزبون العادي");
+inline const QString kReferenceLabel = QStringLiteral("مرجع الحركة / التحويل");
+inline const QString kReferenceHint = QStringLiteral("اختياري — رقم الحوالة أو رقم العملية إن وجد");
+inline const QString kNotesLabel = QStringLiteral("ملاحظات (اختيارية)");
+inline const QString kNotesHint = QStringLiteral("أي تفاصيل إضافية عن الفاتورة إن وجدت");
+inline const QString kEmptyCart = QStringLiteral("لا توجد أصناف في الفاتورة بعد");
+inline const QString kDiscountPercentLabel = QStringLiteral("خصم %:");
+inline const QString kDiscountAmountLabel = QStringLiteral("خصم مبلغ:");
+inline const QString kTaxPercentLabel = QStringLiteral("ضريبة %:");
+inline const QString kCashLabel = QStringLiteral("نقدي:");
+inline const QString kBankLabel = QStringLiteral("بنكي:");
+inline const QString kStatusLabel = QStringLiteral("الحالة:");
+inline const QString kLinesPrefix = QStringLiteral("بنود: ");
+inline const QString kChipSubtotal = QStringLiteral("Subtotal:");
+inline const QString kChipDiscount = QStringLiteral("خصم:");
+inline const QString kChipTax = QStringLiteral("ضريبة:");
+inline const QString kChipTotal = QStringLiteral("الإجمالي:");
+inline const QString kChipPaid = QStringLiteral("المدفوع:");
+inline const QString kChipRemaining = QStringLiteral("المتبقي (على الحساب):");
+inline const QString kChipChange = QStringLiteral("الباقي يرجع:");
+inline const QString kNoteReference = QStringLiteral("مرجع التحويل: ");
+inline const QString kNotePhone = QStringLiteral("جوال الزبون: ");
+inline const QString kNoteWalkIn = QStringLiteral("الزبون: عادي / غير مسجل");
+inline const QString kGripTip = QStringLiteral("اسحب لتغيير عرض العمود • نقرتان لإرجاع الحجم");
+inline const QString kCopied = QStringLiteral("تم نسخ بيانات فاتورة البيع إلى الحافظة");
+inline const QString kDraftInvoice = QStringLiteral("فاتورة بيع #");
+inline const QString kDraftCustomer = QStringLiteral("الزبون: ");
+inline const QString kDraftPhone = QStringLiteral("جوال الزبون: ");
+inline const QString kDraftReference = QStringLiteral("مرجع التحويل: ");
+inline const QString kDraftNotes = QStringLiteral("ملاحظات المطابقة: ");
+inline const QString kDraftHeader = QStringLiteral("الصنف,الكمية,السعر,الإجمالي");
+inline const QString kDraftSubtotal = QStringLiteral("الإجمالي قبل الخصم,");
+inline const QString kDraftDiscount = QStringLiteral("الخصم,");
+inline const QString kDraftTax = QStringLiteral("الضريبة,");
+inline const QString kDraftTotal = QStringLiteral("الإجمالي النهائي,");
+inline const QString kDraftCash = QStringLiteral("نقدي,");
+inline const QString kDraftBank = QStringLiteral("بنكي,");
+inline const QString kDraftBankAccount = QStringLiteral("الحساب البنكي,");
+inline const QString kDraftRemaining = QStringLiteral("المتبقي,");
+inline const QStringList kItemHeaders{QStringLiteral("ID"), QStringLiteral("الصنف"),
+                                      QStringLiteral("السعر"), QStringLiteral("المخزون"),
+                                      QStringLiteral("باركود")};
+inline const QStringList kCartHeaders{QStringLiteral("ID"),     QStringLiteral("الصنف"),
+                                      QStringLiteral("الوحدة"), QStringLiteral("سعر"),
+                                      QStringLiteral("-"),      QStringLiteral("كمية"),
+                                      QStringLiteral("+"),      QStringLiteral("الإجمالي")};
+inline const QString kNotYetAvailable = QStringLiteral("هذه الصفحة غير متاحة بعد في هذا الإصدار.");
+
+}  // namespace wexa::sales_text

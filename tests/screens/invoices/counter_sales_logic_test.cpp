@@ -1,0 +1,499 @@
+#include "db/sql_executor.h"
+#include "fixtures/invariant_fixture.h"
+#include "invoicing/invoice_texts.h"
+#include "ledger/ledger_texts.h"
+#include "screens/invoices/counter_sales_fixture.h"
+#include "screens/invoices/sales_texts.h"
+#include "support/errors.h"
+#include "support/values.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace wexa {
+namespace {
+
+namespace text = sales_text;
+using sales::computeTotals;
+using sales::CounterKey;
+using sales::money;
+
+InvoiceLine cartLine(double qty, double price, const QString& name = "صنف") {
+    InvoiceLine line;
+    line.itemId = 1;
+    line.name = name;
+    line.qty = qty;
+    line.price = price;
+    return line;
+}
+
+TEST(CounterTotals, FollowTheFieldsAsTyped) {
+    struct Case {
+        const char* name;
+        double subtotal;
+        sales::TotalsInput input;
+        double discount, tax, total, paid, remaining, change;
+        QString status;
+    };
+    const Case cases[] = {
+        {"percent over 100 counts as 100",
+         100,
+         {"150", "0", "10", "0", "0"},
+         100,
+         0,
+         0,
+         0,
+         0,
+         0,
+         text::kStatusCredit},
+        {"amount cut to what the percent leaves",
+         100,
+         {"10", "95", "15", "0", "0"},
+         100,
+         0,
+         0,
+         0,
+         0,
+         0,
+         text::kStatusCredit},
+        {"tax on the discounted amount",
+         100,
+         {"0", "20", "15", "0", "0"},
+         20,
+         12,
+         92,
+         0,
+         92,
+         0,
+         text::kStatusCredit},
+        {"cash and bank: change",
+         100,
+         {"0", "0", "0", "50", "60"},
+         0,
+         0,
+         100,
+         110,
+         0,
+         10,
+         text::kStatusMixed},
+        {"cash only, comma as point",
+         10,
+         {"0", "0", "0", "1,5", "0"},
+         0,
+         0,
+         10,
+         1.5,
+         8.5,
+         0,
+         text::kStatusCash},
+        {"thousands separator is unreadable",
+         10,
+         {"0", "0", "0", "1,250.50", "7"},
+         0,
+         0,
+         10,
+         7,
+         3,
+         0,
+         text::kStatusBank},
+        {"nothing paid", 40, {"", "", "", "", ""}, 0, 0, 40, 0, 40, 0, text::kStatusCredit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const sales::Totals t = computeTotals({cartLine(2, c.subtotal / 2)}, c.input);
+        EXPECT_NEAR(t.subtotal, c.subtotal, 1e-9);
+        EXPECT_NEAR(t.discount, c.discount, 1e-9);
+        EXPECT_NEAR(t.tax, c.tax, 1e-9);
+        EXPECT_NEAR(t.total, c.total, 1e-9);
+        EXPECT_NEAR(t.paid, c.paid, 1e-9);
+        EXPECT_NEAR(t.remaining, c.remaining, 1e-9);
+        EXPECT_NEAR(t.change, c.change, 1e-9);
+        EXPECT_EQ(t.status, c.status);
+    }
+}
+
+TEST(CounterNumbers, ReadCommasAsPointsAndWriteLatinDigits) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    EXPECT_EQ(money(1234.5), "1234.50");
+    EXPECT_EQ(money(-0.001), "0.00");
+    EXPECT_DOUBLE_EQ(sales::num(" 1,5 "), 1.5);
+    EXPECT_DOUBLE_EQ(sales::num("1,250.50"), 0);
+    EXPECT_DOUBLE_EQ(sales::num("abc"), 0);
+    EXPECT_EQ(sales::wholeNumber("12"), 12);
+    EXPECT_EQ(sales::wholeNumber("12.0"), 0);
+    QLocale::setDefault(before);
+}
+
+TEST(CounterArrangement, ChosenByWidthWithItsSizes) {
+    struct Case {
+        double width, height;
+        bool details;
+        sales::Arrangement kind;
+        double drafts, invoice, items, invoiceHeight, minHeight;
+    };
+    using sales::Arrangement;
+    const Case cases[] = {
+        {1180, 800, false, Arrangement::ThreeColumns, 280, 456, 420, 0, 790},
+        {1920, 800, true, Arrangement::ThreeColumns, 320, 1056, 520, 0, 940},
+        {1179.9, 800, false, Arrangement::Stacked, -1, 1179.9, -1, 633.6, 960},
+        {900, 1000, false, Arrangement::Stacked, -1, 900, -1, 660, 960},
+        {760, 800, false, Arrangement::Stacked, -1, 760, -1, 633.6, 960},
+        {759.9, 800, true, Arrangement::Phone, -1, 759.9, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const auto a = sales::arrangeCounter(c.width, c.height, c.details);
+        EXPECT_EQ(a.kind, c.kind);
+        if (c.drafts >= 0) {
+            EXPECT_NEAR(a.draftsWidth, c.drafts, 1e-9);
+        }
+        EXPECT_NEAR(a.invoiceWidth, c.invoice, 1e-9);
+        if (c.items >= 0) {
+            EXPECT_NEAR(a.itemsWidth, c.items, 1e-9);
+        }
+        EXPECT_NEAR(a.invoiceHeight, c.invoiceHeight, 1e-9);
+        EXPECT_NEAR(a.minHeight, c.minHeight, 1e-9);
+    }
+}
+
+TEST(CounterKeys, MapEveryKeyWithItsModifiers) {
+    struct Case {
+        int key;
+        bool ctrl;
+        CounterKey action;
+    };
+    const Case cases[] = {
+        {Qt::Key_F2, false, CounterKey::Save},
+        {Qt::Key_F10, false, CounterKey::Save},
+        {Qt::Key_F2, true, CounterKey::None},
+        {Qt::Key_F3, false, CounterKey::FocusItemSearch},
+        {Qt::Key_F, true, CounterKey::FocusItemSearch},
+        {0x0628, true, CounterKey::FocusItemSearch},  // the F key on an Arabic layout
+        {Qt::Key_F, false, CounterKey::None},
+        {Qt::Key_F4, false, CounterKey::PickCustomer},
+        {Qt::Key_F6, false, CounterKey::HoldDraft},
+        {Qt::Key_F8, false, CounterKey::FillCash},
+        {Qt::Key_Escape, false, CounterKey::FocusScan},
+        {Qt::Key_Escape, true, CounterKey::None},
+        {Qt::Key_N, true, CounterKey::NewDraft},
+        {0x0649, true, CounterKey::NewDraft},
+        {Qt::Key_M, true, CounterKey::RenameDraft},
+        {Qt::Key_W, true, CounterKey::CloseDraft},
+        {0x0635, true, CounterKey::CloseDraft},
+        {Qt::Key_Delete, true, CounterKey::ClearInvoice},
+        {Qt::Key_Delete, false, CounterKey::None},
+        {Qt::Key_A, true, CounterKey::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(sales::counterKeyFor(c.key, c.ctrl), c.action);
+    }
+}
+
+class CounterSalesTest : public test::CounterSalesFixture {};
+
+TEST_F(CounterSalesTest, ScanFindsAnExactBarcodeAmongManyThatContainIt) {
+    // 85 items contain "100" in their barcodes and sort before the one whose
+    // barcode is exactly "100".
+    for (int i = 0; i < 85; ++i)
+        insert("items", Row{{"name", QString("أ صنف %1").arg(i, 3, 10, QChar('0'))},
+                            {"barcode", QString("9100%1").arg(i)},
+                            {"quantity", 5},
+                            {"sale_price", 1},
+                            {"company_id", 1}});
+    const qint64 own = stockedItem("ي صنف الرمز", 3, 7, "100");
+    counter().setQuickScan(" 100 ");
+    counter().scanEnter();
+    ASSERT_EQ(counter().cart().size(), 1);
+    EXPECT_EQ(counter().cart()[0].itemId, own);
+    EXPECT_TRUE(dialogs.pickerTitles.isEmpty());
+    EXPECT_TRUE(counter().quickScan().isEmpty());
+
+    // Two hits without an exact one ask; no hit asks over the items panel.
+    stockedItem("شراب أ", 2, 3, "555001");
+    stockedItem("شراب ب", 2, 3, "555002");
+    counter().setQuickScan("5550");
+    counter().scanEnter();
+    ASSERT_EQ(dialogs.pickerRows.size(), 1);
+    EXPECT_EQ(dialogs.pickerTitles[0], text::kPickItemTitle);
+    EXPECT_EQ(dialogs.pickerRows[0].size(), 2);
+    counter().setQuickScan("لا شيء بهذا");
+    counter().scanEnter();
+    ASSERT_EQ(dialogs.pickerRows.size(), 2);
+    EXPECT_EQ(dialogs.pickerRows[1].size(), counter().items().size());
+    EXPECT_EQ(counter().cart().size(), 1);
+}
+
+TEST_F(CounterSalesTest, UnitsFitTheFreeStockFromBoxToPill) {
+    // A box of 3 strips of 10 pills, 45 pills in stock.
+    const qint64 drug = medicine("دواء", 45, 30, 10, 3, true, true);
+    counter().reload();
+    const Row row = itemRow(drug);
+    const QStringList expected{"BOX", "STRIP", "BASE"};
+    for (int i = 0; i < 3; ++i)
+        counter().addItem(row);
+    ASSERT_EQ(counter().cart().size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(counter().cart()[i].unitCode, expected[i]);
+    EXPECT_DOUBLE_EQ(counter().cart()[1].price, 10);
+    EXPECT_DOUBLE_EQ(counter().cart()[2].price, 1);
+    counter().addItem(row);
+    EXPECT_DOUBLE_EQ(counter().cart()[2].qty, 2);
+
+    // A strip line that would become a box is refused when short.
+    counter().changeLineUnit(1, "BOX");
+    EXPECT_EQ(counter().lastNotice(),
+              text::kUnitShort + counter().cart()[1].unitOptions[0].label + text::kUnitShortEnd);
+    EXPECT_EQ(counter().cart()[1].unitCode, "STRIP");
+    counter().changeLineUnit(2, "STRIP");  // 2 pills become 2 strips: 30 + 20 > 45
+    EXPECT_EQ(counter().cart()[2].unitCode, "BASE");
+    counter().decrement(2);
+    counter().changeLineUnit(2, "STRIP");  // 30 + 10 + 10 fits in 45? no: 50
+    EXPECT_EQ(counter().cart()[2].unitCode, "BASE");
+
+    // Without single pills the third scan reports what is free.
+    const qint64 strips = medicine("دواء شرائط", 45, 30, 10, 3, true, false);
+    counter().reload();
+    const Row stripRow = itemRow(strips);
+    counter().addItem(stripRow);
+    counter().addItem(stripRow);
+    counter().addItem(stripRow);
+    EXPECT_EQ(counter().lastNotice(), text::kNoStockFor + "دواء شرائط" + text::kNoStockFree +
+                                          "5.00" + text::kNoStockSmallest);
+
+    // One box in stock, one box in the cart: nothing free.
+    const qint64 one = medicine("علبة واحدة", 30, 30, 10, 3, false, false);
+    counter().reload();
+    counter().addItem(itemRow(one));
+    counter().addItem(itemRow(one));
+    EXPECT_EQ(counter().lastNotice(), text::kNoStockFor + "علبة واحدة" + text::kNoStockFree +
+                                          "0.00" + text::kNoStockSmallest);
+}
+
+class CounterSaveTest : public test::CounterSalesFixture {
+protected:
+    void SetUp() override {
+        CounterSalesFixture::SetUp();
+        item = stockedItem("بنادول", 50, 25);
+        customer = addCustomer("سامي");
+        counter().reload();
+    }
+    void sellHundred() {
+        counter().clearInvoice();
+        for (int i = 0; i < 4; ++i)
+            counter().addItem(itemRow(item));
+    }
+    qint64 sales() { return count("SELECT COUNT(*) FROM sales_invoices"); }
+
+    qint64 item = 0;
+    qint64 customer = 0;
+};
+
+TEST_F(CounterSaveTest, RefusesInOrderBeforeAnyDialog) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        QString notice;
+    };
+    const QString bankAccountText = "5";
+    const Case cases[] = {
+        {"no permission",
+         [&] {
+             AppUser clerk = admin();
+             clerk.role = "cashier";
+             clerk.permissions = {"sales.view"};
+             resetCounter(clerk);
+             sellHundred();
+         },
+         text::kSaveNoPermission},
+        {"empty cart", [&] { counter().clearInvoice(); }, text::kSaveEmpty},
+        {"credit without a customer", [&] { sellHundred(); }, text::kSaveCreditNeedsCustomer},
+        {"bank without an account",
+         [&] {
+             sellHundred();
+             counter().setCash("50");
+             counter().setBank("50");
+             counter().selectBankAccount(std::nullopt);
+         },
+         text::kSaveChooseBank},
+        {"bank above the total",
+         [&] {
+             sellHundred();
+             counter().selectBankAccount(counter().bankAccounts().value(0).accountId);
+             counter().setBank("100.02");
+         },
+         text::kSaveBankExceeds},
+        {"discount percent above 100",
+         [&] {
+             sellHundred();
+             counter().setCash("100");
+             counter().setDiscountPercent("150");
+         },
+         text::kSaveFailed + invoice_text::kInvalidSaleValues},
+        {"discount above the subtotal",
+         [&] {
+             sellHundred();
+             counter().setCash("100");
+             counter().setDiscountPercent("10");
+             counter().setDiscountAmount("95");
+         },
+         text::kSaveFailed + ledger_text::kSaleDiscountTooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetCounter(admin());
+        c.arrange();
+        counter().save();
+        EXPECT_EQ(counter().lastNotice(), c.notice);
+        EXPECT_EQ(dialogs.saveChoices, 0);
+        EXPECT_EQ(sales(), 0);
+    }
+}
+
+TEST_F(CounterSaveTest, StoresWhatWasPaidWithoutTheChange) {
+    // Cash 120 on 100: 100 stored, the change not recorded.
+    sellHundred();
+    counter().setCash("120");
+    counter().save();
+    ASSERT_EQ(sales(), 1);
+    EXPECT_DOUBLE_EQ(number("SELECT cash FROM sales_invoices"), 100);
+    EXPECT_TRUE(counter().cart().isEmpty());
+    test::expectInvariantsHold();
+
+    // Bank 100.005 passes and stores 100.
+    ASSERT_FALSE(counter().bankAccounts().isEmpty());
+    sellHundred();
+    counter().selectBankAccount(counter().bankAccounts().first().accountId);
+    counter().setBank("100.005");
+    counter().save();
+    ASSERT_EQ(sales(), 2);
+    EXPECT_DOUBLE_EQ(number("SELECT bank FROM sales_invoices ORDER BY id DESC LIMIT 1"), 100);
+    test::expectInvariantsHold();
+
+    // Esc in the save choice leaves everything as it was.
+    sellHundred();
+    counter().setCash("100");
+    dialogs.choice.reset();
+    counter().save();
+    EXPECT_EQ(sales(), 2);
+    EXPECT_EQ(counter().cart().size(), 1);
+    EXPECT_EQ(counter().cash(), "100");
+}
+
+TEST_F(CounterSaveTest, ReportsTheSavedNumberAndIgnoresAKeyDuringTheSave) {
+    // An older invoice makes the new number differ from the new row id.
+    bareInvoice("sales_invoices");
+    counter().reload();
+    sellHundred();
+    counter().setCash("100");
+    int pressedDuringSave = 0;
+    counter().setSaveService([&](const SalesInvoiceRequest& request) {
+        counter().handleKey(CounterKey::Save);
+        counter().save();
+        ++pressedDuringSave;
+        return InvoiceService::instance().saveSalesInvoice(request);
+    });
+    counter().save();
+    EXPECT_EQ(pressedDuringSave, 1);
+    EXPECT_EQ(dialogs.saveChoices, 1);
+    ASSERT_EQ(sales(), 2);
+    const Row saved =
+        rows("SELECT id, invoice_number FROM sales_invoices ORDER BY id DESC LIMIT 1").value(0);
+    ASSERT_NE(toText(saved.value("id")), toText(saved.value("invoice_number")));
+    EXPECT_EQ(counter().lastNotice(),
+              text::kSavedPrefix + toText(saved.value("invoice_number")) + text::kSavedDone);
+    EXPECT_FALSE(counter().saving());
+
+    // Save and print with a failing printer: saved, cleared, and said so.
+    sellHundred();
+    counter().setCash("100");
+    dialogs.choice = sales::SaveChoice::SaveAndPrint;
+    dialogs.printFailure = "الطابعة";
+    counter().save();
+    EXPECT_EQ(sales(), 3);
+    EXPECT_TRUE(counter().cart().isEmpty());
+    EXPECT_TRUE(counter().lastNotice().endsWith(text::kSavedPrintFailed + "الطابعة"));
+    database().db().rawDelete("DELETE FROM sales_invoices WHERE invoice_number=900");
+    test::expectInvariantsHold();
+}
+
+TEST_F(CounterSaveTest, AFailureAfterTheCommitIsStillASavedSale) {
+    // The outbox refuses every row: the sale is committed before it.
+    database().db().execute(
+        "CREATE TRIGGER refuse_outbox BEFORE INSERT ON sync_queue "
+        "BEGIN SELECT RAISE(ABORT, 'outbox refused'); END");
+    sellHundred();
+    counter().setCash("100");
+    counter().save();
+    EXPECT_EQ(sales(), 1);
+    EXPECT_TRUE(counter().cart().isEmpty());
+    EXPECT_TRUE(counter().lastNotice().startsWith(text::kSavedPrefix));
+    EXPECT_TRUE(counter().lastNotice().endsWith(text::kSavedDone));
+    database().db().execute("DROP TRIGGER refuse_outbox");
+    test::expectInvariantsHold();
+
+    // A refusal by the service keeps the cart for another try.
+    sellHundred();
+    counter().setCash("100");
+    counter().setSaveService(
+        [](const SalesInvoiceRequest&) -> qint64 { throw UserError("مرفوض"); });
+    counter().save();
+    EXPECT_EQ(counter().lastNotice(), text::kSaveFailed + "مرفوض");
+    EXPECT_EQ(counter().cart().size(), 1);
+    EXPECT_FALSE(counter().saving());
+}
+
+TEST_F(CounterSaveTest, CreditLimitReadsTheBalanceAfresh) {
+    database().db().rawUpdate("UPDATE customers SET credit_limit=500, balance=0 WHERE id=?",
+                              {customer});
+    counter().reload();
+    dialogs.customerToPick = customer;
+    sellHundred();
+    counter().pickCustomer();
+    ASSERT_TRUE(counter().selectedCustomer().has_value());
+    // Another counter sold to the customer meanwhile.
+    database().db().rawUpdate("UPDATE customers SET balance=450 WHERE id=?", {customer});
+    dialogs.continueOverLimit = false;
+    counter().save();
+    ASSERT_EQ(dialogs.creditBodies.size(), 1);
+    EXPECT_EQ(dialogs.creditTitles[0], text::kCreditTitle);
+    EXPECT_EQ(dialogs.creditBodies[0], text::kCreditIntro + "500.00" + text::kCreditBalance +
+                                           "450.00" + text::kCreditDue + "100.00" +
+                                           text::kCreditExpected + "550.00" + text::kCreditExcess +
+                                           "50.00" + text::kCreditQuestion);
+    EXPECT_EQ(sales(), 0);
+    dialogs.continueOverLimit = true;
+    counter().save();
+    EXPECT_EQ(sales(), 1);
+    EXPECT_DOUBLE_EQ(balanceOf("customers", customer), 550);
+    test::expectInvariantsHold();
+}
+
+TEST_F(CounterSalesTest, DraftTextWritesLatinAmountsAndCleanNames) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const qint64 item = stockedItem("فيتامين, 500", 10, 1234.5);
+    counter().reload();
+    counter().addItem(itemRow(item));
+    counter().setBank("5");
+    counter().setNotes("  ملاحظة  ");
+    const QStringList lines = counter().draftText().split('\n');
+    QLocale::setDefault(before);
+    ASSERT_EQ(lines.size(), 16);
+    EXPECT_EQ(lines[0], text::kDraftInvoice + QString::number(counter().nextNumber()));
+    EXPECT_EQ(lines[1], text::kDraftCustomer + text::kWalkInName);
+    EXPECT_EQ(lines[4], text::kDraftNotes + "ملاحظة");
+    EXPECT_EQ(lines[6], "فيتامين  500,1.00,1234.50,1234.50");
+    EXPECT_EQ(lines[7], text::kDraftSubtotal + "1234.50");
+    EXPECT_EQ(lines[12], text::kDraftBank + "5.00");
+    EXPECT_TRUE(lines[13].startsWith(text::kDraftBankAccount));
+    EXPECT_EQ(lines[14], text::kDraftRemaining + "1229.50");
+    EXPECT_TRUE(lines[15].isEmpty());
+}
+
+}  // namespace
+}  // namespace wexa

@@ -1,0 +1,219 @@
+#include "screens/invoices/counter_sales_view.h"
+#include "db/sql_executor.h"
+#include "fixtures/invariant_fixture.h"
+#include "screens/invoices/counter_sales_fixture.h"
+#include "screens/invoices/sales_texts.h"
+#include "support/values.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+namespace text = sales_text;
+
+class CounterSalesViewTest : public test::CounterSalesFixture {
+protected:
+    // The module in a shown, active window of that width.
+    InvoiceModulePage* open(int width, sales::SalesDialogs* fake = nullptr) {
+        page = std::make_unique<InvoiceModulePage>(admin(), fake);
+        page->resize(width, 900);
+        page->show();
+        page->activateWindow();
+        QApplication::setActiveWindow(page.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        QApplication::processEvents();
+        return page.get();
+    }
+    CounterSalesPage* counterPage() { return page->counter(); }
+    // The offscreen platform does not give the window back its activation
+    // when a dialog closes, as a desktop does.
+    void refocus() {
+        QApplication::setActiveWindow(page.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    }
+    // Sends the key to whatever has the focus, as the keyboard does.
+    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                      const QString& typed = {}, QWidget* to = nullptr) {
+        // After a dialog closes, its window gives the focus back a moment later.
+        if (!to && !QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 3000))
+            ADD_FAILURE() << "no widget has the focus";
+        QWidget* target = to ? to : QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, typed);
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, typed);
+        if (QWidget* now = QApplication::focusWidget())
+            QApplication::sendEvent(now, &up);
+    }
+    static void type(const QString& typed, QWidget* to = nullptr) {
+        for (const QChar c : typed)
+            press(0, Qt::NoModifier, QString(c), to);
+    }
+    // Answers the next modal dialog with keys once it is open.
+    static void whenDialogOpens(std::function<void(QWidget*)> keys) {
+        QTimer::singleShot(0, [keys] {
+            if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000))
+                return;
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                keys(dialog->focusWidget() ? dialog->focusWidget() : dialog);
+            // A dialog the keys did not close fails the test instead of hanging it.
+            QTimer::singleShot(3000, [] {
+                if (QWidget* left = QApplication::activeModalWidget()) {
+                    ADD_FAILURE() << "a dialog stayed open";
+                    left->close();
+                }
+            });
+        });
+    }
+
+    std::unique_ptr<InvoiceModulePage> page;
+};
+
+TEST_F(CounterSalesViewTest, SellsFromAnEmptyCounterWithKeysAlone) {
+    stockedItem("بنادول", 20, 12.5, "6221000");
+    const qint64 customer = addCustomer("منى");
+    open(1280);
+    CounterSalesPage* counter = counterPage();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
+
+    type("6221000");
+    press(Qt::Key_Return);
+    ASSERT_EQ(counter->logic().cart().size(), 1);
+    EXPECT_EQ(counter->cartRowCount(), 1);
+
+    // F4 opens the customer picker; typing filters it and Enter picks.
+    whenDialogOpens([](QWidget* field) {
+        type(QStringLiteral("منى"), field);
+        press(Qt::Key_Return, Qt::NoModifier, {}, field);
+    });
+    press(Qt::Key_F4);
+    refocus();
+    ASSERT_TRUE(counter->logic().selectedCustomer().has_value());
+    EXPECT_EQ(counter->customerText(), "منى");
+
+    press(Qt::Key_F8);
+    EXPECT_EQ(counter->cashField()->text(), "12.50");
+    EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
+
+    // F2, then Enter in the save choice.
+    whenDialogOpens([](QWidget* focused) { press(Qt::Key_Return, Qt::NoModifier, {}, focused); });
+    press(Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !counter->logic().saving(); }, 10000));
+    EXPECT_TRUE(counter->logic().cart().isEmpty());
+    EXPECT_EQ(counter->cartRowCount(), 0);
+    const Row saved = rows("SELECT customer_id, cash, total FROM sales_invoices").value(0);
+    EXPECT_EQ(toInt(saved.value("customer_id")), customer);
+    EXPECT_DOUBLE_EQ(toDouble(saved.value("cash")), 12.5);
+    EXPECT_TRUE(counter->lastNotice().startsWith(text::kSavedPrefix));
+    test::expectInvariantsHold();
+}
+
+TEST_F(CounterSalesViewTest, PageKeysWorkUnderAnArabicLayoutAndBeforeTheField) {
+    stockedItem("شراب", 5, 4, "777");
+    open(1280);
+    CounterSalesPage* counter = counterPage();
+    // Ctrl and the F key of an Arabic layout focus the item search.
+    press(0x0628, Qt::ControlModifier, QString(QChar(0x0628)));
+    EXPECT_EQ(QApplication::focusWidget(), counter->itemFilterField());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
+
+    type("777");
+    press(Qt::Key_Return);
+    ASSERT_EQ(counter->logic().cart().size(), 1);
+    // Ctrl+Delete inside the notes clears the invoice, not the notes' text.
+    counter->notesField()->setFocus();
+    type(QStringLiteral("ملاحظة"));
+    EXPECT_FALSE(counter->notesField()->toPlainText().isEmpty());
+    press(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(counter->logic().cart().isEmpty());
+    EXPECT_TRUE(counter->notesField()->toPlainText().isEmpty());
+}
+
+TEST_F(CounterSalesViewTest, QuantityFieldKeepsWhatIsTypedUntilLeft) {
+    const qint64 item = stockedItem("شاش", 100, 2);
+    open(1280);
+    CounterSalesPage* counter = counterPage();
+    for (int i = 0; i < 60; ++i)
+        counter->logic().addItem(itemRow(stockedItem(QString("صنف %1").arg(i), 5, 1)));
+    counter->logic().addItem(itemRow(item));
+    ASSERT_EQ(counter->cartRowCount(), 61);
+    const int made = counter->cartRowsCreated();
+    QLineEdit* field = counter->cartQuantityField(60);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), "1.00");
+    field->setFocus();
+    field->selectAll();
+    type("12.5");
+    EXPECT_EQ(field->text(), "12.5");
+    EXPECT_DOUBLE_EQ(counter->logic().cart()[60].qty, 12.5);
+    EXPECT_EQ(counter->cartRowsCreated(), made);
+    EXPECT_TRUE(counter->summaryText(1).contains("85.00"));  // 60 + 12.5 × 2
+
+    field->selectAll();
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_DOUBLE_EQ(counter->logic().cart()[60].qty, 1);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(field->text(), "1.00");
+    EXPECT_EQ(counter->cartRowsCreated(), made);
+}
+
+TEST_F(CounterSalesViewTest, CrossingTheBreakpointsKeepsTheFocusedFieldAndTheCart) {
+    stockedItem("مرهم", 5, 4, "888");
+    open(1280);
+    CounterSalesPage* counter = counterPage();
+    type("888");
+    press(Qt::Key_Return);
+    counter->itemFilterField()->setFocus();
+    type("مر");
+    struct Step {
+        int width;
+        sales::Arrangement kind;
+    };
+    for (const Step step :
+         {Step{1000, sales::Arrangement::Stacked}, Step{700, sales::Arrangement::Phone},
+          Step{1300, sales::Arrangement::ThreeColumns}}) {
+        SCOPED_TRACE(step.width);
+        page->resize(step.width, 900);
+        QApplication::processEvents();
+        EXPECT_EQ(counter->arrangement(), step.kind);
+        EXPECT_EQ(QApplication::focusWidget(), counter->itemFilterField());
+        EXPECT_EQ(counter->itemFilterField()->text(), "مر");
+        EXPECT_EQ(counter->cartRowCount(), 1);
+    }
+}
+
+TEST_F(CounterSalesViewTest, TabZeroNeedsTheCreatePermission) {
+    AppUser clerk = admin();
+    clerk.role = "cashier";
+    clerk.permissions = {"sales.view"};
+    InvoiceModulePage module(clerk);
+    ASSERT_EQ(module.tabs()->count(), 3);
+    EXPECT_EQ(module.tabs()->tabText(0), text::kTabNew);
+    EXPECT_EQ(module.tabs()->tabText(1), text::kTabReturn);
+    EXPECT_EQ(module.tabs()->tabText(2), text::kTabArchive);
+    EXPECT_EQ(module.counter(), nullptr);
+    QStringList shown;
+    for (QLabel* label : module.tabs()->widget(0)->findChildren<QLabel*>())
+        shown << label->text();
+    EXPECT_TRUE(shown.contains(text::kNoCreatePermission));
+    for (QLabel* label : module.tabs()->widget(1)->findChildren<QLabel*>())
+        shown << label->text();
+    EXPECT_TRUE(shown.contains(text::kNoReturnPermission));
+}
+
+}  // namespace
+}  // namespace wexa
