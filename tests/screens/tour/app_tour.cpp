@@ -335,7 +335,7 @@ QList<TourStop> tourStops() {
                           new EditRecordDialog(TableRegistry::byName(QStringLiteral("customers")),
                                                &first, &tour.window));
                   }});
-    stops.append({QStringLiteral("14_sales_empty"), Kind::Window, [](AppTour& tour) -> QWidget* {
+    stops.append({QStringLiteral("10b_sales_empty"), Kind::Window, [](AppTour& tour) -> QWidget* {
                       addSampleStock();
                       CounterSalesPage* counter = openCounter(tour);
                       if (counter == nullptr) {
@@ -345,7 +345,7 @@ QList<TourStop> tourStops() {
                       tour.settle();
                       return &tour.window;
                   }});
-    stops.append({QStringLiteral("14b_sales_cart"), Kind::Window, [](AppTour& tour) -> QWidget* {
+    stops.append({QStringLiteral("10c_sales_cart"), Kind::Window, [](AppTour& tour) -> QWidget* {
                       CounterSalesPage* counter = openCounter(tour);
                       if (counter == nullptr) {
                           return nullptr;
@@ -358,11 +358,11 @@ QList<TourStop> tourStops() {
                       tour.settle();
                       return &tour.window;
                   }});
-    stops.append({QStringLiteral("14c_save_choice"), Kind::Dialog, [](AppTour& tour) {
+    stops.append({QStringLiteral("10d_save_choice"), Kind::Dialog, [](AppTour& tour) {
                       return tour.keep(
                           new SaveChoiceDialog(&tour.window, sales_text::kDocumentLabel));
                   }});
-    stops.append({QStringLiteral("14d_credit_limit"), Kind::Dialog, [](AppTour& tour) {
+    stops.append({QStringLiteral("10e_credit_limit"), Kind::Dialog, [](AppTour& tour) {
                       return tour.keep(new CreditLimitDialog(
                           &tour.window, sales_text::kCreditTitle,
                           sales_text::kCreditIntro + QStringLiteral("500.00") +
