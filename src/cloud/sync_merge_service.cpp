@@ -59,7 +59,7 @@ const QString kRowRelease = QStringLiteral("RELEASE merge_row");
 // movement takes the old share back here (and an update adds the new one),
 // so the branch stock stays the sum of its movements.
 void shiftBranchStock(Transaction& tx, const Row& movement, double sign) {
-    if (!BranchContextService::_tableExists(tx, QStringLiteral("branch_item_stocks"))) {
+    if (!tx.tableExists(QStringLiteral("branch_item_stocks"))) {
         return;
     }
     tx.execute(

@@ -2,9 +2,9 @@
 
 #include "ledger/payment_accounts_service.h"
 #include "screens/invoices/sales_texts.h"
+#include "support/background_task.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
-#include "ui/background_task.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
 #include "ui/page_frames.h"

@@ -312,8 +312,15 @@ void MainShell::rebuildHeader() {
     const PageItem* item = _state.openItem();
     const bool phone = _layout.widthClass == ShellWidthClass::Phone;
     const bool desktop = _layout.widthClass == ShellWidthClass::Desktop;
-    // The phone bar's two lines take its whole height.
+    // The phone bar's two lines take its whole height, and it grows to fit
+    // them rather than cut the title.
     _headerRow->setContentsMargins(8, phone ? 0 : 4, 8, phone ? 0 : 4);
+    if (phone) {
+        _header->setMinimumHeight(50);
+        _header->setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        _header->setFixedHeight(50);
+    }
     if (phone) {
         auto* titles = new QVBoxLayout;
         titles->setSpacing(0);

@@ -1,4 +1,5 @@
 #include "db/sql_executor.h"
+#include "fixtures/count.h"
 #include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_texts.h"
 #include "ledger/ledger_texts.h"
@@ -287,7 +288,7 @@ protected:
         for (int i = 0; i < 4; ++i)
             counter().addItem(itemRow(item));
     }
-    qint64 sales() { return count("SELECT COUNT(*) FROM sales_invoices"); }
+    qint64 sales() { return test::count("SELECT COUNT(*) FROM sales_invoices"); }
 
     qint64 item = 0;
     qint64 customer = 0;

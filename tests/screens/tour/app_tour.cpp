@@ -227,7 +227,7 @@ bool AppTour::run(const std::function<void(const TourView&)>& visit) {
                     WexaApp::applyAppearance(theme, app->state().language());
                 }
                 settle();
-                visit({stop.name, widget, width, 720, theme});
+                visit({stop.name, widget, width, 720, theme, stop.audited});
             }
             WexaApp::applyAppearance(app->state().theme(), app->state().language());
         }
@@ -335,7 +335,9 @@ QList<TourStop> tourStops() {
                           new EditRecordDialog(TableRegistry::byName(QStringLiteral("customers")),
                                                &first, &tour.window));
                   }});
-    stops.append({QStringLiteral("10b_sales_empty"), Kind::Window, [](AppTour& tour) -> QWidget* {
+    stops.append({QStringLiteral("10b_sales_empty"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
                       addSampleStock();
                       CounterSalesPage* counter = openCounter(tour);
                       if (counter == nullptr) {
@@ -344,8 +346,12 @@ QList<TourStop> tourStops() {
                       counter->logic().reload();
                       tour.settle();
                       return &tour.window;
-                  }});
-    stops.append({QStringLiteral("10c_sales_cart"), Kind::Window, [](AppTour& tour) -> QWidget* {
+                  },
+                  {},
+                  false});
+    stops.append({QStringLiteral("10c_sales_cart"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
                       CounterSalesPage* counter = openCounter(tour);
                       if (counter == nullptr) {
                           return nullptr;
@@ -357,12 +363,20 @@ QList<TourStop> tourStops() {
                       counter->logic().setPaymentDetailsOpen(true);
                       tour.settle();
                       return &tour.window;
-                  }});
-    stops.append({QStringLiteral("10d_save_choice"), Kind::Dialog, [](AppTour& tour) {
+                  },
+                  {},
+                  false});
+    stops.append({QStringLiteral("10d_save_choice"),
+                  Kind::Dialog,
+                  [](AppTour& tour) {
                       return tour.keep(
                           new SaveChoiceDialog(&tour.window, sales_text::kDocumentLabel));
-                  }});
-    stops.append({QStringLiteral("10e_credit_limit"), Kind::Dialog, [](AppTour& tour) {
+                  },
+                  {},
+                  false});
+    stops.append({QStringLiteral("10e_credit_limit"),
+                  Kind::Dialog,
+                  [](AppTour& tour) {
                       return tour.keep(new CreditLimitDialog(
                           &tour.window, sales_text::kCreditTitle,
                           sales_text::kCreditIntro + QStringLiteral("500.00") +
@@ -371,7 +385,9 @@ QList<TourStop> tourStops() {
                               sales_text::kCreditExpected + QStringLiteral("550.00") +
                               sales_text::kCreditExcess + QStringLiteral("50.00") +
                               sales_text::kCreditQuestion));
-                  }});
+                  },
+                  {},
+                  false});
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {

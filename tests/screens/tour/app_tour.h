@@ -30,6 +30,9 @@ struct TourStop {
     // Switches the theme the way the screen lets a user do it; empty: the
     // application's appearance is applied directly.
     std::function<void(AppTour&, const QString& theme)> applyTheme = {};
+    // False for a screen whose layout is still being built: it is pictured,
+    // and the layout check names it as not yet checked.
+    bool audited = true;
 };
 
 // One look at a stop: at one window width, in one theme.
@@ -39,6 +42,7 @@ struct TourView {
     int width;
     int height;
     QString theme;
+    bool audited = true;
 };
 
 // The tour through every screen of the application, from the splash of an

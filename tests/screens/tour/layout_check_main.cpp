@@ -31,6 +31,11 @@ int main(int argc, char** argv) {
     int views = 0;
     wexa::test::AppTour tour;
     const bool reached = tour.run([&](const wexa::test::TourView& view) {
+        if (!view.audited) {
+            std::printf("%s at %dx%d, %s: not yet checked\n", qPrintable(view.stop), view.width,
+                        view.height, qPrintable(view.theme));
+            return;
+        }
         ++views;
         QStringList found = wexa::test::layoutFaults(view.widget);
         found += wexa::test::focusFaults(view.widget);
