@@ -190,6 +190,7 @@ void AppDatabase::init(const StartupInputs& inputs) {
         SchemaStepsWithoutSyncs unsynced(handle);
         ensureOnlineOfflineSchema(handle);
         ensurePerformanceIndexes(handle);
+        ensureItemSearchIndex(handle);
     }
     if (QFile::exists(marker)) {
         // The emptying records itself in the same transaction, so a marker

@@ -11,6 +11,8 @@ struct RuntimeIdentity;
 // in this order. Each can be repeated on every start.
 void ensureOnlineOfflineSchema(const DatabaseHandle& db);
 void ensurePerformanceIndexes(const DatabaseHandle& db);
+// The trigram index of the item search and the triggers that keep it current.
+void ensureItemSearchIndex(const DatabaseHandle& db);
 // Only while the fresh-copy marker stands beside the database.
 void emptyTemplateTables(const DatabaseHandle& db);
 // The settings, company, fiscal-year and identity rows of this installation.

@@ -130,6 +130,11 @@ DatabaseResetResult DatabaseResetService::resetLocalBusinessDatabase(
              "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
              "ORDER BY name"))) {
         const QString name = toText(row.value(QStringLiteral("name"))).trimmed();
+        // The item search's own storage tables: emptying them by hand would
+        // break its index; emptying items and the search table empties them.
+        if (name.startsWith(QLatin1String("item_search_"))) {
+            continue;
+        }
         if (!name.isEmpty() && !isKeptTable(name)) {
             toEmpty.append(name);
         }
