@@ -130,9 +130,9 @@ DatabaseResetResult DatabaseResetService::resetLocalBusinessDatabase(
              "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
              "ORDER BY name"))) {
         const QString name = toText(row.value(QStringLiteral("name"))).trimmed();
-        // The item search's own storage tables: emptying them by hand would
-        // break its index; emptying items and the search table empties them.
-        if (name.startsWith(QLatin1String("item_search_"))) {
+        // The item search index is no business data: its triggers empty it
+        // with the items, and emptying its storage tables by hand would break it.
+        if (name.startsWith(QLatin1String("item_search"))) {
             continue;
         }
         if (!name.isEmpty() && !isKeptTable(name)) {

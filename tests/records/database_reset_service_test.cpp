@@ -117,8 +117,10 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
     qint64 businessRows = 0;
     for (const Row& row : database().rawQuery(
              "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
-        if (!DatabaseResetService::isKeptTable(toText(row["name"]))) {
-            businessRows += count(toText(row["name"]));
+        const QString name = toText(row["name"]);
+        // The item search index follows the items; it is not emptied on its own.
+        if (!DatabaseResetService::isKeptTable(name) && !name.startsWith("item_search")) {
+            businessRows += count(name);
         }
     }
 
@@ -187,6 +189,7 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
                   .arg(result.deletedRows)
                   .arg(result.clearedTables));
     EXPECT_EQ(result.deletedRows, businessRows + 2);  // and the two customer users
+    EXPECT_EQ(count("item_search"), 0);
     EXPECT_EQ(count("app_settings"), 1);
     EXPECT_GT(count("permissions"), 0);
     EXPECT_GT(count("wexa_local_branches"), 0);

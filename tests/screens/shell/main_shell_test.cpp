@@ -235,6 +235,7 @@ TEST_F(ComposedAppTest, ASignedInUserWorksInTheShellAndSignsOutThroughIt) {
 }
 
 TEST_F(ComposedAppTest, TheSalesPageOpensTheSalesModuleForWhoMayViewSales) {
+    signInAsAdmin();  // a tenant with a user, so the application shows its shell
     struct Case {
         QStringList permissions;
         bool counter;
