@@ -269,11 +269,12 @@ Rows runFilteredQuery(const QString& from, const QString& where, QVariantList ar
 // only a short rare term still reads the whole catalogue.
 Rows listItems(const ItemQuery& query) {
     const QString text = query.filter.trimmed();
-    if (text.isEmpty() || query.limit <= 0)
+    if (query.limit <= 0)
         return listItemsLiteral(query);
     QVariantList args;
     QString where = scopeWhere(query, args);
-    where += filterWhere(text, args);
+    if (!text.isEmpty())
+        where += filterWhere(text, args);
     const DatabaseHandle db = AppDatabase::instance().db();
     const QVariant boundary =
         db.scalar(QStringLiteral("SELECT name FROM items WHERE name IS NOT NULL "
