@@ -54,7 +54,9 @@ void fillItems() {
             const qint64 id = tx.rawInsert(
                 "INSERT INTO items (name, barcode, category, quantity, sale_price, "
                 "purchase_price, company_id, is_active) VALUES (?, ?, ?, ?, ?, ?, 1, 1)",
-                {i == kItems / 2 ? QStringLiteral("الصنف النادر") : name,
+                {i == kItems / 2   ? QStringLiteral("الصنف النادر")
+                 : i == kItems / 3 ? QStringLiteral("Rarexol 5")
+                                   : name,
                  QString::number(6220000000000LL + i), QStringLiteral("أدوية"),
                  random.bounded(3) == 0 ? 0 : 50 + random.bounded(200), 5 + random.bounded(50),
                  2 + random.bounded(20)});
@@ -96,8 +98,11 @@ int main(int argc, char** argv) {
 
     std::printf("item list per keystroke, %d items (ms; p95 and ratio to the literal query)\n",
                 kItems);
-    const QStringList terms{"",   "ب",       "بن",   "بنادول", "النادر", "غير موجود", "P",
-                            "Pa", "Panadol", "zzzz", "%",      "_",      "622000005"};
+    // Unfiltered; one and two letters; common, rare and absent words in both
+    // scripts; the wildcards typed alone and inside a word; barcode digits.
+    const QStringList terms{"",  "ب",       "بن",      "بنادول",    "النادر",       "غير موجود",
+                            "P", "Pa",      "Panadol", "Rarexol",   "zzzz",         "%",
+                            "_", "Pan_dol", "5%",      "622000005", "6220000099999"};
     bool allEqual = true;
     for (const QString& term : terms) {
         const sales::ItemQuery query{true, true, term, 250};

@@ -194,6 +194,7 @@ void AppDatabase::init(const StartupInputs& inputs) {
         if (probe) {
             ensureOnlineOfflineSchema(handle);
             ensurePerformanceIndexes(handle);
+            ensureItemSearchIndex(handle);
         } else {
             runDataBackfills(handle);
         }

@@ -53,6 +53,8 @@ const IndexDeclaration kPerformanceIndexes[] = {
     {"idx_customers_company_name", "customers", "company_id, name, id"},
     {"idx_suppliers_company_name", "suppliers", "company_id, name, id"},
     {"idx_items_company_name", "items", "company_id, name, id"},
+    // The item lists' order: the first names are read without sorting the catalogue.
+    {"idx_items_name_nocase", "items", "name COLLATE NOCASE, id"},
     {"idx_sync_queue_status_id", "sync_queue", "status, id"},
     {"idx_sync_queue_synced_at", "sync_queue", "status, synced_at"},
 };
@@ -317,6 +319,68 @@ void ensurePerformanceIndexes(const DatabaseHandle& db) {
         runTolerating(db, createIndexSql(index));
     }
     runHousekeeping(db, QStringLiteral("PRAGMA optimize"));
+}
+
+namespace {
+
+// What the item search looks in, one text per item: its name, barcode and
+// category and the generic name and active ingredient of its medicine cards,
+// one per line. A term found in any of them is found in this text, so the
+// trigram index over it gives every item a substring search can match (and a
+// few more, which the search's own conditions then drop).
+const QString kItemSearchBody = QStringLiteral(
+    "COALESCE(i.name,'') || char(10) || COALESCE(i.barcode,'') || char(10) || "
+    "COALESCE(i.category,'') || char(10) || COALESCE((SELECT group_concat("
+    "COALESCE(p.generic_name,'') || char(10) || COALESCE(p.active_ingredient,''), char(10)) "
+    "FROM pharmacy_drug_profiles p WHERE p.item_id=i.id),'')");
+
+QString refreshItemSearchSql(const QString& itemId) {
+    return QStringLiteral(
+               "DELETE FROM item_search WHERE rowid=%1; "
+               "INSERT INTO item_search(rowid, body) SELECT i.id, %2 FROM items i "
+               "WHERE i.id=%1;")
+        .arg(itemId, kItemSearchBody);
+}
+
+}  // namespace
+
+void ensureItemSearchIndex(const DatabaseHandle& db) {
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name='item_search'"))
+             .isNull()) {
+        return;
+    }
+    // The table, its triggers and its filling are one transaction: a start
+    // that stops half-way leaves no index that misses items.
+    const auto trigger = [](const QString& name, const QString& event, const QString& body) {
+        return QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 %2 BEGIN %3 END")
+            .arg(name, event, body);
+    };
+    db.transaction([&](Transaction& tx) {
+        tx.execute(QStringLiteral(
+            "CREATE VIRTUAL TABLE item_search USING fts5(body, tokenize='trigram')"));
+        tx.execute(trigger(QStringLiteral("trg_item_search_insert"),
+                           QStringLiteral("AFTER INSERT ON items"),
+                           refreshItemSearchSql(QStringLiteral("NEW.id"))));
+        tx.execute(trigger(QStringLiteral("trg_item_search_update"),
+                           QStringLiteral("AFTER UPDATE ON items"),
+                           QStringLiteral("DELETE FROM item_search WHERE rowid=OLD.id; ") +
+                               refreshItemSearchSql(QStringLiteral("NEW.id"))));
+        tx.execute(trigger(QStringLiteral("trg_item_search_delete"),
+                           QStringLiteral("AFTER DELETE ON items"),
+                           QStringLiteral("DELETE FROM item_search WHERE rowid=OLD.id;")));
+        tx.execute(trigger(QStringLiteral("trg_item_search_card_insert"),
+                           QStringLiteral("AFTER INSERT ON pharmacy_drug_profiles"),
+                           refreshItemSearchSql(QStringLiteral("NEW.item_id"))));
+        tx.execute(trigger(QStringLiteral("trg_item_search_card_update"),
+                           QStringLiteral("AFTER UPDATE ON pharmacy_drug_profiles"),
+                           refreshItemSearchSql(QStringLiteral("OLD.item_id")) +
+                               refreshItemSearchSql(QStringLiteral("NEW.item_id"))));
+        tx.execute(trigger(QStringLiteral("trg_item_search_card_delete"),
+                           QStringLiteral("AFTER DELETE ON pharmacy_drug_profiles"),
+                           refreshItemSearchSql(QStringLiteral("OLD.item_id"))));
+        tx.execute(QStringLiteral("INSERT INTO item_search(rowid, body) SELECT i.id, ") +
+                   kItemSearchBody + QStringLiteral(" FROM items i"));
+    });
 }
 
 void emptyTemplateTables(const DatabaseHandle& db) {

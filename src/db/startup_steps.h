@@ -16,6 +16,8 @@ void ensurePerformanceIndexes(const DatabaseHandle& db);
 // notifications), for a start that skips the probing steps: rows that need
 // them arrive between starts.
 void runDataBackfills(const DatabaseHandle& db);
+// The trigram index of the item search and the triggers that keep it current.
+void ensureItemSearchIndex(const DatabaseHandle& db);
 // Only while the fresh-copy marker stands beside the database.
 void emptyTemplateTables(const DatabaseHandle& db);
 // The settings, company, fiscal-year and identity rows of this installation.
@@ -29,7 +31,7 @@ void ensureItemArchiveGuard(const DatabaseHandle& db);
 // records what that start brought it to: this version and a digest of the
 // declared tables, columns and indexes. Raise the version whenever a step
 // changes in a way the declarations do not show (a back-fill, a trigger).
-inline constexpr int kSchemaStepsVersion = 1;
+inline constexpr int kSchemaStepsVersion = 2;
 // This program's mark.
 QString schemaMark();
 // Whether the database carries this program's mark; an older, unknown or

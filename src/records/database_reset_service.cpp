@@ -107,6 +107,11 @@ QStringList tablesToEmpty(const SqlExecutor& db) {
              "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
              "ORDER BY name"))) {
         const QString name = toText(row.value(QStringLiteral("name"))).trimmed();
+        // The item search index is no business data: its triggers empty it
+        // with the items, and emptying its storage tables by hand would break it.
+        if (name.startsWith(QLatin1String("item_search"))) {
+            continue;
+        }
         if (!name.isEmpty() && !DatabaseResetService::isKeptTable(name)) {
             names.append(name);
         }

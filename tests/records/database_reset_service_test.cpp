@@ -120,8 +120,10 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
     qint64 businessRows = 0;
     for (const Row& row : database().rawQuery(
              "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
-        if (!DatabaseResetService::isKeptTable(toText(row["name"]))) {
-            businessRows += count("SELECT COUNT(*) FROM " + toText(row["name"]));
+        const QString name = toText(row["name"]);
+        // The item search index follows the items; it is not emptied on its own.
+        if (!DatabaseResetService::isKeptTable(name) && !name.startsWith("item_search")) {
+            businessRows += count("SELECT COUNT(*) FROM " + name);
         }
     }
 
@@ -190,6 +192,7 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
                   .arg(result.deletedRows)
                   .arg(result.clearedTables));
     EXPECT_EQ(result.deletedRows, businessRows + 2);  // and the two customer users
+    EXPECT_EQ(count("SELECT COUNT(*) FROM item_search"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM app_settings"), 1);
     EXPECT_GT(count("SELECT COUNT(*) FROM permissions"), 0);
     EXPECT_GT(count("SELECT COUNT(*) FROM wexa_local_branches"), 0);

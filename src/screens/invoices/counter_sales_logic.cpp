@@ -223,8 +223,82 @@ Rows listItemsLiteral(const ItemQuery& query) {
     return runItemQuery(where, args, query.limit);
 }
 
+namespace {
+
+// The filter condition of the item list, with its five values.
+QString filterWhere(const QString& text, QVariantList& args) {
+    const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+    for (int i = 0; i < 5; ++i)
+        args << pattern;
+    return QStringLiteral(
+        " AND (i.name LIKE ? OR i.barcode LIKE ? OR i.category LIKE ? OR "
+        "COALESCE(p.generic_name,'') LIKE ? OR COALESCE(p.active_ingredient,'') LIKE ?)");
+}
+
+// The trigram index finds a pattern only through a run of three characters
+// that are not wildcards; a shorter pattern must not go through it (SQLite
+// 3.40 answered a two-letter Arabic pattern with no rows at all).
+bool hasTrigramRun(const QString& text) {
+    int run = 0;
+    for (const QChar c : text) {
+        run = (c == QLatin1Char('%') || c == QLatin1Char('_')) ? 0 : run + 1;
+        if (run >= 3)
+            return true;
+    }
+    return false;
+}
+
+Rows runFilteredQuery(const QString& from, const QString& where, QVariantList args, int limit) {
+    args << limit;
+    return AppDatabase::instance().db().rawQuery(
+        QStringLiteral("SELECT ") + kItemColumns + QStringLiteral(" FROM ") + from +
+            QStringLiteral(" LEFT JOIN pharmacy_drug_profiles p ON p.item_id=i.id WHERE ") + where +
+            QStringLiteral(" ORDER BY i.name COLLATE NOCASE, i.company_id IS NULL, i.name, i.id "
+                           "LIMIT ?"),
+        args);
+}
+
+}  // namespace
+
+// The literal query's rows, found faster. Names that compare equal without
+// case come as the literal query gives them: its plan reads the company's
+// items by name and id, then the items of no company. A common term fills
+// the list from the first names in order (every item up to the n-th name, so
+// no name is split); otherwise a term with three letters in a row is looked
+// up in the trigram index and checked against the literal conditions, and
+// only a short rare term still reads the whole catalogue.
 Rows listItems(const ItemQuery& query) {
-    return listItemsLiteral(query);
+    const QString text = query.filter.trimmed();
+    if (query.limit <= 0)
+        return listItemsLiteral(query);
+    QVariantList args;
+    QString where = scopeWhere(query, args);
+    if (!text.isEmpty())
+        where += filterWhere(text, args);
+    const DatabaseHandle db = AppDatabase::instance().db();
+    const QVariant boundary =
+        db.scalar(QStringLiteral("SELECT name FROM items WHERE name IS NOT NULL "
+                                 "ORDER BY name COLLATE NOCASE LIMIT 1 OFFSET ?"),
+                  {std::max(2000, query.limit * 16)});
+    if (!boundary.isNull()) {
+        QVariantList prefixArgs{boundary};
+        prefixArgs += args;
+        Rows rows = runFilteredQuery(QStringLiteral("(SELECT * FROM items WHERE name IS NULL OR "
+                                                    "name COLLATE NOCASE <= ?) i"),
+                                     where, prefixArgs, query.limit);
+        if (rows.size() >= query.limit)
+            return rows;
+    }
+    if (hasTrigramRun(text)) {
+        QVariantList searchArgs = args;
+        searchArgs << QLatin1Char('%') + text + QLatin1Char('%');
+        return runFilteredQuery(
+            QStringLiteral("items i NOT INDEXED"),
+            where +
+                QStringLiteral(" AND i.id IN (SELECT rowid FROM item_search WHERE body LIKE ?)"),
+            searchArgs, query.limit);
+    }
+    return runFilteredQuery(QStringLiteral("items i NOT INDEXED"), where, args, query.limit);
 }
 
 Rows itemsWithBarcode(const ItemQuery& query, const QString& code) {

@@ -647,6 +647,10 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     cartScroll->setWidget(cartFrame);
     cartFrame->setMinimumWidth(720 + 220);
     auto* shell = pythonCard(cartScroll, 0);
+    // With the payment details open the finance card takes most of the column;
+    // the cart still shows its header and five lines (38 px each) above it, and
+    // the page scrolls instead of squeezing the cart.
+    shell->setMinimumHeight(38 + 5 * 38 + 24);
     column->addWidget(shell, 1);
 
     _finance = new WexaDisclosurePanel(buildFinanceCard(), false);

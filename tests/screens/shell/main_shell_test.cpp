@@ -6,12 +6,15 @@
 #include "fixtures/access_fixture.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/frame/frame_test_support.h"
+#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/sales_texts.h"
 #include "screens/shell/dashboard_view.h"
 #include "screens/shell/shell_texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -229,6 +232,40 @@ TEST_F(ComposedAppTest, ASignedInUserWorksInTheShellAndSignsOutThroughIt) {
     EXPECT_EQ(app.currentKind(), RootScreen::Login);
     EXPECT_FALSE(auth().currentUser().has_value());
     app.state().lastSessionRemoval().waitForFinished();
+}
+
+TEST_F(ComposedAppTest, TheSalesPageOpensTheSalesModuleForWhoMayViewSales) {
+    signInAsAdmin();  // a tenant with a user, so the application shows its shell
+    struct Case {
+        QStringList permissions;
+        bool counter;
+    };
+    for (const Case& c :
+         {Case{{"sales.view"}, false}, Case{{"sales.view", "sales.create"}, true}}) {
+        WexaApp app;
+        composeApplication(app);
+        app.resize(1300, 800);
+        app.show();
+        ASSERT_TRUE(waitUntil([&] { return !app.state().loading(); }));
+        app.state().onLoggedIn(holding(c.permissions));
+        auto* shell = qobject_cast<MainShell*>(app.currentScreen());
+        ASSERT_NE(shell, nullptr);
+        // Sales is the only page these users may see, so the shell opens on it.
+        ASSERT_EQ(shell->sideButtons().size(), 1);
+        QTest::mouseClick(shell->sideButtons().at(0), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return shell->pageWidget() != nullptr; }));
+        auto* module = shell->pageWidget()->findChild<InvoiceModulePage*>();
+        if (module == nullptr)
+            module = qobject_cast<InvoiceModulePage*>(shell->pageWidget());
+        ASSERT_NE(module, nullptr) << qPrintable(c.permissions.join(','));
+        ASSERT_EQ(module->tabs()->count(), 3);
+        EXPECT_EQ(module->counter() != nullptr, c.counter);
+        QStringList shown;
+        for (const QLabel* label : module->tabs()->widget(0)->findChildren<QLabel*>())
+            shown << label->text();
+        EXPECT_EQ(shown.contains(sales_text::kNoCreatePermission), !c.counter)
+            << qPrintable(shown.join('|'));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "db/app_database.h"
+#include "db/sql_executor.h"
+#include "screens/invoices/counter_sales_fixture.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+using sales::ItemQuery;
+
+class CounterItemListTest : public test::CounterSalesFixture {};
+
+// A catalogue larger than the first names the list reads in order, with names
+// that tie case-insensitively, wildcard characters, items out of scope or out
+// of stock, and items with and without medicine cards.
+void fillCatalogue(int count) {
+    QRandomGenerator random(4242);
+    const QStringList words{"بنادول",  "بن",     "أموكسيل", "شراب", "Panadol", "PANADOL",
+                            "panadol", "Amoxil", "syrup",   "a_b",  "50%",     "ِé"};
+    const QStringList ingredients{"باراسيتامول", "ibuprofen", "", "أموكسي_سيلين"};
+    AppDatabase::instance().db().transaction([&](Transaction& tx) {
+        for (int i = 0; i < count; ++i) {
+            const QString name = words[random.bounded(words.size())] + " " +
+                                 QString::number(random.bounded(40)) + " " +
+                                 words[random.bounded(words.size())];
+            const int kind = random.bounded(12);
+            const qint64 id = tx.rawInsert(
+                "INSERT INTO items (name, barcode, category, quantity, sale_price, "
+                "company_id, is_active, item_type) VALUES (?, ?, ?, ?, 5, ?, ?, ?)",
+                {kind == 0 ? QVariant() : QVariant(name),
+                 kind == 1 ? QVariant() : QVariant(QString::number(6220000000LL + i * 7)),
+                 kind == 2 ? QStringLiteral("أدوية نادرة") : QStringLiteral("أدوية"),
+                 kind == 3 ? 0 : 10, kind == 4 ? 2 : 1, kind == 5 ? 0 : 1,
+                 kind == 6 ? QStringLiteral("PURCHASE") : QStringLiteral("SALE")});
+            if (random.bounded(3) != 0)
+                tx.rawInsert(
+                    "INSERT INTO pharmacy_drug_profiles (item_id, is_medicine, generic_name, "
+                    "active_ingredient) VALUES (?, 1, ?, ?)",
+                    {id, kind == 7 ? QVariant() : QVariant(words[random.bounded(words.size())]),
+                     ingredients[random.bounded(ingredients.size())]});
+        }
+    });
+}
+
+void expectSameRowsAsLiteral(const QString& stage) {
+    const QStringList terms{"",           "ب",           "بن",      "بنادول",  "نادرة", "غير موجود",
+                            "p",          "Pa",          "panadol", "PANADOL", "zzz",   "%",
+                            "_",          "0%",          "a_b",     "l_m",     "%ol",   "622000",
+                            "6220000147", "باراسيتامول", "سيلين",   "ي_س",     "é",     " Amo "};
+    for (const QString& term : terms) {
+        for (const ItemQuery& query :
+             {ItemQuery{true, true, term, 250}, ItemQuery{false, false, term, 100},
+              ItemQuery{true, true, term, 5000}}) {
+            const Rows literal = sales::listItemsLiteral(query);
+            const Rows fast = sales::listItems(query);
+            EXPECT_EQ(fast.size(), literal.size())
+                << qPrintable(stage) << " term '" << qPrintable(term) << "' limit " << query.limit;
+            EXPECT_TRUE(fast == literal)
+                << qPrintable(stage) << " term '" << qPrintable(term) << "' limit " << query.limit;
+        }
+    }
+}
+
+TEST_F(CounterItemListTest, GivesTheLiteralQueryRowsInItsOrderThroughEveryChange) {
+    fillCatalogue(3000);
+    expectSameRowsAsLiteral("filled");
+
+    // The search follows renames, new and removed cards, and deleted items.
+    auto db = AppDatabase::instance().db();
+    db.execute(
+        "UPDATE items SET name='zzz نادر' WHERE id IN (SELECT id FROM items "
+        "WHERE company_id=1 AND is_active=1 ORDER BY id LIMIT 3)");
+    db.execute("UPDATE items SET barcode='l9m' WHERE id % 97 = 0");
+    db.execute(
+        "UPDATE pharmacy_drug_profiles SET active_ingredient='سيلين' "
+        "WHERE item_id % 89 = 0");
+    db.execute("DELETE FROM pharmacy_drug_profiles WHERE item_id % 5 = 0");
+    db.execute("PRAGMA foreign_keys = OFF");
+    db.execute("DELETE FROM items WHERE id % 11 = 0");
+    db.execute("PRAGMA foreign_keys = ON");
+    db.execute("INSERT INTO items (name, quantity, company_id) VALUES ('PANADOL zzz', 1, 1)");
+    expectSameRowsAsLiteral("changed");
+}
+
+}  // namespace
+}  // namespace wexa
