@@ -299,7 +299,8 @@ protected:
         EXPECT_EQ(result.value(1, -1), 0) << "failed";
         EXPECT_EQ(result.value(2, -1), 0) << "remaining";
         EXPECT_EQ(result.value(5, -1), 0) << "conflicts";
-        EXPECT_TRUE(checkTenantInvariants(path).isEmpty());
+        const QStringList invariants = checkTenantInvariants(path);
+        EXPECT_TRUE(invariants.isEmpty()) << invariants.join('\n').toStdString();
         reference.tables = synchronisedRows(path);
         reference.server = serverIdentities(cloud);
         reference.statements = loggedStatements(run);
