@@ -617,7 +617,8 @@ TEST_F(SecondTransferStops, ChangedAndDeletedMovementsLeaveTheStockEqualToItsMov
     int stockWrites = 0;
     for (int k = 1; k <= total; ++k) {
         const QString& sql = reference.statements.at(k - 1);
-        if (!sql.startsWith(QLatin1String("SELECT")) &&
+        if ((sql.startsWith(QLatin1String("INSERT")) || sql.startsWith(QLatin1String("UPDATE")) ||
+             sql.startsWith(QLatin1String("DELETE"))) &&
             (sql.contains(QLatin1String("inventory_movements")) ||
              sql.contains(QLatin1String("branch_item_stocks")))) {
             points.insert(k);
