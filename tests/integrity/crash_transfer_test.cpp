@@ -262,6 +262,10 @@ protected:
         Crash::TearDown();
     }
 
+    // What happens between the seeding of the server and the transfer that is
+    // measured and stopped; false on a failure, already reported.
+    std::function<bool(CloudDouble&)> beforeTheTransfer = [](CloudDouble&) { return true; };
+
     QStringList transferArguments(int transfers) const {
         return driverArguments(QStringLiteral("transfer"), 7, transfers);
     }
@@ -280,6 +284,9 @@ protected:
         CloudDouble cloud;
         seedRemote(cloud);
         qputenv("WEXA_CLOUD_URL", cloud.baseUrl().toUtf8());
+        if (!beforeTheTransfer(cloud)) {
+            return reference;
+        }
         qputenv("WEXA_LOG_STATEMENTS", "1");
         const DriverRun run =
             runToEnd(transferArguments(1)
@@ -292,7 +299,8 @@ protected:
         EXPECT_EQ(result.value(1, -1), 0) << "failed";
         EXPECT_EQ(result.value(2, -1), 0) << "remaining";
         EXPECT_EQ(result.value(5, -1), 0) << "conflicts";
-        EXPECT_TRUE(checkTenantInvariants(path).isEmpty());
+        const QStringList invariants = checkTenantInvariants(path);
+        EXPECT_TRUE(invariants.isEmpty()) << invariants.join('\n').toStdString();
         reference.tables = synchronisedRows(path);
         reference.server = serverIdentities(cloud);
         reference.statements = loggedStatements(run);
@@ -408,6 +416,9 @@ protected:
         CloudDouble cloud;
         seedRemote(cloud);
         qputenv("WEXA_CLOUD_URL", cloud.baseUrl().toUtf8());
+        if (!beforeTheTransfer(cloud)) {
+            return false;
+        }
         const DriverRun stopped = stop();
         if (!stopped.ready || !stopped.error.isEmpty()) {
             ADD_FAILURE() << "driver: " << stopped.error.toStdString();
@@ -513,6 +524,141 @@ TEST_F(TransferStops, EveryStatementPointOfATransferIsASafePlaceToStop) {
     RecordProperty("points_page_stored", static_cast<int>(telling.pageStored.size()));
     RecordProperty("points_between_pages", static_cast<int>(telling.betweenPages.size()));
     RecordProperty("points_between_inbox_rows", static_cast<int>(telling.betweenInboxRows.size()));
+}
+
+// A second transfer after the first has applied the peer's stock movements:
+// meanwhile the peer corrected one movement's quantity and deleted another.
+// The stock trigger sees only inserts, so the merge must move the branch
+// stock (and the items' figure) back itself, under every stop as well.
+class SecondTransferStops : public TransferStops {
+protected:
+    static constexpr double kCorrectedQuantity = 3.0;  // movement 2 of item 2, was 10
+
+    void SetUp() override {
+        TransferStops::SetUp();
+        beforeTheTransfer = [this](CloudDouble& cloud) {
+            const DriverRun first = runToEnd(transferArguments(1));
+            const QList<int> result = transferred(first);
+            if (!first.error.isEmpty() || result.size() != 7 || result.at(4) == 0) {
+                ADD_FAILURE() << "the first transfer did not apply the peer's rows: "
+                              << first.error.toStdString();
+                return false;
+            }
+            if (movementQuantities().value(peerIdentity("inventory_movements", 3)) != 15.0) {
+                ADD_FAILURE() << "the first transfer did not apply the movement to delete";
+                return false;
+            }
+            changeAppliedMovements(cloud);
+            return true;
+        };
+    }
+
+    static void changeAppliedMovements(CloudDouble& cloud) {
+        for (const DoubleRow& row : cloud.rows()) {
+            if (row.localUuid == peerIdentity("inventory_movements", 2)) {
+                Json payload = row.payload;
+                payload["quantity"] = kCorrectedQuantity;
+                cloud.putRow(row.table, row.localUuid, payload);
+            } else if (row.localUuid == peerIdentity("inventory_movements", 3)) {
+                cloud.putRow(row.table, row.localUuid, row.payload, QStringLiteral("delete"));
+            }
+        }
+    }
+
+    // The pulled movements' quantities by identity.
+    QHash<QString, double> movementQuantities() const {
+        Connection db(path, Connection::Mode::ReadOnly);
+        QHash<QString, double> found;
+        for (const Row& row :
+             db.run("SELECT local_uuid, quantity FROM inventory_movements", {}, true).rows) {
+            found.insert(toText(row.value("local_uuid")), toDouble(row.value("quantity")));
+        }
+        return found;
+    }
+
+    // The pulled items' figures by name; each stands for one movement.
+    QHash<QString, double> itemQuantities() const {
+        Connection db(path, Connection::Mode::ReadOnly);
+        QHash<QString, double> found;
+        for (const Row& row :
+             db.run("SELECT name, quantity FROM items WHERE barcode LIKE 'P-%'", {}, true).rows) {
+            found.insert(toText(row.value("name")), toDouble(row.value("quantity")));
+        }
+        return found;
+    }
+};
+
+// Stops right after statement k of the second transfer (every point between
+// merged inbox rows, and every stride-th of the rest; WEXA_STATEMENT_STRIDE=1
+// runs every point) and kills at seeded moments inside it. After each stop
+// and after the transfer run again to its end, the invariant checker (stock
+// equal to its movements, items' figure equal to the stock) passes.
+TEST_F(SecondTransferStops, ChangedAndDeletedMovementsLeaveTheStockEqualToItsMovements) {
+    const Uninterrupted reference = uninterrupted();
+    ASSERT_FALSE(HasFailure());
+    const QHash<QString, double> movements = movementQuantities();
+    EXPECT_EQ(movements.value(peerIdentity("inventory_movements", 2)), kCorrectedQuantity);
+    EXPECT_FALSE(movements.contains(peerIdentity("inventory_movements", 3)));
+    const QHash<QString, double> items = itemQuantities();
+    EXPECT_EQ(items.value(QStringLiteral("صنف بعيد 1")), 5.0);
+    EXPECT_EQ(items.value(QStringLiteral("صنف بعيد 2")), kCorrectedQuantity);
+    EXPECT_EQ(items.value(QStringLiteral("صنف بعيد 3")), 0.0);
+    EXPECT_EQ(items.value(QStringLiteral("صنف بعيد 4")), 20.0);
+    ASSERT_FALSE(HasFailure());
+
+    const int total = static_cast<int>(reference.statements.size());
+    const TellingPoints telling = tellingPoints(reference.statements);
+    ASSERT_FALSE(telling.betweenInboxRows.isEmpty());
+    const int wanted = qEnvironmentVariableIntValue("WEXA_STATEMENT_STRIDE");
+    const int stride = wanted > 0 ? wanted : std::max(1, total / 16);
+    std::set<int> points(telling.betweenInboxRows.cbegin(), telling.betweenInboxRows.cend());
+    // Right after each write of a movement or of the branch stock: between a
+    // movement's change and its stock's shift, if they were ever apart.
+    int stockWrites = 0;
+    for (int k = 1; k <= total; ++k) {
+        const QString& sql = reference.statements.at(k - 1);
+        if ((sql.startsWith(QLatin1String("INSERT")) || sql.startsWith(QLatin1String("UPDATE")) ||
+             sql.startsWith(QLatin1String("DELETE"))) &&
+            (sql.contains(QLatin1String("inventory_movements")) ||
+             sql.contains(QLatin1String("branch_item_stocks")))) {
+            points.insert(k);
+            ++stockWrites;
+        }
+    }
+    ASSERT_GE(stockWrites, 3) << "the second transfer wrote no change of a movement";
+    for (int k = 1 + static_cast<int>(baseSeed() % static_cast<unsigned>(stride)); k <= total;
+         k += stride) {
+        points.insert(k);
+    }
+    for (const int k : points) {
+        SCOPED_TRACE(testing::Message() << "statement " << k << " of " << total << ": "
+                                        << reference.statements.at(k - 1).toStdString());
+        ASSERT_TRUE(stopAndRecover(reference, [&] {
+            QStringList arguments = transferArguments(1);
+            arguments << QStringLiteral("--exit-after-statement") << QString::number(k);
+            const DriverRun run = runToEnd(arguments);
+            EXPECT_TRUE(transferred(run).isEmpty());
+            return run;
+        }));
+    }
+
+    const unsigned seed = baseSeed();
+    std::mt19937 random(seed);
+    const int kills = qEnvironmentVariableIntValue("WEXA_KILLS") > 0 ? killsPerFlow() : 8;
+    const int longest = std::max(reference.elapsedMs, 20);
+    for (int kill = 0; kill < kills; ++kill) {
+        const unsigned driverSeed = random();
+        const int delayMs = std::uniform_int_distribution<int>(0, longest)(random);
+        SCOPED_TRACE(testing::Message() << "WEXA_SEED=" << seed << ", kill " << kill << ", after "
+                                        << delayMs << " ms");
+        ASSERT_TRUE(stopAndRecover(
+            reference, [&] { return killAfter(QStringLiteral("transfer"), driverSeed, delayMs); }));
+    }
+    RecordProperty("statement_points", static_cast<int>(points.size()));
+    RecordProperty("statements_per_transfer", total);
+    RecordProperty("points_after_stock_writes", stockWrites);
+    RecordProperty("points_between_inbox_rows", static_cast<int>(telling.betweenInboxRows.size()));
+    RecordProperty("kills", kills);
 }
 
 }  // namespace
