@@ -3,6 +3,7 @@
 // QApplication for the programs that test widgets, else a QCoreApplication.
 // With --prepare-tenant=FILE it only starts a tenant and writes its database
 // to FILE, for the tests of the program to copy (see fixtures/test_folders.h).
+#include "fixtures/scratch_home.h"
 #include "fixtures/test_folders.h"
 
 #ifdef WEXA_TEST_WIDGETS
@@ -24,12 +25,7 @@ int main(int argc, char** argv) {
     if (!home.isValid()) {
         return 1;
     }
-    const QByteArray root = QFile::encodeName(home.path());
-    setenv("HOME", root.constData(), 1);
-    setenv("XDG_DATA_HOME", (root + "/.local/share").constData(), 1);
-    setenv("XDG_CONFIG_HOME", (root + "/.config").constData(), 1);
-    setenv("XDG_CACHE_HOME", (root + "/.cache").constData(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    wexa::test::useScratchHome(home.path());
 #ifdef WEXA_TEST_WIDGETS
     QApplication app(argc, argv);
 #else

@@ -2,6 +2,7 @@
 // scratch home and audits every stop at every width and theme for controls
 // outside their window, overlapping controls, cut texts and Tab stops
 // without a visible focus. Prints each fault and exits 1 when there is one.
+#include "fixtures/scratch_home.h"
 #include "screens/tour/app_tour.h"
 #include "screens/tour/layout_audit.h"
 
@@ -18,12 +19,7 @@ int main(int argc, char** argv) {
     if (!home.isValid()) {
         return 2;
     }
-    const QByteArray root = QFile::encodeName(home.path());
-    setenv("HOME", root.constData(), 1);
-    setenv("XDG_DATA_HOME", (root + "/.local/share").constData(), 1);
-    setenv("XDG_CONFIG_HOME", (root + "/.config").constData(), 1);
-    setenv("XDG_CACHE_HOME", (root + "/.cache").constData(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    wexa::test::useScratchHome(home.path());
     QDir(home.path()).mkpath(QStringLiteral("Documents"));
     QApplication application(argc, argv);
 
