@@ -406,6 +406,44 @@ protected:
         return faults.isEmpty();
     }
 
+    // Every stride-th statement from a seeded start, beside the points
+    // already chosen.
+    static void addStride(std::set<int>& points, int total, int stride) {
+        for (int k = 1 + static_cast<int>(baseSeed() % static_cast<unsigned>(stride)); k <= total;
+             k += stride) {
+            points.insert(k);
+        }
+    }
+
+    // Stops the transfer right after each of the points and recovers; with
+    // `compareStatements` the driver logs its statements and the stop must
+    // come right after the reference's statement k.
+    void stopAtEach(const Uninterrupted& reference, const std::set<int>& points,
+                    bool compareStatements) {
+        const int total = static_cast<int>(reference.statements.size());
+        for (const int k : points) {
+            SCOPED_TRACE(testing::Message() << "statement " << k << " of " << total << ": "
+                                            << reference.statements.at(k - 1).toStdString());
+            ASSERT_TRUE(stopAndRecover(reference, [&] {
+                QStringList arguments = transferArguments(1);
+                arguments << QStringLiteral("--exit-after-statement") << QString::number(k);
+                if (compareStatements) {
+                    qputenv("WEXA_LOG_STATEMENTS", "1");
+                }
+                const DriverRun run = runToEnd(arguments);
+                qunsetenv("WEXA_LOG_STATEMENTS");
+                // The stop came before the transfer returned.
+                EXPECT_TRUE(transferred(run).isEmpty());
+                if (compareStatements) {
+                    const QStringList statements = loggedStatements(run);
+                    EXPECT_EQ(statements.size(), k);
+                    EXPECT_EQ(statements.value(k - 1), reference.statements.at(k - 1));
+                }
+                return run;
+            }));
+        }
+    }
+
     // From the start with a freshly seeded server: the stop, the checks after
     // it, the transfer run again to its end and the checks after that.
     // Returns false on the first failure.
@@ -497,27 +535,10 @@ TEST_F(TransferStops, EveryStatementPointOfATransferIsASafePlaceToStop) {
             points.insert(kind->at(index * kind->size() / taken));
         }
     }
-    for (int k = 1 + static_cast<int>(baseSeed() % static_cast<unsigned>(stride)); k <= total;
-         k += stride) {
-        points.insert(k);
-    }
-    for (const int k : points) {
-        SCOPED_TRACE(testing::Message() << "statement " << k << " of " << total << ": "
-                                        << reference.statements.at(k - 1).toStdString());
-        ASSERT_TRUE(stopAndRecover(reference, [&] {
-            QStringList arguments = transferArguments(1);
-            arguments << QStringLiteral("--exit-after-statement") << QString::number(k);
-            qputenv("WEXA_LOG_STATEMENTS", "1");
-            const DriverRun run = runToEnd(arguments);
-            qunsetenv("WEXA_LOG_STATEMENTS");
-            // The stop came before the transfer returned, right after the
-            // statement it was meant for.
-            EXPECT_TRUE(transferred(run).isEmpty());
-            const QStringList statements = loggedStatements(run);
-            EXPECT_EQ(statements.size(), k);
-            EXPECT_EQ(statements.value(k - 1), reference.statements.at(k - 1));
-            return run;
-        }));
+    addStride(points, total, stride);
+    stopAtEach(reference, points, true);
+    if (HasFatalFailure()) {
+        return;
     }
     RecordProperty("statement_points", static_cast<int>(points.size()));
     RecordProperty("statements_per_transfer", total);
@@ -626,20 +647,10 @@ TEST_F(SecondTransferStops, ChangedAndDeletedMovementsLeaveTheStockEqualToItsMov
         }
     }
     ASSERT_GE(stockWrites, 3) << "the second transfer wrote no change of a movement";
-    for (int k = 1 + static_cast<int>(baseSeed() % static_cast<unsigned>(stride)); k <= total;
-         k += stride) {
-        points.insert(k);
-    }
-    for (const int k : points) {
-        SCOPED_TRACE(testing::Message() << "statement " << k << " of " << total << ": "
-                                        << reference.statements.at(k - 1).toStdString());
-        ASSERT_TRUE(stopAndRecover(reference, [&] {
-            QStringList arguments = transferArguments(1);
-            arguments << QStringLiteral("--exit-after-statement") << QString::number(k);
-            const DriverRun run = runToEnd(arguments);
-            EXPECT_TRUE(transferred(run).isEmpty());
-            return run;
-        }));
+    addStride(points, total, stride);
+    stopAtEach(reference, points, false);
+    if (HasFatalFailure()) {
+        return;
     }
 
     const unsigned seed = baseSeed();
