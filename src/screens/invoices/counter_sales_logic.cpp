@@ -10,6 +10,7 @@
 #include "records/table_registry.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/errors.h"
+#include "support/logging.h"
 #include "support/values.h"
 
 #include <qnamespace.h>
@@ -373,7 +374,9 @@ void CounterSalesLogic::reload() {
         banks = PaymentAccountsService::instance().listBankAccounts();
         next = GenericRepository::instance().nextNumber(QStringLiteral("sales_invoices"),
                                                         QStringLiteral("invoice_number"));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote()
+            << "the counter could not load; the lists shown are kept:" << error.what();
         return;
     }
     _customers = customers;
@@ -413,7 +416,9 @@ void CounterSalesLogic::setItemFilter(const QString& text) {
     _itemFilter = text;
     try {
         _items = listItems({true, true, text, 250});
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote()
+            << "the item search failed; the rows shown are kept:" << error.what();
         return;
     }
     changed(ItemsChanged);
@@ -440,7 +445,8 @@ void CounterSalesLogic::scanEnter() {
         } else {
             hits = listItems(query);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote() << "the scan could not look the code up:" << error.what();
         return;
     }
     if (!picked) {
@@ -789,7 +795,10 @@ bool CounterSalesLogic::creditLimitAccepted(const Totals& totals) {
             fresh.set(QStringLiteral("credit_limit"),
                       rows.first().value(QStringLiteral("credit_limit")));
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote()
+            << "the customer's balance could not be read afresh; the loaded one is used:"
+            << error.what();
     }
     const double limit = num(fresh.value(QStringLiteral("credit_limit")));
     const double due = totals.remaining;
@@ -918,7 +927,10 @@ void CounterSalesLogic::finishSave(SaveChoice choice, const SavedInvoice& prepar
             if (!date.isEmpty())
                 saved.date = date;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote()
+            << "the saved invoice could not be read back; its number is shown as given:"
+            << error.what();
     }
     QString printFailure;
     bool printed = false;
@@ -948,7 +960,9 @@ void CounterSalesLogic::refreshAfterSave() {
         _nextNumber = GenericRepository::instance().nextNumber(QStringLiteral("sales_invoices"),
                                                                QStringLiteral("invoice_number"));
         _items = listItems({true, true, _itemFilter, 250});
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote()
+            << "the counter could not reload after a save:" << error.what();
         return;
     }
     changed(NumberChanged | ItemsChanged);
