@@ -212,7 +212,6 @@ PageHeader::PageHeader(const QString& title, const QString& subtitle,
     titleColumn->setSpacing(1);
     titleColumn->addWidget(_title);
     titleColumn->addWidget(_subtitle);
-    _subtitle->setVisible(!_subtitle->text().isEmpty());
     _subtitle->setProperty("role", QStringLiteral("muted"));
     for (QLabel* label : {_title, _subtitle}) {
         label->setWordWrap(true);
@@ -230,6 +229,9 @@ PageHeader::PageHeader(const QString& title, const QString& subtitle,
         titleRow->addSpacing(8);
     }
     titleRow->addLayout(titleColumn, 1);
+    // Only once the label has its parent: shown before, it would flash as a
+    // window of its own and take the activation from the main window.
+    _subtitle->setVisible(!_subtitle->text().isEmpty());
     if (!actions.isEmpty()) {
         _actions = new PyActionWrap(nullptr, FlowLayout::RunAlignment::End, 6, 6);
         for (QWidget* action : actions) {

@@ -339,7 +339,8 @@ GenericTablePage::GenericTablePage(const QString& title, const QList<TableDefini
         _refresh->setIcon(MaterialIcon::icon("refresh", AppTheme::text(this)));
     });
     connect(_refresh, &QToolButton::clicked, this, &GenericTablePage::load);
-    _add = new QPushButton(MaterialIcon::icon("add", Qt::white, 18), shell_text::kAdd);
+    // Parented from the start: the header shows or hides it before placing it.
+    _add = new QPushButton(MaterialIcon::icon("add", Qt::white, 18), shell_text::kAdd, this);
     connect(_add, &QPushButton::clicked, this, &GenericTablePage::add);
     frame->addSection(_headerHolder);
 

@@ -28,6 +28,16 @@ using test::waitUntil;
 
 class ShellKeyboardTest : public test::AccessFixture {
 protected:
+    // The application lays itself out right to left for Arabic, as here.
+    void SetUp() override {
+        test::AccessFixture::SetUp();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    }
+    void TearDown() override {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        test::AccessFixture::TearDown();
+    }
+
     // A shell of the user's pages, shown at that size and active.
     std::unique_ptr<MainShell> showShell(const AppUser& user, int width, int height) {
         auto shell = std::make_unique<MainShell>(
@@ -97,8 +107,7 @@ QList<QWidget*> walk(QWidget* from, Qt::Key key, Qt::KeyboardModifiers modifiers
     return stops;
 }
 
-// Disabled while the walk loses the focus after its first stop offscreen.
-TEST_F(ShellKeyboardTest, DISABLED_TabReachesEveryControlOfEachPageInReadingOrderAndBack) {
+TEST_F(ShellKeyboardTest, TabReachesEveryControlOfEachPageInReadingOrderAndBack) {
     const AppUser admin = signInAsAdmin();
     auto shell = showShell(admin, 1280, 720);
     const int pages = static_cast<int>(shell->state().allowed().size());

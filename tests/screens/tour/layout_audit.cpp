@@ -20,6 +20,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace wexa::test {
 
@@ -279,6 +280,45 @@ QStringList focusFaults(QWidget* window) {
     }
     if (QWidget* focused = QApplication::focusWidget()) {
         focused->clearFocus();
+    }
+    return faults;
+}
+
+StrayWindowWatch::StrayWindowWatch() {
+    qApp->installEventFilter(this);
+}
+
+StrayWindowWatch::~StrayWindowWatch() {
+    qApp->removeEventFilter(this);
+}
+
+bool StrayWindowWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        // Dialogs, menus, pop-ups and tool tips are windows by design.
+        if (widget->isWindow() && widget->windowType() == Qt::Window &&
+            qobject_cast<QDialog*>(widget) == nullptr && !_shown.contains(widget)) {
+            _shown.append(widget);
+        }
+    } else if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (_shown.contains(widget)) {
+            _shown.removeAll(widget);
+            _gone.append(widget);
+        }
+    }
+    return false;
+}
+
+QStringList StrayWindowWatch::takeFaults() {
+    QStringList faults;
+    for (const QPointer<QWidget>& widget : std::exchange(_gone, {})) {
+        // Gone as a window because it was put inside another one.
+        if (widget != nullptr && widget->parentWidget() != nullptr) {
+            faults.append(QStringLiteral("shown as a window of its own before it had its "
+                                         "parent: ") +
+                          describe(widget, widget->window()));
+        }
     }
     return faults;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -43,5 +45,23 @@ QString describe(const QWidget* widget, const QWidget* window);
 
 // Whether taking the focus changes how the widget looks.
 bool showsFocus(QWidget* widget, QWidget* window);
+
+// Watches the whole application for plain windows that are shown and gone
+// again: a widget shown before it has its parent flashes as a window of its
+// own and takes the activation (and so the keyboard) from the main window.
+class StrayWindowWatch : public QObject {
+public:
+    StrayWindowWatch();
+    ~StrayWindowWatch() override;
+    // The windows that came and went since the last call, one line each.
+    QStringList takeFaults();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QList<QPointer<QWidget>> _shown;
+    QList<QPointer<QWidget>> _gone;
+};
 
 }  // namespace wexa::test

@@ -1,7 +1,8 @@
 // The layout check: walks the application's tour (app_tour.h) offscreen in a
 // scratch home and audits every stop at every width and theme for controls
 // outside their window, overlapping controls, cut texts and Tab stops
-// without a visible focus. Prints each fault and exits 1 when there is one.
+// without a visible focus, and for widgets that flash as windows of their
+// own. Prints each fault and exits 1 when there is one.
 #include "fixtures/scratch_home.h"
 #include "screens/tour/app_tour.h"
 #include "screens/tour/layout_audit.h"
@@ -26,14 +27,17 @@ int main(int argc, char** argv) {
     int faults = 0;
     int views = 0;
     wexa::test::AppTour tour;
+    wexa::test::StrayWindowWatch strays;
     const bool reached = tour.run([&](const wexa::test::TourView& view) {
         if (!view.audited) {
+            strays.takeFaults();
             std::printf("%s at %dx%d, %s: not yet checked\n", qPrintable(view.stop), view.width,
                         view.height, qPrintable(view.theme));
             return;
         }
         ++views;
-        QStringList found = wexa::test::layoutFaults(view.widget);
+        QStringList found = strays.takeFaults();
+        found += wexa::test::layoutFaults(view.widget);
         found += wexa::test::focusFaults(view.widget);
         for (const QString& fault : found) {
             std::printf("%s at %dx%d, %s: %s\n", qPrintable(view.stop), view.width, view.height,
