@@ -2,6 +2,7 @@
 
 #include "access/auth_service.h"
 #include "app_composition.h"
+#include "cloud/cloud_texts.h"
 #include "context/installation_binding_service.h"
 #include "db/app_database.h"
 #include "db/sql_executor.h"
@@ -18,6 +19,7 @@
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_texts.h"
 #include "screens/shell/system_settings_view.h"
+#include "support/values.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
 
@@ -431,6 +433,44 @@ QList<TourStop> tourStops() {
              }
              return tour.waitForScreen(RootScreen::ChangePassword) ? &tour.window : nullptr;
          }});
+    // The synchronisation card of the settings screen in each state of a
+    // transfer, on a page of its own for the administrator.
+    const auto syncCard = [](AppTour& tour,
+                             const std::function<void(SystemSettingsState&)>& shape) -> QWidget* {
+        const qint64 admin = toInt(AppDatabase::instance().db().scalar(
+            QStringLiteral("SELECT id FROM users WHERE username = 'admin'")));
+        auto* page = new SystemSettingsPage(
+            AppUser{admin, QStringLiteral("admin"), QString(), QStringLiteral("client_admin")});
+        page->resize(1280, 720);
+        page->show();
+        QTest::qWaitFor([&] { return page->loaded(); }, 20000);
+        shape(page->state());
+        page->showState();
+        tour.settle();
+        return tour.keep(page);
+    };
+    stops.append({QStringLiteral("14a_sync_idle"), Kind::OwnWindow, [syncCard](AppTour& tour) {
+                      return syncCard(tour, [](SystemSettingsState&) {});
+                  }});
+    stops.append({QStringLiteral("14b_sync_running"), Kind::OwnWindow, [syncCard](AppTour& tour) {
+                      return syncCard(tour, [](SystemSettingsState& state) {
+                          state.startSync();
+                          state.showSyncProgress(
+                              {QStringLiteral("upload"), QStringLiteral("customers"), 4, 0, 10});
+                      });
+                  }});
+    stops.append({QStringLiteral("14c_sync_finished"), Kind::OwnWindow, [syncCard](AppTour& tour) {
+                      return syncCard(tour, [](SystemSettingsState& state) {
+                          state.startSync();
+                          state.finishSync({10, 0, 0, 3, 3, 0, cloud_text::kCompleteRebuild});
+                      });
+                  }});
+    stops.append({QStringLiteral("14d_sync_failed"), Kind::OwnWindow, [syncCard](AppTour& tour) {
+                      return syncCard(tour, [](SystemSettingsState& state) {
+                          state.startSync();
+                          state.failSync(cloud_text::kPullFailedPrefix + QStringLiteral("503)"));
+                      });
+                  }});
     return stops;
 }
 
