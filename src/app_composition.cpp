@@ -1,6 +1,5 @@
 #include "app_composition.h"
 
-#include "cloud/full_tenant_sync_service.h"
 #include "customers/customer_account_service.h"
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
@@ -28,18 +27,6 @@ public:
     }
 };
 
-// The card shows the transfer's queue figures; starting a transfer from the
-// screen is not offered yet.
-class TransferStatus : public SyncStatusReader {
-public:
-    SyncCardStatus getStatus() override {
-        const SyncQueueStatus status = FullTenantSyncService::instance().getStatus();
-        return {status.unsyncedRows,   status.queuePending, status.queueFailed,
-                status.inboxConflicts, status.inboxPending, status.lastManualTransferAt};
-    }
-    bool transferAvailable() const override { return false; }
-};
-
 }  // namespace
 
 void composeApplication(WexaApp& app) {
@@ -48,8 +35,6 @@ void composeApplication(WexaApp& app) {
     GenericRepository::instance().setPostingHook(&AccountingService::instance());
     static CustomerAccounts customerAccounts;
     CustomerLoginProvisioner::install(&customerAccounts);
-    static TransferStatus transferStatus;
-    SyncStatusReader::install(&transferStatus);
     QPointer<WexaApp> root(&app);
     app.setMainShellFactory(
         [root](const AppUser& user, std::function<void()> onLogout, QWidget* parent) {

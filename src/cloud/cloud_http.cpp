@@ -139,13 +139,39 @@ QList<HttpOutcome> CloudHttpClient::sendAll(const QList<HttpRequest>& requests) 
             QObject::connect(reply, &QNetworkReply::metaDataChanged, timer, &QTimer::stop);
         }
         timer->start(request.timeoutMs);
+        auto tooLarge = std::make_shared<bool>(false);
+        if (request.maxBodyBytes > 0) {
+            const qint64 cap = request.maxBodyBytes;
+            // The announced length is refused before any of the body is
+            // buffered; a body without one is cut once it grows past the cap.
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, tooLarge, cap] {
+                const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+                if (length.isValid() && length.toLongLong() > cap) {
+                    *tooLarge = true;
+                    reply->abort();
+                }
+            });
+            QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                             [reply, tooLarge, cap](qint64 received, qint64) {
+                                 if (received > cap && !*tooLarge) {
+                                     *tooLarge = true;
+                                     reply->abort();
+                                 }
+                             });
+        }
         QObject::connect(reply, &QNetworkReply::finished, &loop,
-                         [&, i, reply, timer, timedOut, timeoutMs = request.timeoutMs] {
+                         [&, i, reply, timer, timedOut, tooLarge, timeoutMs = request.timeoutMs] {
                              timer->stop();
                              HttpOutcome& outcome = outcomes[i];
                              const QVariant status =
                                  reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-                             if (*timedOut) {
+                             if (*tooLarge) {
+                                 HttpResponse response;
+                                 response.status = status.isValid() ? status.toInt() : 200;
+                                 response.contentType = reply->rawHeader("Content-Type");
+                                 response.tooLarge = true;
+                                 outcome.response = response;
+                             } else if (*timedOut) {
                                  outcome.failure = cloud_text::kRequestTimedOut.arg(timeoutMs);
                              } else if (status.isValid()) {
                                  HttpResponse response;

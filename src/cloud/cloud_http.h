@@ -49,6 +49,8 @@ struct HttpResponse {
     int status = 0;
     QByteArray body;
     QByteArray contentType;
+    // The body grew past the request's cap: reading stopped and body is empty.
+    bool tooLarge = false;
 
     bool ok() const { return status >= 200 && status <= 299; }
     // The body as text, in the charset that the content type names; UTF-8
@@ -73,6 +75,9 @@ struct HttpRequest {
     int timeoutMs = 25000;
     // The time-out runs only until the response begins, not over its body.
     bool timeoutUntilResponse = false;
+    // Above 0: a body longer than this is not read (the response comes back
+    // marked tooLarge), so a hostile answer cannot fill the memory.
+    qint64 maxBodyBytes = 0;
 };
 
 // The outcome of one request: a response, or the platform's failure text

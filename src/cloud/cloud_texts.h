@@ -58,6 +58,10 @@ inline const QString kTransferReentered =
     QStringLiteral("A cloud transfer cannot be started from inside its own run");
 inline const QString kMissingSyncTable = QStringLiteral("Missing sync table: ");
 inline const QString kNoPrimaryKeyFor = QStringLiteral("No primary key for ");
+// Why a pulled row was kept as an error instead of merged.
+inline const QString kBadServerId = QStringLiteral("Server id is neither text nor a whole number");
+inline const QString kWrongKindPrefix = QStringLiteral("Value of the wrong kind for column ");
+inline const QString kStillReferencedPrefix = QStringLiteral("Documents still refer to it: ");
 inline const QString kMissingParentTable = QStringLiteral("Missing parent table: ");
 inline const QString kRequestTimedOut = QStringLiteral("Request timed out after %1 ms");
 

@@ -66,6 +66,39 @@ QString memberText(const Json& object, const char* member) {
     return object.contains(member) ? jsonScalarText(object[member]).trimmed() : QString();
 }
 
+// A pulled row's server id: text (trimmed, possibly empty) or a whole
+// number; none when it is of another kind (an object, a list, a fraction, a
+// truth value), which names no row.
+std::optional<QString> pulledServerId(const Json& element) {
+    if (!element.contains("id")) {
+        return QString();
+    }
+    const Json& id = element["id"];
+    if (id.is_null()) {
+        return QString();
+    }
+    if (id.is_string() || id.is_number_integer()) {
+        return jsonScalarText(id).trimmed();
+    }
+    if (id.is_number_float()) {
+        const double value = id.get<double>();
+        if (std::isfinite(value) && std::trunc(value) == value && std::fabs(value) < 9.0e15) {
+            return QString::number(static_cast<qint64>(value));
+        }
+    }
+    return std::nullopt;
+}
+
+// The page's bytes as UTF-8; re-encoded only when the answer names another
+// charset, so a page is not held three times over.
+QByteArray utf8Body(const HttpResponse& response) {
+    const QByteArray type = response.contentType.toLower();
+    if (!type.contains("charset") || type.contains("utf-8") || type.contains("utf8")) {
+        return response.body;
+    }
+    return response.text().toUtf8();
+}
+
 void report(const FullTenantSyncService::ProgressCallback& progress, const QString& phase,
             const QString& table, int sent, int failed, int total) {
     if (progress) {
@@ -200,17 +233,22 @@ int FullTenantSyncService::_pullAll(CloudHttpClient& client) {
             base + QStringLiteral("/sync/pull?cursor=%1&limit=%2").arg(cursor).arg(kPullLimit));
         request.headers = headers;
         request.timeoutMs = cloudEnvironment().pullTimeoutMs;
-        const HttpResponse response = client.send(request);
+        request.maxBodyBytes = kMaxPullPageBytes;
+        HttpResponse response = client.send(request);
+        if (response.tooLarge) {
+            throw UserError(cloud_text::kInvalidPullResponse);
+        }
         if (!response.ok()) {
             throw UserError(cloud_text::kPullFailedPrefix + QString::number(response.status) +
                             QLatin1Char(')'));
         }
         Json body;
         try {
-            body = parseJson(response.text().toUtf8());
+            body = parseJson(utf8Body(response));
         } catch (const AppError&) {
             throw UserError(cloud_text::kInvalidPullResponse);
         }
+        response.body.clear();
         if (!body.is_object() || !body.contains("rows") || !body["rows"].is_array()) {
             throw UserError(cloud_text::kInvalidPullResponse);
         }
@@ -232,11 +270,11 @@ int FullTenantSyncService::_pullAll(CloudHttpClient& client) {
                     continue;
                 }
                 const QString table = memberText(element, "table_name");
-                const QString serverId = memberText(element, "id");
+                const std::optional<QString> serverId = pulledServerId(element);
                 const QString identity = memberText(element, "local_uuid");
                 const qint64 revision = lenientInt(element, "revision");
-                if (!fullSyncTables().contains(table) || serverId.isEmpty() || identity.isEmpty() ||
-                    revision <= 0) {
+                if (!fullSyncTables().contains(table) || identity.isEmpty() || revision <= 0 ||
+                    (serverId && serverId->isEmpty())) {
                     continue;
                 }
                 const QString payload = element.contains("payload") ? jsonText(element["payload"])
@@ -245,11 +283,21 @@ int FullTenantSyncService::_pullAll(CloudHttpClient& client) {
                     element.contains("operation") && !element["operation"].is_null()
                         ? jsonScalarText(element["operation"])
                         : QStringLiteral("upsert");
+                // A row whose id is of another kind is kept for review under
+                // its id's text and never merged: that text names no row.
+                const QVariant error = serverId ? QVariant() : QVariant(cloud_text::kBadServerId);
+                const QString stored = serverId ? *serverId : jsonText(element["id"]);
                 if (tx.rawInsert(QStringLiteral("INSERT OR IGNORE INTO sync_inbox (server_id, "
                                                 "table_name, local_uuid, revision, payload_json, "
-                                                "operation, status) VALUES (?, ?, ?, ?, ?, ?, "
-                                                "'pending')"),
-                                 {serverId, table, identity, revision, payload, operation}) > 0) {
+                                                "operation, status, error) VALUES (?, ?, ?, ?, ?, "
+                                                "?, CASE WHEN ?7 IS NULL THEN 'pending' ELSE "
+                                                "'error' END, ?7)"),
+                                 {stored, table, identity, revision, payload, operation, error}) >
+                    0) {
+                    if (!serverId) {
+                        qCWarning(lcCloud).noquote()
+                            << "Cloud pull: row kept as an error -" << cloud_text::kBadServerId;
+                    }
                     ++inserted;
                 }
             }

@@ -98,6 +98,8 @@ public:
     static constexpr int kUploadPage = 75;
     static constexpr int kPreparePage = 300;
     static constexpr int kPullLimit = 400;
+    // The longest pull page read; a longer one is refused as invalid.
+    static constexpr qint64 kMaxPullPageBytes = 32LL * 1024 * 1024;
 
     // The longest error text kept with an outbox or business row.
     static QString _short(const QString& message);

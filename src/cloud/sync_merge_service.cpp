@@ -3,9 +3,11 @@
 #include "cloud/cloud_texts.h"
 #include "context/branch_context_service.h"
 #include "db/app_database.h"
+#include "db/document_references.h"
 #include "records/sync_tables.h"
 #include "support/errors.h"
 #include "support/identifiers.h"
+#include "support/logging.h"
 #include "support/values.h"
 
 #include <QDebug>
@@ -17,12 +19,14 @@ namespace wexa {
 
 SyncMergeResult SyncMergeResult::operator+(const SyncMergeResult& later) const {
     return {applied + later.applied, conflicts + later.conflicts, mergeErrors + later.mergeErrors,
-            later.deferred, ignored + later.ignored};
+            later.deferred,          ignored + later.ignored,     malformed + later.malformed};
 }
 
 namespace {
 
-enum class Outcome { Applied, Conflict, Error, Ignored, Deferred };
+// Malformed is stored as error, like Error, but is counted apart: the row is
+// wrong in itself, so no later merge could apply it.
+enum class Outcome { Applied, Conflict, Error, Malformed, Ignored, Deferred };
 
 struct Verdict {
     Outcome outcome;
@@ -84,6 +88,7 @@ QString statusName(Outcome outcome) {
         case Outcome::Conflict:
             return QStringLiteral("conflict");
         case Outcome::Error:
+        case Outcome::Malformed:
             return QStringLiteral("error");
         case Outcome::Ignored:
             return QStringLiteral("ignored");
@@ -286,10 +291,10 @@ Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
     try {
         payload = parseJson(row.payload.toUtf8());
     } catch (const AppError& error) {
-        return {Outcome::Error, error.message()};
+        return {Outcome::Malformed, error.message()};
     }
     if (!payload.is_object()) {
-        return {Outcome::Error, QStringLiteral("Payload is not a JSON object")};
+        return {Outcome::Malformed, QStringLiteral("Payload is not a JSON object")};
     }
     SyncMergeService::TableMeta facts;
     try {
@@ -324,6 +329,11 @@ Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
         if (row.table == kItems && column == QLatin1String("quantity")) {
             continue;
         }
+        // A column holds one value; a peer's row never carries a list or an
+        // object in one.
+        if (it.value().is_structured()) {
+            return {Outcome::Malformed, cloud_text::kWrongKindPrefix + column};
+        }
         kept.append(column, storedValue(it.value()));
     }
     if (const auto stop = remap(tx, kept, references)) {
@@ -354,6 +364,11 @@ Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
         }
         if (isDirty(*local)) {
             return {Outcome::Conflict, QStringLiteral("Local row has unsent changes")};
+        }
+        // Deleting it would leave this device's documents naming nothing.
+        const QString document = referringDocument(tx, row.table, local->value(facts.primaryKey));
+        if (!document.isEmpty()) {
+            return {Outcome::Conflict, cloud_text::kStillReferencedPrefix + document};
         }
         try {
             tx.execute(kRowSavepoint);
@@ -747,6 +762,12 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
                             case Outcome::Error:
                                 ++stepCounts.mergeErrors;
                                 break;
+                            case Outcome::Malformed:
+                                ++stepCounts.malformed;
+                                qCWarning(lcCloud).noquote()
+                                    << "Cloud merge: row" << row.serverId << "of" << row.table
+                                    << "kept as an error -" << verdict.note;
+                                break;
                             case Outcome::Ignored:
                                 ++stepCounts.ignored;
                                 break;
@@ -761,6 +782,7 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
             result.conflicts += stepCounts.conflicts;
             result.mergeErrors += stepCounts.mergeErrors;
             result.ignored += stepCounts.ignored;
+            result.malformed += stepCounts.malformed;
             progressed = progressed || stepKept.size() < end - start;
             kept.append(stepKept);
         }

@@ -22,8 +22,11 @@ struct SyncMergeResult {
     int mergeErrors = 0;
     int deferred = 0;
     int ignored = 0;
+    // Rows that can never merge as sent (not JSON, not an object, a value of
+    // the wrong kind): kept as errors with their reason, stopping nothing.
+    int malformed = 0;
 
-    // Adds applied, conflicts, merge errors and ignored; deferred is the
+    // Adds applied, conflicts, merge errors, ignored and malformed; deferred is the
     // right-hand side's alone, since its rows were tried again there.
     SyncMergeResult operator+(const SyncMergeResult& later) const;
 };

@@ -1,10 +1,11 @@
 // The invariants of figures and references: every stored amount is a finite
 // number within the bound the writers refuse beyond, an entry that only a
 // document's payment, cost or refund writes always has lines, every numbered
-// document keeps its number to itself, and stock moves only in stores that
-// exist.
+// document keeps its number to itself, stock moves only in stores that
+// exist, and the parties and items documents name exist.
 #include "integrity/check_queries.h"
 
+#include "db/document_references.h"
 #include "support/identifiers.h"
 #include "support/money.h"
 
@@ -112,6 +113,35 @@ void checkStores(CheckQueries& q) {
     }
 }
 
+// A customer, supplier, employee or item that a document names exists: a
+// deletion that left the document naming nothing is found here.
+void checkDocumentParties(CheckQueries& q) {
+    for (const char* party : {"customers", "suppliers", "employees", "items"}) {
+        const QString parent = QLatin1String(party);
+        if (!q.has(parent)) {
+            continue;
+        }
+        for (const DocumentReference& reference : documentReferencesTo(parent)) {
+            const QString& table = reference.documentTable;
+            if (!q.has(table) || !q.hasColumn(table, reference.column) ||
+                (!reference.entityType.isEmpty() &&
+                 !q.hasColumn(table, QStringLiteral("entity_type")))) {
+                continue;
+            }
+            const QString kind =
+                reference.entityType.isEmpty()
+                    ? QString()
+                    : QStringLiteral(" AND UPPER(TRIM(COALESCE(d.entity_type, ''))) = '%1'")
+                          .arg(reference.entityType);
+            q.addEach(QStringLiteral("SELECT printf('%1 row %d names %2 row %s, which does not "
+                                     "exist', d.rowid, d.%3) FROM %5 d WHERE d.%3 IS NOT NULL%4 "
+                                     "AND NOT EXISTS (SELECT 1 FROM %6 p WHERE p.id = d.%3)")
+                          .arg(table, parent, quoteIdentifier(reference.column), kind,
+                               quoteIdentifier(table), quoteIdentifier(parent)));
+        }
+    }
+}
+
 }  // namespace
 
 void checkFiguresAndReferences(CheckQueries& queries) {
@@ -119,6 +149,7 @@ void checkFiguresAndReferences(CheckQueries& queries) {
     checkOptionalEntriesHaveLines(queries);
     checkAssetNumbers(queries);
     checkStores(queries);
+    checkDocumentParties(queries);
 }
 
 }  // namespace wexa

@@ -3,6 +3,7 @@
 #include "access/auth_service.h"
 #include "context/branch_context_service.h"
 #include "db/app_database.h"
+#include "db/document_references.h"
 #include "records/document_posting_hook.h"
 #include "records/records_texts.h"
 #include "records/sync_service.h"
@@ -141,6 +142,17 @@ bool isColumnOrder(const QString& order) {
                        "(\\s*,\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(ASC|DESC))?)*\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     return pattern.match(order).hasMatch();
+}
+
+// Whether a column list (already checked by isColumnOrder) names a secret
+// column: the order of the rows would reveal how the hashes compare.
+bool ordersBySecret(const QString& order) {
+    for (const QString& term : order.split(QLatin1Char(','))) {
+        if (isSecretColumn(term.trimmed().section(QLatin1Char(' '), 0, 0))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void requireVendorForInternal(const QString& table) {
@@ -462,7 +474,8 @@ Rows GenericRepository::list(const TableDefinition& definition, const ListOption
     if (!search.isEmpty()) {
         QStringList matches;
         for (const QString& column : definition.columns()) {
-            if (column == kId || column.endsWith(QLatin1String("_id"))) {
+            // Matching part of a stored hash would tell which user it is.
+            if (column == kId || column.endsWith(QLatin1String("_id")) || isSecretColumn(column)) {
                 continue;
             }
             matches.append(quoteIdentifier(column) + QStringLiteral(" LIKE ?"));
@@ -481,7 +494,7 @@ Rows GenericRepository::list(const TableDefinition& definition, const ListOption
         order = definition.columns().contains(kId)
                     ? QStringLiteral("id DESC")
                     : quoteIdentifier(definition.columns().value(0, kId));
-    } else if (!isColumnOrder(order)) {
+    } else if (!isColumnOrder(order) || ordersBySecret(order)) {
         throw UserError(records_text::kInvalidOrder);
     }
     where.args << options.limit << options.offset;
@@ -646,8 +659,15 @@ int GenericRepository::remove(const TableDefinition& definition, qint64 id) cons
     if (snapshot.isEmpty()) {
         snapshot = Row{{kId, id}};
     }
-    const int deleted =
-        withConstraintMessages(kConstraintMessages, [&] { return db.remove(table, where, args); });
+    // Checked in the deleting transaction, so a document saved meanwhile is seen.
+    const int deleted = withConstraintMessages(kConstraintMessages, [&] {
+        return db.transaction([&](Transaction& tx) {
+            if (!referringDocument(tx, table, id).isEmpty()) {
+                throw UserError(records_text::kReferencedByDocuments);
+            }
+            return tx.remove(table, where, args);
+        });
+    });
     if (deleted > 0) {
         SyncService::instance().queueAfterCommit(table, id, QStringLiteral("delete"), &snapshot);
     }

@@ -183,6 +183,9 @@ inline const QString kAccountUsedInJournal =
     QStringLiteral("لا يمكن حذف حساب مستخدم في قيود محاسبية");
 inline const QString kAccountTypeUsedInJournal = QStringLiteral(
     "لا يمكن تغيير طبيعة حساب مستخدم في قيود محاسبية؛ يمكن تعديل الاسم أو الكود فقط");
+// Deleting a customer, supplier, employee or item that documents still name.
+inline const QString kReferencedByDocuments =
+    QStringLiteral("لا يمكن حذف هذا السجل لأن مستندات محفوظة تشير إليه.");
 inline const QString kPostedDocument = QStringLiteral(
     "المستند مرحّل محاسبياً؛ استخدم الإلغاء/العكس المحاسبي بدل التعديل أو الحذف المباشر");
 // The phone that marks the counter's walk-in customer.

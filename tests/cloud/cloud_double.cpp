@@ -212,7 +212,9 @@ private:
             }
             head += "Content-Length: " + QByteArray::number(reply.body.size()) +
                     "\r\nConnection: keep-alive\r\n\r\n";
-            guarded->write(head + reply.body);
+            // Apart, so a large body is not copied once more.
+            guarded->write(head);
+            guarded->write(reply.body);
         };
         if (delay > 0) {
             QTimer::singleShot(delay, this, send);
@@ -317,6 +319,11 @@ private:
         std::sort(later.begin(), later.end(),
                   [](const DoubleRow& a, const DoubleRow& b) { return a.revision < b.revision; });
         Reply reply;
+        if (_faults.pullPageBytes > 0) {
+            reply.contentType = "application/json";
+            reply.body = largePage(_faults.pullPageBytes);
+            return reply;
+        }
         switch (_faults.pullBody) {
             case DoubleFaults::PullBody::NonJson:
                 reply.contentType = "application/json";
@@ -352,6 +359,9 @@ private:
             }
             next = later[i].revision;
         }
+        for (const Json& extra : _faults.extraPullRows) {
+            rows.push_back(extra);
+        }
         if (_faults.unknownTableRow) {
             DoubleRow stranger{QStringLiteral("not_a_table"),
                                QStringLiteral("999999"),
@@ -368,6 +378,25 @@ private:
         body["has_more"] = later.size() > limit;
         reply.body = json(body, reply.contentType);
         return reply;
+    }
+
+    // A page of small customer rows, about `bytes` long, written as text
+    // directly: building it as JSON first would cost the double far more.
+    static QByteArray largePage(qint64 bytes) {
+        QByteArray page;
+        page.reserve(bytes + 256);
+        page += R"({"rows":[)";
+        for (qint64 n = 1; page.size() < bytes; ++n) {
+            if (n > 1) {
+                page += ',';
+            }
+            page += R"({"table_name":"customers","id":")" + QByteArray::number(n) +
+                    R"(","local_uuid":"far:customers:)" + QByteArray::number(n) +
+                    R"(","revision":)" + QByteArray::number(n) +
+                    R"(,"payload":{"name":"c","company_id":1}})";
+        }
+        page += R"(],"next_cursor":1,"has_more":false})";
+        return page;
     }
 
     Reply push(const QString& endpoint, const RecordedRequest& request) {

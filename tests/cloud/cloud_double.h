@@ -58,6 +58,11 @@ struct DoubleFaults {
     bool numericIds = false;
     // A pulled page also carries a row of a table no installation knows.
     bool unknownTableRow = false;
+    // Rows every pulled page also carries, as given.
+    QList<Json> extraPullRows;
+    // Above 0: the pull answers with a page of about this many bytes, of
+    // many small rows, whatever the cursor.
+    qint64 pullPageBytes = 0;
     // A refusal's body: {"error": errorBody}; empty gives a body without it.
     QString errorBody;
     // The charset named in JSON responses, whose bodies are encoded in it;

@@ -189,6 +189,75 @@ TEST_F(MergeTest, DeletionsIgnoredTablesStaleRevisionsAndMissingParentTables) {
     EXPECT_EQ(result.mergeErrors, 1);
 }
 
+TEST_F(MergeTest, AMalformedRowIsKeptAsAnErrorWithItsReasonAndStopsNothing) {
+    struct Case {
+        const char* name;
+        const char* payload;
+        const char* reason;  // part of the error kept with the row
+    };
+    const Case cases[] = {
+        {"not JSON", "{name:", ""},
+        {"a list for a payload", R"([{"name":"x"}])", "not a JSON object"},
+        {"a text for a payload", R"("x")", "not a JSON object"},
+        {"an object in a column", R"({"name":{"first":"x"},"company_id":1})", "name"},
+        {"a list in a column", R"({"name":"x","phone":["1","2"],"company_id":1})", "phone"},
+    };
+    QList<qint64> rows;
+    qint64 revision = 0;
+    for (const Case& c : cases) {
+        rows.append(pulled("customers", QStringLiteral("m-%1").arg(++revision),
+                           QStringLiteral("p:customers:m%1").arg(revision), revision, c.payload));
+    }
+    const qint64 good = pulled("customers", "g-1", "p:customers:g", ++revision,
+                               R"({"name":"good","company_id":1})");
+    const SyncMergeResult result = merge();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(inboxStatus(rows[i]), "error");
+        const QString error = toText(scalar("SELECT error FROM sync_inbox WHERE id=?", {rows[i]}));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_TRUE(error.contains(cases[i].reason)) << error.toStdString();
+    }
+    EXPECT_EQ(inboxStatus(good), "applied");
+    EXPECT_EQ(result.malformed, static_cast<int>(std::size(cases)));
+    // Nothing a transfer would stop for.
+    EXPECT_EQ(result.mergeErrors, 0);
+    EXPECT_EQ(result.conflicts, 0);
+    EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM customers WHERE server_id LIKE 'm-%'")), 0);
+}
+
+TEST_F(MergeTest, APulledDeletionOfARowDocumentsNameIsAConflict) {
+    const qint64 named = customer("named", "synced", "me:customers:named");
+    const qint64 free = customer("free", "synced", "me:customers:free");
+    insertRow("sales_invoices", Row{{"invoice_number", 1},
+                                    {"customer_id", named},
+                                    {"total", 10.0},
+                                    {"sync_status", "synced"}});
+    const qint64 item = insertRow(
+        "items", Row{{"name", "دواء"}, {"sync_status", "synced"}, {"local_uuid", "me:items:1"}});
+    insertRow("inventory_movements", Row{{"item_id", item},
+                                         {"movement_type", "IN"},
+                                         {"quantity", 1.0},
+                                         {"sync_status", "synced"}});
+    const qint64 refused = pulled("customers", "d-1", "me:customers:named", 1, "{}", "delete");
+    const qint64 itemRefused = pulled("items", "d-2", "me:items:1", 2, "{}", "delete");
+    const qint64 allowed = pulled("customers", "d-3", "me:customers:free", 3, "{}", "delete");
+
+    const SyncMergeResult result = merge();
+    EXPECT_EQ(inboxStatus(refused), "conflict");
+    EXPECT_TRUE(toText(scalar("SELECT error FROM sync_inbox WHERE id=?", {refused}))
+                    .contains("sales_invoices"));
+    EXPECT_EQ(inboxStatus(itemRefused), "conflict");
+    EXPECT_TRUE(toText(scalar("SELECT error FROM sync_inbox WHERE id=?", {itemRefused}))
+                    .contains("inventory_movements"));
+    EXPECT_FALSE(scalar("SELECT 1 FROM customers WHERE id=?", {named}).isNull());
+    EXPECT_FALSE(scalar("SELECT 1 FROM items WHERE id=?", {item}).isNull());
+    EXPECT_EQ(inboxStatus(allowed), "applied");
+    EXPECT_TRUE(scalar("SELECT 1 FROM customers WHERE id=?", {free}).isNull());
+    EXPECT_EQ(result.conflicts, 2);
+    EXPECT_EQ(result.mergeErrors, 0);
+}
+
 TEST_F(MergeTest, APeerNeverSetsLocalPathsPasswordsOrStockFigures) {
     const qint64 notice = pulled(
         "customer_payment_confirmations", "n-1", "p:cpc:1", 1,

@@ -127,7 +127,21 @@ TEST_F(TransferRunTest, EachOutcomeHasItsMessageAndOnlyACompleteRunWritesTheComp
          },
          cloud_text::kEndedConflicts},
         {"a merge error",
-         [&] { cloud->putRow("customers", QString("broken:%1").arg(++n), Json("not an object")); },
+         [&] {
+             // A change this database refuses: the item it names is not here.
+             const QString identity = QString("line:%1").arg(++n);
+             const qint64 item =
+                 insertRow("items", Row{{"name", "صنف"}, {"sync_status", "synced"}});
+             insertRow("sales_invoice_items", Row{{"item_id", item},
+                                                  {"quantity", 1},
+                                                  {"branch_id", config("current_branch_id")},
+                                                  {"local_uuid", identity},
+                                                  {"sync_status", "synced"}});
+             Json line = Json::object();
+             line["item_id"] = 999999;
+             line["quantity"] = 2;
+             cloud->putRow("sales_invoice_items", identity, line);
+         },
          cloud_text::kEndedMergeErrors},
         {"a row whose parent never comes",
          [&] {
@@ -246,6 +260,64 @@ TEST_F(TransferRunTest, AnEditSavedWhileItsRowIsOnTheWayIsNotLost) {
     EXPECT_EQ(next.conflicts, 0);
     EXPECT_EQ(toText(scalar("SELECT sync_status FROM customers WHERE id = ?", {id})), "synced");
     EXPECT_EQ(serverName(), "again");
+}
+
+// Rows that can never merge used to stop the first merge of every transfer,
+// and each transfer of an installation that never completed pulls them again.
+TEST_F(TransferRunTest, RowsThatCannotMergeAreKeptAsErrorsAndTheTransferGoesOn) {
+    const qint64 local = insertRow("customers", Row{{"name", "local"}, {"company_id", 1}});
+    cloud->putRow("customers", "far:customers:good", customer("good"));
+    cloud->putRow("customers", "far:customers:list", Json::array({"x"}));
+    Json wrongKind = customer("odd");
+    wrongKind["phone"] = Json::object({{"home", "1"}});
+    cloud->putRow("customers", "far:customers:odd", wrongKind);
+    // Ids that name no row: their text must never become a server id.
+    Faults odd;
+    const std::pair<const char*, Json> ids[] = {{"object", Json::object({{"id", 7}})},
+                                                {"list", Json::array({7})},
+                                                {"fraction", 7.5},
+                                                {"truth", true}};
+    qint64 revision = 900;
+    for (const auto& [name, id] : ids) {
+        Json row = Json::object();
+        row["table_name"] = "customers";
+        row["id"] = id;
+        row["local_uuid"] = std::string("far:customers:") + name;
+        row["revision"] = ++revision;
+        row["payload"] = customer(name);
+        odd.extraPullRows.append(row);
+    }
+    cloud->setFaults(odd);
+
+    const SyncResult first = transfer();
+    EXPECT_EQ(first.message, cloud_text::kCompleteRebuild);
+    EXPECT_FALSE(scalar("SELECT 1 FROM customers WHERE name='good'").isNull());
+    for (const char* name : {"odd", "object", "list", "fraction", "truth"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(scalar("SELECT 1 FROM customers WHERE name=?", {name}).isNull());
+        const Row kept = rowsOf(
+                             "SELECT status, error, server_id FROM sync_inbox WHERE "
+                             "local_uuid=?",
+                             {QString("far:customers:") + name})
+                             .value(0);
+        EXPECT_EQ(toText(kept.value("status")), "error");
+        EXPECT_FALSE(toText(kept.value("error")).isEmpty());
+    }
+    EXPECT_EQ(toText(scalar("SELECT status FROM sync_inbox WHERE local_uuid='far:customers:list'")),
+              "error");
+    EXPECT_EQ(toText(scalar("SELECT sync_status FROM customers WHERE id=?", {local})), "synced");
+
+    // The next transfer goes on from there and sends what was saved since.
+    insertRow("customers", Row{{"name", "later"}, {"company_id", 1}});
+    const SyncResult next = transfer();
+    EXPECT_EQ(next.message, cloud_text::kCompleteIncremental);
+    QStringList names;
+    for (const test::DoubleRow& row : cloud->rows()) {
+        if (row.table == "customers" && row.payload.is_object())
+            names.append(fromStd(row.payload.value("name", std::string())));
+    }
+    EXPECT_TRUE(names.contains("local"));
+    EXPECT_TRUE(names.contains("later"));
 }
 
 TEST(TransferProgressTest, EachPhaseHasItsLine) {

@@ -71,6 +71,34 @@ TEST_F(WireProtocolTest, PullFaultsEndThePullWithTheirMessage) {
                                             cloud_text::kRequestTimedOut.arg(kShortTimeoutMs)));
 }
 
+// The process's peak resident memory, in MB, as the kernel counts it.
+qint64 peakMemoryMb() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+    }
+    return -1;
+}
+
+TEST_F(WireProtocolTest, APageAboveTheCapIsRefusedWithoutBeingRead) {
+    // 48 MB of small rows: read and parsed whole, such a page took several
+    // hundred MB; the double itself holds it about twice.
+    CloudEnvironment patient = cloudEnvironment();
+    patient.pullTimeoutMs = 30000;  // the double takes a while to write such a page
+    setCloudEnvironment(patient);
+    Faults huge;
+    huge.pullPageBytes = 48LL * 1024 * 1024;
+    cloud->setFaults(huge);
+    EXPECT_TRUE(test::failsWith<UserError>([&] { pull(); }, cloud_text::kInvalidPullResponse));
+    EXPECT_EQ(inboxRows(), 0);
+    const qint64 peak = peakMemoryMb();
+    ASSERT_GT(peak, 0);
+    EXPECT_LT(peak, 360) << "peak resident memory " << peak << " MB";
+}
+
 TEST_F(WireProtocolTest, OddPagesAreReadSafely) {
     for (int i = 1; i <= 3; ++i) {
         cloud->putRow("customers", QString("x:customers:%1").arg(i), customer("c"));

@@ -340,6 +340,13 @@ TEST_F(Invariants, EachCheckCatchesTheDatabaseBrokenForIt) {
         {"a movement in a store that does not exist",
          "UPDATE inventory_movements SET store_id = -5 WHERE reference_type = 'SALE'",
          "names store -5, which does not exist"},
+        {"a deleted customer an invoice and a voucher still name",
+         "DELETE FROM customers WHERE id = " + QString::number(customerId),
+         "sales_invoices row " + sale + " names customers row " + QString::number(customerId) +
+             ", which does not exist"},
+        {"a deleted supplier a purchase still names",
+         "DELETE FROM suppliers WHERE id = " + QString::number(supplierId),
+         "names suppliers row " + QString::number(supplierId)},
     };
     int index = 0;
     for (const auto& c : cases) {

@@ -142,6 +142,14 @@ TEST_F(Repository, NoGenericReadHandsOutPasswords) {
         EXPECT_FALSE(row.contains("password_hash"));
         EXPECT_TRUE(row.contains("username"));
     }
+    // Neither a piece of a stored hash nor the hashes' order points at a user.
+    const QString hash = toText(scalar("SELECT password FROM users ORDER BY id LIMIT 1"));
+    ASSERT_GE(hash.size(), 12);
+    EXPECT_TRUE(repo().list(def("users"), {.search = hash.mid(4, 8)}).isEmpty());
+    for (const char* order : {"password", "username, password_hash DESC", "PASSWORD ASC"}) {
+        SCOPED_TRACE(order);
+        EXPECT_THROW(repo().list(def("users"), {.orderBy = order}), UserError);
+    }
     EXPECT_FALSE(repo().listByDateRange(def("users"), "2000-01-01", "2999-12-31").isEmpty());
     for (const Row& row : repo().listByDateRange(def("users"), "2000-01-01", "2999-12-31")) {
         EXPECT_FALSE(row.contains("password"));
@@ -189,6 +197,17 @@ TEST_F(Repository, EveryGuardRefusesBeforeAnyWrite) {
         {linked[2]});
     db.execute("INSERT INTO accounts (name, parent_id) VALUES ('فرعي', ?)", {linked[3]});
     const qint64 cashier = addUser("till", "cashier");
+    // Parties and an item that saved documents name.
+    db.execute("INSERT INTO sales_invoices (invoice_number, customer_id) VALUES (90, 2)");
+    const qint64 supplier = db.insert("suppliers", Row{{"name", "مورد"}, {"company_id", 1}});
+    db.execute("INSERT INTO purchase_returns (supplier_id) VALUES (?)", {supplier});
+    const qint64 employee = db.insert("employees", Row{{"name", "موظف"}, {"company_id", 1}});
+    db.execute(
+        "INSERT INTO vouchers (voucher_type, entity_type, entity_id, total) "
+        "VALUES ('PAYMENT', ' employee ', ?, 0)",
+        {employee});
+    const qint64 item = db.insert("items", Row{{"name", "دواء"}});
+    db.execute("INSERT INTO sales_return_items (item_id, quantity) VALUES (?, 1)", {item});
 
     const QString noPermission = records_text::kNoPermissionPrefix + def("customers").title() + ')';
     const Refusal refusals[] = {
@@ -241,6 +260,14 @@ TEST_F(Repository, EveryGuardRefusesBeforeAnyWrite) {
          records_text::kAccountUsedByParty},
         {"an account with children", [&] { repo().remove(def("accounts"), linked[3]); },
          records_text::kAccountHasChildren},
+        {"a customer an invoice names", [&] { repo().remove(def("customers"), 2); },
+         records_text::kReferencedByDocuments},
+        {"a supplier a purchase return names", [&] { repo().remove(def("suppliers"), supplier); },
+         records_text::kReferencedByDocuments},
+        {"an employee a voucher names", [&] { repo().remove(def("employees"), employee); },
+         records_text::kReferencedByDocuments},
+        {"an item a return line names", [&] { repo().remove(def("items"), item); },
+         records_text::kReferencedByDocuments},
         {"a key that is not a column",
          [&] {
              repo().insert(def("customers"), {{"name", "x"}, {"nickname", "y"}});

@@ -109,6 +109,26 @@ inline const QString kLastSync = QStringLiteral("آخر مزامنة");
 inline const QString kNeverSynced = QStringLiteral("لم يتم");
 inline const QString kSyncNow = QStringLiteral("مزامنة الآن");
 inline const QString kSyncing = QStringLiteral("جاري المزامنة…");
+// The manual transfer started from the synchronisation card.
+inline const QString kSyncAdminOnly = QStringLiteral("المزامنة متاحة لمدير المنشأة فقط.");
+inline const QString kSyncDialogTitle = QStringLiteral("مزامنة بيانات الصيدلية");
+inline const QString kSyncDialogText = QStringLiteral(
+    "سيبقى البرنامج Local-First. في أول تشغيل بعد هذا التحديث سيعيد النظام بناء فهرس المزامنة "
+    "لكامل بيانات العمل والمحاسبة والصيدلية بدون حذف البيانات المحلية، ثم ينزل بيانات السحابة "
+    "ويدمجها ويرفع الاختلافات.");
+inline const QString kSyncStart = QStringLiteral("بدء المزامنة");
+inline const QString kSyncRunning =
+    QStringLiteral("جاري فحص ودمج ومزامنة بيانات الصيدلية… لا تغلق البرنامج.");
+inline const QString kSyncSentLabel = QStringLiteral(" — رفع: ");
+inline const QString kSyncPulledLabel = QStringLiteral(" / تنزيل: ");
+inline const QString kSyncAppliedLabel = QStringLiteral(" / تطبيق: ");
+inline const QString kSyncConflictsLabel = QStringLiteral(" / تعارض: ");
+inline const QString kSyncFailedLabel = QStringLiteral(" / فشل: ");
+inline const QString kSyncRemainingLabel = QStringLiteral(" / متبقٍ: ");
+inline const QString kSyncFailedPrefix = QStringLiteral("تعذر إكمال المزامنة: ");
+// The dialog's closing sentence on what stays on this device.
+inline const QString kSyncDialogSecrets = QStringLiteral(
+    "لا تُنسخ بيانات هذا الجهاز السرية، مثل رمز الوصول ومسارات الملفات، بين الأجهزة.");
 inline const QString kRefreshStatus = QStringLiteral("تحديث الحالة");
 inline const QString kProvisionCustomers = QStringLiteral("تجهيز مستخدمي الزبائن");
 inline const QString kDangerZoneTitle = QStringLiteral("منطقة الخطر — المدير فقط");

@@ -11,14 +11,6 @@ namespace wexa {
 namespace {
 
 CustomerLoginProvisioner* installedProvisioner = nullptr;
-SyncStatusReader* installedReader = nullptr;
-
-// The cloud transfer is not part of this build: its counters read as zero.
-class ZeroSyncStatus : public SyncStatusReader {
-public:
-    SyncCardStatus getStatus() override { return {}; }
-    bool transferAvailable() const override { return false; }
-};
 
 }  // namespace
 
@@ -30,22 +22,13 @@ void CustomerLoginProvisioner::install(CustomerLoginProvisioner* provisioner) {
     installedProvisioner = provisioner;
 }
 
-SyncStatusReader& SyncStatusReader::current() {
-    static ZeroSyncStatus zeros;
-    return installedReader != nullptr ? *installedReader : zeros;
-}
-
-void SyncStatusReader::install(SyncStatusReader* reader) {
-    installedReader = reader;
-}
-
 SystemSettingsState::SystemSettingsState(AppUser user) : _user(std::move(user)) {}
 
 SystemSettingsState::Loaded SystemSettingsState::read() {
     Loaded loaded;
     loaded.settings = AppSettingsService::instance().getSettings();
     loaded.apiAddress = ApiConfigService::instance().apiBaseUrl();
-    loaded.status = SyncStatusReader::current().getStatus();
+    loaded.status = readSyncStatus();
     loaded.databasePath = AppDatabase::instance().databasePath();
     return loaded;
 }
@@ -77,8 +60,53 @@ bool SystemSettingsState::canResetDatabase() const {
     return DatabaseResetService::canReset(_user);
 }
 
-bool SystemSettingsState::syncButtonEnabled() const {
-    return !syncing && SyncStatusReader::current().transferAvailable();
+SyncCardStatus SystemSettingsState::readSyncStatus() {
+    const SyncQueueStatus status = FullTenantSyncService::instance().getStatus();
+    return {status.unsyncedRows,   status.queuePending, status.queueFailed,
+            status.inboxConflicts, status.inboxPending, status.lastManualTransferAt};
+}
+
+bool SystemSettingsState::mayStartSync() {
+    if (syncing)
+        return false;
+    if (_user.isWexaSuperAdmin() || _user.hasPermission(QStringLiteral("users.manage")))
+        return true;
+    message = shell_text::kSyncAdminOnly;
+    return false;
+}
+
+void SystemSettingsState::startSync() {
+    syncing = true;
+    message = shell_text::kSyncRunning;
+}
+
+void SystemSettingsState::showSyncProgress(const FullTenantSyncProgress& progress) {
+    if (syncing)
+        message = progress.message();
+}
+
+std::variant<SyncResult, QString> SystemSettingsState::runSync(
+    const FullTenantSyncService::ProgressCallback& progress) {
+    try {
+        return FullTenantSyncService::instance().synchronize(progress);
+    } catch (const std::exception& error) {
+        return userText(error);
+    }
+}
+
+void SystemSettingsState::finishSync(const SyncResult& result) {
+    using namespace shell_text;
+    message = result.message + kSyncSentLabel + QString::number(result.sent) + kSyncPulledLabel +
+              QString::number(result.pulled) + kSyncAppliedLabel + QString::number(result.applied) +
+              kSyncConflictsLabel + QString::number(result.conflicts) + kSyncFailedLabel +
+              QString::number(result.failed) + kSyncRemainingLabel +
+              QString::number(result.remaining);
+    syncing = false;
+}
+
+void SystemSettingsState::failSync(const QString& failure) {
+    message = shell_text::kSyncFailedPrefix + failure;
+    syncing = false;
 }
 
 void SystemSettingsState::saveAppearance() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "cloud/full_tenant_sync_service.h"
 #include "context/app_settings_service.h"
 #include "records/database_reset_service.h"
 
@@ -39,20 +40,6 @@ struct SyncCardStatus {
     qint64 conflicts = 0;
     qint64 waitingForMerge = 0;
     QString lastManualTransfer;  // as stored; empty when there was none
-};
-
-// Reads the synchronisation status. Until the cloud transfer is built the
-// reader in force answers zeros and the transfer cannot be started.
-class SyncStatusReader {
-public:
-    virtual ~SyncStatusReader() = default;
-    virtual SyncCardStatus getStatus() = 0;
-    // Whether a transfer can be started from the settings screen.
-    virtual bool transferAvailable() const = 0;
-
-    static SyncStatusReader& current();
-    // nullptr puts back the reader of zeros; the caller keeps the reader.
-    static void install(SyncStatusReader* reader);
 };
 
 // What the reset dialog gives back, as typed.
@@ -95,9 +82,26 @@ public:
 
     bool canResetDatabase() const;
     bool showsTechnicalSettings() const { return _user.isWexaSuperAdmin(); }
-    bool syncButtonEnabled() const;
+    bool syncButtonEnabled() const { return !syncing; }
     bool statusButtonEnabled() const { return !syncing; }
     bool resetButtonEnabled() const { return !syncing && !resetting; }
+
+    // The transfer's counters, read through its service (on any thread).
+    static SyncCardStatus readSyncStatus();
+
+    // The manual transfer. Before the dialog: false while one started here
+    // runs, and false with the message set for a user who is neither the
+    // vendor's super administrator nor holds users.manage.
+    bool mayStartSync();
+    void startSync();
+    void showSyncProgress(const FullTenantSyncProgress& progress);
+    // Runs the transfer for the signed-in user, on a worker; the sentence to
+    // show when it fails. Joins a transfer already running. The progress
+    // callback is called on that worker.
+    static std::variant<SyncResult, QString> runSync(
+        const FullTenantSyncService::ProgressCallback& progress);
+    void finishSync(const SyncResult& result);
+    void failSync(const QString& failure);
 
     // Appearance: stores the chosen language and theme (settings.edit).
     void saveAppearance() const;

@@ -257,9 +257,13 @@ SystemSettingsPage::SystemSettingsPage(const AppUser& user, std::function<void()
     _sync = iconButton("sync", kSyncNow);
     _status = iconButton("refresh", kRefreshStatus);
     _provision = iconButton("person_add", kProvisionCustomers);
+    _syncSpinner = new BusyIndicator(nullptr, 18);
+    _syncSpinner->hide();
+    connect(_sync, &QPushButton::clicked, this, &SystemSettingsPage::syncNow);
     connect(_status, &QPushButton::clicked, this, &SystemSettingsPage::refreshSyncStatus);
     connect(_provision, &QPushButton::clicked, this, &SystemSettingsPage::provisionCustomers);
     buttons->addWidget(_sync);
+    buttons->addWidget(_syncSpinner);
     buttons->addWidget(_status);
     buttons->addWidget(_provision);
     sync->body()->addWidget(buttons);
@@ -348,6 +352,7 @@ void SystemSettingsPage::showState() {
     }
     _sync->setText(_state.syncing ? shell_text::kSyncing : shell_text::kSyncNow);
     _sync->setEnabled(_state.syncButtonEnabled());
+    _syncSpinner->setVisible(_state.syncing);
     _status->setEnabled(_state.statusButtonEnabled());
     // Without a connected account service there is nothing the button could do.
     _provision->setEnabled(CustomerLoginProvisioner::current() != nullptr);
@@ -387,11 +392,48 @@ void SystemSettingsPage::load() {
 
 void SystemSettingsPage::refreshSyncStatus() {
     try {
-        _state.syncStatus = SyncStatusReader::current().getStatus();
+        _state.syncStatus = SystemSettingsState::readSyncStatus();
     } catch (const std::exception& error) {
         qCWarning(lcScreens) << "Sync status failed:" << error.what();
     }
     showState();
+}
+
+void SystemSettingsPage::syncNow() {
+    using namespace shell_text;
+    if (!_state.mayStartSync()) {
+        showState();
+        return;
+    }
+    QPointer<SystemSettingsPage> alive(this);
+    const bool confirmed = DialogPresenter::current().confirm(
+        this, {kSyncDialogTitle, kSyncDialogText + QLatin1Char(' ') + kSyncDialogSecrets,
+               kSyncStart, false});
+    if (!alive || !confirmed)
+        return;
+    _state.startSync();
+    showState();
+    // Called on the worker: the line is shown on the screen's own thread.
+    auto progress = [alive](const FullTenantSyncProgress& step) {
+        QMetaObject::invokeMethod(
+            alive.data(),
+            [alive, step] {
+                if (!alive)
+                    return;
+                alive->_state.showSyncProgress(step);
+                alive->showState();
+            },
+            Qt::QueuedConnection);
+    };
+    runInBackground(
+        this, [progress] { return SystemSettingsState::runSync(progress); },
+        [this](const std::variant<SyncResult, QString>& outcome) {
+            if (const auto* failure = std::get_if<QString>(&outcome))
+                _state.failSync(*failure);
+            else
+                _state.finishSync(std::get<SyncResult>(outcome));
+            refreshSyncStatus();
+        });
 }
 
 void SystemSettingsPage::saveAppearance() {

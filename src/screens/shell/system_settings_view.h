@@ -71,6 +71,7 @@ public:
     QPushButton* saveAppearanceButton() const { return _saveAppearance; }
     QLabel* databasePathLabel() const { return _path; }
     QPushButton* syncButton() const { return _sync; }
+    BusyIndicator* syncSpinner() const { return _syncSpinner; }
     QPushButton* statusButton() const { return _status; }
     QPushButton* provisionButton() const { return _provision; }
     QPushButton* resetButton() const { return _reset; }
@@ -83,13 +84,15 @@ public:
 
     void load();
     void refreshSyncStatus();
+    void syncNow();
     void saveAppearance();
     void provisionCustomers();
     void saveApi();
     void resetLocalDatabase();
+    // Shows the state as it stands (after a change made to it directly).
+    void showState();
 
 private:
-    void showState();
     void continueReset(ResetRequest request);
 
     SystemSettingsState _state;
@@ -100,6 +103,7 @@ private:
     QLabel* _path = nullptr;
     WexaSummaryStrip* _strip = nullptr;
     QPushButton* _sync = nullptr;
+    BusyIndicator* _syncSpinner = nullptr;
     QPushButton* _status = nullptr;
     QPushButton* _provision = nullptr;
     QLabel* _message = nullptr;

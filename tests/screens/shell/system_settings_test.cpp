@@ -1,5 +1,6 @@
 #include "screens/shell/system_settings_view.h"
 
+#include "cloud/cloud_texts.h"
 #include "context/app_settings_service.h"
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
@@ -58,17 +59,48 @@ TEST(ResetRequestTest, ChecksRunInOrderAndTrimReasonAndPhrase) {
     }
 }
 
-TEST(SystemSettingsStateTest, StatusReadsAsZerosWithTheTransferUnavailable) {
+TEST(SystemSettingsStateTest, TheTransferNeedsTheManagerAndShowsItsOutcomeOnOneLine) {
+    struct Case {
+        const char* name;
+        AppUser user;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"the vendor", AppUser{1, "v", "", "staff", {}, "wexa_super_admin"}, true},
+        {"a holder of users.manage", AppUser{2, "m", "", "manager", {"users.manage"}}, true},
+        {"a cashier", AppUser{3, "c", "", "cashier", {"settings.view", "sync.transfer"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SystemSettingsState state(c.user);
+        state.message = "قبل";
+        EXPECT_EQ(state.mayStartSync(), c.allowed);
+        EXPECT_EQ(state.message, c.allowed ? "قبل" : shell_text::kSyncAdminOnly);
+    }
+
     SystemSettingsState state(AppUser{1, "owner", "", "client_admin"});
-    EXPECT_TRUE(state.statusItems().isEmpty());
-    state.syncStatus = SyncStatusReader::current().getStatus();
-    const auto items = state.statusItems();
-    ASSERT_EQ(items.size(), 6);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(items[i].second, "0");
-    EXPECT_EQ(items[5], std::make_pair(shell_text::kLastSync, shell_text::kNeverSynced));
+    state.startSync();
     EXPECT_FALSE(state.syncButtonEnabled());
-    EXPECT_TRUE(state.statusButtonEnabled());
+    EXPECT_FALSE(state.statusButtonEnabled());
+    EXPECT_FALSE(state.resetButtonEnabled());
+    // A press while the transfer started here runs does nothing.
+    EXPECT_FALSE(state.mayStartSync());
+    EXPECT_EQ(state.message, shell_text::kSyncRunning);
+    state.showSyncProgress({"upload", "items", 3, 1, 10});
+    EXPECT_EQ(state.message, cloud_text::kProgressUploadPrefix + "4 / 10 (40%) — items");
+    state.finishSync({5, 1, 2, 7, 6, 0, "تمت"});
+    using namespace shell_text;
+    EXPECT_EQ(state.message, QString("تمت") + kSyncSentLabel + "5" + kSyncPulledLabel + "7" +
+                                 kSyncAppliedLabel + "6" + kSyncConflictsLabel + "0" +
+                                 kSyncFailedLabel + "1" + kSyncRemainingLabel + "2");
+    EXPECT_TRUE(state.syncButtonEnabled());
+    // A line arriving after the end does not replace the outcome.
+    state.showSyncProgress({"finalize", {}, 0, 0, 0});
+    EXPECT_TRUE(state.message.startsWith("تمت"));
+    state.startSync();
+    state.failSync("لا صلاحية");
+    EXPECT_EQ(state.message, shell_text::kSyncFailedPrefix + "لا صلاحية");
+    EXPECT_FALSE(state.syncing);
 }
 
 class ScriptedSettingsDialogs : public SettingsDialogs {
@@ -137,7 +169,7 @@ TEST_F(SystemSettingsPageTest, CardsAndActionsFollowTheUser) {
         EXPECT_EQ(page.resetButton() != nullptr, c.danger);
         EXPECT_EQ(page.technicalCard() != nullptr, c.technical);
         EXPECT_TRUE(page.statusStrip()->isVisible());
-        EXPECT_FALSE(page.syncButton()->isEnabled());
+        EXPECT_TRUE(page.syncButton()->isEnabled());
         EXPECT_TRUE(page.databasePathLabel()->text().endsWith("wexa_pharmacy.db"));
         if (c.technical) {
             EXPECT_FALSE(page.apiField()->text().isEmpty());

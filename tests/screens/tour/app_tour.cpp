@@ -2,6 +2,7 @@
 
 #include "access/auth_service.h"
 #include "app_composition.h"
+#include "cloud/cloud_texts.h"
 #include "context/installation_binding_service.h"
 #include "db/app_database.h"
 #include "db/sql_executor.h"
@@ -18,6 +19,7 @@
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_texts.h"
 #include "screens/shell/system_settings_view.h"
+#include "support/values.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
 
@@ -431,6 +433,58 @@ QList<TourStop> tourStops() {
              }
              return tour.waitForScreen(RootScreen::ChangePassword) ? &tour.window : nullptr;
          }});
+    // The synchronisation card of the settings screen in each state of a
+    // transfer, for the administrator signed in again.
+    const auto syncCard = [](AppTour& tour,
+                             const std::function<void(SystemSettingsState&)>& shape) -> QWidget* {
+        if (tour.shell() == nullptr) {
+            tour.app->state().onLogout();
+            auto* login =
+                tour.waitForScreen(RootScreen::Login) ? current<LoginScreen>(tour) : nullptr;
+            if (login == nullptr) {
+                tour.fail(QStringLiteral("no sign-in screen for the administrator"));
+                return nullptr;
+            }
+            login->usernameField()->setText(QStringLiteral("admin"));
+            login->passwordField()->setText(QStringLiteral("Pharma2024"));
+            QTest::keyClick(login->passwordField(), Qt::Key_Return);
+            if (!tour.waitForScreen(RootScreen::MainShell)) {
+                return nullptr;
+            }
+        }
+        auto* settings = qobject_cast<SystemSettingsPage*>(
+            tour.openShellPage(QStringLiteral("system_settings"), "wexa::SystemSettingsPage"));
+        if (settings == nullptr) {
+            return nullptr;
+        }
+        QTest::qWaitFor([&] { return settings->loaded(); }, 20000);
+        shape(settings->state());
+        settings->showState();
+        tour.settle();
+        return &tour.window;
+    };
+    stops.append({QStringLiteral("14a_sync_idle"), Kind::Window, [syncCard](AppTour& tour) {
+                      return syncCard(tour, [](SystemSettingsState&) {});
+                  }});
+    stops.append({QStringLiteral("14b_sync_running"), Kind::Window, [syncCard](AppTour& tour) {
+                      return syncCard(tour, [](SystemSettingsState& state) {
+                          state.startSync();
+                          state.showSyncProgress(
+                              {QStringLiteral("upload"), QStringLiteral("customers"), 4, 0, 10});
+                      });
+                  }});
+    stops.append({QStringLiteral("14c_sync_finished"), Kind::Window, [syncCard](AppTour& tour) {
+                      return syncCard(tour, [](SystemSettingsState& state) {
+                          state.startSync();
+                          state.finishSync({10, 0, 0, 3, 3, 0, cloud_text::kCompleteRebuild});
+                      });
+                  }});
+    stops.append({QStringLiteral("14d_sync_failed"), Kind::Window, [syncCard](AppTour& tour) {
+                      return syncCard(tour, [](SystemSettingsState& state) {
+                          state.startSync();
+                          state.failSync(cloud_text::kPullFailedPrefix + QStringLiteral("503)"));
+                      });
+                  }});
     return stops;
 }
 
