@@ -5,7 +5,7 @@
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
 #include "screens/frame/app_root_view.h"
-#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/invoice_module_page.h"
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_pages.h"
 #include "screens/shell/system_settings_logic.h"

@@ -12,6 +12,7 @@
 #include "screens/frame/password_setup_views.h"
 #include "screens/frame/startup_views.h"
 #include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/sales_texts.h"
 #include "screens/shell/dashboard_view.h"
 #include "screens/shell/generic_table_view.h"
