@@ -62,6 +62,9 @@ void composeApplication(WexaApp& app) {
             pages.insert(QStringLiteral("sales"), [](const AppUser& signedIn) -> QWidget* {
                 return new InvoiceModulePage(signedIn);
             });
+            pages.insert(QStringLiteral("purchases"), [](const AppUser& signedIn) -> QWidget* {
+                return new InvoiceModulePage(signedIn, InvoiceMode::purchase);
+            });
             return new MainShell(user, std::move(onLogout), std::move(pages), parent);
         });
 }
