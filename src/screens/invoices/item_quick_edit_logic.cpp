@@ -5,6 +5,7 @@
 #include "support/values.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wexa::purchase {
 
@@ -19,6 +20,18 @@ QString storedText(const Row& item, const QString& column, const QString& missin
     return toText(value);
 }
 
+// The column is REAL: a stored 12.0 opens as "12", or saving the dialog
+// untouched would read it as no whole number and store 1.
+QString piecesText(const Row& item) {
+    const QVariant value = item.value(QStringLiteral("pieces_per_carton"));
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (value.typeId() == QMetaType::Double && ok && std::isfinite(number) &&
+        number == std::trunc(number) && std::fabs(number) < 1e15)
+        return QString::number(static_cast<qint64>(number));
+    return storedText(item, QStringLiteral("pieces_per_carton"), QStringLiteral("1"));
+}
+
 }  // namespace
 
 ItemQuickEditLogic::ItemQuickEditLogic(const Row& item)
@@ -26,7 +39,7 @@ ItemQuickEditLogic::ItemQuickEditLogic(const Row& item)
       barcode(storedText(item, QStringLiteral("barcode"), {})),
       purchasePrice(storedText(item, QStringLiteral("purchase_price"), QStringLiteral("0"))),
       salePrice(storedText(item, QStringLiteral("sale_price"), QStringLiteral("0"))),
-      piecesPerCarton(storedText(item, QStringLiteral("pieces_per_carton"), QStringLiteral("1"))),
+      piecesPerCarton(piecesText(item)),
       active(storedText(item, QStringLiteral("is_active"), {}) != QStringLiteral("0")),
       _id(toInt(item.value(QStringLiteral("id")), 0)) {
     const QString stored = storedText(item, QStringLiteral("purchase_unit_name"), {});

@@ -5,6 +5,7 @@
 #include "screens/invoices/purchase_texts.h"
 #include "support/values.h"
 #include "ui/feedback.h"
+#include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
@@ -51,12 +52,24 @@ QPushButton* button(const QString& label, bool primary = false) {
     return b;
 }
 
+// The button's symbol drawn from the icon font in the theme's text colour:
+// the emoji of the labels are missing from the fonts the fields use.
+void setSymbol(QPushButton* b, const QString& iconName) {
+    onThemeChange(b, [b, iconName] {
+        b->setIcon(MaterialIcon::icon(iconName, b->palette().color(QPalette::ButtonText), 18));
+    });
+}
+
 // A small square button the keyboard passes over.
-QPushButton* mini(const QString& label) {
-    auto* b = new QPushButton(label);
+QPushButton* mini(const QString& label, const QString& iconName = {}) {
+    auto* b = new QPushButton(iconName.isEmpty() ? label : QString());
     b->setProperty("variant", QStringLiteral("outlined"));
     b->setFixedSize(34, 34);
     b->setFocusPolicy(Qt::NoFocus);
+    if (!iconName.isEmpty()) {
+        b->setToolTip(label);
+        setSymbol(b, iconName);
+    }
     return b;
 }
 
@@ -148,8 +161,8 @@ public:
         name = new QLineEdit;
         name->setPlaceholderText(phone ? text::kPhoneItemHint : text::kItemHint);
         name->setObjectName(QStringLiteral("name"));
-        search = mini(QStringLiteral("🔎"));
-        edit = mini(QStringLiteral("✏️"));
+        search = mini(QStringLiteral("🔎"), QStringLiteral("search"));
+        edit = mini(QStringLiteral("✏️"), QStringLiteral("edit"));
         qty = numberField({}, phone ? 0 : 80);
         qty->setObjectName(QStringLiteral("qty"));
         minus = mini(QStringLiteral("−"));
@@ -173,7 +186,7 @@ public:
         total = new QLabel;
         total->setAlignment(Qt::AlignCenter);
         total->setStyleSheet(QStringLiteral("font-weight:bold;"));
-        remove = mini(QStringLiteral("🗑"));
+        remove = mini(QStringLiteral("🗑"), QStringLiteral("delete"));
         phone ? layPhone() : layDesktop();
         wire();
     }
@@ -437,6 +450,7 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
     _quick->setClearButtonEnabled(true);
     _addLine = button(text::kAddLine);
     _addLine->setFocusPolicy(Qt::NoFocus);
+    setSymbol(_addLine, QStringLiteral("add"));
     quickRow->addWidget(_quick, 1);
     quickRow->addWidget(_addLine);
     column->addLayout(quickRow);
@@ -622,11 +636,16 @@ void PurchaseInvoicePage::arrange() {
     _linesScroll->setHorizontalScrollBarPolicy(phone ? Qt::ScrollBarAlwaysOff
                                                      : Qt::ScrollBarAsNeeded);
     _quick->setPlaceholderText(phone ? text::kPhoneSearchHint : text::kQuickSearchHint);
-    _addLine->setText(phone ? text::kAddLineCompact : text::kAddLine);
+    // The full-width plus of the labels is drawn as the icon font's plus.
+    _addLine->setText(phone ? QString()
+                            : text::kAddLine.mid(text::kAddLineCompact.size()).trimmed());
     _addLine->setFixedWidth(phone ? 48 : 96);
     _supplier->setPlaceholderText(phone ? text::kSupplierHintCompact : text::kSupplierHint);
     _supplier->setFixedWidth(phone ? 220 : 320);
-    _pickSupplier->setText(phone ? QStringLiteral("🔎") : QStringLiteral("F4"));
+    _pickSupplier->setText(phone ? QString() : QStringLiteral("F4"));
+    _pickSupplier->setIcon(phone ? MaterialIcon::icon(QStringLiteral("search"),
+                                                      palette().color(QPalette::ButtonText), 18)
+                                 : QIcon());
     _clearSupplier->setVisible(!phone);
     const QStringList captions = phone ? QStringList{text::kPhoneDiscount, text::kPhoneTax,
                                                      text::kPhoneCash, text::kPhoneBank}
@@ -687,6 +706,10 @@ void PurchaseInvoicePage::syncRows() {
     }
     QWidget::setTabOrder(previous, _reference);
     _noLines->setVisible(lines.isEmpty());
+    // On a phone the cards are part of the page's one scrolling list.
+    _linesScroll->setVerticalScrollBarPolicy(_phone ? Qt::ScrollBarAlwaysOff
+                                                    : Qt::ScrollBarAsNeeded);
+    _linesScroll->setMinimumHeight(_phone ? _linesBox->sizeHint().height() : 220);
     _linesBox->setMinimumWidth(_phone ? 0 : 1295 + static_cast<int>(_logic->itemColumnWidth()));
 }
 

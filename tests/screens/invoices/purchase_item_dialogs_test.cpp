@@ -157,6 +157,10 @@ TEST(ItemQuickEdit, ReadsTheStoredRowAndGivesWholePieces) {
     EXPECT_FALSE(stored.active);
     EXPECT_EQ(stored.piecesPerCarton, "1");
     EXPECT_TRUE(ItemQuickEditLogic(Row{{"is_active", QVariant()}}).active);
+    // The column is REAL: a stored 12.0 saved untouched stays 12.
+    const ItemQuickEditLogic real(Row{{"name", "قطن"}, {"pieces_per_carton", 12.0}});
+    EXPECT_EQ(real.piecesPerCarton, "12");
+    EXPECT_EQ(real.result(nullptr)->value("pieces_per_carton").toLongLong(), 12);
 
     for (const auto& [typed, pieces] : std::initializer_list<std::pair<QString, qint64>>{
              {"2.5", 1}, {"0", 1}, {"-3", 1}, {"", 1}, {"12", 12}, {"99999999999", 2147483647}}) {

@@ -402,48 +402,56 @@ QList<TourStop> tourStops() {
                   },
                   {},
                   false});
-    stops.append(
-        {QStringLiteral("10f_purchase_empty"), Kind::Window, [](AppTour& tour) -> QWidget* {
-             PurchaseInvoicePage* page = openPurchases(tour);
-             if (page == nullptr) {
-                 return nullptr;
-             }
-             page->logic().reload();
-             tour.settle();
-             return &tour.window;
-         }});
-    stops.append(
-        {QStringLiteral("10g_purchase_lines"), Kind::Window, [](AppTour& tour) -> QWidget* {
-             PurchaseInvoicePage* page = openPurchases(tour);
-             if (page == nullptr) {
-                 return nullptr;
-             }
-             auto& logic = page->logic();
-             const Rows items = AppDatabase::instance().db().rawQuery(
-                 QStringLiteral("SELECT id FROM items ORDER BY id LIMIT 3"));
-             for (int i = 0; i < items.size(); ++i) {
-                 const auto row =
-                     purchase::purchaseItemById(items[i].value(QStringLiteral("id")).toLongLong());
-                 if (row) {
-                     logic.applyItemToRow(i, *row);
-                 }
-             }
-             if (QLineEdit* lot = page->lineField(0, "lot")) {
-                 QTest::keyClicks(lot, QStringLiteral("LOT-2401"));
-             }
-             if (QLineEdit* expiry = page->lineField(0, "expiry")) {
-                 QTest::keyClicks(expiry, QStringLiteral("2027-06-30"));
-             }
-             for (int step = 0; step < 3; ++step) {
-                 logic.stepQuantity(1, +1);
-             }
-             logic.setDiscount(QStringLiteral("5"));
-             logic.setCash(QStringLiteral("50"));
-             logic.setPaymentDetailsOpen(true);
-             tour.settle();
-             return &tour.window;
-         }});
-    stops.append({QStringLiteral("10h_add_medicine"), Kind::Dialog, [](AppTour& tour) {
+    stops.append({QStringLiteral("10f_purchase_empty"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      PurchaseInvoicePage* page = openPurchases(tour);
+                      if (page == nullptr) {
+                          return nullptr;
+                      }
+                      page->logic().reload();
+                      tour.settle();
+                      return &tour.window;
+                  },
+                  {},
+                  false});
+    stops.append({QStringLiteral("10g_purchase_lines"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      PurchaseInvoicePage* page = openPurchases(tour);
+                      if (page == nullptr) {
+                          return nullptr;
+                      }
+                      auto& logic = page->logic();
+                      const Rows items = AppDatabase::instance().db().rawQuery(
+                          QStringLiteral("SELECT id FROM items ORDER BY id LIMIT 3"));
+                      for (int i = 0; i < items.size(); ++i) {
+                          const auto row = purchase::purchaseItemById(
+                              items[i].value(QStringLiteral("id")).toLongLong());
+                          if (row) {
+                              logic.applyItemToRow(i, *row);
+                          }
+                      }
+                      if (QLineEdit* lot = page->lineField(0, "lot")) {
+                          QTest::keyClicks(lot, QStringLiteral("LOT-2401"));
+                      }
+                      if (QLineEdit* expiry = page->lineField(0, "expiry")) {
+                          QTest::keyClicks(expiry, QStringLiteral("2027-06-30"));
+                      }
+                      for (int step = 0; step < 3; ++step) {
+                          logic.stepQuantity(1, +1);
+                      }
+                      logic.setDiscount(QStringLiteral("5"));
+                      logic.setCash(QStringLiteral("50"));
+                      logic.setPaymentDetailsOpen(true);
+                      tour.settle();
+                      return &tour.window;
+                  },
+                  {},
+                  false});
+    stops.append({QStringLiteral("10h_add_medicine"),
+                  Kind::Dialog,
+                  [](AppTour& tour) {
                       auto* dialog = new AddMedicineDialog(
                           &tour.window,
                           [](const QString&, purchase::IngredientSuggestion::Answer answer) {
@@ -454,13 +462,19 @@ QList<TourStop> tourStops() {
                       dialog->field(QStringLiteral("name"))->setText(QStringLiteral("بنادول"));
                       dialog->suggestion().timerFired();
                       return tour.keep(dialog);
-                  }});
-    stops.append({QStringLiteral("10i_item_quick_edit"), Kind::Dialog, [](AppTour& tour) {
+                  },
+                  {},
+                  false});
+    stops.append({QStringLiteral("10i_item_quick_edit"),
+                  Kind::Dialog,
+                  [](AppTour& tour) {
                       const Rows items = AppDatabase::instance().db().rawQuery(
                           QStringLiteral("SELECT * FROM items ORDER BY id LIMIT 1"));
                       return tour.keep(new ItemQuickEditDialog(
                           &tour.window, items.isEmpty() ? Row() : items.first()));
-                  }});
+                  },
+                  {},
+                  false});
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {
