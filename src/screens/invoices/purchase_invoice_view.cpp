@@ -709,7 +709,15 @@ void PurchaseInvoicePage::syncRows() {
     // On a phone the cards are part of the page's one scrolling list.
     _linesScroll->setVerticalScrollBarPolicy(_phone ? Qt::ScrollBarAlwaysOff
                                                     : Qt::ScrollBarAsNeeded);
-    _linesScroll->setMinimumHeight(_phone ? _linesBox->sizeHint().height() : 220);
+    _linesScroll->setMinimumHeight(220);
+    // Measured once the new cards are laid out.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (_phone)
+                _linesScroll->setMinimumHeight(_linesBox->sizeHint().height());
+        },
+        Qt::QueuedConnection);
     _linesBox->setMinimumWidth(_phone ? 0 : 1295 + static_cast<int>(_logic->itemColumnWidth()));
 }
 
