@@ -4,7 +4,7 @@
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
 #include "screens/frame/app_root_view.h"
-#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/invoice_module_page.h"
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_pages.h"
 #include "screens/shell/system_settings_logic.h"
@@ -46,6 +46,9 @@ void composeApplication(WexaApp& app) {
             auto pages = standardShellPages(settingsSaved);
             pages.insert(QStringLiteral("sales"), [](const AppUser& signedIn) -> QWidget* {
                 return new InvoiceModulePage(signedIn);
+            });
+            pages.insert(QStringLiteral("purchases"), [](const AppUser& signedIn) -> QWidget* {
+                return new InvoiceModulePage(signedIn, InvoiceMode::purchase);
             });
             return new MainShell(user, std::move(onLogout), std::move(pages), parent);
         });

@@ -76,13 +76,14 @@ QString unitCode(const Row& fields, const QString& key) {
     return QStringLiteral("BOX");
 }
 
-// Halves away from zero, kept between 1 and 2^31 as the carton size always was.
+// Halves away from zero, kept between 1 and the largest 32-bit integer, so
+// every reader of the carton size can hold it.
 qint64 piecesPerCarton(double unitsPerStrip, double stripsPerBox) {
     const double rounded = std::round(unitsPerStrip * stripsPerBox);
     if (!(rounded >= 1)) {
         return 1;
     }
-    return rounded > 2147483648.0 ? 2147483648LL : static_cast<qint64>(rounded);
+    return rounded > 2147483647.0 ? 2147483647LL : static_cast<qint64>(rounded);
 }
 
 Row cardValues(qint64 itemId, const Row& fields, const QString& now) {
@@ -186,29 +187,37 @@ void PharmacyMedicineCardService::saveMedicineProfile(qint64 itemId, const Row& 
         return;
     }
     ensureSchema();
+    AppDatabase::instance().db().transaction(
+        [&](Transaction& tx) { saveMedicineProfileTx(tx, itemId, fields); });
+}
+
+void PharmacyMedicineCardService::saveMedicineProfileTx(Transaction& tx, qint64 itemId,
+                                                        const Row& fields) const {
+    AuthorizationGuard::require(kPermission);
+    if (itemId < 1) {
+        return;
+    }
     const QString now = nowStamp();
     Row card = cardValues(itemId, fields, now);
-    AppDatabase::instance().db().transaction([&](Transaction& tx) {
-        const bool exists = !tx.rawQuery(
-                                   "SELECT item_id FROM pharmacy_drug_profiles "
-                                   "WHERE item_id = ? LIMIT 1",
-                                   {itemId})
-                                 .isEmpty();
-        if (exists) {
-            Row changes = card;
-            changes.remove("item_id");
-            tx.update("pharmacy_drug_profiles", changes, "item_id = ?", {itemId});
-        } else {
-            Row inserted = card;
-            inserted.append("created_at", now);
-            tx.insert("pharmacy_drug_profiles", inserted, ConflictRule::Replace);
-        }
-        const QStringList itemColumns = tx.columnsOf(QStringLiteral("items"));
-        const Row values = itemValues(card, fields, itemColumns);
-        if (!values.isEmpty()) {
-            tx.updateIfChanged(QStringLiteral("items"), values, QStringLiteral("id = ?"), {itemId});
-        }
-    });
+    const bool exists = !tx.rawQuery(
+                               "SELECT item_id FROM pharmacy_drug_profiles "
+                               "WHERE item_id = ? LIMIT 1",
+                               {itemId})
+                             .isEmpty();
+    if (exists) {
+        Row changes = card;
+        changes.remove("item_id");
+        tx.update("pharmacy_drug_profiles", changes, "item_id = ?", {itemId});
+    } else {
+        Row inserted = card;
+        inserted.append("created_at", now);
+        tx.insert("pharmacy_drug_profiles", inserted, ConflictRule::Replace);
+    }
+    const QStringList itemColumns = tx.columnsOf(QStringLiteral("items"));
+    const Row values = itemValues(card, fields, itemColumns);
+    if (!values.isEmpty()) {
+        tx.updateIfChanged(QStringLiteral("items"), values, QStringLiteral("id = ?"), {itemId});
+    }
 }
 
 }  // namespace wexa

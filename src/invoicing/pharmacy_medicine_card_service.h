@@ -6,6 +6,8 @@
 
 namespace wexa {
 
+class Transaction;
+
 // The medicine card of an item (pharmacy_drug_profiles): names and strength,
 // prescription and control class, reorder point, minimum stock and the
 // three-level units. Saving a card also copies what other screens read from the
@@ -21,6 +23,8 @@ public:
     // Requires pharmacy.edit of the signed-in user; an item id below 1 writes
     // nothing.
     void saveMedicineProfile(qint64 itemId, const Row& fields) const;
+    // The same inside the caller's transaction (ensureSchema first, outside it).
+    void saveMedicineProfileTx(Transaction& tx, qint64 itemId, const Row& fields) const;
 
     // Creates the card table when it is still missing.
     void ensureSchema() const;

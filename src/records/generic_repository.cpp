@@ -530,6 +530,17 @@ Rows GenericRepository::listByDateRange(const TableDefinition& definition, const
 
 qint64 GenericRepository::insert(const TableDefinition& definition, const Row& values,
                                  qint64* storedNumber) const {
+    return insertRow(definition, values, storedNumber, {});
+}
+
+qint64 GenericRepository::insert(const TableDefinition& definition, const Row& values,
+                                 const std::function<void(Transaction&, qint64)>& alongside) const {
+    return insertRow(definition, values, nullptr, alongside);
+}
+
+qint64 GenericRepository::insertRow(
+    const TableDefinition& definition, const Row& values, qint64* storedNumber,
+    const std::function<void(Transaction&, qint64)>& alongside) const {
     const QString& table = definition.name();
     checkWritableTable(table);
     checkPermission(definition, QStringLiteral("create"));
@@ -556,6 +567,9 @@ qint64 GenericRepository::insert(const TableDefinition& definition, const Row& v
             const qint64 newId = tx.insert(table, row);
             if (hook) {
                 hook->postInsertedDocumentTx(tx, context, table, newId, row);
+            }
+            if (alongside) {
+                alongside(tx, newId);
             }
             return newId;
         });

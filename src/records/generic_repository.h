@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "context/app_settings_service.h"
 #include "records/table_definition.h"
 #include "support/row.h"
@@ -56,6 +58,10 @@ public:
     // stored, for the caller to show.
     qint64 insert(const TableDefinition& definition, const Row& values,
                   qint64* storedNumber = nullptr) const;
+    // The same, with `alongside` run in the insert's transaction with the new
+    // id, so the row and what belongs to it are committed together or not at all.
+    qint64 insert(const TableDefinition& definition, const Row& values,
+                  const std::function<void(Transaction&, qint64)>& alongside) const;
     // The number of rows changed, 0 or 1.
     int update(const TableDefinition& definition, qint64 id, const Row& values) const;
     // The number of rows deleted, 0 or 1 (`delete` is a C++ keyword).
@@ -88,6 +94,8 @@ private:
     Row checkedValues(const QString& table, const Row& values) const;
     void checkExistingRow(const TableDefinition& definition, qint64 id, const Row* newValues,
                           bool deleting) const;
+    qint64 insertRow(const TableDefinition& definition, const Row& values, qint64* storedNumber,
+                     const std::function<void(Transaction&, qint64)>& alongside) const;
     // Settles the document number of a numbered table's new row (see insert).
     void settleNumberTx(Transaction& tx, const TableDefinition& definition,
                         const CompanyContext& context, Row& row) const;

@@ -5,7 +5,10 @@
 #include "db/app_database.h"
 #include "integrity/crash_driver.h"
 #include "invoicing/invoice_service.h"
+#include "invoicing/pharmacy_medicine_card_service.h"
 #include "ledger/accounting_service.h"
+#include "records/generic_repository.h"
+#include "records/table_registry.h"
 #include "support/values.h"
 
 #include <cmath>
@@ -179,7 +182,35 @@ void purchaseOfEveryKind(DriverContext& context) {
     save(context, request);
 }
 
+// A medicine added from the purchase screen: the item and its card in one
+// transaction, so a stop never leaves an item without its card.
+void prepareNewMedicines(DriverContext&) {
+    PharmacyMedicineCardService::instance().ensureSchema();
+}
+
+void newMedicine(DriverContext& context) {
+    const int n = context.pick(1, 1000000);
+    const Row item{{"name", QStringLiteral("دواء جديد %1").arg(n)},
+                   {"item_type", "SALE"},
+                   {"purchase_price", context.pick(10, 900) / 100.0},
+                   {"sale_price", 12},
+                   {"quantity", 0},
+                   {"pieces_per_carton", 30},
+                   {"company_id", 1}};
+    const Row card{{"is_medicine", true},
+                   {"active_ingredient", QStringLiteral("مادة %1").arg(n)},
+                   {"units_per_strip", 10},
+                   {"strips_per_box", 3},
+                   {"sale_price_box", 12}};
+    const qint64 id = GenericRepository::instance().insert(
+        TableRegistry::byName(QStringLiteral("items")), item, [&](Transaction& tx, qint64 newId) {
+            PharmacyMedicineCardService::instance().saveMedicineProfileTx(tx, newId, card);
+        });
+    acknowledge(QStringLiteral("items"), id);
+}
+
 const FlowRegistration registered[] = {
+    FlowRegistration({QStringLiteral("new-medicine"), prepareNewMedicines, newMedicine}),
     FlowRegistration({QStringLiteral("purchases"), preparePurchases, purchase}),
     FlowRegistration(
         {QStringLiteral("purchase-of-every-kind"), preparePurchases, purchaseOfEveryKind}),

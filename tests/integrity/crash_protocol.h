@@ -17,6 +17,10 @@ inline QString documentNumberColumn(const QString& table) {
     if (table == QLatin1String("opening_setup_records")) {
         return QStringLiteral("journal_entry_id");
     }
+    // An item is known by its id and its price per base unit.
+    if (table == QLatin1String("items")) {
+        return QStringLiteral("id");
+    }
     return QStringLiteral("invoice_number");
 }
 
@@ -24,6 +28,9 @@ inline QString documentNumberColumn(const QString& table) {
 inline QString documentTotalColumn(const QString& table) {
     if (table == QLatin1String("opening_setup_records")) {
         return QStringLiteral("amount");
+    }
+    if (table == QLatin1String("items")) {
+        return QStringLiteral("purchase_price");
     }
     return QStringLiteral("total");
 }

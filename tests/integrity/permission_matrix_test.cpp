@@ -16,6 +16,7 @@
 #include "integrity/owner_funding_draft.h"
 #include "invoicing/invoice_return_service.h"
 #include "invoicing/invoice_service.h"
+#include "invoicing/item_quick_edit_service.h"
 #include "invoicing/pharmacy_medicine_card_service.h"
 #include "ledger/accounting_service.h"
 #include "ledger/ledger_texts.h"
@@ -248,6 +249,12 @@ protected:
              [&](qint64, qint64) {
                  PharmacyMedicineCardService::instance().saveMedicineProfile(
                      itemId, Row{{"scientific_name", "باراسيتامول"}});
+             }},
+            {"ItemQuickEditService::updateItem",
+             {"inventory.edit"},
+             access_text::kNoPermissionPrefix + "inventory.edit",
+             [&](qint64, qint64) {
+                 ItemQuickEditService::instance().updateItem(itemId, Row{{"name", "صنف معدل"}});
              }},
             {"OpeningSetupService::addDraft",
              {"accounting.post"},

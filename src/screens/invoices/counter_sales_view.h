@@ -187,19 +187,4 @@ private:
     QPushButton* _saveButton;
 };
 
-// The sales module: the new sale, the return and the archive, each in a tab.
-class InvoiceModulePage : public QWidget {
-    Q_OBJECT
-public:
-    explicit InvoiceModulePage(const AppUser& user, sales::SalesDialogs* dialogs = nullptr,
-                               QWidget* parent = nullptr);
-    QTabWidget* tabs() const { return _tabs; }
-    // Null when the user may not create sales.
-    CounterSalesPage* counter() const { return _counter; }
-
-private:
-    QTabWidget* _tabs;
-    CounterSalesPage* _counter = nullptr;
-};
-
 }  // namespace wexa

@@ -2,6 +2,7 @@
 #include "db/sql_executor.h"
 #include "fixtures/invariant_fixture.h"
 #include "screens/invoices/counter_sales_fixture.h"
+#include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/values.h"
 

@@ -7,6 +7,7 @@
 #include "screens/frame/app_root_view.h"
 #include "screens/frame/frame_test_support.h"
 #include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/sales_texts.h"
 #include "screens/shell/dashboard_view.h"
 #include "screens/shell/shell_texts.h"

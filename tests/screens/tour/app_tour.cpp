@@ -12,7 +12,11 @@
 #include "screens/frame/login_view.h"
 #include "screens/frame/password_setup_views.h"
 #include "screens/frame/startup_views.h"
+#include "screens/invoices/add_medicine_view.h"
 #include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/invoice_module_page.h"
+#include "screens/invoices/item_quick_edit_view.h"
+#include "screens/invoices/purchase_invoice_view.h"
 #include "screens/invoices/sales_texts.h"
 #include "screens/shell/dashboard_view.h"
 #include "screens/shell/generic_table_view.h"
@@ -82,6 +86,16 @@ CounterSalesPage* openCounter(AppTour& tour) {
         return nullptr;
     }
     return module->counter();
+}
+
+PurchaseInvoicePage* openPurchases(AppTour& tour) {
+    auto* module = qobject_cast<InvoiceModulePage*>(
+        tour.openShellPage(QStringLiteral("purchases"), "wexa::InvoiceModulePage"));
+    if (module == nullptr || module->purchases() == nullptr) {
+        tour.fail(QStringLiteral("no purchase screen on the purchases page"));
+        return nullptr;
+    }
+    return module->purchases();
 }
 
 void addSampleRecords() {
@@ -387,6 +401,79 @@ QList<TourStop> tourStops() {
                               sales_text::kCreditExpected + QStringLiteral("550.00") +
                               sales_text::kCreditExcess + QStringLiteral("50.00") +
                               sales_text::kCreditQuestion));
+                  },
+                  {},
+                  false});
+    stops.append({QStringLiteral("10f_purchase_empty"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      PurchaseInvoicePage* page = openPurchases(tour);
+                      if (page == nullptr) {
+                          return nullptr;
+                      }
+                      page->logic().reload();
+                      tour.settle();
+                      return &tour.window;
+                  },
+                  {},
+                  false});
+    stops.append({QStringLiteral("10g_purchase_lines"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      PurchaseInvoicePage* page = openPurchases(tour);
+                      if (page == nullptr) {
+                          return nullptr;
+                      }
+                      auto& logic = page->logic();
+                      const Rows items = AppDatabase::instance().db().rawQuery(
+                          QStringLiteral("SELECT id FROM items ORDER BY id LIMIT 3"));
+                      for (int i = 0; i < items.size(); ++i) {
+                          const auto row = purchase::purchaseItemById(
+                              items[i].value(QStringLiteral("id")).toLongLong());
+                          if (row) {
+                              logic.applyItemToRow(i, *row);
+                          }
+                      }
+                      if (QLineEdit* lot = page->lineField(0, "lot")) {
+                          QTest::keyClicks(lot, QStringLiteral("LOT-2401"));
+                      }
+                      if (QLineEdit* expiry = page->lineField(0, "expiry")) {
+                          QTest::keyClicks(expiry, QStringLiteral("2027-06-30"));
+                      }
+                      for (int step = 0; step < 3; ++step) {
+                          logic.stepQuantity(1, +1);
+                      }
+                      logic.setDiscount(QStringLiteral("5"));
+                      logic.setCash(QStringLiteral("50"));
+                      logic.setPaymentDetailsOpen(true);
+                      tour.settle();
+                      return &tour.window;
+                  },
+                  {},
+                  false});
+    stops.append({QStringLiteral("10h_add_medicine"),
+                  Kind::Dialog,
+                  [](AppTour& tour) {
+                      auto* dialog = new AddMedicineDialog(
+                          &tour.window,
+                          [](const QString&, purchase::IngredientSuggestion::Answer answer) {
+                              answer(LocalMedicineSuggestion{QStringLiteral("باراسيتامول"), 0.875,
+                                                             QStringLiteral("بنادول إكسترا")},
+                                     false);
+                          });
+                      dialog->field(QStringLiteral("name"))->setText(QStringLiteral("بنادول"));
+                      dialog->suggestion().timerFired();
+                      return tour.keep(dialog);
+                  },
+                  {},
+                  false});
+    stops.append({QStringLiteral("10i_item_quick_edit"),
+                  Kind::Dialog,
+                  [](AppTour& tour) {
+                      const Rows items = AppDatabase::instance().db().rawQuery(
+                          QStringLiteral("SELECT * FROM items ORDER BY id LIMIT 1"));
+                      return tour.keep(new ItemQuickEditDialog(
+                          &tour.window, items.isEmpty() ? Row() : items.first()));
                   },
                   {},
                   false});

@@ -1,0 +1,198 @@
+#include "screens/invoices/add_medicine_logic.h"
+
+#include "screens/invoices/counter_sales_logic.h"
+#include "screens/invoices/purchase_texts.h"
+
+#include <cmath>
+
+namespace wexa::purchase {
+
+namespace text = purchase_text;
+using sales::money;
+using sales::num;
+
+namespace {
+
+double positiveOrOne(const QString& typed) {
+    const double value = num(typed);
+    return value > 0 ? value : 1;
+}
+
+QString nameOr(const QString& typed, const QString& fallback) {
+    const QString trimmed = typed.trimmed();
+    return trimmed.isEmpty() ? fallback : trimmed;
+}
+
+}  // namespace
+
+AddMedicineForm::AddMedicineForm()
+    : boxUnitName(text::kBoxUnit), stripUnitName(text::kStripUnit), baseUnitName(text::kBaseUnit) {}
+
+double AddMedicineForm::unitsPerBox() const {
+    return positiveOrOne(unitsPerStrip) * positiveOrOne(stripsPerBox);
+}
+
+QString AddMedicineForm::conversionLine() const {
+    return text::kAmConversionPrefix + nameOr(boxUnitName, text::kBoxUnit) + QStringLiteral(" = ") +
+           money(unitsPerBox()) + QStringLiteral(" ") + nameOr(baseUnitName, text::kBaseUnit);
+}
+
+Row AddMedicineForm::result(bool manualOverride, const QString& lastSuggestion) const {
+    const double perStrip = positiveOrOne(unitsPerStrip);
+    const double strips = positiveOrOne(stripsPerBox);
+    const double perBox = perStrip * strips;
+    // Rounded half away from zero, within what every reader of the column holds.
+    const double rounded = std::round(perBox);
+    const qint64 pieces =
+        rounded < 1 ? 1 : (rounded > 2147483647.0 ? 2147483647LL : static_cast<qint64>(rounded));
+    const QString unit = purchaseUnit;
+    const double inPurchaseUnit = unit == QStringLiteral("BOX")     ? perBox
+                                  : unit == QStringLiteral("STRIP") ? perStrip
+                                                                    : 1;
+    const QString boxName = nameOr(boxUnitName, text::kBoxUnit);
+    const double alert = num(alertLevel);
+    const double boxPrice = num(boxSalePrice);
+
+    Row profile{{QStringLiteral("is_medicine"), true},
+                {QStringLiteral("active_ingredient"), activeIngredient.trimmed()},
+                {QStringLiteral("concentration"), strength.trimmed()},
+                {QStringLiteral("strength"), strength.trimmed()},
+                {QStringLiteral("dosage_form"), dosageForm.trimmed()},
+                {QStringLiteral("manufacturer"), manufacturer.trimmed()},
+                {QStringLiteral("min_stock"), alert},
+                {QStringLiteral("reorder_point"), alert},
+                {QStringLiteral("pack_size"), packSize.trimmed()},
+                {QStringLiteral("base_unit_name"), nameOr(baseUnitName, text::kBaseUnit)},
+                {QStringLiteral("strip_unit_name"), nameOr(stripUnitName, text::kStripUnit)},
+                {QStringLiteral("box_unit_name"), boxName},
+                {QStringLiteral("units_per_strip"), perStrip},
+                {QStringLiteral("strips_per_box"), strips},
+                {QStringLiteral("allow_base_sale"), sellBase},
+                {QStringLiteral("allow_strip_sale"), sellStrip},
+                {QStringLiteral("allow_box_sale"), sellBox},
+                {QStringLiteral("sale_price_base"), num(baseSalePrice)},
+                {QStringLiteral("sale_price_strip"), num(stripSalePrice)},
+                {QStringLiteral("sale_price_box"), boxPrice},
+                {QStringLiteral("default_sale_unit"), defaultSaleUnit},
+                {QStringLiteral("purchase_unit_code"), purchaseUnit},
+                {QStringLiteral("ai_manual_override"), manualOverride},
+                {QStringLiteral("ai_last_suggestion"), lastSuggestion}};
+    Row batch{{QStringLiteral("lot_number"), lotNumber.trimmed()},
+              {QStringLiteral("manufacture_date"), manufactureDate.trimmed()},
+              {QStringLiteral("expiry_date"), expiryDate.trimmed()},
+              {QStringLiteral("quantity"), num(quantity)}};
+    return Row{{QStringLiteral("name"), name.trimmed()},
+               {QStringLiteral("category"), text::kAmCategory},
+               {QStringLiteral("item_type"), QStringLiteral("SALE")},
+               {QStringLiteral("barcode"), barcode.trimmed()},
+               {QStringLiteral("purchase_price"), num(purchasePrice) / inPurchaseUnit},
+               {QStringLiteral("sale_price"), boxPrice},
+               {QStringLiteral("quantity"), 0},
+               {QStringLiteral("pieces_per_carton"), pieces},
+               {QStringLiteral("purchase_unit_name"), boxName},
+               {QStringLiteral("store_id"), 1},
+               {QStringLiteral("inventory_account_id"), 1},
+               {QStringLiteral("expense_account_id"), 1},
+               {QStringLiteral("revenue_account_id"), 1},
+               {QStringLiteral("is_active"), 1},
+               {QStringLiteral("notes"), QString()},
+               {QStringLiteral("_pharmacy_profile"), QVariant::fromValue(profile)},
+               {QStringLiteral("_purchase_batch_defaults"), QVariant::fromValue(batch)}};
+}
+
+// ---------------------------------------------------------------------------
+
+IngredientSuggestion::IngredientSuggestion(Lookup lookup, std::function<void(int)> startTimer,
+                                           std::function<void()> stopTimer)
+    : _lookup(std::move(lookup)),
+      _startTimer(std::move(startTimer)),
+      _stopTimer(std::move(stopTimer)),
+      _status(text::kAiReady) {}
+
+void IngredientSuggestion::changed() {
+    if (onChanged)
+        onChanged();
+}
+
+void IngredientSuggestion::nameChanged(const QString& name) {
+    _name = name.trimmed();
+    schedule();
+}
+
+void IngredientSuggestion::schedule() {
+    if (_stopTimer)
+        _stopTimer();
+    if (_name.size() < 2) {
+        _running = false;
+        _confidence.reset();
+        _status = text::kAiTypeMore;
+    } else if (_manual) {
+        _status = text::kAiManualKept;
+    } else if (_startTimer) {
+        _startTimer(750);
+    }
+    changed();
+}
+
+void IngredientSuggestion::timerFired() {
+    if (_closed || _manual || _name.size() < 2)
+        return;
+    _running = true;
+    _status = text::kAiSearching;
+    const int generation = ++_generation;
+    changed();
+    _lookup(_name, [this, generation](std::optional<LocalMedicineSuggestion> suggestion,
+                                      bool failed) { answered(generation, suggestion, failed); });
+}
+
+void IngredientSuggestion::answered(int generation,
+                                    const std::optional<LocalMedicineSuggestion>& suggestion,
+                                    bool failed) {
+    if (_closed)
+        return;
+    // A later lookup has started: only the name typed last may fill the field.
+    if (generation != _generation)
+        return;
+    if (_manual) {
+        _running = false;
+        changed();
+        return;
+    }
+    _running = false;
+    _confidence.reset();
+    if (failed) {
+        _status = text::kAiFailed;
+    } else if (!suggestion) {
+        _status = text::kAiNothing;
+    } else {
+        _lastSuggestion = suggestion->activeIngredient;
+        _confidence = suggestion->confidence;
+        if (onIngredient)
+            onIngredient(suggestion->activeIngredient);
+        _status = text::kAiSuggestedPrefix + QLatin1Char('"') + suggestion->medicineName +
+                  QLatin1Char('"') + text::kAiConfidence +
+                  QString::number(std::round(suggestion->confidence * 100)) + QLatin1Char('%');
+    }
+    changed();
+}
+
+void IngredientSuggestion::ingredientEdited() {
+    _manual = true;
+    _confidence.reset();
+    _status = text::kAiManualEdit;
+    changed();
+}
+
+void IngredientSuggestion::allowAgain() {
+    _manual = false;
+    _status = text::kAiRestarting;
+    schedule();
+}
+
+void IngredientSuggestion::close() {
+    _closed = true;
+    if (_stopTimer)
+        _stopTimer();
+}
+
+}  // namespace wexa::purchase

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "invoicing/local_medicine_ai_service.h"
+#include "support/row.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace wexa::purchase {
+
+// The add-medicine form as typed; every text starts with its default.
+struct AddMedicineForm {
+    QString name;
+    QString barcode;
+    QString activeIngredient;
+    QString strength;
+    QString dosageForm;
+    QString manufacturer;
+    QString packSize;
+    QString boxUnitName;
+    QString stripUnitName;
+    QString baseUnitName;
+    QString stripsPerBox = QStringLiteral("3");
+    QString unitsPerStrip = QStringLiteral("10");
+    QString alertLevel = QStringLiteral("0");
+    bool sellBox = true;
+    bool sellStrip = true;
+    bool sellBase = true;
+    QString defaultSaleUnit = QStringLiteral("BOX");
+    QString purchaseUnit = QStringLiteral("BOX");
+    QString purchasePrice = QStringLiteral("0");
+    QString boxSalePrice = QStringLiteral("0");
+    QString stripSalePrice = QStringLiteral("0");
+    QString baseSalePrice = QStringLiteral("0");
+    QString quantity = QStringLiteral("1");
+    QString lotNumber;
+    QString manufactureDate;
+    QString expiryDate;
+
+    AddMedicineForm();
+    // Smallest units in one box (each count 1 when not above 0).
+    double unitsPerBox() const;
+    // "... 1 علبة = 30.00 حبة": the conversion line under the unit counts.
+    QString conversionLine() const;
+    // The item row with `_pharmacy_profile` and `_purchase_batch_defaults`.
+    Row result(bool manualOverride, const QString& lastSuggestion) const;
+};
+
+// The local suggestion of the active ingredient while the name is typed: a
+// 750 ms wait after the last change, one lookup, and the user's own entry
+// never overwritten.
+class IngredientSuggestion {
+public:
+    using Answer = std::function<void(std::optional<LocalMedicineSuggestion>, bool failed)>;
+    // Looks the name up and calls the answer later, on the screen's thread.
+    using Lookup = std::function<void(const QString& name, Answer answer)>;
+
+    IngredientSuggestion(Lookup lookup, std::function<void(int ms)> startTimer,
+                         std::function<void()> stopTimer);
+
+    void nameChanged(const QString& name);
+    void timerFired();
+    // An edit of the ingredient field by the user.
+    void ingredientEdited();
+    // The "suggest again" button under manual override.
+    void allowAgain();
+    void close();
+
+    QString status() const { return _status; }
+    bool running() const { return _running; }
+    std::optional<double> confidence() const { return _confidence; }
+    bool manualOverride() const { return _manual; }
+    QString lastSuggestion() const { return _lastSuggestion; }
+    // A suggestion puts its ingredient here (not counted as a manual edit).
+    std::function<void(const QString&)> onIngredient;
+    std::function<void()> onChanged;
+
+private:
+    void schedule();
+    void answered(int generation, const std::optional<LocalMedicineSuggestion>& suggestion,
+                  bool failed);
+    void changed();
+
+    Lookup _lookup;
+    std::function<void(int)> _startTimer;
+    std::function<void()> _stopTimer;
+    QString _name;
+    QString _status;
+    bool _running = false;
+    std::optional<double> _confidence;
+    bool _manual = false;
+    bool _closed = false;
+    QString _lastSuggestion;
+    int _generation = 0;
+};
+
+}  // namespace wexa::purchase

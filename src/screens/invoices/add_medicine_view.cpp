@@ -1,0 +1,336 @@
+#include "screens/invoices/add_medicine_view.h"
+
+#include "screens/invoices/purchase_texts.h"
+#include "support/background_task.h"
+#include "support/logging.h"
+#include "ui/feedback.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace wexa {
+
+namespace text = purchase_text;
+
+namespace {
+
+struct Answered {
+    std::optional<LocalMedicineSuggestion> suggestion;
+    bool failed = false;
+};
+
+// The suggestion service, asked on a worker; a failure is an answer too.
+void lookUpInBackground(QObject* owner, const QString& name,
+                        purchase::IngredientSuggestion::Answer answer) {
+    runInBackground(
+        owner,
+        [name] {
+            try {
+                return Answered{LocalMedicineAiService::instance().suggestActiveIngredient(name)};
+            } catch (const std::exception& error) {
+                qCWarning(lcScreens).noquote() << "the ingredient lookup failed:" << error.what();
+                return Answered{std::nullopt, true};
+            }
+        },
+        [answer](const Answered& result) { answer(result.suggestion, result.failed); });
+}
+
+QLabel* sectionHeading(const QString& label) {
+    auto* heading = new QLabel(label);
+    heading->setStyleSheet(QStringLiteral("font-weight:800;font-size:14px;"));
+    return heading;
+}
+
+QComboBox* unitList() {
+    auto* list = new QComboBox;
+    list->addItem(text::kBoxUnit, QStringLiteral("BOX"));
+    list->addItem(text::kStripUnit, QStringLiteral("STRIP"));
+    list->addItem(text::kBaseUnit, QStringLiteral("BASE"));
+    return list;
+}
+
+}  // namespace
+
+AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSuggestion::Lookup lookup)
+    : QDialog(parent) {
+    setLayoutDirection(Qt::RightToLeft);
+    setModal(true);
+    setWindowTitle(text::kAddNewItem);
+    resize(620, 720);
+    if (!lookup)
+        lookup = [this](const QString& name, purchase::IngredientSuggestion::Answer answer) {
+            lookUpInBackground(this, name, std::move(answer));
+        };
+    _timer = new QTimer(this);
+    _timer->setSingleShot(true);
+    _suggestion = std::make_unique<purchase::IngredientSuggestion>(
+        std::move(lookup), [this](int ms) { _timer->start(ms); }, [this] { _timer->stop(); });
+    connect(_timer, &QTimer::timeout, this, [this] { _suggestion->timerFired(); });
+
+    auto* content = new QWidget;
+    auto* grid = new QGridLayout(content);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    int row = 0;
+    int gridColumn = 0;
+    const auto place = [&](QWidget* widget, int span = 2) {
+        if (span == 2) {
+            grid->addWidget(widget, row++, 0, 1, 2);
+            gridColumn = 0;
+        } else {
+            grid->addWidget(widget, row, gridColumn);
+            gridColumn = 1 - gridColumn;
+            if (gridColumn == 0)
+                ++row;
+        }
+    };
+    const purchase::AddMedicineForm defaults;
+    place(addField(QStringLiteral("name"), text::kAmName, text::kAmNameHint, {})->parentWidget());
+    place(addField(QStringLiteral("barcode"), text::kAmBarcode, text::kAmBarcodeHint, {})
+              ->parentWidget());
+    place(addField(QStringLiteral("ingredient"), text::kAmIngredient, text::kAmIngredientHint, {})
+              ->parentWidget());
+    _status = new QLabel;
+    _status->setWordWrap(true);
+    _status->setStyleSheet(QStringLiteral("color:gray;"));
+    _again = new QPushButton(text::kAiAgain);
+    _again->setProperty("variant", QStringLiteral("outlined"));
+    _confidence = new QProgressBar;
+    _confidence->setRange(0, 100);
+    _confidence->setTextVisible(false);
+    _confidence->setFixedHeight(6);
+    auto* statusBox = new QWidget;
+    auto* statusRow = new QGridLayout(statusBox);
+    statusRow->setContentsMargins(0, 0, 0, 0);
+    statusRow->addWidget(_status, 0, 0);
+    statusRow->addWidget(_again, 0, 1);
+    statusRow->addWidget(_confidence, 1, 0, 1, 2);
+    place(statusBox);
+    place(addField(QStringLiteral("strength"), text::kAmStrength, QStringLiteral("500 mg"), {})
+              ->parentWidget(),
+          1);
+    place(addField(QStringLiteral("form"), text::kAmForm, text::kAmFormHint, {})->parentWidget(),
+          1);
+    place(addField(QStringLiteral("maker"), text::kAmMaker, {}, {})->parentWidget(), 1);
+    place(addField(QStringLiteral("pack"), text::kAmPack, text::kAmPackHint, {})->parentWidget(),
+          1);
+    place(sectionHeading(text::kAmUnitsHeading));
+    place(addField(QStringLiteral("boxName"), text::kAmBoxName, text::kBoxUnit, text::kBoxUnit)
+              ->parentWidget(),
+          1);
+    place(addField(QStringLiteral("stripName"), text::kAmStripName, text::kStripUnit,
+                   text::kStripUnit)
+              ->parentWidget(),
+          1);
+    place(addField(QStringLiteral("baseName"), text::kAmBaseName, text::kBaseUnit, text::kBaseUnit)
+              ->parentWidget(),
+          1);
+    place(addField(QStringLiteral("strips"), text::kAmStripsPerBox, {}, defaults.stripsPerBox, true)
+              ->parentWidget(),
+          1);
+    place(addField(QStringLiteral("perStrip"), text::kAmUnitsPerStrip, {}, defaults.unitsPerStrip,
+                   true)
+              ->parentWidget(),
+          1);
+    place(addField(QStringLiteral("alert"), text::kAmAlert, {}, defaults.alertLevel, true)
+              ->parentWidget(),
+          1);
+    _conversion = new QLabel;
+    _conversion->setStyleSheet(QStringLiteral("color:gray;"));
+    place(_conversion);
+    auto* chips = new QWidget;
+    auto* chipRow = new QHBoxLayout(chips);
+    chipRow->setContentsMargins(0, 0, 0, 0);
+    _sellBox = new QCheckBox(text::kAmSellBox);
+    _sellStrip = new QCheckBox(text::kAmSellStrip);
+    _sellBase = new QCheckBox(text::kAmSellBase);
+    for (QCheckBox* chip : {_sellBox, _sellStrip, _sellBase}) {
+        chip->setChecked(true);
+        chipRow->addWidget(chip);
+    }
+    chipRow->addStretch();
+    place(chips);
+    _defaultSale = unitList();
+    _purchaseUnit = unitList();
+    for (auto [combo, label] : {std::pair{_defaultSale, text::kAmDefaultSale},
+                                std::pair{_purchaseUnit, text::kAmDefaultPurchase}}) {
+        auto* box = new QWidget;
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(new QLabel(label));
+        column->addWidget(combo);
+        place(box, 1);
+    }
+    place(addField(QStringLiteral("purchasePrice"), text::kAmPurchasePrice, {}, QStringLiteral("0"),
+                   true)
+              ->parentWidget(),
+          1);
+    place(addField(QStringLiteral("boxPrice"), text::kAmBoxPrice, {}, QStringLiteral("0"), true)
+              ->parentWidget(),
+          1);
+    place(addField(QStringLiteral("stripPrice"), text::kAmStripPrice, {}, QStringLiteral("0"), true)
+              ->parentWidget(),
+          1);
+    place(addField(QStringLiteral("basePrice"), text::kAmBasePrice, {}, QStringLiteral("0"), true)
+              ->parentWidget(),
+          1);
+    place(sectionHeading(text::kAmBatchHeading));
+    place(addField(QStringLiteral("quantity"), text::kAmQuantity, {}, defaults.quantity, true)
+              ->parentWidget(),
+          1);
+    place(addField(QStringLiteral("lot"), QStringLiteral("LOT / BATCH"), {}, {})->parentWidget(),
+          1);
+    place(addField(QStringLiteral("mfg"), text::kColMfg, QStringLiteral("YYYY-MM-DD"), {})
+              ->parentWidget(),
+          1);
+    place(addField(QStringLiteral("expiry"), text::kColExpiry, QStringLiteral("YYYY-MM-DD"), {})
+              ->parentWidget(),
+          1);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    auto* cancel = new QPushButton(text::kCancel);
+    cancel->setProperty("variant", QStringLiteral("text"));
+    auto* submitButton = new QPushButton(text::kAmSubmit);
+    submitButton->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    auto* actions = new QHBoxLayout;
+    actions->addStretch();
+    actions->addWidget(cancel);
+    actions->addWidget(submitButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scroll, 1);
+    layout->addLayout(actions);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(submitButton, &QPushButton::clicked, this, &AddMedicineDialog::submit);
+
+    QLineEdit* name = field(QStringLiteral("name"));
+    QLineEdit* ingredient = field(QStringLiteral("ingredient"));
+    connect(name, &QLineEdit::textChanged, this,
+            [this](const QString& value) { _suggestion->nameChanged(value); });
+    connect(ingredient, &QLineEdit::textChanged, this, [this] {
+        if (!_applying)
+            _suggestion->ingredientEdited();
+    });
+    connect(_again, &QPushButton::clicked, this, [this] { _suggestion->allowAgain(); });
+    _suggestion->onIngredient = [this, ingredient](const QString& value) {
+        _applying = true;
+        ingredient->setText(value);
+        ingredient->setCursorPosition(static_cast<int>(value.size()));
+        _applying = false;
+    };
+    _suggestion->onChanged = [this] { refreshStatus(); };
+    for (const char* key : {"boxName", "baseName", "strips", "perStrip"})
+        connect(field(QString::fromLatin1(key)), &QLineEdit::textChanged, this,
+                [this] { refreshConversion(); });
+    auto* barcode = field(QStringLiteral("barcode"));
+    barcode->setClearButtonEnabled(true);
+    barcode->setToolTip(text::kAmClearBarcode);
+    refreshStatus();
+    refreshConversion();
+    name->setFocus();
+
+    // Learned from the cards already kept, off this thread and in one
+    // transaction; a failure only leaves the suggestions as they were.
+    _learning = QtConcurrent::run([] {
+        try {
+            LocalMedicineAiService::instance().learnFromExistingCards();
+        } catch (const std::exception& error) {
+            qCWarning(lcScreens).noquote() << "learning from the cards failed:" << error.what();
+        }
+    });
+}
+
+AddMedicineDialog::~AddMedicineDialog() {
+    _suggestion->close();
+    _suggestion->onIngredient = nullptr;
+    _suggestion->onChanged = nullptr;
+    _learning.waitForFinished();
+}
+
+QLineEdit* AddMedicineDialog::addField(const QString& key, const QString& label,
+                                       const QString& hint, const QString& value, bool number) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(new QLabel(label));
+    auto* edit = new QLineEdit(value);
+    edit->setPlaceholderText(hint);
+    if (number) {
+        static const QRegularExpression allowed(QStringLiteral("[0-9.,]*"));
+        edit->setValidator(new QRegularExpressionValidator(allowed, edit));
+    }
+    column->addWidget(edit);
+    _fields.insert(key, edit);
+    return edit;
+}
+
+purchase::AddMedicineForm AddMedicineDialog::form() const {
+    purchase::AddMedicineForm f;
+    const auto t = [this](const char* key) { return field(QString::fromLatin1(key))->text(); };
+    f.name = t("name");
+    f.barcode = t("barcode");
+    f.activeIngredient = t("ingredient");
+    f.strength = t("strength");
+    f.dosageForm = t("form");
+    f.manufacturer = t("maker");
+    f.packSize = t("pack");
+    f.boxUnitName = t("boxName");
+    f.stripUnitName = t("stripName");
+    f.baseUnitName = t("baseName");
+    f.stripsPerBox = t("strips");
+    f.unitsPerStrip = t("perStrip");
+    f.alertLevel = t("alert");
+    f.sellBox = _sellBox->isChecked();
+    f.sellStrip = _sellStrip->isChecked();
+    f.sellBase = _sellBase->isChecked();
+    f.defaultSaleUnit = _defaultSale->currentData().toString();
+    f.purchaseUnit = _purchaseUnit->currentData().toString();
+    f.purchasePrice = t("purchasePrice");
+    f.boxSalePrice = t("boxPrice");
+    f.stripSalePrice = t("stripPrice");
+    f.baseSalePrice = t("basePrice");
+    f.quantity = t("quantity");
+    f.lotNumber = t("lot");
+    f.manufactureDate = t("mfg");
+    f.expiryDate = t("expiry");
+    return f;
+}
+
+void AddMedicineDialog::submit() {
+    const purchase::AddMedicineForm f = form();
+    if (f.name.trimmed().isEmpty()) {
+        TransientNotice::show(this, text::kAmNameRequired, 4000);
+        return;
+    }
+    _result = f.result(_suggestion->manualOverride(), _suggestion->lastSuggestion());
+    accept();
+}
+
+void AddMedicineDialog::refreshStatus() {
+    _status->setText(_suggestion->status());
+    _again->setVisible(_suggestion->manualOverride());
+    const auto confidence = _suggestion->confidence();
+    _confidence->setVisible(confidence.has_value());
+    _confidence->setValue(confidence ? static_cast<int>(*confidence * 100) : 0);
+}
+
+void AddMedicineDialog::refreshConversion() {
+    _conversion->setText(form().conversionLine());
+}
+
+}  // namespace wexa

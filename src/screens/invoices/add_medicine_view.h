@@ -1,0 +1,62 @@
+#pragma once
+
+#include "screens/invoices/add_medicine_logic.h"
+#include "support/row.h"
+
+#include <QDialog>
+#include <QFuture>
+#include <QHash>
+
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace wexa {
+
+// The form of a new medicine and its purchase batch. Writes nothing: it
+// closes with the item row (with its card and batch defaults) or nothing.
+class AddMedicineDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `lookup` null: the local suggestion service, asked off the UI thread.
+    explicit AddMedicineDialog(QWidget* parent,
+                               purchase::IngredientSuggestion::Lookup lookup = nullptr);
+    ~AddMedicineDialog() override;
+    std::optional<Row> result() const { return _result; }
+    QLineEdit* field(const QString& key) const { return _fields.value(key); }
+    purchase::IngredientSuggestion& suggestion() { return *_suggestion; }
+    QLabel* statusLabel() const { return _status; }
+
+private:
+    QLineEdit* addField(const QString& key, const QString& label, const QString& hint,
+                        const QString& value, bool number = false);
+    void submit();
+    void refreshStatus();
+    void refreshConversion();
+    purchase::AddMedicineForm form() const;
+
+    QHash<QString, QLineEdit*> _fields;
+    QCheckBox* _sellBox;
+    QCheckBox* _sellStrip;
+    QCheckBox* _sellBase;
+    QComboBox* _defaultSale;
+    QComboBox* _purchaseUnit;
+    QLabel* _conversion;
+    QLabel* _status;
+    QProgressBar* _confidence;
+    QPushButton* _again;
+    QTimer* _timer;
+    std::unique_ptr<purchase::IngredientSuggestion> _suggestion;
+    bool _applying = false;
+    std::optional<Row> _result;
+    QFuture<void> _learning;
+};
+
+}  // namespace wexa

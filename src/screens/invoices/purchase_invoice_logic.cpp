@@ -1,0 +1,963 @@
+#include "screens/invoices/purchase_invoice_logic.h"
+
+#include "access/access_texts.h"
+#include "db/app_database.h"
+#include "db/sql_executor.h"
+#include "invoicing/invoice_texts.h"
+#include "invoicing/item_quick_edit_service.h"
+#include "invoicing/local_medicine_ai_service.h"
+#include "invoicing/pharmacy_medicine_card_service.h"
+#include "invoicing/pharmacy_unit_service.h"
+#include "records/generic_repository.h"
+#include "records/table_registry.h"
+#include "screens/invoices/purchase_texts.h"
+#include "support/errors.h"
+#include "support/logging.h"
+#include "support/money.h"
+#include "support/time_text.h"
+#include "support/values.h"
+
+#include <qnamespace.h>
+#include <QDateTime>
+
+#include <algorithm>
+#include <memory>
+
+namespace wexa::purchase {
+
+namespace text = purchase_text;
+using sales::money;
+using sales::num;
+using sales::wholeNumber;
+
+namespace {
+
+const QString kBatchDefaults = QStringLiteral("_purchase_batch_defaults");
+const QString kProfile = QStringLiteral("_pharmacy_profile");
+
+QString errorText(const std::exception& error) {
+    if (const auto* app = dynamic_cast<const AppError*>(&error))
+        return app->message();
+    return QString::fromUtf8(error.what());
+}
+
+qint64 idOf(const Row& row) {
+    return toInt(row.value(QStringLiteral("id")), 0);
+}
+
+// The nested maps of an item row (batch defaults, medicine card) are Rows.
+bool isMap(const QVariant& value) {
+    return value.metaType() == QMetaType::fromType<Row>();
+}
+
+Row mapValue(const QVariant& value) {
+    return isMap(value) ? value.value<Row>() : Row();
+}
+
+sales::ItemQuery anyItems(const QString& filter, int limit) {
+    return {false, false, filter, limit};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+PurchaseLine::PurchaseLine() : unitName(text::kPieceUnit) {}
+
+double PurchaseLine::total() const {
+    return num(qtyText) * num(priceText);
+}
+
+void PurchaseLine::applyUnit(const InvoiceUnitOption& option) {
+    unitCode = option.code;
+    unitName = option.label;
+    unitFactor = option.factor > 0 ? option.factor : 1;
+    priceText = money(option.price);
+}
+
+bool PurchaseLine::valid() const {
+    return itemId > 0 && num(qtyText) > 0;
+}
+
+InvoiceLine PurchaseLine::toInvoiceLine() const {
+    InvoiceLine line;
+    line.itemId = itemId;
+    line.name = itemName;
+    line.qty = num(qtyText);
+    line.price = num(priceText);
+    line.newSalePrice = num(salePriceText);
+    line.storeId = storeId;
+    line.unitCode = unitCode;
+    line.unitName = unitName;
+    line.unitFactor = unitFactor;
+    line.unitOptions = unitOptions;
+    line.lotNumber = lotText.trimmed();
+    line.manufactureDate = mfgDateText.trimmed();
+    line.expiryDate = expiryText.trimmed();
+    line.isTracked = isTracked;
+    return line;
+}
+
+QList<InvoiceUnitOption> PurchaseLine::offeredUnits() const {
+    if (!unitOptions.isEmpty())
+        return unitOptions;
+    return {{unitCode, unitName, unitFactor, num(priceText)}};
+}
+
+QList<InvoiceUnitOption> purchaseUnitOptions(const Row& item) {
+    const PharmacyUnitProfile profile = PharmacyUnitService::instance().fromRow(item);
+    const double base = num(item.value(QStringLiteral("purchase_price")));
+    if (!profile.isMedicine)
+        return {{QStringLiteral("BASE"), profile.baseUnitName, 1, base}};
+    QList<InvoiceUnitOption> options;
+    const double box = profile.boxFactor();
+    options.append({QStringLiteral("BOX"), profile.boxUnitName, box, box * base});
+    if (profile.unitsPerStrip > 1.00001 || profile.stripsPerBox > 1.00001)
+        options.append({QStringLiteral("STRIP"), profile.stripUnitName, profile.unitsPerStrip,
+                        profile.unitsPerStrip * base});
+    options.append({QStringLiteral("BASE"), profile.baseUnitName, 1, base});
+    return options;
+}
+
+InvoiceUnitOption defaultPurchaseUnit(const Row& item) {
+    const QList<InvoiceUnitOption> options = purchaseUnitOptions(item);
+    const QString code = PharmacyUnitService::instance().fromRow(item).purchaseUnitCode;
+    for (const InvoiceUnitOption& option : options)
+        if (option.code == code)
+            return option;
+    return options.first();
+}
+
+bool isSaleType(const QString& itemType) {
+    const QString type = itemType.trimmed();
+    if (type.isEmpty())
+        return true;
+    for (const char* sale : {"SALE", "BOTH", "SALES"})
+        if (type.compare(QLatin1String(sale), Qt::CaseInsensitive) == 0)
+            return true;
+    return type == QStringLiteral("بيع") || type == QStringLiteral("مبيعات");
+}
+
+std::optional<Row> purchaseItemById(qint64 id) {
+    const Rows rows = AppDatabase::instance().db().rawQuery(
+        QStringLiteral(
+            "SELECT i.*, COALESCE(p.is_medicine,0) AS ph_is_medicine, "
+            "COALESCE(NULLIF(p.base_unit_name,''),?1) AS ph_base_unit_name, "
+            "COALESCE(NULLIF(p.strip_unit_name,''),?2) AS ph_strip_unit_name, "
+            "COALESCE(NULLIF(p.box_unit_name,''),COALESCE(NULLIF(i.purchase_unit_name,''),?3)) "
+            "AS ph_box_unit_name, "
+            "COALESCE(NULLIF(p.units_per_strip,0),1) AS ph_units_per_strip, "
+            "COALESCE(NULLIF(p.strips_per_box,0),1) AS ph_strips_per_box, "
+            "COALESCE(p.allow_base_sale,0) AS ph_allow_base_sale, "
+            "COALESCE(p.allow_strip_sale,0) AS ph_allow_strip_sale, "
+            "COALESCE(p.allow_box_sale,1) AS ph_allow_box_sale, "
+            "p.sale_price_base AS ph_sale_price_base, p.sale_price_strip AS ph_sale_price_strip, "
+            "p.sale_price_box AS ph_sale_price_box, "
+            "COALESCE(NULLIF(p.default_sale_unit,''),'BOX') AS ph_default_sale_unit, "
+            "COALESCE(NULLIF(p.purchase_unit_code,''),'BOX') AS ph_purchase_unit_code "
+            "FROM items i LEFT JOIN pharmacy_drug_profiles p ON p.item_id=i.id "
+            "WHERE i.id=?4 LIMIT 1"),
+        {text::kBaseUnit, text::kStripUnit, text::kBoxUnit, id});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+PurchaseKey purchaseKeyFor(int key, bool ctrl) {
+    if (!ctrl) {
+        switch (key) {
+            case Qt::Key_F2:
+            case Qt::Key_F10:
+                return PurchaseKey::Save;
+            case Qt::Key_F3:
+            case Qt::Key_Escape:
+                return PurchaseKey::FocusItemSearch;
+            case Qt::Key_F4:
+                return PurchaseKey::PickSupplier;
+            case Qt::Key_F8:
+                return PurchaseKey::FillCash;
+            default:
+                return PurchaseKey::None;
+        }
+    }
+    // The Arabic layout puts these letters on the keys F, L and N.
+    switch (key) {
+        case Qt::Key_F:
+        case 0x0628:
+        case Qt::Key_L:
+        case 0x0645:
+            return PurchaseKey::FocusItemSearch;
+        case Qt::Key_N:
+        case 0x0649:
+            return PurchaseKey::NewInvoice;
+        default:
+            return PurchaseKey::None;
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+PurchaseInvoiceLogic::PurchaseInvoiceLogic(AppUser user, PurchaseDialogs& dialogs,
+                                           std::optional<qint64> initialSupplierId,
+                                           QString initialSupplierName)
+    : _user(std::move(user)),
+      _dialogs(dialogs),
+      _initialSupplierId(initialSupplierId),
+      _initialSupplierName(std::move(initialSupplierName)),
+      _date(todayText()),
+      _lines{PurchaseLine()},
+      _saveService([](const PurchaseInvoiceRequest& request) {
+          return InvoiceService::instance().savePurchaseInvoice(request);
+      }),
+      _saveRunner([](std::function<void()> work, std::function<void()> done) {
+          work();
+          done();
+      }),
+      _clock([] { return QDateTime::currentMSecsSinceEpoch(); }) {}
+
+void PurchaseInvoiceLogic::changed(int changes) {
+    if (onChanged)
+        onChanged(changes);
+}
+
+void PurchaseInvoiceLogic::notice(const QString& message) {
+    _lastNotice = message;
+    if (onNotice)
+        onNotice(message);
+}
+
+void PurchaseInvoiceLogic::reload() {
+    Rows suppliers;
+    PaymentAccountOption cashbox;
+    QList<PaymentAccountOption> banks;
+    qint64 next = 1;
+    try {
+        ListOptions options;
+        options.limit = 300;
+        options.orderBy = QStringLiteral("name");
+        suppliers = GenericRepository::instance().list(
+            TableRegistry::byName(QStringLiteral("suppliers")), options);
+        cashbox = PaymentAccountsService::instance().cashbox();
+        banks = PaymentAccountsService::instance().listBankAccounts();
+        next = GenericRepository::instance().nextNumber(QStringLiteral("purchase_invoices"),
+                                                        QStringLiteral("invoice_number"));
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote()
+            << "the purchase screen could not load; the lists shown are kept:" << error.what();
+        return;
+    }
+    _suppliers = suppliers;
+    _cashbox = cashbox;
+    _bankAccounts = banks;
+    _nextNumber = next;
+    const bool keep =
+        _selectedBankAccountId && std::any_of(banks.begin(), banks.end(), [&](const auto& b) {
+            return b.accountId == *_selectedBankAccountId;
+        });
+    if (!keep)
+        _selectedBankAccountId =
+            banks.size() == 1 ? std::optional<qint64>(banks.first().accountId) : std::nullopt;
+    if (_selectedSupplier) {
+        const qint64 id = idOf(*_selectedSupplier);
+        for (const Row& row : suppliers)
+            if (idOf(row) == id)
+                _selectedSupplier = row;
+    } else if (!_initialSupplierApplied && _initialSupplierId.value_or(0) > 0) {
+        for (const Row& row : suppliers) {
+            if (idOf(row) != *_initialSupplierId)
+                continue;
+            _selectedSupplier = row;
+            const QString name = toText(row.value(QStringLiteral("name")));
+            _supplierText = !name.isEmpty() ? name : _initialSupplierName;
+            break;
+        }
+        _initialSupplierApplied = true;
+    }
+    changed(SupplierChanged | AccountsChanged | NumberChanged | TotalsChanged);
+}
+
+// --- lines ----------------------------------------------------------------
+
+void PurchaseInvoiceLogic::applyItemToRow(int index, const Row& item) {
+    if (index < 0 || index >= _lines.size())
+        return;
+    const qint64 id = idOf(item);
+    const qint64 now = _clock();
+    if (id >= 1 && id == _lastAppliedItemId && now - _lastAppliedAt < 200)
+        return;
+    _lastAppliedItemId = id;
+    _lastAppliedAt = now;
+    const QVariant defaultsValue = item.value(kBatchDefaults);
+    const bool hasDefaults = isMap(defaultsValue);
+    const Row defaults = mapValue(defaultsValue);
+
+    PurchaseLine& line = _lines[index];
+    line.itemId = id;
+    line.itemName = toText(item.value(QStringLiteral("name")));
+    line.nameText = line.itemName;
+    const QVariant type = item.value(QStringLiteral("item_type"));
+    line.itemType = type.isNull() || !type.isValid() ? QStringLiteral("SALE") : toText(type);
+    const qint64 store = toInt(item.value(QStringLiteral("store_id")), 0);
+    line.storeId = store > 0 ? store : 1;
+    line.unitOptions = purchaseUnitOptions(item);
+    line.applyUnit(defaultPurchaseUnit(item));
+    line.isTracked = toInt(item.value(QStringLiteral("ph_is_medicine")), 0) == 1;
+    // Items the counter does not sell keep their price: a purchase must never
+    // store a sale price of nothing for them.
+    line.salePriceEditable = isSaleType(line.itemType);
+    line.salePriceText = money(num(item.value(QStringLiteral("sale_price"))));
+    if (hasDefaults) {
+        const double quantity = num(defaults.value(QStringLiteral("quantity")));
+        if (quantity > 0)
+            line.qtyText = money(quantity);
+        line.lotText = toText(defaults.value(QStringLiteral("lot_number")));
+        line.mfgDateText = toText(defaults.value(QStringLiteral("manufacture_date")));
+        line.expiryText = toText(defaults.value(QStringLiteral("expiry_date")));
+    } else if (!(num(line.qtyText) > 0)) {
+        line.qtyText = QStringLiteral("1");
+    }
+    _activeRow = index;
+    if (index == _lines.size() - 1 && !line.itemName.trimmed().isEmpty())
+        _lines.append(PurchaseLine());
+    changed(LinesChanged | TotalsChanged);
+}
+
+std::optional<Row> PurchaseInvoiceLogic::chooseItem(const QString& keyword) {
+    Rows rows;
+    try {
+        rows = sales::listItems(anyItems(keyword, 100));
+    } catch (const std::exception& error) {
+        notice(errorText(error));
+        return std::nullopt;
+    }
+    return _dialogs.pickItem(rows, keyword, [this] { return addNewItem(); });
+}
+
+void PurchaseInvoiceLogic::openItemDialogForRow(int index, const QString& keyword) {
+    if (index < 0 || index >= _lines.size())
+        return;
+    _activeRow = index;
+    QString word = keyword;
+    if (word.trimmed().isEmpty())
+        word = _lines[index].nameText;
+    const std::optional<Row> row = chooseItem(word.trimmed());
+    if (row)
+        applyItemToRow(index, *row);
+}
+
+void PurchaseInvoiceLogic::setActiveRow(int index) {
+    if (index >= 0 && index < _lines.size())
+        _activeRow = index;
+}
+
+Rows PurchaseInvoiceLogic::exactBarcodeRows(const QString& typed) const {
+    const QString code = typed.trimmed();
+    if (code.isEmpty())
+        return {};
+    Rows exact;
+    for (const Row& row : sales::itemsWithBarcode(anyItems({}, 80), code))
+        if (toText(row.value(QStringLiteral("barcode"))).trimmed() == code)
+            exact.append(row);
+    return exact;
+}
+
+int PurchaseInvoiceLogic::targetRow() {
+    const auto empty = [](const PurchaseLine& line) {
+        return line.itemId <= 0 || line.itemName.isEmpty();
+    };
+    if (_activeRow >= 0 && _activeRow < _lines.size() && empty(_lines[_activeRow]))
+        return _activeRow;
+    for (int i = 0; i < _lines.size(); ++i)
+        if (_lines[i].itemId <= 0 && _lines[i].itemName.isEmpty())
+            return i;
+    _lines.append(PurchaseLine());
+    changed(LinesChanged);
+    return static_cast<int>(_lines.size()) - 1;
+}
+
+void PurchaseInvoiceLogic::quickAddItem() {
+    const QString typed = _quickSearch.trimmed();
+    if (!typed.isEmpty()) {
+        // The exact barcode first: a scanned code must not land on an item
+        // whose name merely contains its digits.
+        Rows matches;
+        try {
+            matches = exactBarcodeRows(typed);
+        } catch (const std::exception& error) {
+            notice(errorText(error));
+            return;
+        }
+        if (matches.size() > 1) {
+            notice(text::kBarcodeSharedPrefix + typed + text::kBarcodeSharedSuffix);
+            return;
+        }
+        if (matches.size() == 1) {
+            const int target = targetRow();
+            _quickSearch.clear();
+            applyItemToRow(target, matches.first());
+            changed(FieldsChanged);
+            return;
+        }
+    }
+    const int target = targetRow();
+    const std::optional<Row> row = chooseItem(typed);
+    if (!row)
+        return;
+    _quickSearch.clear();
+    applyItemToRow(target, *row);
+    changed(FieldsChanged);
+}
+
+void PurchaseInvoiceLogic::changeLineUnit(int index, const QString& code) {
+    if (index < 0 || index >= _lines.size() || code.isEmpty() || code == _lines[index].unitCode)
+        return;
+    for (const InvoiceUnitOption& option : _lines[index].unitOptions) {
+        if (option.code == code) {
+            _lines[index].applyUnit(option);
+            changed(LinesChanged | TotalsChanged);
+            return;
+        }
+    }
+}
+
+void PurchaseInvoiceLogic::stepQuantity(int index, int delta) {
+    if (index < 0 || index >= _lines.size())
+        return;
+    const double value = std::max(num(_lines[index].qtyText) + delta, 0.0);
+    _lines[index].qtyText = money(value);
+    changed(LinesChanged | TotalsChanged);
+}
+
+void PurchaseInvoiceLogic::addRow() {
+    _lines.append(PurchaseLine());
+    _activeRow = static_cast<int>(_lines.size()) - 1;
+    changed(LinesChanged);
+}
+
+void PurchaseInvoiceLogic::deleteRow(int index) {
+    if (index < 0 || index >= _lines.size())
+        return;
+    QString label = _lines[index].itemName.trimmed();
+    if (label.isEmpty())
+        label = text::kCurrentLine;
+    if (!_dialogs.confirm(text::kDeleteLineTitle,
+                          text::kDeleteLinePrefix + label + text::kDeleteLineSuffix,
+                          text::kDeleteLineLabel, true))
+        return;
+    if (index >= _lines.size())
+        return;
+    if (_lines.size() < 2)
+        _lines[index].clear();
+    else
+        _lines.removeAt(index);
+    if (_activeRow > _lines.size() - 1)
+        _activeRow = static_cast<int>(_lines.size()) - 1;
+    if (_activeRow < 0)
+        _activeRow = 0;
+    changed(LinesChanged | TotalsChanged);
+}
+
+bool PurchaseInvoiceLogic::mayEditItems() const {
+    return _user.hasPermission(QStringLiteral("inventory.edit"));
+}
+
+void PurchaseInvoiceLogic::editItem(int index) {
+    if (index < 0 || index >= _lines.size())
+        return;
+    if (_lines[index].itemId <= 0) {
+        notice(text::kChooseItemFirst);
+        return;
+    }
+    if (!mayEditItems()) {
+        notice(access_text::kNoPermissionPrefix + QStringLiteral("inventory.edit"));
+        return;
+    }
+    const qint64 itemId = _lines[index].itemId;
+    try {
+        const std::optional<Row> stored = ItemQuickEditService::instance().itemRow(itemId);
+        if (!stored) {
+            notice(text::kItemCardMissing);
+            return;
+        }
+        const std::optional<Row> edited = _dialogs.quickEditItem(*stored);
+        if (!edited)
+            return;
+        const ItemQuickEditService::Outcome outcome =
+            ItemQuickEditService::instance().updateItem(itemId, *edited);
+        if (outcome.barcodeOwner) {
+            QString owner = toText(outcome.barcodeOwner->value(QStringLiteral("name")));
+            if (outcome.barcodeOwner->value(QStringLiteral("name")).isNull())
+                owner = QString::number(idOf(*outcome.barcodeOwner));
+            notice(text::kBarcodeUsedPrefix + owner + QStringLiteral("."));
+            return;
+        }
+        const std::optional<Row> fresh = purchaseItemById(itemId);
+        if (!fresh || index >= _lines.size())
+            return;
+        // The guard is for doubled scans; a corrected card is always applied.
+        _lastAppliedItemId = 0;
+        applyItemToRow(index, *fresh);
+        notice(text::kItemUpdated);
+    } catch (const std::exception& error) {
+        notice(errorText(error));
+    }
+}
+
+std::optional<Row> PurchaseInvoiceLogic::addNewItem() {
+    // Both permissions before the form, so nobody fills it in for nothing.
+    for (const char* permission : {"inventory.create", "pharmacy.edit"}) {
+        if (!_user.hasPermission(QString::fromLatin1(permission))) {
+            notice(access_text::kNoPermissionPrefix + QString::fromLatin1(permission));
+            return std::nullopt;
+        }
+    }
+    const std::optional<Row> result = _dialogs.addMedicine();
+    if (!result)
+        return std::nullopt;
+    if (!_dialogs.confirm(text::kConfirmAddTitle, text::kConfirmAddMessage, text::kConfirmAddLabel,
+                          false))
+        return std::nullopt;
+    try {
+        return storeNewItem(*result);
+    } catch (const std::exception& error) {
+        notice(errorText(error));
+        return std::nullopt;
+    }
+}
+
+std::optional<Row> PurchaseInvoiceLogic::storeNewItem(const Row& result) {
+    Row values = result;
+    const Row profile = mapValue(values.value(kProfile));
+    const Row defaults = mapValue(values.value(kBatchDefaults));
+    values.remove(kProfile);
+    values.remove(kBatchDefaults);
+    values.set(QStringLiteral("quantity"), 0);
+
+    // The item and its card are one write: an item without its card would
+    // sell by the wrong units.
+    PharmacyMedicineCardService::instance().ensureSchema();
+    const qint64 id = GenericRepository::instance().insert(
+        TableRegistry::byName(QStringLiteral("items")), values, [&](Transaction& tx, qint64 newId) {
+            PharmacyMedicineCardService::instance().saveMedicineProfileTx(tx, newId, profile);
+        });
+    try {
+        const QVariant manual = profile.value(QStringLiteral("ai_manual_override"));
+        LocalMedicineAiService::instance().learn(
+            toText(profile.value(QStringLiteral("active_ingredient"))),
+            manual.typeId() == QMetaType::Bool && manual.toBool(),
+            toText(values.value(QStringLiteral("name"))));
+    } catch (const std::exception& error) {
+        // The item is stored; only the suggestion misses this pair.
+        qCWarning(lcScreens).noquote() << "the new medicine was not learned:" << error.what();
+    }
+    std::optional<Row> row;
+    try {
+        row = purchaseItemById(id);
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote() << "the new item could not be read back:" << error.what();
+    }
+    reload();
+    Row chosen = row.value_or(Row());
+    if (!row) {
+        chosen.append(QStringLiteral("id"), id);
+        for (int i = 0; i < values.size(); ++i)
+            chosen.append(values.columnAt(i), values.valueAt(i));
+    }
+    chosen.set(kBatchDefaults, QVariant::fromValue(defaults));
+    return chosen;
+}
+
+void PurchaseInvoiceLogic::setLineName(int index, const QString& value) {
+    if (index >= 0 && index < _lines.size())
+        _lines[index].nameText = value;
+}
+
+void PurchaseInvoiceLogic::setLineQuantity(int index, const QString& value) {
+    if (index < 0 || index >= _lines.size())
+        return;
+    _lines[index].qtyText = value;
+    changed(TotalsChanged);
+}
+
+void PurchaseInvoiceLogic::setLinePrice(int index, const QString& value) {
+    if (index < 0 || index >= _lines.size())
+        return;
+    _lines[index].priceText = value;
+    changed(TotalsChanged);
+}
+
+void PurchaseInvoiceLogic::setLineSalePrice(int index, const QString& value) {
+    if (index < 0 || index >= _lines.size() || !_lines[index].salePriceEditable)
+        return;
+    _lines[index].salePriceText = value;
+}
+
+void PurchaseInvoiceLogic::setLineLot(int index, const QString& value) {
+    if (index >= 0 && index < _lines.size())
+        _lines[index].lotText = value;
+}
+
+void PurchaseInvoiceLogic::setLineMfgDate(int index, const QString& value) {
+    if (index >= 0 && index < _lines.size())
+        _lines[index].mfgDateText = value;
+}
+
+void PurchaseInvoiceLogic::setLineExpiry(int index, const QString& value) {
+    if (index >= 0 && index < _lines.size())
+        _lines[index].expiryText = value;
+}
+
+// --- invoice fields ---------------------------------------------------------
+
+void PurchaseInvoiceLogic::setDiscount(const QString& value) {
+    _discount = value;
+    changed(TotalsChanged);
+}
+
+void PurchaseInvoiceLogic::setTax(const QString& value) {
+    _tax = value;
+    changed(TotalsChanged);
+}
+
+void PurchaseInvoiceLogic::setCash(const QString& value) {
+    _cash = value;
+    changed(TotalsChanged);
+}
+
+void PurchaseInvoiceLogic::setBank(const QString& value) {
+    _bank = value;
+    changed(TotalsChanged);
+}
+
+void PurchaseInvoiceLogic::selectBankAccount(std::optional<qint64> accountId) {
+    _selectedBankAccountId = accountId;
+    changed(AccountsChanged);
+}
+
+void PurchaseInvoiceLogic::setPaymentDetailsOpen(bool open) {
+    _paymentDetailsOpen = open;
+    changed(FieldsChanged);
+}
+
+void PurchaseInvoiceLogic::setItemColumnWidth(double width) {
+    _itemColumnWidth = std::clamp(width, 160.0, 560.0);
+}
+
+std::optional<PaymentAccountOption> PurchaseInvoiceLogic::selectedBankAccount() const {
+    if (!_selectedBankAccountId)
+        return std::nullopt;
+    for (const PaymentAccountOption& account : _bankAccounts)
+        if (account.accountId == *_selectedBankAccountId)
+            return account;
+    return std::nullopt;
+}
+
+QList<PurchaseLine> PurchaseInvoiceLogic::validLines() const {
+    QList<PurchaseLine> valid;
+    for (const PurchaseLine& line : _lines)
+        if (line.valid())
+            valid.append(line);
+    return valid;
+}
+
+double PurchaseInvoiceLogic::subtotal() const {
+    double sum = 0;
+    for (const PurchaseLine& line : _lines)
+        if (line.valid())
+            sum += line.total();
+    return sum;
+}
+
+double PurchaseInvoiceLogic::total() const {
+    return std::max(subtotal() - num(_discount) + num(_tax), 0.0);
+}
+
+double PurchaseInvoiceLogic::paid() const {
+    return num(_cash) + num(_bank);
+}
+
+double PurchaseInvoiceLogic::remaining() const {
+    return std::max(total() - paid(), 0.0);
+}
+
+void PurchaseInvoiceLogic::pickSupplier() {
+    if (_suppliers.isEmpty())
+        reload();
+    const std::optional<Row> row = _dialogs.pickSupplier(_suppliers);
+    if (!row)
+        return;
+    _selectedSupplier = row;
+    _supplierText = toText(row->value(QStringLiteral("name")));
+    changed(SupplierChanged);
+}
+
+void PurchaseInvoiceLogic::clearSupplier() {
+    _selectedSupplier.reset();
+    _supplierText.clear();
+    changed(SupplierChanged);
+}
+
+void PurchaseInvoiceLogic::newInvoice() {
+    _lines = {PurchaseLine()};
+    _activeRow = 0;
+    _selectedSupplier.reset();
+    _supplierText.clear();
+    _date = todayText();
+    _discount = _tax = _cash = _bank = QStringLiteral("0");
+    _reference.clear();
+    _notes.clear();
+    _quickSearch.clear();
+    changed(LinesChanged | TotalsChanged | SupplierChanged | FieldsChanged);
+    reload();
+}
+
+void PurchaseInvoiceLogic::confirmNewInvoice() {
+    const bool content =
+        !validLines().isEmpty() || _selectedSupplier || num(_cash) > 0 || num(_bank) > 0;
+    if (content && !_dialogs.confirm(text::kConfirmNewTitle, text::kConfirmNewMessage,
+                                     text::kConfirmNewLabel, true))
+        return;
+    newInvoice();
+}
+
+void PurchaseInvoiceLogic::fillCashExact() {
+    _cash = money(total());
+    _bank = QStringLiteral("0.00");
+    changed(TotalsChanged | FieldsChanged);
+    if (onFocusItemSearch)
+        onFocusItemSearch();
+}
+
+void PurchaseInvoiceLogic::fillBankExact() {
+    _bank = money(total());
+    _cash = QStringLiteral("0.00");
+    changed(TotalsChanged | FieldsChanged);
+}
+
+QString PurchaseInvoiceLogic::draftText() const {
+    QStringList out;
+    out << text::kDraftTitle + QString::number(_nextNumber);
+    QString supplier = _supplierText;
+    if (_selectedSupplier && !_selectedSupplier->value(QStringLiteral("name")).isNull() &&
+        _selectedSupplier->value(QStringLiteral("name")).isValid())
+        supplier = toText(_selectedSupplier->value(QStringLiteral("name")));
+    out << text::kDraftSupplier + supplier;
+    out << text::kDraftDate + _date;
+    out << text::kDraftHeader;
+    for (const PurchaseLine& line : _lines) {
+        if (!line.valid())
+            continue;
+        QString name = line.itemName;
+        name.replace(QLatin1Char(','), QLatin1Char(' '));
+        out << QStringList{name, line.qtyText, line.priceText, money(line.total())}.join(
+            QLatin1Char(','));
+    }
+    out << text::kDraftSubtotal + money(subtotal());
+    out << text::kDraftDiscount + money(num(_discount));
+    out << text::kDraftTax + money(num(_tax));
+    out << text::kDraftTotal + money(total());
+    out << text::kDraftCash + money(num(_cash));
+    out << text::kDraftBank + money(num(_bank));
+    if (roundMoney(num(_bank)) > kMoneyTolerance) {
+        const std::optional<PaymentAccountOption> account = selectedBankAccount();
+        out << text::kDraftBankAccount + (account ? account->name : text::kDash);
+    }
+    out << text::kDraftRemaining + money(remaining());
+    return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// --- saving -----------------------------------------------------------------
+
+QString PurchaseInvoiceLogic::dateRefusal() const {
+    if (!_date.trimmed().isEmpty() && !parseTypedDate(_date))
+        return invoice_text::kInvalidPurchaseDate;
+    for (const PurchaseLine& line : _lines) {
+        if (!line.valid())
+            continue;
+        if (!line.expiryText.trimmed().isEmpty() && !parseTypedDate(line.expiryText))
+            return invoice_text::kInvalidExpiryDatePrefix + line.itemName +
+                   invoice_text::kDateFormatHint;
+        if (!line.mfgDateText.trimmed().isEmpty() && !parseTypedDate(line.mfgDateText))
+            return invoice_text::kInvalidManufactureDatePrefix + line.itemName +
+                   invoice_text::kDateFormatHint;
+    }
+    return {};
+}
+
+void PurchaseInvoiceLogic::save() {
+    if (_saving || _asking)
+        return;
+    if (!_user.hasPermission(QStringLiteral("purchase.create"))) {
+        notice(text::kNoCreatePermission);
+        return;
+    }
+    if (!_selectedSupplier) {
+        notice(text::kChooseSupplierFirst);
+        return;
+    }
+    const QList<PurchaseLine> valid = validLines();
+    if (valid.isEmpty()) {
+        notice(text::kNoLines);
+        return;
+    }
+    const std::optional<PaymentAccountOption> bankAccount = selectedBankAccount();
+    if (roundMoney(num(_bank)) > kMoneyTolerance && !bankAccount) {
+        notice(text::kChooseBankAccount);
+        return;
+    }
+    const double cash = std::max(num(_cash), 0.0);
+    const double bank = std::max(num(_bank), 0.0);
+    const double invoiceTotal = total();
+    // Compared in whole cents: 10 + 6.01 against 16 is not over by more than
+    // a cent, whatever the binary sum says.
+    if (roundMoney(cash + bank - invoiceTotal) > kMoneyTolerance) {
+        notice(text::kOverpaid);
+        return;
+    }
+    // A typed date that is no date is refused here, naming the line, before
+    // the user is asked anything.
+    if (const QString refusal = dateRefusal(); !refusal.isEmpty()) {
+        notice(text::kSaveFailed + refusal);
+        return;
+    }
+    _asking = true;
+    const std::optional<SaveChoice> choice = _dialogs.chooseSave(text::kDocumentLabel);
+    _asking = false;
+    if (!choice)
+        return;
+
+    SavedInvoice prepared;
+    prepared.number = QString::number(_nextNumber);
+    prepared.date = _date.trimmed().isEmpty() ? todayText() : _date.trimmed();
+    prepared.total = invoiceTotal;
+
+    PurchaseInvoiceRequest request;
+    for (const PurchaseLine& line : valid)
+        request.lines.append(line.toInvoiceLine());
+    prepared.lines = request.lines;
+    request.supplierId = idOf(*_selectedSupplier);
+    request.date = prepared.date;
+    request.cash = cash;
+    request.bank = bank;
+    request.discountAmount = num(_discount);
+    request.tax = num(_tax);
+    if (_cashbox) {
+        request.cashAccountId = _cashbox->accountId;
+        request.cashPaymentMethodId = _cashbox->paymentMethodId;
+    }
+    if (bankAccount) {
+        request.bankAccountId = bankAccount->accountId;
+        request.bankPaymentMethodId = bankAccount->paymentMethodId;
+    }
+    request.transferReference = _reference.trimmed();
+    request.matchingNotes = _notes.trimmed();
+    request.userId = _user.id;
+
+    _saving = true;
+    changed(SavingChanged);
+    auto id = std::make_shared<qint64>(0);
+    auto failure = std::make_shared<QString>();
+    SaveService service = _saveService;
+    _saveRunner(
+        [service, request, id, failure] {
+            try {
+                *id = service(request);
+            } catch (const std::exception& error) {
+                *failure = errorText(error);
+            }
+        },
+        [this, choice, prepared, id, failure] { finishSave(*choice, prepared, *id, *failure); });
+}
+
+void PurchaseInvoiceLogic::finishSave(SaveChoice choice, const SavedInvoice& prepared, qint64 id,
+                                      const QString& failure) {
+    if (!failure.isEmpty() || id <= 0) {
+        notice(text::kSaveFailed + failure);
+        _saving = false;
+        changed(SavingChanged);
+        return;
+    }
+    // Committed: nothing after this may report the invoice as unsaved.
+    SavedInvoice saved = prepared;
+    saved.id = id;
+    QString printFailure;
+    bool printed = false;
+    if (choice == SaveChoice::SaveAndPrint) {
+        try {
+            const Rows rows = AppDatabase::instance().db().rawQuery(
+                QStringLiteral(
+                    "SELECT invoice_number, date FROM purchase_invoices WHERE id=? LIMIT 1"),
+                {id});
+            if (!rows.isEmpty()) {
+                const QString number =
+                    toText(rows.first().value(QStringLiteral("invoice_number"))).trimmed();
+                const QString date = toText(rows.first().value(QStringLiteral("date"))).trimmed();
+                if (!number.isEmpty())
+                    saved.number = number;
+                if (!date.isEmpty())
+                    saved.date = date;
+            }
+            printFailure = _dialogs.print(saved);
+        } catch (const std::exception& error) {
+            printFailure = errorText(error);
+        }
+        printed = printFailure.isEmpty();
+    }
+    newInvoice();
+    refreshAfterSave();
+    const QString number = QString::number(id);
+    if (!printFailure.isEmpty())
+        notice(text::kSavedPrefix + number + text::kSavedPrintFailed + printFailure);
+    else if (printed)
+        notice(text::kSavedPrefix + number + text::kSavedPrinted);
+    else
+        notice(text::kSavedPrefix + number + text::kSavedDone);
+    _saving = false;
+    changed(SavingChanged);
+}
+
+void PurchaseInvoiceLogic::refreshAfterSave() {
+    try {
+        _nextNumber = GenericRepository::instance().nextNumber(QStringLiteral("purchase_invoices"),
+                                                               QStringLiteral("invoice_number"));
+        changed(NumberChanged);
+        ListOptions options;
+        options.limit = 300;
+        options.orderBy = QStringLiteral("name");
+        _suppliers = GenericRepository::instance().list(
+            TableRegistry::byName(QStringLiteral("suppliers")), options);
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote()
+            << "the purchase screen could not reload after a save:" << error.what();
+    }
+}
+
+bool PurchaseInvoiceLogic::handleKey(PurchaseKey key) {
+    if (key == PurchaseKey::None)
+        return false;
+    if (_saving || _asking)
+        return true;
+    switch (key) {
+        case PurchaseKey::FocusItemSearch:
+            if (onFocusItemSearch)
+                onFocusItemSearch();
+            return true;
+        case PurchaseKey::NewInvoice:
+            newInvoice();
+            return true;
+        case PurchaseKey::Save:
+            save();
+            return true;
+        case PurchaseKey::PickSupplier:
+            pickSupplier();
+            return true;
+        case PurchaseKey::FillCash:
+            fillCashExact();
+            return true;
+        case PurchaseKey::None:
+            break;
+    }
+    return false;
+}
+
+}  // namespace wexa::purchase

@@ -1,0 +1,248 @@
+#pragma once
+
+#include "access/app_user.h"
+#include "invoicing/invoice_line.h"
+#include "invoicing/invoice_service.h"
+#include "ledger/payment_accounts_service.h"
+#include "screens/invoices/counter_sales_logic.h"
+#include "support/row.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace wexa::purchase {
+
+using sales::SaveChoice;
+using sales::SavedInvoice;
+
+// One editable line of a supplier's invoice: the chosen item and unit, and the
+// texts as typed (quantity and prices in the chosen unit, LOT and dates).
+struct PurchaseLine {
+    qint64 itemId = 0;
+    QString itemName;
+    QString itemType = QStringLiteral("SALE");
+    qint64 storeId = 1;
+    bool salePriceEditable = true;
+    QString unitCode = QStringLiteral("BASE");
+    QString unitName;
+    double unitFactor = 1;
+    QList<InvoiceUnitOption> unitOptions;
+    bool isTracked = false;
+
+    QString nameText;
+    QString qtyText = QStringLiteral("1");
+    QString priceText = QStringLiteral("0");
+    QString salePriceText = QStringLiteral("0");
+    QString lotText;
+    QString mfgDateText;
+    QString expiryText;
+
+    PurchaseLine();
+    double total() const;
+    // Code, label, factor (1 when not above 0) and the price text; the
+    // quantity stays as typed.
+    void applyUnit(const InvoiceUnitOption& option);
+    void clear() { *this = PurchaseLine(); }
+    bool valid() const;
+    // The line as the purchase service takes it: texts read, LOT and dates trimmed.
+    InvoiceLine toInvoiceLine() const;
+    // The units the unit field offers: the item's, or one made of the line's own.
+    QList<InvoiceUnitOption> offeredUnits() const;
+};
+
+// The purchase units of an item row (box, strip when it differs, base for a
+// medicine; base alone otherwise), priced from the base purchase price.
+QList<InvoiceUnitOption> purchaseUnitOptions(const Row& item);
+InvoiceUnitOption defaultPurchaseUnit(const Row& item);
+// Whether the counter sells items of this type (none counts as a sale type).
+bool isSaleType(const QString& itemType);
+// One item by id with its card's unit columns, as the purchase screen reads it.
+std::optional<Row> purchaseItemById(qint64 id);
+
+// The dialogs the purchase screen asks; the application shows real ones, the
+// tests a scripted fake.
+class PurchaseDialogs {
+public:
+    virtual ~PurchaseDialogs() = default;
+    virtual std::optional<SaveChoice> chooseSave(const QString& documentLabel) = 0;
+    virtual bool confirm(const QString& title, const QString& message, const QString& confirmLabel,
+                         bool destructive) = 0;
+    virtual std::optional<Row> pickSupplier(const Rows& suppliers) = 0;
+    // The item search, opened on `keyword`; `addNew` makes a new item and
+    // gives its row, which the search then returns as the chosen one.
+    virtual std::optional<Row> pickItem(const Rows& items, const QString& keyword,
+                                        const std::function<std::optional<Row>()>& addNew) = 0;
+    // The add-medicine form: the item row with `_pharmacy_profile` and
+    // `_purchase_batch_defaults`, or nothing.
+    virtual std::optional<Row> addMedicine() = 0;
+    // The quick edit of an `items` row: the edited values, or nothing.
+    virtual std::optional<Row> quickEditItem(const Row& item) = 0;
+    // Empty when printed, else the failure's text.
+    virtual QString print(const SavedInvoice& invoice) = 0;
+};
+
+enum PurchaseChange {
+    LinesChanged = 1,  // lines added, removed, or an item or unit applied
+    TotalsChanged = 2,
+    SupplierChanged = 4,
+    FieldsChanged = 8,  // texts set from the logic
+    SavingChanged = 16,
+    AccountsChanged = 32,
+    NumberChanged = 64,
+};
+
+enum class PurchaseKey { None, FocusItemSearch, NewInvoice, Save, PickSupplier, FillCash };
+// F-keys and Esc only without Ctrl, the letters only with it (by their place
+// on the keyboard, so an Arabic layout works too).
+PurchaseKey purchaseKeyFor(int key, bool ctrl);
+
+// The purchase screen's state and every operation of it, without widgets.
+class PurchaseInvoiceLogic {
+public:
+    using SaveService = std::function<qint64(const PurchaseInvoiceRequest&)>;
+    using SaveRunner = std::function<void(std::function<void()> work, std::function<void()> done)>;
+    // Milliseconds since the epoch.
+    using Clock = std::function<qint64()>;
+
+    PurchaseInvoiceLogic(AppUser user, PurchaseDialogs& dialogs,
+                         std::optional<qint64> initialSupplierId = {},
+                         QString initialSupplierName = {});
+
+    // Suppliers, cash box, bank accounts and the next number; a failure
+    // keeps what was shown.
+    void reload();
+
+    // --- lines
+    void applyItemToRow(int index, const Row& item);
+    void openItemDialogForRow(int index, const QString& keyword = {});
+    void setActiveRow(int index);
+    void quickAddItem();
+    void changeLineUnit(int index, const QString& code);
+    void stepQuantity(int index, int delta);
+    void addRow();
+    void deleteRow(int index);  // asks first
+    void editItem(int index);
+    std::optional<Row> addNewItem();
+    void setLineName(int index, const QString& text);
+    void setLineQuantity(int index, const QString& text);
+    void setLinePrice(int index, const QString& text);
+    void setLineSalePrice(int index, const QString& text);
+    void setLineLot(int index, const QString& text);
+    void setLineMfgDate(int index, const QString& text);
+    void setLineExpiry(int index, const QString& text);
+
+    // --- invoice fields
+    void setDate(const QString& text) { _date = text; }
+    void setQuickSearch(const QString& text) { _quickSearch = text; }
+    void setDiscount(const QString& text);
+    void setTax(const QString& text);
+    void setCash(const QString& text);
+    void setBank(const QString& text);
+    void setReference(const QString& text) { _reference = text; }
+    void setNotes(const QString& text) { _notes = text; }
+    void selectBankAccount(std::optional<qint64> accountId);
+    void setPaymentDetailsOpen(bool open);
+    void setItemColumnWidth(double width);
+
+    void pickSupplier();
+    void clearSupplier();
+    void newInvoice();
+    void confirmNewInvoice();
+    void fillCashExact();
+    void fillBankExact();
+    QString draftText() const;
+    void save();
+    bool handleKey(PurchaseKey key);
+
+    // --- hooks
+    void setSaveService(SaveService service) { _saveService = std::move(service); }
+    void setSaveRunner(SaveRunner runner) { _saveRunner = std::move(runner); }
+    void setClock(Clock clock) { _clock = std::move(clock); }
+    std::function<void(int changes)> onChanged;
+    std::function<void(const QString&)> onNotice;
+    std::function<void()> onFocusItemSearch;
+
+    // --- state read by the view and the tests
+    const AppUser& user() const { return _user; }
+    const QList<PurchaseLine>& lines() const { return _lines; }
+    QList<PurchaseLine> validLines() const;
+    int activeRow() const { return _activeRow; }
+    const Rows& suppliers() const { return _suppliers; }
+    const std::optional<Row>& selectedSupplier() const { return _selectedSupplier; }
+    QString supplierText() const { return _supplierText; }
+    QString date() const { return _date; }
+    QString quickSearch() const { return _quickSearch; }
+    QString discount() const { return _discount; }
+    QString tax() const { return _tax; }
+    QString cash() const { return _cash; }
+    QString bank() const { return _bank; }
+    QString reference() const { return _reference; }
+    QString notes() const { return _notes; }
+    const std::optional<PaymentAccountOption>& cashbox() const { return _cashbox; }
+    const QList<PaymentAccountOption>& bankAccounts() const { return _bankAccounts; }
+    std::optional<qint64> selectedBankAccountId() const { return _selectedBankAccountId; }
+    std::optional<PaymentAccountOption> selectedBankAccount() const;
+    bool saving() const { return _saving; }
+    qint64 nextNumber() const { return _nextNumber; }
+    bool paymentDetailsOpen() const { return _paymentDetailsOpen; }
+    double itemColumnWidth() const { return _itemColumnWidth; }
+    bool mayEditItems() const;
+    QString lastNotice() const { return _lastNotice; }
+
+    double subtotal() const;
+    double total() const;
+    double paid() const;
+    double remaining() const;
+
+private:
+    void changed(int changes);
+    void notice(const QString& text);
+    int targetRow();
+    std::optional<Row> chooseItem(const QString& keyword);
+    Rows exactBarcodeRows(const QString& text) const;
+    QString dateRefusal() const;
+    void finishSave(SaveChoice choice, const SavedInvoice& prepared, qint64 id,
+                    const QString& failure);
+    void refreshAfterSave();
+    std::optional<Row> storeNewItem(const Row& result);
+
+    AppUser _user;
+    PurchaseDialogs& _dialogs;
+    std::optional<qint64> _initialSupplierId;
+    QString _initialSupplierName;
+
+    QString _supplierText;
+    QString _date;
+    QString _quickSearch;
+    QString _discount = QStringLiteral("0");
+    QString _tax = QStringLiteral("0");
+    QString _cash = QStringLiteral("0");
+    QString _bank = QStringLiteral("0");
+    QString _reference;
+    QString _notes;
+    QList<PurchaseLine> _lines;
+    Rows _suppliers;
+    std::optional<Row> _selectedSupplier;
+    std::optional<PaymentAccountOption> _cashbox;
+    QList<PaymentAccountOption> _bankAccounts;
+    std::optional<qint64> _selectedBankAccountId;
+    bool _saving = false;
+    bool _asking = false;
+    qint64 _nextNumber = 1;
+    bool _initialSupplierApplied = false;
+    bool _paymentDetailsOpen = false;
+    double _itemColumnWidth = 240;
+    int _activeRow = 0;
+    qint64 _lastAppliedAt = 0;
+    qint64 _lastAppliedItemId = 0;
+    QString _lastNotice;
+
+    SaveService _saveService;
+    SaveRunner _saveRunner;
+    Clock _clock;
+};
+
+}  // namespace wexa::purchase

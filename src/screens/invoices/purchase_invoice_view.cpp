@@ -1,0 +1,815 @@
+#include "screens/invoices/purchase_invoice_view.h"
+
+#include "screens/invoices/add_medicine_view.h"
+#include "screens/invoices/item_quick_edit_view.h"
+#include "screens/invoices/purchase_texts.h"
+#include "support/values.h"
+#include "ui/feedback.h"
+#include "ui/icons.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace wexa {
+
+namespace text = purchase_text;
+using purchase::PurchaseLine;
+using sales::money;
+
+namespace {
+
+const QColor kAccent(0xFFF3BE4E);
+
+QLineEdit* numberField(const QString& value, int width = 0) {
+    auto* field = new QLineEdit(value);
+    static const QRegularExpression allowed(QStringLiteral("[0-9.,]*"));
+    field->setValidator(new QRegularExpressionValidator(allowed, field));
+    field->setAlignment(Qt::AlignCenter);
+    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    if (width > 0)
+        field->setFixedWidth(width);
+    return field;
+}
+
+QPushButton* button(const QString& label, bool primary = false) {
+    auto* b = new QPushButton(label);
+    if (!primary)
+        b->setProperty("variant", QStringLiteral("outlined"));
+    b->setMinimumHeight(36);
+    return b;
+}
+
+// The button's symbol drawn from the icon font in the theme's text colour:
+// the emoji of the labels are missing from the fonts the fields use.
+void setSymbol(QPushButton* b, const QString& iconName) {
+    onThemeChange(b, [b, iconName] {
+        b->setIcon(MaterialIcon::icon(iconName, b->palette().color(QPalette::ButtonText), 18));
+    });
+}
+
+// A small square button the keyboard passes over.
+QPushButton* mini(const QString& label, const QString& iconName = {}) {
+    auto* b = new QPushButton(iconName.isEmpty() ? label : QString());
+    b->setProperty("variant", QStringLiteral("outlined"));
+    b->setFixedSize(34, 34);
+    b->setFocusPolicy(Qt::NoFocus);
+    if (!iconName.isEmpty()) {
+        b->setToolTip(label);
+        setSymbol(b, iconName);
+    }
+    return b;
+}
+
+QWidget* labelled(const QString& label, QWidget* field) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto* caption = new QLabel(label);
+    caption->setStyleSheet(QStringLiteral("font-size:12px;"));
+    column->addWidget(caption);
+    column->addWidget(field);
+    return box;
+}
+
+WexaCard* card(QWidget* child, int padding = 10) {
+    auto* frame = new WexaCard(nullptr, {padding, padding, padding, padding}, 9, false, 0.16);
+    frame->setChild(child);
+    return frame;
+}
+
+void setIfChanged(QLineEdit* field, const QString& value) {
+    if (field->text() != value)
+        field->setText(value);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Dialogs
+
+std::optional<purchase::SaveChoice> WidgetPurchaseDialogs::chooseSave(const QString& label) {
+    return _shared.chooseSave(label);
+}
+
+bool WidgetPurchaseDialogs::confirm(const QString& title, const QString& message,
+                                    const QString& confirmLabel, bool destructive) {
+    return _shared.confirm(title, message, confirmLabel, destructive);
+}
+
+std::optional<Row> WidgetPurchaseDialogs::pickSupplier(const Rows& suppliers) {
+    RowPickerDialog dialog(_parent, text::kSupplierPickerTitle, suppliers, QStringLiteral("phone"));
+    dialog.filterField()->setPlaceholderText(text::kSupplierPickerHint);
+    dialog.exec();
+    return dialog.picked();
+}
+
+std::optional<Row> WidgetPurchaseDialogs::pickItem(
+    const Rows& items, const QString& keyword, const std::function<std::optional<Row>()>& addNew) {
+    RowPickerDialog dialog(_parent, text::kItemSearchTitle, items, QStringLiteral("barcode"));
+    dialog.filterField()->setText(keyword);
+    std::optional<Row> added;
+    auto* add = button(text::kAddNewItem);
+    add->setAutoDefault(false);
+    dialog.layout()->addWidget(add);
+    QObject::connect(add, &QPushButton::clicked, &dialog, [&] {
+        added = addNew();
+        if (added)
+            dialog.accept();
+    });
+    dialog.exec();
+    return added ? added : dialog.picked();
+}
+
+std::optional<Row> WidgetPurchaseDialogs::addMedicine() {
+    AddMedicineDialog dialog(_parent);
+    dialog.exec();
+    return dialog.result();
+}
+
+std::optional<Row> WidgetPurchaseDialogs::quickEditItem(const Row& item) {
+    ItemQuickEditDialog dialog(_parent, item);
+    dialog.exec();
+    return dialog.edited();
+}
+
+QString WidgetPurchaseDialogs::print(const purchase::SavedInvoice& invoice) {
+    return _shared.print(invoice);
+}
+
+// ---------------------------------------------------------------------------
+// One line: made once per line and filled in place, so an editor is never
+// re-created while it has the focus.
+
+class PurchaseRowWidget : public QWidget {
+public:
+    PurchaseRowWidget(purchase::PurchaseInvoiceLogic& logic, int index, bool phone)
+        : _logic(logic), _index(index) {
+        name = new QLineEdit;
+        name->setPlaceholderText(phone ? text::kPhoneItemHint : text::kItemHint);
+        name->setObjectName(QStringLiteral("name"));
+        search = mini(QStringLiteral("🔎"), QStringLiteral("search"));
+        edit = mini(QStringLiteral("✏️"), QStringLiteral("edit"));
+        qty = numberField({}, phone ? 0 : 80);
+        qty->setObjectName(QStringLiteral("qty"));
+        minus = mini(QStringLiteral("−"));
+        plus = mini(QStringLiteral("+"));
+        unit = new QComboBox;
+        lot = new QLineEdit;
+        lot->setPlaceholderText(QStringLiteral("LOT"));
+        lot->setObjectName(QStringLiteral("lot"));
+        mfg = new QLineEdit;
+        mfg->setObjectName(QStringLiteral("mfg"));
+        expiry = new QLineEdit;
+        expiry->setObjectName(QStringLiteral("expiry"));
+        for (QLineEdit* date : {mfg, expiry}) {
+            date->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
+            date->setLayoutDirection(Qt::LeftToRight);
+        }
+        price = numberField({});
+        price->setObjectName(QStringLiteral("price"));
+        sale = numberField({});
+        sale->setObjectName(QStringLiteral("sale"));
+        total = new QLabel;
+        total->setAlignment(Qt::AlignCenter);
+        total->setStyleSheet(QStringLiteral("font-weight:bold;"));
+        remove = mini(QStringLiteral("🗑"), QStringLiteral("delete"));
+        phone ? layPhone() : layDesktop();
+        wire();
+    }
+
+    void fill() {
+        const PurchaseLine& line = _logic.lines()[_index];
+        if (!name->hasFocus())
+            setIfChanged(name, line.nameText);
+        setIfChanged(qty, line.qtyText);
+        setIfChanged(price, line.priceText);
+        setIfChanged(sale, line.salePriceText);
+        setIfChanged(lot, line.lotText);
+        setIfChanged(mfg, line.mfgDateText);
+        setIfChanged(expiry, line.expiryText);
+        sale->setEnabled(line.salePriceEditable);
+        edit->setVisible(line.itemId > 0 && _logic.mayEditItems());
+        const QList<InvoiceUnitOption> units = line.offeredUnits();
+        const QString key =
+            QString::number(line.itemId) + line.unitCode + QString::number(units.size());
+        if (key != _unitKey) {
+            _unitKey = key;
+            const QSignalBlocker block(unit);
+            unit->clear();
+            int shown = 0;
+            for (int i = 0; i < units.size(); ++i) {
+                unit->addItem(units[i].label, units[i].code);
+                if (units[i].code == line.unitCode)
+                    shown = i;
+            }
+            unit->setCurrentIndex(shown);
+        }
+        refreshTotal();
+    }
+    void refreshTotal() { total->setText(money(_logic.lines()[_index].total())); }
+
+    QLineEdit* name;
+    QPushButton* search;
+    QPushButton* edit;
+    QLineEdit* qty;
+    QPushButton* minus;
+    QPushButton* plus;
+    QComboBox* unit;
+    QLineEdit* lot;
+    QLineEdit* mfg;
+    QLineEdit* expiry;
+    QLineEdit* price;
+    QLineEdit* sale;
+    QLabel* total;
+    QPushButton* remove;
+
+private:
+    void layDesktop() {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(4, 4, 4, 4);
+        row->setSpacing(10);
+        auto* itemBox = new QFrame;
+        itemBox->setFrameShape(QFrame::StyledPanel);
+        itemBox->setFixedWidth(static_cast<int>(_logic.itemColumnWidth()));
+        auto* itemRow = new QHBoxLayout(itemBox);
+        itemRow->setContentsMargins(2, 2, 2, 2);
+        name->setFrame(false);
+        itemRow->addWidget(name, 1);
+        itemRow->addWidget(search);
+        itemRow->addWidget(edit);
+        auto* qtyBox = new QWidget;
+        qtyBox->setFixedWidth(170);
+        auto* qtyRow = new QHBoxLayout(qtyBox);
+        qtyRow->setContentsMargins(0, 0, 0, 0);
+        qtyRow->addWidget(minus);
+        qtyRow->addWidget(qty, 1);
+        qtyRow->addWidget(plus);
+        unit->setFixedWidth(105);
+        lot->setFixedWidth(130);
+        mfg->setFixedWidth(125);
+        expiry->setFixedWidth(125);
+        price->setFixedWidth(120);
+        sale->setFixedWidth(120);
+        total->setFixedWidth(100);
+        row->addWidget(itemBox);
+        for (QWidget* w : std::initializer_list<QWidget*>{qtyBox, unit, lot, mfg, expiry, price,
+                                                          sale, total, remove})
+            row->addWidget(w);
+        row->addStretch();
+        setMinimumHeight(46);
+        setMaximumHeight(54);
+    }
+
+    void layPhone() {
+        auto* column = new QVBoxLayout;
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* top = new QHBoxLayout;
+        top->addWidget(labelled(text::kColItem, name), 1);
+        top->addWidget(search, 0, Qt::AlignBottom);
+        top->addWidget(edit, 0, Qt::AlignBottom);
+        top->addWidget(remove, 0, Qt::AlignBottom);
+        column->addLayout(top);
+        auto* grid = new QGridLayout;
+        grid->setHorizontalSpacing(8);
+        const QList<QWidget*> fields{labelled(text::kColQty, qty),
+                                     labelled(text::kPurchaseUnitLabel, unit),
+                                     labelled(QStringLiteral("LOT / BATCH"), lot),
+                                     labelled(text::kColMfg, mfg),
+                                     labelled(text::kColExpiry, expiry),
+                                     labelled(text::kColPurchasePrice, price),
+                                     labelled(text::kColSalePrice, sale)};
+        for (int i = 0; i < fields.size(); ++i)
+            grid->addWidget(fields[i], i / 2, i % 2);
+        column->addLayout(grid);
+        auto* totalRow = new QHBoxLayout;
+        totalRow->addWidget(new QLabel(text::kColTotal));
+        totalRow->addWidget(total, 1);
+        column->addLayout(totalRow);
+        minus->hide();
+        plus->hide();
+        auto* inner = new QWidget;
+        inner->setLayout(column);
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(card(inner));
+    }
+
+    void wire() {
+        const int i = _index;
+        auto& logic = _logic;
+        connect(name, &QLineEdit::textEdited, this,
+                [&logic, i](const QString& t) { logic.setLineName(i, t); });
+        connect(name, &QLineEdit::returnPressed, this,
+                [&logic, i, this] { logic.openItemDialogForRow(i, name->text()); });
+        name->installEventFilter(this);
+        connect(search, &QPushButton::clicked, this,
+                [&logic, i] { logic.openItemDialogForRow(i); });
+        connect(edit, &QPushButton::clicked, this, [&logic, i] { logic.editItem(i); });
+        connect(minus, &QPushButton::clicked, this, [&logic, i] { logic.stepQuantity(i, -1); });
+        connect(plus, &QPushButton::clicked, this, [&logic, i] { logic.stepQuantity(i, +1); });
+        connect(remove, &QPushButton::clicked, this, [&logic, i] { logic.deleteRow(i); });
+        connect(qty, &QLineEdit::textEdited, this,
+                [&logic, i](const QString& t) { logic.setLineQuantity(i, t); });
+        connect(price, &QLineEdit::textEdited, this,
+                [&logic, i](const QString& t) { logic.setLinePrice(i, t); });
+        connect(sale, &QLineEdit::textEdited, this,
+                [&logic, i](const QString& t) { logic.setLineSalePrice(i, t); });
+        connect(lot, &QLineEdit::textEdited, this,
+                [&logic, i](const QString& t) { logic.setLineLot(i, t); });
+        connect(mfg, &QLineEdit::textEdited, this,
+                [&logic, i](const QString& t) { logic.setLineMfgDate(i, t); });
+        connect(expiry, &QLineEdit::textEdited, this,
+                [&logic, i](const QString& t) { logic.setLineExpiry(i, t); });
+        connect(unit, &QComboBox::activated, this, [&logic, i, this](int choice) {
+            logic.changeLineUnit(i, unit->itemData(choice).toString());
+        });
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == name && event->type() == QEvent::FocusIn)
+            _logic.setActiveRow(_index);
+        return QWidget::eventFilter(object, event);
+    }
+
+    purchase::PurchaseInvoiceLogic& _logic;
+    int _index;
+    QString _unitKey;
+};
+
+// ---------------------------------------------------------------------------
+
+PurchaseInvoicePage::PurchaseInvoicePage(const AppUser& user, purchase::PurchaseDialogs* dialogs,
+                                         QWidget* parent)
+    : QWidget(parent) {
+    setLayoutDirection(Qt::RightToLeft);
+    if (!dialogs) {
+        _ownDialogs = std::make_unique<WidgetPurchaseDialogs>(this);
+        dialogs = _ownDialogs.get();
+    }
+    _logic = std::make_unique<purchase::PurchaseInvoiceLogic>(user, *dialogs);
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(6);
+    column->addWidget(buildHeader());
+    column->addWidget(buildLineCard(), 1);
+    column->addWidget(buildBottom());
+    _scroll = new QScrollArea;
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(_scroll);
+
+    _logic->onChanged = [this](int changes) { onChanged(changes); };
+    _logic->onNotice = [this](const QString& notice) { TransientNotice::show(this, notice); };
+    _logic->onFocusItemSearch = [this] {
+        _quick->setFocus(Qt::ShortcutFocusReason);
+        _quick->selectAll();
+    };
+    qApp->installEventFilter(this);
+    arrange();
+    _logic->reload();
+    refreshFields();
+    refreshSupplier();
+    refreshAccounts();
+    refreshTotals();
+    syncRows();
+    _quick->setFocus();
+}
+
+PurchaseInvoicePage::~PurchaseInvoicePage() {
+    qApp->removeEventFilter(this);
+    _logic->onChanged = nullptr;
+    _logic->onNotice = nullptr;
+    _logic->onFocusItemSearch = nullptr;
+}
+
+QWidget* PurchaseInvoicePage::buildHeader() {
+    _title = new QLabel;
+    QFont font = _title->font();
+    font.setPixelSize(18);
+    font.setWeight(QFont::ExtraBold);
+    _title->setFont(font);
+    _date = new QLineEdit;
+    _date->setPlaceholderText(QStringLiteral("yyyy-MM-dd"));
+    _date->setLayoutDirection(Qt::LeftToRight);
+    _date->setFixedWidth(132);
+    _supplier = new QLineEdit;
+    _supplier->setReadOnly(true);
+    _supplier->setFixedWidth(320);
+    _supplier->setFocusPolicy(Qt::ClickFocus);
+    _supplier->installEventFilter(this);
+    _pickSupplier = button(QStringLiteral("F4"));
+    _pickSupplier->setFocusPolicy(Qt::NoFocus);
+    _clearSupplier = button(text::kClearMark);
+    _clearSupplier->setFocusPolicy(Qt::NoFocus);
+    _balance = new PyMuted({});
+    _lastInvoice = new PyMuted({});
+    connect(_date, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setDate(t); });
+    connect(_pickSupplier, &QPushButton::clicked, this, [this] { _logic->pickSupplier(); });
+    connect(_clearSupplier, &QPushButton::clicked, this, [this] { _logic->clearSupplier(); });
+
+    auto* box = new QWidget;
+    auto* wrap = new PyActionWrap(box, FlowLayout::RunAlignment::Start, 8, 6);
+    wrap->addWidget(_title);
+    wrap->addWidget(labelled(text::kDateLabel, _date));
+    wrap->addWidget(labelled(text::kSupplierLabel, _supplier));
+    wrap->addWidget(_pickSupplier);
+    wrap->addWidget(_clearSupplier);
+    wrap->addWidget(_balance);
+    wrap->addWidget(_lastInvoice);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(wrap);
+    return card(box, 8);
+}
+
+QWidget* PurchaseInvoicePage::buildLineCard() {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* quickRow = new QHBoxLayout;
+    _quick = new QLineEdit;
+    _quick->setClearButtonEnabled(true);
+    _addLine = button(text::kAddLine);
+    _addLine->setFocusPolicy(Qt::NoFocus);
+    setSymbol(_addLine, QStringLiteral("add"));
+    quickRow->addWidget(_quick, 1);
+    quickRow->addWidget(_addLine);
+    column->addLayout(quickRow);
+    connect(_quick, &QLineEdit::textEdited, this,
+            [this](const QString& t) { _logic->setQuickSearch(t); });
+    connect(_quick, &QLineEdit::returnPressed, this, [this] {
+        _logic->setQuickSearch(_quick->text());
+        _logic->quickAddItem();
+    });
+    connect(_addLine, &QPushButton::clicked, this, [this] { _logic->addRow(); });
+
+    _tableHeader = new QWidget;
+    auto* heads = new QHBoxLayout(_tableHeader);
+    heads->setContentsMargins(4, 0, 4, 0);
+    heads->setSpacing(10);
+    const QList<std::pair<QString, int>> columns{
+        {text::kColItem, 240},          {text::kColQty, 170},
+        {text::kColUnit, 105},          {QStringLiteral("LOT / BATCH"), 130},
+        {text::kColMfg, 125},           {text::kColExpiry, 125},
+        {text::kColPurchasePrice, 120}, {text::kColSalePrice, 120},
+        {text::kColTotal, 100},         {text::kColDelete, 34}};
+    for (const auto& [title, width] : columns) {
+        auto* label = new QLabel(title);
+        label->setFixedWidth(width);
+        label->setStyleSheet(QStringLiteral("font-weight:bold;"));
+        heads->addWidget(label);
+    }
+    heads->addStretch();
+    _tableHeader->setFixedHeight(38);
+
+    _linesBox = new QWidget;
+    auto* linesColumn = new QVBoxLayout(_linesBox);
+    linesColumn->setContentsMargins(0, 0, 0, 0);
+    linesColumn->setSpacing(0);
+    linesColumn->addWidget(_tableHeader);
+    _linesLayout = new QVBoxLayout;
+    _linesLayout->setSpacing(7);
+    linesColumn->addLayout(_linesLayout);
+    _noLines = new PyMuted({});
+    _noLines->setText(text::kNoLinesCard);
+    linesColumn->addWidget(_noLines);
+    linesColumn->addStretch();
+    _linesScroll = new QScrollArea;
+    _linesScroll->setWidgetResizable(true);
+    _linesScroll->setFrameShape(QFrame::NoFrame);
+    _linesScroll->setWidget(_linesBox);
+    _linesScroll->setMinimumHeight(220);
+    column->addWidget(_linesScroll, 1);
+    return card(box);
+}
+
+QWidget* PurchaseInvoicePage::buildBottom() {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+
+    auto* matching = new QWidget;
+    auto* matchingColumn = new QVBoxLayout(matching);
+    matchingColumn->setContentsMargins(0, 0, 0, 0);
+    auto* heading = new QLabel(text::kMatchingCard);
+    heading->setStyleSheet(QStringLiteral("font-weight:800;"));
+    _reference = new QLineEdit;
+    _reference->setPlaceholderText(text::kReferenceHint);
+    _notes = new QPlainTextEdit;
+    _notes->setPlaceholderText(text::kNotesHint);
+    _notes->setTabChangesFocus(true);
+    _notes->setFixedHeight(64);
+    auto* fields = new QHBoxLayout;
+    fields->addWidget(labelled(text::kReferenceLabel, _reference), 1);
+    fields->addWidget(labelled(text::kNotesLabel, _notes), 1);
+    matchingColumn->addWidget(heading);
+    matchingColumn->addLayout(fields);
+    column->addWidget(card(matching));
+    connect(_reference, &QLineEdit::textEdited, this,
+            [this](const QString& t) { _logic->setReference(t); });
+    connect(_reference, &QLineEdit::returnPressed, this,
+            [this] { _notes->setFocus(Qt::TabFocusReason); });
+    connect(_notes, &QPlainTextEdit::textChanged, this,
+            [this] { _logic->setNotes(_notes->toPlainText()); });
+
+    _discount = numberField(QStringLiteral("0"));
+    _tax = numberField(QStringLiteral("0"));
+    _cash = numberField(QStringLiteral("0"));
+    _bank = numberField(QStringLiteral("0"));
+    connect(_discount, &QLineEdit::textEdited, this,
+            [this](const QString& t) { _logic->setDiscount(t); });
+    connect(_tax, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setTax(t); });
+    connect(_cash, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setCash(t); });
+    connect(_bank, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setBank(t); });
+    _bankAccount = new QComboBox;
+    _bankAccount->setPlaceholderText(text::kBankAccountHint);
+    connect(_bankAccount, &QComboBox::activated, this, [this](int index) {
+        _logic->selectBankAccount(_bankAccount->itemData(index).toLongLong());
+    });
+    _cashNote = new PyMuted({});
+    auto* bankBox = new QWidget;
+    auto* bankColumn = new QVBoxLayout(bankBox);
+    bankColumn->setContentsMargins(0, 0, 0, 0);
+    bankColumn->addWidget(labelled(text::kBankAccountLabel, _bankAccount));
+    bankColumn->addWidget(_cashNote);
+    QList<QWidget*> grid;
+    for (QLineEdit* field : {_discount, _tax, _cash, _bank}) {
+        auto* caption = new QLabel;
+        _paymentLabels << caption;
+        auto* holder = new QWidget;
+        auto* holderColumn = new QVBoxLayout(holder);
+        holderColumn->setContentsMargins(0, 0, 0, 0);
+        holderColumn->setSpacing(2);
+        holderColumn->addWidget(caption);
+        holderColumn->addWidget(field);
+        grid << holder;
+    }
+    grid << bankBox;
+    _fillCash = button({});
+    _fillBank = button({});
+    connect(_fillCash, &QPushButton::clicked, this, [this] { _logic->fillCashExact(); });
+    connect(_fillBank, &QPushButton::clicked, this, [this] { _logic->fillBankExact(); });
+    auto* detailsBox = new QWidget;
+    auto* detailsColumn = new QVBoxLayout(detailsBox);
+    detailsColumn->setContentsMargins(0, 0, 0, 0);
+    detailsColumn->addWidget(new PyFormGrid(grid, 180, 8, 8));
+    auto* actions = new PyActionWrap(nullptr, FlowLayout::RunAlignment::Start, 6, 7);
+    actions->addWidget(_fillCash);
+    actions->addWidget(_fillBank);
+    detailsColumn->addWidget(actions);
+    _details = new WexaDisclosurePanel(card(detailsBox), false);
+    column->addWidget(_details);
+
+    _detailsButton = button({});
+    _newButton = button({});
+    _copyButton = button({});
+    _saveButton = button({}, true);
+    connect(_detailsButton, &QPushButton::clicked, this,
+            [this] { _logic->setPaymentDetailsOpen(!_logic->paymentDetailsOpen()); });
+    connect(_newButton, &QPushButton::clicked, this, [this] {
+        if (_phone)
+            _logic->confirmNewInvoice();
+        else
+            _logic->newInvoice();
+    });
+    connect(_copyButton, &QPushButton::clicked, this, [this] {
+        QApplication::clipboard()->setText(_logic->draftText());
+        TransientNotice::show(this, text::kCopied);
+    });
+    connect(_saveButton, &QPushButton::clicked, this, [this] {
+        if (!_logic->saving())
+            _logic->save();
+    });
+    for (QPushButton* b : {_detailsButton, _newButton, _copyButton, _saveButton})
+        b->setFocusPolicy(Qt::NoFocus);
+    _summary = new WexaSummaryStrip({}, {_detailsButton, _newButton, _copyButton, _saveButton}, 5);
+    column->addWidget(_summary);
+    return box;
+}
+
+QLineEdit* PurchaseInvoicePage::lineField(int index, const char* name) const {
+    if (index < 0 || index >= _rows.size())
+        return nullptr;
+    return _rows[index]->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+QWidget* PurchaseInvoicePage::lineWidget(int index) const {
+    return index >= 0 && index < _rows.size() ? _rows[index] : nullptr;
+}
+
+QString PurchaseInvoicePage::summaryText(int index) const {
+    return _summary->itemText(index);
+}
+
+void PurchaseInvoicePage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void PurchaseInvoicePage::arrange() {
+    const bool phone = isPhoneWidth(width());
+    if (_arranged && phone == _phone)
+        return;
+    _arranged = true;
+    _phone = phone;
+    _tableHeader->setVisible(!phone);
+    _linesScroll->setHorizontalScrollBarPolicy(phone ? Qt::ScrollBarAlwaysOff
+                                                     : Qt::ScrollBarAsNeeded);
+    _quick->setPlaceholderText(phone ? text::kPhoneSearchHint : text::kQuickSearchHint);
+    // The full-width plus of the labels is drawn as the icon font's plus.
+    _addLine->setText(phone ? QString()
+                            : text::kAddLine.mid(text::kAddLineCompact.size()).trimmed());
+    _addLine->setFixedWidth(phone ? 48 : 96);
+    _supplier->setPlaceholderText(phone ? text::kSupplierHintCompact : text::kSupplierHint);
+    _supplier->setFixedWidth(phone ? 220 : 320);
+    _pickSupplier->setText(phone ? QString() : QStringLiteral("F4"));
+    _pickSupplier->setIcon(phone ? MaterialIcon::icon(QStringLiteral("search"),
+                                                      palette().color(QPalette::ButtonText), 18)
+                                 : QIcon());
+    _clearSupplier->setVisible(!phone);
+    const QStringList captions = phone ? QStringList{text::kPhoneDiscount, text::kPhoneTax,
+                                                     text::kPhoneCash, text::kPhoneBank}
+                                       : QStringList{text::kDiscountAmount, text::kTaxAmount,
+                                                     text::kCashPaid, text::kBankPaid};
+    for (int i = 0; i < _paymentLabels.size(); ++i)
+        _paymentLabels[i]->setText(captions[i]);
+    _fillCash->setText(phone ? text::kPhoneFillCash : text::kFillCash);
+    _fillBank->setText(phone ? text::kPhoneFillBank : text::kFillBank);
+    _newButton->setText(phone ? text::kPhoneNew : text::kNewButton);
+    _copyButton->setText(phone ? text::kPhoneCopy : text::kCopyButton);
+    // The lines take the other form: made afresh, since no editor of them can
+    // hold the focus across a change of the window's width.
+    for (PurchaseRowWidget* row : _rows)
+        row->deleteLater();
+    _rows.clear();
+    syncRows();
+    refreshFields();
+    refreshSaving();
+}
+
+void PurchaseInvoicePage::onChanged(int changes) {
+    if (changes & purchase::LinesChanged)
+        syncRows();
+    if (changes & purchase::TotalsChanged)
+        refreshTotals();
+    if (changes & (purchase::FieldsChanged | purchase::LinesChanged))
+        refreshFields();
+    if (changes & purchase::SupplierChanged)
+        refreshSupplier();
+    if (changes & (purchase::AccountsChanged | purchase::NumberChanged))
+        refreshAccounts();
+    if (changes & purchase::SavingChanged)
+        refreshSaving();
+}
+
+void PurchaseInvoicePage::syncRows() {
+    const auto& lines = _logic->lines();
+    while (_rows.size() > lines.size()) {
+        PurchaseRowWidget* row = _rows.takeLast();
+        row->hide();
+        row->deleteLater();
+    }
+    while (_rows.size() < lines.size()) {
+        auto* row = new PurchaseRowWidget(*_logic, static_cast<int>(_rows.size()), _phone);
+        _linesLayout->addWidget(row);
+        _rows << row;
+    }
+    QWidget* previous = _quick;
+    for (PurchaseRowWidget* row : _rows) {
+        row->fill();
+        for (QWidget* field :
+             std::initializer_list<QWidget*>{row->name, row->qty, row->unit, row->lot, row->mfg,
+                                             row->expiry, row->price, row->sale}) {
+            QWidget::setTabOrder(previous, field);
+            previous = field;
+        }
+    }
+    QWidget::setTabOrder(previous, _reference);
+    _noLines->setVisible(lines.isEmpty());
+    // On a phone the cards are part of the page's one scrolling list.
+    _linesScroll->setVerticalScrollBarPolicy(_phone ? Qt::ScrollBarAlwaysOff
+                                                    : Qt::ScrollBarAsNeeded);
+    _linesScroll->setMinimumHeight(220);
+    // Measured once the new cards are laid out.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (_phone)
+                _linesScroll->setMinimumHeight(_linesBox->sizeHint().height());
+        },
+        Qt::QueuedConnection);
+    _linesBox->setMinimumWidth(_phone ? 0 : 1295 + static_cast<int>(_logic->itemColumnWidth()));
+}
+
+void PurchaseInvoicePage::refreshTotals() {
+    for (PurchaseRowWidget* row : _rows)
+        row->refreshTotal();
+    const auto& l = *_logic;
+    _summary->setItems({{text::kSumSubtotal, money(l.subtotal()), {}},
+                        {text::kSumDiscount, money(sales::num(l.discount())), {}},
+                        {text::kSumTax, money(sales::num(l.tax())), {}},
+                        {text::kSumPaid, money(l.paid()), {}},
+                        {text::kSumRemaining, money(l.remaining()), kAccent},
+                        {text::kSumTotal, money(l.total()), kAccent}});
+}
+
+void PurchaseInvoicePage::refreshFields() {
+    const auto& l = *_logic;
+    setIfChanged(_date, l.date());
+    setIfChanged(_quick, l.quickSearch());
+    setIfChanged(_discount, l.discount());
+    setIfChanged(_tax, l.tax());
+    setIfChanged(_cash, l.cash());
+    setIfChanged(_bank, l.bank());
+    setIfChanged(_reference, l.reference());
+    if (_notes->toPlainText() != l.notes()) {
+        const QSignalBlocker block(_notes);
+        _notes->setPlainText(l.notes());
+    }
+    _details->setExpanded(l.paymentDetailsOpen());
+    if (_phone)
+        _detailsButton->setText(l.paymentDetailsOpen() ? text::kPhoneDetailsHide
+                                                       : text::kPhoneDetailsShow);
+    else
+        _detailsButton->setText(l.paymentDetailsOpen() ? text::kDetailsHide : text::kDetailsShow);
+}
+
+void PurchaseInvoicePage::refreshSupplier() {
+    const auto& supplier = _logic->selectedSupplier();
+    setIfChanged(_supplier, _logic->supplierText());
+    _balance->setText(
+        text::kBalancePrefix +
+        (supplier ? money(sales::num(supplier->value(QStringLiteral("balance")))) : text::kDash));
+    QString last =
+        supplier ? toText(supplier->value(QStringLiteral("last_invoice_date"))) : QString();
+    _lastInvoice->setText(text::kLastInvoicePrefix + (last.isEmpty() ? text::kDash : last));
+}
+
+void PurchaseInvoicePage::refreshAccounts() {
+    _title->setText(text::kTitle + QString::number(_logic->nextNumber()));
+    const QSignalBlocker block(_bankAccount);
+    _bankAccount->clear();
+    int shown = -1;
+    for (const PaymentAccountOption& account : _logic->bankAccounts()) {
+        if (_logic->selectedBankAccountId() == account.accountId)
+            shown = _bankAccount->count();
+        _bankAccount->addItem(account.name, account.accountId);
+    }
+    _bankAccount->setCurrentIndex(shown);
+    const auto& cashbox = _logic->cashbox();
+    _cashNote->setText(text::kCashNotePrefix + (cashbox && !cashbox->name.isEmpty()
+                                                    ? cashbox->name
+                                                    : text::kCashboxFallback));
+}
+
+void PurchaseInvoicePage::refreshSaving() {
+    const bool saving = _logic->saving();
+    _saveButton->setText(saving ? text::kSaving : (_phone ? text::kPhoneSave : text::kSaveButton));
+}
+
+bool PurchaseInvoicePage::pageKeysActive() const {
+    if (!isVisible() || QApplication::activeModalWidget() != nullptr)
+        return false;
+    const QWidget* active = QApplication::activeWindow();
+    return active != nullptr && active == window();
+}
+
+bool PurchaseInvoicePage::eventFilter(QObject* object, QEvent* event) {
+    if (object == _supplier && event->type() == QEvent::MouseButtonRelease) {
+        _logic->pickSupplier();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(object, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Only a press counts: a held key repeats nothing.
+    if (key->isAutoRepeat() || !pageKeysActive())
+        return QWidget::eventFilter(object, event);
+    const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
+    const purchase::PurchaseKey action = purchase::purchaseKeyFor(key->key(), ctrl);
+    if (action == purchase::PurchaseKey::None)
+        return QWidget::eventFilter(object, event);
+    return _logic->handleKey(action);
+}
+
+}  // namespace wexa

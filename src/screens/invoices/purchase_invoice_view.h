@@ -1,0 +1,129 @@
+#pragma once
+
+#include "access/app_user.h"
+#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/purchase_invoice_logic.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace wexa {
+
+class WexaCard;
+class WexaDisclosurePanel;
+class WexaSummaryStrip;
+
+// The real dialogs of the purchase screen; the shared ones are the counter's.
+class WidgetPurchaseDialogs : public purchase::PurchaseDialogs {
+public:
+    explicit WidgetPurchaseDialogs(QWidget* parent) : _parent(parent), _shared(parent) {}
+    std::optional<purchase::SaveChoice> chooseSave(const QString& documentLabel) override;
+    bool confirm(const QString& title, const QString& message, const QString& confirmLabel,
+                 bool destructive) override;
+    std::optional<Row> pickSupplier(const Rows& suppliers) override;
+    std::optional<Row> pickItem(const Rows& items, const QString& keyword,
+                                const std::function<std::optional<Row>()>& addNew) override;
+    std::optional<Row> addMedicine() override;
+    std::optional<Row> quickEditItem(const Row& item) override;
+    QString print(const purchase::SavedInvoice& invoice) override;
+
+private:
+    QWidget* _parent;
+    WidgetSalesDialogs _shared;
+};
+
+class PurchaseRowWidget;
+
+// The purchase screen: thin widgets over PurchaseInvoiceLogic. Below 700 wide
+// it is the phone form (line cards), from 700 the desktop table.
+class PurchaseInvoicePage : public QWidget {
+    Q_OBJECT
+public:
+    // `dialogs` null: the real dialogs.
+    PurchaseInvoicePage(const AppUser& user, purchase::PurchaseDialogs* dialogs = nullptr,
+                        QWidget* parent = nullptr);
+    ~PurchaseInvoicePage() override;
+
+    purchase::PurchaseInvoiceLogic& logic() { return *_logic; }
+    bool phoneForm() const { return _phone; }
+    QLineEdit* quickSearchField() const { return _quick; }
+    QLineEdit* dateField() const { return _date; }
+    QPushButton* saveButton() const { return _saveButton; }
+    int rowCount() const { return static_cast<int>(_rows.size()); }
+    // The editors of a line; null outside the lines.
+    QLineEdit* lineField(int index, const char* name) const;
+    QWidget* lineWidget(int index) const;
+    QString summaryText(int index) const;
+    QString lastNotice() const { return _logic->lastNotice(); }
+    // The layout for a width, as the page decides it.
+    static bool isPhoneWidth(int width) { return width < 700; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* buildHeader();
+    QWidget* buildLineCard();
+    QWidget* buildBottom();
+    void arrange();
+    void onChanged(int changes);
+    void syncRows();
+    void refreshTotals();
+    void refreshFields();
+    void refreshSupplier();
+    void refreshAccounts();
+    void refreshSaving();
+    bool pageKeysActive() const;
+
+    std::unique_ptr<purchase::PurchaseDialogs> _ownDialogs;
+    std::unique_ptr<purchase::PurchaseInvoiceLogic> _logic;
+    bool _phone = false;
+    bool _arranged = false;
+
+    QScrollArea* _scroll;
+    QLabel* _title;
+    QLineEdit* _date;
+    QLineEdit* _supplier;
+    QPushButton* _pickSupplier;
+    QPushButton* _clearSupplier;
+    QLabel* _balance;
+    QLabel* _lastInvoice;
+    QLineEdit* _quick;
+    QPushButton* _addLine;
+    QWidget* _tableHeader;
+    QScrollArea* _linesScroll;
+    QWidget* _linesBox;
+    QVBoxLayout* _linesLayout;
+    QList<PurchaseRowWidget*> _rows;
+    QLabel* _noLines;
+    QLineEdit* _reference;
+    QPlainTextEdit* _notes;
+    QLineEdit* _discount;
+    QLineEdit* _tax;
+    QLineEdit* _cash;
+    QLineEdit* _bank;
+    QList<QLabel*> _paymentLabels;
+    QComboBox* _bankAccount;
+    QLabel* _cashNote;
+    QPushButton* _fillCash;
+    QPushButton* _fillBank;
+    WexaDisclosurePanel* _details;
+    WexaSummaryStrip* _summary;
+    QPushButton* _detailsButton;
+    QPushButton* _newButton;
+    QPushButton* _copyButton;
+    QPushButton* _saveButton;
+};
+
+}  // namespace wexa

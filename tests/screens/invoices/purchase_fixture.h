@@ -1,0 +1,90 @@
+#pragma once
+
+#include "screens/invoices/counter_sales_fixture.h"
+#include "screens/invoices/purchase_invoice_logic.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace wexa::test {
+
+// Purchase dialogs that answer from a script and remember what they were asked.
+class ScriptedPurchaseDialogs : public purchase::PurchaseDialogs {
+public:
+    std::optional<purchase::SaveChoice> chooseSave(const QString& label) override {
+        saveLabels << label;
+        return choice;
+    }
+    bool confirm(const QString& title, const QString&, const QString&, bool) override {
+        confirmations << title;
+        return confirmAnswer;
+    }
+    std::optional<Row> pickSupplier(const Rows& suppliers) override {
+        ++supplierPicks;
+        for (const Row& row : suppliers)
+            if (row.value("id").toLongLong() == supplierToPick)
+                return row;
+        return std::nullopt;
+    }
+    std::optional<Row> pickItem(const Rows& items, const QString& keyword,
+                                const std::function<std::optional<Row>()>& addNew) override {
+        pickerKeywords << keyword;
+        pickerRows << items;
+        if (pressAddNew)
+            return addNew();
+        return pickedItem;
+    }
+    std::optional<Row> addMedicine() override {
+        ++medicineForms;
+        return medicine;
+    }
+    std::optional<Row> quickEditItem(const Row& item) override {
+        quickEdited << item;
+        return quickEdit;
+    }
+    QString print(const purchase::SavedInvoice& invoice) override {
+        printed << invoice.number;
+        return printFailure;
+    }
+
+    std::optional<purchase::SaveChoice> choice = purchase::SaveChoice::Save;
+    bool confirmAnswer = true;
+    qint64 supplierToPick = 0;
+    std::optional<Row> pickedItem;
+    bool pressAddNew = false;
+    std::optional<Row> medicine;
+    std::optional<Row> quickEdit;
+    QString printFailure;
+
+    QStringList saveLabels;
+    QStringList confirmations;
+    int supplierPicks = 0;
+    QStringList pickerKeywords;
+    QList<Rows> pickerRows;
+    int medicineForms = 0;
+    QList<Row> quickEdited;
+    QStringList printed;
+};
+
+// A tenant with a signed-in administrator, a supplier and a purchase screen
+// whose clock the test moves.
+class PurchaseFixture : public CounterSalesFixture {
+protected:
+    void SetUp() override;
+
+    purchase::PurchaseInvoiceLogic& screen() { return *_screen; }
+    void resetScreen(const AppUser& user);
+    // The item row as the purchase screen reads it.
+    Row purchaseRow(qint64 id);
+    // Picks the fixture's supplier through the picker.
+    void chooseSupplier();
+
+    ScriptedPurchaseDialogs purchaseDialogs;
+    qint64 now = 1'000'000;
+    std::unique_ptr<purchase::PurchaseInvoiceLogic> _screen;
+};
+
+}  // namespace wexa::test
