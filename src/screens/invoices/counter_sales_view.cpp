@@ -1,6 +1,9 @@
 #include "screens/invoices/counter_sales_view.h"
 
 #include "ledger/payment_accounts_service.h"
+#include "screens/invoices/picker_dialogs.h"
+#include "screens/invoices/picker_texts.h"
+#include "screens/invoices/receipt_printing.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/background_task.h"
 #include "support/values.h"
@@ -167,64 +170,6 @@ CreditLimitDialog::CreditLimitDialog(QWidget* parent, const QString& title, cons
     cancel->setFocus();
 }
 
-RowPickerDialog::RowPickerDialog(QWidget* parent, const QString& title, const Rows& rows,
-                                 const QString& detailColumn)
-    : QDialog(parent), _rows(rows), _detail(detailColumn) {
-    setLayoutDirection(Qt::RightToLeft);
-    setModal(true);
-    setWindowTitle(title);
-    resize(460, 420);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading(title));
-    _filter = new QLineEdit;
-    _list = new QListWidget;
-    layout->addWidget(_filter);
-    layout->addWidget(_list, 1);
-    connect(_filter, &QLineEdit::textChanged, this, &RowPickerDialog::refill);
-    connect(_list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        _picked = _shown.value(_list->row(item));
-        accept();
-    });
-    _filter->installEventFilter(this);
-    refill();
-    _filter->setFocus();
-}
-
-void RowPickerDialog::refill() {
-    const QString needle = _filter->text().trimmed();
-    _list->clear();
-    _shown.clear();
-    for (const Row& row : _rows) {
-        const QString name = toText(row.value(QStringLiteral("name")));
-        const QString detail = toText(row.value(_detail));
-        if (!needle.isEmpty() && !name.contains(needle, Qt::CaseInsensitive) &&
-            !detail.contains(needle, Qt::CaseInsensitive))
-            continue;
-        _shown << row;
-        _list->addItem(detail.isEmpty() ? name : name + QStringLiteral("  —  ") + detail);
-    }
-    if (_list->count() > 0)
-        _list->setCurrentRow(0);
-}
-
-bool RowPickerDialog::eventFilter(QObject* object, QEvent* event) {
-    if (object == _filter && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
-            const int step = key->key() == Qt::Key_Down ? 1 : -1;
-            _list->setCurrentRow(std::clamp(_list->currentRow() + step, 0, _list->count() - 1));
-            return true;
-        }
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            _list->currentRow() >= 0) {
-            _picked = _shown.value(_list->currentRow());
-            accept();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(object, event);
-}
-
 std::optional<sales::SaveChoice> WidgetSalesDialogs::chooseSave(const QString& documentLabel) {
     SaveChoiceDialog dialog(_parent, documentLabel);
     dialog.exec();
@@ -242,20 +187,29 @@ bool WidgetSalesDialogs::confirm(const QString& title, const QString& message,
 }
 
 std::optional<Row> WidgetSalesDialogs::pickItem(const QString& title, const Rows& items) {
-    RowPickerDialog dialog(_parent, title, items, QStringLiteral("barcode"));
+    pickers::ItemPickerDialog dialog(_parent, title, items, QStringLiteral("sale_price"));
     dialog.exec();
     return dialog.picked();
 }
 
 std::optional<Row> WidgetSalesDialogs::pickCustomer(const Rows& customers) {
-    RowPickerDialog dialog(_parent, text::kCustomerHint, customers, QStringLiteral("phone"));
+    namespace pt = picker_text;
+    pickers::EntityPickerDialog dialog(
+        _parent, pt::kPickCustomer, customers,
+        {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"),
+         QStringLiteral("balance")},
+        {pt::kColumnId, pt::kColumnName, pt::kColumnPhone, pt::kColumnBalance}, pt::kPartyHint,
+        [](const QString& text) {
+            return pickers::searchParties(QStringLiteral("customers"), text);
+        });
     dialog.exec();
     return dialog.picked();
 }
 
-QString WidgetSalesDialogs::print(const sales::SavedInvoice&) {
-    // The receipt printer has not been built into this version.
-    return text::kNotYetAvailable;
+QString WidgetSalesDialogs::print(const sales::SavedInvoice& invoice) {
+    receipt::SystemReceiptPrintPort port(_parent);
+    receipt::printInvoiceSnapshot(invoice.snapshot, port);
+    return {};
 }
 
 // ---------------------------------------------------------------------------
