@@ -189,6 +189,7 @@ public:
 
     // --- held drafts, packages and quick additions
     SalesDrafts& drafts() { return *_drafts; }
+    SalesDialogs& dialogs() { return _dialogs; }
     const SalesDrafts& drafts() const { return *_drafts; }
     InvoiceScreen screen() const;
     // Replaces the whole invoice on screen at once.

@@ -1,15 +1,20 @@
 #include "screens/invoices/counter_sales_view.h"
 
 #include "ledger/payment_accounts_service.h"
+#include "screens/invoices/drafts_texts.h"
 #include "screens/invoices/picker_dialogs.h"
 #include "screens/invoices/picker_texts.h"
+#include "screens/invoices/quick_create_logic.h"
 #include "screens/invoices/receipt_printing.h"
+#include "screens/invoices/sales_drafts_view.h"
+#include "screens/invoices/sales_package_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/background_task.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
+#include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
@@ -30,6 +35,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace wexa {
@@ -385,9 +391,8 @@ QWidget* CounterSalesPage::buildDraftsPanel() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(heading(text::kDraftsHeading));
-    auto* later = new PyMuted(text::kNotYetAvailable);
-    later->setWordWrap(true);
-    column->addWidget(later);
+    _heldDrafts = new sales::HeldDraftsPanel(_logic->drafts());
+    column->addWidget(_heldDrafts);
     column->addStretch();
     return pythonCard(box);
 }
@@ -506,6 +511,14 @@ QWidget* CounterSalesPage::buildFinanceCard() {
     _bankAccount->setMinimumWidth(220);
     bankRow->addWidget(new QLabel(text::kBankAccountLabel));
     bankRow->addWidget(_bankAccount, 1);
+    if (PaymentAccountsService::canManage(_logic->user())) {
+        auto* addBank = new QToolButton;
+        addBank->setIcon(MaterialIcon::icon(QStringLiteral("add_card"), palette().text().color()));
+        addBank->setToolTip(drafts_text::kAddBankTip);
+        connect(addBank, &QToolButton::clicked, this,
+                [this] { sales::addSalesBankAccount(*_logic, _logic->dialogs()); });
+        bankRow->addWidget(addBank);
+    }
     column->addLayout(bankRow);
     _cashboxLine = new PyMuted(QString());
     column->addWidget(_cashboxLine);
@@ -558,8 +571,16 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     pick->setFixedWidth(68);
     auto* forget = button(QStringLiteral("✖"));
     forget->setFixedWidth(36);
+    auto* addCustomer = button(drafts_text::kAddCustomerButton);
+    addCustomer->setFixedWidth(36);
+    connect(addCustomer, &QPushButton::clicked, this,
+            [this] { sales::openAddCustomerDialog(*_logic, _logic->dialogs()); });
     auto* refresh = button(text::kRefresh);
-    column->addWidget(new WexaCommandBar({_title, _customer, pick, forget}, {refresh}));
+    auto* packages = button(text::kPackages);
+    connect(packages, &QPushButton::clicked, this,
+            [this] { sales::SalesPackages(*_logic, _logic->dialogs()).openPackagesDialog(); });
+    column->addWidget(
+        new WexaCommandBar({_title, _customer, pick, forget, addCustomer}, {refresh, packages}));
     column->addWidget(buildExtraFields());
 
     // The cart: a header and one row widget per line, scrolled together.
@@ -736,6 +757,8 @@ void CounterSalesPage::onChanged(int changes, int line) {
     }
     if (changes & sales::ItemsChanged)
         refreshItems();
+    if ((changes & sales::DraftsChanged) && _heldDrafts)
+        _heldDrafts->refresh();
     if (changes & sales::AccountsChanged)
         refreshAccounts();
     if (changes & (sales::FieldsChanged | sales::CustomerChanged | sales::NumberChanged))

@@ -2,6 +2,7 @@
 
 #include "access/app_user.h"
 #include "screens/invoices/counter_sales_logic.h"
+#include "screens/invoices/sales_drafts_view.h"
 
 #include <QDialog>
 #include <QList>
@@ -137,6 +138,7 @@ private:
     QScrollArea* _scroll;
     QWidget* _content;
     QWidget* _draftsPanel;
+    sales::HeldDraftsPanel* _heldDrafts = nullptr;
     QWidget* _invoicePanel;
     QWidget* _itemsPanel;
 

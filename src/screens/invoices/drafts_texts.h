@@ -21,3 +21,17 @@ inline const QString kRenameMessage = QStringLiteral("هل تريد حفظ ال�
 inline const QString kRenameConfirmTitle = QStringLiteral("تأكيد تعديل اسم المسودة");
 
 }  // namespace wexa::drafts_text
+
+// The held drafts panel and the counter's quick-add buttons.
+namespace wexa::drafts_text {
+
+inline const QString kTileSeparator = QStringLiteral("  —  ");
+inline const QString kTileLines = QStringLiteral(" بنود  —  ");
+inline const QString kNewButton = QStringLiteral("➕ جديد (Ctrl+N)");
+inline const QString kHoldButton = QStringLiteral("⏸ تعليق (F6)");
+inline const QString kRenameButton = QStringLiteral("✏️ اسم (Ctrl+M)");
+inline const QString kCloseButton = QStringLiteral("✖ إغلاق (Ctrl+W)");
+inline const QString kAddCustomerButton = QStringLiteral("➕");
+inline const QString kAddBankTip = QStringLiteral("إضافة حساب بنكي");
+
+}  // namespace wexa::drafts_text

@@ -5,6 +5,7 @@
 #include "support/errors.h"
 #include "support/logging.h"
 #include "support/values.h"
+#include "ui/dialogs.h"
 #include "ui/feedback.h"
 
 #include <QFontMetrics>
@@ -44,6 +45,8 @@ void sizeDialog(QDialog* dialog, int least, int most, int preferredHeight) {
         screen ? static_cast<int>(screen->availableGeometry().height() * 0.86) : preferredHeight;
     dialog->setMaximumHeight(std::max(tallest, 240));
     dialog->resize(most, std::min(preferredHeight, dialog->maximumHeight()));
+    // Narrower than `most` inside a narrower window.
+    fitDialogToWindow(dialog, most);
 }
 
 QTableWidget* table(const QStringList& labels) {

@@ -94,9 +94,14 @@ PackageChoiceDialog::PackageChoiceDialog(QWidget* parent, const Rows& packages) 
         QFont bold = name->font();
         bold.setBold(true);
         name->setFont(bold);
+        // Latin names would otherwise sit at the left of a right-to-left row.
+        const Qt::Alignment start = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+        name->setAlignment(start);
         texts->addWidget(name);
-        texts->addWidget(new QLabel(t::kCodePrefix + (code.isEmpty() ? t::kNoCode : code) +
-                                    t::kNotesSeparator + notes));
+        auto* detail = new QLabel(t::kCodePrefix + (code.isEmpty() ? t::kNoCode : code) +
+                                  t::kNotesSeparator + notes);
+        detail->setAlignment(start);
+        texts->addWidget(detail);
         line->addLayout(texts, 1);
         auto* price = new QLabel(money(num(row.value(QStringLiteral("sale_price")))));
         price->setFont(bold);

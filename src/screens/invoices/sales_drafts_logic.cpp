@@ -45,6 +45,7 @@ void SalesDrafts::holdCurrent() {
     if (i < 0)
         return;
     _drafts[i].content = _counter.screen();
+    _counter.notifyDraftsChanged();
     _counter.notify(t::kHeld);
 }
 
@@ -72,6 +73,7 @@ void SalesDrafts::closeCurrent() {
     if (!_dialogs.confirm(t::kCloseTitle, t::kCloseMessage, t::kCloseConfirmLabel, true))
         return;
     _drafts.removeIf([&](const HeldSalesInvoice& d) { return d.id == _currentId; });
+    _currentId.clear();
     if (_drafts.isEmpty()) {
         newPending();
         return;
