@@ -8,6 +8,8 @@
 #include "ledger/ledger_texts.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
+#include "screens/invoices/sales_drafts_logic.h"
+#include "screens/invoices/sales_print_snapshot.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/errors.h"
 #include "support/logging.h"
@@ -330,7 +332,12 @@ CounterSalesLogic::CounterSalesLogic(AppUser user, SalesDialogs& dialogs,
       _saveRunner([](std::function<void()> work, std::function<void()> done) {
           work();
           done();
-      }) {}
+      }),
+      _drafts(std::make_unique<SalesDrafts>(*this, dialogs)) {
+    _drafts->newPending();
+}
+
+CounterSalesLogic::~CounterSalesLogic() = default;
 
 void CounterSalesLogic::changed(int changes, int line) {
     if (onChanged)
@@ -886,6 +893,7 @@ void CounterSalesLogic::save() {
     prepared.number = QString::number(_nextNumber);
     prepared.lines = request.lines;
     prepared.total = t.total;
+    prepared.snapshot = salesPrintSnapshot(*this);
 
     _saving = true;
     changed(SavingChanged);
@@ -932,6 +940,8 @@ void CounterSalesLogic::finishSave(SaveChoice choice, const SavedInvoice& prepar
             << "the saved invoice could not be read back; its number is shown as given:"
             << error.what();
     }
+    saved.snapshot = prepared.snapshot.copyWith(
+        saved.date.isEmpty() ? prepared.snapshot.dateText : saved.date, saved.number);
     QString printFailure;
     bool printed = false;
     if (choice == SaveChoice::SaveAndPrint) {
@@ -943,6 +953,7 @@ void CounterSalesLogic::finishSave(SaveChoice choice, const SavedInvoice& prepar
         printed = printFailure.isEmpty();
     }
     clearInvoice();
+    _drafts->currentSaved();
     refreshAfterSave();
     if (!printFailure.isEmpty())
         notice(sales_text::kSavedPrefix + saved.number + sales_text::kSavedPrintFailed +
@@ -993,10 +1004,16 @@ bool CounterSalesLogic::handleKey(CounterKey key) {
             clearInvoice();
             return true;
         case CounterKey::HoldDraft:
+            _drafts->holdCurrent();
+            return true;
         case CounterKey::NewDraft:
+            _drafts->newPending();
+            return true;
         case CounterKey::RenameDraft:
+            _drafts->renameCurrent();
+            return true;
         case CounterKey::CloseDraft:
-            // Held drafts come with their own screen work; the keys are reserved.
+            _drafts->closeCurrent();
             return true;
         case CounterKey::None:
             break;

@@ -4,12 +4,14 @@
 #include "invoicing/invoice_line.h"
 #include "invoicing/invoice_service.h"
 #include "ledger/payment_accounts_service.h"
+#include "screens/invoices/receipt_snapshot.h"
 #include "support/row.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace wexa::sales {
@@ -101,6 +103,19 @@ struct SavedInvoice {
     QString date;
     QList<InvoiceLine> lines;
     double total = 0;
+    // Frozen before the save, then given the saved number and date.
+    receipt::InvoicePrintSnapshot snapshot;
+};
+
+// What the quick-create dialogs return.
+struct NewPartyInput {
+    QString name;
+    QString phone;
+};
+struct NewBankAccountInput {
+    QString name;
+    QString code;
+    QString details;
 };
 
 // The dialogs the counter asks; the application shows real ones, the tests a
@@ -116,7 +131,32 @@ public:
     virtual std::optional<Row> pickCustomer(const Rows& customers) = 0;
     // Empty when printed, else the failure's text.
     virtual QString print(const SavedInvoice& invoice) = 0;
+    // A one-field text dialog (the draft's new title); none when cancelled.
+    // The answers below default to a cancelled dialog for fakes that do not
+    // script them.
+    virtual std::optional<QString> askText(const QString& title, const QString& label,
+                                           const QString& initial, const QString& cancelLabel,
+                                           const QString& okLabel);
+    // The quick add-customer (or supplier) dialog; none unless saved.
+    virtual std::optional<NewPartyInput> askNewParty(const QString& title, const QString& nameLabel,
+                                                     const QString& phoneLabel);
+    virtual std::optional<NewBankAccountInput> askNewBankAccount();
+    virtual std::optional<Row> choosePackage(const Rows& packages);
 };
+
+// The invoice on screen, as a held draft keeps it.
+struct InvoiceScreen {
+    std::optional<Row> customer;
+    QString customerText;
+    QList<InvoiceLine> cart;
+    TotalsInput inputs;
+    QString customerPhone;
+    QString transferReference;
+    QString notes;
+    std::optional<qint64> bankAccountId;
+};
+
+class SalesDrafts;
 
 // What changed since the last notice to the view.
 enum CounterChange {
@@ -129,6 +169,7 @@ enum CounterChange {
     SavingChanged = 64,
     AccountsChanged = 128,
     NumberChanged = 256,
+    DraftsChanged = 512,  // the held drafts' list, titles or held content
 };
 
 enum class FocusTarget { QuickScan, ItemSearch };
@@ -144,6 +185,26 @@ public:
     CounterSalesLogic(AppUser user, SalesDialogs& dialogs,
                       std::optional<qint64> initialCustomerId = {},
                       QString initialCustomerName = {});
+    ~CounterSalesLogic();
+
+    // --- held drafts, packages and quick additions
+    SalesDrafts& drafts() { return *_drafts; }
+    SalesDialogs& dialogs() { return _dialogs; }
+    const SalesDrafts& drafts() const { return *_drafts; }
+    InvoiceScreen screen() const;
+    // Replaces the whole invoice on screen at once.
+    void showScreen(const InvoiceScreen& content);
+    void setCart(const QList<InvoiceLine>& cart);
+    // A new customer: selected, and first in the list without its old row.
+    void selectNewCustomer(const Row& row);
+    void setBankAccounts(const QList<PaymentAccountOption>& banks, std::optional<qint64> chosen);
+    void notify(const QString& text) { notice(text); }
+    void notifyDraftsChanged() { changed(DraftsChanged); }
+    void click() {
+        if (onClick)
+            onClick();
+    }
+    void focusScan() { focus(FocusTarget::QuickScan, false); }
 
     // Loads customers, items, cash box, bank accounts and the next number;
     // a failure keeps the previous lists.
@@ -270,6 +331,7 @@ private:
 
     SaveService _saveService;
     SaveRunner _saveRunner;
+    std::unique_ptr<SalesDrafts> _drafts;
 };
 
 // The invoice module's decisions by the user's permissions.

@@ -1,12 +1,20 @@
 #include "screens/invoices/counter_sales_view.h"
 
 #include "ledger/payment_accounts_service.h"
+#include "screens/invoices/drafts_texts.h"
+#include "screens/invoices/picker_dialogs.h"
+#include "screens/invoices/picker_texts.h"
+#include "screens/invoices/quick_create_logic.h"
+#include "screens/invoices/receipt_printing.h"
+#include "screens/invoices/sales_drafts_view.h"
+#include "screens/invoices/sales_package_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/background_task.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
+#include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
@@ -27,6 +35,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace wexa {
@@ -167,64 +176,6 @@ CreditLimitDialog::CreditLimitDialog(QWidget* parent, const QString& title, cons
     cancel->setFocus();
 }
 
-RowPickerDialog::RowPickerDialog(QWidget* parent, const QString& title, const Rows& rows,
-                                 const QString& detailColumn)
-    : QDialog(parent), _rows(rows), _detail(detailColumn) {
-    setLayoutDirection(Qt::RightToLeft);
-    setModal(true);
-    setWindowTitle(title);
-    resize(460, 420);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading(title));
-    _filter = new QLineEdit;
-    _list = new QListWidget;
-    layout->addWidget(_filter);
-    layout->addWidget(_list, 1);
-    connect(_filter, &QLineEdit::textChanged, this, &RowPickerDialog::refill);
-    connect(_list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        _picked = _shown.value(_list->row(item));
-        accept();
-    });
-    _filter->installEventFilter(this);
-    refill();
-    _filter->setFocus();
-}
-
-void RowPickerDialog::refill() {
-    const QString needle = _filter->text().trimmed();
-    _list->clear();
-    _shown.clear();
-    for (const Row& row : _rows) {
-        const QString name = toText(row.value(QStringLiteral("name")));
-        const QString detail = toText(row.value(_detail));
-        if (!needle.isEmpty() && !name.contains(needle, Qt::CaseInsensitive) &&
-            !detail.contains(needle, Qt::CaseInsensitive))
-            continue;
-        _shown << row;
-        _list->addItem(detail.isEmpty() ? name : name + QStringLiteral("  —  ") + detail);
-    }
-    if (_list->count() > 0)
-        _list->setCurrentRow(0);
-}
-
-bool RowPickerDialog::eventFilter(QObject* object, QEvent* event) {
-    if (object == _filter && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
-            const int step = key->key() == Qt::Key_Down ? 1 : -1;
-            _list->setCurrentRow(std::clamp(_list->currentRow() + step, 0, _list->count() - 1));
-            return true;
-        }
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            _list->currentRow() >= 0) {
-            _picked = _shown.value(_list->currentRow());
-            accept();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(object, event);
-}
-
 std::optional<sales::SaveChoice> WidgetSalesDialogs::chooseSave(const QString& documentLabel) {
     SaveChoiceDialog dialog(_parent, documentLabel);
     dialog.exec();
@@ -242,20 +193,29 @@ bool WidgetSalesDialogs::confirm(const QString& title, const QString& message,
 }
 
 std::optional<Row> WidgetSalesDialogs::pickItem(const QString& title, const Rows& items) {
-    RowPickerDialog dialog(_parent, title, items, QStringLiteral("barcode"));
+    pickers::ItemPickerDialog dialog(_parent, title, items, QStringLiteral("sale_price"));
     dialog.exec();
     return dialog.picked();
 }
 
 std::optional<Row> WidgetSalesDialogs::pickCustomer(const Rows& customers) {
-    RowPickerDialog dialog(_parent, text::kCustomerHint, customers, QStringLiteral("phone"));
+    namespace pt = picker_text;
+    pickers::EntityPickerDialog dialog(
+        _parent, pt::kPickCustomer, customers,
+        {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"),
+         QStringLiteral("balance")},
+        {pt::kColumnId, pt::kColumnName, pt::kColumnPhone, pt::kColumnBalance}, pt::kPartyHint,
+        [](const QString& text) {
+            return pickers::searchParties(QStringLiteral("customers"), text);
+        });
     dialog.exec();
     return dialog.picked();
 }
 
-QString WidgetSalesDialogs::print(const sales::SavedInvoice&) {
-    // The receipt printer has not been built into this version.
-    return text::kNotYetAvailable;
+QString WidgetSalesDialogs::print(const sales::SavedInvoice& invoice) {
+    receipt::SystemReceiptPrintPort port(_parent);
+    receipt::printInvoiceSnapshot(invoice.snapshot, port);
+    return {};
 }
 
 // ---------------------------------------------------------------------------
@@ -431,9 +391,8 @@ QWidget* CounterSalesPage::buildDraftsPanel() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(heading(text::kDraftsHeading));
-    auto* later = new PyMuted(text::kNotYetAvailable);
-    later->setWordWrap(true);
-    column->addWidget(later);
+    _heldDrafts = new sales::HeldDraftsPanel(_logic->drafts());
+    column->addWidget(_heldDrafts);
     column->addStretch();
     return pythonCard(box);
 }
@@ -552,6 +511,14 @@ QWidget* CounterSalesPage::buildFinanceCard() {
     _bankAccount->setMinimumWidth(220);
     bankRow->addWidget(new QLabel(text::kBankAccountLabel));
     bankRow->addWidget(_bankAccount, 1);
+    if (PaymentAccountsService::canManage(_logic->user())) {
+        auto* addBank = new QToolButton;
+        addBank->setIcon(MaterialIcon::icon(QStringLiteral("add_card"), palette().text().color()));
+        addBank->setToolTip(drafts_text::kAddBankTip);
+        connect(addBank, &QToolButton::clicked, this,
+                [this] { sales::addSalesBankAccount(*_logic, _logic->dialogs()); });
+        bankRow->addWidget(addBank);
+    }
     column->addLayout(bankRow);
     _cashboxLine = new PyMuted(QString());
     column->addWidget(_cashboxLine);
@@ -604,8 +571,16 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     pick->setFixedWidth(68);
     auto* forget = button(QStringLiteral("✖"));
     forget->setFixedWidth(36);
+    auto* addCustomer = button(drafts_text::kAddCustomerButton);
+    addCustomer->setFixedWidth(36);
+    connect(addCustomer, &QPushButton::clicked, this,
+            [this] { sales::openAddCustomerDialog(*_logic, _logic->dialogs()); });
     auto* refresh = button(text::kRefresh);
-    column->addWidget(new WexaCommandBar({_title, _customer, pick, forget}, {refresh}));
+    auto* packages = button(text::kPackages);
+    connect(packages, &QPushButton::clicked, this,
+            [this] { sales::SalesPackages(*_logic, _logic->dialogs()).openPackagesDialog(); });
+    column->addWidget(
+        new WexaCommandBar({_title, _customer, pick, forget, addCustomer}, {refresh, packages}));
     column->addWidget(buildExtraFields());
 
     // The cart: a header and one row widget per line, scrolled together.
@@ -782,6 +757,8 @@ void CounterSalesPage::onChanged(int changes, int line) {
     }
     if (changes & sales::ItemsChanged)
         refreshItems();
+    if ((changes & sales::DraftsChanged) && _heldDrafts)
+        _heldDrafts->refresh();
     if (changes & sales::AccountsChanged)
         refreshAccounts();
     if (changes & (sales::FieldsChanged | sales::CustomerChanged | sales::NumberChanged))

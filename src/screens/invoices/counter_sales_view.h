@@ -2,6 +2,7 @@
 
 #include "access/app_user.h"
 #include "screens/invoices/counter_sales_logic.h"
+#include "screens/invoices/sales_drafts_view.h"
 
 #include <QDialog>
 #include <QList>
@@ -54,29 +55,6 @@ private:
     QPushButton* _continue;
 };
 
-// A list to choose one row from, filtered as one types; Enter takes the
-// highlighted row, Esc closes without one.
-class RowPickerDialog : public QDialog {
-    Q_OBJECT
-public:
-    RowPickerDialog(QWidget* parent, const QString& title, const Rows& rows,
-                    const QString& detailColumn);
-    std::optional<Row> picked() const { return _picked; }
-    QLineEdit* filterField() const { return _filter; }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
-
-private:
-    void refill();
-    Rows _rows;
-    Rows _shown;
-    QString _detail;
-    QLineEdit* _filter;
-    QListWidget* _list;
-    std::optional<Row> _picked;
-};
-
 // The real dialogs of the counter.
 class WidgetSalesDialogs : public sales::SalesDialogs {
 public:
@@ -88,6 +66,14 @@ public:
     std::optional<Row> pickItem(const QString& title, const Rows& items) override;
     std::optional<Row> pickCustomer(const Rows& customers) override;
     QString print(const sales::SavedInvoice& invoice) override;
+    // quick_create_dialogs.cpp
+    std::optional<QString> askText(const QString& title, const QString& label,
+                                   const QString& initial, const QString& cancelLabel,
+                                   const QString& okLabel) override;
+    std::optional<sales::NewPartyInput> askNewParty(const QString& title, const QString& nameLabel,
+                                                    const QString& phoneLabel) override;
+    std::optional<sales::NewBankAccountInput> askNewBankAccount() override;
+    std::optional<Row> choosePackage(const Rows& packages) override;
 
 private:
     QWidget* _parent;
@@ -152,6 +138,7 @@ private:
     QScrollArea* _scroll;
     QWidget* _content;
     QWidget* _draftsPanel;
+    sales::HeldDraftsPanel* _heldDrafts = nullptr;
     QWidget* _invoicePanel;
     QWidget* _itemsPanel;
 

@@ -17,6 +17,11 @@
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/item_quick_edit_view.h"
 #include "screens/invoices/purchase_invoice_view.h"
+#include "screens/invoices/drafts_texts.h"
+#include "screens/invoices/picker_dialogs.h"
+#include "screens/invoices/picker_texts.h"
+#include "screens/invoices/quick_create_dialogs.h"
+#include "screens/invoices/quick_create_texts.h"
 #include "screens/invoices/sales_texts.h"
 #include "screens/shell/dashboard_view.h"
 #include "screens/shell/generic_table_view.h"
@@ -132,6 +137,69 @@ Screen* current(AppTour& tour) {
 
 QWidget* confirmation(AppTour& tour, const ConfirmationRequest& request) {
     return tour.keep(new ConfirmationDialog(&tour.window, request));
+}
+
+// The counter's pickers and quick-create dialogs, over the sample records.
+void addPickerAndQuickCreateStops(QList<TourStop>& stops) {
+    const auto counterItems = [](AppTour& tour) {
+        CounterSalesPage* counter = openCounter(tour);
+        return counter != nullptr ? counter->logic().items() : Rows();
+    };
+    stops.append({QStringLiteral("10f_customer_picker"), Kind::Dialog, [](AppTour& tour) {
+                      namespace pt = picker_text;
+                      CounterSalesPage* counter = openCounter(tour);
+                      const Rows customers = counter ? counter->logic().customers() : Rows();
+                      return tour.keep(new pickers::EntityPickerDialog(
+                          &tour.window, pt::kPickCustomer, customers,
+                          {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"),
+                           QStringLiteral("balance")},
+                          {pt::kColumnId, pt::kColumnName, pt::kColumnPhone, pt::kColumnBalance},
+                          pt::kPartyHint, {}));
+                  }});
+    stops.append({QStringLiteral("10g_item_picker"), Kind::Dialog, [counterItems](AppTour& tour) {
+                      return tour.keep(new pickers::ItemPickerDialog(
+                          &tour.window, picker_text::kPickItemForSale, counterItems(tour),
+                          QStringLiteral("sale_price")));
+                  }});
+    stops.append({QStringLiteral("10h_item_search"), Kind::Dialog, [counterItems](AppTour& tour) {
+                      return tour.keep(new pickers::ItemSearchDialog(
+                          &tour.window, counterItems(tour), QString(), {}, {}));
+                  }});
+    stops.append(
+        {QStringLiteral("10i_add_customer"), Kind::Dialog, [](AppTour& tour) {
+             namespace t = quick_create_text;
+             return tour.keep(new sales::TextFieldsDialog(
+                 &tour.window, t::kAddCustomerTitle,
+                 {{t::kCustomerName, {}}, {picker_text::kColumnPhone, QStringLiteral("0")}},
+                 t::kCancel, t::kSave, 380));
+         }});
+    stops.append({QStringLiteral("10j_add_bank_account"), Kind::Dialog, [](AppTour& tour) {
+                      namespace t = quick_create_text;
+                      return tour.keep(new sales::TextFieldsDialog(
+                          &tour.window, t::kAddBankTitle,
+                          {{t::kBankName, {}}, {t::kBankCode, {}}, {t::kBankDetails, {}}},
+                          t::kCancel, t::kSave, 460));
+                  }});
+    stops.append({QStringLiteral("10k_rename_draft"), Kind::Dialog, [](AppTour& tour) {
+                      namespace t = drafts_text;
+                      return tour.keep(new sales::TextFieldsDialog(
+                          &tour.window, t::kRenameTitle,
+                          {{t::kRenameLabel, t::kTitlePrefix + QStringLiteral("1")}}, t::kCancel,
+                          t::kSave, 380));
+                  }});
+    stops.append({QStringLiteral("10l_packages"), Kind::Dialog, [](AppTour& tour) {
+                      const Rows packages = {
+                          Row{{QStringLiteral("id"), 1},
+                              {QStringLiteral("name"), QStringLiteral("Winter pack")},
+                              {QStringLiteral("code"), QStringLiteral("WIN-1")},
+                              {QStringLiteral("notes"), QStringLiteral("Vitamin C + Zinc")},
+                              {QStringLiteral("sale_price"), 90.0}},
+                          Row{{QStringLiteral("id"), 2},
+                              {QStringLiteral("name"), QStringLiteral("First aid")},
+                              {QStringLiteral("code"), QVariant()},
+                              {QStringLiteral("sale_price"), 35.5}}};
+                      return tour.keep(new sales::PackageChoiceDialog(&tour.window, packages));
+                  }});
 }
 
 }  // namespace
@@ -477,6 +545,7 @@ QList<TourStop> tourStops() {
                   },
                   {},
                   false});
+    addPickerAndQuickCreateStops(stops);
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {

@@ -1,0 +1,177 @@
+#include "screens/invoices/quick_create_dialogs.h"
+
+#include "screens/invoices/counter_sales_logic.h"
+#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/package_texts.h"
+#include "screens/invoices/quick_create_texts.h"
+#include "support/values.h"
+#include "ui/icons.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace wexa {
+namespace sales {
+namespace {
+
+QLabel* dialogTitle(const QString& text) {
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setPixelSize(18);
+    font.setWeight(QFont::Black);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+TextFieldsDialog::TextFieldsDialog(QWidget* parent, const QString& title,
+                                   const QList<Field>& fields, const QString& cancelLabel,
+                                   const QString& okLabel, int width)
+    : QDialog(parent) {
+    setLayoutDirection(Qt::RightToLeft);
+    setModal(true);
+    setWindowTitle(title);
+    setMinimumWidth(width);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dialogTitle(title));
+    auto* form = new QFormLayout;
+    for (const Field& f : fields) {
+        auto* edit = new QLineEdit(f.initial);
+        form->addRow(f.label, edit);
+        _fields << edit;
+    }
+    layout->addLayout(form);
+    auto* cancel = new QPushButton(cancelLabel);
+    cancel->setProperty("variant", QStringLiteral("text"));
+    auto* ok = new QPushButton(okLabel);
+    ok->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    layout->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    if (!_fields.isEmpty())
+        _fields.first()->setFocus();
+}
+
+QStringList TextFieldsDialog::values() const {
+    QStringList out;
+    for (const QLineEdit* edit : _fields)
+        out << edit->text();
+    return out;
+}
+
+PackageChoiceDialog::PackageChoiceDialog(QWidget* parent, const Rows& packages) : QDialog(parent) {
+    namespace t = package_text;
+    setLayoutDirection(Qt::RightToLeft);
+    setModal(true);
+    setWindowTitle(t::kChooseTitle);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dialogTitle(t::kChooseTitle));
+    auto* list = new QListWidget;
+    list->setMinimumSize(620, 420);
+    list->setIconSize(QSize(24, 24));
+    const QIcon box =
+        MaterialIcon::icon(QStringLiteral("inventory_2"), palette().text().color(), 24);
+    for (const Row& row : packages) {
+        const QString code = toText(row.value(QStringLiteral("code"))).trimmed();
+        const QString notes = toText(row.value(QStringLiteral("notes")));
+        auto* item = new QListWidgetItem(box, QString());
+        auto* cell = new QWidget;
+        auto* line = new QHBoxLayout(cell);
+        line->setContentsMargins(6, 4, 6, 4);
+        auto* texts = new QVBoxLayout;
+        auto* name = new QLabel(toText(row.value(QStringLiteral("name"))));
+        QFont bold = name->font();
+        bold.setBold(true);
+        name->setFont(bold);
+        // Latin names would otherwise sit at the left of a right-to-left row.
+        const Qt::Alignment start = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+        name->setAlignment(start);
+        texts->addWidget(name);
+        auto* detail = new QLabel(t::kCodePrefix + (code.isEmpty() ? t::kNoCode : code) +
+                                  t::kNotesSeparator + notes);
+        detail->setAlignment(start);
+        texts->addWidget(detail);
+        line->addLayout(texts, 1);
+        auto* price = new QLabel(money(num(row.value(QStringLiteral("sale_price")))));
+        price->setFont(bold);
+        line->addWidget(price);
+        item->setSizeHint(QSize(0, 56));
+        list->addItem(item);
+        list->setItemWidget(item, cell);
+    }
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+    layout->addWidget(list, 1);
+    auto* cancel = new QPushButton(t::kCancel);
+    cancel->setProperty("variant", QStringLiteral("text"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto take = [this, packages, list](QListWidgetItem* item) {
+        const int row = list->row(item);
+        if (row >= 0 && row < packages.size()) {
+            _picked = packages[row];
+            accept();
+        }
+    };
+    connect(list, &QListWidget::itemClicked, this, take);
+    connect(list, &QListWidget::itemActivated, this, take);
+    list->setFocus();
+}
+
+}  // namespace sales
+
+std::optional<QString> WidgetSalesDialogs::askText(const QString& title, const QString& label,
+                                                   const QString& initial,
+                                                   const QString& cancelLabel,
+                                                   const QString& okLabel) {
+    sales::TextFieldsDialog dialog(_parent, title, {{label, initial}}, cancelLabel, okLabel, 380);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.values().value(0);
+}
+
+std::optional<sales::NewPartyInput> WidgetSalesDialogs::askNewParty(const QString& title,
+                                                                    const QString& nameLabel,
+                                                                    const QString& phoneLabel) {
+    namespace t = quick_create_text;
+    sales::TextFieldsDialog dialog(_parent, title,
+                                   {{nameLabel, {}}, {phoneLabel, QStringLiteral("0")}}, t::kCancel,
+                                   t::kSave, 380);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList values = dialog.values();
+    return sales::NewPartyInput{values.value(0), values.value(1)};
+}
+
+std::optional<sales::NewBankAccountInput> WidgetSalesDialogs::askNewBankAccount() {
+    namespace t = quick_create_text;
+    sales::TextFieldsDialog dialog(_parent, t::kAddBankTitle,
+                                   {{t::kBankName, {}}, {t::kBankCode, {}}, {t::kBankDetails, {}}},
+                                   t::kCancel, t::kSave, 460);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList values = dialog.values();
+    return sales::NewBankAccountInput{values.value(0), values.value(1), values.value(2)};
+}
+
+std::optional<Row> WidgetSalesDialogs::choosePackage(const Rows& packages) {
+    sales::PackageChoiceDialog dialog(_parent, packages);
+    dialog.exec();
+    return dialog.picked();
+}
+
+}  // namespace wexa

@@ -1,0 +1,134 @@
+#include "screens/invoices/quick_create_logic.h"
+
+#include "db/app_database.h"
+#include "records/generic_repository.h"
+#include "records/table_registry.h"
+#include "screens/invoices/picker_texts.h"
+#include "screens/invoices/quick_create_texts.h"
+#include "support/errors.h"
+#include "support/logging.h"
+#include "support/values.h"
+
+namespace wexa::sales {
+namespace {
+
+namespace t = quick_create_text;
+
+QString failureText(const std::exception& error) {
+    if (const auto* app = dynamic_cast<const AppError*>(&error))
+        return app->message();
+    return QString::fromUtf8(error.what());
+}
+
+struct PartyTexts {
+    QString permission, refused, title, nameLabel, confirmLabel, messagePrefix, confirmTitle,
+        failed, table, readBack;
+};
+
+PartyTexts partyTexts(PartyKind kind) {
+    if (kind == PartyKind::Customer)
+        return {QStringLiteral("customers.create"),
+                t::kNoCustomerPermission,
+                t::kAddCustomerTitle,
+                t::kCustomerName,
+                t::kAddCustomerConfirm,
+                t::kAddCustomerMessagePrefix,
+                t::kAddCustomerConfirmTitle,
+                t::kAddCustomerFailed,
+                QStringLiteral("customers"),
+                QStringLiteral("SELECT * FROM customers WHERE id=? LIMIT 1")};
+    return {QStringLiteral("suppliers.create"),
+            t::kNoSupplierPermission,
+            t::kAddSupplierTitle,
+            t::kSupplierName,
+            t::kAddSupplierConfirm,
+            t::kAddSupplierMessagePrefix,
+            t::kAddSupplierConfirmTitle,
+            t::kAddSupplierFailed,
+            QStringLiteral("suppliers"),
+            QStringLiteral("SELECT * FROM suppliers WHERE id=? LIMIT 1")};
+}
+
+}  // namespace
+
+std::optional<Row> quickAddParty(PartyKind kind, const AppUser& user, SalesDialogs& dialogs,
+                                 const Notify& notify) {
+    const PartyTexts texts = partyTexts(kind);
+    if (!user.hasPermission(texts.permission)) {
+        notify(texts.refused);
+        return std::nullopt;
+    }
+    const std::optional<NewPartyInput> input =
+        dialogs.askNewParty(texts.title, texts.nameLabel, picker_text::kColumnPhone);
+    if (!input || input->name.trimmed().isEmpty())
+        return std::nullopt;
+    const QString name = input->name.trimmed();
+    if (!dialogs.confirm(texts.confirmTitle, texts.messagePrefix + name + t::kAddMessageSuffix,
+                         texts.confirmLabel, false))
+        return std::nullopt;
+    const QString phone = input->phone.trimmed();
+    try {
+        const qint64 id = GenericRepository::instance().insert(
+            TableRegistry::byName(texts.table),
+            Row{{QStringLiteral("name"), name},
+                {QStringLiteral("phone"), phone.isEmpty() ? QStringLiteral("0") : phone},
+                {QStringLiteral("balance"), 0.0}});
+        const Rows rows = AppDatabase::instance().rawQuery(texts.readBack, {id});
+        if (rows.isEmpty())
+            return std::nullopt;
+        return rows.first();
+    } catch (const std::exception& error) {
+        notify(texts.failed + failureText(error));
+        return std::nullopt;
+    }
+}
+
+std::optional<PaymentAccountOption> showCreateBankAccountDialog(const AppUser& user,
+                                                                SalesDialogs& dialogs,
+                                                                const Notify& notify) {
+    if (!PaymentAccountsService::canManage(user)) {
+        notify(t::kNoBankPermission);
+        return std::nullopt;
+    }
+    const std::optional<NewBankAccountInput> input = dialogs.askNewBankAccount();
+    if (!input)
+        return std::nullopt;
+    const QString shownName =
+        input->name.trimmed().isEmpty() ? t::kNewBankName : input->name.trimmed();
+    if (!dialogs.confirm(t::kCreateBankConfirmTitle,
+                         t::kCreateBankMessagePrefix + shownName + t::kCreateBankMessageSuffix,
+                         t::kCreateBankConfirm, false))
+        return std::nullopt;
+    try {
+        return PaymentAccountsService::instance().createBankAccount(input->code, input->details,
+                                                                    input->name, user.id);
+    } catch (const std::exception& error) {
+        notify(t::kAddBankFailed + failureText(error));
+        return std::nullopt;
+    }
+}
+
+void openAddCustomerDialog(CounterSalesLogic& counter, SalesDialogs& dialogs) {
+    const std::optional<Row> row =
+        quickAddParty(PartyKind::Customer, counter.user(), dialogs,
+                      [&counter](const QString& text) { counter.notify(text); });
+    if (row)
+        counter.selectNewCustomer(*row);
+}
+
+void addSalesBankAccount(CounterSalesLogic& counter, SalesDialogs& dialogs) {
+    const std::optional<PaymentAccountOption> option = showCreateBankAccountDialog(
+        counter.user(), dialogs, [&counter](const QString& text) { counter.notify(text); });
+    if (!option)
+        return;
+    try {
+        counter.setBankAccounts(PaymentAccountsService::instance().listBankAccounts(),
+                                option->accountId);
+    } catch (const std::exception& error) {
+        // The account exists; the list catches up at the next load.
+        qCWarning(lcScreens).noquote()
+            << "the bank accounts could not be listed again:" << error.what();
+    }
+}
+
+}  // namespace wexa::sales

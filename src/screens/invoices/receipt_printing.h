@@ -1,0 +1,50 @@
+#pragma once
+
+#include "screens/invoices/receipt_renderer.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+namespace wexa::receipt {
+
+// What the print dialog is handed: one page of `pageWidth` x `pageHeight`
+// points, the document's bytes (given again whenever asked) and its picture.
+struct ReceiptPrintJob {
+    QString jobName;
+    double pageWidth = 0;
+    double pageHeight = 0;
+    QByteArray pdf;
+    QImage image;
+};
+
+// The system's print dialog; tests answer it with a fake. `print` returns
+// when the dialog has closed, printed or cancelled, and throws on a failure.
+class ReceiptPrintPort {
+public:
+    virtual ~ReceiptPrintPort() = default;
+    virtual void print(const ReceiptPrintJob& job) = 0;
+};
+
+// Draws the snapshot, makes its PDF and hands both to the port.
+ReceiptPrintJob receiptPrintJob(const InvoicePrintSnapshot& snapshot,
+                                const QString& logoPath = kLogoResource);
+void printInvoiceSnapshot(const InvoicePrintSnapshot& snapshot, ReceiptPrintPort& port,
+                          const QString& logoPath = kLogoResource);
+
+// QPrinter and QPrintDialog with a page of 80 mm by the receipt's height and
+// no margins. When the dialog is told to print into a PDF file, the receipt's
+// own document is written there (Qt's writer would round the page and
+// recompress the picture).
+class SystemReceiptPrintPort : public ReceiptPrintPort {
+public:
+    explicit SystemReceiptPrintPort(QWidget* parent) : _parent(parent) {}
+    void print(const ReceiptPrintJob& job) override;
+
+private:
+    QWidget* _parent;
+};
+
+}  // namespace wexa::receipt

@@ -1,0 +1,111 @@
+#include "screens/invoices/sales_drafts_logic.h"
+
+#include "screens/invoices/drafts_texts.h"
+
+namespace wexa::sales {
+
+namespace t = drafts_text;
+
+double HeldSalesInvoice::heldTotal() const {
+    double sum = 0;
+    for (const InvoiceLine& line : content.cart)
+        sum += line.amount();
+    return sum;
+}
+
+SalesDrafts::SalesDrafts(CounterSalesLogic& counter, SalesDialogs& dialogs)
+    : _counter(counter), _dialogs(dialogs) {}
+
+qsizetype SalesDrafts::indexOf(const QString& id) const {
+    for (qsizetype i = 0; i < _drafts.size(); ++i)
+        if (_drafts[i].id == id)
+            return i;
+    return -1;
+}
+
+const HeldSalesInvoice* SalesDrafts::current() const {
+    const qsizetype i = indexOf(_currentId);
+    return i < 0 ? nullptr : &_drafts[i];
+}
+
+void SalesDrafts::newPending() {
+    const int n = ++_draftCounter;
+    HeldSalesInvoice draft;
+    draft.id = t::kIdPrefix + QString::number(n);
+    draft.title = t::kTitlePrefix + QString::number(n);
+    _drafts.append(draft);
+    _currentId = draft.id;
+    InvoiceScreen empty;
+    empty.bankAccountId = _counter.selectedBankAccountId();
+    _counter.showScreen(empty);
+}
+
+void SalesDrafts::holdCurrent() {
+    const qsizetype i = indexOf(_currentId);
+    if (i < 0)
+        return;
+    _drafts[i].content = _counter.screen();
+    _counter.notifyDraftsChanged();
+    _counter.notify(t::kHeld);
+}
+
+void SalesDrafts::show(const HeldSalesInvoice& draft) {
+    _currentId = draft.id;
+    InvoiceScreen content = draft.content;
+    if (!content.bankAccountId) {
+        const auto& banks = _counter.bankAccounts();
+        if (banks.size() == 1)
+            content.bankAccountId = banks.first().accountId;
+    }
+    _counter.showScreen(content);
+}
+
+void SalesDrafts::switchTo(const QString& id) {
+    holdCurrent();
+    const qsizetype i = indexOf(id);
+    if (i >= 0)
+        show(_drafts[i]);
+}
+
+void SalesDrafts::closeCurrent() {
+    if (_currentId.isEmpty())
+        return;
+    if (!_dialogs.confirm(t::kCloseTitle, t::kCloseMessage, t::kCloseConfirmLabel, true))
+        return;
+    _drafts.removeIf([&](const HeldSalesInvoice& d) { return d.id == _currentId; });
+    _currentId.clear();
+    if (_drafts.isEmpty()) {
+        newPending();
+        return;
+    }
+    // Every field of the draft shown next: a closed customer's payment must
+    // never stay on the next customer's invoice.
+    show(_drafts.first());
+}
+
+void SalesDrafts::renameCurrent() {
+    const qsizetype i = indexOf(_currentId);
+    if (i < 0)
+        return;
+    const std::optional<QString> text =
+        _dialogs.askText(t::kRenameTitle, t::kRenameLabel, _drafts[i].title, t::kCancel, t::kSave);
+    if (!text || text->trimmed().isEmpty())
+        return;
+    if (!_dialogs.confirm(t::kRenameConfirmTitle, t::kRenameMessage, t::kRenameConfirmLabel, false))
+        return;
+    const qsizetype again = indexOf(_currentId);
+    if (again < 0)
+        return;
+    _drafts[again].title = text->trimmed();
+    _counter.notifyDraftsChanged();
+}
+
+void SalesDrafts::currentSaved() {
+    const qsizetype i = indexOf(_currentId);
+    if (i < 0)
+        return;
+    _drafts[i].content = InvoiceScreen{};
+    _counter.notifyDraftsChanged();
+}
+
+}  // namespace wexa::sales
