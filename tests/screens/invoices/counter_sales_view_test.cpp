@@ -169,6 +169,12 @@ TEST_F(CounterSalesViewTest, QuantityFieldKeepsWhatIsTypedUntilLeft) {
     press(Qt::Key_Tab);
     EXPECT_EQ(field->text(), "1.00");
     EXPECT_EQ(counter->cartRowsCreated(), made);
+
+    // The page closes while a quantity is being typed: the field's edit ends
+    // against a counter that still exists (the sanitizer build saw it freed).
+    field->setFocus();
+    type("3");
+    page.reset();
 }
 
 TEST_F(CounterSalesViewTest, CrossingTheBreakpointsKeepsTheFocusedFieldAndTheCart) {

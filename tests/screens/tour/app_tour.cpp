@@ -348,7 +348,7 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  false});
+                  true});
     stops.append({QStringLiteral("10c_sales_cart"),
                   Kind::Window,
                   [](AppTour& tour) -> QWidget* {
@@ -365,7 +365,7 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  false});
+                  true});
     stops.append({QStringLiteral("10d_save_choice"),
                   Kind::Dialog,
                   [](AppTour& tour) {
@@ -373,7 +373,7 @@ QList<TourStop> tourStops() {
                           new SaveChoiceDialog(&tour.window, sales_text::kDocumentLabel));
                   },
                   {},
-                  false});
+                  true});
     stops.append({QStringLiteral("10e_credit_limit"),
                   Kind::Dialog,
                   [](AppTour& tour) {
@@ -387,7 +387,7 @@ QList<TourStop> tourStops() {
                               sales_text::kCreditQuestion));
                   },
                   {},
-                  false});
+                  true});
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {
