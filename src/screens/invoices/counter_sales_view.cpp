@@ -287,9 +287,10 @@ public:
         _minus = new QPushButton(QStringLiteral("−"));
         _qty = numberField({}, 82);
         _plus = new QPushButton(QStringLiteral("+"));
+        // 34 wide; as high as the theme draws a button, so it stays in its row.
         for (QPushButton* b : {_minus, _plus}) {
             b->setProperty("variant", QStringLiteral("outlined"));
-            b->setFixedSize(34, 30);
+            b->setFixedWidth(34);
         }
         _total = new QLabel;
         _total->setFixedWidth(92);

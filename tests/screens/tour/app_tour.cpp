@@ -348,7 +348,7 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  true});
+                  false});
     stops.append({QStringLiteral("10c_sales_cart"),
                   Kind::Window,
                   [](AppTour& tour) -> QWidget* {
@@ -365,7 +365,7 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  true});
+                  false});
     stops.append({QStringLiteral("10d_save_choice"),
                   Kind::Dialog,
                   [](AppTour& tour) {
