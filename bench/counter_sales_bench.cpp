@@ -4,6 +4,7 @@
 // and one keystroke in a quantity field of a 60-line cart beside a bare line
 // edit. A plain timed loop, offscreen, each figure beside its anchor.
 #include "bench_tenant.h"
+#include "context/branch_context_service.h"
 #include "db/app_database.h"
 #include "db/sql_executor.h"
 #include "screens/invoices/counter_sales_logic.h"
@@ -95,26 +96,34 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString path = bench::openBenchTenant(dir, QStringLiteral("counter"));
     fillItems();
+    // The start-up's branch step, as the application runs it: it keeps the
+    // stock of every item in its branch, so the counter finds them in stock.
+    BranchContextService::instance().initializeLocalSchema();
+    // One part alone when named: list, scan or cart.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const auto runs = [&](const char* part) { return only.isEmpty() || only == part; };
 
-    std::printf("item list per keystroke, %d items (ms; p95 and ratio to the literal query)\n",
-                kItems);
-    // Unfiltered; one and two letters; common, rare and absent words in both
-    // scripts; the wildcards typed alone and inside a word; barcode digits.
-    const QStringList terms{"",  "ب",       "بن",      "بنادول",    "النادر",       "غير موجود",
-                            "P", "Pa",      "Panadol", "Rarexol",   "zzzz",         "%",
-                            "_", "Pan_dol", "5%",      "622000005", "6220000099999"};
     bool allEqual = true;
-    for (const QString& term : terms) {
-        const sales::ItemQuery query{true, true, term, 250};
-        const auto literal = timed([&] { sales::listItemsLiteral(query); });
-        const auto ours = timed([&] { sales::listItems(query); });
-        const bool equal = sales::listItems(query) == sales::listItemsLiteral(query);
-        allEqual = allEqual && equal;
-        std::printf("  %-12s literal p95 %7.2f  list p95 %7.2f  ratio %5.2fx  rows %s\n",
-                    qPrintable(term.isEmpty() ? QStringLiteral("(none)") : term),
-                    percentile(literal, 0.95), percentile(ours, 0.95),
-                    percentile(literal, 0.95) / std::max(1e-6, percentile(ours, 0.95)),
-                    equal ? "equal" : "DIFFER");
+    if (runs("list")) {
+        std::printf("item list per keystroke, %d items (ms; p95 and ratio to the literal query)\n",
+                    kItems);
+        // Unfiltered; one and two letters; common, rare and absent words in both
+        // scripts; the wildcards typed alone and inside a word; barcode digits.
+        const QStringList terms{"",  "ب",       "بن",      "بنادول",    "النادر",       "غير موجود",
+                                "P", "Pa",      "Panadol", "Rarexol",   "zzzz",         "%",
+                                "_", "Pan_dol", "5%",      "622000005", "6220000099999"};
+        for (const QString& term : terms) {
+            const sales::ItemQuery query{true, true, term, 250};
+            const auto literal = timed([&] { sales::listItemsLiteral(query); });
+            const auto ours = timed([&] { sales::listItems(query); });
+            const bool equal = sales::listItems(query) == sales::listItemsLiteral(query);
+            allEqual = allEqual && equal;
+            std::printf("  %-12s literal p95 %7.2f  list p95 %7.2f  ratio %5.2fx  rows %s\n",
+                        qPrintable(term.isEmpty() ? QStringLiteral("(none)") : term),
+                        percentile(literal, 0.95), percentile(ours, 0.95),
+                        percentile(literal, 0.95) / std::max(1e-6, percentile(ours, 0.95)),
+                        equal ? "equal" : "DIFFER");
+        }
     }
 
     NoDialogs dialogs;
@@ -122,60 +131,69 @@ int main(int argc, char** argv) {
     page.resize(1280, 900);
     page.show();
     QApplication::processEvents();
-    const QString code = QString::number(6220000000000LL + 4242);
-    const auto scan = timed([&] {
-        page.logic().clearInvoice();
-        page.logic().setQuickScan(code);
-        page.logic().scanEnter();
-        page.repaint();
-    });
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM items WHERE barcode=? LIMIT 80", -1, &statement, nullptr);
-    const QByteArray codeBytes = code.toUtf8();
-    const auto anchor = timed([&] {
-        sqlite3_bind_text(statement, 1, codeBytes.constData(), -1, SQLITE_STATIC);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-        }
-        sqlite3_reset(statement);
-    });
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    std::printf("scan to line: median %.2f ms; exact-barcode query alone %.3f ms; ratio %.1fx\n",
-                percentile(scan, 0.5), percentile(anchor, 0.5),
-                percentile(scan, 0.5) / std::max(1e-6, percentile(anchor, 0.5)));
+    if (runs("scan")) {
+        const QString code = QString::number(6220000000000LL + 4242);
+        const auto scan = timed([&] {
+            page.logic().clearInvoice();
+            page.logic().setQuickScan(code);
+            page.logic().scanEnter();
+            page.repaint();
+        });
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM items WHERE barcode=? LIMIT 80", -1, &statement,
+                           nullptr);
+        const QByteArray codeBytes = code.toUtf8();
+        const auto anchor = timed([&] {
+            sqlite3_bind_text(statement, 1, codeBytes.constData(), -1, SQLITE_STATIC);
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+            }
+            sqlite3_reset(statement);
+        });
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        std::printf("lines after the last scan: %lld\n",
+                    static_cast<long long>(page.logic().cart().size()));
+        std::printf(
+            "scan to line: median %.2f ms; exact-barcode query alone %.3f ms; ratio %.1fx\n",
+            percentile(scan, 0.5), percentile(anchor, 0.5),
+            percentile(scan, 0.5) / std::max(1e-6, percentile(anchor, 0.5)));
+    }
 
-    page.logic().clearInvoice();
-    const Rows items = sales::listItems({true, true, {}, 60});
-    for (const Row& item : items)
-        page.logic().addItem(item);
-    page.repaint();
-    QLineEdit* field = page.cartQuantityField(30);
-    const int made = page.cartRowsCreated();
-    bool flip = false;
-    const auto keystroke = timed([&] {
-        field->setFocus();
-        QKeyEvent key(QEvent::KeyPress, flip ? Qt::Key_Backspace : Qt::Key_5, Qt::NoModifier,
-                      flip ? QString() : QStringLiteral("5"));
-        flip = !flip;
-        QApplication::sendEvent(field, &key);
+    if (runs("cart")) {
+        page.logic().clearInvoice();
+        const Rows items = sales::listItems({true, true, {}, 60});
+        for (const Row& item : items)
+            page.logic().addItem(item);
         page.repaint();
-    });
-    QLineEdit bare;
-    bare.resize(82, 36);
-    bare.show();
-    const auto bareKey = timed([&] {
-        QKeyEvent key(QEvent::KeyPress, flip ? Qt::Key_Backspace : Qt::Key_5, Qt::NoModifier,
-                      flip ? QString() : QStringLiteral("5"));
-        flip = !flip;
-        QApplication::sendEvent(&bare, &key);
-        bare.repaint();
-    });
-    std::printf(
-        "60-line cart keystroke: p95 %.2f ms (bare line edit %.2f ms); rows re-created "
-        "by typing: %d\n",
-        percentile(keystroke, 0.95), percentile(bareKey, 0.95), page.cartRowsCreated() - made);
-    std::printf("rows of every term equal to the literal query: %s\n", allEqual ? "yes" : "no");
+        QLineEdit* field = page.cartQuantityField(30);
+        const int made = page.cartRowsCreated();
+        bool flip = false;
+        const auto keystroke = timed([&] {
+            field->setFocus();
+            QKeyEvent key(QEvent::KeyPress, flip ? Qt::Key_Backspace : Qt::Key_5, Qt::NoModifier,
+                          flip ? QString() : QStringLiteral("5"));
+            flip = !flip;
+            QApplication::sendEvent(field, &key);
+            page.repaint();
+        });
+        QLineEdit bare;
+        bare.resize(82, 36);
+        bare.show();
+        const auto bareKey = timed([&] {
+            QKeyEvent key(QEvent::KeyPress, flip ? Qt::Key_Backspace : Qt::Key_5, Qt::NoModifier,
+                          flip ? QString() : QStringLiteral("5"));
+            flip = !flip;
+            QApplication::sendEvent(&bare, &key);
+            bare.repaint();
+        });
+        std::printf(
+            "60-line cart keystroke: p95 %.2f ms (bare line edit %.2f ms); rows re-created "
+            "by typing: %d\n",
+            percentile(keystroke, 0.95), percentile(bareKey, 0.95), page.cartRowsCreated() - made);
+    }
+    if (runs("list"))
+        std::printf("rows of every term equal to the literal query: %s\n", allEqual ? "yes" : "no");
     return 0;
 }

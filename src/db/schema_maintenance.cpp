@@ -55,6 +55,8 @@ const IndexDeclaration kPerformanceIndexes[] = {
     {"idx_items_company_name", "items", "company_id, name, id"},
     // The item lists' order: the first names are read without sorting the catalogue.
     {"idx_items_name_nocase", "items", "name COLLATE NOCASE, id"},
+    // A scanned barcode is looked up exactly before anything else.
+    {"idx_items_barcode", "items", "barcode"},
     {"idx_sync_queue_status_id", "sync_queue", "status, id"},
     {"idx_sync_queue_synced_at", "sync_queue", "status, synced_at"},
 };

@@ -35,10 +35,13 @@ WexaDisclosurePanel::WexaDisclosurePanel(QWidget* child, bool expanded, QWidget*
             opacity->setOpacity(1.0);
         } else {
             opacity->setOpacity(0.0);
+            // Hidden, its fields are no Tab stops while nobody can see them.
+            _box->hide();
         }
     });
     if (!expanded) {
         setMaximumHeight(0);
+        _box->hide();
     }
     updateMargins();
     new WindowWidthWatcher(this, [this] { updateMargins(); });
@@ -57,6 +60,8 @@ void WexaDisclosurePanel::setExpanded(bool expanded) {
     }
     _expanded = expanded;
     _animation->stop();
+    if (expanded)
+        _box->show();
     const int full = sizeHint().height();
     _animation->setStartValue(std::min(maximumHeight(), full));
     _animation->setEndValue(expanded ? full : 0);

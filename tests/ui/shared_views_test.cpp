@@ -4,6 +4,7 @@
 #include "ui/page_frames.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -106,12 +107,19 @@ TEST(SharedViewsTest, BusyButtonIsDisabledAndTextlessWhileBusy) {
     EXPECT_EQ(button.text(), "حفظ");
 }
 
-TEST(SharedViewsTest, DisclosurePanelTakesNoHeightWhenCollapsed) {
-    auto* panel = new WexaDisclosurePanel(new QLabel("تفاصيل"), false);
+TEST(SharedViewsTest, DisclosurePanelTakesNoHeightAndNoFocusWhenCollapsed) {
+    auto* field = new QLineEdit("تفاصيل");
+    auto* panel = new WexaDisclosurePanel(field, false);
     Window window(panel, 800);
     EXPECT_EQ(panel->height(), 0);
+    // Collapsed, its field is no Tab stop that nobody can see.
+    EXPECT_FALSE(field->isVisible());
     panel->setExpanded(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->height() > 0; }, 1000));
+    EXPECT_TRUE(field->isVisible());
+    panel->setExpanded(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !field->isVisible(); }, 1000));
+    EXPECT_EQ(panel->height(), 0);
 }
 
 TEST(SharedViewsTest, TransientNoticeShowsOverTheWindowAndGoesByItself) {

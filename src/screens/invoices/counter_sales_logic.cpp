@@ -76,9 +76,15 @@ QString scopeWhere(const ItemQuery& query, QVariantList& args) {
     return where.join(QStringLiteral(" AND "));
 }
 
-Rows runItemQuery(const QString& where, QVariantList args, int limit) {
-    args << limit;
-    return AppDatabase::instance().db().rawQuery(
+// The handle the item queries read through, stopped by the query's token.
+DatabaseHandle itemDatabase(const ItemQuery& query) {
+    const DatabaseHandle db = AppDatabase::instance().db();
+    return query.cancellation ? db.withCancellation(query.cancellation) : db;
+}
+
+Rows runItemQuery(const ItemQuery& query, const QString& where, QVariantList args) {
+    args << query.limit;
+    return itemDatabase(query).rawQuery(
         QStringLiteral("SELECT ") + kItemColumns +
             QStringLiteral(" FROM items i LEFT JOIN pharmacy_drug_profiles p ON p.item_id=i.id "
                            "WHERE ") +
@@ -223,7 +229,7 @@ Rows listItemsLiteral(const ItemQuery& query) {
         for (int i = 0; i < 5; ++i)
             args << pattern;
     }
-    return runItemQuery(where, args, query.limit);
+    return runItemQuery(query, where, args);
 }
 
 namespace {
@@ -251,9 +257,10 @@ bool hasTrigramRun(const QString& text) {
     return false;
 }
 
-Rows runFilteredQuery(const QString& from, const QString& where, QVariantList args, int limit) {
+Rows runFilteredQuery(const DatabaseHandle& db, const QString& from, const QString& where,
+                      QVariantList args, int limit) {
     args << limit;
-    return AppDatabase::instance().db().rawQuery(
+    return db.rawQuery(
         QStringLiteral("SELECT ") + kItemColumns + QStringLiteral(" FROM ") + from +
             QStringLiteral(" LEFT JOIN pharmacy_drug_profiles p ON p.item_id=i.id WHERE ") + where +
             QStringLiteral(" ORDER BY i.name COLLATE NOCASE, i.company_id IS NULL, i.name, i.id "
@@ -265,11 +272,11 @@ Rows runFilteredQuery(const QString& from, const QString& where, QVariantList ar
 
 // The literal query's rows, found faster. Names that compare equal without
 // case come as the literal query gives them: its plan reads the company's
-// items by name and id, then the items of no company. A common term fills
-// the list from the first names in order (every item up to the n-th name, so
-// no name is split); otherwise a term with three letters in a row is looked
-// up in the trigram index and checked against the literal conditions, and
-// only a short rare term still reads the whole catalogue.
+// items by name and id, then the items of no company, hence the order's tail.
+// A term with three letters in a row that the trigram index finds in few
+// items is looked up there and checked against the literal conditions; any
+// other term walks the names in order and stops at the limit, which is soon
+// for a common term. Only a short term that few items hold walks them all.
 Rows listItems(const ItemQuery& query) {
     const QString text = query.filter.trimmed();
     if (query.limit <= 0)
@@ -278,30 +285,28 @@ Rows listItems(const ItemQuery& query) {
     QString where = scopeWhere(query, args);
     if (!text.isEmpty())
         where += filterWhere(text, args);
-    const DatabaseHandle db = AppDatabase::instance().db();
-    const QVariant boundary =
-        db.scalar(QStringLiteral("SELECT name FROM items WHERE name IS NOT NULL "
-                                 "ORDER BY name COLLATE NOCASE LIMIT 1 OFFSET ?"),
-                  {std::max(2000, query.limit * 16)});
-    if (!boundary.isNull()) {
-        QVariantList prefixArgs{boundary};
-        prefixArgs += args;
-        Rows rows = runFilteredQuery(QStringLiteral("(SELECT * FROM items WHERE name IS NULL OR "
-                                                    "name COLLATE NOCASE <= ?) i"),
-                                     where, prefixArgs, query.limit);
-        if (rows.size() >= query.limit)
-            return rows;
-    }
+    const DatabaseHandle db = itemDatabase(query);
     if (hasTrigramRun(text)) {
-        QVariantList searchArgs = args;
-        searchArgs << QLatin1Char('%') + text + QLatin1Char('%');
-        return runFilteredQuery(
-            QStringLiteral("items i NOT INDEXED"),
-            where +
-                QStringLiteral(" AND i.id IN (SELECT rowid FROM item_search WHERE body LIKE ?)"),
-            searchArgs, query.limit);
+        // Beyond this many candidates sorting them all costs more than the walk.
+        constexpr int kFewCandidates = 2000;
+        const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+        const qint64 candidates =
+            db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM item_search "
+                                     "WHERE body LIKE ? LIMIT ?)"),
+                      {pattern, kFewCandidates})
+                .toLongLong();
+        if (candidates < kFewCandidates) {
+            QVariantList searchArgs = args;
+            searchArgs << pattern;
+            return runFilteredQuery(
+                db, QStringLiteral("items i NOT INDEXED"),
+                where + QStringLiteral(
+                            " AND i.id IN (SELECT rowid FROM item_search WHERE body LIKE ?)"),
+                searchArgs, query.limit);
+        }
     }
-    return runFilteredQuery(QStringLiteral("items i NOT INDEXED"), where, args, query.limit);
+    return runFilteredQuery(db, QStringLiteral("items i INDEXED BY idx_items_name_nocase"), where,
+                            args, query.limit);
 }
 
 Rows itemsWithBarcode(const ItemQuery& query, const QString& code) {
@@ -309,7 +314,7 @@ Rows itemsWithBarcode(const ItemQuery& query, const QString& code) {
     QString where = scopeWhere(query, args);
     where += QStringLiteral(" AND i.barcode=?");
     args << code.trimmed();
-    return runItemQuery(where, args, query.limit);
+    return runItemQuery(query, where, args);
 }
 
 InvoiceModuleAccess salesModuleAccess(const AppUser& user) {
@@ -333,11 +338,17 @@ CounterSalesLogic::CounterSalesLogic(AppUser user, SalesDialogs& dialogs,
           work();
           done();
       }),
+      _searchRunner([](std::function<void()> work, std::function<void()> done) {
+          work();
+          done();
+      }),
       _drafts(std::make_unique<SalesDrafts>(*this, dialogs)) {
     _drafts->newPending();
 }
 
-CounterSalesLogic::~CounterSalesLogic() = default;
+CounterSalesLogic::~CounterSalesLogic() {
+    forgetItemSearch();
+}
 
 void CounterSalesLogic::changed(int changes, int line) {
     if (onChanged)
@@ -387,6 +398,8 @@ void CounterSalesLogic::reload() {
         return;
     }
     _customers = customers;
+    // This list is newer than any search still in flight.
+    forgetItemSearch();
     _items = items;
     _cashbox = cashbox;
     _bankAccounts = banks;
@@ -419,19 +432,78 @@ void CounterSalesLogic::reload() {
             TotalsChanged);
 }
 
+void CounterSalesLogic::forgetItemSearch() {
+    ++_itemSearchGeneration;
+    _itemSearchPending = false;
+    if (_itemSearchCancellation)
+        _itemSearchCancellation->cancel();
+    _itemSearchCancellation.reset();
+}
+
+namespace {
+
+struct ItemSearchAnswer {
+    Rows rows;
+    bool found = false;
+    bool cancelled = false;
+    QString failure;
+};
+
+}  // namespace
+
 void CounterSalesLogic::setItemFilter(const QString& text) {
     _itemFilter = text;
-    try {
-        _items = listItems({true, true, text, 250});
-    } catch (const std::exception& error) {
-        qCWarning(lcScreens).noquote()
-            << "the item search failed; the rows shown are kept:" << error.what();
-        return;
-    }
-    changed(ItemsChanged);
+    forgetItemSearch();
+    const quint64 generation = _itemSearchGeneration;
+    _itemSearchPending = true;
+    auto cancellation = std::make_shared<ReadCancellation>();
+    _itemSearchCancellation = cancellation;
+    const ItemQuery query{true, true, text, 250, cancellation};
+    auto answer = std::make_shared<ItemSearchAnswer>();
+    // The read owns all it uses: it may end after the screen has gone.
+    _searchRunner(
+        [query, answer] {
+            try {
+                answer->rows = listItems(query);
+                answer->found = true;
+            } catch (const ReadCancelled&) {
+                answer->cancelled = true;
+            } catch (const std::exception& error) {
+                answer->failure = errorText(error);
+            } catch (...) {
+                answer->failure = QStringLiteral("unknown failure");
+            }
+        },
+        [this, generation, answer] {
+            if (generation != _itemSearchGeneration)
+                return;  // a newer search was asked meanwhile
+            _itemSearchPending = false;
+            _itemSearchCancellation.reset();
+            if (!answer->found) {
+                if (!answer->cancelled)
+                    qCWarning(lcScreens).noquote()
+                        << "the item search failed; the rows shown are kept:" << answer->failure;
+                return;
+            }
+            _items = std::move(answer->rows);
+            changed(ItemsChanged);
+        });
 }
 
 void CounterSalesLogic::itemFilterEnter() {
+    if (_itemSearchPending) {
+        // Enter before the search answered: the rows of the text typed, not
+        // those of a shorter text still shown.
+        forgetItemSearch();
+        try {
+            _items = listItems({true, true, _itemFilter, 250});
+        } catch (const std::exception& error) {
+            qCWarning(lcScreens).noquote()
+                << "the item search failed; the rows shown are kept:" << error.what();
+            return;
+        }
+        changed(ItemsChanged);
+    }
     if (_items.size() == 1)
         addItem(_items.first());
 }

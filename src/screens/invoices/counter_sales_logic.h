@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "db/read_cancellation.h"
 #include "invoicing/invoice_line.h"
 #include "invoicing/invoice_service.h"
 #include "ledger/payment_accounts_service.h"
@@ -86,6 +87,8 @@ struct ItemQuery {
     bool saleTypesOnly = true;
     QString filter;
     int limit = 250;
+    // Set: the reads stop with ReadCancelled once it is cancelled.
+    std::shared_ptr<const ReadCancellation> cancellation;
 };
 Rows listItems(const ItemQuery& query);
 // The literal form of the same query (every filter as LIKE '%text%' over the
@@ -186,6 +189,8 @@ public:
                       std::optional<qint64> initialCustomerId = {},
                       QString initialCustomerName = {});
     ~CounterSalesLogic();
+    CounterSalesLogic(const CounterSalesLogic&) = delete;
+    CounterSalesLogic& operator=(const CounterSalesLogic&) = delete;
 
     // --- held drafts, packages and quick additions
     SalesDrafts& drafts() { return *_drafts; }
@@ -211,7 +216,11 @@ public:
     void reload();
 
     // --- items and scanning
+    // Searches through the search runner; the newest search's answer is the
+    // one shown, and a failed search keeps the rows shown.
     void setItemFilter(const QString& text);
+    // Adds the only row of the list; the list of the text typed, even when
+    // its search has not answered yet.
     void itemFilterEnter();
     void setQuickScan(const QString& text) { _quickScan = text; }
     void scanEnter();
@@ -256,6 +265,9 @@ public:
     // --- hooks
     void setSaveService(SaveService service) { _saveService = std::move(service); }
     void setSaveRunner(SaveRunner runner) { _saveRunner = std::move(runner); }
+    // Runs the item search's read (`work`, on any thread) and then `done` on
+    // the screen's thread.
+    void setSearchRunner(SaveRunner runner) { _searchRunner = std::move(runner); }
     std::function<void(int changes, int line)> onChanged;
     std::function<void(const QString&)> onNotice;
     std::function<void(FocusTarget, bool select)> onFocus;
@@ -301,6 +313,8 @@ private:
     void finishSave(SaveChoice choice, const SavedInvoice& prepared, qint64 id,
                     const QString& failure);
     void refreshAfterSave();
+    // Drops the answer of the search in flight and stops its read.
+    void forgetItemSearch();
 
     AppUser _user;
     SalesDialogs& _dialogs;
@@ -331,6 +345,10 @@ private:
 
     SaveService _saveService;
     SaveRunner _saveRunner;
+    SaveRunner _searchRunner;
+    quint64 _itemSearchGeneration = 0;
+    bool _itemSearchPending = false;
+    std::shared_ptr<ReadCancellation> _itemSearchCancellation;
     std::unique_ptr<SalesDrafts> _drafts;
 };
 

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -44,6 +45,9 @@ namespace text = sales_text;
 using sales::money;
 
 namespace {
+
+// The disclosure panel opens in 160 ms; the payment is revealed once open.
+constexpr int kRevealDelayMs = 200;
 
 const QColor kRed(0xFFE85C62);
 const QColor kAmber(0xFFF3BE4E);
@@ -224,11 +228,12 @@ QString WidgetSalesDialogs::print(const sales::SavedInvoice& invoice) {
 
 class CartRowWidget : public QWidget {
 public:
-    CartRowWidget(CounterSalesPage* page, sales::CounterSalesLogic& logic, int index)
+    CartRowWidget(CounterSalesPage* page, sales::CounterSalesLogic& logic, int index, bool compact)
         : _logic(logic), _index(index) {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(4, 2, 4, 2);
-        row->setSpacing(12);
+        _grid = new QGridLayout(this);
+        _grid->setContentsMargins(4, 2, 4, 2);
+        _grid->setHorizontalSpacing(12);
+        _grid->setVerticalSpacing(4);
         _id = new QLabel;
         _id->setFixedWidth(40);
         _name = new QLabel;
@@ -242,9 +247,10 @@ public:
         _minus = new QPushButton(QStringLiteral("−"));
         _qty = numberField({}, 82);
         _plus = new QPushButton(QStringLiteral("+"));
+        // 34 wide; as high as the theme draws a button, so it stays in its row.
         for (QPushButton* b : {_minus, _plus}) {
             b->setProperty("variant", QStringLiteral("outlined"));
-            b->setFixedSize(34, 30);
+            b->setFixedWidth(34);
         }
         _total = new QLabel;
         _total->setFixedWidth(92);
@@ -252,16 +258,7 @@ public:
         QFont bold = _total->font();
         bold.setWeight(QFont::ExtraBold);
         _total->setFont(bold);
-        row->addWidget(_id);
-        row->addWidget(_name);
-        row->addWidget(_unit);
-        row->addWidget(_price);
-        row->addWidget(_minus);
-        row->addWidget(_qty);
-        row->addWidget(_plus);
-        row->addWidget(_total);
-        row->addStretch();
-        setMinimumHeight(38);
+        setCompact(compact);
 
         QObject::connect(_qty, &QLineEdit::textEdited, page,
                          [this](const QString& t) { _logic.setLineQuantityText(_index, t); });
@@ -277,6 +274,42 @@ public:
         });
     }
 
+    // Wide: the eight cells in one row under the cart's header. Compact (a
+    // narrow window): the name and the total over the unit, price and
+    // quantity, so nothing is cut off at the end of a row. The same widgets
+    // move, so a field being typed into keeps its focus and text.
+    void setCompact(bool compact) {
+        if (_placed && compact == _compact)
+            return;
+        _placed = true;
+        _compact = compact;
+        for (QWidget* cell : {static_cast<QWidget*>(_id), static_cast<QWidget*>(_name),
+                              static_cast<QWidget*>(_unit), static_cast<QWidget*>(_price),
+                              static_cast<QWidget*>(_minus), static_cast<QWidget*>(_qty),
+                              static_cast<QWidget*>(_plus), static_cast<QWidget*>(_total)})
+            _grid->removeWidget(cell);
+        for (int c = 0; c < 9; ++c)
+            _grid->setColumnStretch(c, 0);
+        if (compact) {
+            _id->hide();
+            _grid->addWidget(_name, 0, 0, 1, 5);
+            _grid->addWidget(_total, 0, 5);
+            _grid->addWidget(_unit, 1, 0);
+            _grid->addWidget(_price, 1, 1);
+            _grid->addWidget(_minus, 1, 2);
+            _grid->addWidget(_qty, 1, 3);
+            _grid->addWidget(_plus, 1, 4);
+            _grid->setColumnStretch(6, 1);
+        } else {
+            const QList<QWidget*> cells{_id, _name, _unit, _price, _minus, _qty, _plus, _total};
+            for (int c = 0; c < cells.size(); ++c)
+                _grid->addWidget(cells[c], 0, c);
+            _grid->setColumnStretch(8, 1);
+            _id->show();
+        }
+        showName();
+    }
+
     void setIndex(int index) { _index = index; }
     QLineEdit* quantityField() const { return _qty; }
     QLineEdit* priceField() const { return _price; }
@@ -289,10 +322,7 @@ public:
             return;
         const InvoiceLine& line = _logic.cart()[_index];
         _id->setText(QString::number(line.itemId));
-        _name->setFixedWidth(static_cast<int>(_logic.itemColumnWidth()));
-        _name->setText(
-            _name->fontMetrics().elidedText(line.name, Qt::ElideRight, _name->width() - 4));
-        _name->setToolTip(line.name);
+        showName();
         _unit->blockSignals(true);
         _unit->clear();
         if (line.unitOptions.isEmpty()) {
@@ -313,6 +343,26 @@ public:
     }
 
 private:
+    // The name in the item column's width, cut with an ellipsis; the whole
+    // name is its tooltip.
+    void showName() {
+        if (_index >= _logic.cart().size())
+            return;
+        const QString& name = _logic.cart()[_index].name;
+        const int width = static_cast<int>(_logic.itemColumnWidth());
+        if (_compact) {
+            _name->setMinimumWidth(0);
+            _name->setMaximumWidth(QWIDGETSIZE_MAX);
+        } else {
+            _name->setFixedWidth(width);
+        }
+        _name->setText(_name->fontMetrics().elidedText(name, Qt::ElideRight, width - 4));
+        _name->setToolTip(name);
+    }
+
+    QGridLayout* _grid;
+    bool _compact = false;
+    bool _placed = false;
     sales::CounterSalesLogic& _logic;
     int _index;
     QLabel* _id;
@@ -345,6 +395,15 @@ CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dia
             },
             [done](bool) { done(); });
     });
+    _logic->setSearchRunner([this](std::function<void()> work, std::function<void()> done) {
+        runInBackground(
+            this,
+            [work] {
+                work();
+                return true;
+            },
+            [done](bool) { done(); });
+    });
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -352,6 +411,7 @@ CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dia
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    _scroll->setFocusPolicy(Qt::NoFocus);
     _content = new QWidget;
     _scroll->setWidget(_content);
     outer->addWidget(_scroll);
@@ -384,6 +444,10 @@ CounterSalesPage::~CounterSalesPage() {
     _logic->onChanged = nullptr;
     _logic->onNotice = nullptr;
     _logic->onFocus = nullptr;
+    // The fields go while the counter still exists: a quantity field that
+    // has the focus finishes its edit against the cart as it closes, and the
+    // counter is a member that dies before the widgets would.
+    delete _scroll;
 }
 
 QWidget* CounterSalesPage::buildDraftsPanel() {
@@ -584,8 +648,8 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     column->addWidget(buildExtraFields());
 
     // The cart: a header and one row widget per line, scrolled together.
-    auto* cartFrame = new QWidget;
-    auto* cartColumn = new QVBoxLayout(cartFrame);
+    _cartFrame = new QWidget;
+    auto* cartColumn = new QVBoxLayout(_cartFrame);
     cartColumn->setContentsMargins(0, 0, 0, 0);
     cartColumn->setSpacing(0);
     _cartHeader = new QWidget;
@@ -619,8 +683,10 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     cartColumn->addWidget(rowsHolder, 1);
     auto* cartScroll = new QScrollArea;
     cartScroll->setWidgetResizable(true);
-    cartScroll->setWidget(cartFrame);
-    cartFrame->setMinimumWidth(720 + 220);
+    cartScroll->setWidget(_cartFrame);
+    // The lines' fields are the Tab stops; the area itself shows no focus.
+    cartScroll->setFocusPolicy(Qt::NoFocus);
+    _cartFrame->setMinimumWidth(720 + 220);
     auto* shell = pythonCard(cartScroll, 0);
     // With the payment details open the finance card takes most of the column;
     // the cart still shows its header and five lines (38 px each) above it, and
@@ -721,6 +787,7 @@ void CounterSalesPage::arrange() {
     }
     _arrangement = plan.kind;
     _arranged = true;
+    fitCartRows();
     if (focused)
         focused->setFocus(Qt::OtherFocusReason);
 }
@@ -777,7 +844,8 @@ void CounterSalesPage::syncCartRows() {
         row->deleteLater();
     }
     while (_rows.size() < count) {
-        auto* row = new CartRowWidget(this, *_logic, static_cast<int>(_rows.size()));
+        auto* row = new CartRowWidget(this, *_logic, static_cast<int>(_rows.size()),
+                                      _arrangement == sales::Arrangement::Phone);
         _cartRows->insertWidget(static_cast<int>(_rows.size()), row);
         _rows << row;
         ++_rowsCreated;
@@ -785,6 +853,14 @@ void CounterSalesPage::syncCartRows() {
     for (CartRowWidget* row : _rows)
         row->showValues();
     _emptyCart->setVisible(count == 0);
+}
+
+void CounterSalesPage::fitCartRows() {
+    const bool compact = _arrangement == sales::Arrangement::Phone;
+    _cartHeader->setVisible(!compact);
+    _cartFrame->setMinimumWidth(compact ? 0 : 720 + static_cast<int>(_logic->itemColumnWidth()));
+    for (CartRowWidget* row : _rows)
+        row->setCompact(compact);
 }
 
 QLineEdit* CounterSalesPage::cartQuantityField(int index) const {
@@ -885,7 +961,10 @@ void CounterSalesPage::refreshFields() {
     setIfDiffers(_reference, _logic->transferReference());
     if (_notes->toPlainText() != _logic->notes())
         _notes->setPlainText(_logic->notes());
+    const bool opening = _logic->paymentDetailsOpen() && !_finance->isExpanded();
     _finance->setExpanded(_logic->paymentDetailsOpen());
+    if (opening && _shown)
+        QTimer::singleShot(kRevealDelayMs, this, [this] { revealPayment(); });
     _detailsButton->setText(_logic->paymentDetailsOpen() ? text::kHideDetails : text::kShowDetails);
     const QString reference = _logic->transferReference().trimmed();
     const QString phone = _logic->customerPhone().trimmed();
@@ -901,6 +980,18 @@ void CounterSalesPage::refreshFields() {
 void CounterSalesPage::refreshSaving() {
     _saveButton->setText(_logic->saving() ? text::kSaving : text::kSaveButton);
     _saveButton->setEnabled(!_logic->saving());
+}
+
+void CounterSalesPage::revealPayment() {
+    // Every scroll area the strip sits in, the page's and the shell's, brings
+    // the payment fields and the totals under them into view.
+    for (QWidget* up = _summary->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(up);
+        if (area == nullptr || area->widget() == nullptr)
+            continue;
+        area->ensureWidgetVisible(_finance, 0, 0);
+        area->ensureWidgetVisible(_summary, 0, 8);
+    }
 }
 
 bool CounterSalesPage::pageKeysActive() const {

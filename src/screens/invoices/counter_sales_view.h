@@ -122,11 +122,15 @@ private:
     void arrange();
     void onChanged(int changes, int line);
     void syncCartRows();
+    // The cart's lines in one row each, or in two on a narrow window.
+    void fitCartRows();
     void refreshTotals();
     void refreshItems();
     void refreshAccounts();
     void refreshFields();
     void refreshSaving();
+    // Scrolls the payment details and the totals into view.
+    void revealPayment();
     bool pageKeysActive() const;
 
     std::unique_ptr<sales::SalesDialogs> _ownDialogs;
@@ -152,6 +156,7 @@ private:
     QLineEdit* _reference;
     QPlainTextEdit* _notes;
     QWidget* _cartHeader;
+    QWidget* _cartFrame;
     QVBoxLayout* _cartRows;
     QList<CartRowWidget*> _rows;
     int _rowsCreated = 0;

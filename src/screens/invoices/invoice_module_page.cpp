@@ -8,6 +8,7 @@
 #include "ui/shared_views.h"
 
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -46,6 +47,8 @@ InvoiceModulePage::InvoiceModulePage(const AppUser& user, sales::SalesDialogs* d
         new PageHeader(text::kTitle, text::kSubtitle, {}, QStringLiteral("point_of_sale")));
     _tabs = new QTabWidget;
     _tabs->setDocumentMode(true);
+    // The tabs are switched with the mouse or Ctrl+Tab; the bar draws no focus.
+    _tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
     if (access.mayCreate) {
         _counter = new CounterSalesPage(user, dialogs);
         _tabs->addTab(_counter, text::kTabNew);
@@ -72,6 +75,8 @@ InvoiceModulePage::InvoiceModulePage(const AppUser& user, InvoiceMode mode,
                                      QStringLiteral("shopping_cart")));
     _tabs = new QTabWidget;
     _tabs->setDocumentMode(true);
+    // The tabs are switched with the mouse or Ctrl+Tab; the bar draws no focus.
+    _tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
     if (user.hasPermission(QStringLiteral("purchase.create"))) {
         _purchases = new PurchaseInvoicePage(user, dialogs);
         _tabs->addTab(_purchases, text::kTabNew);

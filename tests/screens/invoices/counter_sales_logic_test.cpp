@@ -229,6 +229,73 @@ TEST_F(CounterSalesTest, ScanFindsAnExactBarcodeAmongManyThatContainIt) {
     EXPECT_EQ(counter().cart().size(), 1);
 }
 
+// The warnings of one logging category, while it lives.
+class ScreenLog {
+public:
+    ScreenLog() {
+        _lines.clear();
+        _previous = qInstallMessageHandler(&ScreenLog::handle);
+    }
+    ~ScreenLog() { qInstallMessageHandler(_previous); }
+    ScreenLog(const ScreenLog&) = delete;
+    ScreenLog& operator=(const ScreenLog&) = delete;
+    const QStringList& lines() const { return _lines; }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& text) {
+        if (context.category && qstrcmp(context.category, "wexa.screens") == 0)
+            _lines.append(text);
+    }
+    static inline QStringList _lines;
+    QtMessageHandler _previous = nullptr;
+};
+
+TEST_F(CounterSalesTest, ItemSearchShowsTheNewestAnswerAndKeepsTheRowsOnAFailure) {
+    stockedItem("شراب السعال الأزرق", 5, 3);
+    stockedItem("مرهم الجلد الأخضر", 5, 4);
+    struct Pending {
+        std::function<void()> work;
+        std::function<void()> done;
+    };
+    QList<Pending> pending;
+    counter().setSearchRunner([&](std::function<void()> work, std::function<void()> done) {
+        pending.append({std::move(work), std::move(done)});
+    });
+    const auto answer = [&](int index) {
+        pending[index].work();
+        pending[index].done();
+    };
+    counter().setItemFilter("السعال");
+    counter().setItemFilter("الجلد");
+    ASSERT_EQ(pending.size(), 2);
+    // The newer search answers first; the older one's late answer is dropped.
+    answer(1);
+    answer(0);
+    ASSERT_EQ(counter().items().size(), 1);
+    EXPECT_EQ(counter().items()[0].value("name").toString(), "مرهم الجلد الأخضر");
+
+    // Enter before the search answered adds the only item of the text typed.
+    counter().setItemFilter("السعال");
+    counter().itemFilterEnter();
+    ASSERT_EQ(counter().cart().size(), 1);
+    EXPECT_EQ(counter().cart()[0].name, "شراب السعال الأزرق");
+    answer(2);
+    EXPECT_EQ(counter().items()[0].value("name").toString(), "شراب السعال الأزرق");
+
+    // A failed read keeps the rows shown and says why in the log.
+    const Rows shown = counter().items();
+    database().db().execute("ALTER TABLE pharmacy_drug_profiles RENAME TO profiles_away");
+    {
+        const ScreenLog log;
+        counter().setItemFilter("الجلد");
+        answer(3);
+        EXPECT_TRUE(counter().items() == shown);
+        ASSERT_EQ(log.lines().size(), 1);
+        EXPECT_TRUE(log.lines()[0].contains("profiles")) << qPrintable(log.lines()[0]);
+    }
+    database().db().execute("ALTER TABLE profiles_away RENAME TO pharmacy_drug_profiles");
+}
+
 TEST_F(CounterSalesTest, UnitsFitTheFreeStockFromBoxToPill) {
     // A box of 3 strips of 10 pills, 45 pills in stock.
     const qint64 drug = medicine("دواء", 45, 30, 10, 3, true, true);

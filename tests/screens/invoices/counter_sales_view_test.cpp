@@ -170,6 +170,12 @@ TEST_F(CounterSalesViewTest, QuantityFieldKeepsWhatIsTypedUntilLeft) {
     press(Qt::Key_Tab);
     EXPECT_EQ(field->text(), "1.00");
     EXPECT_EQ(counter->cartRowsCreated(), made);
+
+    // The page closes while a quantity is being typed: the field's edit ends
+    // against a counter that still exists (the sanitizer build saw it freed).
+    field->setFocus();
+    type("3");
+    page.reset();
 }
 
 TEST_F(CounterSalesViewTest, CrossingTheBreakpointsKeepsTheFocusedFieldAndTheCart) {
@@ -195,6 +201,25 @@ TEST_F(CounterSalesViewTest, CrossingTheBreakpointsKeepsTheFocusedFieldAndTheCar
         EXPECT_EQ(counter->itemFilterField()->text(), "مر");
         EXPECT_EQ(counter->cartRowCount(), 1);
     }
+
+    // A quantity half typed keeps its field, focus and text as the line goes
+    // to two rows on a narrow window, where the field is within the page.
+    QLineEdit* quantity = counter->cartQuantityField(0);
+    const int made = counter->cartRowsCreated();
+    quantity->setFocus();
+    quantity->selectAll();
+    type("2.");
+    for (const int width : {700, 1000, 600}) {
+        SCOPED_TRACE(width);
+        page->resize(width, 900);
+        QApplication::processEvents();
+        EXPECT_EQ(counter->cartQuantityField(0), quantity);
+        EXPECT_EQ(QApplication::focusWidget(), quantity);
+        EXPECT_EQ(quantity->text(), "2.");
+        const QRect shown(quantity->mapTo(counter, QPoint(0, 0)), quantity->size());
+        EXPECT_TRUE(counter->rect().contains(shown)) << shown.x() << "," << shown.width();
+    }
+    EXPECT_EQ(counter->cartRowsCreated(), made);
 }
 
 TEST_F(CounterSalesViewTest, TabZeroNeedsTheCreatePermission) {

@@ -457,7 +457,7 @@ QList<TourStop> tourStops() {
                           new SaveChoiceDialog(&tour.window, sales_text::kDocumentLabel));
                   },
                   {},
-                  false});
+                  true});
     stops.append({QStringLiteral("10e_credit_limit"),
                   Kind::Dialog,
                   [](AppTour& tour) {
@@ -471,7 +471,7 @@ QList<TourStop> tourStops() {
                               sales_text::kCreditQuestion));
                   },
                   {},
-                  false});
+                  true});
     stops.append({QStringLiteral("10f_purchase_empty"),
                   Kind::Window,
                   [](AppTour& tour) -> QWidget* {
