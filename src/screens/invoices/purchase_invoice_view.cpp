@@ -1,5 +1,9 @@
 #include "screens/invoices/purchase_invoice_view.h"
 
+#include "screens/invoices/picker_dialogs.h"
+#include "screens/invoices/picker_logic.h"
+#include "screens/invoices/picker_texts.h"
+
 #include "screens/invoices/add_medicine_view.h"
 #include "screens/invoices/item_quick_edit_view.h"
 #include "screens/invoices/purchase_texts.h"
@@ -111,27 +115,26 @@ bool WidgetPurchaseDialogs::confirm(const QString& title, const QString& message
 }
 
 std::optional<Row> WidgetPurchaseDialogs::pickSupplier(const Rows& suppliers) {
-    RowPickerDialog dialog(_parent, text::kSupplierPickerTitle, suppliers, QStringLiteral("phone"));
-    dialog.filterField()->setPlaceholderText(text::kSupplierPickerHint);
+    namespace pt = picker_text;
+    pickers::EntityPickerDialog dialog(
+        _parent, text::kSupplierPickerTitle, suppliers,
+        {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone")},
+        {pt::kColumnId, pt::kColumnName, pt::kColumnPhone}, text::kSupplierPickerHint,
+        [](const QString& typed) {
+            return pickers::searchParties(QStringLiteral("suppliers"), typed);
+        });
     dialog.exec();
     return dialog.picked();
 }
 
 std::optional<Row> WidgetPurchaseDialogs::pickItem(
     const Rows& items, const QString& keyword, const std::function<std::optional<Row>()>& addNew) {
-    RowPickerDialog dialog(_parent, text::kItemSearchTitle, items, QStringLiteral("barcode"));
-    dialog.filterField()->setText(keyword);
-    std::optional<Row> added;
-    auto* add = button(text::kAddNewItem);
-    add->setAutoDefault(false);
-    dialog.layout()->addWidget(add);
-    QObject::connect(add, &QPushButton::clicked, &dialog, [&] {
-        added = addNew();
-        if (added)
-            dialog.accept();
-    });
+    // The lines' items are already read: the search ranks them where they are.
+    pickers::ItemSearchDialog dialog(
+        _parent, items, keyword, addNew,
+        [items](const QString& typed) { return pickers::rankItems(items, typed); });
     dialog.exec();
-    return added ? added : dialog.picked();
+    return dialog.picked();
 }
 
 std::optional<Row> WidgetPurchaseDialogs::addMedicine() {
