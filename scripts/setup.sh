@@ -9,7 +9,7 @@ packages=(
     libzip-dev zlib1g-dev libpugixml-dev
     libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev python3-openpyxl libexpat1-dev
     poppler-utils
-    fonts-noto-core fonts-material-design-icons-iconfont xvfb xauth
+    fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont xvfb xauth
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 wine
 )
 
