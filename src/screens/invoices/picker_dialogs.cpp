@@ -147,11 +147,40 @@ void DebouncedSearch::fire() {
 
 // ---------------------------------------------------------------------------
 
+TablePickerDialog::TablePickerDialog(QWidget* parent) : QDialog(parent) {}
+
+void TablePickerDialog::watchKeys() {
+    connect(_table, &QTableWidget::cellClicked, this, [this](int row, int) { choose(row); });
+    _field->installEventFilter(this);
+    _table->installEventFilter(this);
+}
+
+void TablePickerDialog::choose(int row) {
+    const Rows& rows = shownRows();
+    if (row < 0 || row >= rows.size())
+        return;
+    _picked = rows[row];
+    accept();
+}
+
+bool TablePickerDialog::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (isEnter(key)) {
+            choose(_table->currentRow());
+            return true;
+        }
+        if (object == _field && moveTableRow(_table, key))
+            return true;
+    }
+    return QDialog::eventFilter(object, event);
+}
+
 EntityPickerDialog::EntityPickerDialog(QWidget* parent, const QString& titleText, const Rows& rows,
                                        const QStringList& columnKeys,
                                        const QStringList& columnLabels, const QString& hintText,
                                        SearchFunction search)
-    : QDialog(parent),
+    : TablePickerDialog(parent),
       _keys(columnKeys),
       _search(new DebouncedSearch(this, 220, std::move(search), rows)) {
     setLayoutDirection(Qt::RightToLeft);
@@ -179,9 +208,7 @@ EntityPickerDialog::EntityPickerDialog(QWidget* parent, const QString& titleText
     connect(_field, &QLineEdit::textChanged, _search, &DebouncedSearch::textChanged);
     connect(_search, &DebouncedSearch::started, _busy, &QWidget::show);
     connect(_search, &DebouncedSearch::changed, this, &EntityPickerDialog::refill);
-    connect(_table, &QTableWidget::cellClicked, this, [this](int row, int) { choose(row); });
-    _field->installEventFilter(this);
-    _table->installEventFilter(this);
+    watchKeys();
     refill();
     _field->setFocus();
 }
@@ -200,32 +227,15 @@ void EntityPickerDialog::refill() {
         _table->setCurrentCell(0, 0);
 }
 
-void EntityPickerDialog::choose(int row) {
-    const Rows& rows = _search->state().rows();
-    if (row < 0 || row >= rows.size())
-        return;
-    _picked = rows[row];
-    accept();
-}
-
-bool EntityPickerDialog::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (isEnter(key)) {
-            choose(_table->currentRow());
-            return true;
-        }
-        if (object == _field && moveTableRow(_table, key))
-            return true;
-    }
-    return QDialog::eventFilter(object, event);
+const Rows& EntityPickerDialog::shownRows() const {
+    return _search->state().rows();
 }
 
 // ---------------------------------------------------------------------------
 
 ItemPickerDialog::ItemPickerDialog(QWidget* parent, const QString& titleText, const Rows& items,
                                    const QString& priceKey)
-    : QDialog(parent), _items(items), _priceKey(priceKey) {
+    : TablePickerDialog(parent), _items(items), _priceKey(priceKey) {
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
     setWindowTitle(titleText);
@@ -248,9 +258,7 @@ ItemPickerDialog::ItemPickerDialog(QWidget* parent, const QString& titleText, co
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(_field, &QLineEdit::textChanged, this, &ItemPickerDialog::refill);
-    connect(_table, &QTableWidget::cellClicked, this, [this](int row, int) { choose(row); });
-    _field->installEventFilter(this);
-    _table->installEventFilter(this);
+    watchKeys();
     refill();
     _field->setFocus();
 }
@@ -273,26 +281,6 @@ void ItemPickerDialog::refill() {
     }
     if (!_shown.isEmpty())
         _table->setCurrentCell(0, 0);
-}
-
-void ItemPickerDialog::choose(int row) {
-    if (row < 0 || row >= _shown.size())
-        return;
-    _picked = _shown[row];
-    accept();
-}
-
-bool ItemPickerDialog::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (isEnter(key)) {
-            choose(_table->currentRow());
-            return true;
-        }
-        if (object == _field && moveTableRow(_table, key))
-            return true;
-    }
-    return QDialog::eventFilter(object, event);
 }
 
 // ---------------------------------------------------------------------------

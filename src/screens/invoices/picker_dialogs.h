@@ -45,53 +45,66 @@ private:
     QString _text;
 };
 
+// A picker over a table of rows: a click or Enter takes the current row, and
+// the arrows move it while the search field has the focus.
+class TablePickerDialog : public QDialog {
+    Q_OBJECT
+public:
+    std::optional<Row> picked() const { return _picked; }
+
+protected:
+    explicit TablePickerDialog(QWidget* parent);
+    // The rows in the table's order.
+    virtual const Rows& shownRows() const = 0;
+    // Watches the field and the table; call once both are made.
+    void watchKeys();
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void choose(int row);
+
+    QLineEdit* _field = nullptr;
+    QTableWidget* _table = nullptr;
+
+private:
+    std::optional<Row> _picked;
+};
+
 // The party picker: a table of the given columns over the rows the search
 // returns, searched 220 ms after the last keystroke.
-class EntityPickerDialog : public QDialog {
+class EntityPickerDialog : public TablePickerDialog {
     Q_OBJECT
 public:
     EntityPickerDialog(QWidget* parent, const QString& title, const Rows& rows,
                        const QStringList& columnKeys, const QStringList& columnLabels,
                        const QString& hintText, SearchFunction search);
-    std::optional<Row> picked() const { return _picked; }
 
 protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
+    const Rows& shownRows() const override;
 
 private:
     void refill();
-    void choose(int row);
 
     QStringList _keys;
     DebouncedSearch* _search;
-    QLineEdit* _field;
     BusyIndicator* _busy;
     QLabel* _failure;
-    QTableWidget* _table;
-    std::optional<Row> _picked;
 };
 
 // The simple item picker of the counter: filters the given items locally.
-class ItemPickerDialog : public QDialog {
+class ItemPickerDialog : public TablePickerDialog {
     Q_OBJECT
 public:
     ItemPickerDialog(QWidget* parent, const QString& title, const Rows& items,
                      const QString& priceKey);
-    std::optional<Row> picked() const { return _picked; }
 
 protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
+    const Rows& shownRows() const override { return _shown; }
 
 private:
     void refill();
-    void choose(int row);
 
     Rows _items;
     Rows _shown;
     QString _priceKey;
-    QLineEdit* _field;
-    QTableWidget* _table;
-    std::optional<Row> _picked;
 };
 
 // The ranked item search: best matches first, arrows and Enter, and a button
