@@ -147,6 +147,16 @@ void DebouncedSearch::fire() {
 
 // ---------------------------------------------------------------------------
 
+void addCancelRow(QDialog* dialog, QVBoxLayout* layout) {
+    auto* cancel = new QPushButton(t::kCancel);
+    cancel->setProperty("variant", QStringLiteral("text"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+}
+
 TablePickerDialog::TablePickerDialog(QWidget* parent) : QDialog(parent) {}
 
 void TablePickerDialog::watchKeys() {
@@ -197,14 +207,8 @@ EntityPickerDialog::EntityPickerDialog(QWidget* parent, const QString& titleText
     layout->addWidget(_failure);
     _table = table(columnLabels);
     layout->addWidget(_table, 1);
-    auto* cancel = new QPushButton(t::kCancel);
-    cancel->setProperty("variant", QStringLiteral("text"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    addCancelRow(this, layout);
 
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(_field, &QLineEdit::textChanged, _search, &DebouncedSearch::textChanged);
     connect(_search, &DebouncedSearch::started, _busy, &QWidget::show);
     connect(_search, &DebouncedSearch::changed, this, &EntityPickerDialog::refill);
@@ -249,14 +253,8 @@ ItemPickerDialog::ItemPickerDialog(QWidget* parent, const QString& titleText, co
         table({t::kColumnId, t::kColumnItem, t::kColumnPrice, t::kColumnStock, t::kColumnBarcode});
     _table->horizontalHeader()->resizeSection(1, 280);
     layout->addWidget(_table, 1);
-    auto* cancel = new QPushButton(t::kCancel);
-    cancel->setProperty("variant", QStringLiteral("text"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    addCancelRow(this, layout);
 
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(_field, &QLineEdit::textChanged, this, &ItemPickerDialog::refill);
     watchKeys();
     refill();
@@ -314,18 +312,12 @@ ItemSearchDialog::ItemSearchDialog(QWidget* parent, const Rows& rows, const QStr
     layout->addWidget(_empty, 1);
     auto* add = new QPushButton(t::kAddNewItem);
     add->setMinimumHeight(40);
-    auto* cancel = new QPushButton(t::kCancel);
-    cancel->setProperty("variant", QStringLiteral("text"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(add);
     layout->addLayout(buttons);
-    auto* actions = new QHBoxLayout;
-    actions->addStretch();
-    actions->addWidget(cancel);
-    layout->addLayout(actions);
+    addCancelRow(this, layout);
 
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(add, &QPushButton::clicked, this, [this] {
         if (!_onAddNew)
             return;

@@ -13,6 +13,7 @@ class QLineEdit;
 class QListWidget;
 class QTableWidget;
 class QTimer;
+class QVBoxLayout;
 
 namespace wexa {
 
@@ -44,6 +45,10 @@ private:
     PickerRows _state;
     QString _text;
 };
+
+// A text button "إلغاء" at the end of a row of its own, under the dialog's
+// content, that closes the dialog without a choice.
+void addCancelRow(QDialog* dialog, QVBoxLayout* layout);
 
 // A picker over a table of rows: a click or Enter takes the current row, and
 // the arrows move it while the search field has the focus.

@@ -1,5 +1,7 @@
 #include "screens/invoices/quick_create_dialogs.h"
 
+#include "screens/invoices/picker_dialogs.h"
+
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/counter_sales_view.h"
 #include "screens/invoices/package_texts.h"
@@ -113,13 +115,7 @@ PackageChoiceDialog::PackageChoiceDialog(QWidget* parent, const Rows& packages) 
     if (list->count() > 0)
         list->setCurrentRow(0);
     layout->addWidget(list, 1);
-    auto* cancel = new QPushButton(t::kCancel);
-    cancel->setProperty("variant", QStringLiteral("text"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    pickers::addCancelRow(this, layout);
     const auto take = [this, packages, list](QListWidgetItem* item) {
         const int row = list->row(item);
         if (row >= 0 && row < packages.size()) {

@@ -38,6 +38,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <tuple>
 
 namespace wexa::test {
 
@@ -260,7 +261,7 @@ QWidget* AppTour::openShellPage(const QString& id, const char* className) {
         }
     }
     QWidget* page = nullptr;
-    QTest::qWaitFor(
+    std::ignore = QTest::qWaitFor(
         [&] {
             page = main->pageWidget();
             return page != nullptr && page->inherits(className);
@@ -386,7 +387,7 @@ QList<TourStop> tourStops() {
                       if (settings == nullptr) {
                           return nullptr;
                       }
-                      QTest::qWaitFor([&] { return settings->loaded(); }, 20000);
+                      std::ignore = QTest::qWaitFor([&] { return settings->loaded(); }, 20000);
                       tour.settle();
                       return &tour.window;
                   }});
@@ -407,7 +408,7 @@ QList<TourStop> tourStops() {
              table->setWindowTitle(QStringLiteral("Dr. Ostrel Dizaz"));
              table->resize(1280, 720);
              table->show();
-             QTest::qWaitFor([&] { return !table->state().loading(); }, 20000);
+             std::ignore = QTest::qWaitFor([&] { return !table->state().loading(); }, 20000);
              return tour.keep(table);
          }});
     stops.append({QStringLiteral("10_edit_dialog"), Kind::Dialog, [](AppTour& tour) {
@@ -613,7 +614,7 @@ QList<TourStop> tourStops() {
         if (settings == nullptr) {
             return nullptr;
         }
-        QTest::qWaitFor([&] { return settings->loaded(); }, 20000);
+        std::ignore = QTest::qWaitFor([&] { return settings->loaded(); }, 20000);
         shape(settings->state());
         settings->showState();
         tour.settle();
