@@ -432,7 +432,7 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  false});
+                  true});
     stops.append({QStringLiteral("10c_sales_cart"),
                   Kind::Window,
                   [](AppTour& tour) -> QWidget* {
@@ -449,7 +449,7 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  false});
+                  true});
     stops.append({QStringLiteral("10d_save_choice"),
                   Kind::Dialog,
                   [](AppTour& tour) {
