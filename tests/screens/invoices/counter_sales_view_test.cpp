@@ -5,6 +5,7 @@
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/values.h"
+#include "ui/page_frames.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -220,6 +222,24 @@ TEST_F(CounterSalesViewTest, CrossingTheBreakpointsKeepsTheFocusedFieldAndTheCar
         EXPECT_TRUE(counter->rect().contains(shown)) << shown.x() << "," << shown.width();
     }
     EXPECT_EQ(counter->cartRowsCreated(), made);
+}
+
+// On a phone the shell's frame has no minimum height and no scroll bar: the
+// sales page must fit it, the counter scrolling inside itself, or the page
+// header and the tabs could be scrolled out of sight.
+TEST_F(CounterSalesViewTest, SalesPageFitsAFrameWithoutMinimumHeight) {
+    stockedItem("مرهم", 5, 4, "888");
+    auto* module = new InvoiceModulePage(admin());
+    WexaPageViewport frame(module, 0);
+    frame.resize(1000, 400);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QApplication::processEvents();
+    frame.resize(600, 400);
+    QApplication::processEvents();
+    ASSERT_EQ(module->counter()->arrangement(), sales::Arrangement::Phone);
+    EXPECT_EQ(module->height(), frame.viewport()->height());
+    EXPECT_EQ(frame.verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(CounterSalesViewTest, TabZeroNeedsTheCreatePermission) {

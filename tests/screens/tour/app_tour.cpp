@@ -433,7 +433,7 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  false});
+                  true});
     stops.append({QStringLiteral("10c_sales_cart"),
                   Kind::Window,
                   [](AppTour& tour) -> QWidget* {
@@ -450,7 +450,7 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  false});
+                  true});
     stops.append({QStringLiteral("10d_save_choice"),
                   Kind::Dialog,
                   [](AppTour& tour) {
