@@ -96,12 +96,6 @@ InvoiceUnitOption toInvoiceOption(const PharmacyUnitOption& option) {
     return {option.code, option.name, option.factor, option.price};
 }
 
-QString errorText(const std::exception& error) {
-    if (const auto* app = dynamic_cast<const AppError*>(&error))
-        return app->message();
-    return QString::fromUtf8(error.what());
-}
-
 }  // namespace
 
 double num(const QVariant& value) {
@@ -469,7 +463,7 @@ void CounterSalesLogic::setItemFilter(const QString& text) {
             } catch (const ReadCancelled&) {
                 answer->cancelled = true;
             } catch (const std::exception& error) {
-                answer->failure = errorText(error);
+                answer->failure = userText(error);
             } catch (...) {
                 answer->failure = QStringLiteral("unknown failure");
             }
@@ -977,7 +971,7 @@ void CounterSalesLogic::save() {
             try {
                 *id = service(request);
             } catch (const std::exception& error) {
-                *failure = errorText(error);
+                *failure = userText(error);
             }
         },
         [this, choice, prepared, id, failure] { finishSave(*choice, prepared, *id, *failure); });
@@ -1020,7 +1014,7 @@ void CounterSalesLogic::finishSave(SaveChoice choice, const SavedInvoice& prepar
         try {
             printFailure = _dialogs.print(saved);
         } catch (const std::exception& error) {
-            printFailure = errorText(error);
+            printFailure = userText(error);
         }
         printed = printFailure.isEmpty();
     }

@@ -35,12 +35,6 @@ namespace {
 const QString kBatchDefaults = QStringLiteral("_purchase_batch_defaults");
 const QString kProfile = QStringLiteral("_pharmacy_profile");
 
-QString errorText(const std::exception& error) {
-    if (const auto* app = dynamic_cast<const AppError*>(&error))
-        return app->message();
-    return QString::fromUtf8(error.what());
-}
-
 qint64 idOf(const Row& row) {
     return toInt(row.value(QStringLiteral("id")), 0);
 }
@@ -327,7 +321,7 @@ std::optional<Row> PurchaseInvoiceLogic::chooseItem(const QString& keyword) {
     try {
         rows = sales::listItems(anyItems(keyword, 100));
     } catch (const std::exception& error) {
-        notice(errorText(error));
+        notice(userText(error));
         return std::nullopt;
     }
     return _dialogs.pickItem(rows, keyword, [this] { return addNewItem(); });
@@ -384,7 +378,7 @@ void PurchaseInvoiceLogic::quickAddItem() {
         try {
             matches = exactBarcodeRows(typed);
         } catch (const std::exception& error) {
-            notice(errorText(error));
+            notice(userText(error));
             return;
         }
         if (matches.size() > 1) {
@@ -499,7 +493,7 @@ void PurchaseInvoiceLogic::editItem(int index) {
         applyItemToRow(index, *fresh);
         notice(text::kItemUpdated);
     } catch (const std::exception& error) {
-        notice(errorText(error));
+        notice(userText(error));
     }
 }
 
@@ -520,7 +514,7 @@ std::optional<Row> PurchaseInvoiceLogic::addNewItem() {
     try {
         return storeNewItem(*result);
     } catch (const std::exception& error) {
-        notice(errorText(error));
+        notice(userText(error));
         return std::nullopt;
     }
 }
@@ -863,7 +857,7 @@ void PurchaseInvoiceLogic::save() {
             try {
                 *id = service(request);
             } catch (const std::exception& error) {
-                *failure = errorText(error);
+                *failure = userText(error);
             }
         },
         [this, choice, prepared, id, failure] { finishSave(*choice, prepared, *id, *failure); });
@@ -899,7 +893,7 @@ void PurchaseInvoiceLogic::finishSave(SaveChoice choice, const SavedInvoice& pre
             }
             printFailure = _dialogs.print(saved);
         } catch (const std::exception& error) {
-            printFailure = errorText(error);
+            printFailure = userText(error);
         }
         printed = printFailure.isEmpty();
     }
