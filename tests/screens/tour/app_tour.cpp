@@ -534,7 +534,7 @@ QList<TourStop> tourStops() {
                       return tour.keep(dialog);
                   },
                   {},
-                  false});
+                  true});
     stops.append({QStringLiteral("10i_item_quick_edit"),
                   Kind::Dialog,
                   [](AppTour& tour) {
@@ -544,7 +544,7 @@ QList<TourStop> tourStops() {
                           &tour.window, items.isEmpty() ? Row() : items.first()));
                   },
                   {},
-                  false});
+                  true});
     addPickerAndQuickCreateStops(stops);
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
