@@ -411,6 +411,10 @@ PurchaseInvoicePage::PurchaseInvoicePage(const AppUser& user, purchase::Purchase
     _scroll->setFrameShape(QFrame::NoFrame);
     // A frame around content is no Tab stop; the content's controls are.
     _scroll->setFocusPolicy(Qt::NoFocus);
+    // The page takes the height it is given and scrolls inside it: asking for
+    // its content's height would make the shell's page taller than its room
+    // on a narrow window, and the module's header would scroll away.
+    _scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     _scroll->setWidget(content);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -484,7 +484,7 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  false});
+                  true});
     stops.append({QStringLiteral("10g_purchase_lines"),
                   Kind::Window,
                   [](AppTour& tour) -> QWidget* {
@@ -518,7 +518,7 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  false});
+                  true});
     stops.append({QStringLiteral("10h_add_medicine"),
                   Kind::Dialog,
                   [](AppTour& tour) {
