@@ -142,7 +142,8 @@ TEST_F(PurchaseViewTest, TheFormFollowsTheWidthAndNonSaleTypesKeepTheirPrice) {
 
 TEST_F(PurchaseViewTest, TabAlongTheWideTableKeepsTheFocusedFieldInView) {
     const qint64 gauze = stockedItem("شاش", 0, 5);
-    PurchaseInvoicePage* page = open(1280, admin());
+    // As wide as the shell leaves the page on a 1280 window.
+    PurchaseInvoicePage* page = open(1000, admin());
     ASSERT_NE(page, nullptr);
     page->logic().applyItemToRow(0, purchaseRow(gauze));
     ASSERT_EQ(page->rowCount(), 2);
