@@ -115,8 +115,10 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
     statusRow->setContentsMargins(0, 0, 0, 0);
     statusRow->addWidget(_status, 0, 0);
     statusRow->addWidget(_again, 0, 1);
-    statusRow->addWidget(_confidence, 1, 0, 1, 2);
     place(statusBox);
+    // A row of the form's own grid, so the bar always has its room under the
+    // status, however many lines the status wraps to.
+    place(_confidence);
     place(addField(QStringLiteral("strength"), text::kAmStrength, QStringLiteral("500 mg"), {})
               ->parentWidget(),
           1);
@@ -201,6 +203,8 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A frame around content is no Tab stop; the content's controls are.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(content);
     auto* cancel = new QPushButton(text::kCancel);
     cancel->setProperty("variant", QStringLiteral("text"));

@@ -73,6 +73,8 @@ ItemQuickEditDialog::ItemQuickEditDialog(QWidget* parent, const Row& item)
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A frame around content is no Tab stop; the content's controls are.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(content);
 
     auto* cancel = new QPushButton(text::kCancel);

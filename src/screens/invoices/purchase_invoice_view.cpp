@@ -16,15 +16,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace wexa {
@@ -94,6 +97,33 @@ WexaCard* card(QWidget* child, int padding = 10) {
     frame->setChild(child);
     return frame;
 }
+
+// The item cell's framed box: its text field has no border of its own, so
+// the box draws the focus ring while the field has the focus.
+class ItemCellFrame : public QFrame {
+public:
+    void setFocused(bool focused) {
+        if (_focused == focused)
+            return;
+        _focused = focused;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        if (!_focused)
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
+    }
+
+private:
+    bool _focused = false;
+};
 
 void setIfChanged(QLineEdit* field, const QString& value) {
     if (field->text() != value)
@@ -239,13 +269,14 @@ public:
     QLineEdit* sale;
     QLabel* total;
     QPushButton* remove;
+    ItemCellFrame* itemBox = nullptr;
 
 private:
     void layDesktop() {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(4, 4, 4, 4);
         row->setSpacing(10);
-        auto* itemBox = new QFrame;
+        itemBox = new ItemCellFrame;
         itemBox->setFrameShape(QFrame::StyledPanel);
         itemBox->setFixedWidth(static_cast<int>(_logic.itemColumnWidth()));
         auto* itemRow = new QHBoxLayout(itemBox);
@@ -345,6 +376,9 @@ private:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (object == name && event->type() == QEvent::FocusIn)
             _logic.setActiveRow(_index);
+        if (object == name && itemBox != nullptr &&
+            (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            itemBox->setFocused(event->type() == QEvent::FocusIn);
         return QWidget::eventFilter(object, event);
     }
 
@@ -375,6 +409,12 @@ PurchaseInvoicePage::PurchaseInvoicePage(const AppUser& user, purchase::Purchase
     _scroll = new QScrollArea;
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
+    // A frame around content is no Tab stop; the content's controls are.
+    _scroll->setFocusPolicy(Qt::NoFocus);
+    // The page takes the height it is given and scrolls inside it: asking for
+    // its content's height would make the shell's page taller than its room
+    // on a narrow window, and the module's header would scroll away.
+    _scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     _scroll->setWidget(content);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -421,6 +461,8 @@ QWidget* PurchaseInvoicePage::buildHeader() {
     _supplier->installEventFilter(this);
     _pickSupplier = button(QStringLiteral("F4"));
     _pickSupplier->setFocusPolicy(Qt::NoFocus);
+    // Drawn again in the new theme's colour, or it fades into the light one.
+    onThemeChange(_pickSupplier, [this] { refreshPickSupplierIcon(); });
     _clearSupplier = button(text::kClearMark);
     _clearSupplier->setFocusPolicy(Qt::NoFocus);
     _balance = new PyMuted({});
@@ -497,8 +539,23 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
     linesColumn->addWidget(_noLines);
     linesColumn->addStretch();
     _linesScroll = new QScrollArea;
+    // The scroll itself runs left to right, its lines right to left: Qt's
+    // scroll areas bring a focused field into view by its left-to-right
+    // place, so in a right-to-left area Tab would scroll away from the field.
+    // The start of the lines (their right end) is kept in view until the
+    // user scrolls away from it.
+    _linesScroll->setLayoutDirection(Qt::LeftToRight);
+    _linesBox->setLayoutDirection(Qt::RightToLeft);
+    QScrollBar* across = _linesScroll->horizontalScrollBar();
+    connect(across, &QScrollBar::valueChanged, this,
+            [this, across](int value) { _linesAtStart = value >= across->maximum(); });
+    connect(across, &QScrollBar::rangeChanged, this, [this, across](int, int maximum) {
+        if (_linesAtStart)
+            across->setValue(maximum);
+    });
     _linesScroll->setWidgetResizable(true);
     _linesScroll->setFrameShape(QFrame::NoFrame);
+    _linesScroll->setFocusPolicy(Qt::NoFocus);
     _linesScroll->setWidget(_linesBox);
     _linesScroll->setMinimumHeight(220);
     column->addWidget(_linesScroll, 1);
@@ -646,9 +703,7 @@ void PurchaseInvoicePage::arrange() {
     _supplier->setPlaceholderText(phone ? text::kSupplierHintCompact : text::kSupplierHint);
     _supplier->setFixedWidth(phone ? 220 : 320);
     _pickSupplier->setText(phone ? QString() : QStringLiteral("F4"));
-    _pickSupplier->setIcon(phone ? MaterialIcon::icon(QStringLiteral("search"),
-                                                      palette().color(QPalette::ButtonText), 18)
-                                 : QIcon());
+    refreshPickSupplierIcon();
     _clearSupplier->setVisible(!phone);
     const QStringList captions = phone ? QStringList{text::kPhoneDiscount, text::kPhoneTax,
                                                      text::kPhoneCash, text::kPhoneBank}
@@ -668,6 +723,12 @@ void PurchaseInvoicePage::arrange() {
     syncRows();
     refreshFields();
     refreshSaving();
+}
+
+void PurchaseInvoicePage::refreshPickSupplierIcon() {
+    _pickSupplier->setIcon(_phone ? MaterialIcon::icon(QStringLiteral("search"),
+                                                       palette().color(QPalette::ButtonText), 18)
+                                  : QIcon());
 }
 
 void PurchaseInvoicePage::onChanged(int changes) {

@@ -77,6 +77,7 @@ private:
     QWidget* buildLineCard();
     QWidget* buildBottom();
     void arrange();
+    void refreshPickSupplierIcon();
     void onChanged(int changes);
     void syncRows();
     void refreshTotals();
@@ -103,6 +104,7 @@ private:
     QPushButton* _addLine;
     QWidget* _tableHeader;
     QScrollArea* _linesScroll;
+    bool _linesAtStart = true;
     QWidget* _linesBox;
     QVBoxLayout* _linesLayout;
     QList<PurchaseRowWidget*> _rows;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
@@ -137,6 +138,39 @@ TEST_F(PurchaseViewTest, TheFormFollowsTheWidthAndNonSaleTypesKeepTheirPrice) {
         EXPECT_EQ(sale->text(), "9.00");
         now += 1000;
     }
+}
+
+TEST_F(PurchaseViewTest, TabAlongTheWideTableKeepsTheFocusedFieldInView) {
+    const qint64 gauze = stockedItem("شاش", 0, 5);
+    // As wide as the shell leaves the page on a 1280 window.
+    PurchaseInvoicePage* page = open(1000, admin());
+    ASSERT_NE(page, nullptr);
+    page->logic().applyItemToRow(0, purchaseRow(gauze));
+    ASSERT_EQ(page->rowCount(), 2);
+    QApplication::processEvents();
+    QLineEdit* first = page->lineField(0, "name");
+    QWidget* viewport = first->parentWidget();
+    while (viewport != nullptr && qobject_cast<QScrollArea*>(viewport->parentWidget()) == nullptr)
+        viewport = viewport->parentWidget();
+    ASSERT_NE(viewport, nullptr);
+    first->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(viewport->rect().contains(QRect(first->mapTo(viewport, QPoint()), first->size())))
+        << "the item column is in view at the start";
+
+    // Across every field of the first line to the item of the next: the
+    // table scrolls towards the far end and back, and the focused field is
+    // never out of sight.
+    for (int step = 1; step <= 8; ++step) {
+        tab();
+        QApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        SCOPED_TRACE(focused->objectName().toStdString() + " after " + std::to_string(step));
+        const QRect shown(focused->mapTo(viewport, QPoint()), focused->size());
+        // Qt brings the text cursor into view, not always the whole field.
+        EXPECT_TRUE(viewport->rect().intersects(shown));
+    }
+    EXPECT_EQ(QApplication::focusWidget(), page->lineField(1, "name"));
 }
 
 TEST_F(PurchaseViewTest, WithoutPurchaseCreateTheNewTabExplains) {

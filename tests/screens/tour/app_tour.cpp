@@ -485,7 +485,7 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  false});
+                  true});
     stops.append({QStringLiteral("10g_purchase_lines"),
                   Kind::Window,
                   [](AppTour& tour) -> QWidget* {
@@ -519,7 +519,7 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  false});
+                  true});
     stops.append({QStringLiteral("10h_add_medicine"),
                   Kind::Dialog,
                   [](AppTour& tour) {
@@ -535,7 +535,7 @@ QList<TourStop> tourStops() {
                       return tour.keep(dialog);
                   },
                   {},
-                  false});
+                  true});
     stops.append({QStringLiteral("10i_item_quick_edit"),
                   Kind::Dialog,
                   [](AppTour& tour) {
@@ -545,7 +545,7 @@ QList<TourStop> tourStops() {
                           &tour.window, items.isEmpty() ? Row() : items.first()));
                   },
                   {},
-                  false});
+                  true});
     addPickerAndQuickCreateStops(stops);
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
