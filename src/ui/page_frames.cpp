@@ -114,6 +114,16 @@ WexaResponsive::GridLayout PyFormGrid::layoutFor(int width) const {
     return WexaResponsive::formGrid(width, _minCellWidth, _spacing, _runSpacing);
 }
 
+QScrollArea* contentScroll(QWidget* content) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    if (content != nullptr)
+        scroll->setWidget(content);
+    return scroll;
+}
+
 WexaPageViewport::WexaPageViewport(QWidget* child, int minHeight, QWidget* parent)
     : QScrollArea(parent), _minHeight(minHeight) {
     setFrameShape(QFrame::NoFrame);

@@ -65,6 +65,10 @@ private:
     int _runSpacing;
 };
 
+// A frameless scroll area that sizes its content to its width; the area is
+// no Tab stop, the content's controls are.
+QScrollArea* contentScroll(QWidget* content = nullptr);
+
 // Shows its child as it is, or at its minimum height inside a vertical scroll
 // with a bar always shown when the room is lower than that by more than 0.5.
 class WexaPageViewport : public QScrollArea {

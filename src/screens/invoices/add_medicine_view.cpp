@@ -4,6 +4,7 @@
 #include "support/background_task.h"
 #include "support/logging.h"
 #include "ui/feedback.h"
+#include "ui/page_frames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -200,12 +201,7 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
               ->parentWidget(),
           1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    // A frame around content is no Tab stop; the content's controls are.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(content);
+    auto* scroll = contentScroll(content);
     auto* cancel = new QPushButton(text::kCancel);
     cancel->setProperty("variant", QStringLiteral("text"));
     auto* submitButton = new QPushButton(text::kAmSubmit);

@@ -2,6 +2,7 @@
 
 #include "screens/invoices/purchase_texts.h"
 #include "ui/feedback.h"
+#include "ui/page_frames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,12 +71,7 @@ ItemQuickEditDialog::ItemQuickEditDialog(QWidget* parent, const Row& item)
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color:gray;font-size:12px;"));
     column->addWidget(note);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    // A frame around content is no Tab stop; the content's controls are.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(content);
+    auto* scroll = contentScroll(content);
 
     auto* cancel = new QPushButton(text::kCancel);
     cancel->setProperty("variant", QStringLiteral("text"));

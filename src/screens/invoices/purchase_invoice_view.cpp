@@ -406,11 +406,7 @@ PurchaseInvoicePage::PurchaseInvoicePage(const AppUser& user, purchase::Purchase
     column->addWidget(buildHeader());
     column->addWidget(buildLineCard(), 1);
     column->addWidget(buildBottom());
-    _scroll = new QScrollArea;
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    // A frame around content is no Tab stop; the content's controls are.
-    _scroll->setFocusPolicy(Qt::NoFocus);
+    _scroll = contentScroll();
     // The page takes the height it is given and scrolls inside it: asking for
     // its content's height would make the shell's page taller than its room
     // on a narrow window, and the module's header would scroll away.
