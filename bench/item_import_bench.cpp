@@ -80,8 +80,11 @@ struct AnchorRow {
 void insertThroughCApi(const QByteArray& path, const std::vector<AnchorRow>& rows) {
     sqlite3* db = nullptr;
     check(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
-    for (const char* pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL",
-                               "PRAGMA synchronous = FULL", "PRAGMA busy_timeout = 5000"}) {
+    // The application's own connection settings, cache size included: at SQLite's
+    // default 2 MB cache the anchor would pay for a smaller cache, not for its code.
+    for (const char* pragma : {"PRAGMA busy_timeout = 5000", "PRAGMA foreign_keys = ON",
+                               "PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL",
+                               "PRAGMA temp_store = MEMORY", "PRAGMA cache_size = -20000"}) {
         check(sqlite3_exec(db, pragma, nullptr, nullptr, nullptr), db);
     }
     const QByteArray now = nowStamp().toUtf8();

@@ -44,32 +44,80 @@ struct DetectedSheet {
     std::optional<int> quantityColumn;
 };
 
-std::optional<DetectedSheet> detectSheet(const XlsxWorkbook& workbook) {
-    for (const XlsxSheet& sheet : workbook.sheets) {
-        for (const XlsxRow& row : sheet.rows) {
-            if (row.index >= kHeaderSearchRows) {
-                break;
+std::optional<DetectedSheet> detectHeader(const XlsxSheet& sheet) {
+    for (const XlsxRow& row : sheet.rows) {
+        if (row.index >= kHeaderSearchRows) {
+            break;
+        }
+        std::optional<int> name;
+        std::optional<int> barcode;
+        std::optional<int> quantity;
+        // Cells come by ascending column, so the last match of a set wins.
+        for (const XlsxCell& cell : row.cells) {
+            const QString identity = ItemExcelImportService::normalizeIdentity(cell.text());
+            if (inList(catalogue_text::kNameHeaders, identity)) {
+                name = cell.column;
+            } else if (inList(catalogue_text::kBarcodeHeaders, identity)) {
+                barcode = cell.column;
+            } else if (inList(catalogue_text::kQuantityHeaders, identity)) {
+                quantity = cell.column;
             }
-            std::optional<int> name;
-            std::optional<int> barcode;
-            std::optional<int> quantity;
-            // Cells come by ascending column, so the last match of a set wins.
-            for (const XlsxCell& cell : row.cells) {
-                const QString identity = ItemExcelImportService::normalizeIdentity(cell.text());
-                if (inList(catalogue_text::kNameHeaders, identity)) {
-                    name = cell.column;
-                } else if (inList(catalogue_text::kBarcodeHeaders, identity)) {
-                    barcode = cell.column;
-                } else if (inList(catalogue_text::kQuantityHeaders, identity)) {
-                    quantity = cell.column;
-                }
-            }
-            if (name) {
-                return DetectedSheet{&sheet, row.index, *name, barcode, quantity};
-            }
+        }
+        if (name) {
+            return DetectedSheet{&sheet, row.index, *name, barcode, quantity};
         }
     }
     return std::nullopt;
+}
+
+std::optional<DetectedSheet> detectSheet(const XlsxWorkbook& workbook) {
+    for (const XlsxSheet& sheet : workbook.sheets) {
+        if (std::optional<DetectedSheet> detected = detectHeader(sheet)) {
+            return detected;
+        }
+    }
+    return std::nullopt;
+}
+
+// Reads only the columns the import uses: the header rows whole, then the
+// name, barcode and quantity columns of the first sheet that has a header.
+// A wide workbook then costs memory for three columns, not for all of them.
+XlsxWorkbook readImportColumns(const QByteArray& bytes) {
+    std::optional<DetectedSheet> chosen;
+    QString chosenSheet;
+    QSet<QString> filtered;  // the sheets whose later rows were filtered
+    XlsxColumnChoice choice;
+    choice.wholeRows = kHeaderSearchRows;
+    choice.choose = [&](const XlsxSheet& head) {
+        std::vector<int> columns;
+        filtered.insert(head.name);
+        const std::optional<DetectedSheet> detected = chosen ? std::nullopt : detectHeader(head);
+        if (detected) {
+            chosen = detected;
+            chosenSheet = head.name;
+            columns.push_back(detected->nameColumn);
+            for (const std::optional<int>& column :
+                 {detected->barcodeColumn, detected->quantityColumn}) {
+                if (column) {
+                    columns.push_back(*column);
+                }
+            }
+        }
+        return columns;
+    };
+    XlsxWorkbook workbook = readXlsx(bytes, choice);
+    // A sheet whose rows come out of order can show its header only after the
+    // columns were chosen; such a rare file is read again whole.
+    const std::optional<DetectedSheet> detected = detectSheet(workbook);
+    const bool sameColumns = detected && chosen && detected->sheet->name == chosenSheet &&
+                             detected->headerRowIndex == chosen->headerRowIndex &&
+                             detected->nameColumn == chosen->nameColumn &&
+                             detected->barcodeColumn == chosen->barcodeColumn &&
+                             detected->quantityColumn == chosen->quantityColumn;
+    if (detected && !sameColumns && filtered.contains(detected->sheet->name)) {
+        return readXlsx(bytes);
+    }
+    return workbook;
 }
 
 // A quantity kept as text may use the comma as its decimal point. Anything
@@ -242,7 +290,7 @@ ItemImportPreview ItemExcelImportService::analyzeBytes(const QByteArray& bytes,
     }
     const QString hash =
         QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-    return analyzeWorkbook(readXlsx(bytes), fileName, hash);
+    return analyzeWorkbook(readImportColumns(bytes), fileName, hash);
 }
 
 namespace {

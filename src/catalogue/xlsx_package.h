@@ -154,6 +154,12 @@ public:
                     [&](const char* bytes, std::size_t length) {
                         inflated += static_cast<qint64>(length);
                         checkCaps(inflated, length, consumed);
+                        // A part that inflates past the size its entry declares
+                        // is refused at once, before its bytes are read further.
+                        if ((stat.valid & ZIP_STAT_SIZE) != 0 &&
+                            static_cast<quint64>(inflated) > stat.size) {
+                            notAWorkbook();
+                        }
                         crc = crc32_z(crc, reinterpret_cast<const Bytef*>(bytes), length);
                         sink(bytes, length);
                     });

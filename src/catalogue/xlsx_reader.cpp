@@ -23,6 +23,11 @@ bool startsWith(const QByteArray& bytes, const char* magic, qsizetype length) {
 }  // namespace
 
 XlsxWorkbook readXlsx(const QByteArray& bytes, const XlsxLimits& limits) {
+    return readXlsx(bytes, XlsxColumnChoice{}, limits);
+}
+
+XlsxWorkbook readXlsx(const QByteArray& bytes, const XlsxColumnChoice& columns,
+                      const XlsxLimits& limits) {
     if (bytes.size() > limits.maxFileBytes) {
         throw UserError(catalogue_text::kFileTooLarge);
     }
@@ -36,7 +41,8 @@ XlsxWorkbook readXlsx(const QByteArray& bytes, const XlsxLimits& limits) {
     if (!startsWith(bytes, "PK", 2)) {
         notAWorkbook();
     }
-    TreeBudgetScope budget(limits.maxTreeBytes);
+    TreeBudgetScope treeBudget(limits.maxTreeBytes);
+    MemoryBudget budget(limits.maxKeptBytes);
     Package package(bytes, limits);
 
     std::string workbookPart;
@@ -55,7 +61,7 @@ XlsxWorkbook readXlsx(const QByteArray& bytes, const XlsxLimits& limits) {
     std::vector<QString> sharedStrings;
     for (const auto& [id, relationship] : parts) {
         if (relationship.type == "sharedStrings" && !relationship.target.empty()) {
-            sharedStrings = readSharedStrings(package, relationship.target, limits);
+            sharedStrings = readSharedStrings(package, relationship.target, limits, budget);
             break;
         }
     }
@@ -84,7 +90,11 @@ XlsxWorkbook readXlsx(const QByteArray& bytes, const XlsxLimits& limits) {
             notAWorkbook();
         }
         if (relationship->second.type == "worksheet") {
-            sheet.rows = readCells(package, relationship->second.target, sharedStrings, limits);
+            ColumnFilter filter{columns.wholeRows, columns.choose, {}};
+            filter.head.name = sheet.name;
+            filter.head.hidden = sheet.hidden;
+            sheet.rows = readCells(package, relationship->second.target, sharedStrings, limits,
+                                   budget, std::move(filter));
         } else {
             sheet.chartSheet = relationship->second.type == "chartsheet";
         }

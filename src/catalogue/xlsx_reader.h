@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace wexa {
@@ -13,9 +14,9 @@ namespace wexa {
 // read as text, and making each one a string costs more than the rest of
 // the read.
 struct XlsxCell {
-    int column = 0;  // 0-based
     QString string;  // the value of any cell but a number
     double number = 0;
+    int column = 0;  // 0-based
     bool isNumber = false;
 
     // The string, or the number as xlsxNumberText writes it.
@@ -56,8 +57,11 @@ struct XlsxLimits {
     qint64 maxFileBytes = 50LL * 1024 * 1024;
     qint64 maxPartBytes = 256LL * 1024 * 1024;
     qint64 maxTotalBytes = 512LL * 1024 * 1024;
-    // Live memory of the XML trees built while reading one part.
-    qint64 maxTreeBytes = 768LL * 1024 * 1024;
+    // Live memory of the XML trees built for the pieces the scanner leaves to
+    // pugixml (one cell or string item at a time, each at most 16 MiB of XML).
+    qint64 maxTreeBytes = 64LL * 1024 * 1024;
+    // Memory of what the read keeps: cells, rows and shared strings.
+    qint64 maxKeptBytes = 192LL * 1024 * 1024;
     // Inflated bytes per stored byte, past the first MiB of a part: XML
     // parts of real workbooks stay far below it; a zip bomb does not.
     qint64 maxInflateRatio = 100;
@@ -67,6 +71,15 @@ struct XlsxLimits {
     int maxColumns = 16384;
 };
 
+// The cells a caller reads of each sheet. Every cell of the first `wholeRows`
+// rows is kept; at the first row past them `choose` is given the sheet as read
+// so far and names the columns kept from there on (none: no further cell).
+// A caller that reads three columns of a wide sheet then holds three.
+struct XlsxColumnChoice {
+    int wholeRows = 0;
+    std::function<std::vector<int>(const XlsxSheet& head)> choose;
+};
+
 // Decodes an .xlsx workbook held in memory: the workbook part found through
 // the package relationships, its sheets in workbook order, shared and inline
 // strings, numbers, booleans and cached formula values. Throws UserError with
@@ -74,6 +87,8 @@ struct XlsxLimits {
 // limits; never trusts the file's declared sizes or counts. Safe to call from
 // several threads at once.
 XlsxWorkbook readXlsx(const QByteArray& bytes, const XlsxLimits& limits = {});
+XlsxWorkbook readXlsx(const QByteArray& bytes, const XlsxColumnChoice& columns,
+                      const XlsxLimits& limits = {});
 
 // The text of a numeric cell: a finite whole number below 1e15 in plain
 // digits (so a numeric barcode reads like the same barcode kept as text),

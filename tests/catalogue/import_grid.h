@@ -17,7 +17,7 @@ inline XlsxSheet grid(const QString& name, const QList<QStringList>& rows) {
         row.index = r;
         for (int c = 0; c < rows[r].size(); ++c) {
             if (!rows[r][c].isEmpty()) {
-                row.cells.push_back({c, rows[r][c]});
+                row.cells.push_back(XlsxCell{.string = rows[r][c], .column = c});
             }
         }
         if (!row.cells.empty()) {

@@ -1,6 +1,8 @@
 #include "catalogue/xlsx_reader.h"
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/test_workbooks.h"
+#include "catalogue/xlsx_cells.h"
+#include "catalogue/xlsx_sheet_scanner.h"
 #include "fixtures/expect_failure.h"
 #include "support/errors.h"
 
@@ -9,6 +11,7 @@
 #include <QRandomGenerator>
 
 #include <zlib.h>
+#include <pugixml.hpp>
 
 namespace wexa {
 namespace {
@@ -127,6 +130,185 @@ TEST(XlsxReader, WritesNumbersInTheirShortestForm) {
         EXPECT_EQ(xlsxNumberText(input, std::strlen(input)), QString::fromUtf8(expected));
     }
     EXPECT_EQ(decodeXlsxEscapes("_x0041__x005f_x0042_ _xZZZZ_ _x41_"), "A_x0042_ _xZZZZ_ _x41_");
+}
+
+// --- The scanner against the full parser ----------------------------------
+
+// The sheet's cells as the whole part parsed by pugixml gives them: the reading
+// the scanner replaces, kept here as its reference.
+std::string parsedWhole(const std::string& sheet, const std::vector<QString>& shared) {
+    try {
+        std::string buffer = sheet;
+        pugi::xml_document document;
+        xlsx::parseXml(document, buffer);
+        const pugi::xml_node sheetData = xlsx::firstChild(document.document_element(), "sheetData");
+        std::vector<XlsxRow> rows;
+        int previousRow = -1;
+        for (pugi::xml_node rowNode : sheetData.children()) {
+            if (!xlsx::isElement(rowNode, "row")) {
+                continue;
+            }
+            const char* r = xlsx::attributeValue(rowNode, "r");
+            previousRow = r != nullptr ? xlsx::parseRowNumber(r, 1048576) : previousRow + 1;
+            XlsxRow row;
+            row.index = previousRow;
+            int previousColumn = -1;
+            for (pugi::xml_node cellNode : rowNode.children()) {
+                if (!xlsx::isElement(cellNode, "c")) {
+                    continue;
+                }
+                const char* reference = nullptr;
+                const char* type = nullptr;
+                for (pugi::xml_attribute attribute : cellNode.attributes()) {
+                    const char* name = xlsx::localName(attribute.name());
+                    if (std::strcmp(name, "r") == 0) {
+                        reference = attribute.value();
+                    } else if (std::strcmp(name, "t") == 0) {
+                        type = attribute.value();
+                    }
+                }
+                XlsxCell cell;
+                cell.column = previousColumn =
+                    reference != nullptr ? xlsx::parseColumn(reference, 16384) : previousColumn + 1;
+                if (xlsx::readCellValue(cellNode, type, shared, cell)) {
+                    row.cells.push_back(cell);
+                }
+            }
+            if (!row.cells.empty()) {
+                rows.push_back(std::move(row));
+            }
+        }
+        xlsx::putInOrder(rows);
+        std::string text;
+        for (const XlsxRow& row : rows) {
+            for (const XlsxCell& cell : row.cells) {
+                text += std::to_string(row.index) + "," + std::to_string(cell.column) + "=" +
+                        cell.text().toStdString() + ";";
+            }
+        }
+        return text;
+    } catch (const UserError& error) {
+        return error.message().toStdString();
+    }
+}
+
+// The same part through the scanner, fed in chunks of `chunk` bytes.
+std::string scanned(const std::string& sheet, const std::vector<QString>& shared,
+                    std::size_t chunk) {
+    try {
+        const XlsxLimits limits;
+        xlsx::MemoryBudget budget(limits.maxKeptBytes);
+        xlsx::SheetScanner scanner(shared, limits, budget);
+        for (std::size_t at = 0; at < sheet.size(); at += chunk) {
+            scanner.feed(sheet.data() + at, std::min(chunk, sheet.size() - at));
+        }
+        std::string text;
+        for (const XlsxRow& row : scanner.finish()) {
+            for (const XlsxCell& cell : row.cells) {
+                text += std::to_string(row.index) + "," + std::to_string(cell.column) + "=" +
+                        cell.text().toStdString() + ";";
+            }
+        }
+        return text;
+    } catch (const UserError& error) {
+        return error.message().toStdString();
+    }
+}
+
+TEST(XlsxSheetScanner, ReadsEveryFormAsTheWholePartParsedByPugixml) {
+    const std::vector<QString> shared = {"zero", "one_x0041_"};
+    const char* const rows[] = {
+        // The forms producers write.
+        R"(<row r="1"><c r="A1" s="3" t="s"><v>1</v></c><c r="C1"><v>12.50</v></c></row>)",
+        R"(<row r="2" spans="1:3"><c r="B2" t="inlineStr"><is><t xml:space="preserve"> a b </t></is></c></row>)",
+        R"(<row><c t="str"><f>A1&amp;"x"</f><v>Tab &lt;500&gt; &amp; &#1604;&#x627; &quot;q&apos;</v></c></row>)",
+        R"(<row><c t="b"><v> 1 </v></c><c t="b"><v>0</v></c><c t="e"><v>#N/A</v></c><c/><c t="n"><v>1e-3</v></c></row>)",
+        R"(<x:row r="4"><x:c r="D4" t="s"><x:v>0</x:v></x:c></x:row>)",
+        // Forms left to pugixml: rich runs, phonetic runs, CDATA, comments,
+        // references it keeps as written, line ends it folds.
+        R"(<row><c t="inlineStr"><is><r><t>Cou</t></r><r><rPr><b/></rPr><t>gh</t></r><rPh><t>x</t></rPh></is></c></row>)",
+        R"(<row><c t="str"><v><![CDATA[a<b]]>c</v></c><c><v>1<!-- two -->2</v></c></row>)",
+        R"(<row><c t="str"><v>&unknown; &#0; &#xD800; &#X41; a</v></c><c t="str"><v>a&#13;b</v></c></row>)",
+        "<row><c t=\"str\"><v>a\r\nb\rc</v></c><c "
+        "t=\"inlineStr\"><is><t>x</t><t>y</t></is></c></row>",
+        R"(<row><c r = 'B7' t='str' a="1>2"><v>quoted</v></c><c r="C&#55;" t="str"><v>ref</v></c></row>)",
+        R"(<row r="&#56;"><c><v>8</v></c></row><row r="9"><c t="inlineStr"><is> x </is></c><c t="inlineStr"><v>v</v></c></row>)",
+        R"(<row r="10"><c><extLst><c r="Z10"><v>9</v></c></extLst><v>1</v><v>2</v></c><foo><c><v>3</v></c></foo></row>)",
+        R"(<row r="11"><c t="inlineStr"><v>v</v><is><t>i</t></is></c><c t="s"><f/><v>1</v></c></row>)",
+        // Rows and cells out of order, a later cell replacing an earlier one.
+        R"(<row r="13"><c r="B13"><v>2</v></c><c r="A13"><v>1</v></c></row><row r="12"><c><v>0</v></c></row><row r="13"><c r="B13"><v>5</v></c></row>)",
+        // Malformed: both refuse.
+        R"(<row><c><v>1</c></row>)",
+        R"(<row><c><v>1</v></c></rov>)",
+        R"(<row><c t="s"><v>7</v></c></row>)",
+        R"(<row><c r="A0B"><v>1</v></c></row>)",
+        R"(<row r="x"><c><v>1</v></c></row>)",
+        R"(<row><c r="A1"s="1"><v>1</v></c></row>)",
+        R"(<row><c><v>1</v></c>)",
+    };
+    for (const char* row : rows) {
+        SCOPED_TRACE(row);
+        const std::string sheet = sheetXml(row);
+        const std::string expected = parsedWhole(sheet, shared);
+        // Wherever the chunks fall, even inside a name or a reference.
+        for (const std::size_t chunk : {sheet.size(), std::size_t{1}, std::size_t{7}}) {
+            EXPECT_EQ(scanned(sheet, shared, chunk), expected) << "chunks of " << chunk;
+        }
+    }
+}
+
+TEST(XlsxSheetScanner, ReadsSharedStringsAsPugixmlReadsEachItem) {
+    const std::string table =
+        "<?xml version=\"1.0\"?><sst count=\"6\"><si><t>plain &amp; simple</t></si><si/>"
+        "<si><r><t>Cough</t></r><r><rPr><b/></rPr><t xml:space=\"preserve\"> Syrup</t></r>"
+        "<rPh sb=\"0\" eb=\"1\"><t>x</t></rPh><phoneticPr fontId=\"1\"/></si>"
+        "<si><t>Tab_x0020_500</t></si><extLst><si><t>not an item</t></si></extLst>"
+        "<si> <t><![CDATA[<cdata>]]></t> </si><x:si><x:t>prefixed</x:t></x:si></sst>";
+    const QStringList expected = {"plain & simple", "",        "Cough Syrup",
+                                  "Tab 500",        "<cdata>", "prefixed"};
+    for (const std::size_t chunk : {table.size(), std::size_t{1}, std::size_t{5}}) {
+        SCOPED_TRACE(chunk);
+        const XlsxLimits limits;
+        xlsx::MemoryBudget budget(limits.maxKeptBytes);
+        xlsx::SharedStringScanner scanner(limits, budget);
+        for (std::size_t at = 0; at < table.size(); at += chunk) {
+            scanner.feed(table.data() + at, std::min(chunk, table.size() - at));
+        }
+        const std::vector<QString> strings = scanner.finish();
+        EXPECT_EQ(QStringList(strings.begin(), strings.end()), expected);
+    }
+}
+
+TEST(XlsxReader, KeepsOnlyTheColumnsTheCallerChooses) {
+    std::string rows =
+        "<row r=\"1\"><c t=\"inlineStr\"><is><t>title</t></is></c></row>"
+        "<row r=\"2\"><c r=\"B2\"><v>1</v></c><c r=\"D2\"><v>2</v></c></row>";
+    for (int r = 3; r <= 6; ++r) {
+        rows += "<row r=\"" + std::to_string(r) + "\"><c><v>" + std::to_string(r) +
+                "</v></c><c><v>b</v></c><c t=\"str\"><v>c</v></c><c><v>9</v></c></row>";
+    }
+    const QByteArray bytes = packageWorkbook({{"Wide", sheetXml(rows)}, {"Other", sheetXml(rows)}});
+    int calls = 0;
+    XlsxColumnChoice choice;
+    choice.wholeRows = 2;
+    choice.choose = [&calls](const XlsxSheet& head) {
+        ++calls;
+        // The rows read so far, in order, whole.
+        EXPECT_EQ(head.rowCount(), 2);
+        EXPECT_EQ(head.text(1, 3), "2");
+        return head.name == "Wide" ? std::vector<int>{2, 0} : std::vector<int>{};
+    };
+    const XlsxWorkbook workbook = readXlsx(bytes, choice);
+    EXPECT_EQ(calls, 2);
+    const XlsxSheet& wide = workbook.sheets[0];
+    EXPECT_EQ(wide.text(1, 3), "2");  // the head keeps every column
+    ASSERT_EQ(wide.rowCount(), 6);
+    for (int r = 2; r < 6; ++r) {
+        ASSERT_EQ(wide.row(r)->cells.size(), 2u);
+        EXPECT_EQ(wide.text(r, 0), QString::number(r + 1));
+        EXPECT_EQ(wide.text(r, 2), "c");
+    }
+    EXPECT_EQ(workbook.sheets[1].rowCount(), 2);  // no column chosen: nothing after the head
 }
 
 // --- Hostile workbooks ------------------------------------------------------
@@ -266,9 +448,16 @@ TEST(XlsxReader, RefusesHostileWorkbooksWithinItsCaps) {
     XlsxLimits smallTrees;
     smallTrees.maxTreeBytes = 256 * 1024;
     std::string manyCells;
+    std::string manyRuns = "<row><c t=\"inlineStr\"><is>";
+    std::string endless = "<row r=\"1\">";
     for (int i = 1; i <= 20000; ++i) {
         manyCells += "<row r=\"" + std::to_string(i) + "\"><c><v>1</v></c></row>";
+        manyRuns += "<r><t>a</t></r>";
+        endless += i <= 10000 ? "<c><v>1</v></c>" : "";
     }
+    manyRuns += "</is></c></row>";
+    XlsxLimits smallMemory;
+    smallMemory.maxKeptBytes = 512 * 1024;
 
     struct Case {
         const char* name;
@@ -323,8 +512,20 @@ TEST(XlsxReader, RefusesHostileWorkbooksWithinItsCaps) {
         {"too many shared strings",
          packageWorkbook({{"S", sheetXml("")}}, "<sst><si/><si/><si/></sst>"),
          catalogue_text::kWorkbookTooLarge, fewStrings},
-        {"tree over its memory", packageWorkbook({{"S", sheetXml(manyCells)}}),
+        {"tree over its memory", packageWorkbook({{"S", sheetXml(manyRuns)}}),
          catalogue_text::kWorkbookTooLarge, smallTrees},
+        {"cells over the memory kept", packageWorkbook({{"S", sheetXml(manyCells)}}),
+         catalogue_text::kWorkbookTooLarge, smallMemory},
+        {"a row that never ends",
+         packageWorkbook({{"S", "<worksheet><sheetData>" + endless}}),
+         catalogue_text::kNotAWorkbook,
+         {}},
+        {"one value over 16 MiB",
+         packageWorkbook({{"S", sheetXml("<row><c t=\"str\"><v>" + std::string(17 << 20, 'x') +
+                                         "</v></c></row>")}},
+                         {}, true),
+         catalogue_text::kWorkbookTooLarge,
+         {}},
         {"not XML",
          packageWorkbook({{"S", "<worksheet><sheetData><row>"}}),
          catalogue_text::kNotAWorkbook,
