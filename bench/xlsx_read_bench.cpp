@@ -27,6 +27,16 @@
 
 namespace {
 
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+QByteArray loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("?");
+}
+
 double medianMs(int runs, const std::function<void()>& work) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -135,16 +145,31 @@ int main(int argc, char** argv) {
     const long rssAfter = peakRssKb();
 
     const int runs = argc > 1 ? std::atoi(argv[1]) : 9;
-    const double reader = medianMs(runs, [&] { wexa::readXlsx(bytes); });
+    std::printf("load average at the start: %s\n", loadAverage().constData());
+    // The two sides take turns, so a change of the machine's load falls on both:
+    // a third of the reader's runs, then one run of openpyxl, three times.
+    std::vector<double> readerTimes;
+    std::vector<double> anchorTimes;
+    QList<QByteArray> anchor;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < std::max(1, runs / 3); ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            wexa::readXlsx(bytes);
+            readerTimes.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        QProcess python;
+        python.start("/usr/bin/python3",
+                     {QStringLiteral(WEXA_BENCH_DIR "/openpyxl_read.py"), path, "1"});
+        python.waitForFinished(-1);
+        anchor = python.readAllStandardOutput().trimmed().split(' ');
+        anchorTimes.push_back(anchor.value(0).toDouble() * 1000.0);
+    }
+    const double reader = median(readerTimes);
+    const double openpyxl = median(anchorTimes);
+    std::printf("load average at the end: %s\n", loadAverage().constData());
     const double pugi = medianMs(runs, [&] { pugixmlSheet(sheet); });
     const double expat = medianMs(runs, [&] { expatSheet(sheet); });
-
-    QProcess python;
-    python.start("/usr/bin/python3", {QStringLiteral(WEXA_BENCH_DIR "/openpyxl_read.py"), path,
-                                      QString::number(std::max(3, runs / 3))});
-    python.waitForFinished(-1);
-    const QList<QByteArray> anchor = python.readAllStandardOutput().trimmed().split(' ');
-    const double openpyxl = anchor.value(0).toDouble() * 1000.0;
 
     std::printf("cells read: reader %zu, openpyxl %s\n", cells, anchor.value(1).constData());
     std::printf("%-40s %10.1f ms\n", "openpyxl read-only (anchor)", openpyxl);

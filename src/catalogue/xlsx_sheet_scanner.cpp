@@ -155,6 +155,7 @@ public:
     }
     bool fallback() const { return _fallback; }
     QString value() const { return stringValue(_text); }
+    std::string& plainText() { return _text; }
 
     // A token inside the item; false once the item's own end tag is met.
     bool take(const char* data, const Token& token, const std::string& itemName) {
@@ -321,7 +322,13 @@ struct SheetScanner::State {
         const std::size_t keep = phase == Phase::cell ? cellStart : tokens.position();
         cellStart -= std::min(cellStart, tokens.append(bytes, length, keep));
         Token token;
-        while (phase != Phase::done && tokens.next(token)) {
+        for (;;) {
+            if (phase == Phase::row && fastCell()) {
+                continue;
+            }
+            if (phase == Phase::done || !tokens.next(token)) {
+                break;
+            }
             handle(token);
         }
     }
@@ -462,6 +469,125 @@ struct SheetScanner::State {
     bool keeps(int column) const {
         return keepAllColumns ||
                std::binary_search(chosenColumns->begin(), chosenColumns->end(), column);
+    }
+
+    // --- the common cell, read straight from the buffer
+
+    // Reads `<c r=".." s=".." t="..">` with an optional `<f>` and a `<v>` or
+    // `<is><t>`, all without prefixes, blanks or unusual text, when the whole
+    // cell is in the buffer; anything else is left to the tokens, so this only
+    // makes the common case cheap and never changes what is read.
+    bool fastCell() {
+        const char* data = tokens.data();
+        const char* p = data + tokens.position();
+        const char* end = data + tokens.size();
+        if (end - p < 4 || p[0] != '<' || p[1] != 'c' || (p[2] != ' ' && p[2] != '>')) {
+            return false;
+        }
+        const char* start = p;
+        p += 2;
+        bool hasR = false;
+        bool hasT = false;
+        const char* rValue = nullptr;
+        std::size_t rLength = 0;
+        const char* tValue = nullptr;
+        std::size_t tLength = 0;
+        while (p < end && *p == ' ') {
+            ++p;
+            const char* name = p;
+            while (p < end && *p != '=' && *p != ' ' && *p != '>' && *p != ':' && *p != '/') {
+                ++p;
+            }
+            if (end - p < 2 || p[0] != '=' || p[1] != '"') {
+                return false;
+            }
+            const std::size_t nameLength = static_cast<std::size_t>(p - name);
+            p += 2;
+            const auto* quote =
+                static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
+            if (quote == nullptr) {
+                return false;
+            }
+            for (const char* v = p; v < quote; ++v) {
+                if (*v == '&' || *v == '<' || *v == '\0' || (isBlank(*v) && *v != ' ')) {
+                    return false;
+                }
+            }
+            if (nameLength == 1 && name[0] == 'r') {
+                hasR = true;
+                rValue = p;
+                rLength = static_cast<std::size_t>(quote - p);
+            } else if (nameLength == 1 && name[0] == 't') {
+                hasT = true;
+                tValue = p;
+                tLength = static_cast<std::size_t>(quote - p);
+            }
+            p = quote + 1;
+        }
+        if (p >= end || *p != '>') {
+            return false;
+        }
+        ++p;
+        const auto startsWith = [&](const char* text, std::size_t length) {
+            return static_cast<std::size_t>(end - p) >= length && std::memcmp(p, text, length) == 0;
+        };
+        // A formula's text is not read; it must be plain text up to </f>.
+        if (startsWith("<f>", 3) || startsWith("<f/>", 4)) {
+            if (p[2] == '/') {
+                p += 4;
+            } else {
+                p += 3;
+                const auto* close = static_cast<const char*>(
+                    std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+                if (close == nullptr || end - close < 4 || std::memcmp(close, "</f>", 4) != 0) {
+                    return false;
+                }
+                p = close + 4;
+            }
+        }
+        bool sawValue = false;
+        bool sawInline = false;
+        value.clear();
+        inlineString.reset();
+        if (startsWith("<v>", 3) || startsWith("<is><t>", 7)) {
+            const bool inlineText = p[1] == 'i';
+            p += inlineText ? 7 : 3;
+            const auto* close =
+                static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+            const char* closing = inlineText ? "</t></is>" : "</v>";
+            const std::size_t closingLength = inlineText ? 9 : 4;
+            if (close == nullptr || static_cast<std::size_t>(end - close) < closingLength ||
+                std::memcmp(close, closing, closingLength) != 0) {
+                return false;
+            }
+            std::string& text = inlineText ? inlineString.plainText() : value;
+            if (!appendDecoded(text, p, static_cast<std::size_t>(close - p))) {
+                return false;
+            }
+            (inlineText ? sawInline : sawValue) = true;
+            p = close + closingLength;
+        }
+        if (!startsWith("</c>", 4)) {
+            return false;
+        }
+        p += 4;
+        // The pieces the token path would have gathered, then the same ending.
+        cellStart = static_cast<std::size_t>(start - data);
+        cellFallback = false;
+        hasReference = hasR;
+        if (hasR) {
+            reference.assign(rValue, rLength);
+        }
+        hasType = hasT;
+        if (hasT) {
+            type.assign(tValue, tLength);
+        }
+        valueSeen = sawValue;
+        inlineSeen = sawInline;
+        const std::size_t cellEnd = static_cast<std::size_t>(p - data);
+        tokens.skipTo(cellEnd);
+        endCell(data, cellEnd);
+        return true;
     }
 
     // --- cells
@@ -744,6 +870,7 @@ struct SharedStringScanner::State {
                 }
                 if (tag && nameOf(data, token).is("sst")) {
                     tableName = nameOf(data, token).text();
+                    reserve(data, token);
                     phase = token.kind == TokenKind::emptyTag ? Phase::done : Phase::table;
                 }
                 return;
@@ -787,6 +914,20 @@ struct SharedStringScanner::State {
             case Phase::done:
                 return;
         }
+    }
+
+    // The table's declared count spares the copies of a growing vector; it is
+    // only a hint, so a hostile count reserves no more than a million.
+    void reserve(const char* data, const Token& token) {
+        std::size_t count = 0;
+        scanAttributes(data, token, [&](const Attribute& attribute) {
+            if (attribute.name.is("uniqueCount")) {
+                std::from_chars(attribute.value, attribute.value + attribute.valueLength, count);
+            }
+        });
+        strings.reserve(std::min<std::size_t>(
+            {count, static_cast<std::size_t>(std::max<qint64>(limits.maxSharedStrings, 0)),
+             std::size_t{1} << 20}));
     }
 
     void endItem(const char* data, std::size_t end) {

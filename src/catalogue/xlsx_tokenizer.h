@@ -39,6 +39,13 @@ public:
     bool onlyBlanksLeft() const;
 
     const char* data() const { return _buffer.data(); }
+    std::size_t size() const { return _buffer.size(); }
+    // Moves past bytes the caller has read itself (whole tokens only).
+    void skipTo(std::size_t position) {
+        _pos = position;
+        _scan = position;
+        _quote = 0;
+    }
     std::size_t position() const { return _pos; }
 
 private:
