@@ -92,10 +92,7 @@ void BM_BareSmallWrite(benchmark::State& state) {
     const QByteArray path = tenant().path.toUtf8();
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
-    for (const char* pragma :
-         {"PRAGMA foreign_keys = ON", "PRAGMA synchronous = FULL", "PRAGMA busy_timeout = 5000"}) {
-        sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
-    }
+    bench::applyWriterSettings(db);
     sqlite3_stmt* header = nullptr;
     sqlite3_stmt* line = nullptr;
     sqlite3_stmt* movement = nullptr;

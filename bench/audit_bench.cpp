@@ -122,8 +122,7 @@ void BM_AuditAnchorSameStatementsCApi(benchmark::State& state) {
     check(sqlite3_open_v2(tenant.path.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                           nullptr),
           db);
-    sqlite3_exec(db, "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -20000", nullptr, nullptr,
-                 nullptr);
+    bench::applyReaderSettings(db);
     for (auto _ : state) {
         check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
         for (const std::string& sql : tenant.statements) {

@@ -79,15 +79,26 @@ QString openYearOfDataTenant(const QTemporaryDir& dir, const QString& tenantKey)
     return path;
 }
 
+void applyWriterSettings(sqlite3* db) {
+    for (const char* pragma : {"PRAGMA busy_timeout = 5000", "PRAGMA foreign_keys = ON",
+                               "PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL",
+                               "PRAGMA temp_store = MEMORY", "PRAGMA cache_size = -20000"}) {
+        sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
+    }
+}
+
+void applyReaderSettings(sqlite3* db) {
+    for (const char* pragma : {"PRAGMA temp_store = MEMORY", "PRAGMA cache_size = -20000",
+                               "PRAGMA busy_timeout = 5000"}) {
+        sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
+    }
+}
+
 void bareOpenWithPragmas(const QByteArray& path) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
-    for (const char* pragma :
-         {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL",
-          "PRAGMA temp_store = MEMORY", "PRAGMA cache_size = -20000", "PRAGMA busy_timeout = 5000",
-          "PRAGMA user_version"}) {
-        sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
-    }
+    applyWriterSettings(db);
+    sqlite3_exec(db, "PRAGMA user_version", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 

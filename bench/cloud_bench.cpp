@@ -95,8 +95,7 @@ void BM_P3_AnchorBulkInsertCApi(benchmark::State& state) {
     tenant();
     sqlite3* db = nullptr;
     check(sqlite3_open_v2(tenant().path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA busy_timeout=5000",
-                 nullptr, nullptr, nullptr);
+    bench::applyWriterSettings(db);
     for (auto _ : state) {
         state.PauseTiming();
         tenant().clear();

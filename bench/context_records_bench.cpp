@@ -228,10 +228,7 @@ void insertThroughCApi(benchmark::State& state, Commits commits) {
     AppDatabase::instance().close();
     sqlite3* db = nullptr;
     sqlite3_open_v2(shmTenant().path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    for (const char* pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL",
-                               "PRAGMA synchronous = FULL", "PRAGMA busy_timeout = 5000"}) {
-        sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
-    }
+    bench::applyWriterSettings(db);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO customers (name, phone, credit_limit, balance, company_id) "

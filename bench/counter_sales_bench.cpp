@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
         });
         sqlite3* db = nullptr;
         sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        bench::applyReaderSettings(db);
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, "SELECT * FROM items WHERE barcode=? LIMIT 80", -1, &statement,
                            nullptr);

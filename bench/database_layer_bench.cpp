@@ -307,7 +307,7 @@ int main() {
     sqlite3_open_v2(file.constData(), &bareNoMutex, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                     nullptr);
     for (sqlite3* db : {bare, bareNoMutex}) {
-        sqlite3_exec(db, "PRAGMA cache_size = -20000", nullptr, nullptr, nullptr);
+        bench::applyReaderSettings(db);
     }
     const QByteArray bareSql = readSql.toUtf8();
     Latencies application;

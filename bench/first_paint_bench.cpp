@@ -20,10 +20,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -78,36 +80,51 @@ double toFirstPaint(const char* mode, const QString& argument) {
     return pclose(child) == 0 && painted > 0 ? painted - started : -1;
 }
 
-void runInChildren(benchmark::State& state, const char* mode, const QString& argument) {
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The three forms run one after the other within each iteration, their order
+// turning from one iteration to the next, so a change in the machine's load
+// meets all of them alike. The iteration's time is the sign-in's; the medians
+// of all three and the sign-in's ratio to the anchor are the counters.
+void BM_FirstPaintInterleaved(benchmark::State& state) {
+    const QString tenantDir = tenant().dir.path();
+    const QString databasePath = QString::fromUtf8(tenant().path);
+    struct Form {
+        const char* mode;
+        QString argument;
+        std::vector<double> ms;
+    };
+    Form forms[] = {{"--child-sign-in", tenantDir, {}},
+                    {"--child-splash", tenantDir, {}},
+                    {"--child-anchor", databasePath, {}}};
+    int round = 0;
     for (auto _ : state) {
-        const double seconds = toFirstPaint(mode, argument);
-        if (seconds < 0) {
-            state.SkipWithError("the child process failed");
-            break;
+        double signIn = 0;
+        for (int k = 0; k < 3; ++k) {
+            Form& form = forms[(round + k) % 3];
+            const double seconds = toFirstPaint(form.mode, form.argument);
+            if (seconds < 0) {
+                state.SkipWithError("the child process failed");
+                return;
+            }
+            form.ms.push_back(seconds * 1000);
+            if (&form == &forms[0]) {
+                signIn = seconds;
+            }
         }
-        state.SetIterationTime(seconds);
+        ++round;
+        state.SetIterationTime(signIn);
     }
+    const double anchor = median(forms[2].ms);
+    state.counters["sign_in_ms"] = median(forms[0].ms);
+    state.counters["splash_ms"] = median(forms[1].ms);
+    state.counters["anchor_ms"] = anchor;
+    state.counters["sign_in_per_anchor"] = anchor > 0 ? median(forms[0].ms) / anchor : 0;
 }
-
-void BM_FirstPaintedSignIn(benchmark::State& state) {
-    runInChildren(state, "--child-sign-in", tenant().dir.path());
-}
-BENCHMARK(BM_FirstPaintedSignIn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-
-// What a person sees first: the splash, painted while the start-up runs on a worker
-// (or the sign-in, when the start-up has finished before the splash was painted).
-void BM_FirstPaintedSplash(benchmark::State& state) {
-    runInChildren(state, "--child-splash", tenant().dir.path());
-}
-BENCHMARK(BM_FirstPaintedSplash)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-
-void BM_EmptyWindowPlusBareOpen(benchmark::State& state) {
-    runInChildren(state, "--child-anchor", QString::fromUtf8(tenant().path));
-}
-BENCHMARK(BM_EmptyWindowPlusBareOpen)
-    ->UseManualTime()
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPaintInterleaved)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // Prints the time once the awaited widget has finished its first paint, then
 // quits. The paint is run by the filter itself so the time is taken after it.

@@ -133,10 +133,7 @@ class Bare {
 public:
     explicit Bare(const QByteArray& path) {
         check(sqlite3_open_v2(path.constData(), &_db, SQLITE_OPEN_READWRITE, nullptr), _db);
-        sqlite3_exec(_db,
-                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA busy_timeout=5000;"
-                     "PRAGMA foreign_keys=ON; PRAGMA temp_store=MEMORY",
-                     nullptr, nullptr, nullptr);
+        bench::applyWriterSettings(_db);
     }
     ~Bare() {
         for (sqlite3_stmt* statement : _statements) {
@@ -491,21 +488,38 @@ int main() {
     report("anchor: bare C API", bareFigures);
     report("InvoiceService::saveSalesInvoice", service, anchorMedian, anchorP95);
 
-    // P2: 3,000 consecutive sales of each.
+    // P2: 3,000 sales of each, in alternating runs of 100 consecutive sales,
+    // so both sides meet the same growing tenant and the same moments of the
+    // machine's load.
     constexpr int kP2 = 3000;
+    constexpr int kBlock = 100;
     Figures run;
+    Figures anchorRun;
     long rssAt1k = 0;
-    for (int i = 0; i < kP2; ++i, ++n) {
-        run.ms.push_back(timed([&] { invoices.saveSalesInvoice(saleRequest(n, tenant.userId)); }));
-        if (i + 1 == 1000) {
-            rssAt1k = residentKb("VmRSS:");
+    for (int block = 0; block < kP2 / kBlock; ++block) {
+        const auto serviceBlock = [&] {
+            for (int i = 0; i < kBlock; ++i, ++n) {
+                run.ms.push_back(
+                    timed([&] { invoices.saveSalesInvoice(saleRequest(n, tenant.userId)); }));
+            }
+            if (run.ms.size() == 1000) {
+                rssAt1k = residentKb("VmRSS:");
+            }
+        };
+        const auto anchorBlock = [&] {
+            for (int i = 0; i < kBlock; ++i, ++n) {
+                anchorRun.ms.push_back(timed([&] { anchor.save(n); }));
+            }
+        };
+        if (block % 2 == 0) {
+            serviceBlock();
+            anchorBlock();
+        } else {
+            anchorBlock();
+            serviceBlock();
         }
     }
     const long rssAt3k = residentKb("VmRSS:");
-    Figures anchorRun;
-    for (int i = 0; i < kP2; ++i, ++n) {
-        anchorRun.ms.push_back(timed([&] { anchor.save(n); }));
-    }
     const double serviceRate = kP2 / (run.total() / 1000);
     const double anchorRate = kP2 / (anchorRun.total() / 1000);
     std::printf("P2, %d consecutive sales\n", kP2);

@@ -109,8 +109,7 @@ void BM_P3_AnchorBulkInsertCApi(benchmark::State& state) {
     const int rows = writtenRows();
     sqlite3* db = nullptr;
     check(sqlite3_open_v2(t.path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA busy_timeout=5000",
-                 nullptr, nullptr, nullptr);
+    bench::applyWriterSettings(db);
     for (const char* table :
          {"journal_entries", "journal_lines", "inventory_movements", "assets"}) {
         const QByteArray sql = QStringLiteral("CREATE TEMP TABLE copy_%1 AS SELECT * FROM %1")

@@ -138,7 +138,7 @@ void BM_UnguardedBackfills(benchmark::State& state) {
         sqlite3* db = nullptr;
         sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
                         nullptr);
-        sqlite3_exec(db, "PRAGMA cache_size = -20000", nullptr, nullptr, nullptr);
+        bench::applyWriterSettings(db);
         for (const char* sql : kUnguardedBackfills) {
             if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
                 state.SkipWithError(sqlite3_errmsg(db));

@@ -10,6 +10,8 @@
 #include "support/json.h"
 #include "support/values.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 
 namespace wexa {
@@ -109,6 +111,29 @@ const char* const kBlankBranchTest =
     "branch_id IS NULL OR branch_id = '' OR "
     "(branch_id >= ' ' AND branch_id < '!' AND trim(branch_id) = '')";
 
+const QString kBranchSchemaMarkKey = QStringLiteral("branch_schema_mark");
+
+// Raised whenever this step's tables, columns, indexes or triggers change, so
+// that the first start of the new version checks them all again.
+constexpr int kBranchSchemaRevision = 1;
+
+// What the branch step's schema checks depend on: this step's own
+// declarations, the database's declared schema and the file's schema cookie,
+// which SQLite moves at every change of the schema by anyone (a table created
+// later, an index dropped, an upgrade).
+QString branchSchemaMark(const SqlExecutor& db) {
+    static const QString declared = [] {
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        digest.addData(QByteArray::number(kBranchSchemaRevision));
+        digest.addData(QByteArrayView(kBranchTablesSql));
+        digest.addData(BranchContextService::branchScopedTables().join(',').toUtf8());
+        digest.addData(schemaMark().toUtf8());
+        return QString::fromLatin1(digest.result().toHex());
+    }();
+    return declared + QLatin1Char(':') +
+           QString::number(toInt(db.scalar(QStringLiteral("PRAGMA schema_version"))));
+}
+
 }  // namespace
 
 BranchContextService& BranchContextService::instance() {
@@ -157,9 +182,16 @@ void BranchContextService::prepareLocalSchema() const {
     const QString homeBranchId = binding->homeBranch.id.trimmed();
 
     // One transaction for the schema steps: a second start then costs one
-    // commit instead of one per statement.
+    // commit instead of one per statement. The checks of tables, columns,
+    // indexes and triggers are left out when the schema is as the last
+    // complete run of them left it; the rows and settings are written always.
+    bool checked = false;
     db.transaction([&](Transaction& tx) {
-        tx.execute(QString::fromLatin1(kBranchTablesSql));
+        checked = !tx.tableExists(QStringLiteral("app_config")) ||
+                  readConfig(tx, kBranchSchemaMarkKey) != branchSchemaMark(tx);
+        if (checked) {
+            tx.execute(QString::fromLatin1(kBranchTablesSql));
+        }
         // A mirror row is written only when it differs from the binding's
         // branch, so a start with an unchanged binding commits nothing and
         // waits for no disk sync; updated_at is the time of the last change.
@@ -178,8 +210,13 @@ void BranchContextService::prepareLocalSchema() const {
                  branch.isActive ? 1 : 0});
         }
         for (const QString& table : branchScopedTables()) {
-            if (tx.tableExists(table)) {
+            if (!tx.tableExists(table)) {
+                continue;
+            }
+            if (checked) {
                 prepareBranchScopedTable(tx, table, homeBranchId);
+            } else {
+                backfillBlankBranches(tx, table, homeBranchId);
             }
         }
 
@@ -203,6 +240,9 @@ void BranchContextService::prepareLocalSchema() const {
             writeConfig(tx, kCurrentBranchKey, homeBranchId);
         }
         _seedLegacyStockIfNeeded(tx, homeBranchId);
+        if (!checked) {
+            return;
+        }
         _installStockMovementTrigger(tx);
         // Every writer asks the outbox for the open entry of its row; without
         // this index each ask scans all pending entries.
@@ -212,9 +252,20 @@ void BranchContextService::prepareLocalSchema() const {
                                "sync_queue (table_name, record_id, id)"));
         }
     });
+    _schemaChecksRun.store(checked);
+    if (!checked) {
+        return;
+    }
     // The branch tables reference items, so the archive guard is rebuilt to
     // cover them from the first start on.
     ensureItemArchiveGuard(db);
+    // Recorded once every check has passed, with the schema they left.
+    db.transaction(
+        [](Transaction& tx) { writeConfig(tx, kBranchSchemaMarkKey, branchSchemaMark(tx)); });
+}
+
+bool BranchContextService::schemaChecksRun() const {
+    return _schemaChecksRun.load();
 }
 
 void BranchContextService::refreshCurrentItemQuantities() const {
@@ -238,9 +289,14 @@ void BranchContextService::prepareBranchScopedTable(const SqlExecutor& db, const
                            "WHERE key = 'current_branch_id' LIMIT 1) WHERE id = NEW.id; END")
                 .arg(quoteIdentifier(QStringLiteral("trg_%1_branch_default").arg(table)), quoted));
     }
-    db.rawUpdate(
-        QStringLiteral("UPDATE %1 SET branch_id = ? WHERE %2").arg(quoted, kBlankBranchTest),
-        {homeBranchId});
+    backfillBlankBranches(db, table, homeBranchId);
+}
+
+void BranchContextService::backfillBlankBranches(const SqlExecutor& db, const QString& table,
+                                                 const QString& homeBranchId) const {
+    db.rawUpdate(QStringLiteral("UPDATE %1 SET branch_id = ? WHERE %2")
+                     .arg(quoteIdentifier(table), kBlankBranchTest),
+                 {homeBranchId});
 }
 
 void BranchContextService::_installStockMovementTrigger(const SqlExecutor& db) const {

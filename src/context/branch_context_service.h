@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 namespace wexa {
 
 class SqlExecutor;
@@ -33,6 +35,10 @@ public:
     // mirror rows, the branch columns, indexes and triggers, the current branch.
     // The application's start-up leaves the refresh until the sign-in shows.
     void prepareLocalSchema() const;
+    // Whether the last prepareLocalSchema checked the tables, columns, indexes
+    // and triggers; it leaves them out when its stored mark says the schema is
+    // as its last complete check left it.
+    bool schemaChecksRun() const;
     // The items' quantity cache recomputed for the current branch (the stored
     // one, else the binding's home branch), in one transaction.
     void refreshCurrentItemQuantities() const;
@@ -67,8 +73,12 @@ public:
 private:
     BranchContextService() = default;
     void requireSessionUser(qint64 userId) const;
+    void backfillBlankBranches(const SqlExecutor& db, const QString& table,
+                               const QString& homeBranchId) const;
     void prepareBranchScopedTable(const SqlExecutor& db, const QString& table,
                                   const QString& homeBranchId) const;
+
+    mutable std::atomic<bool> _schemaChecksRun{false};
 };
 
 }  // namespace wexa

@@ -9,6 +9,9 @@
 #include "support/time_text.h"
 #include "support/values.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <cmath>
 
 namespace wexa {
@@ -166,18 +169,32 @@ namespace {
 // The catch-up posts thousands of documents in one transaction of its own, in
 // which the default accounts, once ensured, cannot change; it lets its rules
 // reuse them. Per thread, so another thread's transaction never sees them.
+// A run that asks for it also keeps what it has found once: accounts found
+// postable, each party's ledger account and the walk-in customer. Only its
+// own transaction writes while it lives, it never deletes an account or a
+// link, and it rolls back no savepoint.
 struct DefaultsOfRun {
     const Transaction* tx = nullptr;
     CompanyContext context;
     DefaultAccounts accounts;
+    QSet<qint64> postable;
+    QHash<QString, qint64> partyAccounts;
+    qint64 walkInCustomer = 0;
+    bool keepLookUps = false;
 };
 thread_local DefaultsOfRun defaultsOfRun;
+
+DefaultsOfRun* runOf(const Transaction& tx, const CompanyContext& context) {
+    return defaultsOfRun.keepLookUps && defaultsOfRun.tx == &tx && defaultsOfRun.context == context
+               ? &defaultsOfRun
+               : nullptr;
+}
 
 }  // namespace
 
 DefaultAccountsScope::DefaultAccountsScope(Transaction& tx, const CompanyContext& context,
-                                           const DefaultAccounts& accounts) {
-    defaultsOfRun = {&tx, context, accounts};
+                                           const DefaultAccounts& accounts, bool keepLookUps) {
+    defaultsOfRun = {&tx, context, accounts, {}, {}, 0, keepLookUps};
 }
 
 DefaultAccountsScope::~DefaultAccountsScope() {
@@ -202,12 +219,20 @@ bool AccountingService::isPostableAccountTx(Transaction& tx, const CompanyContex
     if (accountId < 1) {
         return false;
     }
-    return !tx.rawQuery(
-                  "SELECT 1 FROM accounts WHERE id = ?1 "
-                  "AND (company_id = ?2 OR (company_id IS NULL AND ?2 = 1)) "
-                  "AND UPPER(TRIM(COALESCE(type, ''))) <> 'HEADER'",
-                  {accountId, context.companyId})
-                .isEmpty();
+    DefaultsOfRun* run = runOf(tx, context);
+    if (run != nullptr && run->postable.contains(accountId)) {
+        return true;
+    }
+    const bool postable = !tx.rawQuery(
+                                 "SELECT 1 FROM accounts WHERE id = ?1 "
+                                 "AND (company_id = ?2 OR (company_id IS NULL AND ?2 = 1)) "
+                                 "AND UPPER(TRIM(COALESCE(type, ''))) <> 'HEADER'",
+                                 {accountId, context.companyId})
+                               .isEmpty();
+    if (postable && run != nullptr) {
+        run->postable.insert(accountId);
+    }
+    return postable;
 }
 
 qint64 AccountingService::paymentAccountTx(Transaction& tx, const CompanyContext& context,
@@ -226,6 +251,24 @@ qint64 AccountingService::ensureEntityAccountTx(Transaction& tx, const CompanyCo
     if (entityId < 1) {
         throw UserError(kInvalidPartyId);
     }
+    DefaultsOfRun* run = runOf(tx, context);
+    const QString runKey = type + QLatin1Char(':') + QString::number(entityId);
+    if (run != nullptr) {
+        const auto known = run->partyAccounts.constFind(runKey);
+        if (known != run->partyAccounts.constEnd()) {
+            return *known;
+        }
+    }
+    const qint64 account = resolveEntityAccountTx(tx, context, type, entityId, displayName);
+    if (run != nullptr) {
+        run->partyAccounts.insert(runKey, account);
+    }
+    return account;
+}
+
+qint64 AccountingService::resolveEntityAccountTx(Transaction& tx, const CompanyContext& context,
+                                                 const QString& type, qint64 entityId,
+                                                 const QString& displayName) {
     const qint64 linked = toInt(tx.scalar(
         "SELECT account_id FROM entity_accounts WHERE entity_type = ?1 AND entity_id = ?2 "
         "AND (company_id = ?3 OR (company_id IS NULL AND ?3 = 1)) ORDER BY id DESC LIMIT 1",
@@ -272,6 +315,19 @@ qint64 AccountingService::ensureEntityAccountTx(Transaction& tx, const CompanyCo
 }
 
 qint64 AccountingService::ensureWalkInCustomerTx(Transaction& tx, const CompanyContext& context) {
+    DefaultsOfRun* run = runOf(tx, context);
+    if (run != nullptr && run->walkInCustomer > 0) {
+        return run->walkInCustomer;
+    }
+    const qint64 customer = findOrAddWalkInCustomerTx(tx, context);
+    if (run != nullptr) {
+        run->walkInCustomer = customer;
+    }
+    return customer;
+}
+
+qint64 AccountingService::findOrAddWalkInCustomerTx(Transaction& tx,
+                                                    const CompanyContext& context) {
     const qint64 existing = toInt(
         tx.scalar("SELECT id FROM customers WHERE phone = ?1 "
                   "AND (company_id = ?2 OR (company_id IS NULL AND ?2 = 1)) ORDER BY id LIMIT 1",

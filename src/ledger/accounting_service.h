@@ -66,11 +66,13 @@ Row journalLine(const QVariant& accountId, const QVariant& debit, const QVariant
 
 // While it lives, ensureDefaultAccountsTx in that transaction and context
 // answers with the accounts given instead of looking them up again. Used by
-// the catch-up, whose one transaction posts every missing document.
+// the catch-up, whose one transaction posts every missing document; with
+// keepLookUps the party accounts, postable accounts and walk-in customer it
+// finds are kept as well (for a run that rolls back no savepoint).
 class DefaultAccountsScope {
 public:
     DefaultAccountsScope(Transaction& tx, const CompanyContext& context,
-                         const DefaultAccounts& accounts);
+                         const DefaultAccounts& accounts, bool keepLookUps = false);
     ~DefaultAccountsScope();
     DefaultAccountsScope(const DefaultAccountsScope&) = delete;
     DefaultAccountsScope& operator=(const DefaultAccountsScope&) = delete;
@@ -196,6 +198,11 @@ private:
                    const Row& row);
     qint64 findAccountTx(Transaction& tx, const CompanyContext& context, const QString& name,
                          bool forHeader);
+    // The look-ups behind ensureEntityAccountTx and ensureWalkInCustomerTx,
+    // which keep their answers for the rest of a run.
+    qint64 resolveEntityAccountTx(Transaction& tx, const CompanyContext& context,
+                                  const QString& type, qint64 entityId, const QString& displayName);
+    qint64 findOrAddWalkInCustomerTx(Transaction& tx, const CompanyContext& context);
 };
 
 }  // namespace wexa

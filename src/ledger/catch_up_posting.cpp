@@ -103,7 +103,8 @@ int AccountingService::postMissingHistoricalDocuments(
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
     const DatabaseHandle db = AppDatabase::instance().db();
     return db.transaction([&](Transaction& tx) {
-        const DefaultAccountsScope defaults(tx, context, ensureDefaultAccountsTx(tx, context));
+        const DefaultAccountsScope defaults(tx, context, ensureDefaultAccountsTx(tx, context),
+                                            true);
         const bool skipOpeningAssets = tx.tableExists(QStringLiteral("opening_setup_records"));
         QList<Rows> documents;
         CatchUpProgress state;

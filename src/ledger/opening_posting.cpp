@@ -9,6 +9,8 @@
 #include "support/time_text.h"
 #include "support/values.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace wexa {
@@ -49,19 +51,33 @@ bool isClosedTx(Transaction& tx, const CompanyContext& context) {
 }
 
 // One run's posting: the accounts it resolves and the rows it writes, all in
-// the run's transaction.
+// the run's transaction. Nothing but the run writes while it holds the write
+// lock, so what it has looked up once (accounts by name, the year's row, the
+// checks of an account, the last asset number) stays true until its commit
+// and is kept for the rest of the run.
 class RecordPoster {
 public:
     RecordPoster(Transaction& tx, const CompanyContext& context, const DefaultAccounts& defaults,
                  qint64 userId)
-        : _tx(tx), _context(context), _defaults(defaults), _userId(userId) {}
+        : _tx(tx),
+          _context(context),
+          _defaults(defaults),
+          _userId(userId),
+          _years(OpeningSetupService::fiscalYearRows(tx, context)) {}
 
     void post(const Row& record);
 
 private:
     qint64 account(const QString& name, const QString& type, const QString& header) {
-        return AccountingService::instance().getOrCreateAccountTx(_tx, _context, name, type,
-                                                                  header);
+        const QString key = name + QChar(0) + type + QChar(0) + header;
+        const auto found = _accounts.constFind(key);
+        if (found != _accounts.constEnd()) {
+            return *found;
+        }
+        const qint64 id =
+            AccountingService::instance().getOrCreateAccountTx(_tx, _context, name, type, header);
+        _accounts.insert(key, id);
+        return id;
     }
     qint64 bankAccount(qint64 bankId);
     qint64 destination(const QString& code, qint64 bankId);
@@ -74,16 +90,26 @@ private:
     const CompanyContext& _context;
     const DefaultAccounts& _defaults;
     qint64 _userId;
+    const Rows _years;
+    QHash<QString, qint64> _accounts;
+    QHash<qint64, bool> _banksOfCompany;
+    QHash<qint64, qint64> _inventoryAccounts;
+    qint64 _nextAssetNumber = 0;
 };
 
 qint64 RecordPoster::bankAccount(qint64 bankId) {
     if (bankId < 1) {
         throw UserError(kBankNotChosen);
     }
-    if (_tx.rawQuery("SELECT 1 FROM accounts WHERE id = ?1 "
-                     "AND (company_id = ?2 OR company_id IS NULL)",
-                     {bankId, _context.companyId})
-            .isEmpty()) {
+    auto known = _banksOfCompany.find(bankId);
+    if (known == _banksOfCompany.end()) {
+        known = _banksOfCompany.insert(bankId,
+                                       !_tx.rawQuery("SELECT 1 FROM accounts WHERE id = ?1 "
+                                                     "AND (company_id = ?2 OR company_id IS NULL)",
+                                                     {bankId, _context.companyId})
+                                            .isEmpty());
+    }
+    if (!*known) {
         throw UserError(kBankOfOtherCompany);
     }
     return bankId;
@@ -120,19 +146,28 @@ qint64 RecordPoster::funding(const QString& code, qint64 bankId, const QString& 
 // of the company; a header, a deleted account, another company's or an
 // expense account would carry stock where no balance sheet shows it.
 qint64 RecordPoster::inventoryAccount(qint64 itemAccountId) {
+    const auto known = _inventoryAccounts.constFind(itemAccountId);
+    if (known != _inventoryAccounts.constEnd()) {
+        return *known;
+    }
+    qint64 account = _defaults[QStringLiteral("inventory")];
     if (itemAccountId >= 1 &&
         AccountingService::instance().isPostableAccountTx(_tx, _context, itemAccountId) &&
         toText(_tx.scalar("SELECT type FROM accounts WHERE id = ?", {itemAccountId}))
                 .trimmed()
                 .toUpper() == account_type::kAsset) {
-        return itemAccountId;
+        account = itemAccountId;
     }
-    return _defaults[QStringLiteral("inventory")];
+    _inventoryAccounts.insert(itemAccountId, account);
+    return account;
 }
 
 qint64 RecordPoster::insertAsset(const Row& record, qint64 assetAccountId) {
-    const qint64 number = std::max<qint64>(
-        1, toInt(_tx.scalar("SELECT COALESCE(MAX(asset_number), 0) + 1 FROM assets"), 1));
+    if (_nextAssetNumber == 0) {
+        _nextAssetNumber = std::max<qint64>(
+            1, toInt(_tx.scalar("SELECT COALESCE(MAX(asset_number), 0) + 1 FROM assets"), 1));
+    }
+    const qint64 number = _nextAssetNumber++;
     const qint64 life = toInt(record.value("useful_life_months"));
     const double amount = toDouble(record.value("amount"));
     const QString date = toText(record.value("date")).trimmed();
@@ -172,7 +207,7 @@ void RecordPoster::post(const Row& record) {
     if (id <= 0 || !(amount > 0) || description.isEmpty()) {
         throw UserError(kInvalidRecord + idText);
     }
-    OpeningSetupService::validateDate(_tx, _context, toText(record.value("date")));
+    OpeningSetupService::validateDateInYear(_years, toText(record.value("date")));
 
     const QString type = toText(record.value("record_type")).trimmed();
     const QString destinationCode = toText(record.value("destination_type")).trimmed().toUpper();

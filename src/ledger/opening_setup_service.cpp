@@ -188,10 +188,17 @@ Rows OpeningSetupService::listInventoryItems() const {
 
 void OpeningSetupService::validateDate(const SqlExecutor& db, const CompanyContext& context,
                                        const QString& date) {
-    const QString day = date.trimmed();
-    const Rows years = db.rawQuery(
+    validateDateInYear(fiscalYearRows(db, context), date);
+}
+
+Rows OpeningSetupService::fiscalYearRows(const SqlExecutor& db, const CompanyContext& context) {
+    return db.rawQuery(
         "SELECT start_date, end_date, status FROM fiscal_years WHERE id = ? AND company_id = ?",
         {context.fiscalYearId, context.companyId});
+}
+
+void OpeningSetupService::validateDateInYear(const Rows& years, const QString& date) {
+    const QString day = date.trimmed();
     if (!years.isEmpty()) {
         const Row& year = years.first();
         if (toText(year.value("status")).trimmed().toUpper() == QLatin1String("CLOSED")) {

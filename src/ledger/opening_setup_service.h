@@ -82,6 +82,9 @@ public:
     // YYYY-MM-DD day in any case. Throws UserError.
     static void validateDate(const SqlExecutor& db, const CompanyContext& context,
                              const QString& date);
+    // The same checks against the year's row read once (empty: no row).
+    static Rows fiscalYearRows(const SqlExecutor& db, const CompanyContext& context);
+    static void validateDateInYear(const Rows& years, const QString& date);
 
 private:
     OpeningSetupService() = default;

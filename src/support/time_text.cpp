@@ -3,6 +3,9 @@
 #include <QRegularExpression>
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
 
 namespace wexa {
 
@@ -14,12 +17,35 @@ QString isoStamp(const QDateTime& local, int microsecond) {
            QStringLiteral("%1").arg(fraction, 6, 10, QLatin1Char('0'));
 }
 
+// Qt converts to local time through tzset(), which looks at the zone file
+// again on every call; a bulk writer stamps tens of thousands of rows. The
+// zone is read once and localtime_r applies its rules (summer time included)
+// from memory.
+QString stampOfMicros(qint64 microsSinceEpoch) {
+    static std::once_flag zoneRead;
+    std::call_once(zoneRead, [] { tzset(); });
+    qint64 seconds = microsSinceEpoch / 1000000;
+    qint64 fraction = microsSinceEpoch % 1000000;
+    if (fraction < 0) {
+        fraction += 1000000;
+        --seconds;
+    }
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (localtime_r(&time, &local) == nullptr) {
+        return isoStamp(QDateTime::fromMSecsSinceEpoch(seconds * 1000), static_cast<int>(fraction));
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%06d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(fraction));
+    return QString::fromLatin1(text);
+}
+
 QString nowStamp() {
-    const qint64 micros = std::chrono::duration_cast<std::chrono::microseconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count();
-    return isoStamp(QDateTime::fromMSecsSinceEpoch(micros / 1000),
-                    static_cast<int>(micros % 1000000));
+    return stampOfMicros(std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count());
 }
 
 QString todayText() {

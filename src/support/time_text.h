@@ -12,6 +12,8 @@ namespace wexa {
 // 2026-12-14T13:54:51.123456.
 QString isoStamp(const QDateTime& local, int microsecond = -1);
 QString nowStamp();
+// The local stamp of a moment given in microseconds since the epoch.
+QString stampOfMicros(qint64 microsSinceEpoch);
 // Today's local date as YYYY-MM-DD.
 QString todayText();
 // A date typed by a person, checked: YYYY-MM-DD with a one-digit month or day

@@ -6,14 +6,22 @@
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <functional>
+
+// The blur of Qt's own drop shadow effect (exported by Qt Widgets), so the
+// cached shadow looks as the effect's did.
+void qt_blurImage(QPainter* painter, QImage& image, qreal radius, bool quality, bool alphaOnly,
+                  int transposed);
 
 namespace wexa {
 
@@ -80,6 +88,82 @@ bool WindowWidthWatcher::eventFilter(QObject* object, QEvent* event) {
     return false;
 }
 
+class CardShadow : public QWidget {
+public:
+    explicit CardShadow(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    // Places the shadow under the card. Its image is made at the next paint
+    // when the card's size or the theme has changed, so the sizes a card
+    // passes through while it is laid out cost nothing.
+    void follow(const WexaCard* card, const ThemeShadow& shadow,
+                std::function<void(QPainter&)> paintOutline) {
+        const QRect cardRect(QPoint(0, 0), card->size());
+        _offset = shadow.offset.toPoint();
+        const int blur = qCeil(shadow.blur);
+        _bounds = cardRect.united(cardRect.translated(_offset).adjusted(-blur, -blur, blur, blur));
+        const Key key{card->size(), shadow.color.rgba(), shadow.blur};
+        if (!(key == _key)) {
+            _key = key;
+            _image = QImage();
+            _paintOutline = std::move(paintOutline);
+            update();
+        }
+        setGeometry(_bounds.translated(card->pos()));
+        stackUnder(const_cast<WexaCard*>(card));
+        setVisible(card->isVisibleTo(parentWidget()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (_image.isNull()) {
+            _image = blurredOutline();
+        }
+        QPainter painter(this);
+        painter.drawImage(0, 0, _image);
+    }
+
+private:
+    struct Key {
+        QSize size;
+        QRgb color = 0;
+        qreal blur = 0;
+        bool operator==(const Key&) const = default;
+    };
+
+    // The card's outline blurred and filled with the shadow's colour, as the
+    // drop shadow effect draws it.
+    QImage blurredOutline() const {
+        QImage outline(_bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        outline.fill(0);
+        {
+            QPainter painter(&outline);
+            painter.translate(_offset - _bounds.topLeft());
+            _paintOutline(painter);
+        }
+        QImage blurred(_bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        blurred.fill(0);
+        {
+            QPainter painter(&blurred);
+            qt_blurImage(&painter, outline, _key.blur, false, true, 0);
+        }
+        {
+            QPainter painter(&blurred);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(blurred.rect(), QColor::fromRgba(_key.color));
+        }
+        return blurred;
+    }
+
+    Key _key;
+    QPoint _offset;
+    QRect _bounds;
+    std::function<void(QPainter&)> _paintOutline;
+    QImage _image;
+};
+
 WexaCard::WexaCard(QWidget* parent, QMargins padding, int radius, bool shadow, double borderOpacity)
     : QFrame(parent),
       _body(new QVBoxLayout(this)),
@@ -92,6 +176,10 @@ WexaCard::WexaCard(QWidget* parent, QMargins padding, int radius, bool shadow, d
     updatePadding();
     updateShadow();
     new WindowWidthWatcher(this, [this] { updatePadding(); });
+}
+
+WexaCard::~WexaCard() {
+    delete _shadowView;
 }
 
 void WexaCard::setChild(QWidget* child) {
@@ -110,15 +198,18 @@ void WexaCard::updateShadow() {
     if (!_shadow) {
         return;
     }
-    const ThemeShadow shadow = AppTheme::pythonShadow(AppTheme::isDarkAt(this));
-    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect());
-    if (effect == nullptr) {
-        effect = new QGraphicsDropShadowEffect(this);
-        setGraphicsEffect(effect);
+    QWidget* parent = parentWidget();
+    if (parent == nullptr) {
+        delete _shadowView;
+        return;
     }
-    effect->setColor(shadow.color);
-    effect->setOffset(shadow.offset);
-    effect->setBlurRadius(shadow.blur);
+    if (_shadowView == nullptr || _shadowView->parentWidget() != parent) {
+        delete _shadowView;
+        _shadowView = new CardShadow(parent);
+    }
+    const bool dark = AppTheme::isDarkAt(this);
+    _shadowView->follow(this, AppTheme::pythonShadow(dark),
+                        [this, dark](QPainter& painter) { paintOutline(painter, dark); });
 }
 
 void WexaCard::changeEvent(QEvent* event) {
@@ -128,15 +219,37 @@ void WexaCard::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
 }
 
-void WexaCard::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+bool WexaCard::event(QEvent* event) {
+    const bool handled = QFrame::event(event);
+    if (_shadow) {
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::ParentChange:
+            case QEvent::ZOrderChange:
+                updateShadow();
+                break;
+            default:
+                break;
+        }
+    }
+    return handled;
+}
+
+void WexaCard::paintOutline(QPainter& painter, bool dark) const {
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool dark = AppTheme::isDarkAt(this);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), _radius, _radius);
     painter.fillPath(path, AppTheme::surface(dark));
     painter.setPen(QPen(AppTheme::border(dark, _borderOpacity), 1));
     painter.drawPath(path);
+}
+
+void WexaCard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintOutline(painter, AppTheme::isDarkAt(this));
 }
 
 WexaCard* makePyFrame(QWidget* child, QMargins padding, QWidget* parent) {

@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QList>
 #include <QMargins>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
 
 class QAbstractButton;
+class QPainter;
 class QBoxLayout;
 class QHBoxLayout;
 
@@ -38,11 +40,14 @@ void clickOnEnter(QAbstractButton* button);
 
 // A box in the theme's surface colour, outlined in its border colour, with its
 // content inside a padding (12 becomes 8 on a phone) and an optional shadow.
+class CardShadow;
+
 class WexaCard : public QFrame {
     Q_OBJECT
 public:
     explicit WexaCard(QWidget* parent = nullptr, QMargins padding = {12, 12, 12, 12},
                       int radius = 12, bool shadow = false, double borderOpacity = 0.18);
+    ~WexaCard() override;
     // The column the card's content goes into.
     QVBoxLayout* body() const { return _body; }
     void setChild(QWidget* child);
@@ -51,16 +56,22 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void updatePadding();
     void updateShadow();
+    // The card's outline as painted, fill and border, at the origin.
+    void paintOutline(QPainter& painter, bool dark) const;
 
     QVBoxLayout* _body;
     QMargins _padding;
     int _radius;
     bool _shadow;
     double _borderOpacity;
+    // Drawn under the card by its parent's paint from one blurred image made
+    // per size and theme, so a repaint inside the card does not blur it again.
+    QPointer<CardShadow> _shadowView;
 };
 
 // A card around one child with the given padding, radius 12 and no shadow.

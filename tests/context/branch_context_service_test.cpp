@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(BranchContext, StartPreparesTheBranchTablesAndMirrorsTheBinding) {
-    branches().initializeLocalSchema();  // a second start repeats every step
+    branches().initializeLocalSchema();  // a second start, its checks left out
     EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM wexa_local_branches")), 3);
     EXPECT_EQ(toInt(scalar("SELECT is_active FROM wexa_local_branches WHERE server_id = "
                            "'branch-3'")),
@@ -89,6 +89,47 @@ TEST_F(BranchContext, StartPreparesTheBranchTablesAndMirrorsTheBinding) {
         EXPECT_FALSE(scalar("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = ?",
                             {"trg_" + table + "_branch_default"})
                          .isNull());
+    }
+}
+
+// The schema checks are left out while the schema is as their last run left
+// it, and run again after any change of the schema or of the step itself.
+TEST_F(BranchContext, SchemaChecksRunAgainAfterASchemaOrVersionChange) {
+    restart();
+    EXPECT_FALSE(branches().schemaChecksRun());
+    // The rows and settings are written all the same: a stale blank branch
+    // still gets the home branch.
+    database().db().execute(
+        "UPDATE app_config SET value = 'branch-2' WHERE key = "
+        "'current_branch_id'");
+    const qint64 store = database().db().insert("stores", Row{{"name", "مخزن"}});
+    database().db().execute("UPDATE stores SET branch_id = ' ' WHERE id = ?", {store});
+    restart();
+    EXPECT_FALSE(branches().schemaChecksRun());
+    EXPECT_EQ(toText(scalar("SELECT branch_id FROM stores WHERE id = ?", {store})), "branch-1");
+
+    const struct {
+        const char* change;
+        const char* sql;
+    } changes[] = {
+        {"an index dropped by hand", "DROP INDEX ix_sales_invoices_branch_id"},
+        {"a trigger dropped by hand", "DROP TRIGGER trg_payments_branch_default"},
+        {"another version of the application",
+         "UPDATE app_config SET value = 'older:1' WHERE key = 'branch_schema_mark'"},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        database().db().execute(change.sql);
+        restart();
+        EXPECT_TRUE(branches().schemaChecksRun());
+        EXPECT_FALSE(
+            scalar("SELECT 1 FROM sqlite_master WHERE name = 'ix_sales_invoices_branch_id'")
+                .isNull());
+        EXPECT_FALSE(
+            scalar("SELECT 1 FROM sqlite_master WHERE name = 'trg_payments_branch_default'")
+                .isNull());
+        restart();
+        EXPECT_FALSE(branches().schemaChecksRun());
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <limits>
 
 namespace wexa {
@@ -154,6 +155,27 @@ TEST(TimeText, StampsAndTypedDates) {
                     .match(nowStamp())
                     .hasMatch());
     EXPECT_EQ(todayText(), QDate::currentDate().toString("yyyy-MM-dd"));
+
+    // The cached zone still follows summer time: each side of both changes of
+    // a zone that has them gives what Qt's own conversion gives.
+    const QByteArray savedZone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    for (const qint64 change :
+         {QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC).toSecsSinceEpoch(),
+          QDateTime(QDate(2026, 10, 25), QTime(1, 0), Qt::UTC).toSecsSinceEpoch()}) {
+        for (const qint64 offset : {-1, 0, 3600}) {
+            const qint64 micros = (change + offset) * 1000000 + 123456;
+            EXPECT_EQ(stampOfMicros(micros),
+                      isoStamp(QDateTime::fromMSecsSinceEpoch(micros / 1000), 123456));
+        }
+    }
+    if (savedZone.isNull()) {
+        qunsetenv("TZ");
+    } else {
+        qputenv("TZ", savedZone);
+    }
+    tzset();
 
     const std::pair<const char*, const char*> dates[] = {
         {"2026-03-04", "2026-03-04"},

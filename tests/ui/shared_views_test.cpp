@@ -40,6 +40,40 @@ TEST(SharedViewsTest, CardPaddingFollowsTheWindowWidth) {
     EXPECT_EQ(other->body()->contentsMargins(), QMargins(10, 10, 10, 10));
 }
 
+// The shadow is a sibling under the card covering the card, its offset and its
+// blur; it follows the card's moves and visibility and goes with the card.
+TEST(SharedViewsTest, ACardShadowLiesUnderTheCardAndFollowsIt) {
+    QWidget parent;
+    parent.resize(600, 400);
+    auto* card = new WexaCard(&parent, {12, 12, 12, 12}, 12, true);
+    card->setGeometry(100, 100, 200, 100);
+    parent.show();
+    QCoreApplication::processEvents();
+    const auto shadow = [&]() -> QWidget* {
+        for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child != card) {
+                return child;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(shadow(), nullptr);
+    // Blur 20 on every side of the card moved down by 8.
+    EXPECT_EQ(shadow()->geometry(), QRect(80, 88, 240, 140));
+    EXPECT_LT(parent.children().indexOf(shadow()), parent.children().indexOf(card));
+    EXPECT_TRUE(shadow()->isVisible());
+
+    card->move(150, 120);
+    EXPECT_EQ(shadow()->geometry().topLeft(), QPoint(130, 108));
+    card->hide();
+    EXPECT_FALSE(shadow()->isVisible());
+    card->show();
+    EXPECT_TRUE(shadow()->isVisible());
+    delete card;
+    card = nullptr;
+    EXPECT_EQ(shadow(), nullptr);
+}
+
 TEST(SharedViewsTest, FlowLayoutWrapsInReadingOrderRightToLeft) {
     auto* holder = new QWidget;
     holder->setLayoutDirection(Qt::RightToLeft);

@@ -11,12 +11,16 @@
 #include "ui/icons.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QTranslator>
 #include <QVBoxLayout>
+
+#include <mutex>
 
 namespace wexa {
 
@@ -32,10 +36,19 @@ QTranslator& toolkitTranslator() {
     return *translator;
 }
 
+// Qt fills its font database on the first use of a font, reading every
+// installed font's description; done on a worker as the process starts, it
+// overlaps the building of the first screen instead of preceding its paint.
+void fillFontDatabaseAhead() {
+    static std::once_flag once;
+    std::call_once(once,
+                   [] { QThreadPool::globalInstance()->start([] { QFontDatabase::families(); }); });
+}
+
 }  // namespace
 
 WexaApp::WexaApp(QWidget* parent, bool startNow)
-    : QWidget(parent),
+    : QWidget((fillFontDatabaseAhead(), parent)),
       _state(new WexaAppState(this)),
       _layout(new QVBoxLayout(this)),
       _mainShell(plainPage),

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -42,13 +43,34 @@ void CardPage::resizeEvent(QResizeEvent* event) {
     _card->setFixedWidth(_widthRule(window()->width()));
 }
 
+namespace {
+
+// Each logo is decoded and scaled once per height: the splash, the sign-in and
+// the password screens show the same few, and a start builds several of them.
+QPixmap scaledLogo(const QString& asset, int height) {
+    static QHash<QString, QPixmap> scaled;
+    const QString key = asset + QLatin1Char('@') + QString::number(height);
+    const auto found = scaled.constFind(key);
+    if (found != scaled.constEnd()) {
+        return *found;
+    }
+    QPixmap image(QStringLiteral(":/assets/images/") + asset);
+    if (!image.isNull()) {
+        image = image.scaledToHeight(height, Qt::SmoothTransformation);
+    }
+    scaled.insert(key, image);
+    return image;
+}
+
+}  // namespace
+
 QLabel* makeLogo(const QStringList& assets, int height, const QString& fallbackIcon) {
     auto* logo = new QLabel;
     logo->setAlignment(Qt::AlignCenter);
     for (const QString& asset : assets) {
-        QPixmap image(QStringLiteral(":/assets/images/") + asset);
+        const QPixmap image = scaledLogo(asset, height);
         if (!image.isNull()) {
-            logo->setPixmap(image.scaledToHeight(height, Qt::SmoothTransformation));
+            logo->setPixmap(image);
             logo->setObjectName(QStringLiteral("logo:") + asset);
             return logo;
         }
