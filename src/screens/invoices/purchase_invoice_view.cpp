@@ -493,8 +493,10 @@ QWidget* PurchaseInvoicePage::buildHeader() {
     onThemeChange(_pickSupplier, [this] { refreshPickSupplierIcon(); });
     _clearSupplier = button(text::kClearMark);
     _clearSupplier->setFocusPolicy(Qt::NoFocus);
-    _addSupplier = button(text::kAddMark);
+    // The plus drawn from the icon font: the emoji's own grey reads as disabled.
+    _addSupplier = button({});
     _addSupplier->setFocusPolicy(Qt::NoFocus);
+    setSymbol(_addSupplier, QStringLiteral("add"));
     _balance = new PyMuted({});
     _lastInvoice = new PyMuted({});
     connect(_date, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setDate(t); });
@@ -550,7 +552,7 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
         {text::kColPurchasePrice, 120}, {text::kColSalePrice, 120},
         {text::kColTotal, 100},         {text::kColDelete, 34}};
     for (const auto& [title, width] : columns) {
-        auto* label = new QLabel(title);
+        auto* label = new Caption(title);
         label->setFixedWidth(width);
         label->setStyleSheet(QStringLiteral("font-weight:bold;"));
         heads->addWidget(label);
