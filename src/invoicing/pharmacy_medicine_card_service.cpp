@@ -3,6 +3,8 @@
 #include "access/authorization_guard.h"
 #include "db/app_database.h"
 #include "invoicing/medicine_card_texts.h"
+#include "records/generic_repository.h"
+#include "records/table_registry.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -189,6 +191,14 @@ void PharmacyMedicineCardService::saveMedicineProfile(qint64 itemId, const Row& 
     ensureSchema();
     AppDatabase::instance().db().transaction(
         [&](Transaction& tx) { saveMedicineProfileTx(tx, itemId, fields); });
+}
+
+qint64 PharmacyMedicineCardService::createItemWithCard(const Row& item, const Row& card) const {
+    AuthorizationGuard::require(kPermission);
+    ensureSchema();
+    return GenericRepository::instance().insert(
+        TableRegistry::byName(QStringLiteral("items")), item,
+        [&](Transaction& tx, qint64 newId) { saveMedicineProfileTx(tx, newId, card); });
 }
 
 void PharmacyMedicineCardService::saveMedicineProfileTx(Transaction& tx, qint64 itemId,

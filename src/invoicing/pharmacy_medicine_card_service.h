@@ -26,6 +26,12 @@ public:
     // The same inside the caller's transaction (ensureSchema first, outside it).
     void saveMedicineProfileTx(Transaction& tx, qint64 itemId, const Row& fields) const;
 
+    // A new item and its card in one transaction (a medicine added while
+    // buying): a failure keeps neither, so no item is ever without its card.
+    // `item` is inserted through the generic repository (its permission and
+    // scope), `card` as saveMedicineProfile takes it. The new item's id.
+    qint64 createItemWithCard(const Row& item, const Row& card) const;
+
     // Creates the card table when it is still missing.
     void ensureSchema() const;
 

@@ -341,7 +341,7 @@ protected:
             dropped += run.droppedWrites;
             acknowledged += run.documents;
             if (expectSound) {
-                if (!checkAfterStop(acknowledged)) {
+                if (!checkAfterStop(acknowledged) || !checkFlow(run.lines)) {
                     return lost;
                 }
                 continue;

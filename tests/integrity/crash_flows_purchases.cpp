@@ -5,10 +5,12 @@
 #include "db/app_database.h"
 #include "integrity/crash_driver.h"
 #include "invoicing/invoice_service.h"
+#include "invoicing/item_quick_edit_service.h"
 #include "invoicing/pharmacy_medicine_card_service.h"
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
+#include "support/errors.h"
 #include "support/values.h"
 
 #include <cmath>
@@ -202,15 +204,40 @@ void newMedicine(DriverContext& context) {
                    {"units_per_strip", 10},
                    {"strips_per_box", 3},
                    {"sale_price_box", 12}};
-    const qint64 id = GenericRepository::instance().insert(
-        TableRegistry::byName(QStringLiteral("items")), item, [&](Transaction& tx, qint64 newId) {
-            PharmacyMedicineCardService::instance().saveMedicineProfileTx(tx, newId, card);
-        });
+    const qint64 id = PharmacyMedicineCardService::instance().createItemWithCard(item, card);
+    acknowledge(QStringLiteral("items"), id);
+}
+
+// The quick correction of an item from a purchase line, each step on an item
+// no earlier step touched (purchase price still 0), so what one step
+// acknowledged is never changed by the next.
+void quickEdit(DriverContext& context) {
+    const auto handle = AppDatabase::instance().db();
+    qint64 id = toInt(handle.scalar(QStringLiteral(
+        "SELECT id FROM items WHERE name LIKE 'صنف للتعديل %' AND purchase_price = 0 LIMIT 1")));
+    if (id == 0) {
+        id = handle.insert(
+            QStringLiteral("items"),
+            Row{{"name", QStringLiteral("صنف للتعديل %1").arg(context.pick(1, 1000000))},
+                {"purchase_price", 0},
+                {"sale_price", 5},
+                {"company_id", 1}});
+    }
+    const ItemQuickEditService::Outcome outcome = ItemQuickEditService::instance().updateItem(
+        id, Row{{"name", QStringLiteral("صنف معدل %1").arg(id)},
+                {"barcode", QStringLiteral("QE%1").arg(id)},
+                {"purchase_price", context.pick(10, 900) / 100.0},
+                {"sale_price", context.pick(1000, 2000) / 100.0},
+                {"pieces_per_carton", context.pick(1, 60)}});
+    if (!outcome.written) {
+        throw StateError(QStringLiteral("the quick edit wrote nothing"));
+    }
     acknowledge(QStringLiteral("items"), id);
 }
 
 const FlowRegistration registered[] = {
     FlowRegistration({QStringLiteral("new-medicine"), prepareNewMedicines, newMedicine}),
+    FlowRegistration({QStringLiteral("item-quick-edit"), nullptr, quickEdit}),
     FlowRegistration({QStringLiteral("purchases"), preparePurchases, purchase}),
     FlowRegistration(
         {QStringLiteral("purchase-of-every-kind"), preparePurchases, purchaseOfEveryKind}),

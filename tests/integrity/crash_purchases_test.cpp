@@ -49,5 +49,17 @@ TEST_F(PowerCuts, NoCutLosesAnAcknowledgedPurchase) {
     cutRepeatedly(QStringLiteral("purchases"), cutsPerFlow(), true);
 }
 
+TEST_F(PowerCuts, NoCutLosesANewMedicineOrLeavesItWithoutItsCard) {
+    flowCheck = [this](const QStringList&) { return medicinesWithoutCard(path); };
+    cutRepeatedly(QStringLiteral("new-medicine"), cutsPerFlow(), true);
+}
+
+// The quick edit of an item: an acknowledged correction (its purchase price
+// read back) survives any cut, and every statement of it is a safe stop.
+TEST_F(PowerCuts, NoCutLosesAnAcknowledgedItemCorrection) {
+    cutRepeatedly(QStringLiteral("item-quick-edit"), cutsPerFlow(), true);
+    EXPECT_GT(stepThroughStatements(QStringLiteral("item-quick-edit")), 1);
+}
+
 }  // namespace
 }  // namespace wexa::test

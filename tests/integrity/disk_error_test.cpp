@@ -11,6 +11,8 @@
 #include "integrity/owner_funding_draft.h"
 #include "invoicing/invoice_return_service.h"
 #include "invoicing/invoice_service.h"
+#include "invoicing/item_quick_edit_service.h"
+#include "invoicing/pharmacy_medicine_card_service.h"
 #include "ledger/accounting_service.h"
 #include "ledger/opening_setup_service.h"
 #include "records/database_reset_service.h"
@@ -278,6 +280,46 @@ TEST_F(DiskErrors, SaleOnCreditOfATrackedAndAnUntrackedItem) {
 TEST_F(DiskErrors, PurchaseWithALot) {
     stockedItems();
     failEveryWriteBothWays({"purchase", [] {}, [&] { buy(); }});
+}
+
+// A medicine added while buying: its item and its card fail or land together.
+TEST_F(DiskErrors, NewMedicineWithItsCard) {
+    auto& cards = PharmacyMedicineCardService::instance();
+    cards.ensureSchema();
+    int next = 0;
+    failEveryWriteBothWays({"new medicine", [] {},
+                            [&] {
+                                cards.createItemWithCard(
+                                    Row{{"name", QStringLiteral("دواء جديد %1").arg(next)},
+                                        {"item_type", "SALE"},
+                                        {"barcode", QStringLiteral("NM%1").arg(next)},
+                                        {"purchase_price", 0.4},
+                                        {"sale_price", 12},
+                                        {"quantity", 0},
+                                        {"pieces_per_carton", 30}},
+                                    Row{{"is_medicine", true},
+                                        {"active_ingredient", "أموكسيسيلين"},
+                                        {"units_per_strip", 10},
+                                        {"strips_per_box", 3},
+                                        {"sale_price_box", 12}});
+                                ++next;  // only once it is saved
+                            }});
+}
+
+TEST_F(DiskErrors, ItemQuickEdit) {
+    const qint64 item =
+        database().db().insert("items", Row{{"name", "صنف"}, {"sale_price", 5}, {"company_id", 1}});
+    int next = 0;
+    failEveryWriteBothWays({"item quick edit", [] {},
+                            [&] {
+                                ++next;  // each call changes the row, saved or not
+                                const auto outcome = ItemQuickEditService::instance().updateItem(
+                                    item, Row{{"name", QStringLiteral("صنف %1").arg(next)},
+                                              {"barcode", QStringLiteral("QE%1").arg(next)},
+                                              {"purchase_price", next},
+                                              {"sale_price", next + 1}});
+                                EXPECT_TRUE(outcome.written);
+                            }});
 }
 
 // The returns and the deletion by reversal each act on an invoice saved

@@ -189,6 +189,12 @@ void IngredientSuggestion::allowAgain() {
     schedule();
 }
 
+IngredientMark IngredientSuggestion::mark() const {
+    if (_running)
+        return IngredientMark::Progress;
+    return _manual ? IngredientMark::Edited : IngredientMark::Suggested;
+}
+
 void IngredientSuggestion::close() {
     _closed = true;
     if (_stopTimer)

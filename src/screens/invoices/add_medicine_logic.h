@@ -48,6 +48,9 @@ struct AddMedicineForm {
     Row result(bool manualOverride, const QString& lastSuggestion) const;
 };
 
+// What the end of the active-ingredient field shows.
+enum class IngredientMark { Progress, Edited, Suggested };
+
 // The local suggestion of the active ingredient while the name is typed: a
 // 750 ms wait after the last change, one lookup, and the user's own entry
 // never overwritten.
@@ -73,6 +76,9 @@ public:
     std::optional<double> confidence() const { return _confidence; }
     bool manualOverride() const { return _manual; }
     QString lastSuggestion() const { return _lastSuggestion; }
+    // A progress indicator while a lookup runs, else the edit mark under
+    // manual override, else the suggestion mark.
+    IngredientMark mark() const;
     // A suggestion puts its ingredient here (not counted as a manual edit).
     std::function<void(const QString&)> onIngredient;
     std::function<void()> onChanged;

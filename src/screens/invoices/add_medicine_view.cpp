@@ -4,8 +4,10 @@
 #include "support/background_task.h"
 #include "support/logging.h"
 #include "ui/feedback.h"
+#include "ui/icons.h"
 #include "ui/page_frames.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,6 +19,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -232,6 +235,7 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
         ingredient->setCursorPosition(static_cast<int>(value.size()));
         _applying = false;
     };
+    addIngredientMark(ingredient);
     _suggestion->onChanged = [this] { refreshStatus(); };
     for (const char* key : {"boxName", "baseName", "strips", "perStrip"})
         connect(field(QString::fromLatin1(key)), &QLineEdit::textChanged, this,
@@ -323,10 +327,51 @@ void AddMedicineDialog::submit() {
 
 void AddMedicineDialog::refreshStatus() {
     _status->setText(_suggestion->status());
+    refreshMark();
     _again->setVisible(_suggestion->manualOverride());
     const auto confidence = _suggestion->confidence();
     _confidence->setVisible(confidence.has_value());
     _confidence->setValue(confidence ? static_cast<int>(*confidence * 100) : 0);
+}
+
+void AddMedicineDialog::addIngredientMark(QLineEdit* ingredient) {
+    _mark = new QAction(this);
+    ingredient->addAction(_mark, QLineEdit::TrailingPosition);
+    // The spinner stands on the mark's own button, so it keeps the place the
+    // field leaves for the mark.
+    for (QObject* holder : _mark->associatedObjects()) {
+        auto* button = qobject_cast<QToolButton*>(holder);
+        if (button == nullptr)
+            continue;
+        auto* centre = new QHBoxLayout(button);
+        centre->setContentsMargins(0, 0, 0, 0);
+        _spinner = new BusyIndicator(nullptr, 14);
+        centre->addWidget(_spinner, 0, Qt::AlignCenter);
+        break;
+    }
+    onThemeChange(ingredient, [this] { refreshMark(); });
+}
+
+void AddMedicineDialog::refreshMark() {
+    if (_mark == nullptr)
+        return;
+    const purchase::IngredientMark mark = _suggestion->mark();
+    const bool busy = mark == purchase::IngredientMark::Progress;
+    const QString symbol = busy ? QString()
+                           : mark == purchase::IngredientMark::Edited
+                               ? QStringLiteral("edit")
+                               : QStringLiteral("auto_awesome");
+    _mark->setData(symbol);
+    if (busy) {
+        // A clear icon keeps the button, and with it the spinner's room.
+        QPixmap clear(16, 16);
+        clear.fill(Qt::transparent);
+        _mark->setIcon(QIcon(clear));
+    } else {
+        _mark->setIcon(MaterialIcon::icon(symbol, palette().color(QPalette::PlaceholderText), 16));
+    }
+    if (_spinner != nullptr)
+        _spinner->setVisible(busy);
 }
 
 void AddMedicineDialog::refreshConversion() {

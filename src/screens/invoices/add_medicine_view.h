@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -33,6 +34,10 @@ public:
     QLineEdit* field(const QString& key) const { return _fields.value(key); }
     purchase::IngredientSuggestion& suggestion() { return *_suggestion; }
     QLabel* statusLabel() const { return _status; }
+    // The mark at the end of the ingredient field (its data: the symbol's
+    // name, empty while the spinner stands in its place) and that spinner.
+    QAction* ingredientMark() const { return _mark; }
+    QWidget* ingredientSpinner() const { return _spinner; }
 
 private:
     QLineEdit* addField(const QString& key, const QString& label, const QString& hint,
@@ -40,6 +45,8 @@ private:
     void submit();
     void refreshStatus();
     void refreshConversion();
+    void addIngredientMark(QLineEdit* ingredient);
+    void refreshMark();
     purchase::AddMedicineForm form() const;
 
     QHash<QString, QLineEdit*> _fields;
@@ -52,6 +59,8 @@ private:
     QLabel* _status;
     QProgressBar* _confidence;
     QPushButton* _again;
+    QAction* _mark = nullptr;
+    QWidget* _spinner = nullptr;
     QTimer* _timer;
     std::unique_ptr<purchase::IngredientSuggestion> _suggestion;
     bool _applying = false;

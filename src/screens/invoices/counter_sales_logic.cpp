@@ -8,6 +8,7 @@
 #include "ledger/ledger_texts.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
+#include "screens/invoices/bank_account_choice.h"
 #include "screens/invoices/sales_drafts_logic.h"
 #include "screens/invoices/sales_print_snapshot.h"
 #include "screens/invoices/sales_texts.h"
@@ -398,13 +399,7 @@ void CounterSalesLogic::reload() {
     _cashbox = cashbox;
     _bankAccounts = banks;
     _nextNumber = next;
-    const bool keep =
-        _selectedBankAccountId && std::any_of(banks.begin(), banks.end(), [&](const auto& b) {
-            return b.accountId == *_selectedBankAccountId;
-        });
-    if (!keep)
-        _selectedBankAccountId =
-            banks.size() == 1 ? std::optional<qint64>(banks.first().accountId) : std::nullopt;
+    _selectedBankAccountId = bankAccountAfterLoad(banks, _selectedBankAccountId);
     if (_selectedCustomer) {
         const qint64 id = wholeNumber(_selectedCustomer->value(QStringLiteral("id")));
         for (const Row& row : customers)
@@ -752,12 +747,7 @@ void CounterSalesLogic::setItemColumnWidth(double width) {
 }
 
 std::optional<PaymentAccountOption> CounterSalesLogic::selectedBankAccount() const {
-    if (!_selectedBankAccountId)
-        return std::nullopt;
-    for (const PaymentAccountOption& account : _bankAccounts)
-        if (account.accountId == *_selectedBankAccountId)
-            return account;
-    return std::nullopt;
+    return listedBankAccount(_bankAccounts, _selectedBankAccountId);
 }
 
 void CounterSalesLogic::pickCustomer() {

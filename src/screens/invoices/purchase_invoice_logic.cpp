@@ -10,6 +10,7 @@
 #include "invoicing/pharmacy_unit_service.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
+#include "screens/invoices/bank_account_choice.h"
 #include "screens/invoices/purchase_texts.h"
 #include "support/errors.h"
 #include "support/logging.h"
@@ -29,6 +30,15 @@ namespace text = purchase_text;
 using sales::money;
 using sales::num;
 using sales::wholeNumber;
+
+std::optional<sales::NewPartyInput> PurchaseDialogs::askNewParty(const QString&, const QString&,
+                                                                 const QString&) {
+    return std::nullopt;
+}
+
+std::optional<sales::NewBankAccountInput> PurchaseDialogs::askNewBankAccount() {
+    return std::nullopt;
+}
 
 namespace {
 
@@ -244,13 +254,7 @@ void PurchaseInvoiceLogic::reload() {
     _cashbox = cashbox;
     _bankAccounts = banks;
     _nextNumber = next;
-    const bool keep =
-        _selectedBankAccountId && std::any_of(banks.begin(), banks.end(), [&](const auto& b) {
-            return b.accountId == *_selectedBankAccountId;
-        });
-    if (!keep)
-        _selectedBankAccountId =
-            banks.size() == 1 ? std::optional<qint64>(banks.first().accountId) : std::nullopt;
+    _selectedBankAccountId = sales::bankAccountAfterLoad(banks, _selectedBankAccountId);
     if (_selectedSupplier) {
         const qint64 id = idOf(*_selectedSupplier);
         for (const Row& row : suppliers)
@@ -529,11 +533,7 @@ std::optional<Row> PurchaseInvoiceLogic::storeNewItem(const Row& result) {
 
     // The item and its card are one write: an item without its card would
     // sell by the wrong units.
-    PharmacyMedicineCardService::instance().ensureSchema();
-    const qint64 id = GenericRepository::instance().insert(
-        TableRegistry::byName(QStringLiteral("items")), values, [&](Transaction& tx, qint64 newId) {
-            PharmacyMedicineCardService::instance().saveMedicineProfileTx(tx, newId, profile);
-        });
+    const qint64 id = PharmacyMedicineCardService::instance().createItemWithCard(values, profile);
     try {
         const QVariant manual = profile.value(QStringLiteral("ai_manual_override"));
         LocalMedicineAiService::instance().learn(
@@ -638,12 +638,7 @@ void PurchaseInvoiceLogic::setItemColumnWidth(double width) {
 }
 
 std::optional<PaymentAccountOption> PurchaseInvoiceLogic::selectedBankAccount() const {
-    if (!_selectedBankAccountId)
-        return std::nullopt;
-    for (const PaymentAccountOption& account : _bankAccounts)
-        if (account.accountId == *_selectedBankAccountId)
-            return account;
-    return std::nullopt;
+    return sales::listedBankAccount(_bankAccounts, _selectedBankAccountId);
 }
 
 QList<PurchaseLine> PurchaseInvoiceLogic::validLines() const {
@@ -689,6 +684,45 @@ void PurchaseInvoiceLogic::clearSupplier() {
     _selectedSupplier.reset();
     _supplierText.clear();
     changed(SupplierChanged);
+}
+
+void PurchaseInvoiceLogic::addSupplier() {
+    const std::optional<Row> row =
+        sales::quickAddParty(sales::PartyKind::Supplier, _user, _dialogs,
+                             [this](const QString& failure) { notice(failure); });
+    if (!row)
+        return;
+    // First in the list, so the picker shows it even past the first 300 by name.
+    const qint64 id = idOf(*row);
+    Rows suppliers{*row};
+    for (const Row& other : std::as_const(_suppliers))
+        if (idOf(other) != id)
+            suppliers.append(other);
+    _suppliers = suppliers;
+    _selectedSupplier = row;
+    _supplierText = toText(row->value(QStringLiteral("name")));
+    changed(SupplierChanged);
+}
+
+void PurchaseInvoiceLogic::addBankAccount() {
+    const std::optional<PaymentAccountOption> option = sales::showCreateBankAccountDialog(
+        _user, _dialogs, [this](const QString& failure) { notice(failure); });
+    if (!option)
+        return;
+    try {
+        _bankAccounts = PaymentAccountsService::instance().listBankAccounts();
+    } catch (const std::exception& error) {
+        // The account exists; the list catches up at the next load.
+        qCWarning(lcScreens).noquote()
+            << "the bank accounts could not be listed again:" << error.what();
+        return;
+    }
+    _selectedBankAccountId = option->accountId;
+    changed(AccountsChanged | TotalsChanged);
+}
+
+bool PurchaseInvoiceLogic::mayAddBankAccount() const {
+    return PaymentAccountsService::canManage(_user);
 }
 
 void PurchaseInvoiceLogic::newInvoice() {

@@ -5,6 +5,7 @@
 #include "invoicing/invoice_service.h"
 #include "ledger/payment_accounts_service.h"
 #include "screens/invoices/counter_sales_logic.h"
+#include "screens/invoices/quick_create_logic.h"
 #include "support/row.h"
 
 #include <QList>
@@ -64,12 +65,16 @@ std::optional<Row> purchaseItemById(qint64 id);
 
 // The dialogs the purchase screen asks; the application shows real ones, the
 // tests a scripted fake.
-class PurchaseDialogs {
+class PurchaseDialogs : public sales::QuickCreateDialogs {
 public:
-    virtual ~PurchaseDialogs() = default;
     virtual std::optional<SaveChoice> chooseSave(const QString& documentLabel) = 0;
-    virtual bool confirm(const QString& title, const QString& message, const QString& confirmLabel,
-                         bool destructive) = 0;
+    bool confirm(const QString& title, const QString& message, const QString& confirmLabel,
+                 bool destructive) override = 0;
+    // The quick add-supplier and add-bank-account forms; a fake that does
+    // not script them answers as a cancelled dialog.
+    std::optional<sales::NewPartyInput> askNewParty(const QString& title, const QString& nameLabel,
+                                                    const QString& phoneLabel) override;
+    std::optional<sales::NewBankAccountInput> askNewBankAccount() override;
     virtual std::optional<Row> pickSupplier(const Rows& suppliers) = 0;
     // The item search, opened on `keyword`; `addNew` makes a new item and
     // gives its row, which the search then returns as the chosen one.
@@ -149,6 +154,12 @@ public:
 
     void pickSupplier();
     void clearSupplier();
+    // The add button by the supplier: the new supplier is selected and
+    // listed first.
+    void addSupplier();
+    // The add button by the bank account field: the new account is listed
+    // and chosen for the bank payment.
+    void addBankAccount();
     void newInvoice();
     void confirmNewInvoice();
     void fillCashExact();
@@ -190,6 +201,7 @@ public:
     bool paymentDetailsOpen() const { return _paymentDetailsOpen; }
     double itemColumnWidth() const { return _itemColumnWidth; }
     bool mayEditItems() const;
+    bool mayAddBankAccount() const;
     QString lastNotice() const { return _lastNotice; }
 
     double subtotal() const;

@@ -28,6 +28,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace wexa {
@@ -80,12 +81,33 @@ QPushButton* mini(const QString& label, const QString& iconName = {}) {
     return b;
 }
 
+// A field's caption at the start of its cell in the page's direction: a
+// Latin caption ("LOT / BATCH") would otherwise take its own left-to-right
+// start and sit at the left of a right-to-left card.
+class Caption : public QLabel {
+public:
+    explicit Caption(const QString& text) : QLabel(text) { align(); }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LayoutDirectionChange)
+            align();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    void align() {
+        setAlignment((layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
+                     Qt::AlignAbsolute | Qt::AlignVCenter);
+    }
+};
+
 QWidget* labelled(const QString& label, QWidget* field) {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto* caption = new QLabel(label);
+    auto* caption = new Caption(label);
     caption->setStyleSheet(QStringLiteral("font-size:12px;"));
     column->addWidget(caption);
     column->addWidget(field);
@@ -177,6 +199,16 @@ std::optional<Row> WidgetPurchaseDialogs::quickEditItem(const Row& item) {
     ItemQuickEditDialog dialog(_parent, item);
     dialog.exec();
     return dialog.edited();
+}
+
+std::optional<sales::NewPartyInput> WidgetPurchaseDialogs::askNewParty(const QString& title,
+                                                                       const QString& nameLabel,
+                                                                       const QString& phoneLabel) {
+    return _shared.askNewParty(title, nameLabel, phoneLabel);
+}
+
+std::optional<sales::NewBankAccountInput> WidgetPurchaseDialogs::askNewBankAccount() {
+    return _shared.askNewBankAccount();
 }
 
 QString WidgetPurchaseDialogs::print(const purchase::SavedInvoice& invoice) {
@@ -461,11 +493,16 @@ QWidget* PurchaseInvoicePage::buildHeader() {
     onThemeChange(_pickSupplier, [this] { refreshPickSupplierIcon(); });
     _clearSupplier = button(text::kClearMark);
     _clearSupplier->setFocusPolicy(Qt::NoFocus);
+    // The plus drawn from the icon font: the emoji's own grey reads as disabled.
+    _addSupplier = button({});
+    _addSupplier->setFocusPolicy(Qt::NoFocus);
+    setSymbol(_addSupplier, QStringLiteral("add"));
     _balance = new PyMuted({});
     _lastInvoice = new PyMuted({});
     connect(_date, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setDate(t); });
     connect(_pickSupplier, &QPushButton::clicked, this, [this] { _logic->pickSupplier(); });
     connect(_clearSupplier, &QPushButton::clicked, this, [this] { _logic->clearSupplier(); });
+    connect(_addSupplier, &QPushButton::clicked, this, [this] { _logic->addSupplier(); });
 
     auto* box = new QWidget;
     auto* wrap = new PyActionWrap(box, FlowLayout::RunAlignment::Start, 8, 6);
@@ -474,6 +511,7 @@ QWidget* PurchaseInvoicePage::buildHeader() {
     wrap->addWidget(labelled(text::kSupplierLabel, _supplier));
     wrap->addWidget(_pickSupplier);
     wrap->addWidget(_clearSupplier);
+    wrap->addWidget(_addSupplier);
     wrap->addWidget(_balance);
     wrap->addWidget(_lastInvoice);
     auto* layout = new QVBoxLayout(box);
@@ -514,7 +552,7 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
         {text::kColPurchasePrice, 120}, {text::kColSalePrice, 120},
         {text::kColTotal, 100},         {text::kColDelete, 34}};
     for (const auto& [title, width] : columns) {
-        auto* label = new QLabel(title);
+        auto* label = new Caption(title);
         label->setFixedWidth(width);
         label->setStyleSheet(QStringLiteral("font-weight:bold;"));
         heads->addWidget(label);
@@ -606,7 +644,21 @@ QWidget* PurchaseInvoicePage::buildBottom() {
     auto* bankBox = new QWidget;
     auto* bankColumn = new QVBoxLayout(bankBox);
     bankColumn->setContentsMargins(0, 0, 0, 0);
-    bankColumn->addWidget(labelled(text::kBankAccountLabel, _bankAccount));
+    auto* bankRow = new QHBoxLayout;
+    bankRow->addWidget(labelled(text::kBankAccountLabel, _bankAccount), 1);
+    if (_logic->mayAddBankAccount()) {
+        auto* add = new QToolButton;
+        add->setToolTip(text::kAddBankAccount);
+        add->setFocusPolicy(Qt::NoFocus);
+        onThemeChange(add, [add] {
+            add->setIcon(MaterialIcon::icon(QStringLiteral("add_card"),
+                                            add->palette().color(QPalette::ButtonText)));
+        });
+        connect(add, &QToolButton::clicked, this, [this] { _logic->addBankAccount(); });
+        bankRow->addWidget(add, 0, Qt::AlignBottom);
+        _addBankAccount = add;
+    }
+    bankColumn->addLayout(bankRow);
     bankColumn->addWidget(_cashNote);
     QList<QWidget*> grid;
     for (QLineEdit* field : {_discount, _tax, _cash, _bank}) {

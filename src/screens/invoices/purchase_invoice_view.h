@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,9 @@ public:
                                 const std::function<std::optional<Row>()>& addNew) override;
     std::optional<Row> addMedicine() override;
     std::optional<Row> quickEditItem(const Row& item) override;
+    std::optional<sales::NewPartyInput> askNewParty(const QString& title, const QString& nameLabel,
+                                                    const QString& phoneLabel) override;
+    std::optional<sales::NewBankAccountInput> askNewBankAccount() override;
     QString print(const purchase::SavedInvoice& invoice) override;
 
 private:
@@ -59,6 +63,9 @@ public:
     QLineEdit* quickSearchField() const { return _quick; }
     QLineEdit* dateField() const { return _date; }
     QPushButton* saveButton() const { return _saveButton; }
+    QPushButton* addSupplierButton() const { return _addSupplier; }
+    // Null for a user who may not manage accounts.
+    QAbstractButton* addBankAccountButton() const { return _addBankAccount; }
     int rowCount() const { return static_cast<int>(_rows.size()); }
     // The editors of a line; null outside the lines.
     QLineEdit* lineField(int index, const char* name) const;
@@ -98,6 +105,7 @@ private:
     QLineEdit* _supplier;
     QPushButton* _pickSupplier;
     QPushButton* _clearSupplier;
+    QPushButton* _addSupplier;
     QLabel* _balance;
     QLabel* _lastInvoice;
     QLineEdit* _quick;
@@ -117,6 +125,7 @@ private:
     QLineEdit* _bank;
     QList<QLabel*> _paymentLabels;
     QComboBox* _bankAccount;
+    QAbstractButton* _addBankAccount = nullptr;
     QLabel* _cashNote;
     QPushButton* _fillCash;
     QPushButton* _fillBank;

@@ -49,9 +49,42 @@ PartyTexts partyTexts(PartyKind kind) {
             QStringLiteral("SELECT * FROM suppliers WHERE id=? LIMIT 1")};
 }
 
+// The counter's dialogs, as the quick additions ask them.
+class CounterAsk : public QuickCreateDialogs {
+public:
+    explicit CounterAsk(SalesDialogs& dialogs) : _dialogs(dialogs) {}
+    bool confirm(const QString& title, const QString& message, const QString& confirmLabel,
+                 bool destructive) override {
+        return _dialogs.confirm(title, message, confirmLabel, destructive);
+    }
+    std::optional<NewPartyInput> askNewParty(const QString& title, const QString& nameLabel,
+                                             const QString& phoneLabel) override {
+        return _dialogs.askNewParty(title, nameLabel, phoneLabel);
+    }
+    std::optional<NewBankAccountInput> askNewBankAccount() override {
+        return _dialogs.askNewBankAccount();
+    }
+
+private:
+    SalesDialogs& _dialogs;
+};
+
 }  // namespace
 
 std::optional<Row> quickAddParty(PartyKind kind, const AppUser& user, SalesDialogs& dialogs,
+                                 const Notify& notify) {
+    CounterAsk ask(dialogs);
+    return quickAddParty(kind, user, ask, notify);
+}
+
+std::optional<PaymentAccountOption> showCreateBankAccountDialog(const AppUser& user,
+                                                                SalesDialogs& dialogs,
+                                                                const Notify& notify) {
+    CounterAsk ask(dialogs);
+    return showCreateBankAccountDialog(user, ask, notify);
+}
+
+std::optional<Row> quickAddParty(PartyKind kind, const AppUser& user, QuickCreateDialogs& dialogs,
                                  const Notify& notify) {
     const PartyTexts texts = partyTexts(kind);
     if (!user.hasPermission(texts.permission)) {
@@ -84,7 +117,7 @@ std::optional<Row> quickAddParty(PartyKind kind, const AppUser& user, SalesDialo
 }
 
 std::optional<PaymentAccountOption> showCreateBankAccountDialog(const AppUser& user,
-                                                                SalesDialogs& dialogs,
+                                                                QuickCreateDialogs& dialogs,
                                                                 const Notify& notify) {
     if (!PaymentAccountsService::canManage(user)) {
         notify(t::kNoBankPermission);

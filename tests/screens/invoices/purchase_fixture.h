@@ -49,6 +49,15 @@ public:
         printed << invoice.number;
         return printFailure;
     }
+    std::optional<sales::NewPartyInput> askNewParty(const QString& title, const QString&,
+                                                    const QString&) override {
+        partyTitles << title;
+        return partyAnswer;
+    }
+    std::optional<sales::NewBankAccountInput> askNewBankAccount() override {
+        ++bankDialogs;
+        return bankAnswer;
+    }
 
     std::optional<purchase::SaveChoice> choice = purchase::SaveChoice::Save;
     bool confirmAnswer = true;
@@ -58,6 +67,8 @@ public:
     std::optional<Row> medicine;
     std::optional<Row> quickEdit;
     QString printFailure;
+    std::optional<sales::NewPartyInput> partyAnswer;
+    std::optional<sales::NewBankAccountInput> bankAnswer;
 
     QStringList saveLabels;
     QStringList confirmations;
@@ -67,6 +78,8 @@ public:
     int medicineForms = 0;
     QList<Row> quickEdited;
     QStringList printed;
+    QStringList partyTitles;
+    int bankDialogs = 0;
 };
 
 // A tenant with a signed-in administrator, a supplier and a purchase screen

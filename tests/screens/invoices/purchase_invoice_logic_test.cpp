@@ -1,8 +1,10 @@
 #include "access/access_texts.h"
 #include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_texts.h"
+#include "screens/invoices/bank_account_choice.h"
 #include "screens/invoices/purchase_fixture.h"
 #include "screens/invoices/purchase_texts.h"
+#include "screens/invoices/quick_create_texts.h"
 #include "support/time_text.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +107,34 @@ TEST(PurchaseKeys, MatchOnlyWithTheRightControlState) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(purchase::purchaseKeyFor(c.key, c.ctrl), c.expected);
     }
+}
+
+// The rule both invoice screens keep their bank account by when the list is
+// read again.
+TEST(BankAccountChoice, KeepsAListedChoiceElseTakesTheOnlyAccount) {
+    const PaymentAccountOption a{1, 11, "أ"};
+    const PaymentAccountOption b{2, 12, "ب"};
+    struct Case {
+        const char* name;
+        QList<PaymentAccountOption> banks;
+        std::optional<qint64> chosen;
+        std::optional<qint64> expected;
+    };
+    const Case cases[] = {
+        {"a listed choice stays among several", {a, b}, 12, 12},
+        {"a choice gone from one account takes it", {a}, 12, 11},
+        {"nothing chosen and one account", {a}, std::nullopt, 11},
+        {"a choice gone among several is dropped", {a, b}, 13, std::nullopt},
+        {"nothing chosen among several", {a, b}, std::nullopt, std::nullopt},
+        {"no accounts", {}, 11, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sales::bankAccountAfterLoad(c.banks, c.chosen), c.expected);
+    }
+    EXPECT_EQ(sales::listedBankAccount({a, b}, 12), b);
+    EXPECT_FALSE(sales::listedBankAccount({a, b}, 13));
+    EXPECT_FALSE(sales::listedBankAccount({a, b}, std::nullopt));
 }
 
 class PurchaseLineTest : public test::PurchaseFixture {};
@@ -466,6 +496,69 @@ TEST_F(PurchaseSaveTest, KeysDoNothingWhileSavingAndNewAsksOnlyWithContent) {
     EXPECT_EQ(screen().validLines().size(), 1);
     EXPECT_TRUE(screen().handleKey(PurchaseKey::NewInvoice));
     EXPECT_EQ(screen().validLines().size(), 0);
+}
+
+class PurchaseQuickCreateTest : public test::PurchaseFixture {
+protected:
+    AppUser buyerWith(const QStringList& permissions) {
+        AppUser user = admin();
+        user.role = "buyer";
+        user.permissions = permissions;
+        return user;
+    }
+};
+
+TEST_F(PurchaseQuickCreateTest, ANewSupplierIsSelectedAndListedFirst) {
+    namespace q = quick_create_text;
+    resetScreen(buyerWith({"purchase.create"}));
+    screen().addSupplier();
+    EXPECT_EQ(screen().lastNotice(), q::kNoSupplierPermission);
+    EXPECT_TRUE(purchaseDialogs.partyTitles.isEmpty()) << "permission comes before any dialog";
+
+    resetScreen(admin());
+    chooseSupplier();
+    screen().addSupplier();  // the form cancelled
+    EXPECT_EQ(purchaseDialogs.partyTitles, QStringList{q::kAddSupplierTitle});
+    EXPECT_EQ(screen().selectedSupplier()->value("id").toLongLong(), supplierId);
+
+    purchaseDialogs.partyAnswer = sales::NewPartyInput{"  مستودع الشفاء  ", ""};
+    screen().addSupplier();
+    EXPECT_EQ(purchaseDialogs.confirmations.last(), q::kAddSupplierConfirmTitle);
+    const Row stored = rows("SELECT id, phone FROM suppliers WHERE name='مستودع الشفاء'").value(0);
+    ASSERT_FALSE(stored.isEmpty());
+    EXPECT_EQ(stored.value("phone").toString(), "0");
+    ASSERT_TRUE(screen().selectedSupplier());
+    EXPECT_EQ(screen().selectedSupplier()->value("id"), stored.value("id"));
+    EXPECT_EQ(screen().supplierText(), "مستودع الشفاء");
+    EXPECT_EQ(screen().suppliers().first().value("id"), stored.value("id"));
+    int listed = 0;
+    for (const Row& row : screen().suppliers())
+        listed += row.value("id") == stored.value("id") ? 1 : 0;
+    EXPECT_EQ(listed, 1);
+}
+
+TEST_F(PurchaseQuickCreateTest, ANewBankAccountIsChosenForTheBankPayment) {
+    namespace q = quick_create_text;
+    resetScreen(buyerWith({"purchase.create"}));
+    EXPECT_FALSE(screen().mayAddBankAccount());
+    screen().addBankAccount();
+    EXPECT_EQ(screen().lastNotice(), q::kNoBankPermission);
+    EXPECT_EQ(purchaseDialogs.bankDialogs, 0);
+
+    resetScreen(buyerWith({"purchase.create", "accounts.edit"}));
+    EXPECT_TRUE(screen().mayAddBankAccount());
+    purchaseDialogs.bankAnswer = sales::NewBankAccountInput{"بنك الإسكان", "HB", "IBAN 1"};
+    screen().addBankAccount();
+    const auto chosen = screen().selectedBankAccount();
+    ASSERT_TRUE(chosen) << screen().lastNotice().toStdString();
+    EXPECT_EQ(chosen->name, "بنك الإسكان");
+
+    // A second account: the new one is chosen although two are listed now.
+    purchaseDialogs.bankAnswer = sales::NewBankAccountInput{"بنك القاهرة", "", ""};
+    screen().addBankAccount();
+    ASSERT_TRUE(screen().selectedBankAccount());
+    EXPECT_EQ(screen().selectedBankAccount()->name, "بنك القاهرة");
+    EXPECT_GE(screen().bankAccounts().size(), 2);
 }
 
 }  // namespace

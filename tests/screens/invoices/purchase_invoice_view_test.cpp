@@ -3,15 +3,20 @@
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchase_fixture.h"
 #include "screens/invoices/purchase_texts.h"
+#include "screens/invoices/quick_create_texts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +186,180 @@ TEST_F(PurchaseViewTest, WithoutPurchaseCreateTheNewTabExplains) {
     const auto labels = module->tabs()->widget(0)->findChildren<QLabel*>();
     ASSERT_FALSE(labels.isEmpty());
     EXPECT_EQ(labels.first()->text(), text::kModuleNoCreate);
+}
+
+// Answers the real modal dialogs with keys as they open, one step each, in
+// order. Polled from a timer, so no step waits inside a dialog's own loop; a
+// dialog left open once the steps are spent fails the test and is closed.
+class ModalKeys : public QObject {
+public:
+    using Step = std::function<void()>;
+    explicit ModalKeys(QList<Step> steps) : _steps(std::move(steps)) {
+        connect(&_timer, &QTimer::timeout, this, [this] { poll(); });
+        _timer.start(20);
+    }
+    bool spent() const { return _steps.isEmpty(); }
+
+    // Keys to the focused field of the open dialog.
+    static void press(int key, const QString& typed = {}) {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(target, &up);
+    }
+    static void type(const QString& typed) {
+        for (const QChar c : typed)
+            press(0, QString(c));
+    }
+
+private:
+    void poll() {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || dialog == _answered)
+            return;
+        if (_steps.isEmpty()) {
+            if (++_idle > 100) {
+                ADD_FAILURE() << "a dialog stayed open";
+                dialog->close();
+            }
+            return;
+        }
+        _answered = dialog;
+        _steps.takeFirst()();
+    }
+
+    QList<Step> _steps;
+    QTimer _timer;
+    QPointer<QWidget> _answered;
+    int _idle = 0;
+};
+
+class PurchaseQuickCreateViewTest : public PurchaseViewTest {
+protected:
+    // The purchase screen with the real dialogs, shown and active.
+    std::unique_ptr<PurchaseInvoicePage> realPage(const AppUser& user) {
+        auto page = std::make_unique<PurchaseInvoicePage>(user);
+        page->resize(1280, 900);
+        page->show();
+        QApplication::setActiveWindow(page.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        return page;
+    }
+};
+
+TEST_F(PurchaseQuickCreateViewTest, ThePlusBySupplierAddsAndSelectsTheSupplierByKeys) {
+    const auto page = realPage(admin());
+    ModalKeys keys({[] {
+                        ModalKeys::type("مستودع الشفاء");
+                        ModalKeys::press(Qt::Key_Tab);
+                        ModalKeys::press(Qt::Key_Backspace);
+                        ModalKeys::type("0791");
+                        ModalKeys::press(Qt::Key_Return);
+                    },
+                    [] {
+                        const auto labels =
+                            QApplication::activeModalWidget()->findChildren<QLabel*>();
+                        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) {
+                            return l->text() == quick_create_text::kAddSupplierConfirmTitle;
+                        }));
+                        ModalKeys::press(Qt::Key_Return);
+                    }});
+    QTest::mouseClick(page->addSupplierButton(), Qt::LeftButton);
+    EXPECT_TRUE(keys.spent());
+
+    const Row stored = rows("SELECT id, phone FROM suppliers WHERE name='مستودع الشفاء'").value(0);
+    ASSERT_FALSE(stored.isEmpty());
+    EXPECT_EQ(stored.value("phone").toString(), "0791");
+    ASSERT_TRUE(page->logic().selectedSupplier());
+    EXPECT_EQ(page->logic().selectedSupplier()->value("id"), stored.value("id"));
+    const auto fields = page->findChildren<QLineEdit*>();
+    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(), [](QLineEdit* field) {
+        return field->isReadOnly() && field->text() == "مستودع الشفاء";
+    })) << "the supplier field shows the new supplier";
+}
+
+TEST_F(PurchaseQuickCreateViewTest, TheBankAccountPlusAddsAndChoosesTheAccountByKeys) {
+    AppUser buyer = admin();
+    buyer.role = "buyer";
+    buyer.permissions = {"purchase.create"};
+    EXPECT_EQ(realPage(buyer)->addBankAccountButton(), nullptr)
+        << "no add button for a user who may not manage accounts";
+
+    const auto page = realPage(admin());
+    page->logic().setPaymentDetailsOpen(true);
+    QAbstractButton* add = page->addBankAccountButton();
+    ASSERT_NE(add, nullptr);
+    ModalKeys keys({[] {
+                        ModalKeys::type("بنك الإسكان");
+                        ModalKeys::press(Qt::Key_Tab);
+                        ModalKeys::type("HB");
+                        ModalKeys::press(Qt::Key_Tab);
+                        ModalKeys::type("IBAN 1");
+                        ModalKeys::press(Qt::Key_Return);
+                    },
+                    [] { ModalKeys::press(Qt::Key_Return); }});
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_TRUE(keys.spent());
+
+    const auto chosen = page->logic().selectedBankAccount();
+    ASSERT_TRUE(chosen) << page->lastNotice().toStdString();
+    EXPECT_EQ(chosen->name, "بنك الإسكان");
+    const auto lists = page->findChildren<QComboBox*>();
+    EXPECT_TRUE(std::any_of(lists.begin(), lists.end(), [](QComboBox* box) {
+        return box->currentText() == "بنك الإسكان";
+    })) << "the bank account field shows the new account";
+}
+
+// The columns of the label's picture that carry ink, as (first, last).
+std::pair<int, int> inkColumns(QLabel* label) {
+    const QImage image = label->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// In the phone's line cards a Latin caption stands at the right of its cell,
+// as the Arabic captions do.
+TEST_F(PurchaseViewTest, PhoneCardCaptionsStandAtTheRightWhateverTheirScript) {
+    PurchaseInvoicePage* page = open(600, admin());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->phoneForm());
+    QApplication::processEvents();
+    const auto captions = page->lineWidget(0)->findChildren<QLabel*>();
+    int checked = 0;
+    for (QLabel* caption : captions) {
+        if (caption->text() != "LOT / BATCH" && caption->text() != text::kColQty)
+            continue;
+        SCOPED_TRACE(caption->text().toStdString());
+        ASSERT_GT(caption->width(), 100);
+        const auto [first, last] = inkColumns(caption);
+        ASSERT_GE(first, 0);
+        EXPECT_LE(caption->width() - 1 - last, 4) << "ends at the right edge";
+        EXPECT_GT(first, caption->width() / 3) << "does not start at the left";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 }  // namespace

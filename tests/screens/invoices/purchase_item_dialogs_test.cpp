@@ -1,9 +1,16 @@
 #include "access/access_texts.h"
 #include "fixtures/invariant_fixture.h"
 #include "screens/invoices/add_medicine_logic.h"
+#include "screens/invoices/add_medicine_view.h"
 #include "screens/invoices/item_quick_edit_logic.h"
 #include "screens/invoices/purchase_fixture.h"
 #include "screens/invoices/purchase_texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +19,7 @@ namespace {
 
 namespace text = purchase_text;
 using purchase::AddMedicineForm;
+using purchase::IngredientMark;
 using purchase::IngredientSuggestion;
 using purchase::ItemQuickEditLogic;
 
@@ -110,7 +118,9 @@ TEST(IngredientSuggestion, ShowsTheAnswerWithItsConfidence) {
     rig.type("بنادول");
     ASSERT_EQ(rig.looked, QStringList{"بنادول"});
     EXPECT_TRUE(rig.suggestion.running());
+    EXPECT_EQ(rig.suggestion.mark(), IngredientMark::Progress);
     rig.answers.last()(LocalMedicineSuggestion{"باراسيتامول", 0.875, "بنادول اكسترا"}, false);
+    EXPECT_EQ(rig.suggestion.mark(), IngredientMark::Suggested);
     EXPECT_EQ(rig.ingredientField, "باراسيتامول");
     EXPECT_EQ(rig.suggestion.status(),
               text::kAiSuggestedPrefix + "\"بنادول اكسترا\"" + text::kAiConfidence + "88%");
@@ -132,15 +142,18 @@ TEST(IngredientSuggestion, DropsLateAndOverriddenAnswers) {
     EXPECT_TRUE(rig.suggestion.running());
 
     rig.suggestion.ingredientEdited();
+    EXPECT_EQ(rig.suggestion.mark(), IngredientMark::Progress) << "the lookup still runs";
     rig.answers[1](LocalMedicineSuggestion{"أموكسيسيلين", 0.9, "أموكسيل"}, false);
     EXPECT_EQ(rig.ingredientField, "") << "the user's own entry stays";
     EXPECT_FALSE(rig.suggestion.running());
+    EXPECT_EQ(rig.suggestion.mark(), IngredientMark::Edited);
     rig.type("أموكسيل 500");
     EXPECT_EQ(rig.suggestion.status(), text::kAiManualKept);
     EXPECT_EQ(rig.answers.size(), 2);
 
     rig.suggestion.allowAgain();
     EXPECT_TRUE(rig.timerRunning);
+    EXPECT_EQ(rig.suggestion.mark(), IngredientMark::Suggested);
     rig.suggestion.close();
     rig.suggestion.timerFired();
     EXPECT_EQ(rig.answers.size(), 2) << "nothing is looked up once the dialog closed";
@@ -296,6 +309,44 @@ TEST_F(NewMedicineTest, AFailedCardLeavesNoItemBehind) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM items"), items);
     EXPECT_FALSE(screen().lastNotice().isEmpty());
     EXPECT_EQ(screen().lines()[0].itemId, 0);
+}
+
+// Types into the field as the keyboard does, whatever the script.
+void typeInto(QWidget* field, const QString& typed) {
+    for (const QChar c : typed) {
+        QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &down);
+        QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &up);
+    }
+}
+
+// The end of the ingredient field as the dialog shows it while a name is typed.
+TEST_F(NewMedicineTest, TheIngredientFieldShowsASpinnerThenItsMark) {
+    QList<IngredientSuggestion::Answer> answers;
+    AddMedicineDialog dialog(nullptr, [&](const QString&, IngredientSuggestion::Answer answer) {
+        answers << std::move(answer);
+    });
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QLineEdit* ingredient = dialog.field("ingredient");
+    QWidget* spinner = dialog.ingredientSpinner();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_EQ(spinner->parentWidget()->parentWidget(), ingredient) << "inside the field";
+    EXPECT_FALSE(spinner->isVisible());
+    EXPECT_EQ(dialog.ingredientMark()->data().toString(), "auto_awesome");
+
+    typeInto(dialog.field("name"), "بنادول");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 5000));
+    EXPECT_TRUE(spinner->isVisible());
+    answers.last()(LocalMedicineSuggestion{"باراسيتامول", 0.9, "بنادول"}, false);
+    EXPECT_FALSE(spinner->isVisible());
+    EXPECT_EQ(ingredient->text(), "باراسيتامول");
+    EXPECT_EQ(dialog.ingredientMark()->data().toString(), "auto_awesome");
+
+    typeInto(ingredient, " 500");
+    EXPECT_EQ(dialog.ingredientMark()->data().toString(), "edit");
+    EXPECT_FALSE(spinner->isVisible());
 }
 
 }  // namespace
