@@ -2,11 +2,15 @@
 // keystroke beside the literal LIKE query, a scanned barcode to the line
 // painted in the cart beside the exact-barcode query alone through the C API,
 // and one keystroke in a quantity field of a 60-line cart beside a bare line
-// edit. A plain timed loop, offscreen, each figure beside its anchor.
+// edit. A plain timed loop, offscreen, each figure beside its anchor. The
+// list is timed again while a second thread saves sales on the writer.
+#include "access/auth_service.h"
 #include "bench_tenant.h"
 #include "context/branch_context_service.h"
 #include "db/app_database.h"
 #include "db/sql_executor.h"
+#include "invoicing/invoice_service.h"
+#include "ledger/payment_accounts_service.h"
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/counter_sales_view.h"
 
@@ -20,8 +24,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -88,6 +94,49 @@ std::vector<double> timed(const std::function<void()>& step) {
     return ms;
 }
 
+const QStringList& terms() {
+    // Unfiltered; one and two letters; common, rare and absent words in both
+    // scripts; the wildcards typed alone and inside a word; barcode digits.
+    static const QStringList all{
+        "",  "ب",       "بن",      "بنادول",    "النادر",       "غير موجود",
+        "P", "Pa",      "Panadol", "Rarexol",   "zzzz",         "%",
+        "_", "Pan_dol", "5%",      "622000005", "6220000099999"};
+    return all;
+}
+
+// True when every term gives the literal query's rows in the same order.
+bool sameRowsForEveryTerm() {
+    bool allEqual = true;
+    for (const QString& term : terms()) {
+        const sales::ItemQuery query{true, true, term, 250};
+        allEqual = allEqual && sales::listItems(query) == sales::listItemsLiteral(query);
+    }
+    return allEqual;
+}
+
+// Every kind of term, each beside the literal query. `compareRows`: also
+// whether both give the same rows (not while sales change the stock between
+// the two reads).
+bool timeTerms(bool compareRows = true) {
+    bool allEqual = true;
+    for (const QString& term : terms()) {
+        const sales::ItemQuery query{true, true, term, 250};
+        const auto literal = timed([&] { sales::listItemsLiteral(query); });
+        const auto ours = timed([&] { sales::listItems(query); });
+        const bool equal =
+            !compareRows || sales::listItems(query) == sales::listItemsLiteral(query);
+        allEqual = allEqual && equal;
+        std::printf("  %-12s literal p95 %7.2f  list p95 %7.2f  ratio %5.2fx  rows %s\n",
+                    qPrintable(term.isEmpty() ? QStringLiteral("(none)") : term),
+                    percentile(literal, 0.95), percentile(ours, 0.95),
+                    percentile(literal, 0.95) / std::max(1e-6, percentile(ours, 0.95)),
+                    !compareRows ? "-"
+                    : equal      ? "equal"
+                                 : "DIFFER");
+    }
+    return allEqual;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,7 +148,7 @@ int main(int argc, char** argv) {
     // The start-up's branch step, as the application runs it: it keeps the
     // stock of every item in its branch, so the counter finds them in stock.
     BranchContextService::instance().initializeLocalSchema();
-    // One part alone when named: list, scan or cart.
+    // One part alone when named: list, scan, cart or load.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const auto runs = [&](const char* part) { return only.isEmpty() || only == part; };
 
@@ -107,23 +156,7 @@ int main(int argc, char** argv) {
     if (runs("list")) {
         std::printf("item list per keystroke, %d items (ms; p95 and ratio to the literal query)\n",
                     kItems);
-        // Unfiltered; one and two letters; common, rare and absent words in both
-        // scripts; the wildcards typed alone and inside a word; barcode digits.
-        const QStringList terms{"",  "ب",       "بن",      "بنادول",    "النادر",       "غير موجود",
-                                "P", "Pa",      "Panadol", "Rarexol",   "zzzz",         "%",
-                                "_", "Pan_dol", "5%",      "622000005", "6220000099999"};
-        for (const QString& term : terms) {
-            const sales::ItemQuery query{true, true, term, 250};
-            const auto literal = timed([&] { sales::listItemsLiteral(query); });
-            const auto ours = timed([&] { sales::listItems(query); });
-            const bool equal = sales::listItems(query) == sales::listItemsLiteral(query);
-            allEqual = allEqual && equal;
-            std::printf("  %-12s literal p95 %7.2f  list p95 %7.2f  ratio %5.2fx  rows %s\n",
-                        qPrintable(term.isEmpty() ? QStringLiteral("(none)") : term),
-                        percentile(literal, 0.95), percentile(ours, 0.95),
-                        percentile(literal, 0.95) / std::max(1e-6, percentile(ours, 0.95)),
-                        equal ? "equal" : "DIFFER");
-        }
+        allEqual = timeTerms() && allEqual;
     }
 
     NoDialogs dialogs;
@@ -194,7 +227,59 @@ int main(int argc, char** argv) {
             "by typing: %d\n",
             percentile(keystroke, 0.95), percentile(bareKey, 0.95), page.cartRowsCreated() - made);
     }
-    if (runs("list"))
+    if (runs("load")) {
+        // A cashier at a second counter: walk-in cash sales of one line, one
+        // after another, on the writer while this counter's list is timed.
+        auto& auth = AuthService::instance();
+        const AppUser admin =
+            auth.hydratePermissions(auth.createInitialAdmin("مدير", "Secret123", "admin"));
+        page.logic().clearInvoice();
+        for (const Row& item : sales::listItems({true, true, {}, 40}))
+            page.logic().addItem(item);
+        const QList<InvoiceLine> lines = page.logic().cart();
+        page.logic().clearInvoice();
+        // Enough stock that no sale of the run is refused.
+        AppDatabase::instance().db().transaction([&](Transaction& tx) {
+            for (const InvoiceLine& line : lines)
+                tx.rawUpdate("UPDATE items SET quantity=1000000 WHERE id=?", {line.itemId});
+        });
+        const PaymentAccountOption cashbox = PaymentAccountsService::instance().cashbox();
+        std::atomic<bool> stop = false;
+        std::atomic<int> saved = 0;
+        std::atomic<int> failed = 0;
+        std::thread writer([&] {
+            for (int n = 0; !stop; ++n) {
+                SalesInvoiceRequest request;
+                request.cashAccountId = cashbox.accountId;
+                request.cashPaymentMethodId = cashbox.paymentMethodId;
+                request.lines = {lines[n % lines.size()]};
+                request.lines.first().qty = 1;
+                request.cash = request.lines.first().price;
+                request.userId = admin.id;
+                try {
+                    InvoiceService::instance().saveSalesInvoice(request);
+                    ++saved;
+                } catch (const std::exception& error) {
+                    if (failed++ == 0)
+                        std::fprintf(stderr, "a sale failed: %s\n", error.what());
+                }
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        std::printf("item list per keystroke while sales are saved on the writer\n");
+        timeTerms(false);
+        stop = true;
+        writer.join();
+        std::printf("sales saved meanwhile: %d in %.1f s (%d failed)\n", saved.load(),
+                    clock.elapsed() / 1000.0, failed.load());
+        // A sale changes the stock of its item between the two reads of a
+        // term, so the rows are compared once the writer has stopped.
+        const bool equal = sameRowsForEveryTerm();
+        std::printf("rows after the sales, equal to the literal query: %s\n", equal ? "yes" : "no");
+        allEqual = equal && allEqual;
+    }
+    if (runs("list") || runs("load"))
         std::printf("rows of every term equal to the literal query: %s\n", allEqual ? "yes" : "no");
     return 0;
 }

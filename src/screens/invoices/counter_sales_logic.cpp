@@ -370,7 +370,7 @@ QString CounterSalesLogic::phoneFromCustomer(const Row& customer) {
     return {};
 }
 
-void CounterSalesLogic::reload() {
+bool CounterSalesLogic::reload() {
     Rows customers;
     Rows items;
     PaymentAccountOption cashbox;
@@ -390,7 +390,7 @@ void CounterSalesLogic::reload() {
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote()
             << "the counter could not load; the lists shown are kept:" << error.what();
-        return;
+        return false;
     }
     _customers = customers;
     // This list is newer than any search still in flight.
@@ -419,6 +419,7 @@ void CounterSalesLogic::reload() {
     }
     changed(ItemsChanged | CustomerChanged | AccountsChanged | NumberChanged | FieldsChanged |
             TotalsChanged);
+    return true;
 }
 
 void CounterSalesLogic::forgetItemSearch() {

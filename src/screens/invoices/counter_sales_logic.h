@@ -61,6 +61,22 @@ struct CounterArrangement {
 };
 CounterArrangement arrangeCounter(double width, double height, bool paymentDetailsOpen);
 
+// The sizes inside the regions that follow their own width (or the window's).
+struct RegionSizes {
+    bool quickBarWide = true;      // long hint and "➕ إضافة" 108 wide, else "＋" 48 wide
+    bool extraSideBySide = true;   // phone and reference side by side
+    double extraFieldWidth = 0;    // each of them
+    double lineBlockWidth = 0;     // a block of a phone line card
+    bool lineBlocksPaired = true;  // two blocks a row
+    double customerFieldWidth = 310;
+    double draftsSheetHeight = 300;
+};
+// `barWidth` is the quick bar's, `extraWidth` the extra fields' region's,
+// `cardWidth` a phone line card's; the window gives the customer field and
+// the drafts sheet.
+RegionSizes regionSizes(double barWidth, double extraWidth, double cardWidth, double windowWidth,
+                        double windowHeight);
+
 // The page keys of the counter.
 enum class CounterKey {
     None,
@@ -98,6 +114,14 @@ Rows listItemsLiteral(const ItemQuery& query);
 Rows itemsWithBarcode(const ItemQuery& query, const QString& code);
 
 enum class SaveChoice { Save, SaveAndPrint };
+
+// One held draft as the phone's drafts sheet lists it.
+struct DraftTile {
+    QString id;
+    QString title;
+    QString detail;  // lines " بنود • " sum
+    bool current = false;
+};
 
 // What was saved, as the receipt knows it.
 struct SavedInvoice {
@@ -145,6 +169,8 @@ public:
                                                      const QString& phoneLabel);
     virtual std::optional<NewBankAccountInput> askNewBankAccount();
     virtual std::optional<Row> choosePackage(const Rows& packages);
+    // The phone's drafts sheet: the id of the tile chosen; none when closed.
+    virtual std::optional<QString> chooseDraft(const QList<DraftTile>& tiles);
 };
 
 // The invoice on screen, as a held draft keeps it.
@@ -212,8 +238,8 @@ public:
     void focusScan() { focus(FocusTarget::QuickScan, false); }
 
     // Loads customers, items, cash box, bank accounts and the next number;
-    // a failure keeps the previous lists.
-    void reload();
+    // a failure keeps the previous lists and gives false.
+    bool reload();
 
     // --- items and scanning
     // Searches through the search runner; the newest search's answer is the
@@ -252,6 +278,12 @@ public:
     void pickCustomer();
     void forgetCustomer();
     void clearInvoice();
+    // Asks first when there is anything to lose: lines, a customer, a payment.
+    void confirmClearInvoice();
+    // The phone's item picker; the items are loaded first when there are none.
+    void openMobileItems();
+    // The phone's drafts sheet; the chosen draft becomes current.
+    void openDraftsSheet();
     void fillCashExact();
     // A space typed into the cash (or bank) field: the total less the other.
     void fillPaymentField(bool cashTarget);

@@ -1,7 +1,10 @@
 #include "screens/invoices/counter_sales_view.h"
 
+#include "screens/invoices/cart_line_view.h"
+
 #include "ledger/payment_accounts_service.h"
 #include "screens/invoices/drafts_texts.h"
+#include "screens/invoices/phone_texts.h"
 #include "screens/invoices/picker_dialogs.h"
 #include "screens/invoices/picker_texts.h"
 #include "screens/invoices/quick_create_logic.h"
@@ -52,16 +55,8 @@ constexpr int kRevealDelayMs = 200;
 const QColor kRed(0xFFE85C62);
 const QColor kAmber(0xFFF3BE4E);
 
-// Only the digits, "." and "," pass.
-QLineEdit* numberField(const QString& value, int width = 0, QWidget* parent = nullptr) {
-    auto* field = new QLineEdit(value, parent);
-    static const QRegularExpression allowed(QStringLiteral("[0-9.,]*"));
-    field->setValidator(new QRegularExpressionValidator(allowed, field));
-    field->setAlignment(Qt::AlignCenter);
-    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    if (width > 0)
-        field->setFixedWidth(width);
-    return field;
+QLineEdit* numberField(const QString& value, int width = 0) {
+    return counterNumberField(value, width);
 }
 
 QPushButton* button(const QString& label, bool primary = false, QWidget* parent = nullptr) {
@@ -93,6 +88,54 @@ QString colored(const QString& label, const QString& value, const QColor& color,
         .arg(label.toHtmlEscaped(), QString::number(big ? 18 : 13),
              color.isValid() ? QStringLiteral("color:%1;").arg(color.name()) : QString(), value);
 }
+
+// The extra invoice data: phone and reference side by side from a width
+// of 520, else one above the other; the notes under them. The widgets stay
+// children of the box as it lays them out anew.
+class ExtraFieldsBox : public QWidget {
+public:
+    ExtraFieldsBox(QLabel* title, QLabel* phoneLabel, QWidget* phone, QLabel* referenceLabel,
+                   QWidget* reference, QLabel* notesLabel, QWidget* notes)
+        : _cells{title, phoneLabel, phone, referenceLabel, reference, notesLabel, notes} {
+        for (QWidget* cell : _cells)
+            cell->setParent(this);
+        place();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (sales::regionSizes(0, width(), 0, 0, 0).extraSideBySide != _sideBySide)
+            place();
+    }
+
+private:
+    void place() {
+        _sideBySide = sales::regionSizes(0, width(), 0, 0, 0).extraSideBySide;
+        delete layout();
+        auto* grid = new QGridLayout(this);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(8);
+        grid->setVerticalSpacing(4);
+        grid->addWidget(_cells[0], 0, 0, 1, 2);
+        if (_sideBySide) {
+            grid->addWidget(_cells[1], 1, 0);
+            grid->addWidget(_cells[3], 1, 1);
+            grid->addWidget(_cells[2], 2, 0);
+            grid->addWidget(_cells[4], 2, 1);
+        } else {
+            for (int i = 1; i <= 4; ++i)
+                grid->addWidget(_cells[i], i, 0, 1, 2);
+        }
+        grid->addWidget(_cells[5], 5, 0, 1, 2);
+        grid->addWidget(_cells[6], 6, 0, 1, 2);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
+    }
+
+    QList<QWidget*> _cells;
+    bool _sideBySide = true;
+};
 
 }  // namespace
 
@@ -223,159 +266,6 @@ QString WidgetSalesDialogs::print(const sales::SavedInvoice& invoice) {
 }
 
 // ---------------------------------------------------------------------------
-// One cart line: made once per line, its editors never re-created while the
-// line lives.
-
-class CartRowWidget : public QWidget {
-public:
-    CartRowWidget(CounterSalesPage* page, sales::CounterSalesLogic& logic, int index, bool compact)
-        : _logic(logic), _index(index) {
-        _grid = new QGridLayout(this);
-        _grid->setContentsMargins(4, 2, 4, 2);
-        _grid->setHorizontalSpacing(12);
-        _grid->setVerticalSpacing(4);
-        _id = new QLabel;
-        _id->setFixedWidth(40);
-        _name = new QLabel;
-        QFont font = _name->font();
-        font.setPixelSize(13);
-        font.setWeight(QFont::DemiBold);
-        _name->setFont(font);
-        _unit = new QComboBox;
-        _unit->setFixedWidth(105);
-        _price = numberField({}, 78);
-        _minus = new QPushButton(QStringLiteral("−"));
-        _qty = numberField({}, 82);
-        _plus = new QPushButton(QStringLiteral("+"));
-        // 34 wide; as high as the theme draws a button, so it stays in its row.
-        for (QPushButton* b : {_minus, _plus}) {
-            b->setProperty("variant", QStringLiteral("outlined"));
-            b->setFixedWidth(34);
-        }
-        _total = new QLabel;
-        _total->setFixedWidth(92);
-        _total->setAlignment(Qt::AlignCenter);
-        QFont bold = _total->font();
-        bold.setWeight(QFont::ExtraBold);
-        _total->setFont(bold);
-        setCompact(compact);
-
-        QObject::connect(_qty, &QLineEdit::textEdited, page,
-                         [this](const QString& t) { _logic.setLineQuantityText(_index, t); });
-        QObject::connect(_price, &QLineEdit::textEdited, page,
-                         [this](const QString& t) { _logic.setLinePriceText(_index, t); });
-        // Formatted when left or on Enter, never while typing.
-        QObject::connect(_qty, &QLineEdit::editingFinished, page, [this] { showValues(); });
-        QObject::connect(_price, &QLineEdit::editingFinished, page, [this] { showValues(); });
-        QObject::connect(_minus, &QPushButton::clicked, page, [this] { _logic.decrement(_index); });
-        QObject::connect(_plus, &QPushButton::clicked, page, [this] { _logic.increment(_index); });
-        QObject::connect(_unit, &QComboBox::activated, page, [this](int position) {
-            _logic.changeLineUnit(_index, _unit->itemData(position).toString());
-        });
-    }
-
-    // Wide: the eight cells in one row under the cart's header. Compact (a
-    // narrow window): the name and the total over the unit, price and
-    // quantity, so nothing is cut off at the end of a row. The same widgets
-    // move, so a field being typed into keeps its focus and text.
-    void setCompact(bool compact) {
-        if (_placed && compact == _compact)
-            return;
-        _placed = true;
-        _compact = compact;
-        for (QWidget* cell : {static_cast<QWidget*>(_id), static_cast<QWidget*>(_name),
-                              static_cast<QWidget*>(_unit), static_cast<QWidget*>(_price),
-                              static_cast<QWidget*>(_minus), static_cast<QWidget*>(_qty),
-                              static_cast<QWidget*>(_plus), static_cast<QWidget*>(_total)})
-            _grid->removeWidget(cell);
-        for (int c = 0; c < 9; ++c)
-            _grid->setColumnStretch(c, 0);
-        if (compact) {
-            _id->hide();
-            _grid->addWidget(_name, 0, 0, 1, 5);
-            _grid->addWidget(_total, 0, 5);
-            _grid->addWidget(_unit, 1, 0);
-            _grid->addWidget(_price, 1, 1);
-            _grid->addWidget(_minus, 1, 2);
-            _grid->addWidget(_qty, 1, 3);
-            _grid->addWidget(_plus, 1, 4);
-            _grid->setColumnStretch(6, 1);
-        } else {
-            const QList<QWidget*> cells{_id, _name, _unit, _price, _minus, _qty, _plus, _total};
-            for (int c = 0; c < cells.size(); ++c)
-                _grid->addWidget(cells[c], 0, c);
-            _grid->setColumnStretch(8, 1);
-            _id->show();
-        }
-        showName();
-    }
-
-    void setIndex(int index) { _index = index; }
-    QLineEdit* quantityField() const { return _qty; }
-    QLineEdit* priceField() const { return _price; }
-    QComboBox* unitField() const { return _unit; }
-    QLabel* totalLabel() const { return _total; }
-
-    // Everything from the line, as changed from elsewhere.
-    void showValues() {
-        if (_index >= _logic.cart().size())
-            return;
-        const InvoiceLine& line = _logic.cart()[_index];
-        _id->setText(QString::number(line.itemId));
-        showName();
-        _unit->blockSignals(true);
-        _unit->clear();
-        if (line.unitOptions.isEmpty()) {
-            _unit->addItem(line.unitName, line.unitCode);
-        } else {
-            for (const InvoiceUnitOption& option : line.unitOptions)
-                _unit->addItem(option.label, option.code);
-        }
-        _unit->setCurrentIndex(std::max(0, _unit->findData(line.unitCode)));
-        _unit->blockSignals(false);
-        _qty->setText(money(line.qty));
-        _price->setText(money(line.price));
-        showTotal();
-    }
-    void showTotal() {
-        if (_index < _logic.cart().size())
-            _total->setText(money(_logic.cart()[_index].amount()));
-    }
-
-private:
-    // The name in the item column's width, cut with an ellipsis; the whole
-    // name is its tooltip.
-    void showName() {
-        if (_index >= _logic.cart().size())
-            return;
-        const QString& name = _logic.cart()[_index].name;
-        const int width = static_cast<int>(_logic.itemColumnWidth());
-        if (_compact) {
-            _name->setMinimumWidth(0);
-            _name->setMaximumWidth(QWIDGETSIZE_MAX);
-        } else {
-            _name->setFixedWidth(width);
-        }
-        _name->setText(_name->fontMetrics().elidedText(name, Qt::ElideRight, width - 4));
-        _name->setToolTip(name);
-    }
-
-    QGridLayout* _grid;
-    bool _compact = false;
-    bool _placed = false;
-    sales::CounterSalesLogic& _logic;
-    int _index;
-    QLabel* _id;
-    QLabel* _name;
-    QComboBox* _unit;
-    QLineEdit* _price;
-    QPushButton* _minus;
-    QLineEdit* _qty;
-    QPushButton* _plus;
-    QLabel* _total;
-};
-
-// ---------------------------------------------------------------------------
 
 CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dialogs,
                                    QWidget* parent)
@@ -422,6 +312,12 @@ CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dia
     _draftsPanel = buildDraftsPanel();
     _invoicePanel = buildInvoicePanel();
     _itemsPanel = buildItemsPanel();
+    _phoneColumn = buildPhoneColumn();
+    // Children of the page's content from the start, so that showing or
+    // hiding one never makes it a window of its own.
+    for (QWidget* region : {_draftsPanel, _invoicePanel, _itemsPanel, _phoneColumn})
+        region->setParent(_content);
+    _phoneColumn->hide();
 
     _logic->onChanged = [this](int changes, int line) { onChanged(changes, line); };
     _logic->onNotice = [this](const QString& notice) { TransientNotice::show(this, notice); };
@@ -439,6 +335,7 @@ CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dia
     refreshTotals();
     refreshFields();
     syncCartRows();
+    refreshPhone();
     _quickScan->setFocus();
 }
 
@@ -484,7 +381,10 @@ QWidget* CounterSalesPage::buildItemsPanel() {
     _itemsTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     _itemsTable->verticalHeader()->setDefaultSectionSize(42);
     column->addWidget(_itemsTable, 1);
-    auto* bar = new QHBoxLayout;
+    _itemsColumn = column;
+    _quickBar = new QWidget;
+    auto* bar = new QHBoxLayout(_quickBar);
+    bar->setContentsMargins(0, 0, 0, 0);
     _quickScan = new QLineEdit;
     _quickScan->setPlaceholderText(text::kQuickScanHint);
     _addButton = button(text::kAddLong, true);
@@ -492,7 +392,8 @@ QWidget* CounterSalesPage::buildItemsPanel() {
     _addButton->setMinimumHeight(40);
     bar->addWidget(_quickScan, 1);
     bar->addWidget(_addButton);
-    column->addLayout(bar);
+    _desktopHomes << Home{_quickBar, column, column->count(), 0};
+    column->addWidget(_quickBar);
 
     connect(_itemFilter, &QLineEdit::textChanged, this,
             [this](const QString& t) { _logic->setItemFilter(t); });
@@ -511,30 +412,21 @@ QWidget* CounterSalesPage::buildItemsPanel() {
 }
 
 QWidget* CounterSalesPage::buildExtraFields() {
-    auto* box = new QWidget;
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
     auto* title = new QLabel(text::kExtraHeading);
     title->setStyleSheet(
         QStringLiteral("font-size:12px;font-weight:800;color:palette(highlight);"));
-    grid->addWidget(title, 0, 0, 1, 2);
     _phone = new QLineEdit;
     _phone->setPlaceholderText(text::kPhoneHint);
     _phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     _reference = new QLineEdit;
     _reference->setPlaceholderText(text::kReferenceHint);
-    grid->addWidget(new QLabel(text::kPhoneLabel), 1, 0);
-    grid->addWidget(new QLabel(text::kReferenceLabel), 1, 1);
-    grid->addWidget(_phone, 2, 0);
-    grid->addWidget(_reference, 2, 1);
-    grid->addWidget(new QLabel(text::kNotesLabel), 3, 0, 1, 2);
     _notes = new QPlainTextEdit;
     _notes->setPlaceholderText(text::kNotesHint);
     _notes->setTabChangesFocus(true);
     _notes->setFixedHeight(_notes->fontMetrics().lineSpacing() + 24);
-    grid->addWidget(_notes, 4, 0, 1, 2);
+    auto* box = new ExtraFieldsBox(title, new QLabel(text::kPhoneLabel), _phone,
+                                   new QLabel(text::kReferenceLabel), _reference,
+                                   new QLabel(text::kNotesLabel), _notes);
     connect(_phone, &QLineEdit::textEdited, this,
             [this](const QString& t) { _logic->setCustomerPhone(t); });
     connect(_reference, &QLineEdit::textEdited, this,
@@ -559,6 +451,8 @@ QWidget* CounterSalesPage::buildFinanceCard() {
     first->addWidget(new QLabel(text::kTaxPercentLabel));
     first->addWidget(_taxPercent);
     column->addLayout(first);
+    _desktopHomes << Home{_discountPercent, first, 1, 74} << Home{_discountAmount, first, 3, 0}
+                  << Home{_taxPercent, first, 5, 74};
     auto* second = new QHBoxLayout;
     _cash = numberField(_logic->cash(), 104);
     _bank = numberField(_logic->bank(), 104);
@@ -572,11 +466,20 @@ QWidget* CounterSalesPage::buildFinanceCard() {
     second->addWidget(new QLabel(text::kStatusLabel));
     second->addWidget(_status);
     column->addLayout(second);
+    _desktopHomes << Home{_cash, second, 1, 104} << Home{_bank, second, 3, 104};
+    // The bank account field with its cash box line under it, one piece the
+    // phone's payment grid takes as a cell.
+    _bankBox = new QWidget;
+    auto* bankColumn = new QVBoxLayout(_bankBox);
+    bankColumn->setContentsMargins(0, 0, 0, 0);
+    bankColumn->setSpacing(2);
     auto* bankRow = new QHBoxLayout;
     _bankAccount = new QComboBox;
     _bankAccount->setPlaceholderText(text::kBankAccountHint);
-    _bankAccount->setMinimumWidth(220);
-    bankRow->addWidget(new QLabel(text::kBankAccountLabel));
+    _bankAccount->setMinimumWidth(120);
+    // The label above the list, so that the narrow cell of the phone's grid
+    // leaves the list its width.
+    bankColumn->addWidget(new QLabel(text::kBankAccountLabel));
     bankRow->addWidget(_bankAccount, 1);
     if (PaymentAccountsService::canManage(_logic->user())) {
         auto* addBank = new QToolButton;
@@ -586,9 +489,11 @@ QWidget* CounterSalesPage::buildFinanceCard() {
                 [this] { sales::addSalesBankAccount(*_logic, _logic->dialogs()); });
         bankRow->addWidget(addBank);
     }
-    column->addLayout(bankRow);
+    bankColumn->addLayout(bankRow);
     _cashboxLine = new PyMuted(QString());
-    column->addWidget(_cashboxLine);
+    bankColumn->addWidget(_cashboxLine);
+    _desktopHomes << Home{_bankBox, column, column->count(), 0};
+    column->addWidget(_bankBox);
     auto* chipsRow = new QHBoxLayout;
     _linesLabel = new PyMuted(QString());
     _chips = new QLabel;
@@ -648,7 +553,10 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
             [this] { sales::SalesPackages(*_logic, _logic->dialogs()).openPackagesDialog(); });
     column->addWidget(
         new WexaCommandBar({_title, _customer, pick, forget, addCustomer}, {refresh, packages}));
-    column->addWidget(buildExtraFields());
+    _invoiceColumn = column;
+    _extraFields = buildExtraFields();
+    _desktopHomes << Home{_extraFields, column, column->count(), 0};
+    column->addWidget(_extraFields);
 
     // The cart: a header and one row widget per line, scrolled together.
     _cartFrame = new QWidget;
@@ -684,13 +592,13 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     _cartRows->addWidget(_emptyCart);
     _cartRows->addStretch();
     cartColumn->addWidget(rowsHolder, 1);
-    auto* cartScroll = new QScrollArea;
-    cartScroll->setWidgetResizable(true);
-    cartScroll->setWidget(_cartFrame);
+    _cartScroll = new QScrollArea;
+    _cartScroll->setWidgetResizable(true);
+    _cartScroll->setWidget(_cartFrame);
     // The lines' fields are the Tab stops; the area itself shows no focus.
-    cartScroll->setFocusPolicy(Qt::NoFocus);
+    _cartScroll->setFocusPolicy(Qt::NoFocus);
     _cartFrame->setMinimumWidth(720 + 220);
-    auto* shell = pythonCard(cartScroll, 0);
+    auto* shell = pythonCard(_cartScroll, 0);
     // With the payment details open the finance card takes most of the column;
     // the cart still shows its header and five lines (38 px each) above it, and
     // the page scrolls instead of squeezing the cart.
@@ -730,14 +638,17 @@ void CounterSalesPage::arrange() {
     const int width = this->width();
     const sales::CounterArrangement plan =
         sales::arrangeCounter(width, height(), _logic->paymentDetailsOpen());
-    // The phone column scrolls through all of its panels.
-    _content->setMinimumHeight(
-        plan.kind == sales::Arrangement::Phone ? 1340 : static_cast<int>(plan.minHeight));
-    const bool wide = width >= 520;
-    _quickScan->setPlaceholderText(wide ? text::kQuickScanHint : text::kQuickScanShortHint);
-    _addButton->setText(wide ? text::kAddLong : text::kAddShort);
-    _addButton->setFixedWidth(wide ? 108 : 48);
-    _customer->setFixedWidth(window()->width() >= 680 ? 310 : 220);
+    const bool phone = plan.kind == sales::Arrangement::Phone;
+    // The phone column scrolls through its cards at their own heights.
+    _content->setMinimumHeight(phone ? 0 : static_cast<int>(plan.minHeight));
+    // The quick bar stands inside a card's padding of 10 on each side.
+    const sales::RegionSizes sizes = sales::regionSizes((phone ? width : plan.itemsWidth) - 20, 0,
+                                                        0, window()->width(), window()->height());
+    _quickScan->setPlaceholderText(sizes.quickBarWide ? text::kQuickScanHint
+                                                      : text::kQuickScanShortHint);
+    _addButton->setText(sizes.quickBarWide ? text::kAddLong : text::kAddShort);
+    _addButton->setFixedWidth(sizes.quickBarWide ? 108 : 48);
+    _customer->setFixedWidth(static_cast<int>(sizes.customerFieldWidth));
     if (_arranged && plan.kind == _arrangement) {
         if (plan.kind == sales::Arrangement::ThreeColumns) {
             _draftsPanel->setFixedWidth(static_cast<int>(plan.draftsWidth));
@@ -750,11 +661,16 @@ void CounterSalesPage::arrange() {
     // Moving the panels keeps their widgets, so the texts, the cart and the
     // focused field stay as they were.
     QPointer<QWidget> focused = QApplication::focusWidget();
+    _moving = true;
+    if (!_arranged || phone != (_arrangement == sales::Arrangement::Phone))
+        moveShared(phone);
     delete _content->layout();
     for (QWidget* panel : {_draftsPanel, _invoicePanel, _itemsPanel}) {
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        panel->setVisible(!phone);
     }
+    _phoneColumn->setVisible(phone);
     if (plan.kind == sales::Arrangement::ThreeColumns) {
         auto* row = new QHBoxLayout(_content);
         row->setContentsMargins(0, 0, 0, 0);
@@ -764,7 +680,6 @@ void CounterSalesPage::arrange() {
         row->addWidget(_draftsPanel);
         row->addWidget(_invoicePanel, 1);
         row->addWidget(_itemsPanel);
-        _draftsPanel->show();
     } else if (plan.kind == sales::Arrangement::Stacked) {
         auto* column = new QVBoxLayout(_content);
         column->setContentsMargins(0, 0, 0, 0);
@@ -776,23 +691,21 @@ void CounterSalesPage::arrange() {
         row->addWidget(_draftsPanel, 2);
         row->addWidget(_itemsPanel, 4);
         column->addLayout(row, 34);
-        _draftsPanel->show();
     } else {
         auto* column = new QVBoxLayout(_content);
-        column->setContentsMargins(0, 0, 0, 12);
-        column->setSpacing(6);
-        _invoicePanel->setMinimumHeight(900);
-        _itemsPanel->setMinimumHeight(420);
-        column->addWidget(_invoicePanel);
-        column->addWidget(_itemsPanel);
-        column->addWidget(_draftsPanel);
-        _draftsPanel->hide();
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(_phoneColumn);
     }
     _arrangement = plan.kind;
     _arranged = true;
     fitCartRows();
+    // A field the phone does not show (the item filter) leaves the focus to
+    // the scan field, where the phone finds its items.
+    if (focused && !focused->isVisibleTo(this))
+        focused = _quickScan;
     if (focused)
         focused->setFocus(Qt::OtherFocusReason);
+    _moving = false;
 }
 
 void CounterSalesPage::resizeEvent(QResizeEvent* event) {
@@ -814,21 +727,22 @@ void CounterSalesPage::onChanged(int changes, int line) {
         syncCartRows();
     if ((changes & sales::CartValues) && !(changes & sales::CartRows)) {
         if (line >= 0) {
-            if (CartRowWidget* row = _rows.value(line))
+            if (CartLineWidget* row = _rows.value(line))
                 row->showValues();
         } else {
-            for (CartRowWidget* row : _rows)
+            for (CartLineWidget* row : _rows)
                 row->showValues();
         }
     }
     if ((changes & sales::TotalsChanged) && line >= 0 && !(changes & sales::CartRows)) {
-        if (CartRowWidget* row = _rows.value(line))
+        if (CartLineWidget* row = _rows.value(line))
             row->showTotal();
     }
     if (changes & sales::ItemsChanged)
         refreshItems();
     if ((changes & sales::DraftsChanged) && _heldDrafts)
         _heldDrafts->refresh();
+
     if (changes & sales::AccountsChanged)
         refreshAccounts();
     if (changes & (sales::FieldsChanged | sales::CustomerChanged | sales::NumberChanged))
@@ -837,37 +751,44 @@ void CounterSalesPage::onChanged(int changes, int line) {
         refreshTotals();
     if (changes & sales::SavingChanged)
         refreshSaving();
+    if (changes &
+        (sales::DraftsChanged | sales::TotalsChanged | sales::CustomerChanged |
+         sales::FieldsChanged | sales::NumberChanged | sales::SavingChanged | sales::CartRows))
+        refreshPhone();
 }
 
 void CounterSalesPage::syncCartRows() {
     const int count = static_cast<int>(_logic->cart().size());
     while (_rows.size() > count) {
-        CartRowWidget* row = _rows.takeLast();
+        CartLineWidget* row = _rows.takeLast();
         row->hide();
         row->deleteLater();
     }
     while (_rows.size() < count) {
-        auto* row = new CartRowWidget(this, *_logic, static_cast<int>(_rows.size()),
-                                      _arrangement == sales::Arrangement::Phone);
+        auto* row = new CartLineWidget(this, *_logic, static_cast<int>(_rows.size()),
+                                       _arrangement == sales::Arrangement::Phone, _moving);
         _cartRows->insertWidget(static_cast<int>(_rows.size()), row);
         _rows << row;
         ++_rowsCreated;
     }
-    for (CartRowWidget* row : _rows)
+    for (CartLineWidget* row : _rows)
         row->showValues();
     _emptyCart->setVisible(count == 0);
 }
 
 void CounterSalesPage::fitCartRows() {
-    const bool compact = _arrangement == sales::Arrangement::Phone;
-    _cartHeader->setVisible(!compact);
-    _cartFrame->setMinimumWidth(compact ? 0 : 720 + static_cast<int>(_logic->itemColumnWidth()));
-    for (CartRowWidget* row : _rows)
-        row->setCompact(compact);
+    const bool cards = _arrangement == sales::Arrangement::Phone;
+    _cartHeader->setVisible(!cards);
+    _cartFrame->setMinimumWidth(cards ? 0 : 720 + static_cast<int>(_logic->itemColumnWidth()));
+    _cartRows->setSpacing(cards ? 7 : 0);
+    _emptyCart->setText(cards ? phone_text::kEmptyCart : text::kEmptyCart);
+    _emptyCart->setForegroundRole(cards ? QPalette::PlaceholderText : QPalette::WindowText);
+    for (CartLineWidget* row : _rows)
+        row->setCard(cards);
 }
 
 QLineEdit* CounterSalesPage::cartQuantityField(int index) const {
-    CartRowWidget* row = _rows.value(index);
+    CartLineWidget* row = _rows.value(index);
     return row ? row->quantityField() : nullptr;
 }
 
@@ -988,12 +909,15 @@ void CounterSalesPage::refreshSaving() {
 void CounterSalesPage::revealPayment() {
     // Every scroll area the strip sits in, the page's and the shell's, brings
     // the payment fields and the totals under them into view.
-    for (QWidget* up = _summary->parentWidget(); up != nullptr; up = up->parentWidget()) {
+    const bool phone = _arrangement == sales::Arrangement::Phone;
+    QWidget* fields = phone ? static_cast<QWidget*>(_phoneFinance) : _finance;
+    QWidget* totals = phone ? static_cast<QWidget*>(_phoneSave) : _summary;
+    for (QWidget* up = totals->parentWidget(); up != nullptr; up = up->parentWidget()) {
         auto* area = qobject_cast<QScrollArea*>(up);
         if (area == nullptr || area->widget() == nullptr)
             continue;
-        area->ensureWidgetVisible(_finance, 0, 0);
-        area->ensureWidgetVisible(_summary, 0, 8);
+        area->ensureWidgetVisible(fields, 0, 0);
+        area->ensureWidgetVisible(totals, 0, 8);
     }
 }
 
@@ -1008,7 +932,9 @@ bool CounterSalesPage::eventFilter(QObject* object, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(object, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if ((object == _cash || object == _bank) && key->text() == QStringLiteral(" ")) {
+    // The phone's payment fields have no space shortcut.
+    if ((object == _cash || object == _bank) && key->text() == QStringLiteral(" ") &&
+        _arrangement != sales::Arrangement::Phone) {
         _logic->fillPaymentField(object == _cash);
         return true;
     }

@@ -3,6 +3,7 @@
 #include "access/app_user.h"
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/sales_drafts_view.h"
+#include "ui/feedback.h"
 
 #include <QDialog>
 #include <QList>
@@ -12,6 +13,9 @@
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
+class QAction;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -74,12 +78,28 @@ public:
                                                     const QString& phoneLabel) override;
     std::optional<sales::NewBankAccountInput> askNewBankAccount() override;
     std::optional<Row> choosePackage(const Rows& packages) override;
+    // counter_phone_view.cpp
+    std::optional<QString> chooseDraft(const QList<sales::DraftTile>& tiles) override;
 
 private:
     QWidget* _parent;
 };
 
-class CartRowWidget;
+class CartLineWidget;
+
+// The phone's drafts sheet: 62 % of the window's height, kept between 300
+// and 520; a click on a tile closes it with that draft.
+class DraftsSheet : public BottomSheet {
+    Q_OBJECT
+public:
+    DraftsSheet(QWidget* anchor, const QList<sales::DraftTile>& tiles);
+    QSize sizeHint() const override;
+    std::optional<QString> chosen() const { return _chosen; }
+
+private:
+    int _height = 300;
+    std::optional<QString> _chosen;
+};
 
 // The counter sales screen: thin widgets over CounterSalesLogic.
 class CounterSalesPage : public QWidget {
@@ -107,6 +127,16 @@ public:
     int cartRowsCreated() const { return _rowsCreated; }
     QString summaryText(int index) const;
     QString lastNotice() const { return _logic->lastNotice(); }
+    // A cart line's widget (a card on the phone); null outside the cart.
+    CartLineWidget* cartLine(int index) const { return _rows.value(index); }
+    // The phone arrangement's own controls.
+    QPushButton* pendingButton() const { return _pendingButton; }
+    QPushButton* medicinesButton() const { return _medicinesButton; }
+    QPushButton* phoneSaveButton() const { return _phoneSave; }
+    QPushButton* phonePaymentButton() const { return _phonePayment; }
+    QWidget* phoneColumn() const { return _phoneColumn; }
+    QLabel* phoneTotal() const { return _phoneTotal; }
+    QLabel* emptyCartLabel() const { return _emptyCart; }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -119,6 +149,14 @@ private:
     QWidget* buildItemsPanel();
     QWidget* buildFinanceCard();
     QWidget* buildExtraFields();
+    // counter_phone_view.cpp
+    QWidget* buildPhoneColumn();
+    QWidget* buildPhoneBottom();
+    // The fields both arrangements show go to the phone's cards or back to
+    // the desktop panels; the same widgets, so focus and text stay.
+    void moveShared(bool phone);
+    void refreshPhone();
+    void paintPhoneIcons();
     void arrange();
     void onChanged(int changes, int line);
     void syncCartRows();
@@ -133,11 +171,22 @@ private:
     void revealPayment();
     bool pageKeysActive() const;
 
+    // Where a shared widget stands in one arrangement.
+    struct Home {
+        QWidget* widget;
+        QBoxLayout* layout;
+        int index;
+        int fixedWidth;  // 0: as wide as its place
+    };
+
     std::unique_ptr<sales::SalesDialogs> _ownDialogs;
     std::unique_ptr<sales::CounterSalesLogic> _logic;
     sales::Arrangement _arrangement = sales::Arrangement::ThreeColumns;
     bool _arranged = false;
     bool _shown = false;
+    bool _moving = false;
+    QList<Home> _desktopHomes;
+    QList<Home> _phoneHomes;
 
     QScrollArea* _scroll;
     QWidget* _content;
@@ -146,6 +195,12 @@ private:
     QWidget* _invoicePanel;
     QWidget* _itemsPanel;
 
+    QVBoxLayout* _invoiceColumn;
+    QVBoxLayout* _itemsColumn;
+    QWidget* _quickBar;
+    QWidget* _extraFields;
+    QScrollArea* _cartScroll;
+    QWidget* _bankBox;
     QLineEdit* _quickScan;
     QPushButton* _addButton;
     QLineEdit* _itemFilter;
@@ -158,7 +213,7 @@ private:
     QWidget* _cartHeader;
     QWidget* _cartFrame;
     QVBoxLayout* _cartRows;
-    QList<CartRowWidget*> _rows;
+    QList<CartLineWidget*> _rows;
     int _rowsCreated = 0;
     QLabel* _emptyCart;
     QLineEdit* _discountPercent;
@@ -177,6 +232,30 @@ private:
     WexaSummaryStrip* _summary;
     QPushButton* _detailsButton;
     QPushButton* _saveButton;
+
+    // The phone arrangement's own widgets.
+    QWidget* _phoneColumn = nullptr;
+    QVBoxLayout* _phoneHeaderColumn = nullptr;
+    QVBoxLayout* _phoneCartColumn = nullptr;
+    QLabel* _phoneTitle = nullptr;
+    QPushButton* _pendingButton = nullptr;
+    QLineEdit* _phoneCustomer = nullptr;
+    QPushButton* _medicinesButton = nullptr;
+    WexaDisclosurePanel* _phoneFinance = nullptr;
+    QLabel* _phoneStatus = nullptr;
+    QLabel* _phoneTotal = nullptr;
+    QLabel* _phoneRemaining = nullptr;
+    QLabel* _phoneCounts = nullptr;
+    QLabel* _phoneNote = nullptr;
+    QPushButton* _phonePayment = nullptr;
+    QPushButton* _phoneSave = nullptr;
+    // The phone's icons, drawn anew in the text colour when the theme changes.
+    struct PhoneIcon {
+        QAbstractButton* button;
+        QAction* action;
+        QString name;
+    };
+    QList<PhoneIcon> _phoneIcons;
 };
 
 }  // namespace wexa

@@ -1,6 +1,7 @@
 #include "screens/invoices/sales_drafts_logic.h"
 
 #include "screens/invoices/drafts_texts.h"
+#include "screens/invoices/phone_texts.h"
 
 namespace wexa::sales {
 
@@ -98,6 +99,16 @@ void SalesDrafts::renameCurrent() {
         return;
     _drafts[again].title = text->trimmed();
     _counter.notifyDraftsChanged();
+}
+
+QList<DraftTile> SalesDrafts::sheetTiles() const {
+    QList<DraftTile> tiles;
+    for (const HeldSalesInvoice& draft : _drafts)
+        tiles << DraftTile{
+            draft.id, draft.title,
+            QString::number(draft.lineCount()) + phone_text::kSheetLines + money(draft.heldTotal()),
+            draft.id == _currentId};
+    return tiles;
 }
 
 void SalesDrafts::currentSaved() {

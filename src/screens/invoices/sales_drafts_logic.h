@@ -47,6 +47,8 @@ public:
     const QList<HeldSalesInvoice>& drafts() const { return _drafts; }
     QString currentId() const { return _currentId; }
     const HeldSalesInvoice* current() const;
+    // The drafts as the phone's sheet lists them, in order.
+    QList<DraftTile> sheetTiles() const;
 
 private:
     void show(const HeldSalesInvoice& draft);

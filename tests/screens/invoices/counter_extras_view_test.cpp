@@ -27,11 +27,11 @@ protected:
         QKeyEvent down(QEvent::KeyPress, key, modifiers);
         QApplication::sendEvent(target, &down);
     }
-    QList<QPushButton*> tiles() {
-        QList<QPushButton*> out;
-        for (QPushButton* b :
-             page->findChild<sales::HeldDraftsPanel*>()->findChildren<QPushButton*>())
-            if (b->isCheckable() && b->isVisible())
+    QList<sales::DraftTileButton*> tiles() {
+        QList<sales::DraftTileButton*> out;
+        for (auto* b :
+             page->findChild<sales::HeldDraftsPanel*>()->findChildren<sales::DraftTileButton*>())
+            if (b->isVisible())
                 out << b;
         return out;
     }
@@ -41,17 +41,17 @@ protected:
 TEST_F(HeldDraftsViewTest, KeysAndTilesDriveTheHeldDrafts) {
     open();
     ASSERT_EQ(tiles().size(), 1);
-    EXPECT_TRUE(tiles()[0]->isChecked());
+    EXPECT_TRUE(tiles()[0]->isCurrent());
     press(Qt::Key_N, Qt::ControlModifier);
     press(Qt::Key_N, Qt::ControlModifier);
     QApplication::processEvents();
     ASSERT_EQ(tiles().size(), 3);
-    EXPECT_TRUE(tiles()[2]->isChecked());
+    EXPECT_TRUE(tiles()[2]->isCurrent());
     EXPECT_TRUE(tiles()[2]->text().startsWith(drafts_text::kTitlePrefix + "3"));
 
     QTest::mouseClick(tiles()[0], Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(tiles()[0]->isChecked());
+    EXPECT_TRUE(tiles()[0]->isCurrent());
     press(Qt::Key_W, Qt::ControlModifier);
     QApplication::processEvents();
     ASSERT_EQ(tiles().size(), 2);

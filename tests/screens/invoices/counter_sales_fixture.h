@@ -45,6 +45,10 @@ public:
         printed << invoice.number;
         return printFailure;
     }
+    std::optional<QString> chooseDraft(const QList<sales::DraftTile>& tiles) override {
+        sheets << tiles;
+        return draftToChoose;
+    }
 
     std::optional<sales::SaveChoice> choice = sales::SaveChoice::Save;
     std::function<void()> duringChoice;
@@ -53,6 +57,7 @@ public:
     std::optional<Row> pickedItem;
     qint64 customerToPick = 0;
     QString printFailure;
+    std::optional<QString> draftToChoose;
 
     int saveChoices = 0;
     int customerPicks = 0;
@@ -62,6 +67,7 @@ public:
     QStringList pickerTitles;
     QList<Rows> pickerRows;
     QStringList printed;
+    QList<QList<sales::DraftTile>> sheets;
 };
 
 // A tenant with a signed-in administrator and a counter over it.

@@ -4,6 +4,9 @@
 #include "invoicing/invoice_texts.h"
 #include "ledger/ledger_texts.h"
 #include "screens/invoices/counter_sales_fixture.h"
+#include "screens/invoices/phone_texts.h"
+#include "screens/invoices/picker_texts.h"
+#include "screens/invoices/sales_drafts_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/errors.h"
 #include "support/values.h"
@@ -158,6 +161,35 @@ TEST(CounterArrangement, ChosenByWidthWithItsSizes) {
         }
         EXPECT_NEAR(a.invoiceHeight, c.invoiceHeight, 1e-9);
         EXPECT_NEAR(a.minHeight, c.minHeight, 1e-9);
+    }
+}
+
+TEST(CounterRegionSizes, FollowTheirOwnWidthOrTheWindow) {
+    struct Case {
+        const char* name;
+        double bar, extra, card, windowWidth, windowHeight;
+        bool barWide, sideBySide;
+        double extraField;
+        bool paired;
+        double block, customer, sheet;
+    };
+    const Case cases[] = {
+        {"all at their wide side", 520, 520, 300, 680, 1000, true, true, 256, true, 146, 310, 520},
+        {"all just below", 519.9, 519.9, 299.9, 679.9, 400, false, false, 519.9, false, 299.9, 220,
+         300},
+        {"a sheet between its bounds", 600, 600, 340, 800, 700, true, true, 296, true, 166, 310,
+         434},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto s = sales::regionSizes(c.bar, c.extra, c.card, c.windowWidth, c.windowHeight);
+        EXPECT_EQ(s.quickBarWide, c.barWide);
+        EXPECT_EQ(s.extraSideBySide, c.sideBySide);
+        EXPECT_NEAR(s.extraFieldWidth, c.extraField, 1e-9);
+        EXPECT_EQ(s.lineBlocksPaired, c.paired);
+        EXPECT_NEAR(s.lineBlockWidth, c.block, 1e-9);
+        EXPECT_NEAR(s.customerFieldWidth, c.customer, 1e-9);
+        EXPECT_NEAR(s.draftsSheetHeight, c.sheet, 1e-9);
     }
 }
 
@@ -561,6 +593,94 @@ TEST_F(CounterSalesTest, DraftTextWritesLatinAmountsAndCleanNames) {
     EXPECT_TRUE(lines[13].startsWith(text::kDraftBankAccount));
     EXPECT_EQ(lines[14], text::kDraftRemaining + "1229.50");
     EXPECT_TRUE(lines[15].isEmpty());
+}
+
+TEST_F(CounterSalesTest, PhoneClearAsksOnlyWhenSomethingWouldBeLost) {
+    const qint64 item = stockedItem("قطن", 5, 2);
+    const qint64 customer = addCustomer("سعاد");
+    struct Case {
+        const char* name;
+        std::function<void(sales::CounterSalesLogic&)> fill;
+        bool answer;
+        bool asks;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"an empty invoice goes at once", [](auto&) {}, false, false, true},
+        {"zero payments are nothing to lose",
+         [](auto& c) {
+             c.setCash("0.00");
+             c.setBank("0");
+             c.setNotes("ملاحظة");
+         },
+         false, false, true},
+        {"a line asks, and a refusal keeps it", [&](auto& c) { c.addItem(itemRow(item)); }, false,
+         true, false},
+        {"a line asks, and a yes clears", [&](auto& c) { c.addItem(itemRow(item)); }, true, true,
+         true},
+        {"a chosen customer asks",
+         [&](auto& c) {
+             dialogs.customerToPick = customer;
+             c.pickCustomer();
+         },
+         false, true, false},
+        {"a bank amount asks", [](auto& c) { c.setBank("0,5"); }, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetCounter(admin());
+        c.fill(counter());
+        dialogs.confirmations.clear();
+        dialogs.confirmAnswer = c.answer;
+        counter().confirmClearInvoice();
+        EXPECT_EQ(dialogs.confirmations,
+                  c.asks ? QStringList{phone_text::kClearTitle} : QStringList{});
+        const bool empty = counter().cart().isEmpty() && !counter().selectedCustomer() &&
+                           sales::num(counter().bank()) == 0 && counter().notes().isEmpty();
+        EXPECT_EQ(empty, c.cleared);
+    }
+}
+
+TEST_F(CounterSalesTest, PhoneItemPickerLoadsFirstAndAddsThePickedItem) {
+    // The counter was made before the item existed: its list is empty until
+    // the picker loads it.
+    const qint64 item = stockedItem("كريم", 5, 9);
+    ASSERT_TRUE(counter().items().isEmpty());
+    dialogs.pickedItem.reset();
+    counter().openMobileItems();
+    ASSERT_EQ(dialogs.pickerTitles, QStringList{picker_text::kPickMedicineForSale});
+    ASSERT_EQ(dialogs.pickerRows[0].size(), 1);
+    EXPECT_TRUE(counter().cart().isEmpty());
+
+    dialogs.pickedItem = dialogs.pickerRows[0][0];
+    counter().openMobileItems();
+    ASSERT_EQ(counter().cart().size(), 1);
+    EXPECT_EQ(counter().cart()[0].itemId, item);
+}
+
+TEST_F(CounterSalesTest, DraftsSheetListsTheDraftsAndSwitchesToTheChosenOne) {
+    const qint64 item = stockedItem("شاش", 20, 2.5);
+    counter().addItem(itemRow(item));
+    counter().addItem(itemRow(item));
+    counter().drafts().holdCurrent();
+    counter().drafts().newPending();
+    counter().addItem(itemRow(item));
+    dialogs.draftToChoose.reset();
+    counter().openDraftsSheet();
+    ASSERT_EQ(dialogs.sheets.size(), 1);
+    const QList<sales::DraftTile>& tiles = dialogs.sheets[0];
+    ASSERT_EQ(tiles.size(), 2);
+    // What was held, not what the screen shows now.
+    EXPECT_EQ(tiles[0].detail, "1" + phone_text::kSheetLines + "5.00");
+    EXPECT_FALSE(tiles[0].current);
+    EXPECT_TRUE(tiles[1].current);
+    EXPECT_EQ(counter().drafts().currentId(), tiles[1].id);
+
+    dialogs.draftToChoose = tiles[0].id;
+    counter().openDraftsSheet();
+    EXPECT_EQ(counter().drafts().currentId(), tiles[0].id);
+    ASSERT_EQ(counter().cart().size(), 1);
+    EXPECT_DOUBLE_EQ(counter().cart()[0].qty, 2);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "screens/invoices/counter_sales_view.h"
 #include "db/sql_executor.h"
 #include "fixtures/invariant_fixture.h"
+#include "screens/invoices/cart_line_view.h"
 #include "screens/invoices/counter_sales_fixture.h"
 #include "screens/invoices/invoice_module_page.h"
+#include "screens/invoices/phone_texts.h"
+#include "screens/invoices/sales_drafts_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/values.h"
 #include "ui/page_frames.h"
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -188,24 +192,50 @@ TEST_F(CounterSalesViewTest, CrossingTheBreakpointsKeepsTheFocusedFieldAndTheCar
     press(Qt::Key_Return);
     counter->itemFilterField()->setFocus();
     type("مر");
+    page->resize(1000, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(counter->arrangement(), sales::Arrangement::Stacked);
+    EXPECT_EQ(QApplication::focusWidget(), counter->itemFilterField());
+    // The phone finds its items through the scan field and the picker: the
+    // focus goes there, and the filter keeps its text for the way back.
+    page->resize(700, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(counter->arrangement(), sales::Arrangement::Phone);
+    EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
+    page->resize(1300, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(counter->itemFilterField()->text(), "مر");
+
+    // A field of every arrangement keeps its focus and half typed text.
     struct Step {
         int width;
         sales::Arrangement kind;
     };
-    for (const Step step :
-         {Step{1000, sales::Arrangement::Stacked}, Step{700, sales::Arrangement::Phone},
-          Step{1300, sales::Arrangement::ThreeColumns}}) {
-        SCOPED_TRACE(step.width);
-        page->resize(step.width, 900);
+    for (QWidget* field : {static_cast<QWidget*>(counter->notesField()),
+                           static_cast<QWidget*>(counter->cashField())}) {
+        counter->logic().setPaymentDetailsOpen(true);
+        field->setFocus();
+        type("5");
+        for (const Step step :
+             {Step{1000, sales::Arrangement::Stacked}, Step{600, sales::Arrangement::Phone},
+              Step{1300, sales::Arrangement::ThreeColumns}, Step{700, sales::Arrangement::Phone}}) {
+            SCOPED_TRACE(step.width);
+            page->resize(step.width, 900);
+            QApplication::processEvents();
+            EXPECT_EQ(counter->arrangement(), step.kind);
+            EXPECT_EQ(QApplication::focusWidget(), field);
+            EXPECT_EQ(counter->cartRowCount(), 1);
+            EXPECT_TRUE(field->isVisible());
+        }
+        page->resize(1300, 900);
         QApplication::processEvents();
-        EXPECT_EQ(counter->arrangement(), step.kind);
-        EXPECT_EQ(QApplication::focusWidget(), counter->itemFilterField());
-        EXPECT_EQ(counter->itemFilterField()->text(), "مر");
-        EXPECT_EQ(counter->cartRowCount(), 1);
     }
+    EXPECT_EQ(counter->notesField()->toPlainText(), "5");
+    EXPECT_EQ(counter->logic().notes(), "5");
+    EXPECT_EQ(counter->cashField()->text(), "0.005");
 
-    // A quantity half typed keeps its field, focus and text as the line goes
-    // to two rows on a narrow window, where the field is within the page.
+    // A quantity half typed keeps its field, focus and text as the line
+    // becomes a card on the phone and a row again, always within the page.
     QLineEdit* quantity = counter->cartQuantityField(0);
     const int made = counter->cartRowsCreated();
     quantity->setFocus();
@@ -216,12 +246,94 @@ TEST_F(CounterSalesViewTest, CrossingTheBreakpointsKeepsTheFocusedFieldAndTheCar
         page->resize(width, 900);
         QApplication::processEvents();
         EXPECT_EQ(counter->cartQuantityField(0), quantity);
+        EXPECT_EQ(counter->cartLine(0)->isCard(), width < 760);
         EXPECT_EQ(QApplication::focusWidget(), quantity);
         EXPECT_EQ(quantity->text(), "2.");
         const QRect shown(quantity->mapTo(counter, QPoint(0, 0)), quantity->size());
         EXPECT_TRUE(counter->rect().contains(shown)) << shown.x() << "," << shown.width();
     }
     EXPECT_EQ(counter->cartRowsCreated(), made);
+    EXPECT_DOUBLE_EQ(counter->logic().cart()[0].qty, 2);
+}
+
+TEST_F(CounterSalesViewTest, SellsOnThePhoneArrangementWithKeysAlone) {
+    stockedItem("بنادول", 20, 12.5, "6221000");
+    const qint64 customer = addCustomer("منى");
+    open(600);
+    CounterSalesPage* counter = counterPage();
+    ASSERT_EQ(counter->arrangement(), sales::Arrangement::Phone);
+    EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
+    EXPECT_FALSE(counter->itemsTable()->isVisible());
+    EXPECT_TRUE(counter->emptyCartLabel()->isVisible());
+    EXPECT_EQ(counter->emptyCartLabel()->text(), phone_text::kEmptyCart);
+    EXPECT_EQ(counter->pendingButton()->text(), phone_text::kPendingPrefix + "1");
+
+    type("6221000");
+    press(Qt::Key_Return);
+    QApplication::processEvents();  // a widget new in a shown layout is shown next
+    ASSERT_EQ(counter->logic().cart().size(), 1);
+    ASSERT_NE(counter->cartLine(0), nullptr);
+    EXPECT_TRUE(counter->cartLine(0)->isCard());
+    EXPECT_TRUE(counter->cartLine(0)->isVisible());
+    EXPECT_FALSE(counter->emptyCartLabel()->isVisible());
+    EXPECT_EQ(counter->phoneTotal()->text(), "12.50");
+
+    whenDialogOpens([](QWidget* field) {
+        type(QStringLiteral("منى"), field);
+        press(Qt::Key_Return, Qt::NoModifier, {}, field);
+    });
+    press(Qt::Key_F4);
+    refocus();
+    ASSERT_TRUE(counter->logic().selectedCustomer().has_value());
+
+    press(Qt::Key_F8);
+    EXPECT_EQ(counter->cashField()->text(), "12.50");
+    EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
+
+    whenDialogOpens([](QWidget* focused) { press(Qt::Key_Return, Qt::NoModifier, {}, focused); });
+    press(Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !counter->logic().saving(); }, 10000));
+    EXPECT_TRUE(counter->logic().cart().isEmpty());
+    EXPECT_EQ(counter->cartRowCount(), 0);
+    EXPECT_EQ(counter->phoneSaveButton()->text(), phone_text::kSave);
+    const Row saved = rows("SELECT customer_id, cash, total FROM sales_invoices").value(0);
+    EXPECT_EQ(toInt(saved.value("customer_id")), customer);
+    EXPECT_DOUBLE_EQ(toDouble(saved.value("cash")), 12.5);
+    test::expectInvariantsHold();
+}
+
+TEST_F(CounterSalesViewTest, DraftsSheetOpensFromThePhoneHeaderAndSwitches) {
+    const qint64 item = stockedItem("شاش", 20, 2);
+    open(600);
+    page->resize(600, 400);
+    QApplication::processEvents();
+    CounterSalesPage* counter = counterPage();
+    counter->logic().addItem(itemRow(item));
+    counter->logic().drafts().holdCurrent();
+    counter->logic().drafts().newPending();
+    EXPECT_EQ(counter->pendingButton()->text(), phone_text::kPendingPrefix + "2");
+    const QString first = counter->logic().drafts().drafts()[0].id;
+
+    int height = 0;
+    QList<bool> current;
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000))
+            return;
+        QWidget* sheet = QApplication::activeModalWidget();
+        height = sheet->height();
+        const auto tiles = sheet->findChildren<sales::DraftTileButton*>();
+        for (auto* tile : tiles)
+            current << tile->isCurrent();
+        if (!tiles.isEmpty())
+            QTest::mouseClick(tiles[0], Qt::LeftButton);
+        else
+            sheet->close();
+    });
+    QTest::mouseClick(counter->pendingButton(), Qt::LeftButton);
+    EXPECT_EQ(height, 300);  // 0.62 of a window 400 high is below the floor
+    EXPECT_EQ(current, (QList<bool>{false, true}));
+    EXPECT_EQ(counter->logic().drafts().currentId(), first);
+    EXPECT_EQ(counter->cartRowCount(), 1);
 }
 
 // On a phone the shell's frame has no minimum height and no scroll bar: the

@@ -22,6 +22,7 @@
 #include "screens/invoices/purchase_invoice_view.h"
 #include "screens/invoices/quick_create_dialogs.h"
 #include "screens/invoices/quick_create_texts.h"
+#include "screens/invoices/sales_drafts_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "screens/shell/dashboard_view.h"
 #include "screens/shell/generic_table_view.h"
@@ -289,7 +290,9 @@ bool AppTour::run(const std::function<void(const TourView&)>& visit) {
         if (widget == nullptr) {
             continue;
         }
-        const QList<int> widths = stop.kind == Kind::Dialog ? dialogWidths() : windowWidths();
+        const QList<int> widths = !stop.widths.isEmpty()      ? stop.widths
+                                  : stop.kind == Kind::Dialog ? dialogWidths()
+                                                              : windowWidths();
         for (const int width : widths) {
             if (stop.kind == Kind::OwnWindow) {
                 widget->resize(width, 720);
@@ -451,6 +454,45 @@ QList<TourStop> tourStops() {
                   },
                   {},
                   true});
+    // The phone arrangement: line cards and the totals card, then the drafts
+    // sheet over it.
+    stops.append({QStringLiteral("10c2_phone_cart"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      CounterSalesPage* counter = openCounter(tour);
+                      if (counter == nullptr) {
+                          return nullptr;
+                      }
+                      counter->logic().clearInvoice();
+                      counter->logic().setPaymentDetailsOpen(false);
+                      const Rows items = counter->logic().items();
+                      for (int i = 0; i < 3 && i < items.size(); ++i) {
+                          counter->logic().addItem(items[i]);
+                      }
+                      counter->logic().setCash(QStringLiteral("20"));
+                      tour.settle();
+                      return &tour.window;
+                  },
+                  {},
+                  true,
+                  {600}});
+    stops.append({QStringLiteral("10c3_phone_drafts_sheet"),
+                  Kind::Dialog,
+                  [](AppTour& tour) -> QWidget* {
+                      CounterSalesPage* counter = openCounter(tour);
+                      if (counter == nullptr) {
+                          return nullptr;
+                      }
+                      counter->logic().drafts().holdCurrent();
+                      counter->logic().drafts().newPending();
+                      tour.window.resize(600, 720);
+                      tour.settle();
+                      return tour.keep(
+                          new DraftsSheet(&tour.window, counter->logic().drafts().sheetTiles()));
+                  },
+                  {},
+                  true,
+                  {600}});
     stops.append({QStringLiteral("10d_save_choice"),
                   Kind::Dialog,
                   [](AppTour& tour) {

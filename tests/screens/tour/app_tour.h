@@ -33,6 +33,8 @@ struct TourStop {
     // False for a screen whose layout is still being built: it is pictured,
     // and the layout check names it as not yet checked.
     bool audited = true;
+    // Window widths of this stop alone; empty: the tour's own.
+    QList<int> widths = {};
 };
 
 // One look at a stop: at one window width, in one theme.

@@ -1,0 +1,53 @@
+// What the counter's narrow arrangement adds to its state: the sizes that
+// follow a region's width, the clear that asks first, the item picker and
+// the drafts sheet.
+#include "screens/invoices/counter_sales_logic.h"
+#include "screens/invoices/phone_texts.h"
+#include "screens/invoices/picker_texts.h"
+#include "screens/invoices/sales_drafts_logic.h"
+
+#include <algorithm>
+
+namespace wexa::sales {
+
+std::optional<QString> SalesDialogs::chooseDraft(const QList<DraftTile>&) {
+    return std::nullopt;
+}
+
+RegionSizes regionSizes(double barWidth, double extraWidth, double cardWidth, double windowWidth,
+                        double windowHeight) {
+    RegionSizes s;
+    s.quickBarWide = barWidth >= 520;
+    s.extraSideBySide = extraWidth >= 520;
+    s.extraFieldWidth = s.extraSideBySide ? (extraWidth - 8) / 2 : extraWidth;
+    s.lineBlocksPaired = cardWidth >= 300;
+    s.lineBlockWidth = s.lineBlocksPaired ? (cardWidth - 8) / 2 : cardWidth;
+    s.customerFieldWidth = windowWidth >= 680 ? 310 : 220;
+    s.draftsSheetHeight = std::clamp(0.62 * windowHeight, 300.0, 520.0);
+    return s;
+}
+
+void CounterSalesLogic::confirmClearInvoice() {
+    const bool something = !_cart.isEmpty() || _selectedCustomer.has_value() ||
+                           num(_inputs.cash) != 0 || num(_inputs.bank) != 0;
+    if (something && !_dialogs.confirm(phone_text::kClearTitle, phone_text::kClearMessage,
+                                       phone_text::kClearConfirmLabel, true))
+        return;
+    clearInvoice();
+}
+
+void CounterSalesLogic::openMobileItems() {
+    if (_items.isEmpty() && !reload())
+        return;
+    const std::optional<Row> picked = _dialogs.pickItem(picker_text::kPickMedicineForSale, _items);
+    if (picked)
+        addItem(*picked);
+}
+
+void CounterSalesLogic::openDraftsSheet() {
+    const std::optional<QString> chosen = _dialogs.chooseDraft(_drafts->sheetTiles());
+    if (chosen)
+        _drafts->switchTo(*chosen);
+}
+
+}  // namespace wexa::sales
