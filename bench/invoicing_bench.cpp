@@ -1,12 +1,13 @@
 // The sale and purchase saves beside their anchor, on a tenant with 100k
 // earlier sales (1M sales lines and stock movements, 300k journal entries with
-// 600k lines, 1M batch allocations and movements):
+// 600k lines, 1M batch allocations and movements), or with the number of
+// earlier sales given as the first argument (10000: a tenth of each):
 // - P1: one 10-line sale of tracked items to a registered customer, cash plus
 //   an amount due, from the service call to its return (outbox row included),
 //   beside the same statements issued through the bare C API with prepared
 //   statements reused, on the same schema, triggers and indexes;
-// - P2: 3,000 consecutive sales of each, with the resident memory after 1k
-//   and 3k sales;
+// - P2: 3,000 consecutive sales of each, alternating sale by sale, with the
+//   resident memory after 1k and 3k sales;
 // - a 10-line purchase with batches, beside the same anchor form.
 // Each is run here by hand (median, p95, throughput) rather than by the
 // harness's repetitions, so that both sides see the same growing tenant.
@@ -30,6 +31,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -41,7 +44,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kItems = 1000;
 constexpr int kCustomers = 5000;
-constexpr int kHistory = 100000;
+constexpr int kDefaultHistory = 100000;
 constexpr int kLines = 10;
 
 // 1000 tracked items with a card and two batches each in store 1; 5000
@@ -60,13 +63,13 @@ const char* const kTenantSql = R"sql(
     WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 5000)
     INSERT INTO customers (id, name, phone, company_id) SELECT x, 'customer ' || x, '05' || x, 1
     FROM n;
-    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100000)
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < :sales)
     INSERT INTO sales_invoices (id, invoice_number, customer_id, date, subtotal, cash,
                                 account_due, total, is_posted, posted_at, posted_by, branch_id,
                                 company_id, fiscal_year_id)
     SELECT x, x, 1 + x % 5000, date('2025-01-01', '+' || (x / 300) || ' days'), 50, 30, 20, 50,
            1, '2025-01-01T00:00:00', 1, :branch, 1, 1 FROM n;
-    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1000000)
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < :lines)
     INSERT INTO sales_invoice_items (id, sales_invoice_id, item_id, quantity, price, unit_factor,
                                      base_quantity, branch_id)
     SELECT x, (x + 9) / 10, 1 + x % 1000, 1, 5, 1, 1, :branch FROM n;
@@ -86,7 +89,7 @@ const char* const kTenantSql = R"sql(
                                           company_id, fiscal_year_id, created_at)
     SELECT batch_id, item_id, -1, 'SALE_OUT', 'SALE', sales_invoice_id, sales_invoice_item_id,
            id, '2025-01-01', 2, :branch, 1, 1, '2025-01-01' FROM pharmacy_sales_allocations;
-    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 300000)
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < :entries)
     INSERT INTO journal_entries (id, date, description, reference_type, reference_id, is_posted,
                                  posted_at, posted_by, branch_id, company_id, fiscal_year_id)
     SELECT x, '2025-01-01', 'entry ' || x,
@@ -106,7 +109,7 @@ struct Tenant {
     QString branch;
     qint64 userId = 0;
 
-    Tenant() {
+    explicit Tenant(int history) {
         path = bench::openBenchTenant(dir, "bench-invoicing").toUtf8();
         BranchContextService::instance().initializeLocalSchema();
         branch = BranchContextService::instance().currentBranchId();
@@ -114,6 +117,9 @@ struct Tenant {
         userId = auth.hydratePermissions(auth.createInitialAdmin("مدير", "Secret123", "admin")).id;
         QString sql = QString::fromUtf8(kTenantSql);
         sql.replace(":branch", "'" + branch + "'");
+        sql.replace(":sales", QString::number(history));
+        sql.replace(":lines", QString::number(history * kLines));
+        sql.replace(":entries", QString::number(history * 3));
         std::fprintf(stderr, "generating the tenant...\n");
         AppDatabase::instance().db().transaction([&](Transaction& tx) { tx.execute(sql); });
         AppDatabase::instance().db().execute("ANALYZE");
@@ -426,6 +432,32 @@ public:
         _bare.run(
             "UPDATE sales_invoices SET is_posted = 1, posted_at = ?, posted_by = ? WHERE id = ?",
             {QString::fromUtf8(now), _tenant.userId, invoice});
+        // The customer's notification and its outbox row, under a savepoint.
+        _bare.exec("SAVEPOINT sale_notification");
+        _bare.run(
+            "SELECT id FROM customer_notifications WHERE customer_id = ? AND reference_type = ? "
+            "AND reference_id = ? AND notification_type = ? LIMIT 1",
+            {customer, "SALES_INVOICE", invoice, "sales_invoice"});
+        const qint64 notification = _bare.run(
+            "INSERT INTO customer_notifications (customer_id, company_id, fiscal_year_id, "
+            "notification_type, title, message, reference_type, reference_id, amount, is_read, "
+            "created_at, updated_at, sync_status) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, COALESCE(?, CURRENT_TIMESTAMP), "
+            "CURRENT_TIMESTAMP, 'pending')",
+            {customer, 1, 1, "sales_invoice", "notification", "notification", "SALES_INVOICE",
+             invoice, total, date});
+        _bare.run("SELECT * FROM \"customer_notifications\" WHERE \"id\"=? LIMIT 1",
+                  {notification});
+        _bare.run(
+            "SELECT id FROM sync_queue WHERE table_name=? AND record_id=? AND status IN "
+            "('pending','failed') ORDER BY id DESC LIMIT 1",
+            {"customer_notifications", notification});
+        _bare.run(
+            "INSERT INTO sync_queue (table_name, record_id, operation, payload_json, status, "
+            "attempts, error, synced_at) VALUES (?, ?, ?, ?, 'pending', 0, NULL, NULL)",
+            {"customer_notifications", notification, "upsert",
+             QStringLiteral("{\"id\":%1}").arg(notification)});
+        _bare.exec("RELEASE sale_notification");
         _bare.exec("COMMIT");
         // The outbox: the row read back, an open entry looked for, one inserted.
         _bare.run("SELECT * FROM \"sales_invoices\" WHERE \"id\"=? LIMIT 1", {invoice});
@@ -458,8 +490,16 @@ void report(const char* name, Figures figures, double anchorMedian = 0, double a
 
 }  // namespace
 
-int main() {
-    Tenant tenant;
+int main(int argc, char** argv) {
+    const int history = argc > 1 ? std::atoi(argv[1]) : kDefaultHistory;
+    const bool onlyP1 = argc > 2 && std::strcmp(argv[2], "p1") == 0;
+    if (history < 1) {
+        std::fprintf(stderr, "usage: invoicing_bench [earlier sales, default %d] [p1]\n",
+                     kDefaultHistory);
+        return 2;
+    }
+    std::printf("%d earlier sales\n", history);
+    Tenant tenant(history);
     AppDatabase::instance().db().execute(
         "INSERT INTO suppliers (id, name, company_id) VALUES (1, 'supplier', 1)");
     InvoiceService& invoices = InvoiceService::instance();
@@ -487,6 +527,10 @@ int main() {
     std::printf("P1, %d sales each\n", kP1);
     report("anchor: bare C API", bareFigures);
     report("InvoiceService::saveSalesInvoice", service, anchorMedian, anchorP95);
+
+    if (onlyP1) {
+        return 0;
+    }
 
     // P2: 3,000 sales of each, in alternating runs of 100 consecutive sales,
     // so both sides meet the same growing tenant and the same moments of the
@@ -519,6 +563,8 @@ int main() {
             serviceBlock();
         }
     }
+    // The anchor's connection lives in this process too: its page cache
+    // (20 MB at most) is part of these readings.
     const long rssAt3k = residentKb("VmRSS:");
     const double serviceRate = kP2 / (run.total() / 1000);
     const double anchorRate = kP2 / (anchorRun.total() / 1000);

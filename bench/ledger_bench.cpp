@@ -86,13 +86,17 @@ void check(int rc, sqlite3* db) {
     }
 }
 
-// A second, bare connection to the same file, as the anchors use it.
+// A second, bare connection to the same file, as the anchors use it, with the
+// application's connection settings (its 20 MB page cache above all: at
+// SQLite's default 2 MB a sum over 1M lines reads its pages from the disk
+// cache again on every pass).
 struct Bare {
     sqlite3* db = nullptr;
     explicit Bare(const QByteArray& path) {
         check(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
         sqlite3_exec(db,
-                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA busy_timeout=5000",
+                     "PRAGMA foreign_keys=ON; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
+                     "PRAGMA temp_store=MEMORY; PRAGMA cache_size=-20000; PRAGMA busy_timeout=5000",
                      nullptr, nullptr, nullptr);
     }
     ~Bare() { sqlite3_close_v2(db); }

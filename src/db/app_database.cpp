@@ -1,5 +1,6 @@
 #include "db/app_database.h"
 
+#include "db/account_balances.h"
 #include "db/connection.h"
 #include "db/database_file.h"
 #include "db/db_texts.h"
@@ -198,6 +199,9 @@ void AppDatabase::init(const StartupInputs& inputs) {
         } else {
             runDataBackfills(handle);
         }
+        // Looked at on every start: a store whose triggers were dropped
+        // behind the application's back is rebuilt before anything reads it.
+        ensureAccountBalances(handle);
     }
     if (QFile::exists(marker)) {
         // The emptying records itself in the same transaction, so a marker

@@ -73,6 +73,8 @@ void checkReturns(CheckQueries& queries);
 // with their own entries and movements (ledger_checks.cpp).
 void checkJournal(CheckQueries& queries);
 void checkOpeningSetup(CheckQueries& queries);
+// The kept account totals equal the sums of the posted lines (ledger_checks.cpp).
+void checkAccountBalances(CheckQueries& queries);
 
 // Item and batch quantities against their movements, purchase lots, and the
 // cost of what was sold (stock_checks.cpp). `currentBranch` may be empty.

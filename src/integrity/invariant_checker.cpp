@@ -87,6 +87,7 @@ public:
             return violations();  // a damaged file answers nothing else reliably
         }
         checkJournal(*this);
+        checkAccountBalances(*this);
         checkStock(*this, _currentBranch);
         checkBatches(*this);
         checkDocuments(*this);

@@ -2,6 +2,7 @@
 // accounts, and the opening records' own entries and movements.
 #include "integrity/check_queries.h"
 
+#include "db/account_balances.h"
 #include "support/identifiers.h"
 #include "support/values.h"
 
@@ -107,6 +108,43 @@ void checkJournal(CheckQueries& queries) {
                 {type, table});
         }
     }
+}
+
+// Each kept total against the posted lines it stands for, both ways: a row
+// the lines do not give, lines without their row, and sums or counts apart.
+// Counts must agree exactly; sums within the rounding of adding and taking out.
+void checkAccountBalances(CheckQueries& queries) {
+    if (!queries.has(QLatin1String(kAccountBalancesTable)) ||
+        !queries.has(QStringLiteral("journal_entries")) ||
+        !queries.has(QStringLiteral("journal_lines"))) {
+        return;
+    }
+    // Relative to sums above 1: far below a cent on any real ledger, far
+    // above what adding and taking out amounts leaves behind in a double.
+    constexpr double kDrift = 1e-6;
+    queries.addEach(
+        QStringLiteral(
+            "WITH l(account_id, ec, ey, lc, ly, debit, credit, n) AS (%1), "
+            "k(account_id, ec, ey, lc, ly, debit, credit, n) AS (SELECT account_id, "
+            "entry_company_id, entry_fiscal_year_id, line_company_id, line_fiscal_year_id, debit, "
+            "credit, line_count FROM account_balances), "
+            "pairs AS (SELECT l.account_id, l.ec, l.ey, l.lc, l.ly, k.debit AS kd, "
+            "k.credit AS kc, k.n AS kn, l.debit AS ld, l.credit AS lcr, l.n AS ln "
+            "FROM l LEFT JOIN k USING (account_id, ec, ey, lc, ly) "
+            "UNION ALL SELECT k.account_id, k.ec, k.ey, k.lc, k.ly, k.debit, k.credit, k.n, "
+            "NULL, NULL, NULL FROM k WHERE NOT EXISTS (SELECT 1 FROM l WHERE "
+            "l.account_id = k.account_id AND l.ec = k.ec AND l.ey = k.ey AND l.lc = k.lc AND "
+            "l.ly = k.ly)) "
+            "SELECT printf('account balance of account %s (entry company %s, year %s; line "
+            "company %s, year %s) keeps debit %s, credit %s over %s lines, but its posted lines "
+            "sum to debit %s, credit %s over %s lines', account_id, ec, ey, lc, ly, "
+            "COALESCE(kd, 0), COALESCE(kc, 0), COALESCE(kn, 0), COALESCE(ld, 0), "
+            "COALESCE(lcr, 0), COALESCE(ln, 0)) FROM pairs WHERE "
+            "COALESCE(kn, 0) <> COALESCE(ln, 0) OR "
+            "abs(COALESCE(kd, 0) - COALESCE(ld, 0)) > ?1 * max(1, abs(COALESCE(ld, 0))) OR "
+            "abs(COALESCE(kc, 0) - COALESCE(lcr, 0)) > ?1 * max(1, abs(COALESCE(lcr, 0)))")
+            .arg(accountBalancesFromLinesSql()),
+        {kDrift});
 }
 
 // A posted opening record carries its own balanced entry for its amount,

@@ -94,17 +94,20 @@ public:
     // The new sales invoice's id. Refusals are UserErrors with the system's
     // sentence; nothing is written and no number is used by a refused sale.
     qint64 saveSalesInvoice(const SalesInvoiceRequest& request) const;
-    // The steps of saveSalesInvoice, which runs writeSaleTx and postSaleTx in
-    // one transaction and finishSale after its commit. The checks, refused
+    // The steps of saveSalesInvoice, which runs writeSaleTx, postSaleTx and
+    // notifyCustomerTx in one transaction and finishSale after its commit. The checks, refused
     // with the sale's UserErrors before anything is written:
     PreparedSale prepareSale(const SalesInvoiceRequest& request) const;
     // The invoice, its lines, batches, stock, customer balance and payments.
     WrittenSale writeSaleTx(Transaction& tx, const PreparedSale& sale) const;
     // The sale's journal entries.
     void postSaleTx(Transaction& tx, const PreparedSale& sale, const WrittenSale& written) const;
-    // After the commit: the outbox row and the registered customer's
-    // notification; failures are logged, never raised.
-    void finishSale(const PreparedSale& sale, const WrittenSale& written) const;
+    // The registered customer's notification and its outbox row, under a
+    // savepoint: a failure of its own is logged and undone, never raised.
+    void notifyCustomerTx(Transaction& tx, const PreparedSale& sale,
+                          const WrittenSale& written) const;
+    // After the commit: the invoice's outbox row; a failure is logged, never raised.
+    void finishSale(const WrittenSale& written) const;
     // The new purchase invoice's id; refused like a sale.
     qint64 savePurchaseInvoice(const PurchaseInvoiceRequest& request) const;
 

@@ -1,6 +1,6 @@
 // Saving a counter sale: the checks in order, then one transaction for the
-// invoice, its lines, batches, stock, balance, payments and entries, then the
-// outbox row and the customer's notification.
+// invoice, its lines, batches, stock, balance, payments, entries and the
+// customer's notification, then the invoice's outbox row.
 #include "access/authorization_guard.h"
 #include "customers/customer_notification_service.h"
 #include "db/app_database.h"
@@ -114,16 +114,6 @@ void checkStock(const QList<InvoiceLine>& lines, const QHash<qint64, SaleItem>& 
                             moneyText(required[id]) + kStockShortAvailable +
                             moneyText(item->quantity));
         }
-    }
-}
-
-// After the commit: the sale stands whatever happens here, so a failure is
-// logged and the counter still gets its invoice.
-void notifyCustomer(const CustomerNotification& notification) {
-    try {
-        CustomerNotificationService::instance().create(notification);
-    } catch (const std::exception& error) {
-        qCWarning(lcInvoicing).noquote() << "sale notification not created:" << error.what();
     }
 }
 
@@ -296,27 +286,50 @@ void InvoiceService::postSaleTx(Transaction& tx, const PreparedSale& sale,
     AccountingService::instance().postSalesInvoiceTx(tx, sale.context, written.posting);
 }
 
-void InvoiceService::finishSale(const PreparedSale& sale, const WrittenSale& written) const {
-    SyncService::instance().queueAfterCommit(QStringLiteral("sales_invoices"), written.id,
-                                             QStringLiteral("insert"));
+void InvoiceService::notifyCustomerTx(Transaction& tx, const PreparedSale& sale,
+                                      const WrittenSale& written) const {
     if (!sale.registered) {
         return;
     }
     const SalesInvoiceRequest& request = sale.request;
-    notifyCustomer(
-        {.customerId = written.customerId,
-         .message = kSaleNotificationNumber + QString::number(written.number) +
-                    kSaleNotificationValue + QString::number(sale.total, 'f', 2) +
-                    kSaleNotificationPaid + QString::number(request.cash + request.bank, 'f', 2) +
-                    kSaleNotificationDue + QString::number(sale.due, 'f', 2) + kSaleNotificationEnd,
-         .referenceId = written.id,
-         .referenceType = QStringLiteral("SALES_INVOICE"),
-         .title = kSaleNotificationTitle,
-         .amount = sale.total,
-         .notificationType = QStringLiteral("sales_invoice"),
-         .companyId = sale.context.companyId,
-         .fiscalYearId = sale.context.fiscalYearId,
-         .createdAt = sale.date});
+    const CustomerNotification notification{
+        .customerId = written.customerId,
+        .message = kSaleNotificationNumber + QString::number(written.number) +
+                   kSaleNotificationValue + QString::number(sale.total, 'f', 2) +
+                   kSaleNotificationPaid + QString::number(request.cash + request.bank, 'f', 2) +
+                   kSaleNotificationDue + QString::number(sale.due, 'f', 2) + kSaleNotificationEnd,
+        .referenceId = written.id,
+        .referenceType = QStringLiteral("SALES_INVOICE"),
+        .title = kSaleNotificationTitle,
+        .amount = sale.total,
+        .notificationType = QStringLiteral("sales_invoice"),
+        .companyId = sale.context.companyId,
+        .fiscalYearId = sale.context.fiscalYearId,
+        .createdAt = sale.date};
+    // Written with the sale, so it costs no commit of its own; a failure
+    // undoes only the notification's statements, and the sale goes on.
+    // Should the savepoint itself be gone (the disk failed and SQLite ended
+    // the transaction), its ROLLBACK TO fails and so does the sale, which
+    // then has not been committed.
+    tx.execute(QStringLiteral("SAVEPOINT sale_notification"));
+    try {
+        const CreatedNotification created =
+            CustomerNotificationService::instance().createTx(tx, notification);
+        if (created.inserted && created.id) {
+            // On this thread the outbox write runs inside the open transaction.
+            SyncService::instance().enqueueTableRow(QStringLiteral("customer_notifications"),
+                                                    *created.id, QStringLiteral("insert"));
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcInvoicing).noquote() << "sale notification not created:" << error.what();
+        tx.execute(QStringLiteral("ROLLBACK TO sale_notification"));
+    }
+    tx.execute(QStringLiteral("RELEASE sale_notification"));
+}
+
+void InvoiceService::finishSale(const WrittenSale& written) const {
+    SyncService::instance().queueAfterCommit(QStringLiteral("sales_invoices"), written.id,
+                                             QStringLiteral("insert"));
 }
 
 qint64 InvoiceService::saveSalesInvoice(const SalesInvoiceRequest& request) const {
@@ -324,9 +337,10 @@ qint64 InvoiceService::saveSalesInvoice(const SalesInvoiceRequest& request) cons
     const WrittenSale written = AppDatabase::instance().db().transaction([&](Transaction& tx) {
         WrittenSale saved = writeSaleTx(tx, sale);
         postSaleTx(tx, sale, saved);
+        notifyCustomerTx(tx, sale, saved);
         return saved;
     });
-    finishSale(sale, written);
+    finishSale(written);
     return written.id;
 }
 

@@ -38,6 +38,20 @@ std::pair<double, double> postedTotals(const SqlExecutor& db, const CompanyConte
     return {sumValue(row.value("debit")), sumValue(row.value("credit"))};
 }
 
+// The same totals as kept by the journal's triggers: one key look-up instead
+// of a walk over every line of the account.
+std::pair<double, double> storedTotals(const SqlExecutor& db, const CompanyContext& context,
+                                       qint64 accountId) {
+    const Row row =
+        db.rawQuery(QStringLiteral("SELECT debit, credit FROM account_balances "
+                                   "WHERE account_id = ?1 AND entry_company_id = ?2 "
+                                   "AND entry_fiscal_year_id = ?3 AND line_company_id = ?2 "
+                                   "AND line_fiscal_year_id = ?3"),
+                    {accountId, context.companyId, context.fiscalYearId})
+            .value(0);
+    return {sumValue(row.value("debit")), sumValue(row.value("credit"))};
+}
+
 }  // namespace
 
 TreasuryService& TreasuryService::instance() {
@@ -50,7 +64,7 @@ double TreasuryService::loadAccountBalance(qint64 accountId) const {
         return 0;
     }
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
-    const auto [debit, credit] = postedTotals(AppDatabase::instance().db(), context, accountId);
+    const auto [debit, credit] = storedTotals(AppDatabase::instance().db(), context, accountId);
     return debit - credit;
 }
 
@@ -105,7 +119,7 @@ TreasurySnapshot TreasuryService::loadSnapshot() const {
     TreasurySnapshot snapshot;
     snapshot.cashAccountId = accounts["cash"];
     std::tie(snapshot.cashDebit, snapshot.cashCredit) =
-        postedTotals(db, context, snapshot.cashAccountId);
+        storedTotals(db, context, snapshot.cashAccountId);
 
     const Rows banks = db.rawQuery(
         "SELECT DISTINCT pm.account_id AS account_id FROM payment_methods pm "
@@ -123,7 +137,7 @@ TreasurySnapshot TreasuryService::loadSnapshot() const {
         bankAccounts.append(accounts["bank"]);
     }
     for (const qint64 account : bankAccounts) {
-        const auto [debit, credit] = postedTotals(db, context, account);
+        const auto [debit, credit] = storedTotals(db, context, account);
         snapshot.bankDebit += debit;
         snapshot.bankCredit += credit;
     }

@@ -27,8 +27,10 @@ struct TreasuryMovement {
     double runningBalance = 0;
 };
 
-// Balances and statements of the cash box and bank accounts, computed afresh
-// from the posted ledger of the current company and fiscal year on each call.
+// Balances and statements of the cash box and bank accounts in the posted
+// ledger of the current company and fiscal year. Balances and the snapshot
+// read the account totals the journal's triggers keep (db/account_balances.h);
+// a statement reads the lines themselves.
 class TreasuryService {
 public:
     static TreasuryService& instance();

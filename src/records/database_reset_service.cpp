@@ -3,6 +3,7 @@
 #include "access/auth_service.h"
 #include "context/branch_context_service.h"
 #include "context/tenant_database.h"
+#include "db/account_balances.h"
 #include "db/app_database.h"
 #include "db/startup_steps.h"
 #include "records/records_texts.h"
@@ -110,6 +111,12 @@ QStringList tablesToEmpty(const SqlExecutor& db) {
         // The item search index is no business data: its triggers empty it
         // with the items, and emptying its storage tables by hand would break it.
         if (name.startsWith(QLatin1String("item_search"))) {
+            continue;
+        }
+        // The same for the kept account totals: the journal's triggers empty
+        // them with the journal, and emptying them first would leave the
+        // journal's deletions taken out of nothing.
+        if (name == QLatin1String(kAccountBalancesTable)) {
             continue;
         }
         if (!name.isEmpty() && !DatabaseResetService::isKeptTable(name)) {

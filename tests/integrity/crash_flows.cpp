@@ -128,8 +128,11 @@ qint64 saveSplitSale(const SalesInvoiceRequest& request) {
     const DatabaseHandle db = AppDatabase::instance().db();
     const WrittenSale written =
         db.transaction([&](Transaction& tx) { return invoices.writeSaleTx(tx, sale); });
-    db.transaction([&](Transaction& tx) { invoices.postSaleTx(tx, sale, written); });
-    invoices.finishSale(sale, written);
+    db.transaction([&](Transaction& tx) {
+        invoices.postSaleTx(tx, sale, written);
+        invoices.notifyCustomerTx(tx, sale, written);
+    });
+    invoices.finishSale(written);
     return written.id;
 }
 #endif

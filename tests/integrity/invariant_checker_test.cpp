@@ -223,6 +223,16 @@ TEST_F(Invariants, EachCheckCatchesTheDatabaseBrokenForIt) {
          "WHERE id = " +
              firstSaleLine + ")",
          "is on header account"},
+        {"a kept account total off its posted lines",
+         "UPDATE account_balances SET debit = debit + 1 WHERE account_id = (SELECT MIN(account_id) "
+         "FROM account_balances)",
+         "account balance of account"},
+        {"a line written around the triggers of the kept totals",
+         "DROP TRIGGER trg_account_balances_line_insert; INSERT INTO journal_lines "
+         "(journal_entry_id, account_id, debit, credit) SELECT journal_entry_id, account_id, 3, 0 "
+         "FROM journal_lines WHERE id = " +
+             firstSaleLine,
+         "but its posted lines sum to"},
         {"a stock cache off by one", "UPDATE branch_item_stocks SET quantity = quantity + 1",
          "its movements sum to 7"},
         {"an item quantity off the branch's stock", "UPDATE items SET quantity = quantity + 1",

@@ -247,6 +247,41 @@ TEST_F(SalesInvoiceTest, SavesACreditSaleWithCashAndBankAndPostsItsThreeEntries)
     test::expectInvariantsHold();
 }
 
+// The notification is written with the sale; when it cannot be, what it
+// wrote is undone and the sale is saved and reported as saved all the same.
+TEST_F(SalesInvoiceTest, ANotificationThatFailsNeitherFailsTheSaleNorLeavesHalfOfItself) {
+    const qint64 customer = addCustomer("سعاد");
+    // The notification row goes in; its outbox row is then refused.
+    database().db().execute(
+        "CREATE TRIGGER refuse_notification_outbox BEFORE INSERT ON sync_queue "
+        "WHEN NEW.table_name = 'customer_notifications' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    SalesInvoiceRequest request;
+    request.customerId = customer;
+    request.lines = {line(panadol, 2, 5)};
+    request.cash = 4;
+    request.userId = userId;
+    const qint64 id = sell(request);
+
+    EXPECT_EQ(toInt(invoice(id).value("is_posted")), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM journal_entries WHERE reference_id=? AND "
+                    "reference_type LIKE 'SALE%'",
+                    {id}),
+              3);
+    EXPECT_DOUBLE_EQ(number("SELECT quantity FROM items WHERE id=?", {panadol}), 98);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM customer_notifications"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sync_queue WHERE table_name='sales_invoices' AND "
+                    "record_id=?",
+                    {id}),
+              1);
+
+    database().db().execute("DROP TRIGGER refuse_notification_outbox");
+    const qint64 next = sell(request);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM customer_notifications WHERE reference_id=?", {next}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sync_queue WHERE table_name='customer_notifications'"),
+              1);
+    test::expectInvariantsHold();
+}
+
 TEST_F(SalesInvoiceTest, StoresUnitsAndCostsTrackedLinesFromTheirBatches) {
     const qint64 tracked = addItem("أموكسيل", 0, 0, 90);
     buy(tracked, 30, 3, "LOT-A", "2030-01-01");

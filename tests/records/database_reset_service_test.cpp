@@ -64,6 +64,10 @@ protected:
         db.insert("sales_invoice_items", Row{{"sales_invoice_id", invoice}, {"item_id", item}});
         db.execute("INSERT INTO accounts (name, type) VALUES ('الصندوق', 'ASSET')");
         db.execute("INSERT INTO payment_methods (name, balance) VALUES ('نقدي', 50)");
+        db.execute("INSERT INTO journal_entries (id, is_posted) VALUES (1, 1)");
+        db.execute(
+            "INSERT INTO journal_lines (journal_entry_id, account_id, debit, credit) "
+            "VALUES (1, 1, 5, 0), (1, 2, 0, 5)");
         db.execute("CREATE TABLE schema_version_history (v INTEGER)");
         db.execute("CREATE TABLE legacy_migrations (v INTEGER)");
         db.execute("INSERT INTO schema_version_history VALUES (1)");
@@ -121,8 +125,10 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
     for (const Row& row : database().rawQuery(
              "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
         const QString name = toText(row["name"]);
-        // The item search index follows the items; it is not emptied on its own.
-        if (!DatabaseResetService::isKeptTable(name) && !name.startsWith("item_search")) {
+        // The item search index follows the items, the account totals the
+        // journal; neither is emptied on its own.
+        if (!DatabaseResetService::isKeptTable(name) && !name.startsWith("item_search") &&
+            name != "account_balances") {
             businessRows += count("SELECT COUNT(*) FROM " + name);
         }
     }
@@ -150,8 +156,9 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
     EXPECT_EQ(countIn(result.backupPath, "items"), 1);
 
     // Emptied, items deleted rather than archived, numbering restarted.
-    for (const char* table : {"customers", "items", "inventory_movements", "sales_invoices",
-                              "sales_invoice_items", "branch_item_stocks", "sync_queue"}) {
+    for (const char* table :
+         {"customers", "items", "inventory_movements", "sales_invoices", "sales_invoice_items",
+          "branch_item_stocks", "sync_queue", "journal_lines", "account_balances"}) {
         SCOPED_TRACE(table);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ") + table), 0);
     }
