@@ -35,6 +35,39 @@ QLabel* boldLabel(const QString& text) {
     return label;
 }
 
+// A day written left to right inside right-to-left text.
+QString latinIsland(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+// One line of bold text cut with an ellipsis when the room is short; the full
+// text is its tooltip.
+class ElidedTitle : public QLabel {
+public:
+    explicit ElidedTitle(const QString& text) : _full(text) {
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+        setToolTip(text);
+        setProperty("elided", true);
+        setMinimumWidth(40);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setText(text);
+    }
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(_full) + 4, QLabel::sizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        setText(fontMetrics().elidedText(_full, Qt::ElideRight, width()));
+    }
+
+private:
+    QString _full;
+};
+
 QPushButton* iconButton(const QString& text, const QString& icon, QWidget* owner) {
     auto* button = new QPushButton(text);
     onThemeChange(owner, [button, icon, owner] {
@@ -83,11 +116,7 @@ ReportTableCard::ReportTableCard(const QString& title, QWidget* parent)
     outer->addWidget(card);
 
     auto* header = new QHBoxLayout;
-    auto* titleLabel = boldLabel(title);
-    titleLabel->setMinimumWidth(40);
-    titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    titleLabel->setToolTip(title);
-    header->addWidget(titleLabel, 1);
+    header->addWidget(new ElidedTitle(title), 1);
     _columnsButton = iconButton(kColumns, QStringLiteral("view_column"), this);
     _copyButton = iconButton(kCopyCsv, QStringLiteral("content_copy"), this);
     header->addWidget(_columnsButton);
@@ -370,8 +399,8 @@ void OfficialReportsPage::showKpis(QWidget* bar, const reports::MoneyKpis& kpis)
 }
 
 void OfficialReportsPage::render() {
-    _fromButton->setText(kFromPrefix + _logic.fromDay());
-    _toButton->setText(kToPrefix + _logic.toDay());
+    _fromButton->setText(kFromPrefix + latinIsland(_logic.fromDay()));
+    _toButton->setText(kToPrefix + latinIsland(_logic.toDay()));
     _spinner->setVisible(_logic.loading());
     if (_logic.loading()) {
         _spinner->move(8, (_refresh->height() - _spinner->sizeHint().height()) / 2);

@@ -87,8 +87,12 @@ TEST_F(ReportsPageTest, BuildsLastMonthsSalesReportAndCopiesItByKeys) {
     QTest::keyClick(page.toButton(), Qt::Key_Return);
     typeDay(page, last);
     ASSERT_TRUE(settled(page));
-    EXPECT_EQ(page.fromButton()->text(), kFromPrefix + first.toString(Qt::ISODate));
-    EXPECT_EQ(page.toButton()->text(), kToPrefix + last.toString(Qt::ISODate));
+    // The day is a left-to-right island in the Arabic label.
+    const auto island = [](const QDate& day) {
+        return QChar(0x2066) + day.toString(Qt::ISODate) + QChar(0x2069);
+    };
+    EXPECT_EQ(page.fromButton()->text(), kFromPrefix + island(first));
+    EXPECT_EQ(page.toButton()->text(), kToPrefix + island(last));
 
     QApplication::clipboard()->clear();
     ASSERT_TRUE(tabTo(page.salesCard()->copyButton()));
