@@ -4,6 +4,7 @@
 // same rows read through the bare C API on a connection of its own, in the
 // same process.
 #include "bench_tenant.h"
+#include "context/branch_context_service.h"
 #include "db/app_database.h"
 #include "reports/journal_reports.h"
 #include "reports/report_builders.h"
@@ -64,6 +65,8 @@ Tenant& tenant() {
         t->path = bench::openYearOfDataTenant(t->dir, QStringLiteral("reports-bench")).toUtf8();
         AppDatabase::instance().db().transaction(
             [](Transaction& tx) { tx.execute(QString::fromUtf8(kReportSideSql)); });
+        // The branch columns the signed-in application has, filled with the home branch.
+        BranchContextService::instance().initializeLocalSchema();
         AppDatabase::instance().db().execute(QStringLiteral("ANALYZE"));
         AppDatabase::instance().db().execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         if (sqlite3_open_v2(t->path.constData(), &t->bare, SQLITE_OPEN_READONLY, nullptr) !=
