@@ -5,6 +5,7 @@
 #include "records/generic_repository.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/invoice_module_page.h"
+#include "screens/reports/reports_view.h"
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_pages.h"
 #include "screens/shell/system_settings_logic.h"
@@ -50,6 +51,9 @@ void composeApplication(WexaApp& app) {
             pages.insert(QStringLiteral("purchases"), [](const AppUser& signedIn) -> QWidget* {
                 return new InvoiceModulePage(signedIn, InvoiceMode::purchase);
             });
+            // The finance page shows the reports until its hub is built.
+            pages.insert(QStringLiteral("accounting_center"),
+                         [](const AppUser&) -> QWidget* { return new OfficialReportsPage; });
             return new MainShell(user, std::move(onLogout), std::move(pages), parent);
         });
 }

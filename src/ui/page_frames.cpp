@@ -207,6 +207,11 @@ void PyTableScroll::resizeEvent(QResizeEvent* event) {
     relayout();
 }
 
+void PyTableScroll::setMinWidth(int minWidth) {
+    _minWidth = minWidth;
+    relayout();
+}
+
 void PyTableScroll::relayout() {
     _layout = WexaResponsive::tableScroll(width(), _minWidth);
     _holder->setMinimumWidth(static_cast<int>(_layout.tableWidth) + _padding.left() +

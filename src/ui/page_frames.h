@@ -117,6 +117,9 @@ public:
     explicit PyTableScroll(QWidget* table, int minWidth, QMargins padding = {},
                            QWidget* parent = nullptr);
     WexaResponsive::TableScrollLayout scrollLayout() const { return _layout; }
+    int minWidth() const { return _minWidth; }
+    // For a table whose columns come and go.
+    void setMinWidth(int minWidth);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

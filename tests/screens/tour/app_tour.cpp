@@ -1,4 +1,5 @@
 #include "screens/tour/app_tour.h"
+#include "screens/tour/report_stops.h"
 
 #include "access/auth_service.h"
 #include "app_composition.h"
@@ -589,6 +590,7 @@ QList<TourStop> tourStops() {
                   {},
                   true});
     addPickerAndQuickCreateStops(stops);
+    addReportStops(stops);
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {

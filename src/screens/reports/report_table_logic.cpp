@@ -1,0 +1,113 @@
+#include "screens/reports/report_table_logic.h"
+
+#include "reports/reports_texts.h"
+
+#include <algorithm>
+
+namespace wexa {
+
+namespace {
+
+QString csvValue(QString text) {
+    for (const QChar c :
+         {QLatin1Char(','), QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t')}) {
+        text.replace(c, QLatin1Char(' '));
+    }
+    return text;
+}
+
+}  // namespace
+
+QString ReportColumnChoices::key(const QString& title, const QStringList& headers) {
+    return title + QStringLiteral("::") + headers.join(QLatin1Char('|'));
+}
+
+QSet<int> ReportColumnChoices::visibleSet(const QString& title, const QStringList& headers) {
+    const QString k = key(title, headers);
+    auto found = _choices.find(k);
+    if (found == _choices.end()) {
+        QSet<int> all;
+        for (int i = 0; i < headers.size(); ++i) {
+            all.insert(i);
+        }
+        found = _choices.insert(k, all);
+    }
+    return *found;
+}
+
+QList<int> ReportColumnChoices::visibleColumns(const QString& title, const QStringList& headers) {
+    QList<int> columns;
+    for (const int index : visibleSet(title, headers)) {
+        if (index >= 0 && index < headers.size()) {
+            columns.append(index);
+        }
+    }
+    std::sort(columns.begin(), columns.end());
+    return columns;
+}
+
+bool ReportColumnChoices::apply(const QString& title, const QStringList& headers,
+                                const QSet<int>& visible) {
+    if (visible.isEmpty()) {
+        return false;
+    }
+    _choices.insert(key(title, headers), visible);
+    return true;
+}
+
+QString reportCsv(const QString& title, const QString& fromDay, const QString& toDay,
+                  const QStringList& headers, const QList<int>& visible,
+                  const reports::ReportRows& rows) {
+    QString text = title + QLatin1Char('\n') + reports_text::kCopyPeriodPrefix + fromDay +
+                   reports_text::kCopyToInfix + toDay + QLatin1Char('\n');
+    QStringList line;
+    for (const int index : visible) {
+        line.append(csvValue(headers.value(index)));
+    }
+    text += line.join(QLatin1Char(',')) + QLatin1Char('\n');
+    for (int r = 0; r < rows.size(); ++r) {
+        const reports::ReportRow row = rows.row(r);
+        line.clear();
+        for (const int index : visible) {
+            line.append(csvValue(row.value(index)));
+        }
+        text += line.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+ReportTableModel::ReportTableModel(QObject* parent)
+    : QAbstractTableModel(parent), _rows(reports::listedRows()) {}
+
+void ReportTableModel::setReport(const QStringList& headers, reports::SharedRows rows,
+                                 const QList<int>& visible) {
+    beginResetModel();
+    _headers = headers;
+    _rows = rows ? std::move(rows) : reports::listedRows();
+    _visible = visible;
+    endResetModel();
+}
+
+int ReportTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : _rows->size();
+}
+
+int ReportTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(_visible.size());
+}
+
+QVariant ReportTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || role != Qt::DisplayRole) {
+        return {};
+    }
+    return _rows->cell(index.row(), _visible.value(index.column()));
+}
+
+QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    return _headers.value(_visible.value(section, -1));
+}
+
+}  // namespace wexa

@@ -1,0 +1,451 @@
+#include "screens/reports/reports_view.h"
+
+#include "reports/reports_texts.h"
+#include "support/time_text.h"
+#include "ui/app_theme.h"
+#include "ui/dialogs.h"
+#include "ui/feedback.h"
+#include "ui/icons.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace wexa {
+
+namespace {
+
+using namespace reports_text;
+
+QLabel* boldLabel(const QString& text) {
+    auto* label = new QLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+// A day written left to right inside right-to-left text.
+QString latinIsland(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+// One line of bold text cut with an ellipsis when the room is short; the full
+// text is its tooltip.
+class ElidedTitle : public QLabel {
+public:
+    explicit ElidedTitle(const QString& text) : _full(text) {
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+        setToolTip(text);
+        setProperty("elided", true);
+        setMinimumWidth(40);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setText(text);
+    }
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(_full) + 4, QLabel::sizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        setText(fontMetrics().elidedText(_full, Qt::ElideRight, width()));
+    }
+
+private:
+    QString _full;
+};
+
+QPushButton* iconButton(const QString& text, const QString& icon, QWidget* owner) {
+    auto* button = new QPushButton(text);
+    onThemeChange(owner, [button, icon, owner] {
+        button->setIcon(MaterialIcon::icon(icon, AppTheme::text(owner), 18));
+    });
+    clickOnEnter(button);
+    return button;
+}
+
+QComboBox* choiceBox(const QStringList& choices, const QString& current) {
+    auto* box = new QComboBox;
+    box->addItems(choices);
+    box->setCurrentText(current);
+    return box;
+}
+
+// A label with its control, kept together when the row wraps.
+QWidget* labelled(const QString& label, QWidget* control) {
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addWidget(new QLabel(label));
+    row->addWidget(control);
+    return holder;
+}
+
+}  // namespace
+
+// ---- report card ----
+
+int ReportTableCard::minimumTableWidth(int visibleColumns) {
+    return std::clamp(visibleColumns * 145, 560, 1280);
+}
+
+ReportTableCard::ReportTableCard(const QString& title, QWidget* parent)
+    : QFrame(parent),
+      _title(title),
+      _rows(reports::listedRows()),
+      _body(new QStackedWidget),
+      _table(new QTableView),
+      _model(new ReportTableModel(this)) {
+    auto* card = new WexaCard;
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(card);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(new ElidedTitle(title), 1);
+    _columnsButton = iconButton(kColumns, QStringLiteral("view_column"), this);
+    _copyButton = iconButton(kCopyCsv, QStringLiteral("content_copy"), this);
+    header->addWidget(_columnsButton);
+    header->addWidget(_copyButton);
+    card->body()->addLayout(header);
+    connect(_columnsButton, &QPushButton::clicked, this, &ReportTableCard::chooseColumns);
+    connect(_copyButton, &QPushButton::clicked, this, &ReportTableCard::copyRequested);
+
+    auto* empty = new PyMuted(kNoData, nullptr, Qt::AlignCenter);
+    _table->setModel(_model);
+    _table->verticalHeader()->hide();
+    _table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    _table->verticalHeader()->setDefaultSectionSize(40);
+    _table->horizontalHeader()->setFixedHeight(42);
+    _table->horizontalHeader()->setMinimumSectionSize(80);
+    _table->horizontalHeader()->setStretchLastSection(true);
+    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    _table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    QFont bold = _table->horizontalHeader()->font();
+    bold.setBold(true);
+    _table->horizontalHeader()->setFont(bold);
+    _table->setTextElideMode(Qt::ElideRight);
+    _table->setWordWrap(false);
+    _table->setShowGrid(false);
+    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    _table->setTabKeyNavigation(false);
+    _table->setFrameShape(QFrame::NoFrame);
+    _scroll = new PyTableScroll(_table, minimumTableWidth(0));
+    _body->addWidget(empty);
+    _body->addWidget(_scroll);
+    card->body()->addWidget(_body, 1);
+    setReport({}, _rows, {});
+}
+
+void ReportTableCard::setReport(const QStringList& headers, reports::SharedRows rows,
+                                const QList<int>& visible) {
+    _headers = headers;
+    _rows = rows ? std::move(rows) : reports::listedRows();
+    _model->setReport(headers, _rows, visible);
+    const bool hasRows = _rows->size() > 0;
+    _copyButton->setEnabled(hasRows);
+    _body->setCurrentIndex(hasRows ? 1 : 0);
+    _scroll->setMinWidth(minimumTableWidth(static_cast<int>(visible.size())));
+}
+
+// ---- column chooser ----
+
+ColumnChooserDialog::ColumnChooserDialog(const QString& title, const QStringList& headers,
+                                         const QSet<int>& visible, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(kColumnsTitlePrefix + title);
+    setLayoutDirection(Qt::RightToLeft);
+    auto* column = new QVBoxLayout(this);
+    auto* list = new QWidget;
+    auto* boxes = new QVBoxLayout(list);
+    for (int i = 0; i < headers.size(); ++i) {
+        auto* box = new QCheckBox(headers[i]);
+        box->setChecked(visible.contains(i));
+        boxes->addWidget(box);
+        _boxes.append(box);
+    }
+    boxes->addStretch();
+    auto* scroll = contentScroll(list);
+    scroll->setMinimumWidth(std::min(420, scroll->sizeHint().width()));
+    column->addWidget(boldLabel(windowTitle()));
+    column->addWidget(scroll, 1);
+    auto* buttons = new QDialogButtonBox;
+    _apply = buttons->addButton(kApply, QDialogButtonBox::AcceptRole);
+    buttons->addButton(kCancel, QDialogButtonBox::RejectRole);
+    _apply->setDefault(true);
+    column->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (QCheckBox* box : _boxes) {
+        connect(box, &QCheckBox::toggled, this,
+                [this] { _apply->setEnabled(!chosen().isEmpty()); });
+    }
+    _apply->setEnabled(!chosen().isEmpty());
+    fitDialogToWindow(this, 420);
+}
+
+QSet<int> ColumnChooserDialog::chosen() const {
+    QSet<int> set;
+    for (int i = 0; i < _boxes.size(); ++i) {
+        if (_boxes[i]->isChecked()) {
+            set.insert(i);
+        }
+    }
+    return set;
+}
+
+// ---- day picker ----
+
+DayPickerDialog::DayPickerDialog(const QDate& initial, QWidget* parent)
+    : QDialog(parent), _edit(new QLineEdit(initial.toString(QStringLiteral("yyyy-MM-dd")))) {
+    setLayoutDirection(Qt::RightToLeft);
+    // A date is a Latin island in the right-to-left dialog.
+    _edit->setLayoutDirection(Qt::LeftToRight);
+    _edit->setInputMethodHints(Qt::ImhDate);
+    _edit->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(_edit);
+    auto* buttons = new QDialogButtonBox;
+    _choose = buttons->addButton(QDialogButtonBox::Ok);
+    buttons->addButton(kCancel, QDialogButtonBox::RejectRole);
+    _choose->setDefault(true);
+    column->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (day().isValid()) {
+            accept();
+        }
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(_edit, &QLineEdit::textChanged, this, [this] { _choose->setEnabled(day().isValid()); });
+    fitDialogToWindow(this, 280);
+}
+
+void DayPickerDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Typing replaces the shown day.
+    _edit->setFocus();
+    _edit->selectAll();
+}
+
+QDate DayPickerDialog::day() const {
+    const std::optional<QString> typed = parseTypedDate(_edit->text());
+    const QDate date = typed ? QDate::fromString(*typed, Qt::ISODate) : QDate();
+    return date >= QDate(2020, 1, 1) && date <= QDate(2100, 1, 1) ? date : QDate();
+}
+
+// ---- page ----
+
+OfficialReportsPage::OfficialReportsPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("OfficialReportsPage"));
+    _logic.setClipboard([](const QString& text) { QGuiApplication::clipboard()->setText(text); });
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new PyPageFrame(this);
+    outer->addWidget(frame);
+    frame->addSection(buildTitle());
+    frame->addSection(buildFilters());
+
+    _salesCard = new ReportTableCard(kSalesTitle);
+    _purchaseCard = new ReportTableCard(kPurchasesTitle);
+    _inventoryCard = new ReportTableCard(kInventoryTitle);
+    _detailCard = new ReportTableCard(kTabDetails);
+    _tabs = new QTabWidget;
+    _tabs->addTab(moneyTab(_salesKpis, _salesCard), kTabSales);
+    _tabs->addTab(moneyTab(_purchaseKpis, _purchaseCard), kTabPurchases);
+    _tabs->addTab(inventoryTab(), kTabInventory);
+    _tabs->addTab(detailTab(), kTabDetails);
+    frame->addSection(_tabs, true);
+    for (ReportTableCard* card : {_salesCard, _purchaseCard, _inventoryCard, _detailCard}) {
+        connectCard(card);
+    }
+
+    connect(&_logic, &ReportsLogic::changed, this, &OfficialReportsPage::render);
+    connect(&_logic, &ReportsLogic::notice, this,
+            [this](const QString& text) { TransientNotice::show(this, text); });
+    render();
+    _logic.refreshAll();
+}
+
+QWidget* OfficialReportsPage::buildTitle() {
+    _refresh = iconButton(kRefresh, QStringLiteral("refresh"), this);
+    // The button stays enabled while loading; a spinner takes its icon's place.
+    _spinner = new BusyIndicator(_refresh, 16, AppTheme::primary(this));
+    _spinner->hide();
+    connect(_refresh, &QPushButton::clicked, &_logic, &ReportsLogic::refreshAll);
+    return new PageHeader(kTitle, {}, {_refresh}, QStringLiteral("assessment"));
+}
+
+QWidget* OfficialReportsPage::buildFilters() {
+    _fromButton = iconButton({}, QStringLiteral("event"), this);
+    _toButton = iconButton({}, QStringLiteral("event"), this);
+    connect(_fromButton, &QPushButton::clicked, this, [this] { pickDay(true); });
+    connect(_toButton, &QPushButton::clicked, this, [this] { pickDay(false); });
+    _grouping = choiceBox({kDaily, kWeekly, kMonthly}, _logic.grouping());
+    _status = choiceBox({kPostedOnly, kAll, kUnpostedOnly}, _logic.postedFilter());
+    connect(_grouping, &QComboBox::activated, this,
+            [this] { _logic.setGrouping(_grouping->currentText()); });
+    connect(_status, &QComboBox::activated, this,
+            [this] { _logic.setPostedFilter(_status->currentText()); });
+    auto* wrap = new PyActionWrap;
+    wrap->addWidget(_fromButton);
+    wrap->addWidget(_toButton);
+    wrap->addWidget(labelled(kGrouping, _grouping));
+    wrap->addWidget(labelled(kStatus, _status));
+    auto* card = new WexaCard;
+    card->setChild(wrap);
+    return card;
+}
+
+QWidget* OfficialReportsPage::moneyTab(QWidget*& kpis, ReportTableCard* card) {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 8, 0, 0);
+    kpis = new PyActionWrap(nullptr, FlowLayout::RunAlignment::Start, 8, 8);
+    column->addWidget(kpis);
+    column->addWidget(card, 1);
+    return page;
+}
+
+QWidget* OfficialReportsPage::inventoryTab() {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 8, 0, 0);
+    _inventorySearch = new QLineEdit;
+    _inventorySearch->setPlaceholderText(kInventorySearchHint);
+    _inventorySearch->addAction(MaterialIcon::icon("search", AppTheme::muted(false), 18),
+                                QLineEdit::LeadingPosition);
+    connect(_inventorySearch, &QLineEdit::textChanged, &_logic, &ReportsLogic::setInventorySearch);
+    connect(_inventorySearch, &QLineEdit::returnPressed, this,
+            [this] { _logic.setInventorySearch(_inventorySearch->text()); });
+    auto* filter = new WexaCard;
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(kInventoryFilter));
+    row->addWidget(_inventorySearch, 1);
+    filter->body()->addLayout(row);
+    column->addWidget(filter);
+    column->addWidget(_inventoryCard, 1);
+    return page;
+}
+
+QWidget* OfficialReportsPage::detailTab() {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 8, 0, 0);
+    _detailScope = choiceBox({kScopeCustomers, kScopeSuppliers, kScopeEmployees, kScopeAccounts},
+                             _logic.detailScope());
+    _detailMode = choiceBox({kModeMovement, kModeBalances}, _logic.detailMode());
+    connect(_detailScope, &QComboBox::activated, this,
+            [this] { _logic.setDetailScope(_detailScope->currentText()); });
+    connect(_detailMode, &QComboBox::activated, this,
+            [this] { _logic.setDetailMode(_detailMode->currentText()); });
+    _detailSearch = new QLineEdit;
+    _detailSearch->setPlaceholderText(kSearchByName);
+    _detailSearch->setMinimumWidth(180);
+    _detailSearch->addAction(MaterialIcon::icon("search", AppTheme::muted(false), 18),
+                             QLineEdit::LeadingPosition);
+    connect(_detailSearch, &QLineEdit::textChanged, &_logic, &ReportsLogic::setDetailSearch);
+    auto* fetch = iconButton(kFetchReport, QStringLiteral("search"), this);
+    connect(fetch, &QPushButton::clicked, &_logic, &ReportsLogic::refreshDetails);
+    auto* wrap = new PyActionWrap;
+    wrap->addWidget(labelled(kReportKind, _detailScope));
+    wrap->addWidget(labelled(kMode, _detailMode));
+    wrap->addWidget(labelled(kSearchByName, _detailSearch));
+    wrap->addWidget(fetch);
+    column->addWidget(wrap);
+    column->addWidget(_detailCard, 1);
+    return page;
+}
+
+void OfficialReportsPage::connectCard(ReportTableCard* card) {
+    connect(card, &ReportTableCard::chooseColumns, this, [this, card] { chooseColumns(card); });
+    connect(card, &ReportTableCard::copyRequested, this,
+            [this, card] { _logic.copy(card->title(), card->headers(), *card->rows()); });
+}
+
+void OfficialReportsPage::showKpis(QWidget* bar, const reports::MoneyKpis& kpis) {
+    auto* wrap = static_cast<PyActionWrap*>(bar);
+    const auto tiles = ReportsLogic::kpiTiles(kpis);
+    const QList<QLabel*> values = bar->findChildren<QLabel*>(QStringLiteral("kpiValue"));
+    if (values.size() == tiles.size()) {
+        for (int i = 0; i < tiles.size(); ++i) {
+            values[i]->setText(tiles[i].second);
+        }
+        return;
+    }
+    for (const auto& [label, value] : tiles) {
+        auto* tile = new WexaCard(nullptr, {12, 8, 12, 8});
+        tile->setMinimumWidth(150);
+        tile->body()->addWidget(new PyMuted(label));
+        auto* shown = boldLabel(value);
+        shown->setObjectName(QStringLiteral("kpiValue"));
+        tile->body()->addWidget(shown);
+        wrap->addWidget(tile);
+    }
+}
+
+void OfficialReportsPage::render() {
+    _fromButton->setText(kFromPrefix + latinIsland(_logic.fromDay()));
+    _toButton->setText(kToPrefix + latinIsland(_logic.toDay()));
+    _spinner->setVisible(_logic.loading());
+    if (_logic.loading()) {
+        _spinner->move(8, (_refresh->height() - _spinner->sizeHint().height()) / 2);
+        _refresh->setIcon({});
+    } else {
+        _refresh->setIcon(MaterialIcon::icon("refresh", AppTheme::text(this), 18));
+    }
+    showKpis(_salesKpis, _logic.salesKpis());
+    showKpis(_purchaseKpis, _logic.purchaseKpis());
+    auto& columns = _logic.columnChoices();
+    const auto place = [&](ReportTableCard* card, const QStringList& headers,
+                           const reports::SharedRows& rows) {
+        card->setReport(headers, rows, columns.visibleColumns(card->title(), headers));
+    };
+    place(_salesCard, ReportsLogic::salesHeaders(), _logic.salesRows());
+    place(_purchaseCard, ReportsLogic::purchaseHeaders(), _logic.purchaseRows());
+    place(_inventoryCard, ReportsLogic::inventoryHeaders(), _logic.inventoryRows());
+    place(_detailCard, _logic.detailHeaders(), _logic.detailRows());
+}
+
+void OfficialReportsPage::pickDay(bool start) {
+    auto* dialog = new DayPickerDialog(start ? _logic.from() : _logic.to(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, start] {
+        start ? _logic.setFrom(dialog->day()) : _logic.setTo(dialog->day());
+    });
+    _dialog = dialog;
+    dialog->open();
+    dialog->activateWindow();
+}
+
+void OfficialReportsPage::chooseColumns(ReportTableCard* card) {
+    const QString title = card->title();
+    const QStringList headers = card->headers();
+    auto* dialog = new ColumnChooserDialog(title, headers,
+                                           _logic.columnChoices().visibleSet(title, headers), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, title, headers] {
+        if (_logic.columnChoices().apply(title, headers, dialog->chosen())) {
+            render();
+        }
+    });
+    _dialog = dialog;
+    dialog->open();
+    dialog->activateWindow();
+}
+
+}  // namespace wexa

@@ -1,0 +1,272 @@
+#include "reports/journal_reports.h"
+#include "reports/report_reader.h"
+#include "reports/reports_texts.h"
+
+#include "context/branch_context_service.h"
+#include "fixtures/access_fixture.h"
+#include "records/generic_repository.h"
+#include "records/table_registry.h"
+
+#include <gtest/gtest.h>
+
+namespace wexa::reports {
+namespace {
+
+using namespace reports_text;
+
+QList<qint64> ids(const Rows& rows) {
+    QList<qint64> out;
+    for (const Row& row : rows) {
+        out.append(row.value(QStringLiteral("id")).toLongLong());
+    }
+    return out;
+}
+
+class ReportReadsTest : public test::AccessFixture {
+protected:
+    void SetUp() override {
+        AccessFixture::SetUp();
+        signInAsAdmin();
+        // The branch columns and the current branch, as the signed-in application has them.
+        BranchContextService::instance().initializeLocalSchema();
+    }
+    qint64 insert(const QString& table, const Row& row) {
+        return database().db().insert(table, row);
+    }
+    // The same list as the reports screen's paged reads, 1000 rows a page.
+    QList<qint64> pagedIds(const QString& table, const QString& from, const QString& to,
+                           std::optional<int> posted) {
+        QList<qint64> all;
+        const TableDefinition& definition = TableRegistry::byName(table);
+        for (int offset = 0;;) {
+            const Rows page =
+                GenericRepository::instance().listByDateRange(definition, from, to, offset, posted);
+            all += ids(page);
+            if (page.size() < 1000) {
+                return all;
+            }
+            offset += static_cast<int>(page.size());
+        }
+    }
+};
+
+TEST_F(ReportReadsTest, ReadsTheSameDocumentsAsThePagedListsInOnePass) {
+    // Dates with a time, with "T", NULL; another branch; another fiscal year;
+    // posted and unposted.
+    const QVariant dates[] = {
+        QStringLiteral("2024-01-05"),          QStringLiteral("2024-01-06 10:30:00"),
+        QStringLiteral("2024-01-31T23:59:00"), QVariant(),
+        QStringLiteral("2024-02-01"),          QStringLiteral("2023-12-31 08:00")};
+    for (const QString table :
+         {"sales_invoices", "sales_returns", "purchase_invoices", "purchase_returns"}) {
+        for (int i = 0; i < 6; ++i) {
+            insert(table, {{"date", dates[i]},
+                           {"total", 10 + i},
+                           {"is_posted", i % 2},
+                           {"company_id", 1},
+                           {"fiscal_year_id", 1}});
+        }
+        insert(table, {{"date", dates[0]},
+                       {"total", 5},
+                       {"is_posted", 1},
+                       {"company_id", 1},
+                       {"fiscal_year_id", 2}});
+        insert(table, {{"date", dates[0]},
+                       {"total", 5},
+                       {"is_posted", 1},
+                       {"company_id", 1},
+                       {"fiscal_year_id", 1},
+                       {"branch_id", "branch-other"}});
+    }
+    const qint64 item = insert("items", {{"name", "صنف"}});
+    insert("inventory_movements", {{"item_id", item},
+                                   {"quantity", 2},
+                                   {"movement_type", "OPENING"},
+                                   {"date", dates[1]},
+                                   {"company_id", 1},
+                                   {"fiscal_year_id", 1}});
+    for (const std::optional<int> posted :
+         {std::optional<int>(), std::optional<int>(1), std::optional<int>(0)}) {
+        SCOPED_TRACE(posted.value_or(-1));
+        const ReportDocuments read = ReportReader::read("2024-01-01", "2024-01-31", posted);
+        EXPECT_EQ(ids(read.salesInvoices),
+                  pagedIds("sales_invoices", "2024-01-01", "2024-01-31", posted));
+        EXPECT_EQ(ids(read.salesReturns),
+                  pagedIds("sales_returns", "2024-01-01", "2024-01-31", posted));
+        EXPECT_EQ(ids(read.purchaseInvoices),
+                  pagedIds("purchase_invoices", "2024-01-01", "2024-01-31", posted));
+        EXPECT_EQ(ids(read.purchaseReturns),
+                  pagedIds("purchase_returns", "2024-01-01", "2024-01-31", posted));
+        EXPECT_EQ(read.salesInvoices.size(), posted ? (*posted ? 1 : 2) : 3);
+    }
+    EXPECT_EQ(ids(ReportReader::read("2024-01-01", "2024-01-31", {}).movements),
+              pagedIds("inventory_movements", "2024-01-01", "2024-01-31", {}));
+
+    // 2,500 rows: one read, where the screen's lists take three pages.
+    for (int i = 0; i < 2500; ++i) {
+        insert("sales_invoices", {{"date", "2024-03-02"},
+                                  {"total", 1},
+                                  {"is_posted", 1},
+                                  {"company_id", 1},
+                                  {"fiscal_year_id", 1}});
+    }
+    const Rows many = ReportReader::read("2024-03-01", "2024-03-31", 1).salesInvoices;
+    EXPECT_EQ(many.size(), 2500);
+    EXPECT_EQ(ids(many), pagedIds("sales_invoices", "2024-03-01", "2024-03-31", 1));
+    // A start after the end reads nothing.
+    EXPECT_TRUE(ReportReader::read("2024-03-31", "2024-03-01", {}).salesInvoices.isEmpty());
+}
+
+TEST_F(ReportReadsTest, PostedFilterCountsNullAsPostedAndMovementsFollowTheirDocument) {
+    const qint64 posted = insert("sales_invoices", {{"date", "2024-01-05"}, {"is_posted", 1}});
+    const qint64 open = insert("sales_invoices", {{"date", "2024-01-05"}, {"is_posted", 0}});
+    const qint64 unflagged =
+        insert("sales_invoices", {{"date", "2024-01-05"}, {"is_posted", QVariant()}});
+    const qint64 item = insert("items", {{"name", "صنف"}});
+    // Sales write their movements unposted and post only the invoice.
+    const auto move = [&](const QVariant& reference, const QVariant& id, int flag) {
+        return insert("inventory_movements", {{"item_id", item},
+                                              {"quantity", 1},
+                                              {"movement_type", "OUT"},
+                                              {"reference_type", reference},
+                                              {"reference_id", id},
+                                              {"date", "2024-01-05"},
+                                              {"is_posted", flag}});
+    };
+    const qint64 ofPosted = move("SALE", posted, 0);
+    const qint64 ofOpen = move("SALE", open, 0);
+    const qint64 opening = move("OPENING_SETUP", 1, 1);
+    const qint64 orphan = move("SALE", 999999, 0);
+
+    const ReportDocuments onlyPosted = ReportReader::read("2024-01-01", "2024-01-31", 1);
+    EXPECT_EQ(ids(onlyPosted.salesInvoices), (QList<qint64>{unflagged, posted}));
+    EXPECT_EQ(ids(onlyPosted.movements), (QList<qint64>{opening, ofPosted}));
+    const ReportDocuments unposted = ReportReader::read("2024-01-01", "2024-01-31", 0);
+    EXPECT_EQ(ids(unposted.salesInvoices), (QList<qint64>{open}));
+    EXPECT_EQ(ids(unposted.movements), (QList<qint64>{orphan, ofOpen}));
+    EXPECT_EQ(ReportReader::read("2024-01-01", "2024-01-31", {}).movements.size(), 4);
+}
+
+class JournalReportsTest : public ReportReadsTest {
+protected:
+    qint64 account(const QString& name, const QString& type, const QString& code) {
+        return insert("accounts",
+                      {{"name", name}, {"type", type}, {"code", code}, {"company_id", 1}});
+    }
+    qint64 party(const QString& table, const QString& entityType, const QString& name,
+                 std::optional<qint64> accountId) {
+        const qint64 id = insert(table, {{"name", name}, {"company_id", 1}});
+        if (accountId) {
+            insert("entity_accounts", {{"entity_type", entityType},
+                                       {"entity_id", id},
+                                       {"account_id", *accountId},
+                                       {"company_id", 1}});
+        }
+        return id;
+    }
+    void line(qint64 accountId, const QString& date, double debit, double credit,
+              const QVariant& postedFlag = 1, const QString& description = "قيد") {
+        const qint64 entry = insert("journal_entries", {{"date", date},
+                                                        {"description", description},
+                                                        {"reference_type", "SALE"},
+                                                        {"reference_id", 7},
+                                                        {"is_posted", postedFlag},
+                                                        {"company_id", 1},
+                                                        {"fiscal_year_id", 1}});
+        insert("journal_lines", {{"journal_entry_id", entry},
+                                 {"account_id", accountId},
+                                 {"debit", debit},
+                                 {"credit", credit},
+                                 {"company_id", 1},
+                                 {"fiscal_year_id", 1}});
+    }
+    QList<ReportRow> rows(const JournalRequest& request, const QString& search = {}) {
+        const SharedJournal report = JournalReportService::load(request);
+        const SharedRows shown = journalRows(report, search);
+        QList<ReportRow> out;
+        for (int i = 0; i < shown->size(); ++i) {
+            out.append(shown->row(i));
+        }
+        return out;
+    }
+};
+
+TEST_F(JournalReportsTest, MovementShowsNaturalSignsWithinThePeriodAndStatus) {
+    const qint64 supplierAccount = account("ذمم المورد", "LIABILITY", "2101");
+    const qint64 customerAccount = account("ذمم الزبون", "ASSET", "1201");
+    party("suppliers", "SUPPLIER", "مورد الأدوية", supplierAccount);
+    party("customers", "CUSTOMER", "Ahmad Customer", customerAccount);
+    party("customers", "CUSTOMER", "بلا حساب", std::nullopt);
+    line(supplierAccount, "2024-01-05T10:00:00", 0, 150);
+    line(customerAccount, "2024-01-05 11:00:00", 0, 150);
+    line(customerAccount, "2024-01-06", 40, 0, 0);
+    line(customerAccount, "2024-01-07", 25, 0, QVariant());
+    line(customerAccount, "2024-02-01", 99, 0);
+
+    const JournalRequest suppliers{kScopeSuppliers, kModeMovement, "2024-01-01", "2024-01-31",
+                                   kPostedOnly};
+    EXPECT_EQ(rows(suppliers), (QList<ReportRow>{{"2024-01-05T10:00:00", "SALE #7", "قيد",
+                                                  "مورد الأدوية", "0.00", "150.00", "150.00"}}));
+
+    JournalRequest customers = suppliers;
+    customers.scope = kScopeCustomers;
+    // An entry without a flag counts as posted; the party without an account is absent.
+    EXPECT_EQ(rows(customers),
+              (QList<ReportRow>{
+                  {"2024-01-05", "SALE #7", "قيد", "Ahmad Customer", "0.00", "150.00", "-150.00"},
+                  {"2024-01-07", "SALE #7", "قيد", "Ahmad Customer", "25.00", "0.00", "25.00"}}));
+    customers.postedFilter = kUnpostedOnly;
+    EXPECT_EQ(rows(customers).size(), 1);
+    EXPECT_EQ(rows(customers).value(0).value(4), "40.00");
+    customers.postedFilter = kAll;
+    EXPECT_EQ(rows(customers).size(), 3);
+    // The search looks at the name alone, in any case.
+    EXPECT_EQ(rows(customers, QStringLiteral("AHMAD")).size(), 3);
+    EXPECT_TRUE(rows(customers, QStringLiteral("SALE")).isEmpty());
+
+    JournalRequest accounts = suppliers;
+    accounts.scope = kScopeAccounts;
+    accounts.postedFilter = kAll;
+    const QList<ReportRow> lines = rows(accounts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0][3], "ذمم المورد");
+    EXPECT_EQ(lines[0][6], "150.00");  // a liability: credit − debit
+    EXPECT_EQ(lines[1][6], "-150.00");
+}
+
+TEST_F(JournalReportsTest, BalancesIgnoreThePeriodAndListEveryAccountAndParty) {
+    const qint64 revenue = account("إيرادات", "revenue", "4101");
+    const qint64 cash = account("الصندوق", "ASSET", "1101");
+    account("حساب بلا حركة", "EXPENSE", QString());
+    const qint64 customerAccount = account("ذمم الزبون", "ASSET", "1201");
+    party("customers", "CUSTOMER", "زبون", customerAccount);
+    party("customers", "CUSTOMER", "زبون بلا حساب", std::nullopt);
+    line(revenue, "2023-06-01", 0, 300);
+    line(cash, "2023-06-01", 300, 0);
+    line(cash, "2023-06-02", 50, 0, 0);  // unposted: left out of balances
+    line(customerAccount, "2023-06-03", 80, 0);
+
+    JournalRequest request{kScopeAccounts, kModeBalances, "2030-01-01", "2030-01-31", kAll};
+    const QList<ReportRow> accounts = rows(request);
+    const auto find = [&](const QString& name) {
+        for (const ReportRow& row : accounts) {
+            if (row.value(0) == name) {
+                return row;
+            }
+        }
+        return ReportRow{};
+    };
+    EXPECT_EQ(find("إيرادات"), (ReportRow{"إيرادات", "REVENUE", "4101", "300.00"}));
+    EXPECT_EQ(find("الصندوق"), (ReportRow{"الصندوق", "ASSET", "1101", "300.00"}));
+    EXPECT_EQ(find("حساب بلا حركة"), (ReportRow{"حساب بلا حركة", "EXPENSE", "", "0.00"}));
+    EXPECT_EQ(accounts.first().value(2), "");  // ordered by code, empty first
+
+    request.scope = kScopeCustomers;
+    EXPECT_EQ(rows(request), (QList<ReportRow>{{"زبون", "80.00"}, {"زبون بلا حساب", "0.00"}}));
+    EXPECT_EQ(rows(request, QStringLiteral("بلا")), (QList<ReportRow>{{"زبون بلا حساب", "0.00"}}));
+    EXPECT_EQ(journalHeaders(kScopeCustomers, kModeBalances),
+              (QStringList{kHeadName, kHeadLedgerBalance}));
+}
+
+}  // namespace
+}  // namespace wexa::reports

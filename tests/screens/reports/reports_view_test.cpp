@@ -1,0 +1,178 @@
+#include "screens/reports/reports_view.h"
+
+#include "reports/reports_texts.h"
+
+#include "context/branch_context_service.h"
+#include "fixtures/access_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+using namespace reports_text;
+
+class ReportsPageTest : public test::AccessFixture {
+protected:
+    void SetUp() override {
+        AccessFixture::SetUp();
+        signInAsAdmin();
+        // The branch columns and the current branch, as the signed-in application has them.
+        BranchContextService::instance().initializeLocalSchema();
+    }
+    void sale(const QDate& day, double total, double cash) {
+        database().db().insert("sales_invoices", {{"date", day.toString(Qt::ISODate)},
+                                                  {"total", total},
+                                                  {"cash", cash},
+                                                  {"account_due", total - cash},
+                                                  {"is_posted", 1}});
+    }
+    static bool settled(OfficialReportsPage& page) {
+        return QTest::qWaitFor(
+            [&] { return !page.logic().loading() && !page.logic().detailLoading(); }, 20000);
+    }
+    static void open(OfficialReportsPage& page) {
+        page.resize(1280, 720);
+        page.show();
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        ASSERT_TRUE(settled(page));
+    }
+    // Tabs forward until the widget has the focus, as a person would.
+    static bool tabTo(QWidget* target) {
+        QWidget* window = target->window();
+        for (int i = 0; i < 40 && window->focusWidget() != target; ++i) {
+            if (window->focusWidget() == nullptr) {
+                return false;
+            }
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        }
+        return window->focusWidget() == target;
+    }
+    static void typeDay(OfficialReportsPage& page, const QDate& day) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.openDialog() != nullptr; }, 5000));
+        auto* picker = qobject_cast<DayPickerDialog*>(page.openDialog());
+        ASSERT_NE(picker, nullptr);
+        // The keys go where the dialog's focus is (the offscreen platform does
+        // not always make a new window the active one).
+        QWidget* edit = picker->focusWidget();
+        ASSERT_EQ(edit, picker->edit());
+        // The shown day is selected: typing replaces it.
+        QTest::keyClicks(edit, day.toString(QStringLiteral("yyyy-M-d")));
+        EXPECT_EQ(picker->day(), day);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+};
+
+TEST_F(ReportsPageTest, BuildsLastMonthsSalesReportAndCopiesItByKeys) {
+    const QDate today = QDate::currentDate();
+    const QDate first = today.addMonths(-1).addDays(1 - today.addMonths(-1).day());
+    const QDate last = first.addMonths(1).addDays(-1);
+    sale(first, 100, 100);
+    sale(first, 50, 20);
+    sale(last, 10, 10);
+    sale(last.addDays(1), 999, 999);  // this month: outside the period
+
+    OfficialReportsPage page;
+    open(page);
+    page.refreshButton()->setFocus();
+    ASSERT_TRUE(tabTo(page.fromButton()));
+    QTest::keyClick(page.fromButton(), Qt::Key_Return);
+    typeDay(page, first);
+    ASSERT_TRUE(tabTo(page.toButton()));
+    QTest::keyClick(page.toButton(), Qt::Key_Return);
+    typeDay(page, last);
+    ASSERT_TRUE(settled(page));
+    // The day is a left-to-right island in the Arabic label.
+    const auto island = [](const QDate& day) {
+        return QChar(0x2066) + day.toString(Qt::ISODate) + QChar(0x2069);
+    };
+    EXPECT_EQ(page.fromButton()->text(), kFromPrefix + island(first));
+    EXPECT_EQ(page.toButton()->text(), kToPrefix + island(last));
+
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(tabTo(page.salesCard()->copyButton()));
+    QTest::keyClick(page.salesCard()->copyButton(), Qt::Key_Return);
+    const QString f = first.toString(Qt::ISODate);
+    const QString l = last.toString(Qt::ISODate);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              kSalesTitle + "\n" + kCopyPeriodPrefix + f + kCopyToInfix + l + "\n" +
+                  QStringList(ReportsLogic::salesHeaders()).join(',') + "\n" + f +
+                  ",2,150.00,0.00,150.00,120.00,0.00,30.00\n" + l +
+                  ",1,10.00,0.00,10.00,10.00,0.00,0.00\n");
+}
+
+TEST_F(ReportsPageTest, HiddenColumnsSurviveTabSwitchesAndResetOnReopen) {
+    sale(QDate::currentDate(), 10, 10);
+    {
+        OfficialReportsPage page;
+        open(page);
+        ReportTableCard* card = page.salesCard();
+        ASSERT_EQ(card->table()->model()->columnCount(), 8);
+        QTest::keyClick(card->columnsButton(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.openDialog() != nullptr; }, 5000));
+        auto* chooser = qobject_cast<ColumnChooserDialog*>(page.openDialog());
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->windowTitle(), kColumnsTitlePrefix + kSalesTitle);
+        // Every box unticked: the choice cannot be confirmed.
+        for (QCheckBox* box : chooser->boxes()) {
+            QTest::keyClick(box, Qt::Key_Space);
+        }
+        EXPECT_FALSE(chooser->applyButton()->isEnabled());
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(chooser->boxes()[i], Qt::Key_Space);
+        }
+        ASSERT_TRUE(chooser->applyButton()->isEnabled());
+        QTest::keyClick(chooser->applyButton(), Qt::Key_Space);
+        EXPECT_EQ(card->table()->model()->columnCount(), 6);
+
+        page.tabs()->setFocus();
+        QTest::keyClick(page.tabs(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(page.tabs()->currentIndex(), 1);
+        QTest::keyClick(page.tabs(), Qt::Key_Backtab, Qt::ControlModifier);
+        EXPECT_EQ(page.tabs()->currentIndex(), 0);
+        EXPECT_EQ(card->table()->model()->columnCount(), 6);
+        EXPECT_EQ(card->table()->model()->headerData(5, Qt::Horizontal).toString(), kHeadCash);
+    }
+    OfficialReportsPage reopened;
+    open(reopened);
+    EXPECT_EQ(reopened.salesCard()->table()->model()->columnCount(), 8);
+}
+
+TEST(ReportTableCardTest, TheTableIsAtLeast145PerColumnWithin560And1280) {
+    const std::pair<int, int> cases[] = {{3, 560}, {4, 580}, {8, 1160}, {10, 1280}};
+    for (const auto& [columns, width] : cases) {
+        SCOPED_TRACE(columns);
+        EXPECT_EQ(ReportTableCard::minimumTableWidth(columns), width);
+    }
+    ReportTableCard card(kSalesTitle);
+    card.setReport(ReportsLogic::salesHeaders(), reports::listedRows(), {0, 1, 2});
+    EXPECT_FALSE(card.copyButton()->isEnabled());
+    card.setReport(ReportsLogic::salesHeaders(), reports::listedRows({{"2024-01-05", "1"}}),
+                   {0, 1, 2});
+    EXPECT_TRUE(card.copyButton()->isEnabled());
+    EXPECT_EQ(card.table()->model()->data(card.table()->model()->index(0, 2)).toString(), "");
+}
+
+TEST(DayPickerDialogTest, OnlyARealDayWithinThePickersRangeCanBeChosen) {
+    DayPickerDialog picker(QDate(2024, 5, 9));
+    EXPECT_EQ(picker.edit()->text(), "2024-05-09");
+    const std::pair<const char*, QDate> cases[] = {
+        {"2024-1-5", QDate(2024, 1, 5)}, {" 2100-01-01 ", QDate(2100, 1, 1)},
+        {"2019-12-31", QDate()},         {"2024-02-30", QDate()},
+        {"05/01/2024", QDate()},         {"", QDate()},
+    };
+    for (const auto& [typed, day] : cases) {
+        SCOPED_TRACE(typed);
+        picker.edit()->setText(QString::fromUtf8(typed));
+        EXPECT_EQ(picker.day(), day);
+        EXPECT_EQ(picker.chooseButton()->isEnabled(), day.isValid());
+    }
+}
+
+}  // namespace
+}  // namespace wexa
