@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
+#include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 
@@ -207,7 +209,8 @@ InvoiceArchivePage::InvoiceArchivePage(const AppUser& user, bool isSales, RowCal
     }
     _dialogs = dialogs;
     setLayoutDirection(Qt::RightToLeft);
-    auto* column = new QVBoxLayout(this);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(8);
     column->addWidget(buildToolbar());
@@ -221,6 +224,15 @@ InvoiceArchivePage::InvoiceArchivePage(const AppUser& user, bool isSales, RowCal
     _content->addWidget(buildDocuments(), 7);
     _content->addWidget(buildDetails(), 5);
     column->addLayout(_content, 1);
+    // The lists keep a usable height; a short window scrolls the page inside
+    // the height the module gives it.
+    content->setMinimumHeight(520);
+    QScrollArea* scroll = contentScroll();
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
     showState();
     load(true);
 }
@@ -408,12 +420,14 @@ QWidget* InvoiceArchivePage::buildDetails() {
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     _nothingSelected = new PyMuted(text::kPickToSeeDetails, nullptr, Qt::AlignCenter);
+    _nothingSelected->setWordWrap(true);
     column->addWidget(_nothingSelected);
     _detailBody = new QWidget;
     auto* body = new QVBoxLayout(_detailBody);
     body->setContentsMargins(0, 0, 0, 0);
     auto* headRow = new QHBoxLayout;
     _detailHead = new QLabel;
+    _detailHead->setWordWrap(true);
     _detailHead->setStyleSheet(QStringLiteral("font-weight:bold;"));
     headRow->addWidget(_detailHead, 1);
     _copy = new QPushButton;
@@ -425,6 +439,7 @@ QWidget* InvoiceArchivePage::buildDetails() {
     headRow->addWidget(_copy);
     body->addLayout(headRow);
     _detailParty = new PyMuted(QString());
+    _detailParty->setWordWrap(true);
     body->addWidget(_detailParty);
     _actions = new QWidget;
     auto* actionRow = new QHBoxLayout(_actions);
@@ -447,9 +462,11 @@ QWidget* InvoiceArchivePage::buildDetails() {
     _amounts->setWordWrap(true);
     body->addWidget(_amounts);
     _linesHeading = new QLabel;
+    _linesHeading->setWordWrap(true);
     _linesHeading->setStyleSheet(QStringLiteral("font-weight:bold;"));
     body->addWidget(_linesHeading);
     _noLines = new PyMuted(text::kNoLines);
+    _noLines->setWordWrap(true);
     body->addWidget(_noLines);
     _linesModel = new RowsTableModel(
         {text::kColumnItem, text::kColumnQty, text::kColumnTotal},

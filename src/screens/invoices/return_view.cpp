@@ -9,8 +9,10 @@
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
+#include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -280,6 +283,7 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
 
     auto* titleWrap = new PyActionWrap;
     auto* title = new QLabel(_state.title());
+    title->setWordWrap(true);
     title->setStyleSheet(QStringLiteral("font-weight:bold;font-size:16px;"));
     auto* pick = button(text::kPickOriginal);
     _fill = button(text::kFillAll);
@@ -304,13 +308,12 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
     _invoice->setReadOnly(true);
     _invoice->setPlaceholderText(_state.invoiceHint());
     _invoice->setMinimumWidth(260);
-    onThemeChange(_invoice, [this] {
-        const auto actions = _invoice->actions();
-        for (QAction* a : actions)
-            _invoice->removeAction(a);
-        _invoice->addAction(
-            MaterialIcon::icon(QStringLiteral("receipt_long"), AppTheme::muted(_invoice)),
-            QLineEdit::LeadingPosition);
+    // One action whose icon follows the theme: removing the action would
+    // delete its button while a change of style walks the widgets.
+    QAction* receipt = _invoice->addAction(QIcon(), QLineEdit::LeadingPosition);
+    onThemeChange(_invoice, [this, receipt] {
+        receipt->setIcon(
+            MaterialIcon::icon(QStringLiteral("receipt_long"), AppTheme::muted(_invoice)));
     });
     _invoice->installEventFilter(this);
     invoiceWrap->addWidget(_invoice);
@@ -362,7 +365,16 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
 
     auto* card = new WexaCard;
     card->setChild(holder);
-    outer->addWidget(card, 1);
+    auto* content = new QWidget;
+    auto* contentColumn = new QVBoxLayout(content);
+    contentColumn->setContentsMargins(0, 0, 0, 0);
+    contentColumn->addWidget(card);
+    // The lines keep a usable height; a short window scrolls the page.
+    content->setMinimumHeight(480);
+    QScrollArea* scroll = contentScroll();
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    scroll->setWidget(content);
+    outer->addWidget(scroll, 1);
 
     connect(pick, &QPushButton::clicked, this, &ReturnInvoicePage::pickInvoice);
     connect(_fill, &QPushButton::clicked, this, [this] {

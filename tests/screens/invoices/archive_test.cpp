@@ -262,6 +262,24 @@ struct PresenterScope {
     ~PresenterScope() { DialogPresenter::install(nullptr); }
 };
 
+// The row of the invoice itself: a return of the same day and number may
+// stand before or after it.
+int invoiceIndex(InvoiceArchivePage& page) {
+    const Rows& rows = page.state().rows();
+    for (int i = 0; i < rows.size(); ++i)
+        if (archive::isOriginalInvoice(&rows[i]))
+            return i;
+    return -1;
+}
+
+int returnIndex(InvoiceArchivePage& page) {
+    const Rows& rows = page.state().rows();
+    for (int i = 0; i < rows.size(); ++i)
+        if (!archive::isOriginalInvoice(&rows[i]))
+            return i;
+    return -1;
+}
+
 InvoiceArchivePage* loaded(InvoiceArchivePage* page) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !page->state().loading(); }, 10000));
     QTest::qWait(50);
@@ -280,8 +298,9 @@ TEST_F(ArchiveActions, ADeletionReversesTheInvoiceAndHidesItWithItsReturns) {
     InvoiceArchivePage page(admin(), true, {}, {}, &answers);
     loaded(&page);
     ASSERT_EQ(page.state().rows().size(), 2);
-    page.selectRow(1);  // the invoice, below its newer return
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.state().selectedIndex() == 1; }, 5000));
+    const int invoiceRow = invoiceIndex(page);
+    page.selectRow(invoiceRow);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.state().selectedIndex() == invoiceRow; }, 5000));
     ASSERT_TRUE(page.deleteButton()->isEnabled());
 
     // Declining the last question writes nothing.
@@ -329,11 +348,14 @@ TEST_F(ArchiveActions, ActionsAreOnlyForOriginalsAndOnlyWithTheEditPermission) {
         [&](const Row& row) { corrected << row; }, &answers);
     page.show();
     loaded(&page);
-    EXPECT_FALSE(page.deleteButton()->isVisible());  // the return is selected first
+    page.selectRow(returnIndex(page));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return page.state().selectedIndex() == returnIndex(page); }, 5000));
+    EXPECT_FALSE(page.deleteButton()->isVisible());
     page.requestCancel();
     EXPECT_TRUE(cancelled.isEmpty());
 
-    page.selectRow(1);
+    page.selectRow(invoiceIndex(page));
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.deleteButton()->isVisible(); }, 5000));
     answers.yes = false;  // dismissed: no callback
     page.requestCancel();
@@ -351,7 +373,7 @@ TEST_F(ArchiveActions, ActionsAreOnlyForOriginalsAndOnlyWithTheEditPermission) {
     InvoiceArchivePage readOnly(reader, true, {}, {}, &answers);
     readOnly.show();
     loaded(&readOnly);
-    readOnly.selectRow(1);
+    readOnly.selectRow(invoiceIndex(readOnly));
     EXPECT_TRUE(QTest::qWaitFor([&] { return readOnly.deleteButton()->isVisible(); }, 5000));
     EXPECT_FALSE(readOnly.deleteButton()->isEnabled());
     EXPECT_FALSE(readOnly.cancelButton()->isEnabled());

@@ -215,11 +215,17 @@ TEST_F(ReturnScreen, APartialReturnByKeysAlone) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.state().lines().size() == 2; }, 10000));
     EXPECT_TRUE(page.invoiceField()->text().startsWith("#" + number + " - "));
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // The offscreen platform does not hand the activation back by itself.
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    ASSERT_EQ(QApplication::focusWidget(), page.invoiceField());
+    QTest::keyClick(page.invoiceField(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), page.linesTable());
     QTest::keyClicks(page.linesTable(), "1");
-    QTest::keyClicks(QApplication::focusWidget(), ",5");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, ",5");
+    QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(page.state().lines()[0].qty(), 1.5);
     EXPECT_TRUE(page.summaryText(0).contains("7.50"));
     page.linesTable()->setFocus();
