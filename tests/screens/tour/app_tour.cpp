@@ -213,6 +213,8 @@ void addPickerAndQuickCreateStops(QList<TourStop>& stops) {
 void addSampleSales() {
     const Rows items = AppDatabase::instance().db().rawQuery(
         QStringLiteral("SELECT id, name, sale_price FROM items ORDER BY id LIMIT 4"));
+    const Rows customers = AppDatabase::instance().db().rawQuery(QStringLiteral(
+        "SELECT id FROM customers WHERE COALESCE(phone,'') <> '__WEXA_WALK_IN__' ORDER BY id"));
     const qint64 userId = AuthService::instance().currentUser()->id;
     qint64 last = 0;
     for (int i = 0; i < items.size(); ++i) {
@@ -231,6 +233,9 @@ void addSampleSales() {
         for (const InvoiceLine& line : request.lines)
             total += line.amount();
         request.cash = i == 1 ? total / 2 : total;
+        if (!customers.isEmpty())
+            request.customerId =
+                customers[i % customers.size()].value(QStringLiteral("id")).toLongLong();
         request.userId = userId;
         last = InvoiceService::instance().saveSalesInvoice(request);
         if (i == 2) {
@@ -255,18 +260,22 @@ InvoiceModulePage* salesModule(AppTour& tour, int tab) {
 }
 
 void addArchiveStops(QList<TourStop>& stops) {
-    stops.append({QStringLiteral("10m_sales_archive"), Kind::Window, [](AppTour& tour) -> QWidget* {
-                      addSampleSales();
-                      InvoiceModulePage* module = salesModule(tour, InvoiceModulePage::kArchiveTab);
-                      if (module == nullptr || module->archive() == nullptr)
-                          return nullptr;
-                      InvoiceArchivePage* archive = module->archive();
-                      std::ignore =
-                          QTest::qWaitFor([&] { return !archive->state().loading(); }, 20000);
-                      archive->selectRow(1);
-                      tour.settle();
-                      return &tour.window;
-                  }});
+    stops.append(
+        {QStringLiteral("10m_sales_archive"), Kind::Window, [](AppTour& tour) -> QWidget* {
+             try {
+                 addSampleSales();
+             } catch (const std::exception& error) {
+                 tour.fail(QStringLiteral("sample sales: ") + QString::fromUtf8(error.what()));
+             }
+             InvoiceModulePage* module = salesModule(tour, InvoiceModulePage::kArchiveTab);
+             if (module == nullptr || module->archive() == nullptr)
+                 return nullptr;
+             InvoiceArchivePage* archive = module->archive();
+             std::ignore = QTest::qWaitFor([&] { return !archive->state().loading(); }, 20000);
+             archive->selectRow(1);
+             tour.settle();
+             return &tour.window;
+         }});
     stops.append({QStringLiteral("10n_delete_reason"), Kind::Dialog, [](AppTour& tour) {
                       InvoiceModulePage* module = salesModule(tour, InvoiceModulePage::kArchiveTab);
                       const Row* row = module != nullptr && module->archive() != nullptr
