@@ -448,7 +448,9 @@ QWidget* InvoiceArchivePage::buildDetails() {
     _cancel = button(text::kCancelReverse);
     _cancel->setStyleSheet(QStringLiteral(
         "QPushButton:enabled{color:#E85C62;border:1px solid #E85C62;border-radius:6px;"
-        "padding:4px 10px;}"));
+        "padding:4px 10px;}"
+        "QPushButton:enabled:focus{border:2px solid #E85C62;"
+        "background:rgba(232,92,98,0.14);}"));
     _delete = button(text::kDelete);
     _delete->setStyleSheet(
         QStringLiteral("QPushButton:enabled{background:#E85C62;color:white;border-radius:6px;"
