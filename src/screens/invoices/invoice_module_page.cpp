@@ -1,8 +1,10 @@
 #include "screens/invoices/invoice_module_page.h"
 
+#include "screens/invoices/archive_view.h"
 #include "screens/invoices/counter_sales_view.h"
 #include "screens/invoices/purchase_invoice_view.h"
 #include "screens/invoices/purchase_texts.h"
+#include "screens/invoices/return_view.h"
 #include "screens/invoices/sales_texts.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
@@ -55,13 +57,7 @@ InvoiceModulePage::InvoiceModulePage(const AppUser& user, sales::SalesDialogs* d
     } else {
         _tabs->addTab(permissionMessage(text::kNoCreatePermission), text::kTabNew);
     }
-    _tabs->addTab(access.mayEdit ? permissionMessage(text::kTabReturn + QStringLiteral(" — ") +
-                                                     text::kNotYetAvailable)
-                                 : permissionMessage(text::kNoReturnPermission),
-                  text::kTabReturn);
-    _tabs->addTab(
-        permissionMessage(text::kTabArchive + QStringLiteral(" — ") + text::kNotYetAvailable),
-        text::kTabArchive);
+    addArchiveTabs(user, true, access.mayEdit, text::kNoReturnPermission);
     column->addWidget(_tabs, 1);
 }
 
@@ -83,15 +79,73 @@ InvoiceModulePage::InvoiceModulePage(const AppUser& user, InvoiceMode mode,
     } else {
         _tabs->addTab(permissionMessage(purchase_text::kModuleNoCreate), text::kTabNew);
     }
-    _tabs->addTab(
-        user.hasPermission(QStringLiteral("purchase.edit"))
-            ? permissionMessage(text::kTabReturn + QStringLiteral(" — ") + text::kNotYetAvailable)
-            : permissionMessage(purchase_text::kModuleNoReturn),
-        text::kTabReturn);
-    _tabs->addTab(
-        permissionMessage(text::kTabArchive + QStringLiteral(" — ") + text::kNotYetAvailable),
-        text::kTabArchive);
+    addArchiveTabs(user, false, user.hasPermission(QStringLiteral("purchase.edit")),
+                   purchase_text::kModuleNoReturn);
     column->addWidget(_tabs, 1);
+}
+
+void InvoiceModulePage::addArchiveTabs(const AppUser& user, bool isSales, bool mayEdit,
+                                       const QString& noReturnMessage) {
+    _user = std::make_unique<AppUser>(user);
+    _isSales = isSales;
+    _mayEdit = mayEdit;
+    if (mayEdit) {
+        _return = new ReturnInvoicePage(user, isSales);
+        _tabs->addTab(_return, text::kTabReturn);
+    } else {
+        _tabs->addTab(permissionMessage(noReturnMessage), text::kTabReturn);
+    }
+    _tabs->addTab(new QWidget, text::kTabArchive);
+    makeArchive();
+    // Each visit of the archive starts from its first page with no filters.
+    connect(_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == kArchiveTab)
+            makeArchive();
+    });
+}
+
+void InvoiceModulePage::makeArchive() {
+    InvoiceArchivePage::RowCallback onCancel;
+    InvoiceArchivePage::RowCallback onCorrection;
+    if (_mayEdit) {
+        onCancel = [this](const Row& row) { openReturn(row, false); };
+        onCorrection = [this](const Row& row) { openReturn(row, true); };
+    }
+    _archive = new InvoiceArchivePage(*_user, _isSales, onCancel, onCorrection);
+    replaceTab(kArchiveTab, _archive, text::kTabArchive);
+}
+
+void InvoiceModulePage::openReturn(const Row& row, bool correction) {
+    Row prefill = row;
+    const QVariant number = row.value(QStringLiteral("invoice_number"));
+    prefill.set(QStringLiteral("invoice_number"), number.isNull() || number.toString().isEmpty()
+                                                      ? row.value(QStringLiteral("doc_no"))
+                                                      : number);
+    std::function<void()> done;
+    if (correction) {
+        done = [this] {
+            _tabs->setCurrentIndex(0);
+            makeArchive();
+        };
+    }
+    _return = new ReturnInvoicePage(*_user, _isSales, prefill, correction, done);
+    replaceTab(kReturnTab, _return, text::kTabReturn);
+    _tabs->setCurrentIndex(kReturnTab);
+}
+
+void InvoiceModulePage::replaceTab(int index, QWidget* page, const QString& label) {
+    QWidget* old = _tabs->widget(index);
+    const QSignalBlocker block(_tabs);
+    const bool current = _tabs->currentIndex() == index;
+    _tabs->removeTab(index);
+    _tabs->insertTab(index, page, label);
+    if (current)
+        _tabs->setCurrentIndex(index);
+    if (old != nullptr) {
+        old->hide();
+        // The old page may be the one whose button brought us here.
+        old->deleteLater();
+    }
 }
 
 }  // namespace wexa

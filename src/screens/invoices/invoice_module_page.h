@@ -7,12 +7,16 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QTabWidget;
 
 namespace wexa {
 
 class CounterSalesPage;
+class InvoiceArchivePage;
 class PurchaseInvoicePage;
+class ReturnInvoicePage;
 
 // The sales or purchase module: the new operation, the return and the
 // archive, each in a tab.
@@ -30,9 +34,30 @@ public:
     CounterSalesPage* counter() const { return _counter; }
     // Null when the user may not create purchases, or in the sales module.
     PurchaseInvoicePage* purchases() const { return _purchases; }
+    // Null when the user may not make returns.
+    ReturnInvoicePage* returnPage() const { return _return; }
+    InvoiceArchivePage* archive() const { return _archive; }
+
+    static constexpr int kReturnTab = 1;
+    static constexpr int kArchiveTab = 2;
 
 private:
+    // The return and archive tabs; `mayEdit`: returns, cancellations and
+    // corrections are allowed.
+    void addArchiveTabs(const AppUser& user, bool isSales, bool mayEdit,
+                        const QString& noReturnMessage);
+    void makeArchive();
+    // A new return page with the archive row chosen for a cancellation or a
+    // correction, shown at once.
+    void openReturn(const Row& row, bool correction);
+    void replaceTab(int index, QWidget* page, const QString& label);
+
     QTabWidget* _tabs;
+    ReturnInvoicePage* _return = nullptr;
+    InvoiceArchivePage* _archive = nullptr;
+    std::unique_ptr<AppUser> _user;
+    bool _isSales = true;
+    bool _mayEdit = false;
     CounterSalesPage* _counter = nullptr;
     PurchaseInvoicePage* _purchases = nullptr;
     InvoiceMode _mode = InvoiceMode::sales;

@@ -7,6 +7,8 @@
 #include "context/installation_binding_service.h"
 #include "db/app_database.h"
 #include "db/sql_executor.h"
+#include "invoicing/invoice_return_service.h"
+#include "invoicing/invoice_service.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "screens/frame/app_root_view.h"
@@ -14,6 +16,7 @@
 #include "screens/frame/password_setup_views.h"
 #include "screens/frame/startup_views.h"
 #include "screens/invoices/add_medicine_view.h"
+#include "screens/invoices/archive_view.h"
 #include "screens/invoices/counter_sales_view.h"
 #include "screens/invoices/drafts_texts.h"
 #include "screens/invoices/invoice_module_page.h"
@@ -24,6 +27,7 @@
 #include "screens/invoices/quick_create_dialogs.h"
 #include "screens/invoices/quick_create_texts.h"
 #include "screens/invoices/sales_drafts_logic.h"
+#include "screens/invoices/return_view.h"
 #include "screens/invoices/sales_texts.h"
 #include "screens/shell/dashboard_view.h"
 #include "screens/shell/generic_table_view.h"
@@ -37,6 +41,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <cstdio>
@@ -203,6 +208,102 @@ void addPickerAndQuickCreateStops(QList<TourStop>& stops) {
                               {QStringLiteral("sale_price"), 35.5}}};
                       return tour.keep(new sales::PackageChoiceDialog(&tour.window, packages));
                   }});
+}
+
+// A few sales of the sample stock, one of them partly returned, so the
+// archive shows invoices and returns side by side.
+void addSampleSales() {
+    const Rows items = AppDatabase::instance().db().rawQuery(
+        QStringLiteral("SELECT id, name, sale_price FROM items ORDER BY id LIMIT 4"));
+    const Rows customers = AppDatabase::instance().db().rawQuery(QStringLiteral(
+        "SELECT id FROM customers WHERE COALESCE(phone,'') <> '__WEXA_WALK_IN__' ORDER BY id"));
+    const qint64 userId = AuthService::instance().currentUser()->id;
+    qint64 last = 0;
+    for (int i = 0; i < items.size(); ++i) {
+        SalesInvoiceRequest request;
+        for (int j = 0; j <= i % 2; ++j) {
+            const Row& item = items[(i + j) % items.size()];
+            InvoiceLine line;
+            line.itemId = item.value(QStringLiteral("id")).toLongLong();
+            line.name = item.value(QStringLiteral("name")).toString();
+            line.qty = 2 + j;
+            line.price = toDouble(item.value(QStringLiteral("sale_price")));
+            line.unitName = QStringLiteral("قطعة");
+            request.lines.append(line);
+        }
+        double total = 0;
+        for (const InvoiceLine& line : request.lines)
+            total += line.amount();
+        request.cash = i == 1 ? total / 2 : total;
+        if (!customers.isEmpty())
+            request.customerId =
+                customers[i % customers.size()].value(QStringLiteral("id")).toLongLong();
+        request.userId = userId;
+        last = InvoiceService::instance().saveSalesInvoice(request);
+        if (i == 2) {
+            InvoiceReturnService::instance().saveReturnInvoice(
+                Rows{Row{{QStringLiteral("item_id"), request.lines[0].itemId},
+                         {QStringLiteral("qty"), 1}}},
+                QString(), last, true, userId);
+        }
+    }
+}
+
+InvoiceModulePage* salesModule(AppTour& tour, int tab) {
+    auto* module = qobject_cast<InvoiceModulePage*>(
+        tour.openShellPage(QStringLiteral("sales"), "wexa::InvoiceModulePage"));
+    if (module == nullptr) {
+        tour.fail(QStringLiteral("no sales module"));
+        return nullptr;
+    }
+    module->tabs()->setCurrentIndex(tab);
+    tour.settle();
+    return module;
+}
+
+void addArchiveStops(QList<TourStop>& stops) {
+    stops.append(
+        {QStringLiteral("10m_sales_archive"), Kind::Window, [](AppTour& tour) -> QWidget* {
+             try {
+                 addSampleSales();
+             } catch (const std::exception& error) {
+                 tour.fail(QStringLiteral("sample sales: ") + QString::fromUtf8(error.what()));
+             }
+             InvoiceModulePage* module = salesModule(tour, InvoiceModulePage::kArchiveTab);
+             if (module == nullptr || module->archive() == nullptr)
+                 return nullptr;
+             InvoiceArchivePage* archive = module->archive();
+             std::ignore = QTest::qWaitFor([&] { return !archive->state().loading(); }, 20000);
+             archive->selectRow(1);
+             tour.settle();
+             return &tour.window;
+         }});
+    stops.append({QStringLiteral("10n_delete_reason"), Kind::Dialog, [](AppTour& tour) {
+                      InvoiceModulePage* module = salesModule(tour, InvoiceModulePage::kArchiveTab);
+                      const Row* row = module != nullptr && module->archive() != nullptr
+                                           ? module->archive()->state().selected()
+                                           : nullptr;
+                      return tour.keep(
+                          new DeleteReasonDialog(&tour.window, row != nullptr ? *row : Row()));
+                  }});
+    stops.append(
+        {QStringLiteral("10o_return_preview"), Kind::Window, [](AppTour& tour) -> QWidget* {
+             InvoiceModulePage* module = salesModule(tour, InvoiceModulePage::kReturnTab);
+             if (module == nullptr || module->returnPage() == nullptr)
+                 return nullptr;
+             ReturnInvoicePage* page = module->returnPage();
+             const Rows invoices = AppDatabase::instance().db().rawQuery(QStringLiteral(
+                 "SELECT si.id, si.invoice_number, '' AS entity_name FROM sales_invoices "
+                 "si ORDER BY si.id DESC LIMIT 1 OFFSET 2"));
+             if (invoices.isEmpty())
+                 return nullptr;
+             page->loadInvoice(invoices.first());
+             std::ignore = QTest::qWaitFor([&] { return !page->state().lines().isEmpty(); }, 20000);
+             page->setQuantity(0, QStringLiteral("1"));
+             page->notesField()->setText(QStringLiteral("عبوة تالفة"));
+             tour.settle();
+             return &tour.window;
+         }});
 }
 
 }  // namespace
@@ -591,6 +692,7 @@ QList<TourStop> tourStops() {
                   true});
     addPickerAndQuickCreateStops(stops);
     addReportStops(stops);
+    addArchiveStops(stops);
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {

@@ -1,0 +1,680 @@
+#include "screens/invoices/archive_view.h"
+
+#include "screens/invoices/archive_texts.h"
+#include "support/background_task.h"
+#include "support/logging.h"
+#include "ui/app_theme.h"
+#include "ui/dialogs.h"
+#include "ui/feedback.h"
+#include "ui/icons.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTableView>
+
+namespace wexa {
+
+namespace text = archive_text;
+using archive::money;
+using archive::str;
+
+namespace {
+
+const QColor kAlertRed(0xE8, 0x5C, 0x62);
+const QColor kAmber(0xF3, 0xBE, 0x4E);
+
+QString qs(const Row& row, const char* key) {
+    return str(row.value(QString::fromLatin1(key)));
+}
+
+bool isReturnRow(const Row& row) {
+    return qs(row, "kind_label").contains(text::kReturnMarker);
+}
+
+// The real questions and the system clipboard.
+class WidgetArchiveDialogs : public ArchiveDialogs {
+public:
+    std::optional<QString> askDeleteReason(QWidget* parent, const Row& row) override {
+        DeleteReasonDialog dialog(parent, row);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.reason();
+    }
+    bool askCancel(QWidget* parent, const Row& row) override {
+        ArchiveQuestionDialog dialog(parent, text::kCancelTitle, archive::cancelMessage(row),
+                                     text::kBack, text::kOpenReversal, true);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    bool askCorrection(QWidget* parent, const Row& row) override {
+        ArchiveQuestionDialog dialog(parent, text::kCorrectTitle, archive::correctionMessage(row),
+                                     text::kCancel, text::kStartCorrection, false);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    void copyText(const QString& copied) override { QApplication::clipboard()->setText(copied); }
+};
+
+QPushButton* button(const QString& label) {
+    auto* b = new QPushButton(label);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QTableView* rowsView(QAbstractItemModel* model) {
+    auto* view = new QTableView;
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->hide();
+    view->setShowGrid(false);
+    view->setWordWrap(false);
+    view->setTabKeyNavigation(false);
+    view->horizontalHeader()->setStretchLastSection(false);
+    view->setTextElideMode(Qt::ElideRight);
+    return view;
+}
+
+}  // namespace
+
+RowsTableModel::RowsTableModel(QStringList headers, QList<Cell> cells, QObject* parent)
+    : QAbstractTableModel(parent), _headers(std::move(headers)), _cells(std::move(cells)) {}
+
+void RowsTableModel::setRows(const Rows& rows) {
+    beginResetModel();
+    _rows = rows;
+    endResetModel();
+}
+
+int RowsTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
+}
+
+int RowsTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(_cells.size());
+}
+
+QVariant RowsTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= _rows.size())
+        return {};
+    if (role == Qt::TextAlignmentRole && index.column() > 0)
+        return int(Qt::AlignCenter);
+    return _cells.at(index.column())(_rows.at(index.row()), role);
+}
+
+QVariant RowsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < _headers.size())
+        return _headers.at(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+DeleteReasonDialog::DeleteReasonDialog(QWidget* parent, const Row& row) : QDialog(parent) {
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(text::kReasonTitle);
+    setModal(true);
+    auto* column = new QVBoxLayout(this);
+    auto* title = new QLabel;
+    title->setStyleSheet(QStringLiteral("font-weight:bold;"));
+    auto* titleRow = new QHBoxLayout;
+    auto* icon = new QLabel;
+    icon->setPixmap(MaterialIcon::pixmap(QStringLiteral("delete"), kAlertRed, 22));
+    titleRow->addWidget(icon);
+    title->setText(text::kReasonTitle);
+    titleRow->addWidget(title, 1);
+    column->addLayout(titleRow);
+    auto* intro = new QLabel(archive::reasonIntro(row));
+    intro->setWordWrap(true);
+    column->addWidget(intro);
+    column->addWidget(new QLabel(text::kReasonLabel));
+    _reason = new QPlainTextEdit;
+    _reason->setPlaceholderText(text::kReasonHint);
+    _reason->setTabChangesFocus(true);
+    _reason->setFixedHeight(_reason->fontMetrics().lineSpacing() * 3 + 16);
+    column->addWidget(_reason);
+    auto* note = new PyMuted(text::kReasonNote);
+    note->setWordWrap(true);
+    column->addWidget(note);
+    auto* actions = new QHBoxLayout;
+    actions->addStretch();
+    auto* back = button(text::kBack);
+    _continue = button(text::kContinueDelete);
+    _continue->setEnabled(false);
+    _continue->setStyleSheet(
+        QStringLiteral("QPushButton:enabled{background:#E85C62;color:white;}"));
+    actions->addWidget(back);
+    actions->addWidget(_continue);
+    column->addLayout(actions);
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    connect(_continue, &QPushButton::clicked, this, &QDialog::accept);
+    connect(_reason, &QPlainTextEdit::textChanged, this,
+            [this] { _continue->setEnabled(archive::reasonAcceptable(_reason->toPlainText())); });
+    _reason->setFocus();
+    fitDialogToWindow(this, 520);
+}
+
+QString DeleteReasonDialog::reason() const {
+    return _reason->toPlainText().trimmed();
+}
+
+ArchiveQuestionDialog::ArchiveQuestionDialog(QWidget* parent, const QString& title,
+                                             const QString& message, const QString& backLabel,
+                                             const QString& yesLabel, bool alert)
+    : QDialog(parent) {
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(title);
+    setModal(true);
+    auto* column = new QVBoxLayout(this);
+    auto* heading = new QLabel(title);
+    heading->setStyleSheet(QStringLiteral("font-weight:bold;"));
+    column->addWidget(heading);
+    auto* body = new QLabel(message);
+    body->setWordWrap(true);
+    column->addWidget(body);
+    auto* actions = new QHBoxLayout;
+    actions->addStretch();
+    auto* back = button(backLabel);
+    _yes = button(yesLabel);
+    _yes->setIcon(MaterialIcon::icon(alert ? QStringLiteral("undo") : QStringLiteral("edit"),
+                                     alert ? kAlertRed : QColor(Qt::gray)));
+    if (alert)
+        _yes->setStyleSheet(QStringLiteral("color:#E85C62;"));
+    actions->addWidget(back);
+    actions->addWidget(_yes);
+    column->addLayout(actions);
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    connect(_yes, &QPushButton::clicked, this, &QDialog::accept);
+    fitDialogToWindow(this, 480);
+}
+
+InvoiceArchivePage::InvoiceArchivePage(const AppUser& user, bool isSales, RowCallback onCancel,
+                                       RowCallback onCorrection, ArchiveDialogs* dialogs,
+                                       QWidget* parent)
+    : QWidget(parent),
+      _state(user, isSales),
+      _onCancel(std::move(onCancel)),
+      _onCorrection(std::move(onCorrection)) {
+    if (dialogs == nullptr) {
+        _ownDialogs = std::make_unique<WidgetArchiveDialogs>();
+        dialogs = _ownDialogs.get();
+    }
+    _dialogs = dialogs;
+    setLayoutDirection(Qt::RightToLeft);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(8);
+    column->addWidget(buildToolbar());
+    _summary = new WexaSummaryStrip({{text::kDocuments, QStringLiteral("0"), {}},
+                                     {text::kShownNet, money(0), {}},
+                                     {text::kPaid, money(0), {}},
+                                     {text::kDue, money(0), {}}});
+    column->addWidget(_summary);
+    _content = new QBoxLayout(QBoxLayout::LeftToRight);
+    _content->setSpacing(8);
+    _content->addWidget(buildDocuments(), 7);
+    _content->addWidget(buildDetails(), 5);
+    column->addLayout(_content, 1);
+    // The lists keep a usable height; a short window scrolls the page inside
+    // the height the module gives it.
+    content->setMinimumHeight(520);
+    QScrollArea* scroll = contentScroll();
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    showState();
+    load(true);
+}
+
+InvoiceArchivePage::~InvoiceArchivePage() = default;
+
+QWidget* InvoiceArchivePage::buildToolbar() {
+    _search = new QLineEdit;
+    _search->setPlaceholderText(_state.isSales() ? text::kSearchHintSales
+                                                 : text::kSearchHintPurchases);
+    _search->setFixedWidth(280);
+    _search->addAction(MaterialIcon::icon(QStringLiteral("search"), QColor(Qt::gray)),
+                       QLineEdit::LeadingPosition);
+    const auto dateField = [](const QString& label, QLineEdit*& field) {
+        auto* holder = new QWidget;
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(new QLabel(label));
+        field = new QLineEdit;
+        field->setPlaceholderText(text::kDateHint);
+        field->setFixedWidth(124);
+        field->setLayoutDirection(Qt::LeftToRight);
+        row->addWidget(field);
+        return holder;
+    };
+    QWidget* from = dateField(text::kFrom, _from);
+    QWidget* to = dateField(text::kTo, _to);
+    _due = button(text::kDueOnly);
+    _due->setCheckable(true);
+    _refresh = button(text::kRefresh);
+    auto* today = button(text::kToday);
+    auto* all = button(text::kAllDates);
+    auto* clear = button(text::kClear);
+    _context = new PyMuted(QString());
+    _context->setMaximumWidth(260);
+    auto* wrap = new PyActionWrap;
+    for (QWidget* w :
+         {static_cast<QWidget*>(_search), from, to, static_cast<QWidget*>(_due),
+          static_cast<QWidget*>(_refresh), static_cast<QWidget*>(today), static_cast<QWidget*>(all),
+          static_cast<QWidget*>(clear), static_cast<QWidget*>(_context)})
+        wrap->addWidget(w);
+    for (QLineEdit* field : {_search, _from, _to})
+        connect(field, &QLineEdit::returnPressed, this, [this] { applyFilters(); });
+    connect(_refresh, &QPushButton::clicked, this, [this] { applyFilters(); });
+    connect(_due, &QPushButton::toggled, this, [this] { applyFilters(); });
+    connect(today, &QPushButton::clicked, this, [this] {
+        _state.setToday();
+        _from->setText(_state.filters.from);
+        _to->setText(_state.filters.to);
+        applyFilters();
+    });
+    connect(all, &QPushButton::clicked, this, [this] {
+        _from->clear();
+        _to->clear();
+        applyFilters();
+    });
+    connect(clear, &QPushButton::clicked, this, [this] {
+        _search->clear();
+        _from->clear();
+        _to->clear();
+        const QSignalBlocker block(_due);
+        _due->setChecked(false);
+        applyFilters();
+    });
+    return makePyFrame(wrap, {10, 8, 10, 8});
+}
+
+QWidget* InvoiceArchivePage::buildDocuments() {
+    _documents = new QStackedWidget;
+    auto* busyHolder = new QWidget;
+    auto* busyColumn = new QVBoxLayout(busyHolder);
+    busyColumn->addStretch();
+    busyColumn->addWidget(new BusyIndicator(nullptr, 28), 0, Qt::AlignCenter);
+    busyColumn->addStretch();
+    _documents->addWidget(busyHolder);
+
+    auto* errorHolder = new QWidget;
+    auto* errorColumn = new QVBoxLayout(errorHolder);
+    errorColumn->addStretch();
+    auto* errorIcon = new QLabel;
+    errorIcon->setPixmap(MaterialIcon::pixmap(QStringLiteral("error"), kAlertRed, 32));
+    errorColumn->addWidget(errorIcon, 0, Qt::AlignCenter);
+    _errorText = new QLabel;
+    _errorText->setWordWrap(true);
+    _errorText->setAlignment(Qt::AlignCenter);
+    errorColumn->addWidget(_errorText);
+    auto* retry = button(text::kRetry);
+    errorColumn->addWidget(retry, 0, Qt::AlignCenter);
+    errorColumn->addStretch();
+    connect(retry, &QPushButton::clicked, this, [this] { load(false); });
+    _documents->addWidget(errorHolder);
+
+    auto* emptyHolder = new QWidget;
+    auto* emptyColumn = new QVBoxLayout(emptyHolder);
+    emptyColumn->addStretch();
+    auto* emptyIcon = new QLabel;
+    emptyIcon->setPixmap(MaterialIcon::pixmap(QStringLiteral("inbox"), QColor(Qt::gray), 32));
+    emptyColumn->addWidget(emptyIcon, 0, Qt::AlignCenter);
+    auto* emptyText = new QLabel(_state.isSales() ? text::kEmptySales : text::kEmptyPurchases);
+    emptyText->setWordWrap(true);
+    emptyText->setAlignment(Qt::AlignCenter);
+    emptyColumn->addWidget(emptyText);
+    auto* showAll = button(text::kShowAllDates);
+    emptyColumn->addWidget(showAll, 0, Qt::AlignCenter);
+    emptyColumn->addStretch();
+    connect(showAll, &QPushButton::clicked, this, [this] {
+        _from->clear();
+        _to->clear();
+        applyFilters();
+    });
+    _documents->addWidget(emptyHolder);
+
+    auto* listHolder = new QWidget;
+    auto* listColumn = new QVBoxLayout(listHolder);
+    listColumn->setContentsMargins(0, 0, 0, 0);
+    auto* head = new QHBoxLayout;
+    auto* heading = new QLabel(_state.isSales() ? text::kSalesLog : text::kPurchasesLog);
+    heading->setStyleSheet(QStringLiteral("font-weight:bold;"));
+    head->addWidget(heading);
+    _pageLabel = new PyMuted(QString());
+    head->addWidget(_pageLabel);
+    head->addStretch();
+    _previous = button(text::kPrevious);
+    _next = button(text::kNext);
+    head->addWidget(_previous);
+    head->addWidget(_next);
+    listColumn->addLayout(head);
+    connect(_previous, &QPushButton::clicked, this, [this] {
+        if (_state.previousPage())
+            load(false);
+    });
+    connect(_next, &QPushButton::clicked, this, [this] {
+        if (_state.nextPage())
+            load(false);
+    });
+    const auto amount = [](const char* key) {
+        return [key](const Row& row, int role) -> QVariant {
+            if (role == Qt::DisplayRole)
+                return money(row.value(QString::fromLatin1(key)));
+            if (role == Qt::ForegroundRole && qstrcmp(key, "due") == 0 &&
+                archive::num(row.value(QStringLiteral("due"))) > 0.01)
+                return kAmber;
+            return {};
+        };
+    };
+    _model = new RowsTableModel(
+        {text::kColumnDocument, text::kColumnDate,
+         _state.isSales() ? text::kCustomer : text::kSupplier, text::kNet, text::kPaid, text::kDue},
+        {[](const Row& row, int role) -> QVariant {
+             if (role == Qt::DisplayRole)
+                 return QStringLiteral("#") + qs(row, "doc_no") + QStringLiteral("  ") +
+                        qs(row, "kind_label");
+             if (role == Qt::ForegroundRole && isReturnRow(row))
+                 return kAlertRed;
+             return {};
+         },
+         [](const Row& row, int role) -> QVariant {
+             return role == Qt::DisplayRole ? archive::datePart(row.value(QStringLiteral("date")))
+                                            : QVariant();
+         },
+         [](const Row& row, int role) -> QVariant {
+             return role == Qt::DisplayRole ? QVariant(qs(row, "entity_name")) : QVariant();
+         },
+         amount("total"), amount("paid"), amount("due")},
+        this);
+    _table = rowsView(_model);
+    _table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    _table->setColumnWidth(0, 150);
+    for (int c = 1; c < 6; ++c)
+        if (c != 2)
+            _table->setColumnWidth(c, 92);
+    listColumn->addWidget(_table, 1);
+    connect(_table, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { selectRow(index.row()); });
+    connect(_table, &QTableView::activated, this,
+            [this](const QModelIndex& index) { selectRow(index.row()); });
+    _documents->addWidget(listHolder);
+    auto* card = new WexaCard;
+    card->setChild(_documents);
+    return card;
+}
+
+QWidget* InvoiceArchivePage::buildDetails() {
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    _nothingSelected = new PyMuted(text::kPickToSeeDetails, nullptr, Qt::AlignCenter);
+    _nothingSelected->setWordWrap(true);
+    column->addWidget(_nothingSelected);
+    _detailBody = new QWidget;
+    auto* body = new QVBoxLayout(_detailBody);
+    body->setContentsMargins(0, 0, 0, 0);
+    auto* headRow = new QHBoxLayout;
+    _detailHead = new QLabel;
+    _detailHead->setWordWrap(true);
+    _detailHead->setStyleSheet(QStringLiteral("font-weight:bold;"));
+    headRow->addWidget(_detailHead, 1);
+    _copy = new QPushButton;
+    _copy->setToolTip(text::kCopyTooltip);
+    _copy->setAutoDefault(false);
+    onThemeChange(_copy, [this] {
+        _copy->setIcon(MaterialIcon::icon(QStringLiteral("content_copy"), AppTheme::muted(_copy)));
+    });
+    headRow->addWidget(_copy);
+    body->addLayout(headRow);
+    _detailParty = new PyMuted(QString());
+    _detailParty->setWordWrap(true);
+    body->addWidget(_detailParty);
+    _actions = new QWidget;
+    auto* actionRow = new QHBoxLayout(_actions);
+    actionRow->setContentsMargins(0, 0, 0, 0);
+    _correct = button(text::kCorrect);
+    _cancel = button(text::kCancelReverse);
+    _cancel->setStyleSheet(QStringLiteral(
+        "QPushButton:enabled{color:#E85C62;border:1px solid #E85C62;border-radius:6px;"
+        "padding:4px 10px;}"
+        "QPushButton:enabled:focus{border:2px solid #E85C62;"
+        "background:rgba(232,92,98,0.14);}"));
+    _delete = button(text::kDelete);
+    _delete->setStyleSheet(
+        QStringLiteral("QPushButton:enabled{background:#E85C62;color:white;border-radius:6px;"
+                       "padding:4px 10px;}"));
+    actionRow->addWidget(_correct);
+    actionRow->addWidget(_cancel);
+    actionRow->addWidget(_delete);
+    actionRow->addStretch();
+    body->addWidget(_actions);
+    _amounts = new QLabel;
+    _amounts->setWordWrap(true);
+    body->addWidget(_amounts);
+    _linesHeading = new QLabel;
+    _linesHeading->setWordWrap(true);
+    _linesHeading->setStyleSheet(QStringLiteral("font-weight:bold;"));
+    body->addWidget(_linesHeading);
+    _noLines = new PyMuted(text::kNoLines);
+    _noLines->setWordWrap(true);
+    body->addWidget(_noLines);
+    _linesModel = new RowsTableModel(
+        {text::kColumnItem, text::kColumnQty, text::kColumnTotal},
+        {[](const Row& row, int role) -> QVariant {
+             return role == Qt::DisplayRole ? QVariant(qs(row, "name")) : QVariant();
+         },
+         [](const Row& row, int role) -> QVariant {
+             if (role != Qt::DisplayRole)
+                 return {};
+             return money(row.value(QStringLiteral("qty"))) + QLatin1Char(' ') +
+                    qs(row, "unit_name") + text::kTimes + money(row.value(QStringLiteral("price")));
+         },
+         [](const Row& row, int role) -> QVariant {
+             return role == Qt::DisplayRole ? money(row.value(QStringLiteral("total")))
+                                            : QVariant();
+         }},
+        this);
+    _linesTable = rowsView(_linesModel);
+    _linesTable->setSelectionMode(QAbstractItemView::NoSelection);
+    _linesTable->setFocusPolicy(Qt::NoFocus);
+    _linesTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    _linesTable->setColumnWidth(1, 150);
+    _linesTable->setColumnWidth(2, 80);
+    body->addWidget(_linesTable, 1);
+    column->addWidget(_detailBody, 1);
+    connect(_copy, &QPushButton::clicked, this, [this] { copySelected(); });
+    connect(_correct, &QPushButton::clicked, this, [this] { requestCorrection(); });
+    connect(_cancel, &QPushButton::clicked, this, [this] { requestCancel(); });
+    connect(_delete, &QPushButton::clicked, this, [this] { requestDelete(); });
+    auto* card = new WexaCard;
+    card->setChild(holder);
+    return card;
+}
+
+void InvoiceArchivePage::applyFilters() {
+    _state.filters.search = _search->text();
+    _state.filters.from = _from->text();
+    _state.filters.to = _to->text();
+    _state.filters.dueOnly = _due->isChecked();
+    load(true);
+}
+
+void InvoiceArchivePage::load(bool resetPage) {
+    const archive::ArchiveState::LoadTicket ticket = _state.beginLoad(resetPage);
+    showState();
+    runInBackground(
+        this, [ticket] { return archive::loadPage(ticket.isSales, ticket.filters, ticket.page); },
+        [this, ticket](const archive::PageResult& result) {
+            if (!_state.finishLoad(ticket, result))
+                return;
+            showState();
+            if (_state.selectedIndex() >= 0)
+                loadDetails(_state.selectedIndex());
+        });
+}
+
+void InvoiceArchivePage::selectRow(int index) {
+    loadDetails(index);
+}
+
+void InvoiceArchivePage::loadDetails(int index) {
+    const auto ticket = _state.beginDetails(index);
+    if (!ticket)
+        return;
+    runInBackground(
+        this,
+        [row = ticket->row]() -> std::optional<Rows> {
+            try {
+                return archive::detailLines(row);
+            } catch (const std::exception& error) {
+                qCWarning(lcScreens).noquote()
+                    << text::kDetailsFailedLog + QString::fromUtf8(error.what());
+                return std::nullopt;
+            }
+        },
+        [this, ticket = *ticket](const std::optional<Rows>& lines) {
+            if (_state.finishDetails(ticket, lines))
+                showDetails();
+        });
+}
+
+void InvoiceArchivePage::showState() {
+    const Rows& rows = _state.rows();
+    if (_state.loading() && rows.isEmpty())
+        _documents->setCurrentIndex(0);
+    else if (_state.errorMessage() && rows.isEmpty())
+        _documents->setCurrentIndex(1);
+    else if (rows.isEmpty())
+        _documents->setCurrentIndex(2);
+    else
+        _documents->setCurrentIndex(3);
+    _errorText->setText(_state.errorMessage().value_or(QString()));
+    if (!_state.loading())
+        _model->setRows(rows);
+    _refresh->setText(_state.loading() ? text::kLoadingRefresh : text::kRefresh);
+    _refresh->setEnabled(!_state.loading());
+    _context->setText(_state.contextLabel());
+    _context->setVisible(!_state.contextLabel().isEmpty());
+    _pageLabel->setText(text::kPagePrefix + QString::number(_state.page() + 1));
+    _previous->setEnabled(_state.canPrevious());
+    _next->setEnabled(_state.canNext());
+    _summary->setItems({{text::kDocuments, QString::number(rows.size()), {}},
+                        {text::kShownNet, money(_state.pageNet()), {}},
+                        {text::kPaid, money(_state.pagePaid()), {}},
+                        {text::kDue, money(_state.pageDue()), {}}});
+    showDetails();
+}
+
+void InvoiceArchivePage::showDetails() {
+    const Row* row = _state.selected();
+    _nothingSelected->setVisible(row == nullptr);
+    _detailBody->setVisible(row != nullptr);
+    if (row == nullptr)
+        return;
+    const int index = _state.selectedIndex();
+    if (_table->currentIndex().row() != index)
+        _table->selectRow(index);
+    _detailHead->setText(qs(*row, "kind_label") + QStringLiteral("  #") + qs(*row, "doc_no"));
+    const QString party = qs(*row, "entity_name");
+    _detailParty->setText(party.isEmpty() ? text::kNoPartyName : party);
+    _actions->setVisible(archive::isOriginalInvoice(row));
+    const bool editable = _state.canEditSelected();
+    for (QPushButton* b : {_correct, _cancel, _delete})
+        b->setEnabled(editable);
+    QStringList amounts;
+    amounts << text::kNet + QStringLiteral(": ") + money(row->value(QStringLiteral("total")));
+    amounts << text::kCash + QStringLiteral(": ") +
+                   money(row->value(QStringLiteral("cash_amount")));
+    amounts << text::kBank + QStringLiteral(": ") +
+                   money(row->value(QStringLiteral("bank_amount")));
+    amounts << text::kDue + QStringLiteral(": ") + money(row->value(QStringLiteral("due")));
+    amounts << text::kColumnDate + QStringLiteral(": ") +
+                   archive::datePart(row->value(QStringLiteral("date")));
+    const QString bankName = qs(*row, "bank_account_name");
+    if (archive::num(row->value(QStringLiteral("bank_amount"))) > 0.01 && !bankName.isEmpty())
+        amounts << text::kBankAccount + QStringLiteral(": ") + bankName;
+    _amounts->setText(amounts.join(QStringLiteral("   ")));
+    const Rows& lines = _state.detailLines();
+    _linesHeading->setText(text::kLinesHeading + QStringLiteral(" ") +
+                           QString::number(lines.size()) + text::kItemsSuffix);
+    _linesModel->setRows(lines);
+    _noLines->setVisible(lines.isEmpty());
+    _linesTable->setVisible(!lines.isEmpty());
+}
+
+void InvoiceArchivePage::notify(const QString& notice) {
+    _lastNotice = notice;
+    TransientNotice::show(this, notice);
+}
+
+void InvoiceArchivePage::copySelected() {
+    const Row* row = _state.selected();
+    if (row == nullptr)
+        return;
+    _dialogs->copyText(archive::copyText(*row, _state.detailLines(), _state.isSales()));
+    notify(text::kCopied);
+}
+
+void InvoiceArchivePage::requestDelete() {
+    const Row* selected = _state.selected();
+    if (selected == nullptr || !_state.canEditSelected())
+        return;
+    const Row row = *selected;
+    QPointer<InvoiceArchivePage> alive(this);
+    const std::optional<QString> reason = _dialogs->askDeleteReason(this, row);
+    if (!alive || !reason || !archive::reasonAcceptable(*reason))
+        return;
+    if (!confirmDataMutation(this, text::kDeleteConfirmTitle,
+                             archive::deleteConfirmMessage(row, *reason), text::kDeleteConfirmLabel,
+                             true) ||
+        !alive)
+        return;
+    const auto outcome = _state.deleteInvoice(row, *reason);
+    notify(outcome.notice);
+    if (outcome.deleted)
+        load(true);
+}
+
+void InvoiceArchivePage::requestCancel() {
+    const Row* selected = _state.selected();
+    if (selected == nullptr || !_state.canEditSelected())
+        return;
+    const Row row = *selected;
+    if (_dialogs->askCancel(this, row) && _onCancel)
+        _onCancel(row);
+}
+
+void InvoiceArchivePage::requestCorrection() {
+    const Row* selected = _state.selected();
+    if (selected == nullptr || !_state.canEditSelected())
+        return;
+    const Row row = *selected;
+    if (_dialogs->askCorrection(this, row) && _onCorrection)
+        _onCorrection(row);
+}
+
+QString InvoiceArchivePage::summaryText(int index) const {
+    return _summary->itemText(index);
+}
+
+void InvoiceArchivePage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const bool wide = width() >= 900;
+    _content->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    _content->setStretch(0, wide ? 7 : 6);
+    _table->setColumnHidden(1, !wide);
+}
+
+}  // namespace wexa

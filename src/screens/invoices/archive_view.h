@@ -1,0 +1,166 @@
+#pragma once
+
+#include "access/app_user.h"
+#include "screens/invoices/archive_logic.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+
+namespace wexa {
+
+class WexaSummaryStrip;
+
+// Rows shown through one function per column; nothing is built per row.
+class RowsTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using Cell = std::function<QVariant(const Row& row, int role)>;
+    RowsTableModel(QStringList headers, QList<Cell> cells, QObject* parent = nullptr);
+    void setRows(const Rows& rows);
+    const Rows& rows() const { return _rows; }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QStringList _headers;
+    QList<Cell> _cells;
+    Rows _rows;
+};
+
+// The questions the archive asks; tests answer them without windows.
+class ArchiveDialogs {
+public:
+    virtual ~ArchiveDialogs() = default;
+    virtual std::optional<QString> askDeleteReason(QWidget* parent, const Row& row) = 0;
+    virtual bool askCancel(QWidget* parent, const Row& row) = 0;
+    virtual bool askCorrection(QWidget* parent, const Row& row) = 0;
+    virtual void copyText(const QString& text) = 0;
+};
+
+// The reason of a deletion: "متابعة الحذف" only while the trimmed reason has
+// three characters or more; not closed by a click outside it.
+class DeleteReasonDialog : public QDialog {
+    Q_OBJECT
+public:
+    DeleteReasonDialog(QWidget* parent, const Row& row);
+    QPlainTextEdit* reasonField() const { return _reason; }
+    QPushButton* continueButton() const { return _continue; }
+    QString reason() const;
+
+private:
+    QPlainTextEdit* _reason;
+    QPushButton* _continue;
+};
+
+// A question with a back button and one that answers yes.
+class ArchiveQuestionDialog : public QDialog {
+    Q_OBJECT
+public:
+    ArchiveQuestionDialog(QWidget* parent, const QString& title, const QString& message,
+                          const QString& backLabel, const QString& yesLabel, bool alert);
+    QPushButton* yesButton() const { return _yes; }
+
+private:
+    QPushButton* _yes;
+};
+
+// The archive tab of the sales or purchase module: thin widgets over
+// archive::ArchiveState, loading on a worker.
+class InvoiceArchivePage : public QWidget {
+    Q_OBJECT
+public:
+    using RowCallback = std::function<void(const Row&)>;
+    // Callbacks empty: the user may not edit. `dialogs` null: the real ones.
+    InvoiceArchivePage(const AppUser& user, bool isSales, RowCallback onCancel = {},
+                       RowCallback onCorrection = {}, ArchiveDialogs* dialogs = nullptr,
+                       QWidget* parent = nullptr);
+    ~InvoiceArchivePage() override;
+
+    archive::ArchiveState& state() { return _state; }
+    // Loads the page shown, or the first one.
+    void load(bool resetPage);
+    void selectRow(int index);
+    void requestDelete();
+    void requestCancel();
+    void requestCorrection();
+    void copySelected();
+
+    QLineEdit* searchField() const { return _search; }
+    QLineEdit* fromField() const { return _from; }
+    QLineEdit* toField() const { return _to; }
+    QPushButton* dueChip() const { return _due; }
+    QPushButton* nextButton() const { return _next; }
+    QPushButton* previousButton() const { return _previous; }
+    QPushButton* deleteButton() const { return _delete; }
+    QPushButton* cancelButton() const { return _cancel; }
+    QPushButton* correctButton() const { return _correct; }
+    QTableView* table() const { return _table; }
+    QString summaryText(int index) const;
+    QString lastNotice() const { return _lastNotice; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* buildToolbar();
+    QWidget* buildDocuments();
+    QWidget* buildDetails();
+    void showState();
+    void showDetails();
+    void loadDetails(int index);
+    void notify(const QString& notice);
+    void applyFilters();
+
+    archive::ArchiveState _state;
+    RowCallback _onCancel;
+    RowCallback _onCorrection;
+    std::unique_ptr<ArchiveDialogs> _ownDialogs;
+    ArchiveDialogs* _dialogs;
+    QString _lastNotice;
+
+    QLineEdit* _search;
+    QLineEdit* _from;
+    QLineEdit* _to;
+    QPushButton* _due;
+    QPushButton* _refresh;
+    QLabel* _context;
+    WexaSummaryStrip* _summary;
+    QBoxLayout* _content;
+    QStackedWidget* _documents;
+    QLabel* _errorText;
+    QLabel* _pageLabel;
+    QPushButton* _previous;
+    QPushButton* _next;
+    QTableView* _table;
+    RowsTableModel* _model;
+    QLabel* _detailHead;
+    QLabel* _detailParty;
+    QWidget* _actions;
+    QPushButton* _correct;
+    QPushButton* _cancel;
+    QPushButton* _delete;
+    QPushButton* _copy;
+    QLabel* _amounts;
+    QLabel* _linesHeading;
+    QLabel* _noLines;
+    QTableView* _linesTable;
+    RowsTableModel* _linesModel;
+    QWidget* _detailBody;
+    QLabel* _nothingSelected;
+};
+
+}  // namespace wexa

@@ -1,0 +1,275 @@
+#include "invoicing/invoice_return_service.h"
+#include "screens/invoices/archive_texts.h"
+#include "screens/invoices/counter_sales_fixture.h"
+#include "screens/invoices/return_logic.h"
+#include "screens/invoices/return_view.h"
+#include "ui/dialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace wexa::test {
+namespace {
+
+namespace text = archive_text;
+
+Row info(double value, double cash, double bank, double due) {
+    return Row{{"remaining_value", value},
+               {"remaining_cash", cash},
+               {"remaining_bank", bank},
+               {"remaining_due", due}};
+}
+
+TEST(ReturnSettlement, SplitsLikeWhatRemainsOfTheInvoice) {
+    struct Case {
+        const char* name;
+        double subtotal;
+        double available;
+        Row info;
+        returns::Settlement expected;
+    };
+    const Case cases[] = {
+        {"whole return", 100, 100, info(100, 60, 20, 20), {60, 20, 20}},
+        {"half return", 50, 100, info(100, 60, 20, 20), {30, 10, 10}},
+        {"no parts on record: all due", 40, 100, info(100, 0, 0, 0), {0, 0, 40}},
+        {"above the available: only the available", 130, 100, info(100, 60, 20, 20), {60, 20, 20}},
+        {"nothing remains", 10, 100, info(0, 60, 20, 20), {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const returns::Settlement s = returns::autoSettlement(c.subtotal, c.available, c.info);
+        EXPECT_NEAR(s.cash, c.expected.cash, 1e-9);
+        EXPECT_NEAR(s.bank, c.expected.bank, 1e-9);
+        EXPECT_NEAR(s.due, c.expected.due, 1e-9);
+    }
+}
+
+TEST(ReturnLineEntry, KeepsTheQuantityWithinWhatRemains) {
+    returns::ReturnLine line = returns::ReturnLine::fromMap(Row{{"item_id", 4},
+                                                                {"name", " بنادول "},
+                                                                {"unit_name", ""},
+                                                                {"original_qty", 10},
+                                                                {"prev_returned", 4},
+                                                                {"remaining", 6},
+                                                                {"price", 2.5}});
+    EXPECT_EQ(line.unitName, text::kPiece);
+    EXPECT_EQ(line.name, "بنادول");
+    struct Case {
+        const char* typed;
+        bool replaced;
+        QString shown;
+        double qty;
+    };
+    // "," is the decimal point here, as on the invoice screens.
+    for (const Case& c : {Case{"8", true, "6.00", 6}, Case{"1,5", false, "1,5", 1.5},
+                          Case{"0", false, "0", 0}, Case{"", false, "", 0}}) {
+        SCOPED_TRACE(c.typed);
+        line.qtyText = c.typed;
+        EXPECT_EQ(line.clamp(), c.replaced);
+        EXPECT_EQ(line.qtyText, c.shown);
+        EXPECT_DOUBLE_EQ(line.qty(), c.qty);
+    }
+}
+
+class ReturnScreen : public CounterSalesFixture {
+protected:
+    void SetUp() override {
+        CounterSalesFixture::SetUp();
+        itemId = stockedItem("بنادول", 20, 5);
+        otherId = stockedItem("فيتامين", 20, 2.5);
+        invoiceId = invoices().saveSalesInvoice(
+            cashSale({line(itemId, 4, 5, "بنادول"), line(otherId, 2.5, 2, "فيتامين")}));
+    }
+    Row invoiceRow() {
+        return rows("SELECT id, invoice_number FROM sales_invoices WHERE id = ?", {invoiceId})
+            .first();
+    }
+    void load(returns::ReturnState& state) {
+        const auto ticket = state.beginLoad(invoiceRow());
+        ASSERT_TRUE(state.finishLoad(ticket, returns::ReturnState::fetch(ticket)));
+    }
+    qint64 itemId = 0;
+    qint64 otherId = 0;
+    qint64 invoiceId = 0;
+};
+
+TEST_F(ReturnScreen, ChecksComeInTheirOrder) {
+    AppUser clerk = admin();
+    clerk.role = "viewer";
+    clerk.permissions = {"sales.view"};
+    returns::ReturnState denied(clerk, true);
+    EXPECT_EQ(denied.checkSave().notice, text::kNoPermissionSales);
+
+    returns::ReturnState state(admin(), true);
+    EXPECT_EQ(state.checkSave().notice, text::kPickInvoiceFirst);
+    load(state);
+    EXPECT_EQ(state.checkSave().notice, text::kNoReturnLines);
+    state.setQuantityText(1, "1");
+    const auto check = state.checkSave();
+    EXPECT_TRUE(check.notice.isEmpty());
+    ASSERT_EQ(check.lines.size(), 1);
+    EXPECT_EQ(check.lines[0].value("item_id").toLongLong(), otherId);
+}
+
+TEST_F(ReturnScreen, FillAllWritesWhatRemainsWithTwoDecimals) {
+    returns::ReturnState state(admin(), true);
+    load(state);
+    ASSERT_EQ(state.lines().size(), 2);
+    state.fillAllQuantities();
+    EXPECT_EQ(state.lines()[1].qtyText, "2.50");
+    EXPECT_DOUBLE_EQ(state.subtotal(), 25);
+    EXPECT_DOUBLE_EQ(state.settlement().cash, 25);
+}
+
+TEST_F(ReturnScreen, ACorrectionIsHandedBackOnceAndACancellationNever) {
+    for (const bool correction : {true, false}) {
+        SCOPED_TRACE(correction ? "correction" : "cancellation");
+        returns::ReturnState state(admin(), true, invoiceRow(), correction);
+        load(state);
+        state.setQuantityText(0, "1");
+        const auto outcome = state.save(state.checkSave(), "ملاحظة");
+        EXPECT_TRUE(outcome.saved) << outcome.notice.toStdString();
+        EXPECT_TRUE(outcome.notice.startsWith(text::kSavedPrefix));
+        EXPECT_EQ(outcome.correctionDone, correction);
+        EXPECT_FALSE(state.selectedInvoice().has_value());
+        EXPECT_TRUE(state.lines().isEmpty());
+        // A second save of the emptied page does nothing.
+        EXPECT_FALSE(state.save(state.checkSave(), {}).correctionDone);
+    }
+    EXPECT_DOUBLE_EQ(number("SELECT SUM(quantity) FROM sales_return_items"), 2);
+}
+
+TEST_F(ReturnScreen, ARefusalKeepsWhatWasEntered) {
+    returns::ReturnState state(admin(), true);
+    load(state);
+    state.setQuantityText(0, "2");
+    const auto check = state.checkSave();
+    // Meanwhile another return takes everything left of that line.
+    InvoiceReturnService::instance().saveReturnInvoice(Rows{Row{{"item_id", itemId}, {"qty", 4}}},
+                                                       {}, invoiceId, true, userId);
+    const auto outcome = state.save(check, {});
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_FALSE(outcome.notice.isEmpty());
+    EXPECT_TRUE(state.selectedInvoice().has_value());
+    EXPECT_EQ(state.lines()[0].qtyText, "2");
+}
+
+TEST_F(ReturnScreen, ThePickerSearchesNumbersAndNamesNewestFirstWithoutReversals) {
+    const qint64 customer = addCustomer("مركز 15 الطبي");
+    const auto add = [&](int number, const QVariant& customerId, const QVariant& reversedAt) {
+        return insert("sales_invoices", Row{{"invoice_number", number},
+                                            {"customer_id", customerId},
+                                            {"reversed_at", reversedAt},
+                                            {"company_id", 1},
+                                            {"fiscal_year_id", 1}});
+    };
+    add(150, {}, {});
+    add(7, customer, {});
+    add(215, {}, "2025-01-01");
+    add(16, {}, {});
+    QStringList numbers;
+    for (const Row& row : returns::searchInvoices(true, " 15 "))
+        numbers << row.value("invoice_number").toString();
+    EXPECT_EQ(numbers, QStringList({"7", "150"}));
+}
+
+class AlwaysYes : public DialogPresenter {
+public:
+    bool confirm(QWidget*, const ConfirmationRequest& request) override {
+        titles << request.title;
+        return true;
+    }
+    QStringList titles;
+};
+
+// A partial return of a sale by keys alone: Enter on the invoice field opens
+// the picker, the number typed finds it, Enter takes it; Tab reaches the
+// first quantity, "1,5" is typed, and Enter in the notes saves.
+TEST_F(ReturnScreen, APartialReturnByKeysAlone) {
+    AlwaysYes yes;
+    DialogPresenter::install(&yes);
+    const QString number = invoiceRow().value("invoice_number").toString();
+    ReturnInvoicePage page(admin(), true);
+    page.resize(1100, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    page.invoiceField()->setFocus();
+    bool picked = false;
+    QTimer::singleShot(0, [&] {
+        auto* picker = qobject_cast<InvoicePickerDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(picker, nullptr);
+        QTest::keyClicks(picker->searchField(), number);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !picker->state().searching() && picker->state().rows().size() == 1; },
+            10000));
+        QTest::keyClick(picker->searchField(), Qt::Key_Return);
+        picked = true;
+    });
+    QTest::keyClick(page.invoiceField(), Qt::Key_Return);
+    ASSERT_TRUE(picked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.state().lines().size() == 2; }, 10000));
+    EXPECT_TRUE(page.invoiceField()->text().startsWith("#" + number + " - "));
+
+    // The offscreen platform does not hand the activation back by itself.
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    ASSERT_EQ(QApplication::focusWidget(), page.invoiceField());
+    QTest::keyClick(page.invoiceField(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), page.linesTable());
+    QTest::keyClicks(page.linesTable(), "1");
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, ",5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(page.state().lines()[0].qty(), 1.5);
+    EXPECT_TRUE(page.summaryText(0).contains("7.50"));
+    page.linesTable()->setFocus();
+    QTest::keyClick(page.linesTable(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), page.notesField());
+    QTest::keyClicks(page.notesField(), "damaged box");
+    QTest::keyClick(page.notesField(), Qt::Key_Return);
+
+    EXPECT_EQ(yes.titles, QStringList({text::kSaveConfirmTitle}));
+    EXPECT_TRUE(page.lastNotice().startsWith(text::kSavedPrefix));
+    const Rows saved = rows(
+        "SELECT r.notes, i.item_id, i.quantity FROM sales_returns r JOIN "
+        "sales_return_items i ON i.sales_return_id = r.id");
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].value("notes").toString(), "damaged box");
+    EXPECT_EQ(saved[0].value("item_id").toLongLong(), itemId);
+    EXPECT_DOUBLE_EQ(saved[0].value("quantity").toDouble(), 1.5);
+    EXPECT_TRUE(page.state().lines().isEmpty());
+    DialogPresenter::install(nullptr);
+}
+
+// Fifty thousand invoices: every keystroke starts a search on a worker and
+// only the newest answer fills the list.
+TEST_F(ReturnScreen, ThePickerKeepsTheNewestAnswerOverFiftyThousandInvoices) {
+    database().db().rawUpdate(
+        "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 51000) "
+        "INSERT INTO sales_invoices (invoice_number, date, total, company_id, fiscal_year_id) "
+        "SELECT x, '2025-01-01', x, 1, 1 FROM n");
+    InvoicePickerDialog picker(nullptr, true);
+    picker.show();
+    QTest::keyClicks(picker.searchField(), "4999");
+    EXPECT_EQ(picker.searchField()->text(), "4999");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picker.state().searching(); }, 20000));
+    QStringList numbers;
+    for (const Row& row : picker.state().rows())
+        numbers << row.value("invoice_number").toString();
+    EXPECT_EQ(numbers.size(),
+              number("SELECT COUNT(*) FROM sales_invoices WHERE invoice_number LIKE '%4999%'"));
+    ASSERT_FALSE(numbers.isEmpty());
+    EXPECT_EQ(numbers.first(), "49999");
+    for (const QString& n : numbers)
+        EXPECT_TRUE(n.contains("4999"));
+    EXPECT_EQ(picker.table()->model()->rowCount(), numbers.size());
+}
+
+}  // namespace
+}  // namespace wexa::test
