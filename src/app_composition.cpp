@@ -8,6 +8,7 @@
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_pages.h"
 #include "screens/shell/system_settings_logic.h"
+#include "screens/vouchers/voucher_views.h"
 
 #include <QPointer>
 
@@ -26,6 +27,10 @@ public:
         return logins;
     }
 };
+
+QWidget* vouchersPage(const AppUser& signedIn) {
+    return new VoucherModulePage(signedIn);
+}
 
 }  // namespace
 
@@ -50,6 +55,8 @@ void composeApplication(WexaApp& app) {
             pages.insert(QStringLiteral("purchases"), [](const AppUser& signedIn) -> QWidget* {
                 return new InvoiceModulePage(signedIn, InvoiceMode::purchase);
             });
+            // The payments hub's vouchers section, until the hub itself exists.
+            pages.insert(QStringLiteral("payments_center"), vouchersPage);
             return new MainShell(user, std::move(onLogout), std::move(pages), parent);
         });
 }

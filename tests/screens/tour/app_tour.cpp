@@ -547,6 +547,7 @@ QList<TourStop> tourStops() {
                   {},
                   true});
     addPickerAndQuickCreateStops(stops);
+    addVoucherStops(stops);
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {
