@@ -905,8 +905,12 @@ VoucherModulePage::VoucherModulePage(const AppUser& user, const VoucherPresets& 
     _newButton = new QPushButton(text::kNewVoucher);
     _historyButton = new QPushButton(text::kHistory);
     for (QPushButton* button : {_newButton, _historyButton}) {
-        button->setFixedHeight(34);
         clickOnEnter(button);
+        // As wide in either look, so that a switch never moves the header's row.
+        setVariant(button, QStringLiteral("outlined"));
+        const int outlined = button->sizeHint().width();
+        setVariant(button, QString());
+        button->setFixedWidth(std::max(outlined, button->sizeHint().width()) + 4);
     }
     connect(_newButton, &QPushButton::clicked, this, &VoucherModulePage::showForm);
     connect(_historyButton, &QPushButton::clicked, this, &VoucherModulePage::showHistory);
