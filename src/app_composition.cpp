@@ -9,6 +9,7 @@
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_pages.h"
 #include "screens/shell/system_settings_logic.h"
+#include "screens/vouchers/voucher_views.h"
 
 #include <QPointer>
 
@@ -27,6 +28,10 @@ public:
         return logins;
     }
 };
+
+QWidget* vouchersPage(const AppUser& signedIn) {
+    return new VoucherModulePage(signedIn);
+}
 
 }  // namespace
 
@@ -54,6 +59,8 @@ void composeApplication(WexaApp& app) {
             // The finance page shows the reports until its hub is built.
             pages.insert(QStringLiteral("accounting_center"),
                          [](const AppUser&) -> QWidget* { return new OfficialReportsPage; });
+            // The payments hub's vouchers section, until the hub itself exists.
+            pages.insert(QStringLiteral("payments_center"), vouchersPage);
             return new MainShell(user, std::move(onLogout), std::move(pages), parent);
         });
 }

@@ -89,6 +89,10 @@ void checkDocuments(CheckQueries& queries);
 void checkInvoicesPosted(CheckQueries& queries);
 void checkNumbers(CheckQueries& queries);
 
+// Administrative write-offs and edits of vouchers whole, each posted voucher
+// they hid balanced by one mirrored reversal (voucher_checks.cpp).
+void checkVoucherAdministration(CheckQueries& queries);
+
 // The rows each committed import batch left (import_checks.cpp).
 void checkItemImports(CheckQueries& queries);
 

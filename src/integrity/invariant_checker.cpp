@@ -97,6 +97,7 @@ public:
         checkReturns(*this);
         checkFiguresAndReferences(*this);
         checkNumbers(*this);
+        checkVoucherAdministration(*this);
         checkOutbox(*this, _options);
         checkOpeningSetup(*this);
         checkItemImports(*this);

@@ -15,6 +15,7 @@
 #include "invoicing/pharmacy_medicine_card_service.h"
 #include "ledger/accounting_service.h"
 #include "ledger/opening_setup_service.h"
+#include "ledger/voucher_admin_service.h"
 #include "records/database_reset_service.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
@@ -345,6 +346,27 @@ TEST_F(DiskErrors, SaleDeletedByReversal) {
                                 InvoiceReturnService::instance().deleteInvoiceWithReason(
                                     invoice, QStringLiteral("خطأ في الإدخال"), true,
                                     auth().currentUser()->id);
+                            }});
+}
+
+// Each administrative action on a fresh posted voucher: the reversal, the
+// hide and (for the edit) the corrected copy fail or commit together.
+TEST_F(DiskErrors, VoucherWrittenOffAndEditedByAnAdministrator) {
+    qint64 target = 0;
+    const auto fresh = [&] {
+        target = GenericRepository::instance().insert(TableRegistry::byName("vouchers"), voucher());
+    };
+    failEveryWriteBothWays(
+        {"voucher written off", fresh,
+         [&] { VoucherAdminService::instance().writeOff(target, QStringLiteral("تكرار السند")); }});
+    VoucherCorrection correction;
+    correction.voucherType = QStringLiteral("PAYMENT");
+    correction.cash = 7;
+    correction.total = 7;
+    correction.paymentMethod = QStringLiteral("CASH");
+    failEveryWriteBothWays({"voucher edited", fresh, [&] {
+                                VoucherAdminService::instance().edit(
+                                    target, correction, QStringLiteral("خطأ في المبلغ"));
                             }});
 }
 

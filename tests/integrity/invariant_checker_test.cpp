@@ -9,6 +9,8 @@
 #include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_return_service.h"
 #include "ledger/accounting_service.h"
+#include "ledger/ledger_texts.h"
+#include "ledger/voucher_admin_service.h"
 #include "records/generic_repository.h"
 #include "records/sync_service.h"
 #include "records/table_registry.h"
@@ -362,6 +364,46 @@ TEST_F(Invariants, EachCheckCatchesTheDatabaseBrokenForIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString copy = brokenCopy(QString::number(++index), c.sql);
+        EXPECT_TRUE(reports(checkTenantInvariants(copy), c.expected));
+    }
+}
+
+// The tenant's voucher written off by the administrative service: hidden and
+// balanced by its mirrored, hidden reversal; each break of that is named.
+TEST_F(Invariants, AnAdministrativeWriteOffHoldsAndItsBreaksAreCaught) {
+    const VoucherAdminResult result = VoucherAdminService::instance().writeOff(voucherId, "خطأ");
+    ASSERT_GT(result.reversalId, 0);
+    test::expectInvariantsHold();
+    const QString voucher = QString::number(voucherId);
+    const QString reversal = QString::number(result.reversalId);
+    const struct {
+        const char* name;
+        QString sql;
+        QString expected;
+    } cases[] = {
+        {"the original left visible", "UPDATE vouchers SET admin_hidden = 0 WHERE id = " + voucher,
+         "which is not hidden"},
+        {"a second reversal",
+         "INSERT INTO vouchers (voucher_number, voucher_type, entity_type, admin_hidden, "
+         "corrected_from_voucher_id, is_posted, company_id, fiscal_year_id) VALUES (90, "
+         "'PAYMENT', 'CUSTOMER', 1, " +
+             voucher + ", 1, 1, 1)",
+         "vouchers row " + voucher + " is reversed 2 times"},
+        {"a posted voucher hidden alone",
+         "UPDATE vouchers SET corrected_from_voucher_id = NULL WHERE id = " + reversal,
+         "posted vouchers row " + voucher + " was hidden without a reversal"},
+        {"a reversal on another account",
+         "UPDATE journal_lines SET account_id = (SELECT id FROM accounts WHERE name = '" +
+             ledger_text::kBankAccount +
+             "' AND type <> 'HEADER') WHERE debit > 0 AND journal_entry_id = (SELECT id FROM "
+             "journal_entries WHERE reference_type = 'VOUCHER' AND reference_id = " +
+             reversal + ")",
+         "reversing vouchers row " + reversal + " leaves"},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString copy = brokenCopy("vouchers" + QString::number(++index), c.sql);
         EXPECT_TRUE(reports(checkTenantInvariants(copy), c.expected));
     }
 }

@@ -23,6 +23,7 @@
 #include "ledger/opening_setup_service.h"
 #include "ledger/partner_service.h"
 #include "ledger/payment_accounts_service.h"
+#include "ledger/voucher_admin_service.h"
 #include "records/generic_repository.h"
 #include "records/records_texts.h"
 #include "records/table_registry.h"
@@ -500,6 +501,62 @@ TEST_F(PermissionMatrix, EveryGuardedEntryRefusesWithoutItsPermissionAndOnlyThen
             EXPECT_EQ(refusalOf(row, otherId, target), ledger_text::kActorMismatch);
             EXPECT_TRUE(test::tableHashes() == before) << "a refused actor changed the database";
         }
+    }
+}
+
+// The administrative actions on vouchers need every permission they use:
+// a write-off deletes, edits and creates, an edit edits and creates.
+TEST_F(PermissionMatrix, AdministrativeVoucherActionsNeedEachOfTheirPermissions) {
+    VoucherCorrection correction;
+    correction.voucherType = QStringLiteral("RECEIPT");
+    correction.cash = 5;
+    correction.total = 5;
+    const struct {
+        const char* entry;
+        QStringList needs;
+        std::function<void(qint64)> call;
+    } rows[] = {
+        {"VoucherAdminService::writeOff",
+         {"payments.delete", "payments.edit", "payments.create"},
+         [](qint64 target) { VoucherAdminService::instance().writeOff(target, "تكرار"); }},
+        {"VoucherAdminService::edit",
+         {"payments.edit", "payments.create"},
+         [&](qint64 target) { VoucherAdminService::instance().edit(target, correction, "خطأ"); }},
+    };
+    // An unposted voucher of the current branch.
+    const auto voucherHere = [this] {
+        Row values = fixtureRow("vouchers");
+        values.set("branch_id", BranchContextService::instance().currentBranchId());
+        values.set("is_posted", 0);
+        return database().db().insert("vouchers", values);
+    };
+    const auto refusal = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const UserError& error) {
+            return error.message();
+        }
+        return QString();
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.entry);
+        for (const QString& missing : row.needs) {
+            SCOPED_TRACE(missing.toStdString());
+            QStringList held = allPermissions.keys();
+            held.removeAll(missing);
+            signInTesterHolding(held);
+            const qint64 target = voucherHere();
+            const auto before = test::tableHashes();
+            EXPECT_EQ(refusal([&] { row.call(target); }),
+                      access_text::kNoPermissionPrefix + missing);
+            EXPECT_TRUE(test::tableHashes() == before) << "a refused action changed the database";
+        }
+        signInTesterHolding(row.needs);
+        const qint64 target = voucherHere();
+        EXPECT_EQ(refusal([&] { row.call(target); }), QString());
+        EXPECT_EQ(
+            toInt(database().db().scalar("SELECT admin_hidden FROM vouchers WHERE id=?", {target})),
+            1);
     }
 }
 

@@ -693,6 +693,7 @@ QList<TourStop> tourStops() {
     addPickerAndQuickCreateStops(stops);
     addReportStops(stops);
     addArchiveStops(stops);
+    addVoucherStops(stops);
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {

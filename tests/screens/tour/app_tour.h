@@ -86,5 +86,7 @@ private:
 };
 
 QList<TourStop> tourStops();
+// The vouchers screen's stops (voucher_tour.cpp).
+void addVoucherStops(QList<TourStop>& stops);
 
 }  // namespace wexa::test

@@ -1,0 +1,253 @@
+#include "ledger/voucher_admin_service.h"
+
+#include "access/authorization_guard.h"
+#include "context/app_settings_service.h"
+#include "context/branch_context_service.h"
+#include "db/app_database.h"
+#include "ledger/accounting_service.h"
+#include "ledger/voucher_admin_texts.h"
+#include "records/records_texts.h"
+#include "records/sync_service.h"
+#include "support/errors.h"
+#include "support/time_text.h"
+#include "support/values.h"
+
+namespace wexa {
+
+namespace {
+
+namespace text = voucher_admin_text;
+
+const QString kVouchers = QStringLiteral("vouchers");
+
+// Columns a copy never takes over: its own id, posting stamps and batch, the
+// time of an action on the original, and the synchronisation identity, so
+// that the copy's push can never be taken for the original on the server.
+const QStringList& notCopiedColumns() {
+    static const QStringList columns{
+        "id",         "posted_at", "posted_by",   "batch_id",   "admin_action_at",
+        "local_uuid", "server_id", "sync_status", "sync_error", "updated_at"};
+    return columns;
+}
+
+// The signed-in user, when it holds every one of the permissions.
+AppUser requireAll(const QStringList& permissions) {
+    AppUser user;
+    for (const QString& permission : permissions) {
+        user = AuthorizationGuard::require(permission);
+    }
+    return user;
+}
+
+QString checkedReason(const QString& reason) {
+    const QString trimmed = reason.trimmed();
+    if (trimmed.isEmpty()) {
+        throw UserError(text::kReasonRequired);
+    }
+    return trimmed;
+}
+
+QString upperType(const Row& row) {
+    return toText(row.value("voucher_type")).trimmed().toUpper();
+}
+
+// The number the texts name a voucher by: its voucher_number, else its id.
+QString shownNumber(const Row& row) {
+    const QVariant number = row.value("voucher_number");
+    return number.isNull() ? QString::number(toInt(row.value("id"))) : toText(number);
+}
+
+// Everything one action works with, read inside its transaction.
+struct ActionScope {
+    Transaction& tx;
+    CompanyContext context;
+    QString branchId;
+    qint64 actorId = 0;
+};
+
+Row visibleVoucherTx(const ActionScope& scope, qint64 voucherId) {
+    const Row stored =
+        scope.tx
+            .rawQuery(QStringLiteral("SELECT * FROM vouchers WHERE id=? AND branch_id=?"),
+                      {voucherId, scope.branchId})
+            .value(0);
+    if (stored.isEmpty()) {
+        throw UserError(records_text::kOtherBranchRow);
+    }
+    if (toInt(stored.value("admin_hidden")) == 1) {
+        throw UserError(text::kAlreadyHidden);
+    }
+    return stored;
+}
+
+// The next voucher_number of one type in the current scope, read in the
+// transaction that stores it.
+qint64 nextNumberOfTypeTx(const ActionScope& scope, const QString& type) {
+    return toInt(scope.tx.scalar(
+                     QStringLiteral("SELECT COALESCE(MAX(voucher_number),0)+1 FROM vouchers "
+                                    "WHERE voucher_type=?1 "
+                                    "AND (company_id=?2 OR (company_id IS NULL AND ?2=1)) "
+                                    "AND (fiscal_year_id=?3 OR (fiscal_year_id IS NULL AND ?3=1)) "
+                                    "AND branch_id=?4"),
+                     {type, scope.context.companyId, scope.context.fiscalYearId, scope.branchId}),
+                 1);
+}
+
+// Inserts a new voucher and posts it by its own rule, as the repository's
+// insert does, in the action's transaction.
+qint64 insertPostedTx(const ActionScope& scope, Row row) {
+    row.set("branch_id", scope.branchId);
+    row.set("is_posted", 0);
+    const qint64 id = scope.tx.insert(kVouchers, row);
+    AccountingService::instance().postInsertedDocumentTx(scope.tx, scope.context, kVouchers, id,
+                                                         row);
+    return id;
+}
+
+// The hidden voucher of the opposite type whose posting mirrors the original's.
+qint64 insertReversalTx(const ActionScope& scope, const Row& stored, const QString& reason,
+                        qint64& number) {
+    const QString type = upperType(stored) == QLatin1String("PAYMENT") ? QStringLiteral("RECEIPT")
+                                                                       : QStringLiteral("PAYMENT");
+    number = nextNumberOfTypeTx(scope, type);
+    Row row = VoucherAdminService::insertableFrom(stored);
+    row.set("voucher_number", number);
+    row.set("voucher_no", QString::number(number));
+    row.set("voucher_type", type);
+    row.set("description",
+            text::kReversalDescriptionPrefix + shownNumber(stored) + text::kReasonInfix + reason);
+    row.set("user_id", scope.actorId);
+    row.set("admin_hidden", 1);
+    row.set("admin_action_note", text::kReversalNotePrefix + reason);
+    row.set("admin_action_by", scope.actorId);
+    row.set("edit_reason", reason);
+    row.set("corrected_from_voucher_id", stored.value("id"));
+    return insertPostedTx(scope, row);
+}
+
+void hideTx(const ActionScope& scope, const Row& stored, const QString& notePrefix,
+            const QString& reason) {
+    QString sql = QStringLiteral(
+        "UPDATE vouchers SET admin_hidden=1, admin_action_note=?, admin_action_by=?, "
+        "admin_action_at=?, edit_reason=?");
+    QVariantList args{notePrefix + reason, scope.actorId, nowStamp(), reason};
+    // Changed by a statement of our own, the row is marked as the outbox's
+    // readers expect of a changed row.
+    if (scope.tx.columnsOf(kVouchers).contains(QStringLiteral("sync_status"))) {
+        sql += QStringLiteral(", sync_status='pending', sync_error=NULL, updated_at=?");
+        args.append(nowStamp());
+    }
+    sql += QStringLiteral(" WHERE id=? AND branch_id=? AND COALESCE(admin_hidden,0)=0");
+    args.append(stored.value("id"));
+    args.append(scope.branchId);
+    if (scope.tx.rawUpdate(sql, args) != 1) {
+        throw UserError(text::kAlreadyHidden);
+    }
+}
+
+// Runs one action in one transaction and queues what it wrote after the commit.
+template <typename Work>
+VoucherAdminResult runAction(qint64 voucherId, const AppUser& actor, Work work) {
+    const CompanyContext context = AppSettingsService::instance().getCurrentContext();
+    const VoucherAdminResult result =
+        AppDatabase::instance().db().transaction([&](Transaction& tx) {
+            ActionScope scope{tx, context, BranchContextService::currentBranchIdTx(tx), actor.id};
+            return work(scope, visibleVoucherTx(scope, voucherId));
+        });
+    SyncService& sync = SyncService::instance();
+    if (result.reversalId > 0) {
+        sync.queueAfterCommit(kVouchers, result.reversalId, QStringLiteral("insert"));
+    }
+    sync.queueAfterCommit(kVouchers, voucherId, QStringLiteral("update"));
+    if (result.correctedId > 0) {
+        sync.queueAfterCommit(kVouchers, result.correctedId, QStringLiteral("insert"));
+    }
+    return result;
+}
+
+}  // namespace
+
+VoucherAdminService& VoucherAdminService::instance() {
+    static VoucherAdminService service;
+    return service;
+}
+
+Row VoucherAdminService::insertableFrom(const Row& stored) {
+    Row row;
+    for (const auto& [column, value] : stored) {
+        if (!notCopiedColumns().contains(column, Qt::CaseInsensitive)) {
+            row.append(column, value);
+        }
+    }
+    row.set("is_posted", 0);
+    return row;
+}
+
+VoucherAdminResult VoucherAdminService::writeOff(qint64 voucherId, const QString& reason) const {
+    const AppUser actor = requireAll({"payments.delete", "payments.edit", "payments.create"});
+    const QString why = checkedReason(reason);
+    return runAction(voucherId, actor, [&](const ActionScope& scope, const Row& stored) {
+        VoucherAdminResult result;
+        result.wasPosted = toInt(stored.value("is_posted")) == 1;
+        if (result.wasPosted) {
+            result.reversalId = insertReversalTx(scope, stored, why, result.reversalNumber);
+        }
+        hideTx(scope, stored, text::kHiddenNotePrefixWriteOff, why);
+        return result;
+    });
+}
+
+VoucherAdminResult VoucherAdminService::edit(qint64 voucherId, const VoucherCorrection& correction,
+                                             const QString& reason) const {
+    const AppUser actor = requireAll({"payments.edit", "payments.create"});
+    const QString why = checkedReason(reason);
+    QString date = todayText();
+    if (!correction.date.trimmed().isEmpty()) {
+        const std::optional<QString> typed = parseTypedDate(correction.date);
+        if (!typed) {
+            throw UserError(records_text::kInvalidDatePrefix + correction.date.trimmed());
+        }
+        date = *typed;
+    }
+    const QString type = correction.voucherType.trimmed().toUpper() == QLatin1String("PAYMENT")
+                             ? QStringLiteral("PAYMENT")
+                             : QStringLiteral("RECEIPT");
+    return runAction(voucherId, actor, [&](const ActionScope& scope, const Row& stored) {
+        VoucherAdminResult result;
+        result.wasPosted = toInt(stored.value("is_posted")) == 1;
+        if (result.wasPosted) {
+            result.reversalId = insertReversalTx(scope, stored, why, result.reversalNumber);
+        }
+        hideTx(scope, stored, text::kHiddenNotePrefixEdit, why);
+
+        result.correctedNumber = nextNumberOfTypeTx(scope, type);
+        const QString description = correction.description.trimmed();
+        Row row = insertableFrom(stored);
+        row.set("voucher_type", type);
+        row.set("date", date);
+        row.set("cash", correction.cash);
+        row.set("bank", correction.bank);
+        row.set("total", correction.total);
+        row.set("settlement_discount", correction.settlementDiscount);
+        row.set("payment_method", correction.paymentMethod);
+        row.set("reference", correction.reference.trimmed());
+        row.set("voucher_number", result.correctedNumber);
+        row.set("voucher_no", QString::number(result.correctedNumber));
+        row.set("description",
+                description.isEmpty()
+                    ? text::kCorrectionPrefix + shownNumber(stored) + text::kCorrectionColon + why
+                    : description + text::kCorrectionInfix + shownNumber(stored) +
+                          text::kCorrectionColon + why);
+        row.set("user_id", scope.actorId);
+        row.set("admin_hidden", 0);
+        row.set("admin_action_note", QVariant());
+        row.set("admin_action_by", QVariant());
+        row.set("admin_action_at", QVariant());
+        row.set("corrected_from_voucher_id", stored.value("id"));
+        row.set("edit_reason", why);
+        result.correctedId = insertPostedTx(scope, row);
+        return result;
+    });
+}
+
+}  // namespace wexa

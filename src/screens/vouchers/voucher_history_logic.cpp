@@ -1,0 +1,291 @@
+#include "screens/vouchers/voucher_history_logic.h"
+
+#include "records/generic_repository.h"
+#include "records/records_texts.h"
+#include "records/table_registry.h"
+#include "screens/vouchers/voucher_form_logic.h"
+#include "screens/vouchers/voucher_texts.h"
+#include "support/time_text.h"
+#include "support/values.h"
+
+namespace wexa {
+
+namespace text = voucher_text;
+
+namespace {
+
+constexpr double kTiny = 0.00001;
+
+QString upper(const Row& row, const char* key) {
+    return toText(row.value(key)).trimmed().toUpper();
+}
+
+QString two(double value) {
+    return QString::number(value, 'f', 2);
+}
+
+QString dateOnly(const QVariant& value) {
+    return toText(value).trimmed().left(10);
+}
+
+}  // namespace
+
+bool VoucherHistoryLogic::canAdminEdit() const {
+    return _user.hasPermission(QStringLiteral("payments.edit")) &&
+           _user.hasPermission(QStringLiteral("payments.create"));
+}
+
+bool VoucherHistoryLogic::canAdminDelete() const {
+    return canAdminEdit() && _user.hasPermission(QStringLiteral("payments.delete"));
+}
+
+Rows VoucherHistoryLogic::readRows() {
+    ListOptions options;
+    options.limit = kLimit;
+    options.orderBy = QStringLiteral("id DESC");
+    return GenericRepository::instance().list(TableRegistry::byName(QStringLiteral("vouchers")),
+                                              options);
+}
+
+quint64 VoucherHistoryLogic::beginLoad() {
+    _loading = true;
+    return ++_generation;
+}
+
+bool VoucherHistoryLogic::finishLoad(quint64 generation, const Rows& rows) {
+    if (generation != _generation)
+        return false;
+    _rows = rows;
+    _loading = false;
+    return true;
+}
+
+void VoucherHistoryLogic::failLoad(quint64 generation) {
+    if (generation == _generation)
+        _loading = false;
+}
+
+Rows VoucherHistoryLogic::visibleRows() const {
+    const QString needle = search.trimmed().toLower();
+    Rows shown;
+    for (const Row& row : _rows) {
+        if (toInt(row.value("admin_hidden")) == 1)
+            continue;
+        if (filter != QLatin1String("ALL") && upper(row, "voucher_type") != filter)
+            continue;
+        if (!needle.isEmpty()) {
+            const QString haystack =
+                QStringList{toText(row.value("voucher_number")), toText(row.value("entity_name")),
+                            toText(row.value("description")), toText(row.value("payment_method")),
+                            toText(row.value("date"))}
+                    .join(QLatin1Char(' '))
+                    .toLower();
+            if (!haystack.contains(needle))
+                continue;
+        }
+        shown.append(row);
+    }
+    return shown;
+}
+
+QStringList VoucherHistoryLogic::columnLabels() {
+    return {text::kColumnNumber,   text::kColumnDate,         text::kColumnWeekday,
+            text::kTypeFilter,     text::kColumnEntity,       text::kColumnName,
+            text::kColumnPaid,     text::kSettlementDiscount, text::kColumnPayment,
+            text::kEmployeePayType};
+}
+
+double VoucherHistoryLogic::paidOf(const Row& row) {
+    const double cash = toDouble(row.value("cash"));
+    const double bank = toDouble(row.value("bank"));
+    return cash > 0 || bank > 0 ? cash + bank : toDouble(row.value("total"));
+}
+
+QString VoucherHistoryLogic::payLabel(const Row& row) {
+    const double cash = toDouble(row.value("cash"));
+    const double bank = toDouble(row.value("bank"));
+    QString label;
+    if (cash > kTiny && bank > kTiny)
+        label = text::kMixed;
+    else if (cash > kTiny)
+        label = text::kCashBox;
+    else if (bank <= kTiny)
+        label = text::kNoDate;
+    else
+        label = upper(row, "payment_method") == QLatin1String("CHEQUE") ? text::kChequeShort
+                                                                        : text::kBank;
+    if (toDouble(row.value("settlement_discount")) > kTiny)
+        label += text::kWithDiscount;
+    return label;
+}
+
+QString VoucherHistoryLogic::shownNumber(const Row& row) {
+    const QVariant number = row.value("voucher_number");
+    return number.isNull() ? QString::number(toInt(row.value("id"))) : toText(number);
+}
+
+QString VoucherHistoryLogic::cell(const Row& row, int column) {
+    switch (column) {
+        case 0:
+            return QString::number(toInt(row.value("voucher_number"), 0));
+        case 1:
+            return dateOnly(row.value("date"));
+        case 2:
+            return weekdayOf(dateOnly(row.value("date")));
+        case 3:
+            return upper(row, "voucher_type") == QLatin1String("RECEIPT") ? text::kReceiptShort
+                                                                          : text::kPaymentShort;
+        case 4: {
+            const QString kind = upper(row, "entity_type");
+            static const QStringList kinds{"CUSTOMER", "SUPPLIER", "EMPLOYEE", "OTHER"};
+            return kinds.contains(kind) ? voucherCodeLabel(kind) : toText(row.value("entity_type"));
+        }
+        case 5:
+            return toText(row.value("entity_name"));
+        case 6:
+            return two(paidOf(row));
+        case 7:
+            return two(toDouble(row.value("settlement_discount")));
+        case 8:
+            return payLabel(row);
+        case 9: {
+            const QString pay = upper(row, "employee_payment_type");
+            return pay == QLatin1String("SALARY") || pay == QLatin1String("ADVANCE")
+                       ? voucherCodeLabel(pay)
+                       : QString();
+        }
+        default:
+            return {};
+    }
+}
+
+qint64 VoucherHistoryLogic::selectedId() const {
+    return _selected ? toInt(_selected->value("id")) : 0;
+}
+
+QString VoucherHistoryLogic::selectedChip() const {
+    return _selected ? text::kSelectedPrefix + shownNumber(*_selected) : QString();
+}
+
+std::optional<QString> VoucherHistoryLogic::writeOffRefusal() const {
+    if (!canAdminDelete())
+        return text::kNoWriteOffPermission;
+    if (!_selected)
+        return text::kSelectForWriteOff;
+    return std::nullopt;
+}
+
+std::optional<QString> VoucherHistoryLogic::editRefusal() const {
+    if (!canAdminEdit())
+        return text::kNoEditPermission;
+    if (!_selected)
+        return text::kSelectForEdit;
+    return std::nullopt;
+}
+
+QString VoucherHistoryLogic::writeOffMessage() const {
+    return text::kWriteOffMessagePrefix + (_selected ? shownNumber(*_selected) : QString()) +
+           text::kWriteOffMessageSuffix;
+}
+
+QString VoucherHistoryLogic::editTitle() const {
+    return text::kEditTitlePrefix + (_selected ? shownNumber(*_selected) : QString());
+}
+
+VoucherEditForm VoucherHistoryLogic::editFormOf(const Row& stored) {
+    VoucherEditForm form;
+    form.voucherType = upper(stored, "voucher_type") == QLatin1String("PAYMENT")
+                           ? QStringLiteral("PAYMENT")
+                           : QStringLiteral("RECEIPT");
+    form.date = dateOnly(stored.value("date"));
+    form.cash = two(toDouble(stored.value("cash")));
+    form.bank = two(toDouble(stored.value("bank")));
+    form.total = two(toDouble(stored.value("total")));
+    form.discount = two(toDouble(stored.value("settlement_discount")));
+    const QString method = upper(stored, "payment_method");
+    const auto has = [&](const char* latin, const QString& arabic) {
+        return method.contains(QLatin1String(latin)) || method.contains(arabic);
+    };
+    if (has("CHEQUE", text::kChequeShort))
+        form.paymentMethod = QStringLiteral("CHEQUE");
+    else if (has("BANK", text::kBank))
+        form.paymentMethod = QStringLiteral("BANK");
+    else if (has("MIX", text::kMixed))
+        form.paymentMethod = QStringLiteral("MIXED");
+    else
+        form.paymentMethod = QStringLiteral("CASH");
+    form.reference = toText(stored.value("reference"));
+    form.description = toText(stored.value("description"));
+    return form;
+}
+
+VoucherCorrection VoucherHistoryLogic::correctionOf(const VoucherEditForm& form) {
+    VoucherCorrection c;
+    c.voucherType = form.voucherType;
+    c.cash = toDoubleCommaAsPoint(form.cash);
+    c.bank = toDoubleCommaAsPoint(form.bank);
+    c.total = toDoubleCommaAsPoint(form.total);
+    c.settlementDiscount = toDoubleCommaAsPoint(form.discount);
+    if (c.total <= 0)
+        c.total = c.cash + c.bank + c.settlementDiscount;
+    if (c.cash <= 0 && c.bank <= 0 && c.settlementDiscount <= 0 && c.total > 0)
+        c.cash = c.total;
+    c.date = form.date.trimmed();
+    c.paymentMethod = form.paymentMethod;
+    c.reference = form.reference.trimmed();
+    c.description = form.description.trimmed();
+    return c;
+}
+
+std::optional<QString> VoucherHistoryLogic::editDateRefusal(const VoucherEditForm& form) {
+    const QString typed = form.date.trimmed();
+    if (typed.isEmpty() || parseTypedDate(typed))
+        return std::nullopt;
+    return records_text::kInvalidDatePrefix + typed;
+}
+
+QString VoucherHistoryLogic::writeOff(const QString& reason) {
+    const VoucherAdminResult result =
+        VoucherAdminService::instance().writeOff(selectedId(), reason);
+    _selected.reset();
+    return result.wasPosted ? text::kWrittenOffPosted : text::kWrittenOff;
+}
+
+QString VoucherHistoryLogic::edit(const VoucherEditForm& form) {
+    const VoucherAdminResult result =
+        VoucherAdminService::instance().edit(selectedId(), correctionOf(form), form.reason);
+    _selected.reset();
+    return result.wasPosted ? text::kEditedPosted : text::kEdited;
+}
+
+void VoucherTableModel::setRows(Rows rows) {
+    beginResetModel();
+    _rows = std::move(rows);
+    endResetModel();
+}
+
+int VoucherTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
+}
+
+int VoucherTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(VoucherHistoryLogic::columnLabels().size());
+}
+
+QVariant VoucherTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= _rows.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return VoucherHistoryLogic::cell(_rows.at(index.row()), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+QVariant VoucherTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return VoucherHistoryLogic::columnLabels().value(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+}  // namespace wexa

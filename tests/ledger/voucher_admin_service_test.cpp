@@ -1,0 +1,255 @@
+#include "ledger/voucher_admin_service.h"
+#include "context/branch_context_service.h"
+#include "db/app_database.h"
+#include "ledger/ledger_texts.h"
+#include "ledger/voucher_admin_texts.h"
+#include "ledger_fixture.h"
+#include "records/generic_repository.h"
+#include "records/records_texts.h"
+#include "records/table_registry.h"
+#include "support/errors.h"
+#include "support/values.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+
+namespace wexa {
+namespace {
+
+using namespace voucher_admin_text;
+
+const QString kReason = QStringLiteral("خطأ في المبلغ");
+
+class VoucherAdmin : public test::LedgerFixture {
+protected:
+    void SetUp() override {
+        LedgerFixture::SetUp();
+        BranchContextService::instance().initializeLocalSchema();
+        adminId = signInAsAdmin().id;
+        GenericRepository::instance().setPostingHook(&AccountingService::instance());
+        customerId = insert("customers", {{"name", "زبون"}, {"balance", 0}, {"company_id", 1}});
+        supplierId = insert("suppliers", {{"name", "مورد"}, {"balance", 0}, {"company_id", 1}});
+        employeeId = insert("employees", {{"name", "موظف"}, {"balance", 0}, {"company_id", 1}});
+    }
+    void TearDown() override {
+        GenericRepository::instance().setPostingHook(nullptr);
+        LedgerFixture::TearDown();
+    }
+
+    // A voucher saved as the form saves it, through the repository and posted.
+    qint64 saved(const QString& type, const QString& entityType, qint64 entityId, double cash,
+                 double discount = 0, qint64 number = 0, const QString& employeePay = {}) {
+        Row row{{"voucher_number", number > 0 ? number : nextNumber()},
+                {"voucher_type", type},
+                {"entity_type", entityType},
+                {"entity_id", entityId > 0 ? QVariant(entityId) : QVariant()},
+                {"cash", cash},
+                {"bank", 0},
+                {"total", cash + discount},
+                {"date", "2025-03-10T10:00:00"},
+                {"entity_name", "جهة"},
+                {"payment_method", "CASH"},
+                {"settlement_discount", discount},
+                {"admin_hidden", 0}};
+        if (!employeePay.isEmpty()) {
+            row.set("employee_payment_type", employeePay);
+        }
+        return GenericRepository::instance().insert(TableRegistry::byName("vouchers"), row);
+    }
+    qint64 nextNumber() {
+        return GenericRepository::instance().nextNumber("vouchers", "voucher_number");
+    }
+    Row voucher(qint64 id) {
+        return database().db().rawQuery("SELECT * FROM vouchers WHERE id=?", {id}).value(0);
+    }
+    // Debit minus credit of every account over the entries of the vouchers.
+    QMap<QString, double> netByAccount(const QList<qint64>& vouchers) {
+        QMap<QString, double> net;
+        for (const qint64 id : vouchers) {
+            for (const test::Posted& line : lines("VOUCHER", id)) {
+                net[line.account] += line.debit - line.credit;
+            }
+        }
+        return net;
+    }
+    void expectNetsToZero(const QList<qint64>& vouchers) {
+        for (const auto& [account, amount] : netByAccount(vouchers).asKeyValueRange()) {
+            EXPECT_NEAR(amount, 0, 0.001) << account.toStdString();
+        }
+    }
+    int count(const QString& table) {
+        return static_cast<int>(
+            toInt(database().db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table))));
+    }
+    VoucherAdminService& admin() { return VoucherAdminService::instance(); }
+
+    qint64 adminId = 0;
+    qint64 customerId = 0;
+    qint64 supplierId = 0;
+    qint64 employeeId = 0;
+};
+
+TEST_F(VoucherAdmin, WriteOffOfAnUnpostedVoucherOnlyHidesIt) {
+    const qint64 id =
+        insert("vouchers", {{"voucher_number", 3},
+                            {"voucher_type", "RECEIPT"},
+                            {"entity_type", "CUSTOMER"},
+                            {"entity_id", customerId},
+                            {"total", 20},
+                            {"is_posted", 0},
+                            {"company_id", 1},
+                            {"fiscal_year_id", 1},
+                            {"branch_id", BranchContextService::instance().currentBranchId()}});
+    const VoucherAdminResult result = admin().writeOff(id, "  " + kReason + " ");
+    EXPECT_FALSE(result.wasPosted);
+    EXPECT_EQ(result.reversalId, 0);
+    EXPECT_EQ(count("vouchers"), 1);
+    const Row row = voucher(id);
+    EXPECT_EQ(toInt(row.value("admin_hidden")), 1);
+    EXPECT_EQ(toText(row.value("admin_action_note")), kHiddenNotePrefixWriteOff + kReason);
+    EXPECT_EQ(toInt(row.value("admin_action_by")), adminId);
+    EXPECT_FALSE(toText(row.value("admin_action_at")).isEmpty());
+    EXPECT_EQ(toText(row.value("edit_reason")), kReason);
+    EXPECT_EQ(entryCount("VOUCHER", id), 0);
+}
+
+TEST_F(VoucherAdmin, WriteOffOfAPostedReceiptStoresItsHiddenReversalNumberedByType) {
+    saved("PAYMENT", "SUPPLIER", supplierId, 10, 0, 3);
+    const qint64 receipt = saved("RECEIPT", "CUSTOMER", customerId, 50, 0, 7);
+    // As if pushed already: the reversal must not take the original's identity.
+    database().db().rawUpdate(
+        "UPDATE vouchers SET local_uuid='uuid-7', server_id='srv-7', sync_status='synced' "
+        "WHERE id=?",
+        {receipt});
+    ASSERT_DOUBLE_EQ(balanceOf("customers", customerId), -50);
+
+    const VoucherAdminResult result = admin().writeOff(receipt, kReason);
+    EXPECT_TRUE(result.wasPosted);
+    const Row reversal = voucher(result.reversalId);
+    EXPECT_EQ(toInt(reversal.value("voucher_number")), 4);
+    EXPECT_EQ(toText(reversal.value("voucher_no")), "4");
+    EXPECT_EQ(toText(reversal.value("voucher_type")), "PAYMENT");
+    EXPECT_EQ(toText(reversal.value("description")),
+              kReversalDescriptionPrefix + "7" + kReasonInfix + kReason);
+    EXPECT_EQ(toInt(reversal.value("corrected_from_voucher_id")), receipt);
+    EXPECT_EQ(toInt(reversal.value("admin_hidden")), 1);
+    EXPECT_EQ(toText(reversal.value("admin_action_note")), kReversalNotePrefix + kReason);
+    EXPECT_TRUE(reversal.value("admin_action_at").isNull());
+    EXPECT_EQ(toInt(reversal.value("is_posted")), 1);
+    EXPECT_NE(toText(reversal.value("local_uuid")), "uuid-7");
+    EXPECT_TRUE(reversal.value("server_id").isNull());
+    EXPECT_EQ(toText(voucher(receipt).value("sync_status")), "pending");
+    EXPECT_EQ(toInt(voucher(receipt).value("admin_hidden")), 1);
+    expectNetsToZero({receipt, result.reversalId});
+    EXPECT_NEAR(balanceOf("customers", customerId), 0, 0.001);
+
+    // A retry of the same action reverses nothing a second time.
+    const int vouchers = count("vouchers");
+    EXPECT_EQ(refusal([&] { admin().writeOff(receipt, kReason); }), kAlreadyHidden);
+    EXPECT_EQ(count("vouchers"), vouchers);
+    EXPECT_EQ(refusal([&] { admin().writeOff(result.reversalId, kReason); }), kAlreadyHidden);
+}
+
+// The reversal mirrors the original's entry and undoes its balance movement,
+// whatever the party and whether a settlement discount was granted.
+TEST_F(VoucherAdmin, EveryReversalNetsLedgerAndBalanceToZero) {
+    const struct {
+        const char* name;
+        QString type;
+        QString entityType;
+        qint64 party;
+        QString table;
+        double discount;
+        QString employeePay;
+    } cases[] = {
+        {"customer receipt with discount", "RECEIPT", "CUSTOMER", customerId, "customers", 5, {}},
+        {"supplier payment with discount", "PAYMENT", "SUPPLIER", supplierId, "suppliers", 4, {}},
+        {"salary payment", "PAYMENT", "EMPLOYEE", employeeId, "employees", 0, "SALARY"},
+        {"employee advance", "PAYMENT", "EMPLOYEE", employeeId, "employees", 0, "ADVANCE"},
+        {"other party", "RECEIPT", "OTHER", 0, {}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 party = c.party;
+        const double before = c.table.isEmpty() ? 0 : balanceOf(c.table, party);
+        const qint64 id = saved(c.type, c.entityType, party, 60, c.discount, 0, c.employeePay);
+        ASSERT_EQ(entryCount("VOUCHER", id), 1);
+        const VoucherAdminResult result = admin().writeOff(id, kReason);
+        ASSERT_GT(result.reversalId, 0);
+        expectNetsToZero({id, result.reversalId});
+        if (!c.table.isEmpty()) {
+            EXPECT_NEAR(balanceOf(c.table, party), before, 0.001);
+        }
+        if (c.employeePay == QLatin1String("SALARY")) {
+            EXPECT_NEAR(netByAccount({result.reversalId}).value(ledger_text::kSalariesAccount), -60,
+                        0.001);
+        }
+    }
+    expectAllEntriesBalanced();
+}
+
+TEST_F(VoucherAdmin, EditThatChangesTheTypeNumbersTheCopyAfterTheReversal) {
+    saved("PAYMENT", "CUSTOMER", customerId, 10, 0, 5);
+    const qint64 receipt = saved("RECEIPT", "CUSTOMER", customerId, 50, 0, 9);
+    VoucherCorrection correction;
+    correction.voucherType = "PAYMENT";
+    correction.date = "2025-4-2";
+    correction.cash = 30;
+    correction.total = 30;
+    correction.paymentMethod = "CASH";
+    const VoucherAdminResult result = admin().edit(receipt, correction, kReason);
+    EXPECT_EQ(result.reversalNumber, 6);
+    EXPECT_EQ(result.correctedNumber, 7);
+    const Row copy = voucher(result.correctedId);
+    EXPECT_EQ(toText(copy.value("voucher_type")), "PAYMENT");
+    EXPECT_EQ(toText(copy.value("date")), "2025-04-02");
+    EXPECT_EQ(toText(copy.value("description")), kCorrectionPrefix + "9: " + kReason);
+    EXPECT_EQ(toInt(copy.value("entity_id")), customerId);
+    EXPECT_EQ(toInt(copy.value("admin_hidden")), 0);
+    EXPECT_EQ(toInt(copy.value("corrected_from_voucher_id")), receipt);
+    EXPECT_EQ(toInt(copy.value("is_posted")), 1);
+    EXPECT_EQ(toText(voucher(receipt).value("admin_action_note")), kHiddenNotePrefixEdit + kReason);
+    // The original's receipt undone, then a payment of 30 to the customer.
+    EXPECT_NEAR(balanceOf("customers", customerId), 10 + 30, 0.001);
+
+    // A described edit keeps its description before the note of the correction.
+    correction.description = "تصحيح";
+    correction.date.clear();
+    const VoucherAdminResult second = admin().edit(result.correctedId, correction, kReason);
+    EXPECT_EQ(toText(voucher(second.correctedId).value("description")),
+              "تصحيح" + kCorrectionInfix + "7: " + kReason);
+}
+
+TEST_F(VoucherAdmin, RefusalsAndAFaultAtTheLastStepLeaveNothingCommitted) {
+    const qint64 receipt = saved("RECEIPT", "CUSTOMER", customerId, 50);
+    VoucherCorrection correction;
+    correction.voucherType = "RECEIPT";
+    correction.cash = 20;
+    correction.total = 20;
+    const auto unchanged = [&] {
+        EXPECT_EQ(count("vouchers"), 1);
+        EXPECT_EQ(count("journal_entries"), 1);
+        EXPECT_EQ(toInt(voucher(receipt).value("admin_hidden")), 0);
+        EXPECT_NEAR(balanceOf("customers", customerId), -50, 0.001);
+    };
+
+    correction.date = "2025-02-30";
+    EXPECT_EQ(refusal([&] { admin().edit(receipt, correction, kReason); }),
+              records_text::kInvalidDatePrefix + "2025-02-30");
+    correction.date = "2025-02-03";
+    EXPECT_EQ(refusal([&] { admin().edit(receipt, correction, "  "); }), kReasonRequired);
+    EXPECT_EQ(refusal([&] { admin().writeOff(receipt + 100, kReason); }),
+              records_text::kOtherBranchRow);
+    unchanged();
+
+    database().db().execute(
+        "CREATE TRIGGER fail_copy BEFORE INSERT ON vouchers "
+        "WHEN NEW.admin_hidden = 0 AND NEW.corrected_from_voucher_id IS NOT NULL "
+        "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+    EXPECT_THROW(admin().edit(receipt, correction, kReason), DbError);
+    unchanged();
+}
+
+}  // namespace
+}  // namespace wexa

@@ -1,0 +1,190 @@
+#include "ledger/voucher_admin_service.h"
+#include "screens/vouchers/voucher_texts.h"
+#include "screens/vouchers/voucher_views.h"
+#include "support/values.h"
+#include "ui/dialogs.h"
+#include "voucher_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+namespace text = voucher_text;
+
+class Answers : public DialogPresenter, public VoucherDialogs {
+public:
+    bool confirm(QWidget*, const ConfirmationRequest& request) override {
+        asked << request.title;
+        return yes;
+    }
+    std::optional<Row> pickParty(QWidget*, const QString&, const QString&) override {
+        return party;
+    }
+    std::optional<QString> askReason(QWidget*) override { return reason; }
+    std::optional<VoucherEditForm> editVoucher(QWidget*, const QString&,
+                                               const VoucherEditForm& start) override {
+        if (!edit)
+            return std::nullopt;
+        VoucherEditForm values = start;
+        edit(values);
+        return values;
+    }
+
+    bool yes = true;
+    QStringList asked;
+    std::optional<Row> party;
+    std::optional<QString> reason;
+    std::function<void(VoucherEditForm&)> edit;
+};
+
+class VoucherViews : public test::VoucherFixture {
+protected:
+    void SetUp() override {
+        VoucherFixture::SetUp();
+        DialogPresenter::install(&answers);
+        VoucherDialogs::install(&answers);
+    }
+    void TearDown() override {
+        page.reset();
+        QThreadPool::globalInstance()->waitForDone();  // loads still on a worker
+        DialogPresenter::install(nullptr);
+        VoucherDialogs::install(nullptr);
+        VoucherFixture::TearDown();
+    }
+    VoucherModulePage* open(const VoucherPresets& presets = {}) {
+        page = std::make_unique<VoucherModulePage>(adminUser, presets);
+        page->resize(1000, 800);
+        page->show();
+        QApplication::setActiveWindow(page.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        if (page->form()) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !page->form()->logic().loading; }, 5000));
+        }
+        return page.get();
+    }
+    template <class Widget = QWidget>
+    Widget* find(const char* name) {
+        return page->findChild<Widget*>(QString::fromLatin1(name));
+    }
+    // Presses Tab until the widget has the focus, as a person moving along the form.
+    void tabTo(QWidget* target) {
+        for (int step = 0; step < 40 && !target->hasFocus(); ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(target->hasFocus()) << target->objectName().toStdString();
+    }
+
+    // Types the text into the focused field as a keyboard of its script does.
+    static void typeText(const QString& typed) {
+        for (const QChar ch : typed) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        }
+    }
+
+    Answers answers;
+    std::unique_ptr<VoucherModulePage> page;
+};
+
+TEST_F(VoucherViews, ANewPaymentVoucherByKeysAlone) {
+    open();
+    EXPECT_EQ(page->badgeType(), "RECEIPT");
+    find("receiptMode")->setFocus();
+    tabTo(find("paymentMode"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(page->badgeType(), "PAYMENT");
+    auto* kind = find<QComboBox>("entityKind");
+    tabTo(kind);
+    QTest::keyClick(kind, Qt::Key_End);  // "أخرى"
+    ASSERT_EQ(kind->currentData().toString(), "OTHER");
+    tabTo(find("otherName"));
+    typeText(QStringLiteral("مؤسسة النور"));
+    auto* paid = find<QLineEdit>("paidAmount");
+    tabTo(paid);
+    QTest::keyClick(paid, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(paid, QStringLiteral("75.5x"));  // the x is not taken
+    tabTo(find("saveVoucher"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+    EXPECT_EQ(answers.asked, QStringList{text::kConfirmSaveTitle});
+    const Rows saved = vouchers();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(toText(saved[0].value("voucher_type")), "PAYMENT");
+    EXPECT_EQ(toText(saved[0].value("entity_type")), "OTHER");
+    EXPECT_TRUE(saved[0].value("entity_id").isNull());
+    EXPECT_EQ(toText(saved[0].value("entity_name")), "مؤسسة النور");
+    EXPECT_DOUBLE_EQ(toDouble(saved[0].value("cash")), 75.5);
+    EXPECT_EQ(toInt(saved[0].value("is_posted")), 1);
+    EXPECT_EQ(page->historyVersion(), 1);
+    // Cleared for the next one, numbered after it; the type stays.
+    EXPECT_EQ(find<QLineEdit>("paidAmount")->text(), "0");
+    EXPECT_EQ(page->form()->logic().nextNumber, 2);
+    EXPECT_EQ(page->form()->logic().voucherType, "PAYMENT");
+}
+
+TEST_F(VoucherViews, ARefusedSaveKeepsTheEntriesAndWritesNothing) {
+    open({"CUSTOMER", customerId, {}, "PAYMENT"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->badgeType() == "PAYMENT"; }, 2000));
+    EXPECT_EQ(page->form()->logic().partyName, "زبون");
+    auto* paid = find<QLineEdit>("paidAmount");
+    paid->setFocus();
+    QTest::keyClick(paid, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(paid, "10");
+    answers.yes = false;  // declined at the confirmation
+    QTest::mouseClick(find<QPushButton>("saveVoucher"), Qt::LeftButton);
+    EXPECT_TRUE(vouchers().isEmpty());
+    EXPECT_EQ(paid->text(), "10");
+}
+
+TEST_F(VoucherViews, TheHistoryHidesWrittenOffVouchersAndReadsAgainOnEachVisit) {
+    const auto save = [&](double cash) {
+        VoucherFormLogic logic(adminUser, {"CUSTOMER", customerId, "زبون", "RECEIPT"},
+                               QDate(2025, 3, 10));
+        logic.nextNumber = VoucherFormLogic::readNextNumber();
+        logic.paid = QString::number(cash);
+        logic.save(QTime(9, 0));
+    };
+    save(10);
+    save(20);
+    open();
+    page->showHistory();
+    QTableView* table = page->history()->table();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->history()->logic().loading(); }, 5000));
+    ASSERT_EQ(table->model()->rowCount(), 2);
+
+    // The arrow key selects the newest, the write-off hides it.
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Down);
+    ASSERT_TRUE(page->history()->logic().selected().has_value());
+    const qint64 chosen = page->history()->logic().selectedId();
+    answers.reason = QStringLiteral("تكرار السند");
+    QPushButton* writeOff = nullptr;
+    for (auto* button : page->history()->findChildren<QPushButton*>())
+        if (button->text() == text::kAdminWriteOff)
+            writeOff = button;
+    ASSERT_NE(writeOff, nullptr);
+    QTest::mouseClick(writeOff, Qt::LeftButton);
+    EXPECT_EQ(toInt(voucherById(chosen).value("admin_hidden")), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->history()->logic().loading(); }, 5000));
+    EXPECT_EQ(table->model()->rowCount(), 1);
+    EXPECT_FALSE(page->history()->logic().selected().has_value());
+
+    const VoucherHistoryView* before = page->history();
+    page->showHistory();
+    EXPECT_NE(page->history(), before);
+    EXPECT_EQ(page->historyVersion(), 2);
+    page->showForm();
+    EXPECT_FALSE(page->historyShown());
+}
+
+}  // namespace
+}  // namespace wexa
