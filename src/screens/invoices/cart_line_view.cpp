@@ -21,7 +21,7 @@ namespace wexa {
 
 using sales::money;
 
-QLineEdit* counterNumberField(const QString& value, int width) {
+QLineEdit* invoiceNumberField(const QString& value, int width) {
     auto* field = new QLineEdit(value);
     static const QRegularExpression allowed(QStringLiteral("[0-9.,]*"));
     field->setValidator(new QRegularExpressionValidator(allowed, field));
@@ -72,10 +72,10 @@ CartLineWidget::CartLineWidget(QWidget* page, sales::CounterSalesLogic& logic, i
     // A long unit label is cut, never widening the line beyond its room.
     _unit->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     _unit->setMinimumContentsLength(6);
-    _price = counterNumberField({});
+    _price = invoiceNumberField({});
     _price->setParent(this);
     _minus = new QPushButton(QStringLiteral("−"), this);
-    _qty = counterNumberField({});
+    _qty = invoiceNumberField({});
     _qty->setParent(this);
     _plus = new QPushButton(QStringLiteral("+"), this);
     // 34 wide; as high as the theme draws a button, so it stays in its row.

@@ -15,8 +15,8 @@ namespace sales {
 class CounterSalesLogic;
 }
 
-// A number field of the counter: only the digits, "." and "," pass.
-QLineEdit* counterNumberField(const QString& value, int width = 0);
+// A number field of the invoice screens: only the digits, "." and "," pass.
+QLineEdit* invoiceNumberField(const QString& value, int width = 0);
 
 // One cart line: made once per line, its editors never re-created while the
 // line lives. Wide, the eight cells of a cart table row; as a card (the

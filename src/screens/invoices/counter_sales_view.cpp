@@ -56,7 +56,7 @@ const QColor kRed(0xFFE85C62);
 const QColor kAmber(0xFFF3BE4E);
 
 QLineEdit* numberField(const QString& value, int width = 0) {
-    return counterNumberField(value, width);
+    return invoiceNumberField(value, width);
 }
 
 QPushButton* button(const QString& label, bool primary = false, QWidget* parent = nullptr) {

@@ -5,6 +5,7 @@
 #include "screens/invoices/picker_texts.h"
 
 #include "screens/invoices/add_medicine_view.h"
+#include "screens/invoices/cart_line_view.h"
 #include "screens/invoices/item_quick_edit_view.h"
 #include "screens/invoices/purchase_texts.h"
 #include "support/values.h"
@@ -25,7 +26,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -40,17 +40,6 @@ using sales::money;
 namespace {
 
 const QColor kAccent(0xFFF3BE4E);
-
-QLineEdit* numberField(const QString& value, int width = 0) {
-    auto* field = new QLineEdit(value);
-    static const QRegularExpression allowed(QStringLiteral("[0-9.,]*"));
-    field->setValidator(new QRegularExpressionValidator(allowed, field));
-    field->setAlignment(Qt::AlignCenter);
-    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    if (width > 0)
-        field->setFixedWidth(width);
-    return field;
-}
 
 QPushButton* button(const QString& label, bool primary = false) {
     auto* b = new QPushButton(label);
@@ -228,7 +217,7 @@ public:
         name->setObjectName(QStringLiteral("name"));
         search = mini(QStringLiteral("🔎"), QStringLiteral("search"));
         edit = mini(QStringLiteral("✏️"), QStringLiteral("edit"));
-        qty = numberField({}, phone ? 0 : 80);
+        qty = invoiceNumberField({}, phone ? 0 : 80);
         qty->setObjectName(QStringLiteral("qty"));
         minus = mini(QStringLiteral("−"));
         plus = mini(QStringLiteral("+"));
@@ -244,9 +233,9 @@ public:
             date->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
             date->setLayoutDirection(Qt::LeftToRight);
         }
-        price = numberField({});
+        price = invoiceNumberField({});
         price->setObjectName(QStringLiteral("price"));
-        sale = numberField({});
+        sale = invoiceNumberField({});
         sale->setObjectName(QStringLiteral("sale"));
         total = new QLabel;
         total->setAlignment(Qt::AlignCenter);
@@ -626,10 +615,10 @@ QWidget* PurchaseInvoicePage::buildBottom() {
     connect(_notes, &QPlainTextEdit::textChanged, this,
             [this] { _logic->setNotes(_notes->toPlainText()); });
 
-    _discount = numberField(QStringLiteral("0"));
-    _tax = numberField(QStringLiteral("0"));
-    _cash = numberField(QStringLiteral("0"));
-    _bank = numberField(QStringLiteral("0"));
+    _discount = invoiceNumberField(QStringLiteral("0"));
+    _tax = invoiceNumberField(QStringLiteral("0"));
+    _cash = invoiceNumberField(QStringLiteral("0"));
+    _bank = invoiceNumberField(QStringLiteral("0"));
     connect(_discount, &QLineEdit::textEdited, this,
             [this](const QString& t) { _logic->setDiscount(t); });
     connect(_tax, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setTax(t); });
