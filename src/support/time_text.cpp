@@ -32,7 +32,11 @@ QString stampOfMicros(qint64 microsSinceEpoch) {
     }
     const std::time_t time = static_cast<std::time_t>(seconds);
     std::tm local{};
+#ifdef _WIN32
+    if (localtime_s(&local, &time) != 0) {
+#else
     if (localtime_r(&time, &local) == nullptr) {
+#endif
         return isoStamp(QDateTime::fromMSecsSinceEpoch(seconds * 1000), static_cast<int>(fraction));
     }
     char text[40];
