@@ -8,6 +8,7 @@
 //   xlsx_hostile_bench FILE MODE  reads one (MODE: whole, or import for the
 //                                 import's three columns) and prints
 //                                 "milliseconds peak-KB outcome"
+#include "catalogue/test_workbooks.h"
 #include "catalogue/xlsx_reader.h"
 #include "support/errors.h"
 
@@ -19,112 +20,34 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <zlib.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-// --- A minimal zip writer: deflated entries, whose declared size may lie.
-
-struct Entry {
-    std::string name;
-    std::string content;
-    qint64 declaredSize = -1;  // the real size unless set
-};
-
-void put16(std::string& out, unsigned value) {
-    out += static_cast<char>(value & 0xff);
-    out += static_cast<char>((value >> 8) & 0xff);
-}
-void put32(std::string& out, quint32 value) {
-    put16(out, value & 0xffff);
-    put16(out, value >> 16);
-}
-
-std::string deflateRaw(const std::string& data) {
-    z_stream stream{};
-    deflateInit2(&stream, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&stream, data.size()), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
-
-QByteArray zipOf(const std::vector<Entry>& entries) {
-    std::string out;
-    std::string directory;
-    for (const Entry& entry : entries) {
-        const std::string packed = deflateRaw(entry.content);
-        const quint32 crc = static_cast<quint32>(
-            crc32_z(0, reinterpret_cast<const Bytef*>(entry.content.data()), entry.content.size()));
-        const quint32 size = static_cast<quint32>(entry.declaredSize >= 0
-                                                      ? entry.declaredSize
-                                                      : static_cast<qint64>(entry.content.size()));
-        const quint32 offset = static_cast<quint32>(out.size());
-        std::string common;
-        put16(common, 20);
-        put16(common, 0);
-        put16(common, 8);
-        put32(common, 0);
-        put32(common, crc);
-        put32(common, static_cast<quint32>(packed.size()));
-        put32(common, size);
-        put16(common, static_cast<unsigned>(entry.name.size()));
-        put16(common, 0);
-        put32(out, 0x04034b50);
-        out += common + entry.name + packed;
-        put32(directory, 0x02014b50);
-        put16(directory, 20);
-        directory += common;
-        put16(directory, 0);
-        put16(directory, 0);
-        put16(directory, 0);
-        put32(directory, 0);
-        put32(directory, offset);
-        directory += entry.name;
-    }
-    const quint32 directoryOffset = static_cast<quint32>(out.size());
-    out += directory;
-    put32(out, 0x06054b50);
-    put32(out, 0);
-    put16(out, static_cast<unsigned>(entries.size()));
-    put16(out, static_cast<unsigned>(entries.size()));
-    put32(out, static_cast<quint32>(directory.size()));
-    put32(out, directoryOffset);
-    put16(out, 0);
-    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
-}
-
 QByteArray workbookOf(const std::string& sheet, const std::string& sharedStrings = {},
                       qint64 declaredSheetSize = -1) {
     const std::string ns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-    std::vector<Entry> entries = {
-        {"_rels/.rels", "<Relationships><Relationship Id=\"r\" Type=\"" + ns +
-                            "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
-        {"xl/workbook.xml", "<workbook xmlns:r=\"" + ns +
-                                "\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"s\"/>"
-                                "</sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels",
-         "<Relationships><Relationship Id=\"s\" Type=\"" + ns +
-             "/worksheet\" Target=\"sheet.xml\"/>" +
-             (sharedStrings.empty() ? std::string()
-                                    : "<Relationship Id=\"t\" Type=\"" + ns +
-                                          "/sharedStrings\" Target=\"strings.xml\"/>") +
-             "</Relationships>"},
-        {"xl/sheet.xml", sheet, declaredSheetSize},
-    };
+    wexa::test::ZipWriter zip;
+    zip.add("_rels/.rels", "<Relationships><Relationship Id=\"r\" Type=\"" + ns +
+                               "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>")
+        .add("xl/workbook.xml", "<workbook xmlns:r=\"" + ns +
+                                    "\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"s\"/>"
+                                    "</sheets></workbook>")
+        .add("xl/_rels/workbook.xml.rels",
+             "<Relationships><Relationship Id=\"s\" Type=\"" + ns +
+                 "/worksheet\" Target=\"sheet.xml\"/>" +
+                 (sharedStrings.empty() ? std::string()
+                                        : "<Relationship Id=\"t\" Type=\"" + ns +
+                                              "/sharedStrings\" Target=\"strings.xml\"/>") +
+                 "</Relationships>")
+        .add("xl/sheet.xml", sheet,
+             declaredSheetSize >= 0 ? std::optional<quint64>(declaredSheetSize) : std::nullopt);
     if (!sharedStrings.empty()) {
-        entries.push_back({"xl/strings.xml", sharedStrings});
+        zip.add("xl/strings.xml", sharedStrings);
     }
-    return zipOf(entries);
+    return zip.bytes();
 }
 
 const std::string kHead = "<worksheet><sheetData>";

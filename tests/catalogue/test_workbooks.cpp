@@ -59,9 +59,12 @@ ZipWriter& ZipWriter::addStored(const std::string& name, const std::string& cont
     return addEntry(std::move(entry));
 }
 
-ZipWriter& ZipWriter::add(const std::string& name, const std::string& content) {
+ZipWriter& ZipWriter::add(const std::string& name, const std::string& content,
+                          std::optional<quint64> declaredSize) {
     if (storing) {
-        return addStored(name, content);
+        addStored(name, content);
+        _entries.last().size = declaredSize.value_or(content.size());
+        return *this;
     }
     Entry entry;
     entry.name = name;
@@ -69,7 +72,7 @@ ZipWriter& ZipWriter::add(const std::string& name, const std::string& content) {
     entry.deflated = true;
     entry.crc = static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(content.data()),
                                            static_cast<uInt>(content.size())));
-    entry.size = content.size();
+    entry.size = declaredSize.value_or(content.size());
     return addEntry(std::move(entry));
 }
 

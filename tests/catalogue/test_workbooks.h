@@ -7,6 +7,7 @@
 #include <xlsxwriter.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,8 +30,10 @@ public:
         quint32 crc = 0;
         quint64 size = 0;  // the uncompressed size the headers declare
     };
-    // Adds a part deflated with zlib and its true size and CRC.
-    ZipWriter& add(const std::string& name, const std::string& content);
+    // Adds a part deflated with zlib and its true CRC; its headers declare
+    // `declaredSize` when given, else its true size.
+    ZipWriter& add(const std::string& name, const std::string& content,
+                   std::optional<quint64> declaredSize = {});
     // Adds a part kept uncompressed.
     ZipWriter& addStored(const std::string& name, const std::string& content);
     bool storing = false;  // when set, add() stores instead of deflating
