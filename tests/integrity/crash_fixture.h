@@ -368,4 +368,11 @@ protected:
     }
 };
 
+// A flow's name as a gtest parameter name ("voucher-edit" gives voucher_edit).
+inline std::string flowName(const testing::TestParamInfo<const char*>& param) {
+    std::string name = param.param;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
 }  // namespace wexa::test

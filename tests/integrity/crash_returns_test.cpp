@@ -5,12 +5,6 @@
 namespace wexa::test {
 namespace {
 
-std::string flowName(const testing::TestParamInfo<const char*>& param) {
-    std::string name = param.param;
-    std::replace(name.begin(), name.end(), '-', '_');
-    return name;
-}
-
 class KillReturnFlow : public Crash, public testing::WithParamInterface<const char*> {};
 
 TEST_P(KillReturnFlow, NoKillLosesAnAcknowledgedReturnOrLeavesOneHalfSaved) {

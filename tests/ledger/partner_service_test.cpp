@@ -156,7 +156,7 @@ TEST_F(Partners, EachMovementTypePostsItsTwoLines) {
                       "SELECT description FROM journal_entries WHERE reference_type = "
                       "'PARTNER_TRANSACTION' AND reference_id = ?",
                       {movement})),
-                  kEntryPrefix + "أحمد - " + c.label);
+                  owner_text::kEntryPrefix + "أحمد - " + c.label);
         EXPECT_EQ(PartnerService::transactionTypeLabel(c.type), c.label);
     }
     EXPECT_EQ(PartnerService::transactionTypeLabel("OTHER"), "OTHER");
@@ -180,7 +180,7 @@ TEST_F(Partners, AMovementIsRefusedBeforeAnythingIsWritten) {
         QString refusal;
     };
     const Case cases[] = {
-        {"zero amount", id, "WITHDRAWAL", 0, "2024-03-01", kAmountNotPositive},
+        {"zero amount", id, "WITHDRAWAL", 0, "2024-03-01", owner_text::kAmountNotPositive},
         {"unknown type", id, "GIFT", 10, "2024-03-01", kInvalidMovementType},
         {"one-digit month", id, "WITHDRAWAL", 10, "2024-3-01", kInvalidDate},
         {"month 13", id, "WITHDRAWAL", 10, "2024-13-01", kInvalidDate},
