@@ -268,14 +268,16 @@ QString WidgetSalesDialogs::print(const sales::SavedInvoice& invoice) {
 // ---------------------------------------------------------------------------
 
 CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dialogs,
-                                   QWidget* parent)
+                                   std::optional<qint64> initialCustomerId,
+                                   const QString& initialCustomerName, QWidget* parent)
     : QWidget(parent) {
     setLayoutDirection(Qt::RightToLeft);
     if (!dialogs) {
         _ownDialogs = std::make_unique<WidgetSalesDialogs>(this);
         dialogs = _ownDialogs.get();
     }
-    _logic = std::make_unique<sales::CounterSalesLogic>(user, *dialogs);
+    _logic = std::make_unique<sales::CounterSalesLogic>(user, *dialogs, initialCustomerId,
+                                                        initialCustomerName);
     _logic->setSaveRunner([this](std::function<void()> work, std::function<void()> done) {
         runInBackground(
             this,
