@@ -392,6 +392,7 @@ QWidget* CounterSalesPage::buildItemsPanel() {
     _addButton = button(text::kAddLong, true);
     _addButton->setFixedWidth(108);
     _addButton->setMinimumHeight(40);
+    onThemeChange(_addButton, [this] { paintAddButton(); });
     bar->addWidget(_quickScan, 1);
     bar->addWidget(_addButton);
     _desktopHomes << Home{_quickBar, column, column->count(), 0};
@@ -648,7 +649,10 @@ void CounterSalesPage::arrange() {
                                                         0, window()->width(), window()->height());
     _quickScan->setPlaceholderText(sizes.quickBarWide ? text::kQuickScanHint
                                                       : text::kQuickScanShortHint);
-    _addButton->setText(sizes.quickBarWide ? text::kAddLong : text::kAddShort);
+    if (_addWide != sizes.quickBarWide) {
+        _addWide = sizes.quickBarWide;
+        paintAddButton();
+    }
     _addButton->setFixedWidth(sizes.quickBarWide ? 108 : 48);
     _customer->setFixedWidth(static_cast<int>(sizes.customerFieldWidth));
     if (_arranged && plan.kind == _arrangement) {
@@ -713,6 +717,22 @@ void CounterSalesPage::arrange() {
 void CounterSalesPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     arrange();
+}
+
+void CounterSalesPage::paintAddButton() {
+    // The mark of the long label is drawn in the button's own text colour:
+    // the emoji glyph keeps colours of its own, faint on the accent fill.
+    static const QString mark = QStringLiteral("➕");
+    if (!_addWide) {
+        _addButton->setIcon({});
+        _addButton->setText(text::kAddShort);
+        return;
+    }
+    QString words = text::kAddLong;
+    words.remove(mark);
+    _addButton->setText(words.trimmed());
+    _addButton->setIcon(MaterialIcon::icon(QStringLiteral("add"),
+                                           _addButton->palette().color(QPalette::ButtonText), 18));
 }
 
 void CounterSalesPage::showEvent(QShowEvent* event) {

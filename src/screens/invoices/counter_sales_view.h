@@ -205,6 +205,9 @@ private:
     QWidget* _bankBox;
     QLineEdit* _quickScan;
     QPushButton* _addButton;
+    // The add button shows its long label; its mark is then an icon.
+    bool _addWide = true;
+    void paintAddButton();
     QLineEdit* _itemFilter;
     QTableWidget* _itemsTable;
     QLabel* _title;
