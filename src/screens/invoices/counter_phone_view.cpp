@@ -106,7 +106,11 @@ DraftsSheet::DraftsSheet(QWidget* anchor, const QList<sales::DraftTile>& tiles)
     header->addWidget(strong(t::kSheetTitle, 16));
     header->addStretch();
     auto* close = new QToolButton;
-    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), palette().text().color()));
+    // Drawn in the text colour of the theme in use, now and at each switch.
+    onThemeChange(close, [close] {
+        close->setIcon(MaterialIcon::icon(QStringLiteral("close"),
+                                          close->palette().color(QPalette::ButtonText)));
+    });
     close->setAutoRaise(true);
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     header->addWidget(close);

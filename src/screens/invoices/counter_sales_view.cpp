@@ -268,14 +268,16 @@ QString WidgetSalesDialogs::print(const sales::SavedInvoice& invoice) {
 // ---------------------------------------------------------------------------
 
 CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dialogs,
-                                   QWidget* parent)
+                                   std::optional<qint64> initialCustomerId,
+                                   const QString& initialCustomerName, QWidget* parent)
     : QWidget(parent) {
     setLayoutDirection(Qt::RightToLeft);
     if (!dialogs) {
         _ownDialogs = std::make_unique<WidgetSalesDialogs>(this);
         dialogs = _ownDialogs.get();
     }
-    _logic = std::make_unique<sales::CounterSalesLogic>(user, *dialogs);
+    _logic = std::make_unique<sales::CounterSalesLogic>(user, *dialogs, initialCustomerId,
+                                                        initialCustomerName);
     _logic->setSaveRunner([this](std::function<void()> work, std::function<void()> done) {
         runInBackground(
             this,
@@ -390,6 +392,7 @@ QWidget* CounterSalesPage::buildItemsPanel() {
     _addButton = button(text::kAddLong, true);
     _addButton->setFixedWidth(108);
     _addButton->setMinimumHeight(40);
+    onThemeChange(_addButton, [this] { paintAddButton(); });
     bar->addWidget(_quickScan, 1);
     bar->addWidget(_addButton);
     _desktopHomes << Home{_quickBar, column, column->count(), 0};
@@ -646,7 +649,10 @@ void CounterSalesPage::arrange() {
                                                         0, window()->width(), window()->height());
     _quickScan->setPlaceholderText(sizes.quickBarWide ? text::kQuickScanHint
                                                       : text::kQuickScanShortHint);
-    _addButton->setText(sizes.quickBarWide ? text::kAddLong : text::kAddShort);
+    if (_addWide != sizes.quickBarWide) {
+        _addWide = sizes.quickBarWide;
+        paintAddButton();
+    }
     _addButton->setFixedWidth(sizes.quickBarWide ? 108 : 48);
     _customer->setFixedWidth(static_cast<int>(sizes.customerFieldWidth));
     if (_arranged && plan.kind == _arrangement) {
@@ -711,6 +717,22 @@ void CounterSalesPage::arrange() {
 void CounterSalesPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     arrange();
+}
+
+void CounterSalesPage::paintAddButton() {
+    // The mark of the long label is drawn in the button's own text colour:
+    // the emoji glyph keeps colours of its own, faint on the accent fill.
+    static const QString mark = QStringLiteral("➕");
+    if (!_addWide) {
+        _addButton->setIcon({});
+        _addButton->setText(text::kAddShort);
+        return;
+    }
+    QString words = text::kAddLong;
+    words.remove(mark);
+    _addButton->setText(words.trimmed());
+    _addButton->setIcon(MaterialIcon::icon(QStringLiteral("add"),
+                                           _addButton->palette().color(QPalette::ButtonText), 18));
 }
 
 void CounterSalesPage::showEvent(QShowEvent* event) {

@@ -105,9 +105,11 @@ private:
 class CounterSalesPage : public QWidget {
     Q_OBJECT
 public:
-    // `dialogs` null: the real dialogs.
+    // `dialogs` null: the real dialogs. The customer of that id is selected
+    // when the first load finds it.
     CounterSalesPage(const AppUser& user, sales::SalesDialogs* dialogs = nullptr,
-                     QWidget* parent = nullptr);
+                     std::optional<qint64> initialCustomerId = {},
+                     const QString& initialCustomerName = {}, QWidget* parent = nullptr);
     ~CounterSalesPage() override;
 
     sales::CounterSalesLogic& logic() { return *_logic; }
@@ -203,6 +205,9 @@ private:
     QWidget* _bankBox;
     QLineEdit* _quickScan;
     QPushButton* _addButton;
+    // The add button shows its long label; its mark is then an icon.
+    bool _addWide = true;
+    void paintAddButton();
     QLineEdit* _itemFilter;
     QTableWidget* _itemsTable;
     QLabel* _title;

@@ -39,8 +39,8 @@ QWidget* permissionMessage(const QString& message) {
 }  // namespace
 
 InvoiceModulePage::InvoiceModulePage(const AppUser& user, sales::SalesDialogs* dialogs,
-                                     QWidget* parent)
-    : QWidget(parent) {
+                                     sales::ModuleParty party, QWidget* parent)
+    : QWidget(parent), _party(std::move(party)), _salesDialogs(dialogs) {
     setLayoutDirection(Qt::RightToLeft);
     const sales::InvoiceModuleAccess access = sales::salesModuleAccess(user);
     auto* column = new QVBoxLayout(this);
@@ -51,19 +51,17 @@ InvoiceModulePage::InvoiceModulePage(const AppUser& user, sales::SalesDialogs* d
     _tabs->setDocumentMode(true);
     // The tabs are switched with the mouse or Ctrl+Tab; the bar draws no focus.
     _tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
-    if (access.mayCreate) {
-        _counter = new CounterSalesPage(user, dialogs);
-        _tabs->addTab(_counter, text::kTabNew);
-    } else {
-        _tabs->addTab(permissionMessage(text::kNoCreatePermission), text::kTabNew);
-    }
+    _user = std::make_unique<AppUser>(user);
+    _mayCreate = access.mayCreate;
+    _tabs->addTab(makeNewOperation(), text::kTabNew);
     addArchiveTabs(user, true, access.mayEdit, text::kNoReturnPermission);
     column->addWidget(_tabs, 1);
 }
 
 InvoiceModulePage::InvoiceModulePage(const AppUser& user, InvoiceMode mode,
-                                     purchase::PurchaseDialogs* dialogs, QWidget* parent)
-    : QWidget(parent), _mode(mode) {
+                                     purchase::PurchaseDialogs* dialogs, sales::ModuleParty party,
+                                     QWidget* parent)
+    : QWidget(parent), _mode(mode), _party(std::move(party)), _purchaseDialogs(dialogs) {
     setLayoutDirection(Qt::RightToLeft);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -73,12 +71,9 @@ InvoiceModulePage::InvoiceModulePage(const AppUser& user, InvoiceMode mode,
     _tabs->setDocumentMode(true);
     // The tabs are switched with the mouse or Ctrl+Tab; the bar draws no focus.
     _tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
-    if (user.hasPermission(QStringLiteral("purchase.create"))) {
-        _purchases = new PurchaseInvoicePage(user, dialogs);
-        _tabs->addTab(_purchases, text::kTabNew);
-    } else {
-        _tabs->addTab(permissionMessage(purchase_text::kModuleNoCreate), text::kTabNew);
-    }
+    _user = std::make_unique<AppUser>(user);
+    _mayCreate = user.hasPermission(QStringLiteral("purchase.create"));
+    _tabs->addTab(makeNewOperation(), text::kTabNew);
     addArchiveTabs(user, false, user.hasPermission(QStringLiteral("purchase.edit")),
                    purchase_text::kModuleNoReturn);
     column->addWidget(_tabs, 1);
@@ -86,7 +81,6 @@ InvoiceModulePage::InvoiceModulePage(const AppUser& user, InvoiceMode mode,
 
 void InvoiceModulePage::addArchiveTabs(const AppUser& user, bool isSales, bool mayEdit,
                                        const QString& noReturnMessage) {
-    _user = std::make_unique<AppUser>(user);
     _isSales = isSales;
     _mayEdit = mayEdit;
     if (mayEdit) {
@@ -102,6 +96,19 @@ void InvoiceModulePage::addArchiveTabs(const AppUser& user, bool isSales, bool m
         if (index == kArchiveTab)
             makeArchive();
     });
+}
+
+QWidget* InvoiceModulePage::makeNewOperation() {
+    const bool sales = _mode == InvoiceMode::sales;
+    if (!_mayCreate)
+        return permissionMessage(sales ? text::kNoCreatePermission
+                                       : purchase_text::kModuleNoCreate);
+    if (sales) {
+        _counter = new CounterSalesPage(*_user, _salesDialogs, _party.id(), _party.name());
+        return _counter;
+    }
+    _purchases = new PurchaseInvoicePage(*_user, _purchaseDialogs, _party.id(), _party.name());
+    return _purchases;
 }
 
 void InvoiceModulePage::makeArchive() {
@@ -121,9 +128,14 @@ void InvoiceModulePage::openReturn(const Row& row, bool correction) {
     prefill.set(QStringLiteral("invoice_number"), number.isNull() || number.toString().isEmpty()
                                                       ? row.value(QStringLiteral("doc_no"))
                                                       : number);
+    // A correction's party stays with every new operation made from now on,
+    // until a cancellation is asked for.
+    _party.archiveRequest(row, correction);
     std::function<void()> done;
     if (correction) {
+        // The corrected invoice is entered anew, on a fresh page.
         done = [this] {
+            replaceTab(0, makeNewOperation(), text::kTabNew);
             _tabs->setCurrentIndex(0);
             makeArchive();
         };

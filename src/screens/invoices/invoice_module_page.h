@@ -23,11 +23,13 @@ class ReturnInvoicePage;
 class InvoiceModulePage : public QWidget {
     Q_OBJECT
 public:
+    // `party`: the customer (or supplier) a new operation starts with.
     explicit InvoiceModulePage(const AppUser& user, sales::SalesDialogs* dialogs = nullptr,
-                               QWidget* parent = nullptr);
+                               sales::ModuleParty party = {}, QWidget* parent = nullptr);
     // The purchase module; `dialogs` null: the real ones.
     InvoiceModulePage(const AppUser& user, InvoiceMode mode,
-                      purchase::PurchaseDialogs* dialogs = nullptr, QWidget* parent = nullptr);
+                      purchase::PurchaseDialogs* dialogs = nullptr, sales::ModuleParty party = {},
+                      QWidget* parent = nullptr);
     InvoiceMode mode() const { return _mode; }
     QTabWidget* tabs() const { return _tabs; }
     // Null when the user may not create sales.
@@ -47,6 +49,9 @@ private:
     void addArchiveTabs(const AppUser& user, bool isSales, bool mayEdit,
                         const QString& noReturnMessage);
     void makeArchive();
+    // A fresh new operation for the module's party; the permission message
+    // for a user who may not create.
+    QWidget* makeNewOperation();
     // A new return page with the archive row chosen for a cancellation or a
     // correction, shown at once.
     void openReturn(const Row& row, bool correction);
@@ -61,6 +66,10 @@ private:
     CounterSalesPage* _counter = nullptr;
     PurchaseInvoicePage* _purchases = nullptr;
     InvoiceMode _mode = InvoiceMode::sales;
+    bool _mayCreate = false;
+    sales::ModuleParty _party;
+    sales::SalesDialogs* _salesDialogs = nullptr;
+    purchase::PurchaseDialogs* _purchaseDialogs = nullptr;
 };
 
 }  // namespace wexa

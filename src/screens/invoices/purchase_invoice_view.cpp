@@ -411,14 +411,16 @@ private:
 // ---------------------------------------------------------------------------
 
 PurchaseInvoicePage::PurchaseInvoicePage(const AppUser& user, purchase::PurchaseDialogs* dialogs,
-                                         QWidget* parent)
+                                         std::optional<qint64> initialSupplierId,
+                                         const QString& initialSupplierName, QWidget* parent)
     : QWidget(parent) {
     setLayoutDirection(Qt::RightToLeft);
     if (!dialogs) {
         _ownDialogs = std::make_unique<WidgetPurchaseDialogs>(this);
         dialogs = _ownDialogs.get();
     }
-    _logic = std::make_unique<purchase::PurchaseInvoiceLogic>(user, *dialogs);
+    _logic = std::make_unique<purchase::PurchaseInvoiceLogic>(user, *dialogs, initialSupplierId,
+                                                              initialSupplierName);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

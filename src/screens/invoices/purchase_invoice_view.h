@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QComboBox;
@@ -53,9 +54,11 @@ class PurchaseRowWidget;
 class PurchaseInvoicePage : public QWidget {
     Q_OBJECT
 public:
-    // `dialogs` null: the real dialogs.
+    // `dialogs` null: the real dialogs. The supplier of that id is selected
+    // when the first load finds it.
     PurchaseInvoicePage(const AppUser& user, purchase::PurchaseDialogs* dialogs = nullptr,
-                        QWidget* parent = nullptr);
+                        std::optional<qint64> initialSupplierId = {},
+                        const QString& initialSupplierName = {}, QWidget* parent = nullptr);
     ~PurchaseInvoicePage() override;
 
     purchase::PurchaseInvoiceLogic& logic() { return *_logic; }

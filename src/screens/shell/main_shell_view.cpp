@@ -108,6 +108,10 @@ MainShell::MainShell(const AppUser& user, std::function<void()> onLogout,
     column->setSpacing(5);
     _header = new SurfaceBox(this);
     _header->setFixedHeight(50);
+    // The bar takes the column's width and asks for none: a desktop bar's
+    // wants held a window narrowed in one step at their width, before the
+    // shell could change to its narrow bar.
+    _header->setSizePolicy(QSizePolicy::Ignored, _header->sizePolicy().verticalPolicy());
     _headerRow = new QHBoxLayout(_header);
     _headerRow->setContentsMargins(8, 4, 8, 4);
     column->addWidget(_header);

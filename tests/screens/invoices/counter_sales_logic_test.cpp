@@ -227,7 +227,72 @@ TEST(CounterKeys, MapEveryKeyWithItsModifiers) {
     }
 }
 
+TEST(InvoiceModuleParty, ACorrectionHandsOverItsPartyUntilACancellation) {
+    struct Request {
+        Row row;
+        bool correction;
+    };
+    struct Case {
+        const char* name;
+        std::optional<qint64> initialId;
+        QString initialName;
+        QList<Request> requests;
+        std::optional<qint64> id;
+        QString partyName;
+    };
+    const Row mona{{"entity_id", 7}, {"entity_name", "  منى "}};
+    const Row huda{{"entity_id", "9"}, {"entity_name", "هدى"}};
+    const Row noParty{{"entity_id", 0}, {"entity_name", "   "}};
+    const Case cases[] = {
+        {"opened for nobody", {}, {}, {}, {}, {}},
+        {"opened for a party", 3, "سعاد", {}, 3, "سعاد"},
+        {"a correction's party, trimmed", 3, "سعاد", {{mona, true}}, 7, "منى"},
+        {"a row without a party keeps the first", 3, "سعاد", {{noParty, true}}, 3, "سعاد"},
+        {"absent columns", {}, {}, {{Row{}, true}}, {}, {}},
+        {"a fractional id is no id", {}, {}, {{Row{{"entity_id", "7.5"}}, true}}, {}, {}},
+        {"a cancellation hands nothing over", 3, "سعاد", {{mona, false}}, 3, "سعاد"},
+        {"a cancellation takes a correction's party back",
+         3,
+         "سعاد",
+         {{mona, true}, {huda, false}},
+         3,
+         "سعاد"},
+        {"the newest correction wins", {}, {}, {{mona, true}, {huda, true}}, 9, "هدى"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sales::ModuleParty party(c.initialId, c.initialName);
+        for (const Request& request : c.requests)
+            party.archiveRequest(request.row, request.correction);
+        EXPECT_EQ(party.id(), c.id);
+        EXPECT_EQ(party.name(), c.partyName);
+    }
+}
+
 class CounterSalesTest : public test::CounterSalesFixture {};
+
+// The module hands the party to a new page by id: a customer the list does
+// not hold (the walk-in customer, one removed meanwhile) selects nobody.
+TEST_F(CounterSalesTest, TheInitialCustomerIsSelectedWhenTheListHoldsIt) {
+    const qint64 mona = addCustomer("منى");
+    struct Case {
+        const char* name;
+        std::optional<qint64> id;
+        std::optional<qint64> selected;
+        QString shown;
+    };
+    for (const Case& c : {Case{"listed", mona, mona, "منى"}, Case{"not listed", 99999, {}, {}},
+                          Case{"none", {}, {}, {}}}) {
+        SCOPED_TRACE(c.name);
+        sales::CounterSalesLogic logic(admin(), dialogs, c.id, "اسم آخر");
+        ASSERT_TRUE(logic.reload());
+        EXPECT_EQ(logic.selectedCustomer().has_value(), c.selected.has_value());
+        if (logic.selectedCustomer()) {
+            EXPECT_EQ(logic.selectedCustomer()->value("id").toLongLong(), *c.selected);
+        }
+        EXPECT_EQ(logic.customerText(), c.shown);
+    }
+}
 
 TEST_F(CounterSalesTest, ScanFindsAnExactBarcodeAmongManyThatContainIt) {
     // 85 items contain "100" in their barcodes and sort before the one whose

@@ -1,13 +1,17 @@
 #include "screens/invoices/counter_sales_view.h"
 #include "db/sql_executor.h"
 #include "fixtures/invariant_fixture.h"
+#include "screens/invoices/archive_texts.h"
+#include "screens/invoices/archive_view.h"
 #include "screens/invoices/cart_line_view.h"
 #include "screens/invoices/counter_sales_fixture.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/phone_texts.h"
+#include "screens/invoices/return_view.h"
 #include "screens/invoices/sales_drafts_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/values.h"
+#include "ui/dialogs.h"
 #include "ui/page_frames.h"
 
 #include <QApplication>
@@ -16,8 +20,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -352,6 +358,66 @@ TEST_F(CounterSalesViewTest, SalesPageFitsAFrameWithoutMinimumHeight) {
     ASSERT_EQ(module->counter()->arrangement(), sales::Arrangement::Phone);
     EXPECT_EQ(module->height(), frame.viewport()->height());
     EXPECT_EQ(frame.verticalScrollBar()->maximum(), 0);
+}
+
+// A correction from the archive by keys: the correction is confirmed, one
+// piece is returned and the return saved; the module then shows a fresh new
+// invoice with the corrected sale's customer on it.
+TEST_F(CounterSalesViewTest, ACorrectedSaleIsEnteredAnewForItsCustomer) {
+    class AlwaysYes : public DialogPresenter {
+    public:
+        bool confirm(QWidget*, const ConfirmationRequest&) override { return true; }
+    } yes;
+    DialogPresenter::install(&yes);
+    const auto uninstall = qScopeGuard([] { DialogPresenter::install(nullptr); });
+    const qint64 item = stockedItem("بنادول", 20, 5);
+    const qint64 customer = addCustomer("منى");
+    SalesInvoiceRequest sale = cashSale({line(item, 3, 5, "بنادول")});
+    sale.customerId = customer;
+    invoices().saveSalesInvoice(sale);
+    open(1280);
+    CounterSalesPage* before = counterPage();
+    ASSERT_NE(before, nullptr);
+    EXPECT_TRUE(before->customerText().isEmpty());
+
+    page->tabs()->setCurrentIndex(InvoiceModulePage::kArchiveTab);
+    InvoiceArchivePage* archive = page->archive();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !archive->state().loading() && archive->state().rows().size() == 1; }, 10000));
+    archive->selectRow(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return archive->correctButton()->isEnabled(); }, 5000));
+    whenDialogOpens([](QWidget* dialog) {
+        for (QPushButton* b : dialog->window()->findChildren<QPushButton*>())
+            if (b->text() == archive_text::kStartCorrection)
+                QTest::keyClick(b, Qt::Key_Space);
+    });
+    archive->correctButton()->setFocus();
+    QTest::keyClick(archive->correctButton(), Qt::Key_Space);
+    ASSERT_EQ(page->tabs()->currentIndex(), InvoiceModulePage::kReturnTab);
+
+    refocus();
+    ReturnInvoicePage* returns = page->returnPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return returns->state().lines().size() == 1; }, 10000));
+    returns->linesTable()->setFocus();
+    QTest::keyClicks(returns->linesTable(), "1");
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    returns->linesTable()->setFocus();
+    QTest::keyClick(returns->linesTable(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), returns->notesField());
+    QTest::keyClick(returns->notesField(), Qt::Key_Return);
+    EXPECT_TRUE(returns->lastNotice().startsWith(archive_text::kSavedPrefix));
+
+    EXPECT_EQ(page->tabs()->currentIndex(), 0);
+    CounterSalesPage* after = counterPage();
+    ASSERT_NE(after, before);
+    EXPECT_EQ(page->tabs()->widget(0), after);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return after->logic().selectedCustomer().has_value(); }, 10000));
+    EXPECT_EQ(after->logic().selectedCustomer()->value("id").toLongLong(), customer);
+    EXPECT_EQ(after->customerText(), "منى");
+    EXPECT_DOUBLE_EQ(number("SELECT SUM(quantity) FROM sales_return_items"), 1);
 }
 
 TEST_F(CounterSalesViewTest, TabZeroNeedsTheCreatePermission) {

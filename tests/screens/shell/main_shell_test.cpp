@@ -157,6 +157,24 @@ TEST_F(MainShellWidgetTest, PageIsBuiltOnceAfterBranchesAndKeptAcrossWidths) {
     EXPECT_FALSE(shell.backButton()->isEnabled());
 }
 
+// A window snapped from a desktop width straight to a narrow one gets the
+// width asked for: what the desktop bar needs does not hold it wider.
+TEST_F(MainShellWidgetTest, AWindowNarrowedInOneStepIsAsWideAsAsked) {
+    const AppUser admin = signInAsAdmin();
+    MainShell shell(admin, [] {}, {});
+    shell.resize(1300, 800);
+    shell.show();
+    ASSERT_TRUE(waitUntil([&] { return shell.pageWidget() != nullptr; }));
+    for (const int width : {600, 500, 900}) {
+        SCOPED_TRACE(width);
+        shell.resize(1300, 800);
+        QCoreApplication::processEvents();
+        shell.resize(width, 800);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shell.width(), width);
+    }
+}
+
 TEST_F(MainShellWidgetTest, PhoneBackClosesTheDrawerFirst) {
     const AppUser admin = signInAsAdmin();
     MainShell shell(admin, [] {}, {});

@@ -417,7 +417,8 @@ bool AppTour::run(const std::function<void(const TourView&)>& visit) {
                     WexaApp::applyAppearance(theme, app->state().language());
                 }
                 settle();
-                visit({stop.name, widget, width, 720, theme, stop.audited});
+                visit({stop.name, widget, width, 720, theme, stop.audited,
+                       stop.kind != Kind::Dialog});
             }
             WexaApp::applyAppearance(app->state().theme(), app->state().language());
         }

@@ -45,6 +45,8 @@ struct TourView {
     int height;
     QString theme;
     bool audited = true;
+    // The window was resized to width x height (a dialog sizes itself).
+    bool sizedByTour = true;
 };
 
 // The tour through every screen of the application, from the splash of an

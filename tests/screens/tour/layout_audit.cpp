@@ -197,6 +197,20 @@ QString describe(const QWidget* widget, const QWidget* window) {
         .arg(r.height());
 }
 
+QStringList windowSizeFaults(const QWidget* window, QSize asked) {
+    if (window->size() == asked) {
+        return {};
+    }
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    return {QStringLiteral("window is %1x%2, not the %3x%4 asked (its minimum is %5x%6)")
+                .arg(window->width())
+                .arg(window->height())
+                .arg(asked.width())
+                .arg(asked.height())
+                .arg(least.width())
+                .arg(least.height())};
+}
+
 QStringList layoutFaults(QWidget* window) {
     QStringList faults;
     if (qobject_cast<QDialog*>(window) != nullptr && window->parentWidget() != nullptr) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,10 @@ namespace wexa::test {
 //   full text as its tooltip;
 // - a dialog larger than the window it belongs to.
 QStringList layoutFaults(QWidget* window);
+
+// A window that came out another size than it was asked to be: wider, its
+// right edge is off the screen (a child's minimum size pushed it out).
+QStringList windowSizeFaults(const QWidget* window, QSize asked);
 
 // Lists every Tab stop of the window that shows no change when it takes the
 // focus (compared pixel by pixel with nothing focused). The window must be

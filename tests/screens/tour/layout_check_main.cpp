@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
         }
         ++views;
         QStringList found = strays.takeFaults();
+        if (view.sizedByTour) {
+            found += wexa::test::windowSizeFaults(view.widget, {view.width, view.height});
+        }
         found += wexa::test::layoutFaults(view.widget);
         found += wexa::test::focusFaults(view.widget);
         for (const QString& fault : found) {
