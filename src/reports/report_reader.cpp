@@ -51,9 +51,21 @@ TableRead tableRead(const QString& table, const QStringList& wanted, const QStri
     const TableDefinition& definition = TableRegistry::byName(table);
     const QStringList& columns = definition.columns();
     QStringList selected;
-    for (const QString& column : wanted + kDateColumns) {
+    for (const QString& column : wanted) {
         if (columns.contains(column)) {
             selected.append(QStringLiteral("m.") + quoted(column));
+        }
+    }
+    // The day of a row is its first date column that is not null, and the
+    // period's condition below leaves only rows whose first date column holds
+    // a day: the later ones are read only when an empty start lets a row
+    // without one through.
+    for (const QString& column : kDateColumns) {
+        if (columns.contains(column)) {
+            selected.append(QStringLiteral("m.") + quoted(column));
+            if (!from.isEmpty()) {
+                break;
+            }
         }
     }
     QStringList where;
