@@ -73,6 +73,8 @@ Tenant& tenant() {
             SQLITE_OK) {
             throw std::runtime_error("cannot open the tenant");
         }
+        // The application's reader settings (its 20 MB cache above all).
+        bench::applyReaderSettings(t->bare);
         return t;
     }();
     return *made;

@@ -344,44 +344,68 @@ QString refreshItemSearchSql(const QString& itemId) {
         .arg(itemId, kItemSearchBody);
 }
 
+// The columns of `items` the search text is made of (with its key): an update
+// of any other column (the stock and price a sale or a posting writes) leaves
+// the index alone instead of writing the item's text again.
+const QString kItemSearchColumns = QStringLiteral("id, name, barcode, category");
+
+struct ItemSearchTrigger {
+    QString name;
+    QString event;
+    QString body;
+};
+
+QList<ItemSearchTrigger> itemSearchTriggers() {
+    return {
+        {QStringLiteral("trg_item_search_insert"), QStringLiteral("AFTER INSERT ON items"),
+         refreshItemSearchSql(QStringLiteral("NEW.id"))},
+        {QStringLiteral("trg_item_search_update"),
+         QStringLiteral("AFTER UPDATE OF %1 ON items").arg(kItemSearchColumns),
+         QStringLiteral("DELETE FROM item_search WHERE rowid=OLD.id; ") +
+             refreshItemSearchSql(QStringLiteral("NEW.id"))},
+        {QStringLiteral("trg_item_search_delete"), QStringLiteral("AFTER DELETE ON items"),
+         QStringLiteral("DELETE FROM item_search WHERE rowid=OLD.id;")},
+        {QStringLiteral("trg_item_search_card_insert"),
+         QStringLiteral("AFTER INSERT ON pharmacy_drug_profiles"),
+         refreshItemSearchSql(QStringLiteral("NEW.item_id"))},
+        {QStringLiteral("trg_item_search_card_update"),
+         QStringLiteral("AFTER UPDATE ON pharmacy_drug_profiles"),
+         refreshItemSearchSql(QStringLiteral("OLD.item_id")) +
+             refreshItemSearchSql(QStringLiteral("NEW.item_id"))},
+        {QStringLiteral("trg_item_search_card_delete"),
+         QStringLiteral("AFTER DELETE ON pharmacy_drug_profiles"),
+         refreshItemSearchSql(QStringLiteral("OLD.item_id"))},
+    };
+}
+
+QString triggerSql(const ItemSearchTrigger& trigger) {
+    return QStringLiteral("CREATE TRIGGER %1 %2 BEGIN %3 END")
+        .arg(trigger.name, trigger.event, trigger.body);
+}
+
 }  // namespace
 
 void ensureItemSearchIndex(const DatabaseHandle& db) {
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name='item_search'"))
-             .isNull()) {
-        return;
-    }
     // The table, its triggers and its filling are one transaction: a start
     // that stops half-way leaves no index that misses items.
-    const auto trigger = [](const QString& name, const QString& event, const QString& body) {
-        return QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 %2 BEGIN %3 END")
-            .arg(name, event, body);
-    };
     db.transaction([&](Transaction& tx) {
-        tx.execute(QStringLiteral(
-            "CREATE VIRTUAL TABLE item_search USING fts5(body, tokenize='trigram')"));
-        tx.execute(trigger(QStringLiteral("trg_item_search_insert"),
-                           QStringLiteral("AFTER INSERT ON items"),
-                           refreshItemSearchSql(QStringLiteral("NEW.id"))));
-        tx.execute(trigger(QStringLiteral("trg_item_search_update"),
-                           QStringLiteral("AFTER UPDATE ON items"),
-                           QStringLiteral("DELETE FROM item_search WHERE rowid=OLD.id; ") +
-                               refreshItemSearchSql(QStringLiteral("NEW.id"))));
-        tx.execute(trigger(QStringLiteral("trg_item_search_delete"),
-                           QStringLiteral("AFTER DELETE ON items"),
-                           QStringLiteral("DELETE FROM item_search WHERE rowid=OLD.id;")));
-        tx.execute(trigger(QStringLiteral("trg_item_search_card_insert"),
-                           QStringLiteral("AFTER INSERT ON pharmacy_drug_profiles"),
-                           refreshItemSearchSql(QStringLiteral("NEW.item_id"))));
-        tx.execute(trigger(QStringLiteral("trg_item_search_card_update"),
-                           QStringLiteral("AFTER UPDATE ON pharmacy_drug_profiles"),
-                           refreshItemSearchSql(QStringLiteral("OLD.item_id")) +
-                               refreshItemSearchSql(QStringLiteral("NEW.item_id"))));
-        tx.execute(trigger(QStringLiteral("trg_item_search_card_delete"),
-                           QStringLiteral("AFTER DELETE ON pharmacy_drug_profiles"),
-                           refreshItemSearchSql(QStringLiteral("OLD.item_id"))));
-        tx.execute(QStringLiteral("INSERT INTO item_search(rowid, body) SELECT i.id, ") +
-                   kItemSearchBody + QStringLiteral(" FROM items i"));
+        if (tx.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name='item_search'"))
+                .isNull()) {
+            tx.execute(QStringLiteral(
+                "CREATE VIRTUAL TABLE item_search USING fts5(body, tokenize='trigram')"));
+            for (const ItemSearchTrigger& trigger : itemSearchTriggers()) {
+                tx.execute(triggerSql(trigger));
+            }
+            tx.execute(QStringLiteral("INSERT INTO item_search(rowid, body) SELECT i.id, ") +
+                       kItemSearchBody + QStringLiteral(" FROM items i"));
+            return;
+        }
+        // A database started by an earlier version keeps its index, whose
+        // texts are the same, and gets the triggers of this one.
+        const QHash<QString, QString> stored = storedTriggers(tx);
+        for (const ItemSearchTrigger& trigger : itemSearchTriggers()) {
+            replaceTrigger(tx, stored, trigger.name, triggerSql(trigger));
+        }
     });
 }
 

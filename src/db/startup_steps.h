@@ -31,7 +31,7 @@ void ensureItemArchiveGuard(const DatabaseHandle& db);
 // records what that start brought it to: this version and a digest of the
 // declared tables, columns and indexes. Raise the version whenever a step
 // changes in a way the declarations do not show (a back-fill, a trigger).
-inline constexpr int kSchemaStepsVersion = 2;
+inline constexpr int kSchemaStepsVersion = 3;
 // This program's mark.
 QString schemaMark();
 // Whether the database carries this program's mark; an older, unknown or

@@ -12,6 +12,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <limits>
 
 namespace wexa {
 
@@ -324,28 +325,46 @@ int OpeningSetupService::postDrafts(
             throw UserError(kPostAfterClose);
         }
         // Read under the writer lock, so no draft can be deleted or posted by
-        // another run between this read and its own posting.
-        const Rows drafts = tx.rawQuery(
-            "SELECT * FROM opening_setup_records WHERE company_id = ? AND fiscal_year_id = ? "
-            "AND status = 'DRAFT' ORDER BY id",
-            {context.companyId, context.fiscalYearId});
-        if (drafts.isEmpty()) {
+        // another run between this read and its own posting. The drafts are
+        // read a page at a time, in id order, and only the columns a posting
+        // uses: the rows of a whole run held at once cost more in memory than
+        // the posting of them.
+        const int total =
+            toInt(tx.scalar("SELECT COUNT(*) FROM opening_setup_records WHERE company_id = ? "
+                            "AND fiscal_year_id = ? AND status = 'DRAFT'",
+                            {context.companyId, context.fiscalYearId}));
+        if (total == 0) {
             throw UserError(kNoDrafts);
         }
         AccountingService& accounting = AccountingService::instance();
         const DefaultAccounts defaults = accounting.ensureDefaultAccountsTx(tx, context);
         requireOpenYearTx(tx, context);
-        OpeningPostingProgress state{0, static_cast<int>(drafts.size())};
+        OpeningPostingProgress state{0, total};
         if (progress) {
             progress(state);
         }
         RecordPoster poster(tx, context, defaults, actor.id);
-        for (const Row& draft : drafts) {
-            poster.post(draft);
-            ++state.done;
-            if (progress && (state.done % 256 == 0 || state.done == state.total)) {
-                progress(state);
+        constexpr int kPage = 512;
+        qint64 lastId = std::numeric_limits<qint64>::min();
+        for (;;) {
+            const Rows drafts = tx.rawQuery(
+                "SELECT id, record_type, date, description, amount, funding_source, "
+                "destination_type, bank_account_id, item_id, store_id, quantity, unit_cost, "
+                "expense_category, asset_name, useful_life_months, creditor_name "
+                "FROM opening_setup_records WHERE company_id = ? AND fiscal_year_id = ? "
+                "AND status = 'DRAFT' AND id > ? ORDER BY id LIMIT ?",
+                {context.companyId, context.fiscalYearId, lastId, kPage});
+            for (const Row& draft : drafts) {
+                poster.post(draft);
+                ++state.done;
+                if (progress && (state.done % 256 == 0 || state.done == state.total)) {
+                    progress(state);
+                }
             }
+            if (drafts.size() < kPage) {
+                break;
+            }
+            lastId = toInt(drafts.last().value("id"));
         }
         stampMetaTx(tx, context, "is_finalized", "finalized_at", "finalized_by", actor.id);
         return state.done;

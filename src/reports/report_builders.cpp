@@ -45,6 +45,33 @@ std::optional<QDate> parseDate(const QString& text) {
     return std::nullopt;
 }
 
+// One column of the rows of a read, found by name in the first row and then
+// at the same place in every later row that has it there: rows of one
+// statement share their columns, so the name is not searched again per row.
+class Column {
+public:
+    explicit Column(QLatin1String name) : _name(name) {}
+    const QVariant& operator()(const Row& row) {
+        if (_index >= 0 && _index < row.size() && row.columnAt(_index) == _name) {
+            return row.valueAt(_index);
+        }
+        _index = row.indexOf(_name);
+        return _index >= 0 ? row.valueAt(_index) : _null;
+    }
+
+private:
+    QLatin1String _name;
+    int _index = -1;
+    QVariant _null;
+};
+
+// Whether a movement of this type takes stock out (the sign of its quantity aside).
+bool outwardType(const QVariant& type) {
+    const QString kind = fmt(type).toLower();
+    return kind.contains(QLatin1String("out")) || kind.contains(QLatin1String("sale")) ||
+           kind.contains(reports_text::kOutWordArabic);
+}
+
 // A whole number, or nothing: "12" and " 12 " read, "12.5" and "abc" do not.
 std::optional<qint64> wholeNumber(const QString& key) {
     bool ok = false;
@@ -54,17 +81,33 @@ std::optional<qint64> wholeNumber(const QString& key) {
 
 }  // namespace
 
-QString rowDate(const Row& row) {
-    for (const char* column : {"date", "created_at", "action_at"}) {
-        const QVariant value = row.value(QLatin1String(column));
-        if (value.isNull()) {
-            continue;
+namespace {
+
+// rowDate over the date columns found once per read.
+class RowDate {
+public:
+    QString operator()(const Row& row) {
+        for (Column& column : _columns) {
+            const QVariant& value = column(row);
+            if (value.isNull()) {
+                continue;
+            }
+            const QString text = toText(value);
+            const qsizetype blank = text.indexOf(QLatin1Char(' '));
+            return blank < 0 ? text : text.left(blank);
         }
-        const QString text = toText(value);
-        const qsizetype blank = text.indexOf(QLatin1Char(' '));
-        return blank < 0 ? text : text.left(blank);
+        return {};
     }
-    return {};
+
+private:
+    Column _columns[3]{Column(QLatin1String("date")), Column(QLatin1String("created_at")),
+                       Column(QLatin1String("action_at"))};
+};
+
+}  // namespace
+
+QString rowDate(const Row& row) {
+    return RowDate()(row);
 }
 
 QString periodKey(const QString& date, const QString& grouping, const QDate& today) {
@@ -86,24 +129,46 @@ MoneyReport buildMoneyReport(const Rows& invoices, const Rows& returns, const QS
                              const QDate& today) {
     // A QMap keeps its keys in QString order, which is code-unit order.
     QMap<QString, MoneyBucket> buckets;
+    // A period's day is read from each row; a run of rows of one day (the
+    // reads come in id order, which mostly follows the date) finds its bucket once.
+    QString lastKey;
+    MoneyBucket* last = nullptr;
+    const auto bucketOf = [&](RowDate& date, const Row& row) -> MoneyBucket& {
+        QString key = periodKey(date(row), grouping, today);
+        if (last == nullptr || key != lastKey) {
+            last = &buckets[key];
+            lastKey = std::move(key);
+        }
+        return *last;
+    };
+    RowDate invoiceDate;
+    Column total(QLatin1String("total"));
+    Column cash(QLatin1String("cash"));
+    Column bank(QLatin1String("bank"));
+    Column due(QLatin1String("account_due"));
     for (const Row& row : invoices) {
-        MoneyBucket& bucket = buckets[periodKey(rowDate(row), grouping, today)];
-        const double total = num(row.value(QStringLiteral("total")));
+        MoneyBucket& bucket = bucketOf(invoiceDate, row);
+        const double amount = num(total(row));
         bucket.count += 1;
-        bucket.gross += total;
-        bucket.net += total;
-        bucket.cash += num(row.value(QStringLiteral("cash")));
-        bucket.bank += num(row.value(QStringLiteral("bank")));
-        bucket.due += num(row.value(QStringLiteral("account_due")));
+        bucket.gross += amount;
+        bucket.net += amount;
+        bucket.cash += num(cash(row));
+        bucket.bank += num(bank(row));
+        bucket.due += num(due(row));
     }
+    RowDate returnDate;
+    Column returnTotal(QLatin1String("total"));
+    Column refundCash(QLatin1String("refund_cash"));
+    Column refundBank(QLatin1String("refund_bank"));
+    Column reduction(QLatin1String("due_reduction"));
     for (const Row& row : returns) {
-        MoneyBucket& bucket = buckets[periodKey(rowDate(row), grouping, today)];
-        const double total = num(row.value(QStringLiteral("total")));
-        bucket.returns += total;
-        bucket.net -= total;
-        bucket.cash -= num(row.value(QStringLiteral("refund_cash")));
-        bucket.bank -= num(row.value(QStringLiteral("refund_bank")));
-        bucket.due -= num(row.value(QStringLiteral("due_reduction")));
+        MoneyBucket& bucket = bucketOf(returnDate, row);
+        const double amount = num(returnTotal(row));
+        bucket.returns += amount;
+        bucket.net -= amount;
+        bucket.cash -= num(refundCash(row));
+        bucket.bank -= num(refundBank(row));
+        bucket.due -= num(reduction(row));
     }
     MoneyReport report;
     double count = 0;
@@ -123,24 +188,62 @@ MoneyReport buildMoneyReport(const Rows& invoices, const Rows& returns, const QS
 
 QList<ReportRow> buildInventoryReport(const Rows& movements, const QString& search) {
     const QString needle = search.trimmed().toLower();
+    // Keys by their text; whole-number ids (most rows) are found by value
+    // first, and a text id and a number of the same text share one bucket.
     QHash<QString, int> index;
+    QHash<qint64, int> byNumber;
     QList<std::pair<QString, StockBucket>> buckets;
-    for (const Row& row : movements) {
-        const QString key = fmt(row.value(QStringLiteral("item_id")));
+    // Few movement types recur over many rows: each is judged once.
+    QList<std::pair<QString, bool>> types;
+    constexpr qsizetype kTypesKept = 16;
+    Column item(QLatin1String("item_id"));
+    Column quantityColumn(QLatin1String("quantity"));
+    Column typeColumn(QLatin1String("movement_type"));
+    constexpr int kSkipped = -1;
+    const auto bucketOfKey = [&](const QString& key) {
         if (!needle.isEmpty() && !key.toLower().contains(needle)) {
-            continue;
+            return kSkipped;
         }
         auto found = index.constFind(key);
         if (found == index.constEnd()) {
             found = index.insert(key, static_cast<int>(buckets.size()));
             buckets.append({key, StockBucket{}});
         }
-        StockBucket& bucket = buckets[*found].second;
-        const double quantity = num(row.value(QStringLiteral("quantity")));
-        const QString kind = fmt(row.value(QStringLiteral("movement_type"))).toLower();
-        const bool out = kind.contains(QLatin1String("out")) ||
-                         kind.contains(QLatin1String("sale")) ||
-                         kind.contains(reports_text::kOutWordArabic) || quantity < 0;
+        return *found;
+    };
+    for (const Row& row : movements) {
+        const QVariant& id = item(row);
+        int slot = kSkipped;
+        const int idType = id.typeId();
+        if (idType == QMetaType::LongLong || idType == QMetaType::Int) {
+            const qint64 number = id.toLongLong();
+            auto found = byNumber.constFind(number);
+            if (found == byNumber.constEnd()) {
+                found = byNumber.insert(number, bucketOfKey(fmt(id)));
+            }
+            slot = *found;
+        } else {
+            slot = bucketOfKey(fmt(id));
+        }
+        if (slot == kSkipped) {
+            continue;
+        }
+        StockBucket& bucket = buckets[slot].second;
+        const double quantity = num(quantityColumn(row));
+        const QVariant& type = typeColumn(row);
+        const QString typeText = fmt(type);
+        const auto known = std::find_if(types.cbegin(), types.cend(),
+                                        [&](const auto& seen) { return seen.first == typeText; });
+        bool outward = false;
+        if (known != types.cend()) {
+            outward = known->second;
+        } else {
+            outward = outwardType(type);
+            if (types.size() < kTypesKept) {
+                types.append({typeText, outward});
+            }
+        }
+        const bool out = outward || quantity < 0;
         (out ? bucket.out : bucket.in) += std::abs(quantity);
     }
     // The rank of a key: a missing item, then whole numbers, then other texts.

@@ -28,16 +28,31 @@ QString quoted(const QString& name) {
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-// The posted state of a movement: its document's flag, else its own; NULL is posted.
+// The posted state of a movement: its document's flag, else its own; NULL is
+// posted. Each document table is joined rather than asked per movement, so
+// its cursor stays open over the whole read; the key is NULL for a movement
+// of another kind, which SQLite then does not look up at all.
 QString movementPostedState() {
     QString cases;
-    for (const auto& [reference, table] : kMovementDocuments) {
-        cases += QStringLiteral(
-                     " WHEN '%1' THEN (SELECT d.is_posted FROM %2 d WHERE "
-                     "d.id=m.reference_id)")
-                     .arg(reference, table);
+    for (int i = 0; i < kMovementDocuments.size(); ++i) {
+        cases +=
+            QStringLiteral(" WHEN '%1' THEN d%2.is_posted").arg(kMovementDocuments[i].first).arg(i);
     }
     return QStringLiteral("COALESCE(CASE m.reference_type%1 END, m.is_posted, 1)").arg(cases);
+}
+
+QString movementDocumentJoins() {
+    QString joins;
+    for (int i = 0; i < kMovementDocuments.size(); ++i) {
+        const auto& [reference, table] = kMovementDocuments[i];
+        joins += QStringLiteral(
+                     " LEFT JOIN %1 d%2 ON d%2.id=CASE WHEN m.reference_type='%3' THEN "
+                     "m.reference_id END")
+                     .arg(table)
+                     .arg(i)
+                     .arg(reference);
+    }
+    return joins;
 }
 
 struct TableRead {
@@ -51,9 +66,21 @@ TableRead tableRead(const QString& table, const QStringList& wanted, const QStri
     const TableDefinition& definition = TableRegistry::byName(table);
     const QStringList& columns = definition.columns();
     QStringList selected;
-    for (const QString& column : wanted + kDateColumns) {
+    for (const QString& column : wanted) {
         if (columns.contains(column)) {
             selected.append(QStringLiteral("m.") + quoted(column));
+        }
+    }
+    // The day of a row is its first date column that is not null, and the
+    // period's condition below leaves only rows whose first date column holds
+    // a day: the later ones are read only when an empty start lets a row
+    // without one through.
+    for (const QString& column : kDateColumns) {
+        if (columns.contains(column)) {
+            selected.append(QStringLiteral("m.") + quoted(column));
+            if (!from.isEmpty()) {
+                break;
+            }
         }
     }
     QStringList where;
@@ -73,22 +100,28 @@ TableRead tableRead(const QString& table, const QStringList& wanted, const QStri
     for (const QString& column : kDateColumns) {
         if (columns.contains(column)) {
             where.append(
-                QStringLiteral("substr(replace(COALESCE(m.%1,''),'T',' '),1,10) BETWEEN ? AND ?")
+                // The same day as the first ten characters with "T" read as a
+                // blank; cutting first leaves replace() only ten characters.
+                QStringLiteral("replace(substr(COALESCE(m.%1,''),1,10),'T',' ') BETWEEN ? AND ?")
                     .arg(quoted(column)));
             read.args << from << to;
             break;
         }
     }
+    QString joins;
     if (posted && columns.contains(QStringLiteral("is_posted"))) {
-        where.append((table == QLatin1String("inventory_movements")
-                          ? movementPostedState()
-                          : QStringLiteral("COALESCE(m.is_posted,1)")) +
-                     QStringLiteral("=?"));
+        const bool movements = table == QLatin1String("inventory_movements");
+        where.append(
+            (movements ? movementPostedState() : QStringLiteral("COALESCE(m.is_posted,1)")) +
+            QStringLiteral("=?"));
         read.args << *posted;
+        if (movements) {
+            joins = movementDocumentJoins();
+        }
     }
     read.sql =
-        QStringLiteral("SELECT %1 FROM %2 m%3 ORDER BY m.id DESC")
-            .arg(selected.join(QLatin1Char(',')), quoted(table),
+        QStringLiteral("SELECT %1 FROM %2 m%3%4 ORDER BY m.id DESC")
+            .arg(selected.join(QLatin1Char(',')), quoted(table), joins,
                  where.isEmpty() ? QString()
                                  : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")));
     return read;

@@ -383,6 +383,70 @@ TEST_F(StartupTest, ASecondStartProbesNothingAndAnOlderMarkProbesAgain) {
     EXPECT_EQ(database().probingStepsRun(), AppDatabase::kProbingSteps);
 }
 
+// A database of the previous version re-indexed an item's search text at
+// every update of the item, its stock and prices included.
+TEST_F(StartupTest, TheItemSearchFollowsOnlyItsOwnColumnsAlsoAfterAnUpgrade) {
+    openTenantDatabase();
+    // Each start has connections of its own.
+    const auto db = [&] { return database().db(); };
+    db().execute(
+        "INSERT INTO items (id, name, barcode, category, quantity, sale_price) "
+        "VALUES (7, 'Alphadol', '6221', 'Pain', 5, 10)");
+    db().execute("INSERT INTO pharmacy_drug_profiles (item_id, generic_name) VALUES (7, 'zeta')");
+    const QString trigger =
+        "SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = 'trg_item_search_update'";
+    const QString current = toText(db().scalar(trigger));
+    const QString older =
+        QString(current).replace(" OF id, name, barcode, category ON items", " ON items");
+    ASSERT_NE(older.toStdString(), current.toStdString());
+    db().transaction([&](Transaction& tx) {
+        tx.execute("DROP TRIGGER trg_item_search_update");
+        tx.execute(older);
+        tx.execute(
+            "UPDATE app_config SET value = '2:0000000000000000' "
+            "WHERE key = 'local_schema_mark'");
+    });
+    restart();
+    EXPECT_EQ(toText(db().scalar(trigger)).toStdString(), current.toStdString());
+
+    const auto found = [&](const char* text) {
+        return !database()
+                    .rawQuery("SELECT 1 FROM item_search WHERE rowid = 7 AND body LIKE ?",
+                              {QStringLiteral("%%1%").arg(text)})
+                    .isEmpty();
+    };
+    // A mark in the index shows whether an update wrote the item's text again.
+    const auto markIndex = [&] {
+        db().execute("UPDATE item_search SET body = 'unchanged' WHERE rowid = 7");
+    };
+    struct Case {
+        const char* update;
+        bool reindexed;
+        const char* newText;
+        const char* oldText;
+    };
+    const Case cases[] = {
+        {"UPDATE items SET quantity = 4, sale_price = 12 WHERE id = 7", false, "unchanged", ""},
+        {"UPDATE items SET name = 'Betadol' WHERE id = 7", true, "Betadol", "Alphadol"},
+        {"UPDATE items SET barcode = '6229' WHERE id = 7", true, "6229", "6221"},
+        {"UPDATE items SET category = 'Cold' WHERE id = 7", true, "Cold", "Pain"},
+        {"UPDATE pharmacy_drug_profiles SET generic_name = 'omega' WHERE item_id = 7", true,
+         "omega", "zeta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.update);
+        markIndex();
+        db().execute(c.update);
+        EXPECT_EQ(found("unchanged"), !c.reindexed);
+        EXPECT_TRUE(found(c.newText));
+        if (c.reindexed) {
+            EXPECT_FALSE(found(c.oldText));
+        }
+    }
+    restart();
+    EXPECT_EQ(database().probingStepsRun(), 0);
+}
+
 TEST_F(StartupTest, NotificationBackfillFollowsEveryChangeThatLeavesOneMissing) {
     openTenantDatabase();
     const auto db = database().db();

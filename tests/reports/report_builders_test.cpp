@@ -152,6 +152,13 @@ TEST(ReportBuildersTest, InventoryCountsMovementsInOrOutByTypeAndSign) {
     const QList<ReportRow> net = buildInventoryReport(
         {movement(3, QStringLiteral("IN"), 10), movement(3, QStringLiteral("OUT"), 4)}, {});
     EXPECT_EQ(net, (QList<ReportRow>{{kItemPrefix + "3", "10.00", "4.00", "6.00"}}));
+    // An id stored as text and the same id as a number are one item, in either order.
+    const QList<ReportRow> merged =
+        buildInventoryReport({movement(12, QStringLiteral("IN"), 1),
+                              movement(QStringLiteral("12"), QStringLiteral("OUT"), 2),
+                              movement(12, QStringLiteral("IN"), 4)},
+                             {});
+    EXPECT_EQ(merged, (QList<ReportRow>{{kItemPrefix + "12", "5.00", "2.00", "3.00"}}));
 }
 
 QStringList itemKeys(const QList<ReportRow>& rows) {
