@@ -177,6 +177,12 @@ OfficialEntityStatementPage::OfficialEntityStatementPage(const QString& entityKi
     _tabs = new QTabWidget;
     _tabs->setUsesScrollButtons(true);
     _tabs->tabBar()->setExpanding(false);
+    // The theme marks the current tab alone; a tab bar reached by Tab shows it has the focus.
+    onThemeChange(this, [this] {
+        _tabs->tabBar()->setStyleSheet(
+            QStringLiteral("QTabBar::tab:selected:focus { background: %1; border-radius: 6px; }")
+                .arg(AppTheme::control(this).name()));
+    });
     const QStringList titles = _logic.tabTitles();
     _tabs->addTab(buildStatementTab(), titles.first());
     const QList<std::pair<QString, RowTableColumns>> rowTabs{
