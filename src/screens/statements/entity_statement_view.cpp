@@ -1,0 +1,343 @@
+#include "screens/statements/entity_statement_view.h"
+
+#include "reports/report_values.h"
+#include "screens/statements/statement_texts.h"
+#include "ui/app_theme.h"
+#include "ui/dialogs.h"
+#include "ui/feedback.h"
+#include "ui/icons.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace wexa {
+
+namespace {
+
+using namespace statement_text;
+
+QLabel* boldLabel(const QString& text = {}) {
+    auto* label = new QLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+// A day written left to right inside right-to-left text.
+QString latinIsland(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+QPushButton* iconButton(const QString& text, const QString& icon, QWidget* owner) {
+    auto* button = new QPushButton(text);
+    onThemeChange(owner, [button, icon, owner] {
+        button->setIcon(MaterialIcon::icon(icon, AppTheme::text(owner), 18));
+    });
+    clickOnEnter(button);
+    return button;
+}
+
+// The running balance in bold.
+class BoldColumnDelegate : public QStyledItemDelegate {
+public:
+    BoldColumnDelegate(int column, QObject* parent)
+        : QStyledItemDelegate(parent), _column(column) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == _column) {
+            option->font.setBold(true);
+        }
+    }
+
+private:
+    int _column;
+};
+
+void setUpTable(QTableView* table) {
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setMinimumSectionSize(42);
+    table->verticalHeader()->setDefaultSectionSize(46);
+    table->horizontalHeader()->setFixedHeight(42);
+    table->horizontalHeader()->setMinimumSectionSize(70);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    QFont bold = table->horizontalHeader()->font();
+    bold.setBold(true);
+    table->horizontalHeader()->setFont(bold);
+    table->setTextElideMode(Qt::ElideRight);
+    table->setWordWrap(false);
+    table->setShowGrid(false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTabKeyNavigation(false);
+    table->setFrameShape(QFrame::NoFrame);
+}
+
+QLabel* centredText(const QString& text) {
+    auto* label = new PyMuted(text, nullptr, Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+// ---- day picker ----
+
+StatementDayDialog::StatementDayDialog(const QDate& initial, QWidget* parent)
+    : QDialog(parent), _calendar(new QCalendarWidget) {
+    setLayoutDirection(Qt::RightToLeft);
+    _calendar->setMinimumDate(EntityStatementLogic::firstSelectableDay());
+    _calendar->setMaximumDate(EntityStatementLogic::lastSelectableDay());
+    _calendar->setSelectedDate(initial);
+    _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(_calendar);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    column->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Enter on a day (or a double click) chooses it.
+    connect(_calendar, &QCalendarWidget::activated, this, &QDialog::accept);
+    fitDialogToWindow(this, 360);
+}
+
+QDate StatementDayDialog::day() const {
+    return _calendar->selectedDate();
+}
+
+// ---- row-map tab ----
+
+StatementRowsTab::StatementRowsTab(QString title, RowTableColumns columns, QWidget* parent)
+    : QWidget(parent),
+      _title(std::move(title)),
+      _titleLabel(boldLabel()),
+      _body(new QStackedWidget),
+      _table(new QTableView) {
+    const int columnCount = static_cast<int>(columns.keys.size());
+    _model = new RowMapModel(std::move(columns), this);
+    _table->setModel(_model);
+    setUpTable(_table);
+    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 8, 0, 0);
+    auto* card = new WexaCard;
+    card->body()->addWidget(_titleLabel);
+    _body->addWidget(centredText(EntityStatementLogic::emptyTableText(_title)));
+    _body->addWidget(new PyTableScroll(_table, std::clamp(columnCount * 135, 760, 1400)));
+    card->body()->addWidget(_body, 1);
+    column->addWidget(card, 1);
+    setRows({});
+}
+
+void StatementRowsTab::setRows(const Rows& rows) {
+    _titleLabel->setText(EntityStatementLogic::tableTitle(_title, static_cast<int>(rows.size())));
+    _model->setRows(rows);
+    _body->setCurrentIndex(rows.isEmpty() ? 0 : 1);
+}
+
+bool StatementRowsTab::showsTable() const {
+    return _body->currentIndex() == 1;
+}
+
+// ---- page ----
+
+OfficialEntityStatementPage::OfficialEntityStatementPage(const QString& entityKind, qint64 entityId,
+                                                         const QString& entityName, int initialTab,
+                                                         QWidget* parent)
+    : QWidget(parent), _logic(entityKind, entityId, entityName, initialTab) {
+    setObjectName(QStringLiteral("OfficialEntityStatementPage"));
+    _logic.setClipboard([](const QString& text) { QGuiApplication::clipboard()->setText(text); });
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(buildAppBar());
+    auto* frame = new PyPageFrame(this, {12, 12, 12, 12});
+    outer->addWidget(frame, 1);
+    frame->addSection(buildHeader());
+
+    _tabs = new QTabWidget;
+    _tabs->setUsesScrollButtons(true);
+    _tabs->tabBar()->setExpanding(false);
+    // The theme marks the current tab alone; a tab bar reached by Tab shows it has the focus.
+    onThemeChange(this, [this] {
+        _tabs->tabBar()->setStyleSheet(
+            QStringLiteral("QTabBar::tab:selected:focus { background: %1; border-radius: 6px; }")
+                .arg(AppTheme::control(this).name()));
+    });
+    const QStringList titles = _logic.tabTitles();
+    _tabs->addTab(buildStatementTab(), titles.first());
+    const QList<std::pair<QString, RowTableColumns>> rowTabs{
+        {kTabInvoices, EntityStatementLogic::invoiceColumns()},
+        {kTabVouchers, EntityStatementLogic::voucherColumns()},
+        {kTabConfirmations, EntityStatementLogic::confirmationColumns()}};
+    for (const auto& [title, columns] : rowTabs) {
+        if (titles.contains(title)) {
+            auto* tab = new StatementRowsTab(title, columns);
+            _rowTabs.append(tab);
+            _tabs->addTab(tab, title);
+        }
+    }
+    _tabs->setCurrentIndex(_logic.firstTab());
+    frame->addSection(_tabs, true);
+
+    connect(&_logic, &EntityStatementLogic::changed, this, &OfficialEntityStatementPage::render);
+    connect(&_logic, &EntityStatementLogic::notice, this,
+            [this](const QString& text) { TransientNotice::show(this, text, 4000); });
+    connect(_back, &QPushButton::clicked, this, [this] {
+        emit backRequested();
+        if (isWindow()) {
+            close();
+        }
+    });
+    onThemeChange(this, [this] { render(); });
+    _logic.load();
+}
+
+QWidget* OfficialEntityStatementPage::buildAppBar() {
+    auto* bar = new SurfaceBox(nullptr, 0);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 6, 12, 6);
+    _back = new QPushButton;
+    _back->setFlat(true);
+    _back->setAccessibleName(QStringLiteral("back"));
+    onThemeChange(this, [this] {
+        _back->setIcon(MaterialIcon::icon(
+            isRightToLeft() ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+            AppTheme::text(this), 22));
+    });
+    clickOnEnter(_back);
+    _title = boldLabel(_logic.pageTitle());
+    _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _title->setToolTip(_logic.pageTitle());
+    row->addWidget(_back);
+    row->addWidget(_title, 1);
+    return bar;
+}
+
+QWidget* OfficialEntityStatementPage::buildHeader() {
+    auto* card = new WexaCard;
+    auto* first = new QHBoxLayout;
+    _name = boldLabel();
+    _name->setWordWrap(true);
+    _name->setMaximumHeight(_name->fontMetrics().lineSpacing() * 2 + 4);
+    _name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _spinner = new BusyIndicator(nullptr, 18);
+    _refresh = iconButton(kRefresh, QStringLiteral("refresh"), this);
+    _copy = iconButton(kCopyStatement, QStringLiteral("content_copy"), this);
+    connect(_refresh, &QPushButton::clicked, &_logic, &EntityStatementLogic::load);
+    connect(_copy, &QPushButton::clicked, &_logic, &EntityStatementLogic::copyStatement);
+    first->addWidget(_name, 1);
+    first->addWidget(_spinner);
+    first->addWidget(_refresh);
+    first->addWidget(_copy);
+    card->body()->addLayout(first);
+
+    auto* second = new PyActionWrap(nullptr, FlowLayout::RunAlignment::Start, 8, 8);
+    for (const QString& label : {kOpeningBalance, kTotalDebit, kTotalCredit, kClosingBalance}) {
+        auto* tile = new WexaCard(nullptr, {12, 8, 12, 8});
+        tile->setMinimumWidth(140);
+        tile->body()->addWidget(new PyMuted(label));
+        auto* value = boldLabel();
+        tile->body()->addWidget(value);
+        _statValues.append(value);
+        second->addWidget(tile);
+    }
+    _fromButton = iconButton({}, QStringLiteral("calendar_month"), this);
+    _toButton = iconButton({}, QStringLiteral("calendar_month"), this);
+    connect(_fromButton, &QPushButton::clicked, this, [this] { pickDay(true); });
+    connect(_toButton, &QPushButton::clicked, this, [this] { pickDay(false); });
+    second->addWidget(_fromButton);
+    second->addWidget(_toButton);
+    card->body()->addWidget(second);
+    return card;
+}
+
+QWidget* OfficialEntityStatementPage::buildStatementTab() {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 8, 0, 0);
+    _linesTable = new QTableView;
+    _linesModel = new StatementLinesModel(this);
+    _linesTable->setModel(_linesModel);
+    setUpTable(_linesTable);
+    _linesTable->setItemDelegate(
+        new BoldColumnDelegate(StatementLinesModel::kBalanceColumn, _linesTable));
+    QHeaderView* header = _linesTable->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(StatementLinesModel::kDescriptionColumn, QHeaderView::Fixed);
+    header->resizeSection(StatementLinesModel::kDescriptionColumn, 260);
+    _linesBody = new QStackedWidget;
+    _linesBody->addWidget(centredText(kNoLines));
+    _linesBody->addWidget(new PyTableScroll(_linesTable, 980));
+    auto* card = new WexaCard;
+    card->body()->addWidget(_linesBody, 1);
+    column->addWidget(card, 1);
+    return page;
+}
+
+StatementRowsTab* OfficialEntityStatementPage::rowsTab(const QString& title) const {
+    for (StatementRowsTab* tab : _rowTabs) {
+        if (tab->title() == title) {
+            return tab;
+        }
+    }
+    return nullptr;
+}
+
+void OfficialEntityStatementPage::render() {
+    const bool loading = _logic.loading();
+    _name->setText(_logic.party().label + kLabelSeparator + _logic.displayName());
+    _spinner->setVisible(loading);
+    _refresh->setEnabled(!loading);
+    _copy->setEnabled(_logic.canCopy());
+    const double figures[] = {_logic.opening(), _logic.totalDebit(), _logic.totalCredit(),
+                              _logic.closing()};
+    for (int i = 0; i < _statValues.size(); ++i) {
+        _statValues[i]->setText(reports::money(figures[i]));
+    }
+    const QColor closing = _logic.closingIsDebt() ? AppTheme::error() : AppTheme::primary(this);
+    _statValues.last()->setStyleSheet(QStringLiteral("color: %1;").arg(closing.name()));
+    _fromButton->setText(kFromPrefix + latinIsland(_logic.fromDay()));
+    _toButton->setText(kToPrefix + latinIsland(_logic.toDay()));
+
+    _linesModel->setLines(_logic.lines(), _logic.runningBalances());
+    _linesBody->setCurrentIndex(_logic.lines().isEmpty() ? 0 : 1);
+    for (StatementRowsTab* tab : _rowTabs) {
+        const QString& title = tab->title();
+        tab->setRows(title == kTabInvoices   ? _logic.invoices()
+                     : title == kTabVouchers ? _logic.vouchers()
+                                             : _logic.confirmations());
+    }
+}
+
+void OfficialEntityStatementPage::pickDay(bool start) {
+    auto* dialog = new StatementDayDialog(start ? _logic.from() : _logic.to(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, start] {
+        start ? _logic.setFrom(dialog->day()) : _logic.setTo(dialog->day());
+    });
+    _dialog = dialog;
+    dialog->open();
+    dialog->activateWindow();
+}
+
+}  // namespace wexa

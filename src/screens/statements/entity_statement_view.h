@@ -1,0 +1,109 @@
+#pragma once
+
+#include "screens/statements/entity_statement_logic.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+
+class QCalendarWidget;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QTableView;
+
+namespace wexa {
+
+class BusyIndicator;
+
+// The day picker of the statement's period, from 2000-01-01 to 2100-01-01.
+class StatementDayDialog : public QDialog {
+    Q_OBJECT
+public:
+    StatementDayDialog(const QDate& initial, QWidget* parent = nullptr);
+    QDate day() const;
+    QCalendarWidget* calendar() const { return _calendar; }
+
+private:
+    QCalendarWidget* _calendar;
+};
+
+// One row-map tab: its title with the row count, and its rows as a table or
+// the text that says there are none.
+class StatementRowsTab : public QWidget {
+    Q_OBJECT
+public:
+    StatementRowsTab(QString title, RowTableColumns columns, QWidget* parent = nullptr);
+    void setRows(const Rows& rows);
+    const QString& title() const { return _title; }
+    QLabel* titleLabel() const { return _titleLabel; }
+    QTableView* table() const { return _table; }
+    bool showsTable() const;
+
+private:
+    QString _title;
+    QLabel* _titleLabel;
+    QStackedWidget* _body;
+    QTableView* _table;
+    RowMapModel* _model;
+};
+
+// The account statement of one customer, supplier or employee: an app bar
+// with a back arrow, the header with the figures and the period, and the
+// statement, invoices, vouchers and transfer-notice tabs. Shown as a page of
+// its own; `backRequested` asks its holder to take it away (a page shown as a
+// window of its own closes itself).
+class OfficialEntityStatementPage : public QWidget {
+    Q_OBJECT
+public:
+    // entityKind: "customer", "supplier" or "employee"; initialTab 0 opens the
+    // statement, 1 the invoices (the vouchers for an employee).
+    OfficialEntityStatementPage(const QString& entityKind, qint64 entityId,
+                                const QString& entityName, int initialTab = 0,
+                                QWidget* parent = nullptr);
+    EntityStatementLogic& logic() { return _logic; }
+
+    QPushButton* backButton() const { return _back; }
+    QLabel* titleLabel() const { return _title; }
+    QLabel* nameLabel() const { return _name; }
+    QPushButton* refreshButton() const { return _refresh; }
+    QPushButton* copyButton() const { return _copy; }
+    QPushButton* fromButton() const { return _fromButton; }
+    QPushButton* toButton() const { return _toButton; }
+    QTabWidget* tabs() const { return _tabs; }
+    QTableView* linesTable() const { return _linesTable; }
+    QLabel* statLabel(int index) const { return _statValues.value(index); }
+    StatementRowsTab* rowsTab(const QString& title) const;
+    // The day picker open now, if any.
+    StatementDayDialog* openDialog() const { return _dialog; }
+
+signals:
+    void backRequested();
+
+private:
+    QWidget* buildAppBar();
+    QWidget* buildHeader();
+    QWidget* buildStatementTab();
+    void render();
+    void pickDay(bool start);
+
+    EntityStatementLogic _logic;
+    QPushButton* _back = nullptr;
+    QLabel* _title = nullptr;
+    QLabel* _name = nullptr;
+    BusyIndicator* _spinner = nullptr;
+    QPushButton* _refresh = nullptr;
+    QPushButton* _copy = nullptr;
+    QList<QLabel*> _statValues;
+    QPushButton* _fromButton = nullptr;
+    QPushButton* _toButton = nullptr;
+    QTabWidget* _tabs = nullptr;
+    QStackedWidget* _linesBody = nullptr;
+    QTableView* _linesTable = nullptr;
+    StatementLinesModel* _linesModel = nullptr;
+    QList<StatementRowsTab*> _rowTabs;
+    QPointer<StatementDayDialog> _dialog;
+};
+
+}  // namespace wexa
