@@ -460,7 +460,7 @@ QWidget* OfficialUsersPermissionsPage::buildDetailsCard() {
     _tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     _tree->setSelectionMode(QAbstractItemView::SingleSelection);
     _tree->setFrameShape(QFrame::NoFrame);
-    _tree->setMinimumHeight(160);
+    _tree->setMinimumHeight(140);
     card->body()->addWidget(_tree, 1);
     return card;
 }
@@ -491,8 +491,12 @@ void OfficialUsersPermissionsPage::relayoutWork() {
     box->setStretch(1, 0);
     const int height =
         std::clamp(static_cast<int>(std::lround(0.72 * _workArea->height())), 360, 620);
+    const int width = _workArea->viewport()->width();
     for (QWidget* card : {_usersCard, _detailsCard}) {
-        card->setFixedHeight(height);
+        // Never lower than the form needs at this width: the area scrolls instead.
+        const int needed = card->hasHeightForWidth() ? card->heightForWidth(width)
+                                                     : card->minimumSizeHint().height();
+        card->setFixedHeight(std::max(height, needed));
     }
 }
 

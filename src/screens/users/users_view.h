@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTreeView>
@@ -131,7 +132,7 @@ private:
     QLabel* _detailsTitle;
     QLabel* _portalNote;
     QLabel* _count;
-    QWidget* _workArea;
+    QScrollArea* _workArea;
     QWidget* _usersCard;
     QWidget* _detailsCard;
     bool _sideBySide = true;
