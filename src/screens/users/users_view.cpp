@@ -312,6 +312,11 @@ OfficialUsersPermissionsPage::OfficialUsersPermissionsPage(const AppUser& user, 
     _workArea = contentScroll(content);
     _workArea->installEventFilter(this);
     frame->addSection(_workArea, true);
+    // Where the frame scrolls, the work area has a fixed height: the room
+    // left over goes here rather than into the header.
+    auto* rest = new QWidget;
+    rest->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    frame->addSection(rest);
 
     connect(&_logic, &UsersPermissionsLogic::usersChanged, this,
             &OfficialUsersPermissionsPage::renderUsers);
