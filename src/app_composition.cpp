@@ -9,6 +9,7 @@
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_pages.h"
 #include "screens/shell/system_settings_logic.h"
+#include "screens/users/users_view.h"
 #include "screens/vouchers/voucher_views.h"
 
 #include <QPointer>
@@ -61,6 +62,9 @@ void composeApplication(WexaApp& app) {
                          [](const AppUser&) -> QWidget* { return new OfficialReportsPage; });
             // The payments hub's vouchers section, until the hub itself exists.
             pages.insert(QStringLiteral("payments_center"), vouchersPage);
+            pages.insert(QStringLiteral("users"), [](const AppUser& signedIn) -> QWidget* {
+                return new OfficialUsersPermissionsPage(signedIn);
+            });
             return new MainShell(user, std::move(onLogout), std::move(pages), parent);
         });
 }

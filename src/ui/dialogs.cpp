@@ -116,9 +116,9 @@ ConfirmationDialog::ConfirmationDialog(QWidget* parent, const ConfirmationReques
     auto* message = new QLabel(request.message);
     message->setWordWrap(true);
     column->addWidget(message);
-    // Wide enough for a short message on one line, never wider than 520.
+    // Wide enough for a short message on one line, never wider than asked.
     const int textWidth = message->fontMetrics().horizontalAdvance(request.message);
-    fitDialogToWindow(this, std::clamp(textWidth + 48, 360, 520));
+    fitDialogToWindow(this, std::clamp(textWidth + 48, 360, std::max(360, request.maxWidth)));
 
     auto* actions = new QHBoxLayout;
     actions->addStretch();

@@ -13,6 +13,8 @@ struct ConfirmationRequest {
     QString message;
     QString confirmLabel;
     bool destructive = false;
+    // The widest the dialog grows for a long message.
+    int maxWidth = 520;
 };
 
 // How the application asks the user. Screens go through the one in force, so

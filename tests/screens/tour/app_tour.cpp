@@ -1,6 +1,7 @@
 #include "screens/tour/app_tour.h"
 #include "screens/tour/report_stops.h"
 #include "screens/tour/statement_stops.h"
+#include "screens/tour/user_stops.h"
 
 #include "access/auth_service.h"
 #include "app_composition.h"
@@ -697,6 +698,7 @@ QList<TourStop> tourStops() {
     addArchiveStops(stops);
     addVoucherStops(stops);
     addStatementStops(stops);
+    addUserStops(stops);
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {

@@ -1,0 +1,607 @@
+#include "screens/users/users_view.h"
+
+#include "access/permission_catalog.h"
+#include "screens/users/users_texts.h"
+#include "support/values.h"
+#include "ui/app_theme.h"
+#include "ui/dialogs.h"
+#include "ui/feedback.h"
+#include "ui/icons.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wexa {
+
+namespace {
+
+using namespace users_text;
+
+constexpr int kSideBySideWidth = 1050;
+
+QLabel* boldLabel(const QString& text) {
+    auto* label = new QLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+QPushButton* button(const QString& text) {
+    auto* pushButton = new QPushButton(text);
+    clickOnEnter(pushButton);
+    return pushButton;
+}
+
+// A permission line: its name, and its description as a muted second line.
+class PermissionDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (index.parent().isValid()) {
+            size.setHeight(std::max(size.height(), option.fontMetrics.height() * 2 + 10));
+        }
+        return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!index.parent().isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QString title = item.text;
+        item.text.clear();
+        const QWidget* widget = option.widget;
+        QStyle* style = widget != nullptr ? widget->style() : nullptr;
+        if (style == nullptr) {
+            return;
+        }
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+        const int line = option.fontMetrics.height();
+        const Qt::Alignment align =
+            QStyle::visualAlignment(item.direction, Qt::AlignLeft | Qt::AlignVCenter);
+        const QRect top(text.left(), text.center().y() - line, text.width(), line);
+        const QRect bottom(text.left(), text.center().y(), text.width(), line);
+        painter->save();
+        const bool selected = (option.state & QStyle::State_Selected) != 0;
+        painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(top, static_cast<int>(align),
+                          option.fontMetrics.elidedText(title, Qt::ElideRight, text.width()));
+        painter->setPen(selected ? item.palette.color(QPalette::HighlightedText)
+                                 : AppTheme::muted(widget));
+        painter->drawText(bottom, static_cast<int>(align),
+                          option.fontMetrics.elidedText(
+                              index.data(PermissionTreeModel::kDescriptionRole).toString(),
+                              Qt::ElideRight, text.width()));
+        painter->restore();
+    }
+};
+
+}  // namespace
+
+// ---- users table ----
+
+UsersTableModel::UsersTableModel(UsersPermissionsLogic& logic, QObject* parent)
+    : QAbstractTableModel(parent), _logic(logic) {}
+
+void UsersTableModel::reload() {
+    beginResetModel();
+    _rows = _logic.filteredUsers();
+    endResetModel();
+}
+
+qint64 UsersTableModel::idAt(int row) const {
+    return row >= 0 && row < _rows.size() ? _rows[row].id : 0;
+}
+
+int UsersTableModel::rowOf(qint64 id) const {
+    for (int i = 0; i < _rows.size(); ++i) {
+        if (_rows[i].id == id) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int UsersTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
+}
+
+int UsersTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 6;
+}
+
+QVariant UsersTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= _rows.size()) {
+        return {};
+    }
+    const UserListRow& user = _rows[index.row()];
+    if (role == Qt::TextAlignmentRole) {
+        return static_cast<int>(Qt::AlignLeading | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
+        return {};
+    }
+    switch (index.column()) {
+        case 0:
+            return toText(user.username);
+        case 1:
+            return toText(user.fullName);
+        case 2:
+            return toText(user.role);
+        case 3:
+            return user.active() ? kActive : kSuspended;
+        case 4:
+            return toText(user.lastLogin);
+        default:
+            return QString::number(user.id);
+    }
+}
+
+QVariant UsersTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    static const QStringList headers{kColUsername, kColName,      kColRole,
+                                     kActive,      kColLastLogin, kColId};
+    return headers.value(section);
+}
+
+// ---- permission checklist ----
+
+PermissionTreeModel::PermissionTreeModel(UsersPermissionsLogic& logic, QObject* parent)
+    : QAbstractItemModel(parent), _logic(logic) {}
+
+void PermissionTreeModel::reload() {
+    beginResetModel();
+    _groups = _logic.permissionGroups();
+    endResetModel();
+}
+
+void PermissionTreeModel::ticksChanged() {
+    for (int group = 0; group < _groups.size(); ++group) {
+        const int lines = static_cast<int>(_groups[group].permissions.size());
+        if (lines > 0) {
+            const QModelIndex parentIndex = index(group, 0);
+            // Every role: whether a line can be ticked follows the read in
+            // progress and the form's rights as well.
+            emit dataChanged(index(0, 0, parentIndex), index(lines - 1, 0, parentIndex));
+        }
+    }
+}
+
+QModelIndex PermissionTreeModel::index(int row, int column, const QModelIndex& parent) const {
+    if (column != 0 || row < 0) {
+        return {};
+    }
+    if (!parent.isValid()) {
+        return row < _groups.size() ? createIndex(row, 0, quintptr(0)) : QModelIndex();
+    }
+    const int group = parent.row();
+    if (parent.internalId() != 0 || group >= _groups.size() ||
+        row >= _groups[group].permissions.size()) {
+        return {};
+    }
+    return createIndex(row, 0, quintptr(group + 1));
+}
+
+QModelIndex PermissionTreeModel::parent(const QModelIndex& child) const {
+    if (!child.isValid() || child.internalId() == 0) {
+        return {};
+    }
+    return createIndex(static_cast<int>(child.internalId() - 1), 0, quintptr(0));
+}
+
+int PermissionTreeModel::rowCount(const QModelIndex& parent) const {
+    if (!parent.isValid()) {
+        return static_cast<int>(_groups.size());
+    }
+    if (parent.internalId() == 0 && parent.row() < _groups.size()) {
+        return static_cast<int>(_groups[parent.row()].permissions.size());
+    }
+    return 0;
+}
+
+int PermissionTreeModel::columnCount(const QModelIndex&) const {
+    return 1;
+}
+
+QVariant PermissionTreeModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    if (index.internalId() == 0) {
+        return role == Qt::DisplayRole ? QVariant(_groups.value(index.row()).title) : QVariant();
+    }
+    const PermissionListRow& permission =
+        _groups[static_cast<int>(index.internalId() - 1)].permissions[index.row()];
+    switch (role) {
+        case Qt::DisplayRole:
+            return permission.name;
+        case Qt::ToolTipRole:
+        case kDescriptionRole:
+            return permission.description;
+        case kPermissionIdRole:
+            return permission.id;
+        case Qt::CheckStateRole:
+            return _logic.ticked().contains(permission.id) ? Qt::Checked : Qt::Unchecked;
+        default:
+            return {};
+    }
+}
+
+bool PermissionTreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || !index.isValid() || index.internalId() == 0) {
+        return false;
+    }
+    _logic.setTicked(index.data(kPermissionIdRole).toLongLong(),
+                     value.toInt() == static_cast<int>(Qt::Checked));
+    return true;
+}
+
+Qt::ItemFlags PermissionTreeModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.internalId() != 0 && _logic.canEditForm() && !_logic.ticksPending()) {
+        flags |= Qt::ItemIsUserCheckable;
+    }
+    return flags;
+}
+
+// ---- page ----
+
+OfficialUsersPermissionsPage::OfficialUsersPermissionsPage(const AppUser& user, QWidget* parent)
+    : QWidget(parent), _logic(user) {
+    setObjectName(QStringLiteral("OfficialUsersPermissionsPage"));
+    _usersModel = new UsersTableModel(_logic, this);
+    _treeModel = new PermissionTreeModel(_logic, this);
+    _logic.setConfirm([this](const UsersConfirmation& question) {
+        return DialogPresenter::current().confirm(
+            this, {question.title, question.message, question.confirmLabel, question.destructive,
+                   question.maxWidth});
+    });
+
+    _refresh = button(kRefresh);
+    // The button stays usable while loading; a spinner marks the load.
+    _spinner = new BusyIndicator(_refresh, 16, AppTheme::primary(this));
+    _spinner->hide();
+    connect(_refresh, &QPushButton::clicked, &_logic, &UsersPermissionsLogic::reloadAll);
+    QList<QWidget*> actions{_refresh};
+    if (_logic.canManage()) {
+        _new = button(kNew);
+        _delete = button(kDelete);
+        _save = button(kSaveUser);
+        connect(_new, &QPushButton::clicked, &_logic, &UsersPermissionsLogic::newUser);
+        connect(_delete, &QPushButton::clicked, &_logic, &UsersPermissionsLogic::deleteUser);
+        connect(_save, &QPushButton::clicked, &_logic, &UsersPermissionsLogic::saveUser);
+        actions << _new << _delete << _save;
+    }
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new PyPageFrame(this);
+    outer->addWidget(frame);
+    frame->addSection(new PageHeader(kTitle, kSubtitle, actions));
+
+    _usersCard = buildUsersCard();
+    _detailsCard = buildDetailsCard();
+    auto* content = new QWidget;
+    auto* box = new QBoxLayout(QBoxLayout::LeftToRight, content);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(10);
+    box->addWidget(_usersCard, 38);
+    box->addWidget(_detailsCard, 62);
+    _workArea = contentScroll(content);
+    _workArea->installEventFilter(this);
+    frame->addSection(_workArea, true);
+    // Where the frame scrolls, the work area has a fixed height: the room
+    // left over goes here rather than into the header.
+    auto* rest = new QWidget;
+    rest->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    frame->addSection(rest);
+
+    connect(&_logic, &UsersPermissionsLogic::usersChanged, this,
+            &OfficialUsersPermissionsPage::renderUsers);
+    connect(&_logic, &UsersPermissionsLogic::permissionsChanged, this, [this] {
+        _treeModel->reload();
+        _tree->expandAll();
+    });
+    connect(&_logic, &UsersPermissionsLogic::formChanged, this,
+            &OfficialUsersPermissionsPage::renderForm);
+    connect(&_logic, &UsersPermissionsLogic::ticksChanged, _treeModel,
+            &PermissionTreeModel::ticksChanged);
+    connect(&_logic, &UsersPermissionsLogic::stateChanged, this,
+            &OfficialUsersPermissionsPage::renderState);
+    connect(&_logic, &UsersPermissionsLogic::notice, this,
+            &OfficialUsersPermissionsPage::queueNotice);
+    renderUsers();
+    renderForm();
+    renderState();
+    _logic.reloadAll();
+}
+
+QWidget* OfficialUsersPermissionsPage::buildUsersCard() {
+    auto* card = new WexaCard;
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(boldLabel(kUsersHeading));
+    heading->addStretch();
+    _count = new PyMuted({});
+    heading->addWidget(_count);
+    card->body()->addLayout(heading);
+
+    _search = new QLineEdit;
+    _search->setPlaceholderText(kSearchHint);
+    _search->setClearButtonEnabled(true);
+    _search->addAction(MaterialIcon::icon("search", AppTheme::muted(false), 18),
+                       QLineEdit::LeadingPosition);
+    connect(_search, &QLineEdit::textChanged, &_logic, &UsersPermissionsLogic::setSearch);
+    card->body()->addWidget(_search);
+
+    _table = new QTableView;
+    _table->setModel(_usersModel);
+    _table->verticalHeader()->hide();
+    _table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    _table->verticalHeader()->setDefaultSectionSize(44);
+    _table->horizontalHeader()->setFixedHeight(40);
+    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    _table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    _table->setTextElideMode(Qt::ElideRight);
+    _table->setWordWrap(false);
+    _table->setShowGrid(false);
+    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    _table->setSelectionMode(QAbstractItemView::SingleSelection);
+    _table->setTabKeyNavigation(false);
+    _table->setFrameShape(QFrame::NoFrame);
+    connect(_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!_syncing && current.isValid()) {
+                    _logic.selectUser(_usersModel->idAt(current.row()));
+                }
+            });
+    _tableOrEmpty = new QStackedWidget;
+    _tableOrEmpty->addWidget(new PyMuted(kNoUsers, nullptr, Qt::AlignCenter));
+    _tableOrEmpty->addWidget(new PyTableScroll(_table, 720));
+    card->body()->addWidget(_tableOrEmpty, 1);
+    return card;
+}
+
+QWidget* OfficialUsersPermissionsPage::field(const QString& label, QWidget* control,
+                                             QLabel** labelOut) {
+    auto* cell = new QWidget;
+    auto* column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto* caption = new QLabel(label);
+    caption->setBuddy(control);
+    column->addWidget(caption);
+    column->addWidget(control);
+    if (labelOut != nullptr) {
+        *labelOut = caption;
+    }
+    return cell;
+}
+
+QWidget* OfficialUsersPermissionsPage::buildDetailsCard() {
+    auto* card = new WexaCard;
+    auto* titleRow = new QHBoxLayout;
+    _detailsTitle = boldLabel({});
+    titleRow->addWidget(_detailsTitle);
+    titleRow->addStretch();
+    if (_logic.canManage()) {
+        _changePassword = button(kChangePassword);
+        onThemeChange(this, [this] {
+            _changePassword->setIcon(MaterialIcon::icon("vpn_key", AppTheme::text(this), 18));
+        });
+        connect(_changePassword, &QPushButton::clicked, &_logic,
+                &UsersPermissionsLogic::changePassword);
+        titleRow->addWidget(_changePassword);
+    }
+    card->body()->addLayout(titleRow);
+    _portalNote = new PyMuted(kPortalReadOnly);
+    card->body()->addWidget(_portalNote);
+
+    // Made in the order Tab visits them.
+    _username = new QLineEdit;
+    _fullName = new QLineEdit;
+    _role = new QComboBox;
+    _state = new QComboBox;
+    _password = new QLineEdit;
+    _password->setEchoMode(QLineEdit::Password);
+    _state->addItems({kActive, kSuspended});
+    connect(_username, &QLineEdit::textEdited, &_logic, &UsersPermissionsLogic::setUsername);
+    connect(_fullName, &QLineEdit::textEdited, &_logic, &UsersPermissionsLogic::setFullName);
+    connect(_password, &QLineEdit::textEdited, &_logic, &UsersPermissionsLogic::setPassword);
+    connect(_role, &QComboBox::activated, this,
+            [this](int index) { _logic.setRole(_role->itemData(index).toString()); });
+    connect(_state, &QComboBox::activated, this,
+            [this](int index) { _logic.setActive(index != 1); });
+    auto* grid = new PyFormGrid(
+        {field(kUsernameLabel, _username), field(kFullNameLabel, _fullName), field(kColRole, _role),
+         field(kStateLabel, _state), field(kPasswordLabelNew, _password, &_passwordLabel)},
+        210, 8, 8);
+    card->body()->addWidget(grid);
+
+    auto* permissionsRow = new QHBoxLayout;
+    permissionsRow->addWidget(boldLabel(kPermissionsLabel));
+    permissionsRow->addStretch();
+    if (_logic.canManage()) {
+        _selectAll = button(kSelectAll);
+        _clear = button(kClear);
+        _savePermissions = button(kSavePermissions);
+        connect(_selectAll, &QPushButton::clicked, &_logic, &UsersPermissionsLogic::tickAll);
+        connect(_clear, &QPushButton::clicked, &_logic, &UsersPermissionsLogic::clearTicks);
+        connect(_savePermissions, &QPushButton::clicked, &_logic,
+                &UsersPermissionsLogic::savePermissions);
+        permissionsRow->addWidget(_selectAll);
+        permissionsRow->addWidget(_clear);
+        permissionsRow->addWidget(_savePermissions);
+    }
+    card->body()->addLayout(permissionsRow);
+
+    _tree = new QTreeView;
+    _tree->setModel(_treeModel);
+    _tree->setHeaderHidden(true);
+    _tree->setItemDelegate(new PermissionDelegate(_tree));
+    _tree->setUniformRowHeights(false);
+    _tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    _tree->setFrameShape(QFrame::NoFrame);
+    _tree->setMinimumHeight(140);
+    card->body()->addWidget(_tree, 1);
+    return card;
+}
+
+bool OfficialUsersPermissionsPage::eventFilter(QObject* watched, QEvent* event) {
+    // The work area's own size decides, known only once it has been resized.
+    if (watched == _workArea && event->type() == QEvent::Resize) {
+        relayoutWork();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void OfficialUsersPermissionsPage::relayoutWork() {
+    auto* box = static_cast<QBoxLayout*>(_usersCard->parentWidget()->layout());
+    _sideBySide = _workArea->width() >= kSideBySideWidth;
+    if (_sideBySide) {
+        box->setDirection(QBoxLayout::LeftToRight);
+        box->setStretch(0, 38);
+        box->setStretch(1, 62);
+        for (QWidget* card : {_usersCard, _detailsCard}) {
+            card->setMinimumHeight(0);
+            card->setMaximumHeight(QWIDGETSIZE_MAX);
+        }
+        return;
+    }
+    box->setDirection(QBoxLayout::TopToBottom);
+    box->setStretch(0, 0);
+    box->setStretch(1, 0);
+    const int height =
+        std::clamp(static_cast<int>(std::lround(0.72 * _workArea->height())), 360, 620);
+    const int width = _workArea->viewport()->width();
+    for (QWidget* card : {_usersCard, _detailsCard}) {
+        // Never lower than the form needs at this width: the area scrolls instead.
+        const int needed = card->hasHeightForWidth() ? card->heightForWidth(width)
+                                                     : card->minimumSizeHint().height();
+        card->setFixedHeight(std::max(height, needed));
+    }
+}
+
+void OfficialUsersPermissionsPage::renderUsers() {
+    _usersModel->reload();
+    _count->setText(kCountPrefix + QString::number(_usersModel->rowCount()));
+    _tableOrEmpty->setCurrentIndex(_usersModel->rowCount() > 0 ? 1 : 0);
+    syncTableSelection();
+}
+
+void OfficialUsersPermissionsPage::syncTableSelection() {
+    _syncing = true;
+    const auto& selected = _logic.selected();
+    const int row = selected ? _usersModel->rowOf(selected->id) : -1;
+    if (row < 0) {
+        _table->selectionModel()->clear();
+    } else {
+        _table->selectionModel()->setCurrentIndex(
+            _usersModel->index(row, 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    _syncing = false;
+}
+
+void OfficialUsersPermissionsPage::renderForm() {
+    const auto setText = [](QLineEdit* edit, const QString& text) {
+        if (edit->text() != text) {
+            edit->setText(text);
+        }
+    };
+    setText(_username, _logic.username());
+    setText(_fullName, _logic.fullName());
+    setText(_password, _logic.password());
+    _detailsTitle->setText(_logic.detailsTitle());
+    _passwordLabel->setText(_logic.passwordLabel());
+    _portalNote->setVisible(_logic.selectedIsPortal());
+
+    {
+        const QSignalBlocker blocker(_role);
+        QStringList codes = _logic.roleChoices();
+        if (!codes.contains(_logic.role())) {
+            codes.append(_logic.role());  // a portal login's own role, shown only
+        }
+        _role->clear();
+        for (const QString& code : codes) {
+            _role->addItem(PermissionCatalog::roleLabel(code), code);
+        }
+        _role->setCurrentIndex(static_cast<int>(codes.indexOf(_logic.role())));
+        const QSignalBlocker stateBlocker(_state);
+        _state->setCurrentIndex(_logic.active() ? 0 : 1);
+    }
+    const bool editable = _logic.canEditForm();
+    _username->setReadOnly(!(editable && _logic.isNewUser()));
+    _fullName->setEnabled(editable);
+    _role->setEnabled(editable);
+    _state->setEnabled(editable);
+    _password->setEnabled(editable);
+    syncTableSelection();
+    renderState();
+}
+
+void OfficialUsersPermissionsPage::renderState() {
+    _spinner->setVisible(_logic.loading());
+    // The spinner takes the place of the button's glyph.
+    _refresh->setText(_logic.loading() ? QString(kRefresh).replace(QChar(0x27F3), "   ")
+                                       : kRefresh);
+    if (_logic.loading()) {
+        _spinner->move(_refresh->width() - _spinner->sizeHint().width() - 8,
+                       (_refresh->height() - _spinner->sizeHint().height()) / 2);
+    }
+    const bool editable = _logic.canEditForm();
+    const bool writable = !_logic.busy() && !_logic.ticksPending();
+    for (QPushButton* action : {_save, _savePermissions}) {
+        if (action != nullptr) {
+            action->setEnabled(editable && writable);
+        }
+    }
+    for (QPushButton* action : {_selectAll, _clear}) {
+        if (action != nullptr) {
+            action->setEnabled(editable && !_logic.ticksPending());
+        }
+    }
+    if (_changePassword != nullptr) {
+        _changePassword->setEnabled(editable && !_logic.isNewUser() && !_logic.busy());
+    }
+    if (_delete != nullptr) {
+        _delete->setEnabled(!_logic.isNewUser() && !_logic.busy());
+    }
+}
+
+void OfficialUsersPermissionsPage::queueNotice(const QString& text) {
+    // Notices raised together (an account saved while its checklist failed)
+    // are shown together rather than one over the other.
+    if (_pendingNotices.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            TransientNotice::show(this, _pendingNotices.join('\n'));
+            _pendingNotices.clear();
+        });
+    }
+    _pendingNotices.append(text);
+}
+
+}  // namespace wexa

@@ -1,0 +1,64 @@
+#include "screens/tour/user_stops.h"
+
+#include "access/auth_service.h"
+#include "screens/users/users_view.h"
+
+#include <QTest>
+
+namespace wexa::test {
+
+namespace {
+
+// Colleagues of the administrator, made through the administration service.
+void addSampleColleagues() {
+    const QList<std::pair<QString, QString>> colleagues{
+        {QStringLiteral("layla"), QStringLiteral("pharmacist")},
+        {QStringLiteral("omar.cash"), QStringLiteral("cashier")},
+        {QStringLiteral("huda"), QStringLiteral("accountant")},
+    };
+    const QStringList names{QStringLiteral("ليلى حداد"), QStringLiteral("عمر الخطيب"),
+                            QStringLiteral("هدى سالم")};
+    for (int i = 0; i < colleagues.size(); ++i) {
+        AuthService::instance().createUser(Row{{"username", colleagues[i].first},
+                                               {"password", QStringLiteral("Sample2024x")},
+                                               {"full_name", names[i]},
+                                               {"role", colleagues[i].second},
+                                               {"is_active", i == 1 ? 0 : 1},
+                                               {"must_change_password", 0}});
+    }
+}
+
+}  // namespace
+
+void addUserStops(QList<TourStop>& stops) {
+    TourStop stop{
+        QStringLiteral("10w_users_admin"), TourStop::Kind::Window, [](AppTour& tour) -> QWidget* {
+            addSampleColleagues();
+            auto* page = qobject_cast<OfficialUsersPermissionsPage*>(
+                tour.openShellPage(QStringLiteral("users"), "wexa::OfficialUsersPermissionsPage"));
+            if (page == nullptr) {
+                return nullptr;
+            }
+            auto& logic = page->logic();
+            const auto idle = [&] {
+                return !logic.loading() && !logic.ticksPending() && !logic.busy();
+            };
+            if (!QTest::qWaitFor(idle, 20000) || logic.users().size() < 2) {
+                tour.fail(QStringLiteral("the users page never loaded"));
+                return nullptr;
+            }
+            // A pharmacist, so the checklist shows a role's ticks.
+            for (const UserListRow& user : logic.users()) {
+                if (user.username == QStringLiteral("layla")) {
+                    logic.selectUser(user.id);
+                }
+            }
+            std::ignore = QTest::qWaitFor(idle, 20000);
+            tour.settle();
+            return &tour.window;
+        }};
+    stop.widths = {1280, 700};
+    stops.append(stop);
+}
+
+}  // namespace wexa::test

@@ -1,0 +1,135 @@
+#include "screens/users/users_view.h"
+
+#include "access/permission_catalog.h"
+#include "fixtures/access_fixture.h"
+#include "screens/users/users_texts.h"
+#include "support/values.h"
+#include "ui/dialogs.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+using namespace users_text;
+
+class AnsweringPresenter : public DialogPresenter {
+public:
+    bool confirm(QWidget*, const ConfirmationRequest& request) override {
+        asked.append(request.title);
+        return true;
+    }
+    QStringList asked;
+};
+
+class UsersPageTest : public test::AccessFixture {
+protected:
+    void SetUp() override {
+        AccessFixture::SetUp();
+        DialogPresenter::install(&presenter);
+    }
+    void TearDown() override {
+        DialogPresenter::install(nullptr);
+        AccessFixture::TearDown();
+    }
+    static bool settled(OfficialUsersPermissionsPage& page) {
+        auto& logic = page.logic();
+        return QTest::qWaitFor(
+            [&] { return !logic.loading() && !logic.ticksPending() && !logic.busy(); }, 20000);
+    }
+    static void open(OfficialUsersPermissionsPage& page, int width) {
+        page.resize(width, 760);
+        page.show();
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        ASSERT_TRUE(settled(page));
+    }
+    // Tabs forward (or back) until the widget has the focus, as a person would.
+    static bool tabTo(QWidget* target, bool back = false) {
+        QWidget* window = target->window();
+        for (int i = 0; i < 60 && window->focusWidget() != target; ++i) {
+            if (window->focusWidget() == nullptr) {
+                return false;
+            }
+            QTest::keyClick(window->focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                            back ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        return window->focusWidget() == target;
+    }
+
+    AnsweringPresenter presenter;
+};
+
+TEST_F(UsersPageTest, ChoosesAUserTicksAPermissionAndSavesByKeysAlone) {
+    const AppUser admin = signInAsAdmin();
+    const qint64 till = addUser("till", "cashier");
+    addUser("zed", "accountant");  // newest: selected when the page opens
+    OfficialUsersPermissionsPage page(admin);
+    open(page, 1280);
+    EXPECT_TRUE(page.sideBySide());
+    EXPECT_EQ(page.countLabel()->text(), kCountPrefix + "3");
+    EXPECT_EQ(page.roleBox()->count(), 6);
+
+    page.searchEdit()->setFocus();
+    ASSERT_TRUE(tabTo(page.usersTable()));
+    QTest::keyClick(page.usersTable(), Qt::Key_Down);
+    ASSERT_TRUE(settled(page));
+    EXPECT_EQ(page.detailsTitle()->text(), kUserTitlePrefix + QString::number(till));
+    EXPECT_EQ(page.usernameEdit()->text(), "till");
+    EXPECT_TRUE(page.usernameEdit()->isReadOnly());
+    EXPECT_EQ(page.roleBox()->currentText(), PermissionCatalog::roleLabel("cashier"));
+
+    // The first permission of the first module, unticked or ticked as stored.
+    ASSERT_TRUE(tabTo(page.permissionTree()));
+    QTest::keyClick(page.permissionTree(), Qt::Key_Down);
+    const QModelIndex line = page.permissionTree()->currentIndex();
+    ASSERT_TRUE(line.parent().isValid());
+    const qint64 permission = line.data(PermissionTreeModel::kPermissionIdRole).toLongLong();
+    const bool was = auth().effectivePermissionIds(till).contains(permission);
+    QTest::keyClick(page.permissionTree(), Qt::Key_Space);
+    EXPECT_EQ(line.data(Qt::CheckStateRole).toInt(), was ? Qt::Unchecked : Qt::Checked);
+
+    ASSERT_TRUE(tabTo(page.savePermissionsButton(), true));
+    QTest::keyClick(page.savePermissionsButton(), Qt::Key_Return);
+    ASSERT_TRUE(settled(page));
+    EXPECT_EQ(presenter.asked, QStringList{kConfirmPermissionsTitle});
+    EXPECT_EQ(auth().effectivePermissionIds(till).contains(permission), !was);
+    EXPECT_EQ(toText(database().db().scalar(
+                  "SELECT effect FROM user_permission_overrides WHERE user_id = ? AND "
+                  "permission_id = ?",
+                  {till, permission})),
+              was ? "deny" : "allow");
+}
+
+TEST_F(UsersPageTest, AViewerWithoutManageRightsSeesTheAccountButCannotChangeIt) {
+    addUser("till", "cashier");
+    const qint64 viewerId = addUser("viewer", "cashier");
+    database().db().rawInsert(
+        "INSERT INTO user_permission_overrides (user_id, permission_id, effect) VALUES (?, ?, "
+        "'allow')",
+        {viewerId, permissionId("users.view")});
+    OfficialUsersPermissionsPage page(signIn(viewerId));
+    open(page, 700);
+    EXPECT_FALSE(page.sideBySide());
+    for (QPushButton* action :
+         {page.newButton(), page.deleteButton(), page.saveButton(), page.changePasswordButton(),
+          page.selectAllButton(), page.clearButton(), page.savePermissionsButton()}) {
+        EXPECT_EQ(action, nullptr);
+    }
+    EXPECT_TRUE(page.usernameEdit()->isReadOnly());
+    for (QWidget* input : std::initializer_list<QWidget*>{page.fullNameEdit(), page.roleBox(),
+                                                          page.stateBox(), page.passwordEdit()}) {
+        EXPECT_FALSE(input->isEnabled());
+    }
+    EXPECT_EQ(page.usernameEdit()->text(), "viewer");
+    // The checklist is shown but cannot be ticked.
+    const QModelIndex group = page.permissionTree()->model()->index(0, 0);
+    const QModelIndex line = page.permissionTree()->model()->index(0, 0, group);
+    ASSERT_TRUE(line.isValid());
+    EXPECT_FALSE(line.flags().testFlag(Qt::ItemIsUserCheckable));
+}
+
+}  // namespace
+}  // namespace wexa
