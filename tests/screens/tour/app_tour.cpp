@@ -694,6 +694,7 @@ QList<TourStop> tourStops() {
     addReportStops(stops);
     addArchiveStops(stops);
     addVoucherStops(stops);
+    addAccountingStops(stops);
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {
