@@ -11,10 +11,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace wexa {
@@ -120,20 +120,21 @@ void HubPage::rebuild() {
     _stripRow = new QHBoxLayout(_strip);
     _stripRow->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < allowed.size(); ++i) {
-        auto* button = new QToolButton;
+        auto* button = new QPushButton;
         button->setText(allowed[i].title);
         button->setToolTip(allowed[i].subtitle);
         button->setProperty("sectionIcon", allowed[i].icon);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setCheckable(true);
-        button->setAutoRaise(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        // The strip scrolls sideways rather than squeeze a title.
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         clickOnEnter(button);
-        connect(button, &QToolButton::clicked, this, [this, i] { selectSection(i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { selectSection(i); });
         _stripRow->addWidget(button);
         _buttons.append(button);
     }
     _stripRow->addStretch();
-    auto* stripScroll = new QScrollArea;
+    auto* stripScroll = _stripScroll = new QScrollArea;
     stripScroll->setWidget(_strip);
     stripScroll->setWidgetResizable(true);
     stripScroll->setFrameShape(QFrame::NoFrame);
@@ -206,7 +207,7 @@ QWidget* HubPage::pageFor(const HubSection& section) {
 void HubPage::styleButtons() {
     const ThemePalette palette = AppTheme::isDarkAt(this) ? AppTheme::dark() : AppTheme::light();
     const int iconSize = _compact ? 16 : 20;
-    for (QToolButton* button : std::as_const(_buttons)) {
+    for (QPushButton* button : std::as_const(_buttons)) {
         const bool selected = button->isChecked();
         const QColor ink = selected ? palette.primary : palette.text;
         QColor tint = palette.primary;
@@ -216,16 +217,21 @@ void HubPage::styleButtons() {
             MaterialIcon::icon(button->property("sectionIcon").toString(), ink, iconSize));
         button->setIconSize(QSize(iconSize, iconSize));
         button->setStyleSheet(
-            QStringLiteral("QToolButton { color: %1; background: %2; border: 1px solid %3; "
-                           "border-radius: 8px; padding: %4px %5px; }")
+            QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; "
+                           "border-radius: 8px; padding: %4px %5px; }"
+                           "QPushButton:focus { border: 2px solid %6; }")
                 .arg(ink.name(QColor::HexArgb),
                      selected ? tint.name(QColor::HexArgb) : QStringLiteral("transparent"),
                      edge.name(QColor::HexArgb))
                 .arg(_compact ? 4 : 7)
-                .arg(_compact ? 8 : 12));
+                .arg(_compact ? 8 : 12)
+                .arg(palette.primary.name(QColor::HexArgb)));
+        button->adjustSize();
     }
     if (_stripRow) {
         _stripRow->setSpacing(_compact ? 6 : 10);
+        // As high as the buttons, with room for the sideways bar.
+        _stripScroll->setFixedHeight(_strip->sizeHint().height() + 12);
     }
 }
 

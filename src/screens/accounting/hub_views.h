@@ -10,8 +10,9 @@
 #include <optional>
 
 class QHBoxLayout;
+class QScrollArea;
 class QStackedWidget;
-class QToolButton;
+class QPushButton;
 
 namespace wexa {
 
@@ -45,7 +46,7 @@ struct HubScreens {
 class HubPage : public QWidget {
     Q_OBJECT
 public:
-    QList<QToolButton*> sectionButtons() const { return _buttons; }
+    QList<QPushButton*> sectionButtons() const { return _buttons; }
     QString currentKey() const { return _currentKey; }
     QWidget* currentScreen() const;
     bool compact() const { return _compact; }
@@ -72,8 +73,9 @@ private:
     QString _icon;
     QWidget* _strip = nullptr;
     QHBoxLayout* _stripRow = nullptr;
+    QScrollArea* _stripScroll = nullptr;
     QStackedWidget* _content = nullptr;
-    QList<QToolButton*> _buttons;
+    QList<QPushButton*> _buttons;
     QHash<QString, QWidget*> _pages;
     QString _currentKey;
     bool _compact = false;

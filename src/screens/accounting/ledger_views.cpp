@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -76,6 +77,23 @@ QTableView* plainTable(QAbstractItemModel* model) {
     table->verticalHeader()->hide();
     table->setWordWrap(true);
     return table;
+}
+
+// Small labelled values of a card: label, colon, blank, value.
+QString labelled(const QString& label, const QString& value) {
+    return label + QStringLiteral(": ") + value;
+}
+
+// A list of multi-line cards with a small gap between them.
+QListView* cardList(QAbstractItemModel* model) {
+    auto* list = new QListView;
+    list->setModel(model);
+    list->setWordWrap(true);
+    list->setSpacing(3);
+    list->setUniformItemSizes(false);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
 }
 
 // Types a day as YYYY-MM-DD between 2000-01-01 and 2100-01-01.
@@ -170,6 +188,75 @@ QVariant StatementModel::headerData(int section, Qt::Orientation orientation, in
     return headers.value(section);
 }
 
+// ---- cards ----
+
+void StatementCardsModel::setStatement(const Statement& statement) {
+    beginResetModel();
+    _lines = statement.lines;
+    endResetModel();
+}
+
+int StatementCardsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(_lines.size());
+}
+
+QVariant StatementCardsModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    const StatementLine& line = _lines.at(index.row());
+    const QString description = line.description.trimmed();
+    QStringList values{labelled(kColReference, line.referenceType + QStringLiteral(" #") +
+                                                   QString::number(line.referenceId)),
+                       labelled(kColStatus, line.posted ? kStatusPosted : kStatusPending)};
+    if (line.debit != 0) {
+        values.append(labelled(kColDebit, latinIsland(moneyText(line.debit))));
+    }
+    if (line.credit != 0) {
+        values.append(labelled(kColCredit, latinIsland(moneyText(line.credit))));
+    }
+    values.append(labelled(kColBalance, latinIsland(moneyText(line.runningBalance))));
+    return (description.isEmpty() ? kMovementFallback : description) + QStringLiteral("   ") +
+           latinIsland(dayOf(line.date)) + u'\n' + values.join(QStringLiteral("   "));
+}
+
+void AccountCardsModel::setRows(const AccountBalanceRows& rows,
+                                std::optional<qint64> selectedAccountId) {
+    beginResetModel();
+    _rows = rows;
+    _selected = selectedAccountId;
+    endResetModel();
+}
+
+int AccountCardsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
+}
+
+QVariant AccountCardsModel::data(const QModelIndex& index, int role) const {
+    const AccountBalanceRow& row = _rows.at(index.row());
+    if (role == Qt::DisplayRole) {
+        const QString code = row.code.isEmpty() ? QStringLiteral("—") : row.code;
+        const QStringList values{
+            labelled(kColType, AccountTreeFilter::typeLabel(row.type)),
+            labelled(kColDebit, latinIsland(moneyText(row.debit))),
+            labelled(kColCredit, latinIsland(moneyText(row.credit))),
+            labelled(kCardRolledDebit, latinIsland(moneyText(row.rolledDebit))),
+            labelled(kCardRolledCredit, latinIsland(moneyText(row.rolledCredit))),
+            labelled(kColBalance, latinIsland(moneyText(row.balance)))};
+        return QStringLiteral("[%1]  ").arg(code) + QString(row.depth * 2, QLatin1Char(' ')) +
+               row.name + QStringLiteral("  ›\n") + values.join(QStringLiteral("   "));
+    }
+    if (role == Qt::FontRole && row.type.toUpper() == QLatin1String("HEADER")) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    if (role == Qt::BackgroundRole && _selected && *_selected == row.id) {
+        return QColor(0x1e, 0x88, 0xe5, 40);
+    }
+    return {};
+}
+
 // ---- account tree model ----
 
 void AccountTreeModel::setRows(const AccountBalanceRows& rows) {
@@ -243,11 +330,18 @@ AccountTreePicker::AccountTreePicker(AccountBalanceRows rows,
       _search(new QLineEdit),
       _type(new QComboBox),
       _count(new QLabel),
-      _listOrEmpty(new QStackedWidget) {
+      _listOrEmpty(new QStackedWidget),
+      _tableOrCards(new QStackedWidget),
+      _cardsModel(new AccountCardsModel(this)),
+      _cards(cardList(_cardsModel)),
+      _filters(new QBoxLayout(QBoxLayout::LeftToRight)),
+      _hint(new PyMuted(kTapHint)) {
     setObjectName(QStringLiteral("AccountTreePicker"));
     setWindowTitle(kTreeTitle);
     setLayoutDirection(Qt::RightToLeft);
+    // Full window: it follows its window's size.
     if (parent) {
+        parent->window()->installEventFilter(this);
         resize(parent->window()->size());
     }
     auto* column = new QVBoxLayout(this);
@@ -272,7 +366,7 @@ AccountTreePicker::AccountTreePicker(AccountBalanceRows rows,
              _filter.differenceWarns() ? QStringLiteral("warning") : QStringLiteral("verified"),
              kFigureDifference, _difference)}));
 
-    auto* filters = new QHBoxLayout;
+    auto* filters = _filters;
     _search->setPlaceholderText(kSearchLabel);
     _search->setClearButtonEnabled(true);
     _search->installEventFilter(this);
@@ -284,6 +378,7 @@ AccountTreePicker::AccountTreePicker(AccountBalanceRows rows,
     filters->addWidget(_type);
     filters->addWidget(_count);
     column->addLayout(filters);
+    column->addWidget(_hint);
 
     _table = plainTable(_model);
     _table->installEventFilter(this);
@@ -294,7 +389,10 @@ AccountTreePicker::AccountTreePicker(AccountBalanceRows rows,
     }
     auto* empty = new QLabel(kNoMatchingAccounts);
     empty->setAlignment(Qt::AlignCenter);
-    _listOrEmpty->addWidget(new PyTableScroll(_table, 1045));
+    _tableOrCards->addWidget(new PyTableScroll(_table, 1045));
+    _tableOrCards->addWidget(_cards);
+    _cards->installEventFilter(this);
+    _listOrEmpty->addWidget(_tableOrCards);
     _listOrEmpty->addWidget(empty);
     auto* card = new WexaCard;
     card->body()->addWidget(_listOrEmpty);
@@ -304,7 +402,14 @@ AccountTreePicker::AccountTreePicker(AccountBalanceRows rows,
     connect(_type, &QComboBox::currentIndexChanged, this, [this] { refilter(); });
     connect(_table, &QTableView::activated, this,
             [this](const QModelIndex& index) { pick(index.row()); });
+    connect(_cards, &QListView::activated, this,
+            [this](const QModelIndex& index) { pick(index.row()); });
+    connect(_cards, &QListView::clicked, this,
+            [this](const QModelIndex& index) { pick(index.row()); });
+    connect(_table, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { pick(index.row()); });
     refilter();
+    relayout();
     _search->setFocus();
 }
 
@@ -312,6 +417,7 @@ void AccountTreePicker::refilter() {
     _filter.setSearch(_search->text());
     _filter.setType(_type->currentData().toString());
     _model->setRows(_filter.filtered());
+    _cardsModel->setRows(_model->rows(), _selectedAccountId);
     _count->setText(QString::number(_model->rowCount()) + kResultsSuffix);
     _listOrEmpty->setCurrentIndex(_model->rowCount() == 0 ? 1 : 0);
     for (int i = 0; i < _model->rowCount(); ++i) {
@@ -320,6 +426,21 @@ void AccountTreePicker::refilter() {
         }
     }
     _table->resizeRowsToContents();
+}
+
+void AccountTreePicker::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    relayout();
+}
+
+// Below 680 the search and the type stand one above the other, the accounts
+// are cards and a hint says a tap opens the statement.
+void AccountTreePicker::relayout() {
+    _phone = WexaResponsive::isPhoneWidth(width());
+    _filters->setDirection(_phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    _count->setVisible(!_phone);
+    _hint->setVisible(_phone);
+    _tableOrCards->setCurrentIndex(_phone ? 1 : 0);
 }
 
 void AccountTreePicker::pick(int row) {
@@ -331,17 +452,21 @@ void AccountTreePicker::pick(int row) {
 }
 
 bool AccountTreePicker::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && parentWidget() && watched == parentWidget()->window()) {
+        resize(parentWidget()->window()->size());
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        QAbstractItemView* list = _phone ? static_cast<QAbstractItemView*>(_cards) : _table;
         if (watched == _search && key->key() == Qt::Key_Down && _model->rowCount() > 0) {
-            _table->setFocus();
-            if (!_table->currentIndex().isValid()) {
-                _table->setCurrentIndex(_model->index(0, 0));
+            list->setFocus();
+            if (!list->currentIndex().isValid()) {
+                list->setCurrentIndex(list->model()->index(0, 0));
             }
             return true;
         }
-        if (watched == _table && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            pick(_table->currentIndex().row());
+        if (watched == list && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            pick(list->currentIndex().row());
             return true;
         }
     }
@@ -363,7 +488,10 @@ AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
       _to(new QPushButton),
       _copy(new QPushButton(kCopyStatement)),
       _opening(boldLabel()),
-      _model(new StatementModel(this)) {
+      _model(new StatementModel(this)),
+      _tableOrCards(new QStackedWidget),
+      _cardsModel(new StatementCardsModel(this)),
+      _cards(cardList(_cardsModel)) {
     setObjectName(QStringLiteral("AccountsLedgerBalancesView"));
     _logic.setClipboard([](const QString& text) { QGuiApplication::clipboard()->setText(text); });
     _logic.setConfirmation([this] {
@@ -440,7 +568,9 @@ AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
     for (int i = 0; i < 7; ++i) {
         _table->setColumnWidth(i, widths[i]);
     }
-    statementColumn->addWidget(new PyTableScroll(_table, 1040), 1);
+    _tableOrCards->addWidget(new PyTableScroll(_table, 1040));
+    _tableOrCards->addWidget(_cards);
+    statementColumn->addWidget(_tableOrCards, 1);
     _statementParts->addWidget(statementPage);
     statementCard->body()->addWidget(_statementParts);
     frame->addSection(statementCard, true);
@@ -481,8 +611,21 @@ void AccountsLedgerBalancesView::refresh() {
     _statementTitle->setText(kMovementsOfPrefix + statement.accountName);
     _from->setText(kFromPrefix + latinIsland(_logic.fromDay()));
     _to->setText(kToPrefix + latinIsland(_logic.toDay()));
-    _opening->setText(kOpeningPrefix + latinIsland(moneyText(statement.openingBalance)));
+    _opening->setText((_phone ? kOpeningBalancePrefix : kOpeningPrefix) +
+                      latinIsland(moneyText(statement.openingBalance)));
+    _copy->setText(_phone ? kCopyShort : kCopyStatement);
+    _tableOrCards->setCurrentIndex(_phone ? 1 : 0);
     _model->setStatement(statement);
+    _cardsModel->setStatement(statement);
+}
+
+void AccountsLedgerBalancesView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const bool phone = WexaResponsive::isPhoneWidth(width());
+    if (phone != _phone) {
+        _phone = phone;
+        refresh();
+    }
 }
 
 void AccountsLedgerBalancesView::openAccountsTree() {

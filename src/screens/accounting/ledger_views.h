@@ -5,13 +5,16 @@
 #include "screens/accounting/balances_logic.h"
 #include "screens/accounting/hub_views.h"
 
+#include <QAbstractListModel>
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QWidget>
 
 class QComboBox;
 class QLabel;
+class QBoxLayout;
 class QLineEdit;
+class QListView;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
@@ -35,6 +38,33 @@ public:
 
 private:
     QList<StatementLine> _lines;
+};
+
+// The statement's lines as cards on narrow screens: one item of a few lines each.
+class StatementCardsModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    void setStatement(const Statement& statement);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QList<StatementLine> _lines;
+};
+
+// The filtered accounts of the tree picker as cards on narrow screens.
+class AccountCardsModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    void setRows(const AccountBalanceRows& rows, std::optional<qint64> selectedAccountId);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    AccountBalanceRows _rows;
+    std::optional<qint64> _selected;
 };
 
 // The filtered accounts of the tree picker as a table.
@@ -71,10 +101,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refilter();
     void pick(int row);
+    void relayout();
 
     AccountTreeFilter _filter;
     std::optional<qint64> _selectedAccountId;
@@ -85,7 +117,13 @@ private:
     QLabel* _count;
     QLabel* _difference = nullptr;
     QStackedWidget* _listOrEmpty;
+    QStackedWidget* _tableOrCards;
     QTableView* _table;
+    AccountCardsModel* _cardsModel;
+    QListView* _cards;
+    QBoxLayout* _filters;
+    QLabel* _hint;
+    bool _phone = false;
 };
 
 // The balances tab: the year's figures, the catch-up posting, the launcher of
@@ -102,6 +140,9 @@ public:
     // The tree picker while it is open.
     AccountTreePicker* picker() const { return _picker; }
     void openAccountsTree();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refresh();
@@ -122,6 +163,10 @@ private:
     QLabel* _opening;
     StatementModel* _model;
     QTableView* _table;
+    QStackedWidget* _tableOrCards;
+    StatementCardsModel* _cardsModel;
+    QListView* _cards;
+    bool _phone = false;
     AccountTreePicker* _picker = nullptr;
 };
 
