@@ -31,7 +31,11 @@ QWidget* unavailableSection(const HubSection& section) {
     auto* title = new QLabel(section.title);
     QFont bold = title->font();
     bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    if (bold.pointSizeF() > 0) {
+        bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    } else {
+        bold.setPixelSize(bold.pixelSize() * 6 / 5);
+    }
     title->setFont(bold);
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
@@ -112,13 +116,12 @@ void HubPage::rebuild() {
         return;
     }
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 12, 12, 12);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     column->addWidget(new PageHeader(_title, _subtitle, {}, _icon));
 
-    _strip = new QWidget;
-    _stripRow = new QHBoxLayout(_strip);
-    _stripRow->setContentsMargins(0, 0, 0, 0);
+    // The buttons wrap onto a second row rather than hide past the edge.
+    _strip = new PyActionWrap(nullptr, FlowLayout::RunAlignment::Start, 10, 8);
     for (int i = 0; i < allowed.size(); ++i) {
         auto* button = new QPushButton;
         button->setText(allowed[i].title);
@@ -126,22 +129,12 @@ void HubPage::rebuild() {
         button->setProperty("sectionIcon", allowed[i].icon);
         button->setCheckable(true);
         button->setFocusPolicy(Qt::StrongFocus);
-        // The strip scrolls sideways rather than squeeze a title.
-        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         clickOnEnter(button);
         connect(button, &QPushButton::clicked, this, [this, i] { selectSection(i); });
-        _stripRow->addWidget(button);
+        _strip->addWidget(button);
         _buttons.append(button);
     }
-    _stripRow->addStretch();
-    auto* stripScroll = _stripScroll = new QScrollArea;
-    stripScroll->setWidget(_strip);
-    stripScroll->setWidgetResizable(true);
-    stripScroll->setFrameShape(QFrame::NoFrame);
-    stripScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    stripScroll->setFocusPolicy(Qt::NoFocus);
-    stripScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    column->addWidget(stripScroll);
+    column->addWidget(_strip);
     onThemeChange(this, [this] { styleButtons(); });
 
     _content = new QStackedWidget;
@@ -228,10 +221,8 @@ void HubPage::styleButtons() {
                 .arg(palette.primary.name(QColor::HexArgb)));
         button->adjustSize();
     }
-    if (_stripRow) {
-        _stripRow->setSpacing(_compact ? 6 : 10);
-        // As high as the buttons, with room for the sideways bar.
-        _stripScroll->setFixedHeight(_strip->sizeHint().height() + 12);
+    if (_strip) {
+        _strip->setSpacings(_compact ? 6 : 10, _compact ? 6 : 8);
     }
 }
 

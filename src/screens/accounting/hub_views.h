@@ -9,12 +9,12 @@
 #include <functional>
 #include <optional>
 
-class QHBoxLayout;
-class QScrollArea;
 class QStackedWidget;
 class QPushButton;
 
 namespace wexa {
+
+class PyActionWrap;
 
 // A screen of another family shown in a hub section, built on its first
 // visit; `reopen`, when given, makes the kept screen start afresh on a later one.
@@ -71,9 +71,7 @@ private:
     QString _title;
     QString _subtitle;
     QString _icon;
-    QWidget* _strip = nullptr;
-    QHBoxLayout* _stripRow = nullptr;
-    QScrollArea* _stripScroll = nullptr;
+    PyActionWrap* _strip = nullptr;
     QStackedWidget* _content = nullptr;
     QList<QPushButton*> _buttons;
     QHash<QString, QWidget*> _pages;
