@@ -7,6 +7,7 @@
 #include "ui/responsive.h"
 #include "ui/shared_views.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -202,7 +203,8 @@ void HubPage::styleButtons() {
     const int iconSize = _compact ? 16 : 20;
     for (QPushButton* button : std::as_const(_buttons)) {
         const bool selected = button->isChecked();
-        const QColor ink = selected ? palette.primary : palette.text;
+        // The ordinary text colour of the theme in force where the hub is drawn.
+        const QColor ink = selected ? palette.primary : this->palette().color(QPalette::WindowText);
         QColor tint = palette.primary;
         tint.setAlphaF(0.12);
         QColor edge = selected ? palette.primary : palette.border;
@@ -223,6 +225,13 @@ void HubPage::styleButtons() {
     }
     if (_strip) {
         _strip->setSpacings(_compact ? 6 : 10, _compact ? 6 : 8);
+    }
+}
+
+void HubPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        styleButtons();
     }
 }
 

@@ -58,6 +58,7 @@ protected:
     HubPage(const AppUser& user, HubLogic logic, HubScreens screens, const QString& title,
             const QString& subtitle, const QString& icon, QWidget* parent);
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void rebuild();
