@@ -2,8 +2,10 @@
 // - balances of every account over 1M journal lines, beside the same SUM run
 //   through the bare C API on the same covering index, and beside the balance
 //   report of ledger-cli over the same postings written as a ledger journal;
-// - the statement of a customer's account and of the cash account, beside the
-//   bare query;
+// - the balances tab's load, from the request to the rolled-up tree with the
+//   year's figures, beside the same anchors;
+// - the statement of a customer's account and of the cash account (the
+//   treasury's and the balances tab's), beside the bare query;
 // - the catch-up posting of 100k historical sales, beside the bulk insert of
 //   the rows it writes through the C API;
 // - the posting of one 10-line sale (its three entries) inside a transaction.
@@ -12,6 +14,7 @@
 #include "db/app_database.h"
 #include "ledger/accounting_service.h"
 #include "ledger/treasury_service.h"
+#include "screens/accounting/account_ledger.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -215,6 +218,43 @@ void BM_P4_AnchorLedgerCliBalance(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_P4_AnchorLedgerCliBalance)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What the balances tab's load runs on its worker: the default accounts made
+// sure of, then the tree and the figures read on one snapshot and rolled up.
+void BM_P4_BalancesTabLoadToRolledTree(benchmark::State& state) {
+    ledgerTenant();
+    const CompanyContext context{1, 1, {}};
+    const DatabaseHandle db = AppDatabase::instance().db();
+    for (auto _ : state) {
+        db.transaction([&](Transaction& tx) {
+            AccountingService::instance().ensureDefaultAccountsTx(tx, context);
+        });
+        db.readSnapshot([&](ReadSnapshot& snapshot) {
+            benchmark::DoNotOptimize(
+                ledger::buildAccountTree(ledger::readAccountBalances(snapshot, context)));
+            benchmark::DoNotOptimize(ledger::readLedgerSummary(snapshot, context));
+        });
+    }
+}
+BENCHMARK(BM_P4_BalancesTabLoadToRolledTree)->Unit(benchmark::kMillisecond);
+
+void ledgerStatementOf(benchmark::State& state, qint64 account, const char* type) {
+    ledgerTenant();
+    const CompanyContext context{1, 1, {}};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AppDatabase::instance().db().readSnapshot([&](ReadSnapshot& db) {
+            return ledger::readStatement(db, context, account, type, "2000-01-01", "2100-01-01");
+        }));
+    }
+}
+void BM_P5_BalancesTabStatementOfCustomer(benchmark::State& s) {
+    ledgerStatementOf(s, kCustomerAccount, "ASSET");
+}
+void BM_P5_BalancesTabStatementOfCash(benchmark::State& s) {
+    ledgerStatementOf(s, kCashAccount, "ASSET");
+}
+BENCHMARK(BM_P5_BalancesTabStatementOfCustomer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_P5_BalancesTabStatementOfCash)->Unit(benchmark::kMillisecond);
 
 void statementOf(benchmark::State& state, qint64 account) {
     ledgerTenant();

@@ -3,9 +3,12 @@
 #include "customers/customer_account_service.h"
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
+#include "records/table_registry.h"
+#include "screens/accounting/hub_views.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/reports/reports_view.h"
+#include "screens/shell/generic_table_view.h"
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_pages.h"
 #include "screens/shell/system_settings_logic.h"
@@ -30,8 +33,29 @@ public:
     }
 };
 
-QWidget* vouchersPage(const AppUser& signedIn) {
-    return new VoucherModulePage(signedIn);
+QWidget* tablePage(const TablePageRequest& request) {
+    return new GenericTablePage(request.title, TableRegistry::byNames(request.tables),
+                                request.readOnly, request.user, request.permissionPrefix);
+}
+
+QWidget* financeHub(const AppUser& signedIn) {
+    HubScreens screens;
+    screens.tables = tablePage;
+    screens.sections.insert(
+        QStringLiteral("reports"),
+        {[] { return new OfficialReportsPage; },
+         [](QWidget* page) { static_cast<OfficialReportsPage*>(page)->logic().refreshAll(); }});
+    return new AccountingCenterPage(signedIn, screens);
+}
+
+QWidget* paymentsHub(const AppUser& signedIn) {
+    HubScreens screens;
+    screens.tables = tablePage;
+    screens.sections.insert(
+        QStringLiteral("vouchers"),
+        {[signedIn] { return new VoucherModulePage(signedIn); },
+         [](QWidget* page) { static_cast<VoucherModulePage*>(page)->showForm(); }});
+    return new PaymentsCenterPage(signedIn, screens);
 }
 
 }  // namespace
@@ -57,11 +81,8 @@ void composeApplication(WexaApp& app) {
             pages.insert(QStringLiteral("purchases"), [](const AppUser& signedIn) -> QWidget* {
                 return new InvoiceModulePage(signedIn, InvoiceMode::purchase);
             });
-            // The finance page shows the reports until its hub is built.
-            pages.insert(QStringLiteral("accounting_center"),
-                         [](const AppUser&) -> QWidget* { return new OfficialReportsPage; });
-            // The payments hub's vouchers section, until the hub itself exists.
-            pages.insert(QStringLiteral("payments_center"), vouchersPage);
+            pages.insert(QStringLiteral("accounting_center"), financeHub);
+            pages.insert(QStringLiteral("payments_center"), paymentsHub);
             pages.insert(QStringLiteral("users"), [](const AppUser& signedIn) -> QWidget* {
                 return new OfficialUsersPermissionsPage(signedIn);
             });

@@ -699,6 +699,7 @@ QList<TourStop> tourStops() {
     addVoucherStops(stops);
     addStatementStops(stops);
     addUserStops(stops);
+    addAccountingStops(stops);
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {

@@ -90,5 +90,7 @@ private:
 QList<TourStop> tourStops();
 // The vouchers screen's stops (voucher_tour.cpp).
 void addVoucherStops(QList<TourStop>& stops);
+// The finance and payments hubs' stops (accounting_stops.cpp).
+void addAccountingStops(QList<TourStop>& stops);
 
 }  // namespace wexa::test

@@ -1,6 +1,7 @@
 #include "screens/tour/report_stops.h"
 
 #include "db/app_database.h"
+#include "screens/accounting/hub_views.h"
 #include "screens/reports/reports_view.h"
 
 #include <QTest>
@@ -75,8 +76,11 @@ void addSampleReportData() {
 }
 
 OfficialReportsPage* openReports(AppTour& tour, int tab) {
-    auto* page = qobject_cast<OfficialReportsPage*>(
-        tour.openShellPage(QStringLiteral("accounting_center"), "wexa::OfficialReportsPage"));
+    auto* hub = qobject_cast<AccountingCenterPage*>(
+        tour.openShellPage(QStringLiteral("accounting_center"), "wexa::AccountingCenterPage"));
+    auto* page =
+        hub ? qobject_cast<OfficialReportsPage*>(hub->selectSectionByKey(QStringLiteral("reports")))
+            : nullptr;
     if (page == nullptr) {
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include "ledger/voucher_admin_service.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
+#include "screens/accounting/hub_views.h"
 #include "screens/tour/app_tour.h"
 #include "screens/vouchers/voucher_views.h"
 #include "support/values.h"
@@ -34,10 +35,16 @@ public:
     }
 };
 
+// The payments hub's vouchers section.
+QWidget* vouchersSection(AppTour& tour) {
+    auto* hub = qobject_cast<PaymentsCenterPage*>(
+        tour.openShellPage(QStringLiteral("payments_center"), "wexa::PaymentsCenterPage"));
+    return hub ? hub->selectSectionByKey(QStringLiteral("vouchers")) : nullptr;
+}
+
 // The vouchers page with a new, loaded form.
 VoucherModulePage* freshForm(AppTour& tour) {
-    auto* page = qobject_cast<VoucherModulePage*>(
-        tour.openShellPage(QStringLiteral("payments_center"), "wexa::VoucherModulePage"));
+    auto* page = qobject_cast<VoucherModulePage*>(vouchersSection(tour));
     if (page == nullptr) {
         return nullptr;
     }
@@ -145,8 +152,7 @@ void addVoucherStops(QList<TourStop>& stops) {
     stops.append(
         {QStringLiteral("10o_voucher_history"), Kind::Window, [](AppTour& tour) -> QWidget* {
              ensureHistory();
-             auto* page = qobject_cast<VoucherModulePage*>(
-                 tour.openShellPage(QStringLiteral("payments_center"), "wexa::VoucherModulePage"));
+             auto* page = qobject_cast<VoucherModulePage*>(vouchersSection(tour));
              if (page == nullptr) {
                  return nullptr;
              }

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <QString>
+
+// The accounting screens' own texts.
+namespace wexa::accounting_text {
+
+inline const QString kSecOpeningTitle = QStringLiteral("التأسيس والافتتاحي");
+inline const QString kSecOpeningTip =
+    QStringLiteral("تمويل البداية والمصاريف والأصول والمخزون والأرصدة الافتتاحية بقيد مزدوج صارم");
+inline const QString kSecAccountsTitle = QStringLiteral("الحسابات والقيود");
+inline const QString kSecAccountsTip =
+    QStringLiteral("شجرة الحسابات، الأرصدة، الحركات والقيود اليومية");
+inline const QString kSecTreasuryTitle = QStringLiteral("الصندوق والبنوك");
+inline const QString kSecTreasuryTip =
+    QStringLiteral("أرصدة النقد والبنك وكشف الحركات الداخلة والخارجة");
+inline const QString kSecReportsTitle = QStringLiteral("التقارير المحاسبية");
+inline const QString kSecReportsTip = QStringLiteral("التقارير والملخصات المحاسبية والتشغيلية");
+inline const QString kSecAuditTitle = QStringLiteral("الفحص المحاسبي");
+inline const QString kSecAuditTip =
+    QStringLiteral("اختبار توازن القيود والسيولة والديون والأصول والأرباح وحصص الشركاء");
+inline const QString kSecPartnersTitle = QStringLiteral("الشركاء والحصص");
+inline const QString kSecPartnersTip =
+    QStringLiteral("حصص الملكية ورأس المال والمسحوبات وكشوف حساب الشركاء");
+inline const QString kSecAssetsTitle = QStringLiteral("الأصول والإهلاك");
+inline const QString kSecAssetsTip = QStringLiteral("سجل الأصول وتشغيلات وسطور الإهلاك");
+inline const QString kSecDayCloseTitle = QStringLiteral("إقفال اليوم");
+inline const QString kSecDayCloseTip = QStringLiteral("إقفالات اليوم ودفعات القيود المحاسبية");
+inline const QString kAssetsPageTitle = QStringLiteral("🏗️ الأصول والإهلاك");
+inline const QString kAssetsPageSubtitle =
+    QStringLiteral("إدارة الأصول ومتابعة الإهلاكات من نفس مركز الحسابات");
+inline const QString kTabAssets = QStringLiteral("الأصول");
+inline const QString kTabDepreciationRuns = QStringLiteral("تشغيلات الإهلاك");
+inline const QString kTabDepreciationLines = QStringLiteral("سطور الإهلاك");
+inline const QString kDayClosePageTitle = QStringLiteral("📦 إقفال اليوم");
+inline const QString kDayClosePageSubtitle =
+    QStringLiteral("معاينة وترحيل اليوم ومراجعة دفعات القيود");
+inline const QString kTabDayCloses = QStringLiteral("إقفالات اليوم");
+inline const QString kTabJournalBatches = QStringLiteral("دفعات القيود");
+inline const QString kSecVouchersTitle = QStringLiteral("سندات القبض والصرف");
+inline const QString kSecVouchersTip =
+    QStringLiteral("إنشاء السندات ومراجعة أرشيفها من نفس الوحدة");
+inline const QString kSecExpensesTitle = QStringLiteral("المصاريف");
+inline const QString kSecExpensesTip = QStringLiteral("تسجيل المصاريف النقدية والبنكية ومراجعتها");
+inline const QString kSecCustomerPaymentsTitle = QStringLiteral("مطابقة دفعات الزبائن");
+inline const QString kSecCustomerPaymentsTip =
+    QStringLiteral("مراجعة دفعات الزبائن واعتمادها أو رفضها");
+inline const QString kExpensesSubtitle =
+    QStringLiteral("تسجيل وإدارة المصاريف وربط النقدي بالصندوق والبنكي بالحساب البنكي");
+inline const QString kExpensesFormTitle = QStringLiteral("بيانات المصروف");
+inline const QString kNoFinancePermissions = QStringLiteral("لا توجد صلاحيات لعرض وحدات الحسابات");
+inline const QString kFinanceHubTitle = QStringLiteral("مركز المالية والتقارير");
+inline const QString kFinanceHubSubtitle =
+    QStringLiteral("الحسابات والقيود والسيولة والتقارير ضمن مساحة عمل واحدة");
+inline const QString kPaymentsHubTitle = QStringLiteral("مركز السندات والمصاريف");
+inline const QString kPaymentsHubSubtitle =
+    QStringLiteral("السندات والمصاريف ومطابقة الدفعات في مساحة تشغيل واحدة");
+inline const QString kTabBalances = QStringLiteral("الأرصدة والحركات");
+inline const QString kTabChart = QStringLiteral("دليل الحسابات");
+inline const QString kTabPosted = QStringLiteral("القيود المرحلة");
+inline const QString kPostedTableTitle = QStringLiteral("القيود اليومية - للقراءة فقط");
+inline const QString kLedgerTitle = QStringLiteral("شجرة الحسابات");
+inline const QString kLedgerSubtitle =
+    QStringLiteral("أرصدة مرصّدة حسب القيود المحاسبية + التعريفات والقيود");
+inline const QString kRefreshBalances = QStringLiteral("تحديث الأرصدة");
+inline const QString kCashAccountName = QStringLiteral("الصندوق");
+inline const QString kBankAccountName = QStringLiteral("البنك");
+inline const QString kChequesAccountName = QStringLiteral("شيكات تحت التحصيل");
+inline const QString kPostOld = QStringLiteral("ترحيل القديم");
+inline const QString kPostConfirmTitle = QStringLiteral("تأكيد ترحيل المستندات");
+inline const QString kPostConfirmMessage =
+    QStringLiteral("سيتم إنشاء القيود المحاسبية الناقصة للمستندات التاريخية. هل تريد المتابعة؟");
+inline const QString kPostConfirmLabel = QStringLiteral("بدء الترحيل");
+inline const QString kPostedPrefix = QStringLiteral("تم ترحيل ");
+inline const QString kPostedSuffix = QStringLiteral(" مستند إلى شجرة الحسابات");
+inline const QString kNothingToPost = QStringLiteral("لا توجد مستندات قديمة بحاجة لترحيل");
+inline const QString kPostFailedPrefix = QStringLiteral("فشل الترحيل: ");
+inline const QString kFigureReceived = QStringLiteral("المقبوض");
+inline const QString kFigurePaid = QStringLiteral("المصروف/المدفوع");
+inline const QString kFigureRevenue = QStringLiteral("الإيرادات");
+inline const QString kFigureProfit = QStringLiteral("صافي الربح");
+inline const QString kTreeTitle = QStringLiteral("شجرة الحسابات والأرصدة");
+inline const QString kNoAccountSelected = QStringLiteral("لم يتم اختيار حساب");
+inline const QString kSelectedAccountPrefix = QStringLiteral("الحساب المحدد: ");
+inline const QString kAccountsSuffix = QStringLiteral(" حساب");
+inline const QString kOpenTree = QStringLiteral("فتح الشجرة");
+inline const QString kPickAccountHint =
+    QStringLiteral("اختر حساباً من الشجرة لعرض حركاته التفصيلية");
+inline const QString kNoMovementsPrefix = QStringLiteral("لا توجد حركات على حساب ");
+inline const QString kMovementsOfPrefix = QStringLiteral("حركات حساب: ");
+inline const QString kFromPrefix = QStringLiteral("من ");
+inline const QString kToPrefix = QStringLiteral("إلى ");
+inline const QString kCopyStatement = QStringLiteral("نسخ الكشف");
+inline const QString kOpeningPrefix = QStringLiteral("افتتاحي: ");
+inline const QString kColDate = QStringLiteral("التاريخ");
+inline const QString kColDescription = QStringLiteral("البيان");
+inline const QString kColReference = QStringLiteral("المرجع");
+inline const QString kColStatus = QStringLiteral("الحالة");
+inline const QString kStatusPosted = QStringLiteral("مرحّل");
+inline const QString kStatusPending = QStringLiteral("معلّق");
+inline const QString kColDebit = QStringLiteral("مدين");
+inline const QString kColCredit = QStringLiteral("دائن");
+inline const QString kColBalance = QStringLiteral("الرصيد");
+inline const QString kCopyShort = QStringLiteral("نسخ");
+inline const QString kOpeningBalancePrefix = QStringLiteral("الرصيد الافتتاحي: ");
+inline const QString kMovementFallback = QStringLiteral("حركة محاسبية");
+inline const QString kCsvStatementOf = QStringLiteral("كشف حساب: ");
+inline const QString kCsvPeriod = QStringLiteral("الفترة,");
+inline const QString kCsvTo = QStringLiteral(",إلى,");
+inline const QString kCsvOpening = QStringLiteral("الرصيد الافتتاحي,");
+inline const QString kCsvHeader = QStringLiteral("التاريخ,البيان,المرجع,مدين,دائن,الرصيد");
+inline const QString kStatementCopied = QStringLiteral("تم نسخ كشف الحساب بصيغة CSV");
+inline const QString kAllTypes = QStringLiteral("كل الأنواع");
+inline const QString kTypeHeader = QStringLiteral("رئيسي");
+inline const QString kTypeAsset = QStringLiteral("أصل");
+inline const QString kTypeLiability = QStringLiteral("خصم");
+inline const QString kTypeEquity = QStringLiteral("حقوق ملكية");
+inline const QString kTypeRevenue = QStringLiteral("إيراد");
+inline const QString kTypeExpense = QStringLiteral("مصروف");
+inline const QString kClose = QStringLiteral("إغلاق");
+inline const QString kFigureCount = QStringLiteral("عدد الحسابات");
+inline const QString kFigureTotalDebit = QStringLiteral("إجمالي المدين");
+inline const QString kFigureTotalCredit = QStringLiteral("إجمالي الدائن");
+inline const QString kFigureDifference = QStringLiteral("فرق ميزان المراجعة");
+inline const QString kSearchLabel = QStringLiteral("بحث بالكود أو اسم الحساب");
+inline const QString kClearSearch = QStringLiteral("مسح البحث");
+inline const QString kTypeFilterLabel = QStringLiteral("نوع الحساب");
+inline const QString kResultsSuffix = QStringLiteral(" نتيجة");
+inline const QString kTapHint = QStringLiteral("اضغط على الحساب لفتح كشفه التفصيلي");
+inline const QString kNoMatchingAccounts = QStringLiteral("لا توجد حسابات مطابقة للبحث");
+inline const QString kColCode = QStringLiteral("الكود");
+inline const QString kColAccount = QStringLiteral("الحساب");
+inline const QString kColType = QStringLiteral("النوع");
+inline const QString kColOwnDebit = QStringLiteral("مدين مباشر");
+inline const QString kColOwnCredit = QStringLiteral("دائن مباشر");
+inline const QString kColRolled = QStringLiteral("الإجمالي المجمع");
+inline const QString kRolledDebitPrefix = QStringLiteral("مدين ");
+inline const QString kRolledCreditInfix = QStringLiteral("  •  دائن ");
+inline const QString kColStatement = QStringLiteral("الكشف");
+inline const QString kOpenStatementTip = QStringLiteral("فتح كشف الحساب");
+inline const QString kCardRolledDebit = QStringLiteral("مدين مجمع");
+inline const QString kCardRolledCredit = QStringLiteral("دائن مجمع");
+// The summary figure of expenses reads as the expenses section.
+inline const QString kFigureExpenses = kSecExpensesTitle;
+
+// A section whose screen is not part of this version.
+inline const QString kNotYetAvailable = QStringLiteral("هذه الصفحة غير متاحة بعد في هذا الإصدار.");
+
+}  // namespace wexa::accounting_text

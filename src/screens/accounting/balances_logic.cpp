@@ -1,0 +1,206 @@
+#include "screens/accounting/balances_logic.h"
+
+#include "db/app_database.h"
+#include "ledger/accounting_service.h"
+#include "screens/accounting/accounting_texts.h"
+#include "support/background_task.h"
+#include "support/errors.h"
+#include "support/logging.h"
+
+namespace wexa {
+
+namespace {
+
+using namespace accounting_text;
+
+struct TreeResult {
+    bool ok = false;
+    QString error;
+    AccountBalanceRows rows;
+    LedgerSummary summary;
+};
+
+struct StatementResult {
+    bool ok = false;
+    QString error;
+    Statement statement;
+};
+
+struct PostingResult {
+    bool ok = false;
+    QString error;
+    int posted = 0;
+};
+
+}  // namespace
+
+AccountsBalancesLogic::AccountsBalancesLogic(const QDateTime& now, QObject* parent)
+    : QObject(parent), _from(QDate(now.date().year(), 1, 1)), _to(now.date()) {}
+
+QString AccountsBalancesLogic::launcherLine() const {
+    const QString chosen =
+        _selectedAccountId ? kSelectedAccountPrefix + _statement.accountName : kNoAccountSelected;
+    return chosen + QStringLiteral(" • ") + QString::number(_rows.size()) + kAccountsSuffix;
+}
+
+void AccountsBalancesLogic::load() {
+    const int generation = ++_generation;
+    _loading = true;
+    emit changed();
+    runInBackground(
+        this,
+        [] {
+            TreeResult result;
+            try {
+                const CompanyContext context = AppSettingsService::instance().getCurrentContext();
+                const DatabaseHandle db = AppDatabase::instance().db();
+                db.transaction([&](Transaction& tx) {
+                    AccountingService::instance().ensureDefaultAccountsTx(tx, context);
+                });
+                db.readSnapshot([&](ReadSnapshot& snapshot) {
+                    result.rows =
+                        ledger::buildAccountTree(ledger::readAccountBalances(snapshot, context));
+                    result.summary = ledger::readLedgerSummary(snapshot, context);
+                });
+                result.ok = true;
+            } catch (const std::exception& error) {
+                result.error = userText(error);
+            }
+            return result;
+        },
+        [this, generation](const TreeResult& result) {
+            if (generation != _generation) {
+                return;  // a newer load is on its way
+            }
+            _loading = false;
+            if (result.ok) {
+                _rows = result.rows;
+                _summary = result.summary;
+            } else {
+                // The tab keeps what it showed; the failure goes to the log only.
+                qCWarning(lcScreens) << "account balances:" << result.error;
+            }
+            emit changed();
+            if (result.ok && _selectedAccountId) {
+                loadMovements(*_selectedAccountId);
+            }
+            emit loaded();
+        });
+}
+
+void AccountsBalancesLogic::loadMovements(qint64 accountId) {
+    const int generation = ++_statementGeneration;
+    QString type = QStringLiteral("ASSET");
+    QString name;
+    for (const AccountBalanceRow& row : std::as_const(_rows)) {
+        if (row.id == accountId) {
+            type = row.type;
+            name = row.name;
+            break;
+        }
+    }
+    const QString from = fromDay();
+    const QString to = toDay();
+    runInBackground(
+        this,
+        [=] {
+            StatementResult result;
+            try {
+                const CompanyContext context = AppSettingsService::instance().getCurrentContext();
+                result.statement =
+                    AppDatabase::instance().db().readSnapshot([&](ReadSnapshot& snapshot) {
+                        return ledger::readStatement(snapshot, context, accountId, type, from, to);
+                    });
+                result.statement.accountName = name;
+                result.ok = true;
+            } catch (const std::exception& error) {
+                result.error = userText(error);
+            }
+            return result;
+        },
+        [this, generation](const StatementResult& result) {
+            if (generation != _statementGeneration) {
+                return;
+            }
+            if (!result.ok) {
+                qCWarning(lcScreens) << "account statement:" << result.error;
+                return;
+            }
+            _selectedAccountId = result.statement.accountId;
+            _statement = result.statement;
+            emit changed();
+        });
+}
+
+void AccountsBalancesLogic::setFrom(const QDate& day) {
+    if (!day.isValid()) {
+        return;
+    }
+    _from = day;
+    if (_from > _to) {
+        _to = day;
+    }
+    periodChanged();
+}
+
+void AccountsBalancesLogic::setTo(const QDate& day) {
+    if (!day.isValid()) {
+        return;
+    }
+    _to = day;
+    if (_to < _from) {
+        _from = day;
+    }
+    periodChanged();
+}
+
+void AccountsBalancesLogic::periodChanged() {
+    emit changed();
+    if (_selectedAccountId) {
+        loadMovements(*_selectedAccountId);
+    }
+}
+
+void AccountsBalancesLogic::postMissingDocuments() {
+    if (_loading || (_confirm && !_confirm())) {
+        return;
+    }
+    _loading = true;
+    emit changed();
+    runInBackground(
+        this,
+        [] {
+            PostingResult result;
+            try {
+                result.posted = AccountingService::instance().postMissingHistoricalDocuments();
+                result.ok = true;
+            } catch (const std::exception& error) {
+                result.error = userText(error);
+            }
+            return result;
+        },
+        [this](const PostingResult& result) {
+            _loading = false;
+            if (!result.ok) {
+                emit notice(kPostFailedPrefix + result.error);
+                emit changed();
+                return;
+            }
+            emit notice(result.posted != 0
+                            ? kPostedPrefix + QString::number(result.posted) + kPostedSuffix
+                            : kNothingToPost);
+            load();
+        });
+}
+
+void AccountsBalancesLogic::copyStatement() {
+    if (!_selectedAccountId) {
+        return;
+    }
+    if (_clipboard) {
+        _clipboard(ledger::statementCsv(_statement, fromDay(), toDay()));
+    }
+    emit notice(kStatementCopied);
+}
+
+}  // namespace wexa

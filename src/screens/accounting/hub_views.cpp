@@ -1,0 +1,275 @@
+#include "screens/accounting/hub_views.h"
+
+#include "screens/accounting/accounting_texts.h"
+#include "screens/accounting/ledger_views.h"
+#include "ui/app_theme.h"
+#include "ui/icons.h"
+#include "ui/responsive.h"
+#include "ui/shared_views.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace wexa {
+
+namespace {
+
+using namespace accounting_text;
+
+// A section whose screen is not part of this version: its title and a line saying so.
+QWidget* unavailableSection(const HubSection& section) {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->addStretch();
+    auto* title = new QLabel(section.title);
+    QFont bold = title->font();
+    bold.setBold(true);
+    if (bold.pointSizeF() > 0) {
+        bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    } else {
+        bold.setPixelSize(bold.pixelSize() * 6 / 5);
+    }
+    title->setFont(bold);
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    column->addWidget(new PyMuted(kNotYetAvailable, page, Qt::AlignCenter));
+    column->addStretch();
+    return page;
+}
+
+void crossFadeIn(QWidget* page) {
+    auto* effect = new QGraphicsOpacityEffect(page);
+    page->setGraphicsEffect(effect);
+    auto* fade = new QPropertyAnimation(effect, "opacity", page);
+    fade->setDuration(140);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    QObject::connect(fade, &QPropertyAnimation::finished, page,
+                     [page] { page->setGraphicsEffect(nullptr); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+HubScreens withTabbedPages(const AppUser& user, HubScreens screens) {
+    const TablePageFactory tables = screens.tables;
+    if (!tables) {
+        return screens;
+    }
+    screens.sections.insert(
+        QStringLiteral("accounts"),
+        {[user, tables] { return new AccountsLedgerPage(user, tables); },
+         [](QWidget* page) { static_cast<AccountsLedgerPage*>(page)->restart(); }});
+    screens.sections.insert(
+        QStringLiteral("assets"),
+        {[user, tables] {
+             return new OfficialTabbedDataPage(
+                 kAssetsPageTitle, kAssetsPageSubtitle,
+                 {{kTabAssets, "assets", false, "assets"},
+                  {kTabDepreciationRuns, "asset_depreciation_runs", true, {}},
+                  {kTabDepreciationLines, "asset_depreciation_lines", true, {}}},
+                 user, tables);
+         },
+         {}});
+    screens.sections.insert(QStringLiteral("day_close"),
+                            {[user, tables] {
+                                 return new OfficialTabbedDataPage(
+                                     kDayClosePageTitle, kDayClosePageSubtitle,
+                                     {{kTabDayCloses, "day_closes", true, {}},
+                                      {kTabJournalBatches, "journal_batches", true, {}}},
+                                     user, tables);
+                             },
+                             {}});
+    return screens;
+}
+
+}  // namespace
+
+HubPage::HubPage(const AppUser& user, HubLogic logic, HubScreens screens, const QString& title,
+                 const QString& subtitle, const QString& icon, QWidget* parent)
+    : QWidget(parent),
+      _user(user),
+      _logic(std::move(logic)),
+      _screens(std::move(screens)),
+      _title(title),
+      _subtitle(subtitle),
+      _icon(icon) {
+    rebuild();
+}
+
+QWidget* HubPage::currentScreen() const {
+    return _pages.value(_currentKey);
+}
+
+void HubPage::rebuild() {
+    const QList<HubSection> allowed = _logic.allowedSections(_user);
+    if (allowed.isEmpty()) {
+        auto* column = new QVBoxLayout(this);
+        auto* text = new QLabel(kNoFinancePermissions);
+        text->setAlignment(Qt::AlignCenter);
+        column->addWidget(text);
+        return;
+    }
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(new PageHeader(_title, _subtitle, {}, _icon));
+
+    // The buttons wrap onto a second row rather than hide past the edge.
+    _strip = new PyActionWrap(nullptr, FlowLayout::RunAlignment::Start, 10, 8);
+    for (int i = 0; i < allowed.size(); ++i) {
+        auto* button = new QPushButton;
+        button->setText(allowed[i].title);
+        button->setToolTip(allowed[i].subtitle);
+        button->setProperty("sectionIcon", allowed[i].icon);
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+        clickOnEnter(button);
+        connect(button, &QPushButton::clicked, this, [this, i] { selectSection(i); });
+        _strip->addWidget(button);
+        _buttons.append(button);
+    }
+    column->addWidget(_strip);
+    onThemeChange(this, [this] { styleButtons(); });
+
+    _content = new QStackedWidget;
+    _content->setFrameShape(QFrame::StyledPanel);
+    column->addWidget(_content, 1);
+    selectSection(_logic.selectedIndex(_user));
+}
+
+void HubPage::selectSection(int index) {
+    _logic.select(index);
+    const QList<HubSection> allowed = _logic.allowedSections(_user);
+    if (allowed.isEmpty()) {
+        return;
+    }
+    const int selected = _logic.selectedIndex(_user);
+    for (int i = 0; i < _buttons.size(); ++i) {
+        _buttons[i]->setChecked(i == selected);
+    }
+    styleButtons();
+    showSection(allowed[selected]);
+}
+
+QWidget* HubPage::selectSectionByKey(const QString& key) {
+    const QList<HubSection> allowed = _logic.allowedSections(_user);
+    for (int i = 0; i < allowed.size(); ++i) {
+        if (allowed[i].key == key) {
+            selectSection(i);
+            return currentScreen();
+        }
+    }
+    return nullptr;
+}
+
+void HubPage::showSection(const HubSection& section) {
+    if (section.key == _currentKey) {
+        return;
+    }
+    const bool revisit = _pages.contains(section.key);
+    QWidget* page = pageFor(section);
+    _currentKey = section.key;
+    _content->setCurrentWidget(page);
+    if (revisit) {
+        const SectionScreen screen = _screens.sections.value(section.key);
+        if (screen.reopen) {
+            screen.reopen(page);
+        }
+    }
+    crossFadeIn(page);
+}
+
+QWidget* HubPage::pageFor(const HubSection& section) {
+    if (QWidget* kept = _pages.value(section.key)) {
+        return kept;
+    }
+    const SectionScreen screen = _screens.sections.value(section.key);
+    QWidget* page = screen.build ? screen.build() : unavailableSection(section);
+    page->setObjectName(section.key);
+    _content->addWidget(page);
+    _pages.insert(section.key, page);
+    return page;
+}
+
+void HubPage::styleButtons() {
+    const ThemePalette palette = AppTheme::isDarkAt(this) ? AppTheme::dark() : AppTheme::light();
+    const int iconSize = _compact ? 16 : 20;
+    for (QPushButton* button : std::as_const(_buttons)) {
+        const bool selected = button->isChecked();
+        // The ordinary text colour of the theme in force where the hub is drawn.
+        const QColor ink = selected ? palette.primary : this->palette().color(QPalette::WindowText);
+        QColor tint = palette.primary;
+        tint.setAlphaF(0.12);
+        QColor edge = selected ? palette.primary : palette.border;
+        button->setIcon(
+            MaterialIcon::icon(button->property("sectionIcon").toString(), ink, iconSize));
+        button->setIconSize(QSize(iconSize, iconSize));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; "
+                           "border-radius: 8px; padding: %4px %5px; }"
+                           "QPushButton:focus { border: 2px solid %6; }")
+                .arg(ink.name(QColor::HexArgb),
+                     selected ? tint.name(QColor::HexArgb) : QStringLiteral("transparent"),
+                     edge.name(QColor::HexArgb))
+                .arg(_compact ? 4 : 7)
+                .arg(_compact ? 8 : 12)
+                .arg(palette.primary.name(QColor::HexArgb)));
+        button->adjustSize();
+    }
+    if (_strip) {
+        _strip->setSpacings(_compact ? 6 : 10, _compact ? 6 : 8);
+    }
+}
+
+void HubPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        styleButtons();
+    }
+}
+
+void HubPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const bool compact = WexaResponsive::isPhoneWidth(width());
+    if (compact != _compact) {
+        _compact = compact;
+        styleButtons();
+    }
+}
+
+AccountingCenterPage::AccountingCenterPage(const AppUser& user, HubScreens screens, QWidget* parent)
+    : HubPage(user, HubLogic(HubLogic::financeSections()),
+              withTabbedPages(user, std::move(screens)), kFinanceHubTitle, kFinanceHubSubtitle,
+              QStringLiteral("account_balance"), parent) {
+    setObjectName(QStringLiteral("AccountingCenterPage"));
+}
+
+PaymentsCenterPage::PaymentsCenterPage(const AppUser& user, HubScreens screens, QWidget* parent)
+    : HubPage(user, HubLogic(HubLogic::paymentsSections()), std::move(screens), kPaymentsHubTitle,
+              kPaymentsHubSubtitle, QStringLiteral("payments"), parent) {
+    setObjectName(QStringLiteral("PaymentsCenterPage"));
+}
+
+OfficialTabbedDataPage::OfficialTabbedDataPage(const QString& title, const QString& subtitle,
+                                               const QList<Tab>& tabs, const AppUser& user,
+                                               const TablePageFactory& tables, QWidget* parent)
+    : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new PageHeader(title, subtitle));
+    auto* tabWidget = new QTabWidget;
+    for (const Tab& tab : tabs) {
+        tabWidget->addTab(
+            tables({tab.title, {tab.table}, tab.readOnly, user, tab.permissionPrefix}), tab.title);
+    }
+    column->addWidget(tabWidget, 1);
+}
+
+}  // namespace wexa

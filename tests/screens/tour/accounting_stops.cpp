@@ -1,0 +1,159 @@
+// The finance and payments hubs, the account balances with a statement and
+// the account tree picker.
+#include "screens/tour/app_tour.h"
+
+#include "db/app_database.h"
+#include "ledger/accounting_service.h"
+#include "screens/accounting/hub_views.h"
+#include "screens/accounting/ledger_views.h"
+#include "screens/shell/main_shell_view.h"
+#include "support/values.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QTest>
+
+namespace wexa::test {
+
+namespace {
+
+using Kind = TourStop::Kind;
+
+// A month of credit sales to one customer, part of it paid in cash.
+void addSampleLedger() {
+    const CompanyContext context = AppSettingsService::instance().getCurrentContext();
+    const DatabaseHandle db = AppDatabase::instance().db();
+    db.transaction([&](Transaction& tx) {
+        AccountingService& ledger = AccountingService::instance();
+        ledger.ensureDefaultAccountsTx(tx, context);
+        const qint64 customerId = toInt(tx.scalar("SELECT MIN(id) FROM customers"));
+        const qint64 customer = ledger.ensureEntityAccountTx(
+            tx, context, QStringLiteral("CUSTOMER"), customerId, QStringLiteral("أحمد علي"));
+        const qint64 cash = toInt(
+            tx.scalar("SELECT id FROM accounts WHERE name=? AND UPPER(type)<>'HEADER' LIMIT 1",
+                      {QStringLiteral("الصندوق")}));
+        const qint64 revenue = toInt(
+            tx.scalar("SELECT id FROM accounts WHERE UPPER(type)='REVENUE' ORDER BY id LIMIT 1"));
+        const QDate today = QDate::currentDate();
+        for (int day = 0; day < 6; ++day) {
+            const QString date = QDate(today.year(), 1, 1).addDays(day * 3).toString(Qt::ISODate);
+            ledger.addBalancedEntryTx(
+                tx, context, date, QStringLiteral("فاتورة بيع آجلة"),
+                {journalLine(customer, 120 + day * 15, 0), journalLine(revenue, 0, 120 + day * 15)},
+                0, 500 + day, QStringLiteral("SALE"));
+            ledger.addBalancedEntryTx(tx, context, date, QStringLiteral("سند قبض نقدي"),
+                                      {journalLine(cash, 60, 0), journalLine(customer, 0, 60)}, 0,
+                                      700 + day, QStringLiteral("VOUCHER"));
+        }
+    });
+}
+
+AccountingCenterPage* financeHub(AppTour& tour) {
+    return qobject_cast<AccountingCenterPage*>(
+        tour.openShellPage(QStringLiteral("accounting_center"), "wexa::AccountingCenterPage"));
+}
+
+// The balances tab of the finance hub, loaded.
+AccountsLedgerBalancesView* balances(AppTour& tour) {
+    AccountingCenterPage* hub = financeHub(tour);
+    auto* ledger =
+        hub ? qobject_cast<AccountsLedgerPage*>(hub->selectSectionByKey(QStringLiteral("accounts")))
+            : nullptr;
+    if (ledger == nullptr) {
+        tour.fail(QStringLiteral("no accounts section in the finance hub"));
+        return nullptr;
+    }
+    AccountsLedgerBalancesView* view = ledger->balances();
+    std::ignore = QTest::qWaitFor([&] { return !view->logic().loading(); }, 20000);
+    return view;
+}
+
+QWidget* treePicker(AppTour& tour, const QString& search) {
+    AccountsLedgerBalancesView* view = balances(tour);
+    if (view == nullptr) {
+        return nullptr;
+    }
+    auto* picker = new AccountTreePicker(view->logic().rows(), std::nullopt, &tour.window);
+    picker->searchField()->setText(search);
+    return tour.keep(picker);
+}
+
+}  // namespace
+
+void addAccountingStops(QList<TourStop>& stops) {
+    const QList<int> widths{1280, 680};
+    stops.append({QStringLiteral("11a_finance_hub_balances"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      addSampleLedger();
+                      if (balances(tour) == nullptr) {
+                          return nullptr;
+                      }
+                      tour.settle();
+                      return &tour.window;
+                  },
+                  {},
+                  true,
+                  widths});
+    stops.append({QStringLiteral("11b_account_statement"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      AccountsLedgerBalancesView* view = balances(tour);
+                      if (view == nullptr) {
+                          return nullptr;
+                      }
+                      const qint64 id = toInt(AppDatabase::instance().db().scalar(
+                          "SELECT account_id FROM entity_accounts WHERE entity_type='CUSTOMER' "
+                          "ORDER BY id LIMIT 1"));
+                      view->logic().loadMovements(id);
+                      std::ignore = QTest::qWaitFor(
+                          [&] { return view->logic().statement().accountId == id; }, 20000);
+                      tour.settle();
+                      return &tour.window;
+                  },
+                  {},
+                  true,
+                  widths});
+    stops.append({QStringLiteral("11c_account_tree"),
+                  Kind::Dialog,
+                  [](AppTour& tour) { return treePicker(tour, {}); },
+                  {},
+                  true,
+                  widths});
+    stops.append({QStringLiteral("11d_account_tree_search"),
+                  Kind::Dialog,
+                  [](AppTour& tour) { return treePicker(tour, QStringLiteral("ذمم")); },
+                  {},
+                  true,
+                  widths});
+    stops.append({QStringLiteral("11e_finance_hub_reports"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      AccountingCenterPage* hub = financeHub(tour);
+                      if (hub == nullptr || !hub->selectSectionByKey(QStringLiteral("reports"))) {
+                          return nullptr;
+                      }
+                      tour.settle();
+                      return &tour.window;
+                  },
+                  {},
+                  true,
+                  widths});
+    stops.append({QStringLiteral("11f_payments_hub"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      auto* hub = qobject_cast<PaymentsCenterPage*>(tour.openShellPage(
+                          QStringLiteral("payments_center"), "wexa::PaymentsCenterPage"));
+                      if (hub == nullptr ||
+                          !hub->selectSectionByKey(QStringLiteral("customer_payments"))) {
+                          return nullptr;
+                      }
+                      tour.settle();
+                      return &tour.window;
+                  },
+                  {},
+                  true,
+                  widths});
+}
+
+}  // namespace wexa::test
