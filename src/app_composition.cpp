@@ -5,6 +5,7 @@
 #include "records/generic_repository.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/invoice_module_page.h"
+#include "screens/pharmacy/pharmacy_view.h"
 #include "screens/reports/reports_view.h"
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_pages.h"
@@ -61,6 +62,9 @@ void composeApplication(WexaApp& app) {
                          [](const AppUser&) -> QWidget* { return new OfficialReportsPage; });
             // The payments hub's vouchers section, until the hub itself exists.
             pages.insert(QStringLiteral("payments_center"), vouchersPage);
+            pages.insert(QStringLiteral("pharmacy"), [](const AppUser& signedIn) -> QWidget* {
+                return new PharmacyMedicinesPage(signedIn);
+            });
             return new MainShell(user, std::move(onLogout), std::move(pages), parent);
         });
 }
