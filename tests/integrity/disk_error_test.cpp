@@ -309,18 +309,24 @@ TEST_F(DiskErrors, NewMedicineWithItsCard) {
 }
 
 // A batch's status changes whole, with its synchronisation mark, or not at all.
+// One statement, so one write to fail with each error.
 TEST_F(DiskErrors, BatchStatusChange) {
     const qint64 item =
         database().db().insert("items", Row{{"name", "دواء بدفعة"}, {"company_id", 1}});
-    const qint64 batch = database().db().insert(
-        "pharmacy_batches", Row{{"item_id", item}, {"quantity", 3}, {"company_id", 1}});
+    const qint64 batch =
+        database().db().insert("pharmacy_batches", Row{{"item_id", item}, {"company_id", 1}});
     bool recalled = false;
-    failEveryWriteBothWays({"batch status", [] {},
-                            [&] {
-                                PharmacyBatchStatusService::instance().setStatus(
-                                    batch, recalled ? "ACTIVE" : "RECALLED");
-                                recalled = !recalled;  // only once it is saved
-                            }});
+    const Writer writer{"batch status", [] {},
+                        [&] {
+                            PharmacyBatchStatusService::instance().setStatus(
+                                batch, recalled ? "ACTIVE" : "RECALLED");
+                            recalled = !recalled;  // only once it is saved
+                        }};
+    int injected = 0;
+    for (const int code : {SQLITE_FULL, SQLITE_IOERR_WRITE}) {
+        injected += failEveryWrite(writer, code, 1);
+    }
+    EXPECT_GT(injected, 1);
 }
 
 TEST_F(DiskErrors, ItemQuickEdit) {

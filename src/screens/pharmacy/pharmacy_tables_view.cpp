@@ -88,10 +88,15 @@ QTableView* makeTable(QAbstractItemModel* model) {
     return table;
 }
 
-// The framed table of the cards and batches tabs.
-PyTableScroll* tableBox(QTableView* table, int minWidth) {
-    auto* scroll = new PyTableScroll(table, minWidth, {1, 1, 1, 1});
-    return scroll;
+// The framed table of the cards and batches tabs: it scrolls both ways itself,
+// its columns keeping a readable width on a narrow window.
+QWidget* tableBox(QTableView* table, int columnWidth) {
+    auto* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setDefaultSectionSize(columnWidth);
+    header->setStretchLastSection(true);
+    table->setMinimumHeight(240);
+    return table;
 }
 
 QPushButton* actionButton(const QString& icon, const QString& text) {
@@ -120,7 +125,7 @@ MedicineCardsTab::MedicineCardsTab(const AppUser& user, QWidget* parent)
     column->addWidget(_spinner, 0, Qt::AlignCenter);
     _model = new CardsViewModel(this);
     _table = makeTable(_model);
-    _scroll = tableBox(_table, 1080);
+    _scroll = tableBox(_table, 132);
     column->addWidget(_scroll, 1);
     _scroll->hide();
     connect(_search, &QLineEdit::returnPressed, this, &MedicineCardsTab::reload);
@@ -467,7 +472,7 @@ BatchesTab::BatchesTab(const AppUser& user, QWidget* parent) : QWidget(parent), 
     column->addWidget(_spinner, 0, Qt::AlignCenter);
     _model = new BatchesViewModel(this);
     _table = makeTable(_model);
-    _scroll = tableBox(_table, 900);
+    _scroll = tableBox(_table, 140);
     column->addWidget(_scroll, 1);
     _scroll->hide();
     connect(_search, &QLineEdit::returnPressed, this, &BatchesTab::reload);

@@ -26,7 +26,6 @@ namespace wexa {
 
 class BusyButton;
 class BusyIndicator;
-class PyTableScroll;
 
 // The pharmacy page: a header, five tabs, and the shown tab's view, made
 // afresh each time its tab is chosen so it always reads current data.
@@ -97,7 +96,7 @@ private:
     BusyIndicator* _spinner;
     CardsTableModel* _model;
     QTableView* _table;
-    PyTableScroll* _scroll;
+    QWidget* _scroll;
 };
 
 // The editor of one medicine card. Saving asks for confirmation and saves in
@@ -181,7 +180,7 @@ private:
     BusyIndicator* _spinner;
     BatchesTableModel* _model;
     QTableView* _table;
-    PyTableScroll* _scroll;
+    QWidget* _scroll;
 };
 
 // The current branch's expiry and reorder alerts.

@@ -60,7 +60,9 @@ PharmacyMedicinesPage* openPharmacy(AppTour& tour, int tab) {
     }
     page->tabBar()->setCurrentIndex(tab);
     if (auto* shown = qobject_cast<Tab*>(page->currentTab())) {
-        std::ignore = QTest::qWaitFor([&] { return !shown->loading(); }, 20000);
+        if constexpr (requires { shown->loading(); }) {
+            std::ignore = QTest::qWaitFor([&] { return !shown->loading(); }, 20000);
+        }
     }
     tour.settle();
     return page;
