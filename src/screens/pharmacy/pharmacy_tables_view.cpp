@@ -69,6 +69,10 @@ public:
                        ? QVariant(QColor(0xDC, 0x26, 0x26, 0x22))
                        : QVariant();
         }
+        if (role == Qt::DisplayRole && index.column() == Days) {
+            // A negative count keeps its sign in front inside right-to-left text.
+            return QString(QChar(0x200E)) + BatchesTableModel::data(index, role).toString();
+        }
         return BatchesTableModel::data(index, role);
     }
 };
