@@ -7,6 +7,7 @@
 #include "screens/accounting/hub_views.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/invoice_module_page.h"
+#include "screens/pharmacy/pharmacy_view.h"
 #include "screens/reports/reports_view.h"
 #include "screens/shell/generic_table_view.h"
 #include "screens/shell/main_shell_view.h"
@@ -85,6 +86,9 @@ void composeApplication(WexaApp& app) {
             pages.insert(QStringLiteral("payments_center"), paymentsHub);
             pages.insert(QStringLiteral("users"), [](const AppUser& signedIn) -> QWidget* {
                 return new OfficialUsersPermissionsPage(signedIn);
+            });
+            pages.insert(QStringLiteral("pharmacy"), [](const AppUser& signedIn) -> QWidget* {
+                return new PharmacyMedicinesPage(signedIn);
             });
             return new MainShell(user, std::move(onLogout), std::move(pages), parent);
         });

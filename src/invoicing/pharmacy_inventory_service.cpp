@@ -82,7 +82,7 @@ void PharmacyInventoryService::_assertOriginalInvoiceBranchTx(Transaction& tx,
 QString PharmacyInventoryService::_dateOnly(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        return todayText();
+        return wexa::todayText();
     }
     // A date-time keeps its day; a short or impossible date is refused rather
     // than silently becoming today, which would misplace the batch's expiry.
@@ -316,6 +316,24 @@ void PharmacyInventoryService::removePurchaseReturnTx(Transaction& tx,
     }
 }
 
+QDate PharmacyInventoryService::today() const {
+    std::function<QDate()> clock;
+    {
+        const std::lock_guard lock(_clockMutex);
+        clock = _clock;
+    }
+    return clock ? clock() : QDate::currentDate();
+}
+
+QString PharmacyInventoryService::todayText() const {
+    return today().toString(Qt::ISODate);
+}
+
+void PharmacyInventoryService::setClock(std::function<QDate()> clock) {
+    const std::lock_guard lock(_clockMutex);
+    _clock = std::move(clock);
+}
+
 Rows PharmacyInventoryService::lowStockAlerts() const {
     const QString branch = BranchContextService::instance().currentBranchId();
     const qint64 company = AppSettingsService::instance().getCurrentContext().companyId;
@@ -324,7 +342,7 @@ Rows PharmacyInventoryService::lowStockAlerts() const {
     return AppDatabase::instance().rawQuery(
         "SELECT p.item_id, i.name, COALESCE(p.reorder_point,0) AS reorder_point, "
         "CASE WHEN COUNT(b.id)>0 THEN COALESCE(SUM(CASE WHEN b.status='ACTIVE' AND "
-        "(b.expiry_date IS NULL OR b.expiry_date='' OR b.expiry_date>=date('now','localtime')) "
+        "(b.expiry_date IS NULL OR b.expiry_date='' OR b.expiry_date>=?3) "
         "THEN MAX(b.quantity-b.reserved_quantity,0) ELSE 0 END),0) "
         "ELSE COALESCE(bs.quantity,0) END AS sellable_qty "
         "FROM pharmacy_drug_profiles p JOIN items i ON i.id=p.item_id "
@@ -336,7 +354,7 @@ Rows PharmacyInventoryService::lowStockAlerts() const {
         "GROUP BY p.item_id, i.name, bs.quantity, p.reorder_point "
         "HAVING COALESCE(p.reorder_point,0)>0 AND sellable_qty<=p.reorder_point "
         "ORDER BY (sellable_qty-p.reorder_point) ASC, i.name ASC",
-        {branch, company});
+        {branch, company, todayText()});
 }
 
 Rows PharmacyInventoryService::expiryAlerts(int days) const {
@@ -344,13 +362,13 @@ Rows PharmacyInventoryService::expiryAlerts(int days) const {
     const qint64 company = AppSettingsService::instance().getCurrentContext().companyId;
     return AppDatabase::instance().rawQuery(
         "SELECT b.id, b.item_id, i.name, b.lot_number, b.expiry_date, b.quantity, b.status, "
-        "b.store_id, CAST(julianday(b.expiry_date)-julianday(date('now','localtime')) AS INTEGER) "
+        "b.store_id, CAST(julianday(b.expiry_date)-julianday(?4) AS INTEGER) "
         "AS days_left FROM pharmacy_batches b JOIN items i ON i.id=b.item_id "
         "WHERE b.branch_id=?1 AND (b.company_id=?2 OR (b.company_id IS NULL AND ?2=1)) "
         "AND b.quantity>0.00001 AND b.expiry_date IS NOT NULL AND b.expiry_date<>'' "
-        "AND julianday(b.expiry_date)-julianday(date('now','localtime'))<=?3 "
+        "AND julianday(b.expiry_date)-julianday(?4)<=?3 "
         "ORDER BY b.expiry_date ASC, i.name ASC",
-        {branch, company, days});
+        {branch, company, days, todayText()});
 }
 
 }  // namespace wexa

@@ -2,8 +2,11 @@
 
 #include "support/row.h"
 
+#include <QDate>
 #include <QString>
 
+#include <functional>
+#include <mutex>
 #include <optional>
 
 namespace wexa {
@@ -102,8 +105,20 @@ public:
     // (expired ones included, days_left negative).
     Rows expiryAlerts(int days) const;
 
+    // The local day that expiry is judged by, here and in the pharmacy
+    // screens: the system's local date unless a clock was put in (tests fix
+    // the day so "expired" and "near expiry" do not move at midnight).
+    QDate today() const;
+    // YYYY-MM-DD of today().
+    QString todayText() const;
+    // nullptr (an empty function) puts the system's clock back.
+    void setClock(std::function<QDate()> clock);
+
 private:
     PharmacyInventoryService() = default;
+
+    mutable std::mutex _clockMutex;
+    std::function<QDate()> _clock;
 
     static QString _currentBranchTx(Transaction& tx);
     static bool _isTrackedTx(Transaction& tx, qint64 itemId, const QString& branchId);

@@ -14,5 +14,6 @@ inline const QString kPurchaseBatchesShort =
     QStringLiteral("الكمية الموجودة في دفعات فاتورة الشراء لهذا الفرع لا تكفي للمرتجع");
 inline const QString kInvalidBatchDate =
     QStringLiteral("تاريخ الدفعة غير صحيح، اكتبه بالصيغة YYYY-MM-DD");
+inline const QString kBatchNotFound = QStringLiteral("الدفعة غير موجودة");
 
 }  // namespace wexa::pharmacy_inventory_text

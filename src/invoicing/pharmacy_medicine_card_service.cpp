@@ -18,6 +18,13 @@ namespace {
 using namespace medicine_card_text;
 
 const QString kPermission = QStringLiteral("pharmacy.edit");
+const QString kCreatePermission = QStringLiteral("pharmacy.create");
+
+bool cardExistsTx(Transaction& tx, qint64 itemId) {
+    return !tx.rawQuery("SELECT item_id FROM pharmacy_drug_profiles WHERE item_id = ? LIMIT 1",
+                        {itemId})
+                .isEmpty();
+}
 
 // A field counts as missing when absent or null.
 bool has(const Row& fields, const QString& key) {
@@ -184,7 +191,6 @@ void PharmacyMedicineCardService::ensureSchema() const {
 }
 
 void PharmacyMedicineCardService::saveMedicineProfile(qint64 itemId, const Row& fields) const {
-    AuthorizationGuard::require(kPermission);
     if (itemId < 1) {
         return;
     }
@@ -198,22 +204,25 @@ qint64 PharmacyMedicineCardService::createItemWithCard(const Row& item, const Ro
     ensureSchema();
     return GenericRepository::instance().insert(
         TableRegistry::byName(QStringLiteral("items")), item,
-        [&](Transaction& tx, qint64 newId) { saveMedicineProfileTx(tx, newId, card); });
+        [&](Transaction& tx, qint64 newId) { _writeTx(tx, newId, card, cardExistsTx(tx, newId)); });
 }
 
 void PharmacyMedicineCardService::saveMedicineProfileTx(Transaction& tx, qint64 itemId,
                                                         const Row& fields) const {
-    AuthorizationGuard::require(kPermission);
     if (itemId < 1) {
         return;
     }
+    // Read in the save's transaction, so the permission asked matches what
+    // is written: a user who may only add cards never changes one.
+    const bool exists = cardExistsTx(tx, itemId);
+    AuthorizationGuard::require(exists ? kPermission : kCreatePermission);
+    _writeTx(tx, itemId, fields, exists);
+}
+
+void PharmacyMedicineCardService::_writeTx(Transaction& tx, qint64 itemId, const Row& fields,
+                                           bool exists) const {
     const QString now = nowStamp();
     Row card = cardValues(itemId, fields, now);
-    const bool exists = !tx.rawQuery(
-                               "SELECT item_id FROM pharmacy_drug_profiles "
-                               "WHERE item_id = ? LIMIT 1",
-                               {itemId})
-                             .isEmpty();
     if (exists) {
         Row changes = card;
         changes.remove("item_id");

@@ -20,8 +20,8 @@ public:
     // Writes the card of the item and the item's copied columns in one
     // transaction, so the item never disagrees with its card. `fields` holds
     // card columns by name (any may be missing; other keys are ignored).
-    // Requires pharmacy.edit of the signed-in user; an item id below 1 writes
-    // nothing.
+    // A new card requires pharmacy.create of the signed-in user, a change to
+    // an existing one pharmacy.edit; an item id below 1 writes nothing.
     void saveMedicineProfile(qint64 itemId, const Row& fields) const;
     // The same inside the caller's transaction (ensureSchema first, outside it).
     void saveMedicineProfileTx(Transaction& tx, qint64 itemId, const Row& fields) const;
@@ -37,6 +37,8 @@ public:
 
 private:
     PharmacyMedicineCardService() = default;
+    // Writes the card and the item's copied columns, with no permission check.
+    void _writeTx(Transaction& tx, qint64 itemId, const Row& fields, bool exists) const;
 };
 
 }  // namespace wexa

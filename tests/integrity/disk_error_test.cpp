@@ -12,6 +12,7 @@
 #include "invoicing/invoice_return_service.h"
 #include "invoicing/invoice_service.h"
 #include "invoicing/item_quick_edit_service.h"
+#include "invoicing/pharmacy_batch_status_service.h"
 #include "invoicing/pharmacy_medicine_card_service.h"
 #include "ledger/accounting_service.h"
 #include "ledger/opening_setup_service.h"
@@ -305,6 +306,27 @@ TEST_F(DiskErrors, NewMedicineWithItsCard) {
                                         {"sale_price_box", 12}});
                                 ++next;  // only once it is saved
                             }});
+}
+
+// A batch's status changes whole, with its synchronisation mark, or not at all.
+// One statement, so one write to fail with each error.
+TEST_F(DiskErrors, BatchStatusChange) {
+    const qint64 item =
+        database().db().insert("items", Row{{"name", "دواء بدفعة"}, {"company_id", 1}});
+    const qint64 batch =
+        database().db().insert("pharmacy_batches", Row{{"item_id", item}, {"company_id", 1}});
+    bool recalled = false;
+    const Writer writer{"batch status", [] {},
+                        [&] {
+                            PharmacyBatchStatusService::instance().setStatus(
+                                batch, recalled ? "ACTIVE" : "RECALLED");
+                            recalled = !recalled;  // only once it is saved
+                        }};
+    int injected = 0;
+    for (const int code : {SQLITE_FULL, SQLITE_IOERR_WRITE}) {
+        injected += failEveryWrite(writer, code, 1);
+    }
+    EXPECT_GT(injected, 1);
 }
 
 TEST_F(DiskErrors, ItemQuickEdit) {

@@ -17,6 +17,7 @@
 #include "invoicing/invoice_return_service.h"
 #include "invoicing/invoice_service.h"
 #include "invoicing/item_quick_edit_service.h"
+#include "invoicing/pharmacy_batch_status_service.h"
 #include "invoicing/pharmacy_medicine_card_service.h"
 #include "ledger/accounting_service.h"
 #include "ledger/ledger_texts.h"
@@ -244,12 +245,38 @@ protected:
              },
              true,
              [&] { return savedInvoice(true); }},
-            {"PharmacyMedicineCardService::saveMedicineProfile",
+            {"PharmacyMedicineCardService::saveMedicineProfile (new card)",
+             {"pharmacy.create"},
+             access_text::kNoPermissionPrefix + "pharmacy.create",
+             [&](qint64, qint64 target) {
+                 PharmacyMedicineCardService::instance().saveMedicineProfile(
+                     target, Row{{"generic_name", "باراسيتامول"}});
+             },
+             false,
+             [&] { return recordOf("items"); }},
+            {"PharmacyMedicineCardService::saveMedicineProfile (existing card)",
              {"pharmacy.edit"},
              access_text::kNoPermissionPrefix + "pharmacy.edit",
-             [&](qint64, qint64) {
+             [&](qint64, qint64 target) {
                  PharmacyMedicineCardService::instance().saveMedicineProfile(
-                     itemId, Row{{"scientific_name", "باراسيتامول"}});
+                     target, Row{{"generic_name", "باراسيتامول"}});
+             },
+             false,
+             [&] {
+                 const qint64 item = recordOf("items");
+                 database().db().insert("pharmacy_drug_profiles", Row{{"item_id", item}});
+                 return item;
+             }},
+            {"PharmacyBatchStatusService::setStatus",
+             {"pharmacy.edit"},
+             access_text::kNoPermissionPrefix + "pharmacy.edit",
+             [&](qint64, qint64 target) {
+                 PharmacyBatchStatusService::instance().setStatus(target, "RECALLED");
+             },
+             false,
+             [&] {
+                 return database().db().insert("pharmacy_batches",
+                                               Row{{"item_id", itemId}, {"quantity", 1}});
              }},
             {"ItemQuickEditService::updateItem",
              {"inventory.edit"},

@@ -1,4 +1,5 @@
 #include "screens/tour/app_tour.h"
+#include "screens/tour/pharmacy_stops.h"
 #include "screens/tour/report_stops.h"
 #include "screens/tour/statement_stops.h"
 #include "screens/tour/user_stops.h"
@@ -700,6 +701,7 @@ QList<TourStop> tourStops() {
     addStatementStops(stops);
     addUserStops(stops);
     addAccountingStops(stops);
+    addPharmacyStops(stops);
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {

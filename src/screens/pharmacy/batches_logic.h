@@ -1,0 +1,71 @@
+#pragma once
+
+#include "support/row.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace wexa {
+
+class AppUser;
+
+// One batch as the table shows it, its texts made once per load.
+struct BatchLine {
+    qint64 id = 0;
+    QString name;
+    QString lot;
+    QString expiry;
+    QString days;
+    QString quantity;
+    QString cost;
+    QString status;
+    bool expired = false;
+    Row row;
+};
+
+// The batches tab: every branch's batches, earliest expiry first, with their
+// days left judged by the batch layer's local day, and the status change.
+class BatchesLogic {
+public:
+    static constexpr int kLimit = 1000;
+
+    // ALL, then the status codes.
+    static QStringList filterCodes();
+    // Safe on a worker. `status` ALL lists every batch; ACTIVE includes those
+    // stored with an empty status.
+    static Rows load(const QString& search, const QString& status, int limit = kLimit);
+    static BatchLine line(const Row& row);
+    static std::vector<BatchLine> lines(const Rows& rows);
+
+    // The dialog's title for the batch: its lot number, else "#" and its id.
+    static QString statusDialogTitle(const Row& row);
+    // The refusal shown before the dialog opens, empty when allowed.
+    static QString refusal(const AppUser& user);
+    // Through the batch status service; false when nothing changed.
+    static bool changeStatus(qint64 batchId, const QString& status);
+};
+
+class BatchesTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Drug, Lot, Expiry, Days, Quantity, Cost, Status, ColumnCount };
+    // True for a dated batch past its expiry; the view paints it red.
+    static constexpr int kExpiredRole = Qt::UserRole + 1;
+
+    explicit BatchesTableModel(QObject* parent = nullptr);
+    void setLines(std::vector<BatchLine> lines);
+    const BatchLine& lineAt(int row) const { return _lines.at(static_cast<size_t>(row)); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::vector<BatchLine> _lines;
+};
+
+}  // namespace wexa

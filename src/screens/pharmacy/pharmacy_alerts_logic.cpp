@@ -1,0 +1,87 @@
+#include "screens/pharmacy/pharmacy_alerts_logic.h"
+
+#include "invoicing/pharmacy_inventory_service.h"
+#include "screens/pharmacy/pharmacy_texts.h"
+#include "screens/pharmacy/pharmacy_values.h"
+#include "support/values.h"
+
+namespace wexa {
+
+using namespace pharmacy_text;
+
+PharmacyAlertsData PharmacyAlertsLogic::loadAlerts() {
+    auto& inventory = PharmacyInventoryService::instance();
+    return {inventory.expiryAlerts(kAlertDays), inventory.lowStockAlerts()};
+}
+
+ExpiryAlertCard PharmacyAlertsLogic::expiryCard(const Row& row) {
+    const qint64 days = pharmacy::intOf(row.value("days_left"));
+    ExpiryAlertCard card;
+    card.expired = days < 0;
+    card.icon = card.expired ? "dangerous" : "schedule";
+    card.colour = card.expired ? "#DC2626" : (days > kSoonDays ? "#2563EB" : "#D97706");
+    card.title =
+        toText(row.value("name")) + kLotSeparator + pharmacy::text(row.value("lot_number"), kNone);
+    card.subtitle = kExpiresPrefix + toText(row.value("expiry_date")) + kQuantitySeparator +
+                    pharmacy::money(row.value("quantity"));
+    card.trailing = card.expired ? kExpiredPrefix + QString::number(-days) + kDaysSuffix
+                                 : kLeftPrefix + QString::number(days) + kDaysSuffix;
+    return card;
+}
+
+LowStockAlertCard PharmacyAlertsLogic::lowStockCard(const Row& row) {
+    return {toText(row.value("name")), kSellable + pharmacy::money(row.value("sellable_qty")),
+            kReorderPointPrefix + pharmacy::money(row.value("reorder_point"))};
+}
+
+QString PharmacyAlertsLogic::analyze() {
+    auto& inventory = PharmacyInventoryService::instance();
+    return report(inventory.expiryAlerts(kReportDays), inventory.lowStockAlerts());
+}
+
+QString PharmacyAlertsLogic::report(const Rows& expiry, const Rows& lowStock) {
+    Rows expired;
+    Rows soon;
+    for (const Row& row : expiry) {
+        const qint64 days = pharmacy::intOf(row.value("days_left"));
+        if (days < 0) {
+            expired << row;
+        } else if (days <= kSoonDays) {
+            soon << row;
+        }
+    }
+    const QString end = QStringLiteral("\n");
+    const auto two = [](const QVariant& value) { return pharmacy::money(value); };
+    QString text = kReportTitle + end + QString(44, QLatin1Char('-')) + end;
+    text += kReportExpiredCount + QString::number(expired.size()) + end;
+    text += kReportSoonCount + QString::number(soon.size()) + end;
+    text += kReportLowCount + QString::number(lowStock.size()) + end;
+    if (!expired.isEmpty()) {
+        text += end + kPriority1 + end;
+        for (const Row& row : expired.mid(0, kReportListLength)) {
+            text += kReportItemPrefix + toText(row.value("name")) + kReportLot +
+                    pharmacy::text(row.value("lot_number"), kNone) + kReportSeparator +
+                    two(row.value("quantity")) + kReportUnit + end;
+        }
+    }
+    if (!soon.isEmpty()) {
+        text += end + kPriority2 + end;
+        for (const Row& row : soon.mid(0, kReportListLength)) {
+            text += kReportItemPrefix + toText(row.value("name")) + kReportSeparator +
+                    toText(row.value("days_left")) + kReportDaysSeparator +
+                    two(row.value("quantity")) + kReportUnit + end;
+        }
+    }
+    if (!lowStock.isEmpty()) {
+        text += end + kPriority3 + end;
+        for (const Row& row : lowStock.mid(0, kReportListLength)) {
+            text += kReportItemPrefix + toText(row.value("name")) + kReportAvailable +
+                    two(row.value("sellable_qty")) + kReportReorder +
+                    two(row.value("reorder_point")) + end;
+        }
+    }
+    text += end + kReportClosing + end;
+    return text;
+}
+
+}  // namespace wexa

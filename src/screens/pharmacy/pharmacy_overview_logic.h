@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/row.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace wexa {
+
+// What the stock overview shows: counts over every branch, the lists of the
+// current branch.
+struct PharmacyOverviewData {
+    Row summary;
+    Rows expiring;   // at most 8 expiry alerts within 90 days
+    Rows shortages;  // at most 8 items at or under their reorder point
+};
+
+struct PharmacyTile {
+    QString label;
+    QString value;
+    QString colour;  // #RRGGBB
+    QString icon;
+};
+
+class PharmacyOverviewLogic {
+public:
+    static constexpr int kListLength = 8;
+    static constexpr int kNearExpiryDays = 90;
+
+    // Reads the summary over all branches and the current branch's alerts;
+    // safe on a worker. Expiry is judged by the batch layer's local day.
+    static PharmacyOverviewData load();
+    static QList<PharmacyTile> tiles(const Row& summary);
+    static QStringList expiringLines(const Rows& expiring);
+    static QStringList shortageLines(const Rows& shortages);
+};
+
+}  // namespace wexa

@@ -1,0 +1,565 @@
+#include "screens/pharmacy/pharmacy_texts.h"
+#include "screens/pharmacy/pharmacy_view.h"
+#include "support/background_task.h"
+#include "support/errors.h"
+#include "ui/app_theme.h"
+#include "ui/dialogs.h"
+#include "ui/feedback.h"
+#include "ui/flow_layout.h"
+#include "ui/icons.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <variant>
+
+namespace wexa {
+
+using namespace pharmacy_text;
+
+namespace {
+
+QString failureText(const std::exception& error) {
+    if (const auto* app = dynamic_cast<const AppError*>(&error))
+        return app->message();
+    return QString::fromUtf8(error.what());
+}
+
+template <class Data>
+using LoadResult = std::variant<Data, QString>;
+
+// The Rx column's icon: a filled check for a prescription medicine.
+class CardsViewModel : public CardsTableModel {
+public:
+    using CardsTableModel::CardsTableModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DecorationRole && index.column() == Rx) {
+            const bool rx = CardsTableModel::data(index, kPrescriptionRole).toBool();
+            return MaterialIcon::icon(rx ? "check_circle" : "radio_button_unchecked",
+                                      rx ? QColor("#0F766E") : QColor("#94A3B8"), 18);
+        }
+        if (role == Qt::DecorationRole && index.column() == Edit) {
+            return MaterialIcon::icon("edit", QColor("#2563EB"), 18);
+        }
+        return CardsTableModel::data(index, role);
+    }
+};
+
+// Expired batches on a translucent red.
+class BatchesViewModel : public BatchesTableModel {
+public:
+    using BatchesTableModel::BatchesTableModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::BackgroundRole) {
+            return BatchesTableModel::data(index, kExpiredRole).toBool()
+                       ? QVariant(QColor(0xDC, 0x26, 0x26, 0x22))
+                       : QVariant();
+        }
+        if (role == Qt::DisplayRole && index.column() == Days) {
+            // A negative count keeps its sign in front inside right-to-left text.
+            return QString(QChar(0x200E)) + BatchesTableModel::data(index, role).toString();
+        }
+        return BatchesTableModel::data(index, role);
+    }
+};
+
+QTableView* makeTable(QAbstractItemModel* model) {
+    auto* table = new QTableView;
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(38);
+    table->horizontalHeader()->setMinimumHeight(40);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setTextElideMode(Qt::ElideRight);
+    table->setWordWrap(false);
+    return table;
+}
+
+// The framed table of the cards and batches tabs: it scrolls both ways itself,
+// its columns keeping a readable width on a narrow window.
+QWidget* tableBox(QTableView* table, int columnWidth) {
+    auto* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setDefaultSectionSize(columnWidth);
+    header->setStretchLastSection(true);
+    table->setMinimumHeight(240);
+    return table;
+}
+
+QPushButton* actionButton(const QString& icon, const QString& text) {
+    auto* button = new QPushButton(MaterialIcon::icon(icon, QColor("#2563EB"), 18), text);
+    clickOnEnter(button);
+    return button;
+}
+
+}  // namespace
+
+// ---- medicine cards -------------------------------------------------------
+
+MedicineCardsTab::MedicineCardsTab(const AppUser& user, QWidget* parent)
+    : QWidget(parent), _user(user) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    _search = new QLineEdit;
+    _search->setPlaceholderText(kCardsSearchHint);
+    _search->setMinimumWidth(360);
+    _search->setClearButtonEnabled(true);
+    _refresh = actionButton("refresh", kRefresh);
+    _add = actionButton("add", kAddCard);
+    column->addWidget(new WexaCommandBar({_search}, {_refresh, _add}));
+    _spinner = new BusyIndicator(this, 28);
+    column->addWidget(_spinner, 0, Qt::AlignCenter);
+    _model = new CardsViewModel(this);
+    _table = makeTable(_model);
+    _scroll = tableBox(_table, 132);
+    column->addWidget(_scroll, 1);
+    _scroll->hide();
+    connect(_search, &QLineEdit::returnPressed, this, &MedicineCardsTab::reload);
+    connect(_refresh, &QPushButton::clicked, this, &MedicineCardsTab::reload);
+    connect(_add, &QPushButton::clicked, this, &MedicineCardsTab::addCard);
+    connect(_table, &QTableView::activated, this,
+            [this](const QModelIndex& index) { editRow(index.row()); });
+    connect(_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (index.column() == CardsTableModel::Edit)
+            editRow(index.row());
+    });
+    reload();
+}
+
+void MedicineCardsTab::reload() {
+    const quint64 generation = ++_generation;
+    _loading = true;
+    refresh();
+    runInBackground(
+        this,
+        [search = _search->text()]() -> LoadResult<std::vector<CardLine>> {
+            try {
+                return MedicineCardsLogic::lines(MedicineCardsLogic::load(search));
+            } catch (const std::exception& error) {
+                return failureText(error);
+            }
+        },
+        [this, generation](const LoadResult<std::vector<CardLine>>& result) {
+            if (generation != _generation)
+                return;
+            _loading = false;
+            if (const auto* failure = std::get_if<QString>(&result)) {
+                TransientNotice::show(this, kLoadFailedPrefix + *failure);
+            } else {
+                _firstLoad = false;
+                _model->setLines(std::get<std::vector<CardLine>>(result));
+            }
+            refresh();
+            emit loaded();
+        });
+}
+
+void MedicineCardsTab::refresh() {
+    // Later reads replace the table in place, without the spinner.
+    _spinner->setVisible(_loading && _firstLoad);
+    _scroll->setVisible(!_firstLoad);
+}
+
+void MedicineCardsTab::addCard() {
+    if (const QString refusal = MedicineCardsLogic::addRefusal(_user); !refusal.isEmpty()) {
+        TransientNotice::show(this, refusal);
+        return;
+    }
+    CardItemPickerDialog picker(this);
+    if (picker.exec() != QDialog::Accepted || !picker.chosen())
+        return;
+    const CardEditorState start =
+        CardEditorState::fromRow(MedicineCardsLogic::newCardRow(*picker.chosen()), true);
+    MedicineCardDialog editor(start, this);
+    if (editor.exec() == QDialog::Accepted)
+        reload();
+}
+
+void MedicineCardsTab::editRow(int row) {
+    if (row < 0 || row >= _model->rowCount())
+        return;
+    if (const QString refusal = MedicineCardsLogic::editRefusal(_user, false); !refusal.isEmpty()) {
+        TransientNotice::show(this, refusal);
+        return;
+    }
+    MedicineCardDialog editor(CardEditorState::fromRow(_model->lineAt(row).row, false), this);
+    if (editor.exec() == QDialog::Accepted)
+        reload();
+}
+
+namespace {
+
+QLineEdit* cardField(const QString& text, bool numeric) {
+    auto* edit = new QLineEdit(text);
+    edit->setMinimumWidth(220);
+    if (numeric) {
+        // Latin digits, read as typed; "," counts as the decimal point.
+        edit->setLayoutDirection(Qt::LeftToRight);
+        edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    }
+    return edit;
+}
+
+QWidget* labelled(const QString& label, QWidget* field) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+    auto* caption = new QLabel(label);
+    caption->setBuddy(field);
+    column->addWidget(caption);
+    column->addWidget(field);
+    return box;
+}
+
+QComboBox* unitCombo(const QString& code) {
+    auto* combo = new QComboBox;
+    combo->addItem(kUnitChoiceBox, "BOX");
+    combo->addItem(kUnitChoiceStrip, "STRIP");
+    combo->addItem(kUnitChoiceBase, "BASE");
+    combo->setCurrentIndex(std::max(0, combo->findData(code)));
+    return combo;
+}
+
+QPushButton* chip(bool checked) {
+    auto* button = new QPushButton;
+    button->setCheckable(true);
+    button->setChecked(checked);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+MedicineCardDialog::MedicineCardDialog(const CardEditorState& start, QWidget* parent)
+    : QDialog(parent), _start(start) {
+    setWindowTitle(start.title());
+    setLayoutDirection(Qt::RightToLeft);
+    auto* outer = new QVBoxLayout(this);
+    auto* content = new QWidget;
+    auto* form = new QVBoxLayout(content);
+    auto* gridHolder = new QWidget;
+    auto* grid = new FlowLayout(gridHolder, 10, 8);
+    const auto add = [&](const QString& key, const QString& label, bool numeric) {
+        QLineEdit* edit = cardField(start.field(key), numeric);
+        _fields.insert(key, edit);
+        grid->addWidget(labelled(label, edit));
+    };
+    add("generic_name", kColGeneric, false);
+    add("active_ingredient", kFieldActiveIngredient, false);
+    add("strength", kColStrength, false);
+    add("dosage_form", kFieldDosageForm, false);
+    add("manufacturer", kFieldManufacturer, false);
+    add("atc_code", kFieldAtc, false);
+    add("reorder_point", kFieldReorderPoint, true);
+    add("min_stock", kFieldMinStock, true);
+    add("pack_size", kFieldPackSize, false);
+    _schedule = new QComboBox;
+    _schedule->addItems(MedicineCardsLogic::scheduleCodes());
+    if (_schedule->findText(start.schedule) < 0)
+        _schedule->addItem(start.schedule);
+    _schedule->setCurrentText(start.schedule);
+    grid->addWidget(labelled(kFieldSchedule, _schedule));
+    _prescription = new QCheckBox(kFieldPrescription);
+    _prescription->setChecked(start.prescription);
+    grid->addWidget(_prescription);
+    form->addWidget(gridHolder);
+    QLineEdit* notes = cardField(start.field("storage_notes"), false);
+    _fields.insert("storage_notes", notes);
+    form->addWidget(labelled(kFieldStorageNotes, notes));
+
+    auto* packing = new QLabel(kPackingHeading);
+    QFont bold = packing->font();
+    bold.setBold(true);
+    packing->setFont(bold);
+    form->addWidget(packing);
+    auto* unitsHolder = new QWidget;
+    grid = new FlowLayout(unitsHolder, 10, 8);
+    add("box_unit_name", kFieldBoxUnit, false);
+    add("strip_unit_name", kFieldStripUnit, false);
+    add("base_unit_name", kFieldBaseUnit, false);
+    add("strips_per_box", kFieldStripsPerBox, true);
+    add("units_per_strip", kFieldUnitsPerStrip, true);
+    add("sale_price_box", kFieldBoxPrice, true);
+    add("sale_price_strip", kFieldStripPrice, true);
+    add("sale_price_base", kFieldBasePrice, true);
+    form->addWidget(unitsHolder);
+
+    auto* chips = new QHBoxLayout;
+    _boxChip = chip(start.boxSale);
+    _stripChip = chip(start.stripSale);
+    _baseChip = chip(start.baseSale);
+    for (QPushButton* button : {_boxChip, _stripChip, _baseChip}) {
+        chips->addWidget(button);
+        connect(button, &QPushButton::toggled, this, &MedicineCardDialog::redraw);
+    }
+    chips->addStretch(1);
+    form->addLayout(chips);
+    auto* choices = new QHBoxLayout;
+    _saleUnit = unitCombo(start.saleUnit);
+    _purchaseUnit = unitCombo(start.purchaseUnit);
+    choices->addWidget(labelled(kFieldSaleUnit, _saleUnit));
+    choices->addWidget(labelled(kFieldPurchaseUnit, _purchaseUnit));
+    form->addLayout(choices);
+    _stockLine = new PyMuted(QString());
+    _stockLine->setWordWrap(true);
+    form->addWidget(_stockLine);
+    form->addStretch(1);
+    outer->addWidget(contentScroll(content), 1);
+
+    _message = new QLabel;
+    _message->setWordWrap(true);
+    _message->setStyleSheet(QStringLiteral("color: #DC2626;"));
+    _message->hide();
+    outer->addWidget(_message);
+    auto* buttons = new QDialogButtonBox;
+    _saveButton = buttons->addButton(kSave, QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(kCancel, QDialogButtonBox::RejectRole);
+    _saveButton->setDefault(true);
+    cancel->setAutoDefault(false);
+    outer->addWidget(buttons);
+    connect(_saveButton, &QPushButton::clicked, this, &MedicineCardDialog::save);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    for (const char* key : {"box_unit_name", "strip_unit_name", "base_unit_name", "strips_per_box",
+                            "units_per_strip"}) {
+        connect(_fields.value(key), &QLineEdit::textChanged, this, &MedicineCardDialog::redraw);
+    }
+    redraw();
+    fitDialogToWindow(this, 760);
+}
+
+CardEditorState MedicineCardDialog::state() const {
+    CardEditorState state = _start;
+    for (auto it = _fields.cbegin(); it != _fields.cend(); ++it)
+        state.fields[it.key()] = it.value()->text();
+    state.prescription = _prescription->isChecked();
+    state.schedule =
+        _schedule->currentText().isEmpty() ? QStringLiteral("NONE") : _schedule->currentText();
+    state.boxSale = _boxChip->isChecked();
+    state.stripSale = _stripChip->isChecked();
+    state.baseSale = _baseChip->isChecked();
+    state.saleUnit = _saleUnit->currentData().toString();
+    state.purchaseUnit = _purchaseUnit->currentData().toString();
+    return state;
+}
+
+QLineEdit* MedicineCardDialog::field(const QString& key) const {
+    return _fields.value(key);
+}
+
+void MedicineCardDialog::redraw() {
+    const CardEditorState current = state();
+    _boxChip->setText(current.saleChipLabel("BOX"));
+    _stripChip->setText(current.saleChipLabel("STRIP"));
+    _baseChip->setText(current.saleChipLabel("BASE"));
+    _stockLine->setText(current.stockLine());
+}
+
+void MedicineCardDialog::save() {
+    const CardEditorState current = state();
+    const bool confirmed =
+        current.isNew
+            ? confirmDataMutation(this, kConfirmAddTitle, kConfirmAddMessage, kConfirmAddButton)
+            : confirmDataMutation(this, kConfirmEditTitle, kConfirmEditMessage, kConfirmEditButton);
+    if (!confirmed)
+        return;
+    try {
+        MedicineCardsLogic::save(current);
+    } catch (const std::exception& error) {
+        // The dialog stays open with what was typed, so nothing confirmed is lost.
+        _message->setText(kCardSaveFailedPrefix + failureText(error));
+        _message->show();
+        return;
+    }
+    accept();
+}
+
+// ---- item picker ----------------------------------------------------------
+
+CardItemPickerDialog::CardItemPickerDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(kPickerTitle);
+    setLayoutDirection(Qt::RightToLeft);
+    auto* column = new QVBoxLayout(this);
+    _search = new QLineEdit;
+    _search->setPlaceholderText(kPickerHint);
+    _search->setClearButtonEnabled(true);
+    column->addWidget(_search);
+    _list = new QListWidget;
+    _list->setUniformItemSizes(true);
+    column->addWidget(_list, 1);
+    connect(_search, &QLineEdit::textChanged, this, &CardItemPickerDialog::search);
+    connect(_search, &QLineEdit::returnPressed, this,
+            [this] { choose(std::max(0, _list->currentRow())); });
+    connect(_list, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { choose(_list->row(item)); });
+    connect(_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { choose(_list->row(item)); });
+    fitDialogToWindow(this, 560);
+    resize(560, 480);
+    search();
+    _search->setFocus();
+}
+
+void CardItemPickerDialog::search() {
+    const quint64 generation = ++_generation;
+    runInBackground(
+        this,
+        [filter = _search->text()]() -> LoadResult<Rows> {
+            try {
+                return MedicineCardsLogic::itemsWithoutCard(filter);
+            } catch (const std::exception& error) {
+                return failureText(error);
+            }
+        },
+        [this, generation](const LoadResult<Rows>& result) {
+            if (generation != _generation)
+                return;
+            if (const auto* failure = std::get_if<QString>(&result)) {
+                TransientNotice::show(this, kLoadFailedPrefix + *failure);
+            } else {
+                _rows = std::get<Rows>(result);
+                _list->clear();
+                for (const Row& row : _rows) {
+                    const QString barcode = row.value("barcode").toString().trimmed();
+                    _list->addItem(row.value("name").toString() + QLatin1Char('\n') +
+                                   (barcode.isEmpty() ? kNoBarcode : barcode));
+                }
+                if (!_rows.isEmpty())
+                    _list->setCurrentRow(0);
+            }
+            emit searched();
+        });
+}
+
+void CardItemPickerDialog::choose(int row) {
+    if (row < 0 || row >= _rows.size())
+        return;
+    _chosen = _rows.at(row);
+    accept();
+}
+
+// ---- batches --------------------------------------------------------------
+
+BatchesTab::BatchesTab(const AppUser& user, QWidget* parent) : QWidget(parent), _user(user) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    _search = new QLineEdit;
+    _search->setPlaceholderText(kBatchesSearchHint);
+    _search->setMinimumWidth(320);
+    _search->setClearButtonEnabled(true);
+    _status = new QComboBox;
+    _status->addItems(BatchesLogic::filterCodes());
+    _status->setMinimumWidth(170);
+    _status->setToolTip(kStatus);
+    _refresh = actionButton("refresh", kRefresh);
+    column->addWidget(new WexaCommandBar({_search, _status}, {_refresh}));
+    _spinner = new BusyIndicator(this, 28);
+    column->addWidget(_spinner, 0, Qt::AlignCenter);
+    _model = new BatchesViewModel(this);
+    _table = makeTable(_model);
+    _scroll = tableBox(_table, 140);
+    column->addWidget(_scroll, 1);
+    _scroll->hide();
+    connect(_search, &QLineEdit::returnPressed, this, &BatchesTab::reload);
+    connect(_refresh, &QPushButton::clicked, this, &BatchesTab::reload);
+    connect(_status, &QComboBox::currentIndexChanged, this, &BatchesTab::reload);
+    connect(_table, &QTableView::activated, this,
+            [this](const QModelIndex& index) { changeStatusAt(index.row()); });
+    connect(_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (index.column() == BatchesTableModel::Status)
+            changeStatusAt(index.row());
+    });
+    reload();
+}
+
+void BatchesTab::reload() {
+    const quint64 generation = ++_generation;
+    _loading = true;
+    refresh();
+    runInBackground(
+        this,
+        [search = _search->text(),
+         status = _status->currentText()]() -> LoadResult<std::vector<BatchLine>> {
+            try {
+                return BatchesLogic::lines(BatchesLogic::load(search, status));
+            } catch (const std::exception& error) {
+                return failureText(error);
+            }
+        },
+        [this, generation](const LoadResult<std::vector<BatchLine>>& result) {
+            if (generation != _generation)
+                return;
+            _loading = false;
+            if (const auto* failure = std::get_if<QString>(&result)) {
+                TransientNotice::show(this, kLoadFailedPrefix + *failure);
+            } else {
+                _firstLoad = false;
+                _model->setLines(std::get<std::vector<BatchLine>>(result));
+            }
+            refresh();
+            emit loaded();
+        });
+}
+
+void BatchesTab::refresh() {
+    _spinner->setVisible(_loading && _firstLoad);
+    _scroll->setVisible(!_firstLoad);
+}
+
+void BatchesTab::changeStatusAt(int row) {
+    if (row < 0 || row >= _model->rowCount())
+        return;
+    if (const QString refusal = BatchesLogic::refusal(_user); !refusal.isEmpty()) {
+        TransientNotice::show(this, refusal);
+        return;
+    }
+    const BatchLine line = _model->lineAt(row);
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("batchStatusDialog"));
+    dialog.setWindowTitle(BatchesLogic::statusDialogTitle(line.row));
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    auto* column = new QVBoxLayout(&dialog);
+    auto* combo = new QComboBox;
+    combo->addItems(BatchesLogic::filterCodes().mid(1));
+    combo->setCurrentText(line.status);
+    column->addWidget(labelled(kStatus, combo));
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* save = buttons->addButton(kSave, QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(kCancel, QDialogButtonBox::RejectRole);
+    save->setDefault(true);
+    connect(save, &QPushButton::clicked, &dialog, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    column->addWidget(buttons);
+    fitDialogToWindow(&dialog, 360);
+    combo->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    try {
+        BatchesLogic::changeStatus(line.id, combo->currentText());
+    } catch (const std::exception& error) {
+        TransientNotice::show(this, kStatusSaveFailedPrefix + failureText(error));
+        return;
+    }
+    reload();
+}
+
+}  // namespace wexa

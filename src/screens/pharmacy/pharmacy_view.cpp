@@ -1,0 +1,351 @@
+#include "screens/pharmacy/pharmacy_view.h"
+
+#include "screens/pharmacy/pharmacy_texts.h"
+#include "support/background_task.h"
+#include "support/errors.h"
+#include "ui/feedback.h"
+#include "ui/flow_layout.h"
+#include "ui/icons.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include <variant>
+
+namespace wexa {
+
+using namespace pharmacy_text;
+
+namespace {
+
+QString failureText(const std::exception& error) {
+    if (const auto* app = dynamic_cast<const AppError*>(&error))
+        return app->message();
+    return QString::fromUtf8(error.what());
+}
+
+void clearLayout(QVBoxLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+}
+
+QLabel* heading(const QString& text) {
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() + 1);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* iconLabel(const QString& icon, const QString& colour, int size = 22) {
+    auto* label = new QLabel;
+    label->setPixmap(MaterialIcon::pixmap(icon, QColor(colour), size, label->devicePixelRatioF()));
+    label->setFixedSize(size, size);
+    return label;
+}
+
+// A section card: its title, then one line per entry or the empty note.
+WexaCard* sectionCard(const QString& title, const QStringList& lines) {
+    auto* card = new WexaCard;
+    card->body()->addWidget(heading(title));
+    if (lines.isEmpty()) {
+        card->body()->addWidget(new PyMuted(kNoItems));
+    }
+    for (const QString& line : lines) {
+        auto* label = new QLabel(line);
+        label->setWordWrap(true);
+        card->body()->addWidget(label);
+    }
+    return card;
+}
+
+// A failed read of any tab: the spinner stops and the notice says why.
+template <class Data>
+using LoadResult = std::variant<Data, QString>;
+
+}  // namespace
+
+PharmacyMedicinesPage::PharmacyMedicinesPage(const AppUser& user, QWidget* parent)
+    : QWidget(parent), _user(user) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(10);
+    column->addWidget(new PageHeader(kPharmacyTitle, kPharmacySubtitle, {}, "local_pharmacy"));
+    auto* tabFrame = new SurfaceBox;
+    auto* tabRow = new QHBoxLayout(tabFrame);
+    tabRow->setContentsMargins(6, 0, 6, 0);
+    _tabs = new QTabBar;
+    _tabs->setExpanding(false);
+    _tabs->setUsesScrollButtons(true);
+    _tabs->setDrawBase(false);
+    for (const QString& title : {kTabOverview, kTabCards, kTabBatches, kTabAlerts, kTabReport})
+        _tabs->addTab(title);
+    tabRow->addWidget(_tabs);
+    tabFrame->setFixedHeight(40);
+    column->addWidget(tabFrame);
+    _holder = new QVBoxLayout;
+    _holder->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(_holder, 1);
+    connect(_tabs, &QTabBar::currentChanged, this, &PharmacyMedicinesPage::showTab);
+    showTab(0);
+}
+
+void PharmacyMedicinesPage::showTab(int index) {
+    if (_current) {
+        _holder->removeWidget(_current);
+        _current->deleteLater();
+    }
+    switch (index) {
+        case 1:
+            _current = new MedicineCardsTab(_user);
+            break;
+        case 2:
+            _current = new BatchesTab(_user);
+            break;
+        case 3:
+            _current = new PharmacyAlertsTab;
+            break;
+        case 4:
+            _current = new PharmacyReportTab;
+            break;
+        default:
+            _current = new PharmacyOverviewTab;
+            break;
+    }
+    _holder->addWidget(_current);
+}
+
+PharmacyOverviewTab::PharmacyOverviewTab(QWidget* parent) : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    _spinner = new BusyIndicator(this, 28);
+    column->addWidget(_spinner, 0, Qt::AlignCenter);
+    _content = new QWidget;
+    _column = new QVBoxLayout(_content);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(10);
+    _scroll = contentScroll(_content);
+    column->addWidget(_scroll, 1);
+    _scroll->hide();
+    reload();
+}
+
+void PharmacyOverviewTab::reload() {
+    const quint64 generation = ++_generation;
+    _loading = true;
+    runInBackground(
+        this,
+        []() -> LoadResult<PharmacyOverviewData> {
+            try {
+                return PharmacyOverviewLogic::load();
+            } catch (const std::exception& error) {
+                return failureText(error);
+            }
+        },
+        [this, generation](const LoadResult<PharmacyOverviewData>& result) {
+            if (generation != _generation)
+                return;
+            _loading = false;
+            _spinner->hide();
+            if (const auto* failure = std::get_if<QString>(&result)) {
+                TransientNotice::show(this, kLoadFailedPrefix + *failure);
+            } else {
+                showData(std::get<PharmacyOverviewData>(result));
+            }
+            emit loaded();
+        });
+}
+
+void PharmacyOverviewTab::showData(const PharmacyOverviewData& overview) {
+    clearLayout(_column);
+    auto* tiles = new QWidget;
+    auto* flow = new FlowLayout(tiles, 10, 10);
+    for (const PharmacyTile& tile : PharmacyOverviewLogic::tiles(overview.summary)) {
+        auto* card = new WexaCard;
+        card->setFixedWidth(205);
+        auto* row = new QHBoxLayout;
+        auto* texts = new QVBoxLayout;
+        texts->addWidget(new PyMuted(tile.label));
+        auto* value = heading(tile.value);
+        value->setObjectName(QStringLiteral("tileValue"));
+        texts->addWidget(value);
+        row->addLayout(texts, 1);
+        row->addWidget(iconLabel(tile.icon, tile.colour, 26), 0, Qt::AlignTop);
+        card->body()->addLayout(row);
+        flow->addWidget(card);
+    }
+    _column->addWidget(tiles);
+    _column->addWidget(
+        sectionCard(kSectionExpiring, PharmacyOverviewLogic::expiringLines(overview.expiring)));
+    _column->addWidget(
+        sectionCard(kSectionShortages, PharmacyOverviewLogic::shortageLines(overview.shortages)));
+    _column->addStretch(1);
+    _scroll->show();
+}
+
+PharmacyAlertsTab::PharmacyAlertsTab(QWidget* parent) : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    _spinner = new BusyIndicator(this, 28);
+    column->addWidget(_spinner, 0, Qt::AlignCenter);
+    _content = new QWidget;
+    _column = new QVBoxLayout(_content);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(8);
+    _scroll = contentScroll(_content);
+    column->addWidget(_scroll, 1);
+    _scroll->hide();
+    reload();
+}
+
+void PharmacyAlertsTab::reload() {
+    const quint64 generation = ++_generation;
+    _loading = true;
+    runInBackground(
+        this,
+        []() -> LoadResult<PharmacyAlertsData> {
+            try {
+                return PharmacyAlertsLogic::loadAlerts();
+            } catch (const std::exception& error) {
+                return failureText(error);
+            }
+        },
+        [this, generation](const LoadResult<PharmacyAlertsData>& result) {
+            if (generation != _generation)
+                return;
+            _loading = false;
+            _spinner->hide();
+            if (const auto* failure = std::get_if<QString>(&result)) {
+                TransientNotice::show(this, kLoadFailedPrefix + *failure);
+            } else {
+                showData(std::get<PharmacyAlertsData>(result));
+            }
+            emit loaded();
+        });
+}
+
+namespace {
+
+// One alert: an icon, a title over a subtitle, and the emphasised end.
+WexaCard* alertCard(const QString& icon, const QString& colour, const QString& title,
+                    const QString& subtitle, const QString& trailing, bool trailingColoured) {
+    auto* card = new WexaCard(nullptr, {10, 8, 10, 8});
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->addWidget(iconLabel(icon, colour), 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* titleLabel = new QLabel(title);
+    titleLabel->setWordWrap(true);
+    texts->addWidget(titleLabel);
+    texts->addWidget(new PyMuted(subtitle));
+    row->addLayout(texts, 1);
+    auto* end = new QLabel(trailing);
+    QFont font = end->font();
+    font.setBold(true);
+    end->setFont(font);
+    if (trailingColoured)
+        end->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    row->addWidget(end, 0, Qt::AlignVCenter);
+    card->body()->addLayout(row);
+    return card;
+}
+
+}  // namespace
+
+void PharmacyAlertsTab::showData(const PharmacyAlertsData& alerts) {
+    clearLayout(_column);
+    _column->addWidget(heading(kHeadingExpiry));
+    for (const Row& row : alerts.expiry) {
+        const ExpiryAlertCard card = PharmacyAlertsLogic::expiryCard(row);
+        _column->addWidget(
+            alertCard(card.icon, card.colour, card.title, card.subtitle, card.trailing, true));
+    }
+    _column->addWidget(heading(kColReorder));
+    for (const Row& row : alerts.lowStock) {
+        const LowStockAlertCard card = PharmacyAlertsLogic::lowStockCard(row);
+        _column->addWidget(
+            alertCard("shopping_cart", "#D97706", card.title, card.subtitle, card.trailing, false));
+    }
+    if (alerts.expiry.isEmpty() && alerts.lowStock.isEmpty()) {
+        auto* none = new QLabel(kNoAlerts);
+        none->setAlignment(Qt::AlignCenter);
+        _column->addWidget(none);
+    }
+    _column->addStretch(1);
+    _scroll->show();
+}
+
+PharmacyReportTab::PharmacyReportTab(QWidget* parent) : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* card = new WexaCard;
+    auto* top = new QHBoxLayout;
+    top->addWidget(iconLabel("insights", "#7C3AED", 26));
+    top->addWidget(heading(kReportCardTitle), 1);
+    _analyze = new BusyButton(kAnalyze);
+    clickOnEnter(_analyze);
+    top->addWidget(_analyze);
+    card->body()->addLayout(top);
+    auto* note = new PyMuted(kReportNote);
+    note->setWordWrap(true);
+    card->body()->addWidget(note);
+    auto* divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    card->body()->addWidget(divider);
+    _report = new QPlainTextEdit(kReportInitial);
+    _report->setReadOnly(true);
+    _report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    card->body()->addWidget(_report, 1);
+    column->addWidget(card, 1);
+    connect(_analyze, &QPushButton::clicked, this, &PharmacyReportTab::analyze);
+}
+
+void PharmacyReportTab::analyze() {
+    if (_analyze->isBusy())
+        return;
+    _analyze->setBusy(true);
+    runInBackground(
+        this,
+        []() -> std::pair<bool, QString> {
+            try {
+                return {true, PharmacyAlertsLogic::analyze()};
+            } catch (const std::exception& error) {
+                return {false, failureText(error)};
+            }
+        },
+        [this](const std::pair<bool, QString>& result) {
+            _analyze->setBusy(false);
+            if (result.first) {
+                _report->setPlainText(result.second);
+                QTextCursor cursor(_report->document());
+                cursor.select(QTextCursor::Document);
+                QTextBlockFormat spacing;
+                spacing.setLineHeight(165, QTextBlockFormat::ProportionalHeight);
+                cursor.mergeBlockFormat(spacing);
+            } else {
+                TransientNotice::show(this, kLoadFailedPrefix + result.second);
+            }
+            emit analyzed();
+        });
+}
+
+QString PharmacyReportTab::reportText() const {
+    return _report->toPlainText();
+}
+
+}  // namespace wexa

@@ -1,0 +1,187 @@
+#include "screens/pharmacy/pharmacy_view.h"
+#include "screens/pharmacy/pharmacy_fixture.h"
+#include "screens/pharmacy/pharmacy_texts.h"
+#include "support/values.h"
+#include "ui/dialogs.h"
+#include "ui/feedback.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+
+namespace wexa {
+namespace {
+
+using namespace pharmacy_text;
+
+class Confirmations : public DialogPresenter {
+public:
+    bool confirm(QWidget*, const ConfirmationRequest& request) override {
+        asked << request.title;
+        return true;
+    }
+    QStringList asked;
+};
+
+class PharmacyViews : public test::PharmacyFixture {
+protected:
+    void SetUp() override {
+        PharmacyFixture::SetUp();
+        DialogPresenter::install(&confirmations);
+    }
+    void TearDown() override {
+        page.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        DialogPresenter::install(nullptr);
+        PharmacyFixture::TearDown();
+    }
+    void open(const AppUser& user) {
+        page = std::make_unique<PharmacyMedicinesPage>(user);
+        page->resize(1280, 800);
+        page->show();
+        QApplication::setActiveWindow(page.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    }
+    template <class Tab>
+    Tab* showTab(int index) {
+        page->tabBar()->setCurrentIndex(index);
+        auto* tab = qobject_cast<Tab*>(page->currentTab());
+        EXPECT_NE(tab, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !tab->loading(); }, 5000));
+        return tab;
+    }
+    // Runs the steps on the modal dialog once it is open.
+    static void whenModal(std::function<void(QWidget*)> step) {
+        QTimer::singleShot(0, [step] {
+            QWidget* dialog = nullptr;
+            std::ignore = QTest::qWaitFor(
+                [&] { return (dialog = QApplication::activeModalWidget()) != nullptr; }, 3000);
+            ASSERT_NE(dialog, nullptr);
+            QApplication::setActiveWindow(dialog);
+            std::ignore = QTest::qWaitForWindowActive(dialog);
+            step(dialog);
+            // A failed step must not leave the modal loop waiting.
+            if (testing::Test::HasFatalFailure() && dialog->isVisible())
+                dialog->close();
+        });
+    }
+    static void type(const QString& text) {
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        }
+    }
+
+    Confirmations confirmations;
+    std::unique_ptr<PharmacyMedicinesPage> page;
+};
+
+TEST_F(PharmacyViews, EditsACardsPriceAndSavesByKeysAlone) {
+    const qint64 item = card(addItem("أوجمنتين", 10, 0, 30), {{"units_per_strip", 10}});
+    open(signIn(userId));
+    auto* tab = showTab<MedicineCardsTab>(1);
+    ASSERT_EQ(tab->model()->rowCount(), 1);
+    EXPECT_EQ(tab->model()->index(0, CardsTableModel::Item).data().toString(), "أوجمنتين");
+
+    tab->table()->setFocus();
+    QTest::keyClick(tab->table(), Qt::Key_Down);
+    bool edited = false;
+    whenModal([&](QWidget* dialog) {
+        auto* editor = qobject_cast<MedicineCardDialog*>(dialog);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->windowTitle(), kColEdit + kCardTitleMiddle + "أوجمنتين");
+        QLineEdit* price = editor->field("sale_price_box");
+        for (int step = 0; step < 40 && !price->hasFocus(); ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(price->hasFocus());
+        QTest::keyClick(price, Qt::Key_A, Qt::ControlModifier);
+        type("32,5");
+        QTest::keyClick(price, Qt::Key_Return);
+        edited = true;
+    });
+    QTest::keyClick(tab->table(), Qt::Key_Return);
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(confirmations.asked, QStringList{kConfirmEditTitle});
+    EXPECT_DOUBLE_EQ(
+        number("SELECT sale_price_box FROM pharmacy_drug_profiles WHERE item_id=?", {item}), 32.5);
+    EXPECT_DOUBLE_EQ(number("SELECT sale_price FROM items WHERE id=?", {item}), 32.5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tab->loading(); }, 5000));
+}
+
+TEST_F(PharmacyViews, AFailedSaveKeepsTheEditorOpenAndSaysSo) {
+    const qint64 item = card(addItem("فولتارين"));
+    database().db().execute(
+        "CREATE TRIGGER refuse_card BEFORE UPDATE ON pharmacy_drug_profiles "
+        "BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    MedicineCardDialog editor(
+        CardEditorState::fromRow(rows("SELECT p.*, i.name FROM pharmacy_drug_profiles p "
+                                      "JOIN items i ON i.id=p.item_id WHERE p.item_id=?",
+                                      {item})
+                                     .value(0),
+                                 false));
+    editor.show();
+    editor.field("sale_price_box")->setText("9");
+    QTest::keyClick(editor.field("sale_price_box"), Qt::Key_Return);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(editor.message()->isVisible());
+    EXPECT_TRUE(editor.message()->text().startsWith(kCardSaveFailedPrefix));
+    EXPECT_EQ(editor.field("sale_price_box")->text(), "9");
+}
+
+TEST_F(PharmacyViews, BatchesShowExpiredRowsInRedAndFilterByStatus) {
+    const qint64 item = card(addItem("سيبرو"));
+    batch(item, 3, day(-2), "OLD");
+    batch(item, 3, day(20), "NEW", "");
+    batch(item, 3, day(40), "HOLD", "QUARANTINED");
+    open(signIn(userId));
+    auto* tab = showTab<BatchesTab>(2);
+    ASSERT_EQ(tab->model()->rowCount(), 3);
+    EXPECT_TRUE(tab->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(tab->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(tab->model()->index(1, BatchesTableModel::Status).data().toString(), "ACTIVE");
+
+    tab->statusFilter()->setFocus();
+    tab->statusFilter()->setCurrentText("ACTIVE");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tab->loading(); }, 5000));
+    EXPECT_EQ(tab->model()->rowCount(), 2);
+}
+
+TEST_F(PharmacyViews, ALoadFailureStopsTheSpinner) {
+    database().db().execute("ALTER TABLE pharmacy_batches RENAME TO pharmacy_batches_gone");
+    open(signIn(userId));
+    auto* tab = showTab<BatchesTab>(2);
+    EXPECT_FALSE(tab->loading());
+    EXPECT_EQ(tab->model()->rowCount(), 0);
+    auto* overview = showTab<PharmacyOverviewTab>(0);
+    EXPECT_FALSE(overview->loading());
+}
+
+TEST_F(PharmacyViews, TheReportTabWritesTheReportOnRequest) {
+    const qint64 item = card(addItem("منتهي"));
+    batch(item, 2, day(-5), "X");
+    open(signIn(userId));
+    page->tabBar()->setCurrentIndex(4);
+    auto* tab = qobject_cast<PharmacyReportTab*>(page->currentTab());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->reportText(), kReportInitial);
+    tab->analyzeButton()->setFocus();
+    QTest::keyClick(tab->analyzeButton(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->reportText() != kReportInitial; }, 5000));
+    EXPECT_TRUE(tab->reportText().contains(kReportExpiredCount + "1"));
+}
+
+}  // namespace
+}  // namespace wexa
