@@ -3,6 +3,7 @@
 #include "customers/customer_account_service.h"
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
+#include "screens/entities/entity_records_view.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/reports/reports_view.h"
@@ -33,6 +34,30 @@ QWidget* vouchersPage(const AppUser& signedIn) {
     return new VoucherModulePage(signedIn);
 }
 
+// Where the records' quick actions lead. The invoice module opens without
+// the party until it can be handed one; the statement screen is not here yet.
+EntityRecordsNavigation recordsNavigation() {
+    EntityRecordsNavigation navigation;
+    navigation.openInvoices = [](const AppUser& user, InvoiceMode mode, qint64,
+                                 const QString&) -> QWidget* {
+        if (mode == InvoiceMode::purchase)
+            return new InvoiceModulePage(user, InvoiceMode::purchase);
+        return new InvoiceModulePage(user);
+    };
+    navigation.openVouchers = [](const AppUser& user, const QString& entityType, qint64 partyId,
+                                 const QString& partyName, const QString& voucherType) -> QWidget* {
+        return new VoucherModulePage(user,
+                                     VoucherPresets{entityType, partyId, partyName, voucherType});
+    };
+    return navigation;
+}
+
+ShellPageBuilder recordsPage(EntityRecordsConfig (*config)()) {
+    return [config](const AppUser& signedIn) -> QWidget* {
+        return new OfficialEntityCrudPage(config(), signedIn, recordsNavigation());
+    };
+}
+
 }  // namespace
 
 void composeApplication(WexaApp& app) {
@@ -61,6 +86,9 @@ void composeApplication(WexaApp& app) {
                          [](const AppUser&) -> QWidget* { return new OfficialReportsPage; });
             // The payments hub's vouchers section, until the hub itself exists.
             pages.insert(QStringLiteral("payments_center"), vouchersPage);
+            pages.insert(QStringLiteral("customers"), recordsPage(customersRecordsConfig));
+            pages.insert(QStringLiteral("suppliers"), recordsPage(suppliersRecordsConfig));
+            pages.insert(QStringLiteral("employees"), recordsPage(employeesRecordsConfig));
             return new MainShell(user, std::move(onLogout), std::move(pages), parent);
         });
 }
