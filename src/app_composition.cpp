@@ -5,6 +5,7 @@
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "screens/accounting/hub_views.h"
+#include "screens/entities/entity_records_view.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/pharmacy/pharmacy_view.h"
@@ -59,6 +60,30 @@ QWidget* paymentsHub(const AppUser& signedIn) {
     return new PaymentsCenterPage(signedIn, screens);
 }
 
+// Where the records' quick actions lead. The invoice module opens without
+// the party until it can be handed one; the statement screen is not here yet.
+EntityRecordsNavigation recordsNavigation() {
+    EntityRecordsNavigation navigation;
+    navigation.openInvoices = [](const AppUser& user, InvoiceMode mode, qint64,
+                                 const QString&) -> QWidget* {
+        if (mode == InvoiceMode::purchase)
+            return new InvoiceModulePage(user, InvoiceMode::purchase);
+        return new InvoiceModulePage(user);
+    };
+    navigation.openVouchers = [](const AppUser& user, const QString& entityType, qint64 partyId,
+                                 const QString& partyName, const QString& voucherType) -> QWidget* {
+        return new VoucherModulePage(user,
+                                     VoucherPresets{entityType, partyId, partyName, voucherType});
+    };
+    return navigation;
+}
+
+ShellPageBuilder recordsPage(EntityRecordsConfig (*config)()) {
+    return [config](const AppUser& signedIn) -> QWidget* {
+        return new OfficialEntityCrudPage(config(), signedIn, recordsNavigation());
+    };
+}
+
 }  // namespace
 
 void composeApplication(WexaApp& app) {
@@ -90,6 +115,9 @@ void composeApplication(WexaApp& app) {
             pages.insert(QStringLiteral("pharmacy"), [](const AppUser& signedIn) -> QWidget* {
                 return new PharmacyMedicinesPage(signedIn);
             });
+            pages.insert(QStringLiteral("customers"), recordsPage(customersRecordsConfig));
+            pages.insert(QStringLiteral("suppliers"), recordsPage(suppliersRecordsConfig));
+            pages.insert(QStringLiteral("employees"), recordsPage(employeesRecordsConfig));
             return new MainShell(user, std::move(onLogout), std::move(pages), parent);
         });
 }

@@ -1,5 +1,6 @@
 #include "screens/tour/app_tour.h"
 #include "screens/tour/pharmacy_stops.h"
+#include "screens/tour/record_stops.h"
 #include "screens/tour/report_stops.h"
 #include "screens/tour/statement_stops.h"
 #include "screens/tour/user_stops.h"
@@ -702,6 +703,7 @@ QList<TourStop> tourStops() {
     addUserStops(stops);
     addAccountingStops(stops);
     addPharmacyStops(stops);
+    addRecordStops(stops);
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {

@@ -1,0 +1,446 @@
+#include "screens/entities/entity_records_logic.h"
+
+#include "records/generic_repository.h"
+#include "records/table_registry.h"
+#include "screens/entities/entity_texts.h"
+#include "support/errors.h"
+#include "support/money.h"
+#include "support/values.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+#include <exception>
+
+namespace wexa {
+
+namespace t = entities_text;
+
+namespace {
+
+EntityRecordsConfig recordsConfig(const QString& table, QString title, QString subtitle,
+                                  QString icon, QStringList grid, QStringList form,
+                                  QString formTitle, QList<OfficialQuickAction> actions) {
+    return {std::move(title),
+            std::move(subtitle),
+            std::move(icon),
+            TableRegistry::byName(table),
+            std::move(grid),
+            std::move(form),
+            std::move(formTitle),
+            std::move(actions),
+            {}};
+}
+
+}  // namespace
+
+EntityRecordsConfig customersRecordsConfig() {
+    return recordsConfig(
+        QStringLiteral("customers"), t::kCustomersTitle, t::kCustomersSubtitle, "people",
+        {"name", "phone", "balance", "credit_limit", "last_invoice_date", "id"},
+        {"name", "phone", "alternate_phone", "bank_account", "wallet_number", "credit_limit"},
+        t::kCustomersFormTitle,
+        {{t::kStatementLabel, "description", t::kCustomerStatementHint},
+         {t::kCustomerInvoicesLabel, "receipt_long", t::kCustomerInvoicesHint},
+         {t::kSalesInvoiceLabel, "point_of_sale", t::kSalesInvoiceHint},
+         {t::kCustomerVouchersLabel, "payments", t::kCustomerVouchersHint}});
+}
+
+EntityRecordsConfig suppliersRecordsConfig() {
+    return recordsConfig(
+        QStringLiteral("suppliers"), t::kSuppliersTitle, t::kSuppliersSubtitle, "local_shipping",
+        {"name", "phone", "balance", "last_invoice_date", "id"},
+        {"name", "phone", "alternate_phone", "email", "bank_account", "iban", "notes"},
+        t::kSuppliersFormTitle,
+        {{t::kStatementLabel, "description", t::kSupplierStatementHint},
+         {t::kSupplierInvoicesLabel, "receipt_long", t::kSupplierInvoicesHint},
+         {t::kPurchaseInvoiceLabel, "shopping_cart_checkout", t::kPurchaseInvoiceHint},
+         {t::kSupplierVouchersLabel, "payments", t::kSupplierVouchersHint}});
+}
+
+EntityRecordsConfig employeesRecordsConfig() {
+    return recordsConfig(QStringLiteral("employees"), t::kEmployeesTitle, t::kEmployeesSubtitle,
+                         "badge", {"name", "phone", "job_title", "salary", "balance", "id"},
+                         {"name", "national_id", "phone", "job_title", "salary"},
+                         t::kEmployeesFormTitle,
+                         {{t::kStatementLabel, "description", t::kEmployeeStatementHint},
+                          {t::kEmployeeVoucherLabel, "payments", t::kEmployeeVoucherHint}});
+}
+
+namespace entity_fields {
+
+bool isWholeNumberColumn(const QString& column) {
+    if (column == QLatin1String("national_id"))
+        return false;
+    return column == QLatin1String("id") || column.endsWith(QLatin1String("_id")) ||
+           column.startsWith(QLatin1String("is_")) ||
+           column == QLatin1String("must_change_password");
+}
+
+bool isAmountColumn(const QString& column) {
+    static const QRegularExpression amount(QStringLiteral(
+        "balance|credit_limit|salary|quantity|price|cost|cash|bank|total|discount|tax|amount"));
+    static const QRegularExpression identifier(QStringLiteral("(_account|_number|_no)$"));
+    return amount.match(column).hasMatch() && !identifier.match(column).hasMatch();
+}
+
+bool isNumericField(const QString& column) {
+    return isWholeNumberColumn(column) || isAmountColumn(column);
+}
+
+bool isMultiline(const QString& column) {
+    return column.contains(QLatin1String("notes")) ||
+           column.contains(QLatin1String("description")) ||
+           column.contains(QLatin1String("address"));
+}
+
+QString defaultText(const QString& column) {
+    static const QStringList zeros{"phone",    "balance",    "credit_limit",   "salary",
+                                   "quantity", "sale_price", "purchase_price", "cash",
+                                   "bank",     "total"};
+    if (column == QLatin1String("is_active") || column == QLatin1String("is_posted"))
+        return QStringLiteral("1");
+    return zeros.contains(column) ? QStringLiteral("0") : QString();
+}
+
+QString hint(const TableDefinition& definition, const QString& column) {
+    if (column == QLatin1String("credit_limit"))
+        return t::kCreditLimitHint;
+    return definition.requiredFields().contains(column) ? t::kRequiredHint : QString();
+}
+
+QString formText(const QVariant& value) {
+    return value.isNull() ? QString() : toText(value);
+}
+
+QString cellText(const QString& column, const QVariant& value) {
+    static const QRegularExpression money(QStringLiteral("balance|salary|price|total"));
+    if (money.match(column).hasMatch())
+        return moneyText(toDoubleCommaAsPoint(value));
+    return formText(value);
+}
+
+qint64 rowId(const Row& row) {
+    bool ok = false;
+    const qint64 id = formText(row.value("id")).trimmed().toLongLong(&ok);
+    return ok ? id : 0;
+}
+
+Typed typedValue(const QString& column, const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {QVariant(), true};
+    bool ok = false;
+    if (isWholeNumberColumn(column)) {
+        const qint64 whole = trimmed.toLongLong(&ok);
+        return ok ? Typed{whole, true} : Typed{{}, false};
+    }
+    if (isAmountColumn(column)) {
+        QString point = trimmed;
+        point.replace(QLatin1Char(','), QLatin1Char('.'));
+        const double number = QLocale::c().toDouble(point, &ok);
+        return ok && std::isfinite(number) ? Typed{number, true} : Typed{{}, false};
+    }
+    return {trimmed, true};
+}
+
+QString iconText(const QString& icon) {
+    static const QHash<QString, QString> emoji{{"people", t::kEmojiPeople},
+                                               {"local_shipping", t::kEmojiShipping},
+                                               {"badge", t::kEmojiBadge},
+                                               {"apartment", t::kEmojiApartment},
+                                               {"admin_panel_settings", t::kEmojiAdmin},
+                                               {"money_off", t::kEmojiMoneyOff}};
+    return emoji.value(icon) + QLatin1Char(' ');
+}
+
+}  // namespace entity_fields
+
+using namespace entity_fields;
+
+EntityRecordsLogic::EntityRecordsLogic(EntityRecordsConfig config, AppUser user)
+    : _config(std::move(config)), _user(std::move(user)) {
+    for (const QString& column : _config.formFields)
+        _texts.insert(column, QString());
+}
+
+QString EntityRecordsLogic::permissionPrefix() const {
+    const QString given = _config.permissionPrefix.trimmed();
+    if (!given.isEmpty())
+        return given;
+    const QString& name = table().name();
+    if (name == "customers" || name == "suppliers" || name == "employees")
+        return name;
+    if (name == "expense_vouchers")
+        return QStringLiteral("payments");
+    return {};
+}
+
+bool EntityRecordsLogic::can(RecordAction action) const {
+    const QString prefix = permissionPrefix();
+    if (prefix.isEmpty())
+        return true;
+    static const char* const names[] = {"create", "edit", "delete"};
+    return _user.hasPermission(prefix + "." + names[static_cast<int>(action)]);
+}
+
+QStringList EntityRecordsLogic::gridColumns() const {
+    QStringList shown;
+    for (const QString& column : _config.tableColumns) {
+        if (table().columns().contains(column))
+            shown.append(column);
+    }
+    return shown;
+}
+
+QStringList EntityRecordsLogic::formColumns() const {
+    QStringList shown;
+    for (const QString& column : _config.formFields) {
+        if (table().columns().contains(column))
+            shown.append(column);
+    }
+    return shown;
+}
+
+QString EntityRecordsLogic::headerTitle() const {
+    return iconText(_config.titleIcon) + _config.title;
+}
+
+QString EntityRecordsLogic::formBadge() const {
+    return _selected ? QStringLiteral("#") + formText(_selected->value("id")) : t::kNewRecord;
+}
+
+EntityRecordsLogic::LoadTicket EntityRecordsLogic::beginLoad(bool resetPage) {
+    if (resetPage)
+        _page = 0;
+    _loading = true;
+    return {++_generation, _page, searchText};
+}
+
+Rows EntityRecordsLogic::readPage(const TableDefinition& table, const LoadTicket& ticket) {
+    ListOptions options;
+    options.search = ticket.search;
+    options.limit = kPageSize + 1;
+    options.offset = ticket.page * kPageSize;
+    return GenericRepository::instance().list(table, options);
+}
+
+bool EntityRecordsLogic::finishLoad(const LoadTicket& ticket, const std::optional<Rows>& rows) {
+    if (ticket.generation != _generation)
+        return false;
+    _loading = false;
+    if (!rows)
+        return false;
+    _hasMore = rows->size() > kPageSize;
+    _rows = _hasMore ? rows->mid(0, kPageSize) : *rows;
+    if (_selected) {
+        const qint64 id = rowId(*_selected);
+        std::optional<Row> found;
+        for (const Row& row : _rows) {
+            if (rowId(row) == id) {
+                found = row;
+                break;
+            }
+        }
+        // Not on the new page: nothing is selected, the form keeps its texts.
+        _selected = found;
+        if (found)
+            fill(*found);
+    }
+    return true;
+}
+
+bool EntityRecordsLogic::previousPage() {
+    if (!canGoPrevious())
+        return false;
+    --_page;
+    return true;
+}
+
+bool EntityRecordsLogic::nextPage() {
+    if (!canGoNext())
+        return false;
+    ++_page;
+    return true;
+}
+
+QString EntityRecordsLogic::pageLabel() const {
+    return t::kPagePrefix + QString::number(_page + 1) + t::kShownInfix +
+           QString::number(_rows.size());
+}
+
+void EntityRecordsLogic::select(int index) {
+    if (index < 0 || index >= _rows.size())
+        return;
+    _selected = _rows.at(index);
+    fill(*_selected);
+}
+
+int EntityRecordsLogic::selectedIndex() const {
+    if (!_selected)
+        return -1;
+    const qint64 id = rowId(*_selected);
+    for (int i = 0; i < _rows.size(); ++i) {
+        if (rowId(_rows.at(i)) == id)
+            return i;
+    }
+    return -1;
+}
+
+void EntityRecordsLogic::fill(const Row& row) {
+    for (const QString& column : _config.formFields)
+        _texts.insert(column, formText(row.value(column)));
+}
+
+void EntityRecordsLogic::resetTexts() {
+    for (const QString& column : _config.formFields)
+        _texts.insert(column, defaultText(column));
+}
+
+QString EntityRecordsLogic::newRecord() {
+    if (!can(RecordAction::Create))
+        return t::kNoCreateRight;
+    _selected.reset();
+    resetTexts();
+    return {};
+}
+
+WritePlan EntityRecordsLogic::planSave() const {
+    WritePlan plan;
+    if (!canSave()) {
+        plan.notice = _selected ? t::kNoEditRight : t::kNoCreateRight;
+        return plan;
+    }
+    for (const QString& column : formColumns()) {
+        const QString text = _texts.value(column).trimmed();
+        if (text.isEmpty() && table().requiredFields().contains(column)) {
+            plan.notice = table().label(column) + t::kRequiredSuffix;
+            return plan;
+        }
+        const Typed typed = typedValue(column, text);
+        if (!typed.valid) {
+            plan.notice = table().label(column) + t::kInvalidSuffix;
+            return plan;
+        }
+        plan.values.append(column, typed.value);
+    }
+    if (_selected) {
+        plan.title = t::kEditTitle;
+        plan.message = t::kEditMessagePrefix + formText(_selected->value("id")) + t::kQuestionMark;
+        plan.confirmLabel = t::kEditConfirm;
+    } else {
+        plan.title = t::kAddTitle;
+        plan.message = t::kAddMessage;
+        plan.confirmLabel = t::kAddConfirm;
+    }
+    return plan;
+}
+
+EntityRecordsLogic::WriteOutcome EntityRecordsLogic::save(const Row& values) {
+    try {
+        if (_selected) {
+            GenericRepository::instance().update(table(), rowId(*_selected), values);
+            return {true, t::kSaved};
+        }
+        const qint64 id = GenericRepository::instance().insert(table(), values);
+        return {true, t::kAddedPrefix + QString::number(id)};
+    } catch (const std::exception& error) {
+        return {false, t::kSaveFailedPrefix + userText(error)};
+    }
+}
+
+WritePlan EntityRecordsLogic::planDelete() const {
+    WritePlan plan;
+    if (!_selected)
+        return plan;
+    if (!can(RecordAction::Delete)) {
+        plan.notice = t::kNoDeleteRight;
+        return plan;
+    }
+    plan.title = t::kDeleteTitle;
+    plan.message = t::kDeleteMessagePrefix + formText(_selected->value("id")) + t::kQuestionMark;
+    plan.confirmLabel = t::kDelete;
+    return plan;
+}
+
+EntityRecordsLogic::WriteOutcome EntityRecordsLogic::remove() {
+    if (!_selected)
+        return {};
+    try {
+        GenericRepository::instance().remove(table(), rowId(*_selected));
+    } catch (const std::exception& error) {
+        return {false, t::kDeleteFailedPrefix + userText(error)};
+    }
+    _selected.reset();
+    resetTexts();
+    return {true, {}};
+}
+
+QuickActionOutcome EntityRecordsLogic::quickAction(const OfficialQuickAction& action) const {
+    using Kind = QuickActionOutcome::Kind;
+    QuickActionOutcome out;
+    if (!_selected) {
+        out.notice = t::kChooseRecordFirst;
+        return out;
+    }
+    out.partyId = rowId(*_selected);
+    const QVariant name = _selected->value("name");
+    const QVariant fullName = _selected->value("full_name");
+    out.partyName = !name.isNull() ? formText(name) : formText(fullName);
+
+    struct Rule {
+        const char* table;
+        QString match;
+        const char* permission;  // empty: none needed
+        Kind kind;
+        QString refusal;
+    };
+    static const QList<Rule> rules{
+        {"customers", t::kMatchStatement, "", Kind::Statement, {}},
+        {"customers", t::kMatchInvoices, "sales.view", Kind::Statement, t::kNoSalesView},
+        {"customers", t::kMatchSalesInvoice, "sales.create", Kind::Invoice, t::kNoSalesCreate},
+        {"customers", t::kMatchVoucher, "payments.create", Kind::Voucher, t::kNoVoucherCreate},
+        {"suppliers", t::kMatchStatement, "", Kind::Statement, {}},
+        {"suppliers", t::kMatchInvoices, "purchase.view", Kind::Statement, t::kNoPurchaseView},
+        {"suppliers", t::kMatchPurchaseInvoice, "purchase.create", Kind::Invoice,
+         t::kNoPurchaseCreate},
+        {"suppliers", t::kMatchVoucher, "payments.create", Kind::Voucher, t::kNoVoucherCreate},
+        {"employees", t::kMatchStatement, "", Kind::Statement, {}},
+        {"employees", t::kMatchVoucher, "payments.create", Kind::Voucher, t::kNoVoucherCreate},
+    };
+    const QString& tableName = table().name();
+    for (const Rule& rule : rules) {
+        if (tableName != QLatin1String(rule.table) || !action.buttonLabel.contains(rule.match))
+            continue;
+        if (*rule.permission != '\0' && !_user.hasPermission(QLatin1String(rule.permission))) {
+            out.notice = rule.refusal;
+            return out;
+        }
+        out.kind = rule.kind;
+        const bool customer = tableName == QLatin1String("customers");
+        switch (rule.kind) {
+            case Kind::Statement:
+                out.entityKind = tableName.chopped(1);
+                out.tab = rule.match == t::kMatchInvoices ? 1 : 0;
+                break;
+            case Kind::Invoice:
+                out.mode = customer ? InvoiceMode::sales : InvoiceMode::purchase;
+                out.barTitle = customer ? t::kNewSalesInvoiceBar : t::kNewPurchaseInvoiceBar;
+                break;
+            case Kind::Voucher:
+                out.entityType = tableName.chopped(1).toUpper();
+                out.voucherType = customer ? QStringLiteral("RECEIPT") : QStringLiteral("PAYMENT");
+                out.barTitle = customer ? t::kNewReceiptVoucherBar : t::kNewPaymentVoucherBar;
+                break;
+            case Kind::Notice:
+                break;
+        }
+        return out;
+    }
+    out.notice = action.noticeHint;
+    return out;
+}
+
+}  // namespace wexa

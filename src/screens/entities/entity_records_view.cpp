@@ -1,0 +1,666 @@
+#include "screens/entities/entity_records_view.h"
+
+#include "screens/entities/entity_texts.h"
+#include "support/background_task.h"
+#include "support/errors.h"
+#include "support/logging.h"
+#include "ui/app_theme.h"
+#include "ui/dialogs.h"
+#include "ui/feedback.h"
+#include "ui/icons.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace wexa {
+
+namespace t = entities_text;
+
+namespace {
+
+constexpr int kSideBySideWidth = 980;
+constexpr int kCellMaxWidth = 210;
+constexpr int kRowHeight = 44;
+
+// The outcome of one page read, made on the worker.
+struct PageRead {
+    std::optional<Rows> rows;
+    QString error;
+};
+
+QFont boldFont(const QWidget* widget, int pixels) {
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    font.setWeight(QFont::ExtraBold);
+    return font;
+}
+
+bool editsText(const QWidget* widget) {
+    if (widget == nullptr)
+        return false;
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return !line->isReadOnly();
+    return qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
+           qobject_cast<const QTextEdit*>(widget) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+// Outlines the current row while the table has the focus, so a person tabbing
+// through the screen sees where the keys act, whatever part of a tall table
+// is in view.
+class CurrentRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (view == nullptr || !view->hasFocus() || view->currentIndex().row() != index.row())
+            return;
+        painter->save();
+        painter->setPen(QPen(AppTheme::primary(view), 2));
+        const QRect cell = option.rect.adjusted(0, 1, 0, -1);
+        painter->drawLine(cell.topLeft(), cell.topRight());
+        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+        painter->restore();
+    }
+};
+
+}  // namespace
+
+// ---- model ----
+
+EntityRowsModel::EntityRowsModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void EntityRowsModel::setRows(const TableDefinition& definition, const QStringList& columns,
+                              const Rows& rows) {
+    beginResetModel();
+    _columns = columns;
+    _labels.clear();
+    for (const QString& column : columns)
+        _labels.append(definition.label(column));
+    _rows = rows;
+    endResetModel();
+}
+
+int EntityRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
+}
+
+int EntityRowsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(_columns.size());
+}
+
+QVariant EntityRowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        return {};
+    const QString& column = _columns.at(index.column());
+    const QString text =
+        entity_fields::cellText(column, _rows.at(index.row()).value(column)).simplified();
+    // A number keeps its minus in front inside the right-to-left table.
+    if (entity_fields::isNumericField(column) && !text.isEmpty())
+        return QChar(0x2066) + text + QChar(0x2069);
+    return text;
+}
+
+QVariant EntityRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return _labels.value(section);
+}
+
+// ---- page ----
+
+OfficialEntityCrudPage::OfficialEntityCrudPage(EntityRecordsConfig config, const AppUser& user,
+                                               EntityRecordsNavigation navigation, QWidget* parent)
+    : QWidget(parent),
+      _logic(std::move(config), user),
+      _navigation(std::move(navigation)),
+      _routes(new QStackedWidget),
+      _records(new QWidget) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(_routes);
+    _routes->addWidget(_records);
+
+    auto* column = new QVBoxLayout(_records);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(buildHeader());
+
+    auto* body = new QWidget;
+    _bodyLayout = new QBoxLayout(QBoxLayout::LeftToRight, body);
+    _bodyLayout->setContentsMargins(0, 0, 0, 0);
+    _bodyLayout->setSpacing(10);
+    _gridCard = buildGridCard();
+    _formCard = buildFormCard();
+    _bodyLayout->addWidget(_gridCard, 58);
+    _bodyLayout->addWidget(_formCard, 42);
+    _bodyScroll = contentScroll(body);
+    column->addWidget(_bodyScroll, 1);
+
+    // The screen takes the focus in its search field, where a person starts.
+    setFocusProxy(_search);
+    qApp->installEventFilter(this);
+    showState();
+    pushTexts();
+    load(true);
+}
+
+OfficialEntityCrudPage::~OfficialEntityCrudPage() {
+    qApp->removeEventFilter(this);
+}
+
+QWidget* OfficialEntityCrudPage::buildHeader() {
+    QList<QWidget*> actions;
+    _search = new QLineEdit;
+    _search->setFixedWidth(260);
+    _search->setPlaceholderText(t::kSearchHint);
+    connect(_search, &QLineEdit::returnPressed, this, [this] {
+        _logic.searchText = _search->text();
+        load(true);
+    });
+    actions.append(_search);
+    auto* refresh = new QPushButton(t::kRefresh);
+    refresh->setProperty("variant", QStringLiteral("outlined"));
+    connect(refresh, &QPushButton::clicked, this, [this] {
+        _logic.searchText = _search->text();
+        load(true);
+    });
+    actions.append(refresh);
+    _new = new QPushButton(t::kNew, this);
+    connect(_new, &QPushButton::clicked, this, &OfficialEntityCrudPage::newRecord);
+    _new->setVisible(_logic.can(RecordAction::Create));
+    if (_logic.can(RecordAction::Create))
+        actions.append(_new);
+    _save = new QPushButton(t::kSave);
+    connect(_save, &QPushButton::clicked, this, &OfficialEntityCrudPage::save);
+    actions.append(_save);
+    _delete = new QPushButton(t::kDeleteButton, this);
+    _delete->setProperty("variant", QStringLiteral("outlined"));
+    connect(_delete, &QPushButton::clicked, this, &OfficialEntityCrudPage::remove);
+    _delete->setVisible(_logic.can(RecordAction::Delete));
+    if (_logic.can(RecordAction::Delete))
+        actions.append(_delete);
+    return new PageHeader(_logic.headerTitle(), _logic.config().subtitle, actions);
+}
+
+WexaCard* OfficialEntityCrudPage::buildGridCard() {
+    auto* card = new WexaCard(nullptr, {10, 10, 10, 10}, 14);
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(6);
+    _pageLabel = new QLabel;
+    _pageLabel->setFont(boldFont(_pageLabel, 14));
+    bar->addWidget(_pageLabel);
+    _busy = new BusyIndicator(nullptr, 16);
+    bar->addWidget(_busy);
+    bar->addStretch();
+    // Back and forth as a right-to-left reader turns pages.
+    const bool rtl = layoutDirection() == Qt::RightToLeft || qApp->isRightToLeft();
+    auto makeArrow = [this, bar](const QString& tip, const QString& icon) {
+        auto* button = new QToolButton;
+        button->setToolTip(tip);
+        button->setAutoRaise(true);
+        onThemeChange(button, [this, button, icon] {
+            button->setIcon(MaterialIcon::icon(icon, AppTheme::text(this)));
+        });
+        bar->addWidget(button);
+        return button;
+    };
+    _previous = makeArrow(t::kPrevious, rtl ? "chevron_right" : "chevron_left");
+    _next = makeArrow(t::kNext, rtl ? "chevron_left" : "chevron_right");
+    connect(_previous, &QToolButton::clicked, this, [this] {
+        if (_logic.previousPage())
+            load();
+    });
+    connect(_next, &QToolButton::clicked, this, [this] {
+        if (_logic.nextPage())
+            load();
+    });
+    card->body()->addLayout(bar);
+
+    _model = new EntityRowsModel(this);
+    _table = new QTableView;
+    _table->setModel(_model);
+    _table->setItemDelegate(new CurrentRowDelegate(_table));
+    _table->installEventFilter(this);
+    _table->verticalHeader()->hide();
+    _table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    _table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    _table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    _table->horizontalHeader()->setMaximumSectionSize(kCellMaxWidth);
+    _table->horizontalHeader()->setStretchLastSection(true);
+    _table->setTextElideMode(Qt::ElideRight);
+    _table->setWordWrap(false);
+    _table->setShowGrid(false);
+    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    _table->setSelectionMode(QAbstractItemView::SingleSelection);
+    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _table->setTabKeyNavigation(false);
+    _table->setFrameShape(QFrame::NoFrame);
+    connect(_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (_pushing || !current.isValid())
+                    return;
+                _logic.select(current.row());
+                pushTexts();
+                showState();
+            });
+    const int shown = static_cast<int>(_logic.gridColumns().size());
+    _tableScroll = new PyTableScroll(_table, std::clamp(shown * 150, 620, 1100));
+    auto* empty = new QLabel(t::kNoData);
+    empty->setAlignment(Qt::AlignCenter);
+    _gridBody = new QStackedWidget;
+    _gridBody->addWidget(empty);
+    _gridBody->addWidget(_tableScroll);
+    card->body()->addWidget(_gridBody, 1);
+    return card;
+}
+
+QWidget* OfficialEntityCrudPage::makeEditor(const QString& column) {
+    QWidget* input = nullptr;
+    if (entity_fields::isMultiline(column)) {
+        auto* box = new QPlainTextEdit;
+        box->setTabChangesFocus(true);
+        box->setFixedHeight(box->fontMetrics().lineSpacing() * 3 + 18);
+        connect(box, &QPlainTextEdit::textChanged, this, [this, box, column] {
+            if (!_pushing)
+                _logic.setText(column, box->toPlainText());
+        });
+        input = box;
+    } else {
+        auto* line = new QLineEdit;
+        if (entity_fields::isNumericField(column)) {
+            line->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9.\\-,]*")), line));
+            line->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            line->setLayoutDirection(Qt::LeftToRight);
+        }
+        connect(line, &QLineEdit::textChanged, this, [this, column](const QString& text) {
+            if (!_pushing)
+                _logic.setText(column, text);
+        });
+        input = line;
+    }
+    input->setObjectName(column);
+    return input;
+}
+
+WexaCard* OfficialEntityCrudPage::buildFormCard() {
+    auto* card = new WexaCard(nullptr, {12, 12, 12, 12}, 14);
+    auto* head = new QHBoxLayout;
+    auto* title = new QLabel(_logic.config().formTitle);
+    title->setFont(boldFont(title, 16));
+    head->addWidget(title);
+    head->addStretch();
+    _badge = new QLabel;
+    _badge->setProperty("role", QStringLiteral("fieldLabel"));
+    head->addWidget(_badge);
+    card->body()->addLayout(head);
+
+    const TableDefinition& definition = _logic.table();
+    const QStringList shown = _logic.formColumns();
+    auto* grid = new PyFormGrid({}, 190, 8, 8);
+    for (const QString& column : _logic.config().formFields) {
+        QWidget* input = makeEditor(column);
+        _editors.insert(column, input);
+        if (!shown.contains(column)) {
+            // Kept for its text, never shown.
+            input->setParent(this);
+            input->hide();
+            continue;
+        }
+        auto* cell = new QWidget;
+        auto* cellColumn = new QVBoxLayout(cell);
+        cellColumn->setContentsMargins(0, 0, 0, 0);
+        cellColumn->setSpacing(3);
+        auto* label = new QLabel(definition.label(column));
+        label->setProperty("role", QStringLiteral("fieldLabel"));
+        label->setBuddy(input);
+        cellColumn->addWidget(label);
+        cellColumn->addWidget(input);
+        const QString hint = entity_fields::hint(definition, column);
+        if (!hint.isEmpty()) {
+            auto* muted = new PyMuted(hint);
+            muted->setWordWrap(true);
+            cellColumn->addWidget(muted);
+        }
+        grid->addField(cell);
+    }
+    card->body()->addWidget(contentScroll(grid), 1);
+
+    if (!_logic.config().quickActions.isEmpty()) {
+        auto* wrap = new PyActionWrap;
+        for (int i = 0; i < _logic.config().quickActions.size(); ++i) {
+            const OfficialQuickAction& action = _logic.config().quickActions.at(i);
+            auto* button = new QPushButton(action.buttonLabel);
+            button->setProperty("variant", QStringLiteral("outlined"));
+            onThemeChange(button, [this, button, icon = action.actionIcon] {
+                button->setIcon(MaterialIcon::icon(icon, AppTheme::primary(this), 18));
+            });
+            connect(button, &QPushButton::clicked, this, [this, i] { runQuickAction(i); });
+            wrap->addWidget(button);
+            _quickButtons.append(button);
+        }
+        card->body()->addWidget(wrap);
+    }
+    return card;
+}
+
+void OfficialEntityCrudPage::highlight(int row) {
+    // Not QTableView::selectRow: right to left it looks for the row's first
+    // cell past the viewport's edge and selects nothing.
+    if (row < 0 || row >= _model->rowCount())
+        return;
+    _table->selectionModel()->setCurrentIndex(
+        _model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void OfficialEntityCrudPage::selectRecord(int row) {
+    highlight(row);
+}
+
+QWidget* OfficialEntityCrudPage::openedScreen() const {
+    return _routes->count() > 1 ? _routes->widget(_routes->count() - 1) : nullptr;
+}
+
+void OfficialEntityCrudPage::closeOpenedScreen() {
+    QWidget* route = _routes->count() > 1 ? _routes->widget(_routes->count() - 1) : nullptr;
+    if (route == nullptr)
+        return;
+    _routes->removeWidget(route);
+    route->deleteLater();
+    _routes->setCurrentIndex(_routes->count() - 1);
+    if (_routes->count() == 1)
+        _table->setFocus();
+}
+
+void OfficialEntityCrudPage::open(QWidget* screen, const QString& title) {
+    auto* route = new QWidget;
+    auto* column = new QVBoxLayout(route);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* bar = new SurfaceBox;
+    auto* barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(8, 6, 12, 6);
+    auto* back = new QToolButton;
+    back->setAutoRaise(true);
+    onThemeChange(back, [this, back] {
+        back->setIcon(MaterialIcon::icon(isRightToLeft() ? "arrow_forward" : "arrow_back",
+                                         AppTheme::text(this)));
+    });
+    connect(back, &QToolButton::clicked, this, &OfficialEntityCrudPage::closeOpenedScreen);
+    barRow->addWidget(back);
+    auto* heading = new QLabel(title);
+    heading->setFont(boldFont(heading, 17));
+    barRow->addWidget(heading, 1);
+    column->addWidget(bar);
+    column->addWidget(screen, 1);
+    _routes->addWidget(route);
+    _routes->setCurrentWidget(route);
+    screen->setFocus();
+}
+
+void OfficialEntityCrudPage::showState() {
+    _pageLabel->setText(_logic.pageLabel());
+    _busy->setVisible(_logic.loading());
+    _previous->setEnabled(_logic.canGoPrevious());
+    _next->setEnabled(_logic.canGoNext());
+    _badge->setText(_logic.formBadge());
+    _save->setVisible(_logic.canSave());
+    _gridBody->setCurrentIndex(_logic.rows().isEmpty() ? 0 : 1);
+}
+
+void OfficialEntityCrudPage::pushTexts() {
+    _pushing = true;
+    for (auto it = _editors.cbegin(); it != _editors.cend(); ++it) {
+        const QString text = _logic.text(it.key());
+        if (auto* line = qobject_cast<QLineEdit*>(it.value())) {
+            if (line->text() != text)
+                line->setText(text);
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(it.value())) {
+            if (box->toPlainText() != text)
+                box->setPlainText(text);
+        }
+    }
+    _pushing = false;
+}
+
+void OfficialEntityCrudPage::notice(const QString& text) {
+    if (!text.isEmpty())
+        TransientNotice::show(this, text);
+}
+
+void OfficialEntityCrudPage::load(bool resetPage) {
+    read(resetPage, false);
+}
+
+void OfficialEntityCrudPage::read(bool resetPage, bool reportFailure) {
+    const EntityRecordsLogic::LoadTicket ticket = _logic.beginLoad(resetPage);
+    showState();
+    const TableDefinition table = _logic.table();
+    runInBackground(
+        this,
+        [table, ticket]() -> PageRead {
+            try {
+                return {EntityRecordsLogic::readPage(table, ticket), {}};
+            } catch (const std::exception& error) {
+                qCWarning(lcScreens) << "Listing" << table.name() << "failed:" << error.what();
+                return {std::nullopt, userText(error)};
+            }
+        },
+        [this, ticket, reportFailure](const PageRead& read) {
+            if (!_logic.finishLoad(ticket, read.rows)) {
+                // A plain list read fails quietly; after a committed write the
+                // person learns that the list may be out of date.
+                if (reportFailure && !read.rows && _logic.isCurrent(ticket))
+                    notice(t::kReloadFailedPrefix + read.error);
+                showState();
+                return;
+            }
+            _pushing = true;
+            _model->setRows(_logic.table(), _logic.gridColumns(), _logic.rows());
+            _table->resizeColumnsToContents();
+            highlight(_logic.selectedIndex());
+            _pushing = false;
+            pushTexts();
+            showState();
+        });
+}
+
+void OfficialEntityCrudPage::newRecord() {
+    const QString refusal = _logic.newRecord();
+    if (!refusal.isEmpty()) {
+        notice(refusal);
+        return;
+    }
+    _pushing = true;
+    _table->clearSelection();
+    _table->setCurrentIndex({});
+    _pushing = false;
+    pushTexts();
+    showState();
+    if (QWidget* first = _editors.value(_logic.formColumns().value(0)))
+        first->setFocus();
+}
+
+void OfficialEntityCrudPage::save() {
+    const WritePlan plan = _logic.planSave();
+    if (!plan.notice.isEmpty()) {
+        notice(plan.notice);
+        return;
+    }
+    if (!confirmDataMutation(this, plan.title, plan.message, plan.confirmLabel))
+        return;
+    const EntityRecordsLogic::WriteOutcome outcome = _logic.save(plan.values);
+    notice(outcome.notice);
+    if (outcome.committed)
+        read(false, true);
+}
+
+void OfficialEntityCrudPage::remove() {
+    const WritePlan plan = _logic.planDelete();
+    if (!plan.notice.isEmpty()) {
+        notice(plan.notice);
+        return;
+    }
+    if (plan.title.isEmpty() ||
+        !confirmDataMutation(this, plan.title, plan.message, plan.confirmLabel, true))
+        return;
+    const EntityRecordsLogic::WriteOutcome outcome = _logic.remove();
+    notice(outcome.notice);
+    if (!outcome.committed)
+        return;
+    _pushing = true;
+    _table->clearSelection();
+    _pushing = false;
+    pushTexts();
+    showState();
+    read(false, true);
+}
+
+void OfficialEntityCrudPage::runQuickAction(int index) {
+    const QList<OfficialQuickAction>& actions = _logic.config().quickActions;
+    if (index < 0 || index >= actions.size())
+        return;
+    const QuickActionOutcome outcome = _logic.quickAction(actions.at(index));
+    using Kind = QuickActionOutcome::Kind;
+    QWidget* screen = nullptr;
+    QString title = outcome.barTitle;
+    switch (outcome.kind) {
+        case Kind::Notice:
+            notice(outcome.notice);
+            return;
+        case Kind::Statement:
+            if (_navigation.openStatement)
+                screen = _navigation.openStatement(_logic.user(), outcome.entityKind,
+                                                   outcome.partyId, outcome.partyName, outcome.tab);
+            title = outcome.partyName;
+            break;
+        case Kind::Invoice:
+            if (_navigation.openInvoices)
+                screen = _navigation.openInvoices(_logic.user(), outcome.mode, outcome.partyId,
+                                                  outcome.partyName);
+            break;
+        case Kind::Voucher:
+            if (_navigation.openVouchers)
+                screen =
+                    _navigation.openVouchers(_logic.user(), outcome.entityType, outcome.partyId,
+                                             outcome.partyName, outcome.voucherType);
+            break;
+    }
+    if (screen == nullptr) {
+        notice(actions.at(index).noticeHint);
+        return;
+    }
+    open(screen, title);
+}
+
+bool OfficialEntityCrudPage::pageKeysActive() const {
+    if (!isVisible() || _routes->currentIndex() != 0 ||
+        QApplication::activeModalWidget() != nullptr)
+        return false;
+    const QWidget* active = QApplication::activeWindow();
+    if (active == nullptr || active != window())
+        return false;
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == this || isAncestorOf(focus));
+}
+
+bool OfficialEntityCrudPage::handleKey(int key, Qt::KeyboardModifiers modifiers) {
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    // The Arabic layout puts "س" on the S key.
+    if (ctrl && (key == Qt::Key_S || key == 0x0633)) {
+        save();
+        return true;
+    }
+    if (ctrl || modifiers.testFlag(Qt::AltModifier))
+        return false;
+    switch (key) {
+        case Qt::Key_F4:
+            newRecord();
+            return true;
+        case Qt::Key_F2:
+            save();
+            return true;
+        case Qt::Key_F5:
+            load();
+            return true;
+        case Qt::Key_Delete:
+            // Inside a text field Delete edits the text, never the record.
+            if (editsText(QApplication::focusWidget()))
+                return false;
+            remove();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool OfficialEntityCrudPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _table &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        _table->viewport()->update();
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat() || !pageKeysActive())
+        return QWidget::eventFilter(watched, event);
+    return handleKey(key->key(), key->modifiers()) || QWidget::eventFilter(watched, event);
+}
+
+void OfficialEntityCrudPage::relayout() {
+    const bool side = width() >= kSideBySideWidth;
+    _sideBySide = side;
+    _bodyLayout->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (side) {
+        // The grid and the form share the page's room, 58 to 42.
+        _bodyLayout->setStretch(0, 58);
+        _bodyLayout->setStretch(1, 42);
+        for (WexaCard* card : {_gridCard, _formCard}) {
+            card->setMinimumHeight(0);
+            card->setMaximumHeight(QWIDGETSIZE_MAX);
+        }
+        return;
+    }
+    const int room = height();
+    _bodyLayout->setStretch(0, 0);
+    _bodyLayout->setStretch(1, 0);
+    _gridCard->setFixedHeight(std::clamp(static_cast<int>(0.68 * room), 320, 560));
+    _formCard->setFixedHeight(std::clamp(static_cast<int>(0.72 * room), 360, 620));
+}
+
+void OfficialEntityCrudPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void OfficialEntityCrudPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    relayout();
+    // The screen takes the focus when it opens, so its keys work at once.
+    if (_routes->currentIndex() == 0 && !isAncestorOf(QApplication::focusWidget()))
+        _search->setFocus();
+}
+
+}  // namespace wexa
