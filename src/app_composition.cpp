@@ -14,6 +14,7 @@
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_pages.h"
 #include "screens/shell/system_settings_logic.h"
+#include "screens/statements/entity_statement_view.h"
 #include "screens/users/users_view.h"
 #include "screens/vouchers/voucher_views.h"
 
@@ -60,15 +61,21 @@ QWidget* paymentsHub(const AppUser& signedIn) {
     return new PaymentsCenterPage(signedIn, screens);
 }
 
-// Where the records' quick actions lead. The invoice module opens without
-// the party until it can be handed one; the statement screen is not here yet.
+// Where the records' quick actions lead: the party's statement, a new
+// invoice for the party, or a voucher for it.
 EntityRecordsNavigation recordsNavigation() {
     EntityRecordsNavigation navigation;
-    navigation.openInvoices = [](const AppUser& user, InvoiceMode mode, qint64,
-                                 const QString&) -> QWidget* {
+    navigation.openStatement = [](const AppUser&, const QString& entityKind, qint64 partyId,
+                                  const QString& partyName, int tab) -> QWidget* {
+        return new OfficialEntityStatementPage(entityKind, partyId, partyName, tab);
+    };
+    navigation.openInvoices = [](const AppUser& user, InvoiceMode mode, qint64 partyId,
+                                 const QString& partyName) -> QWidget* {
+        const sales::ModuleParty party(partyId > 0 ? std::optional<qint64>(partyId) : std::nullopt,
+                                       partyName);
         if (mode == InvoiceMode::purchase)
-            return new InvoiceModulePage(user, InvoiceMode::purchase);
-        return new InvoiceModulePage(user);
+            return new InvoiceModulePage(user, InvoiceMode::purchase, nullptr, party);
+        return new InvoiceModulePage(user, nullptr, party);
     };
     navigation.openVouchers = [](const AppUser& user, const QString& entityType, qint64 partyId,
                                  const QString& partyName, const QString& voucherType) -> QWidget* {

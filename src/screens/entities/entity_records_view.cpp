@@ -400,6 +400,16 @@ void OfficialEntityCrudPage::open(QWidget* screen, const QString& title) {
     auto* column = new QVBoxLayout(route);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
+    // A screen with a back arrow of its own (it has a backRequested() signal)
+    // keeps its own bar, and its arrow takes it away here.
+    if (screen->metaObject()->indexOfSignal("backRequested()") >= 0) {
+        connect(screen, SIGNAL(backRequested()), this, SLOT(closeOpenedScreen()));
+        column->addWidget(screen, 1);
+        _routes->addWidget(route);
+        _routes->setCurrentWidget(route);
+        screen->setFocus();
+        return;
+    }
     auto* bar = new SurfaceBox;
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(8, 6, 12, 6);

@@ -85,9 +85,12 @@ public:
     QLabel* formBadge() const { return _badge; }
     // The screen shown over the records, nullptr when none.
     QWidget* openedScreen() const;
-    void closeOpenedScreen();
     bool sideBySide() const { return _sideBySide; }
 
+public slots:
+    void closeOpenedScreen();
+
+public:
     // Selects the row shown at that place, as a click on it does.
     void selectRecord(int row);
     void load(bool resetPage = false);
