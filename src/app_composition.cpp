@@ -3,12 +3,15 @@
 #include "customers/customer_account_service.h"
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
+#include "records/table_registry.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/reports/reports_view.h"
+#include "screens/shell/generic_table_view.h"
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_pages.h"
 #include "screens/shell/system_settings_logic.h"
+#include "screens/stock/stores_view.h"
 #include "screens/vouchers/voucher_views.h"
 
 #include <QPointer>
@@ -31,6 +34,14 @@ public:
 
 QWidget* vouchersPage(const AppUser& signedIn) {
     return new VoucherModulePage(signedIn);
+}
+
+// The stores screen's tabs are the generic table screen over their tables.
+QWidget* storesPage(const AppUser& signedIn) {
+    return new InventoryManagementPage(signedIn, [](const StoreTab& tab, const AppUser& user) {
+        return new GenericTablePage(tab.title, TableRegistry::byNames(tab.tables), tab.readOnly,
+                                    user, tab.permissionPrefix);
+    });
 }
 
 }  // namespace
@@ -61,6 +72,7 @@ void composeApplication(WexaApp& app) {
                          [](const AppUser&) -> QWidget* { return new OfficialReportsPage; });
             // The payments hub's vouchers section, until the hub itself exists.
             pages.insert(QStringLiteral("payments_center"), vouchersPage);
+            pages.insert(QStringLiteral("inventory"), storesPage);
             return new MainShell(user, std::move(onLogout), std::move(pages), parent);
         });
 }

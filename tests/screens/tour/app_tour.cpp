@@ -1,5 +1,6 @@
 #include "screens/tour/app_tour.h"
 #include "screens/tour/report_stops.h"
+#include "screens/tour/stock_stops.h"
 
 #include "access/auth_service.h"
 #include "app_composition.h"
@@ -694,6 +695,7 @@ QList<TourStop> tourStops() {
     addReportStops(stops);
     addArchiveStops(stops);
     addVoucherStops(stops);
+    addStockStops(stops);
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {
