@@ -15,10 +15,12 @@
 #include <QFile>
 #include <QListView>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 #include <vector>
 
 using namespace wexa;
@@ -41,21 +43,30 @@ private:
     QByteArray _bytes;
 };
 
+struct ScreenTimes {
+    double rendered = 0;  // the analysis applied and the screen's state shown
+    double painted = 0;   // and the list laid out and painted
+};
+
 // Picks the file on the screen and waits until its preview is painted.
-double pickToPreviewMs(ItemExcelImportPage& page) {
+ScreenTimes pickToPreview(ItemExcelImportPage& page) {
     QElapsedTimer timer;
     timer.start();
     QEventLoop loop;
+    ScreenTimes times;
     const auto done = QObject::connect(&page.logic(), &ItemImportLogic::changed, &loop, [&] {
-        if (!page.logic().busy())
+        if (!page.logic().busy()) {
+            times.rendered = static_cast<double>(timer.nsecsElapsed()) / 1e6;
             loop.quit();
+        }
     });
     page.pickFile();
     loop.exec();
     QObject::disconnect(done);
     QApplication::processEvents();
     page.rowsView()->viewport()->repaint();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    times.painted = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return times;
 }
 
 }  // namespace
@@ -86,13 +97,31 @@ int main(int argc, char** argv) {
 
     std::vector<double> analysis;
     std::vector<double> screen;
+    std::vector<double> rendered;
+    std::vector<double> onWorker;
+    std::vector<double> applied;
     qsizetype rows = 0;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
         rows = ItemExcelImportService::instance().analyzeBytes(bytes, "catalogue.xlsx").rows.size();
         analysis.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        screen.push_back(pickToPreviewMs(page));
+        // The same call on a pool thread, as the screen makes it: tells the
+        // cost of the worker from the cost of the screen.
+        timer.restart();
+        std::ignore = QtConcurrent::run([&] {
+                          return ItemExcelImportService::instance()
+                              .analyzeBytes(bytes, "catalogue.xlsx")
+                              .rows.size();
+                      }).result();
+        onWorker.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        const ImportAnalysis ready = ItemImportLogic::analyse(bytes, {}, "catalogue.xlsx");
+        timer.restart();
+        page.logic().applyAnalysis(ready);
+        applied.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        const ScreenTimes times = pickToPreview(page);
+        rendered.push_back(times.rendered);
+        screen.push_back(times.painted);
     }
     ImportFilePicker::install(nullptr);
 
@@ -100,6 +129,9 @@ int main(int argc, char** argv) {
     std::printf("catalogue: %lld item rows, %.2f MB; medians of %d runs\n",
                 static_cast<long long>(rows), static_cast<double>(bytes.size()) / 1e6, runs);
     std::printf("%-44s %9.1f ms\n", "anchor: analyzeBytes alone", anchor);
+    std::printf("%-44s %9.1f ms\n", "analyzeBytes alone on a pool thread", medianMs(onWorker));
+    std::printf("%-44s %9.1f ms\n", "screen: a ready analysis applied", medianMs(applied));
+    std::printf("%-44s %9.1f ms\n", "screen: pick to state shown", medianMs(rendered));
     std::printf("%-44s %9.1f ms  %.2fx the anchor (target <= 1.5x)\n",
                 "screen: pick to preview painted", medianMs(screen), medianMs(screen) / anchor);
     return 0;

@@ -135,6 +135,7 @@ void ItemImportLogic::applyAnalysis(const ImportAnalysis& analysis) {
     ++_previewSerial;
     if (!_preview) {
         setBusy(false, stock_text::kAnalysisFailed + analysis.error);
+        emit notice(analysis.error);
         return;
     }
     _filterKey = _preview->reviewCount() > 0 ? kReview : kAll;
@@ -228,6 +229,11 @@ ImportRowLine ItemImportLogic::rowLine(const ItemImportPreviewRow& row) {
                              ? stock_text::kReviewButton
                              : decisionLabel(row.decision);
     return line;
+}
+
+int ItemImportLogic::detailCount(const ItemImportPreviewRow& row) {
+    const bool existing = !row.matchedItemName.isEmpty() || !row.suggestedItemName.isEmpty();
+    return (existing ? 1 : 0) + (row.note.isEmpty() ? 0 : 1) + (row.requestedQuantity ? 1 : 0);
 }
 
 QList<ReviewAction> ItemImportLogic::reviewActions(const ItemImportPreviewRow& row) {

@@ -85,7 +85,8 @@ public:
 
     // Picking a file: begin (false while busy: ignore the pick), then either
     // the pick was cancelled or the analysis of what was picked starts on a
-    // worker. `bytes` may be empty when only `path` is known.
+    // worker. `bytes` may be empty when only `path` is known. A failure
+    // clears the preview and is told in the message line and a notice.
     bool beginPick();
     void pickCancelled();
     void analysePicked(const QByteArray& bytes, const QString& path, const QString& fileName);
@@ -103,6 +104,8 @@ public:
     bool commitEnabled() const;
 
     static ImportRowLine rowLine(const ItemImportPreviewRow& row);
+    // How many detail lines rowLine gives, without building them.
+    static int detailCount(const ItemImportPreviewRow& row);
     // A row that matched several items cannot become a new item: the commit
     // would meet those items again and refuse the whole import.
     static QList<ReviewAction> reviewActions(const ItemImportPreviewRow& row);

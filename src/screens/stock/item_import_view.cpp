@@ -138,10 +138,9 @@ QRect ImportRowDelegate::buttonRect(const QStyleOptionViewItem& option) const {
 
 QSize ImportRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
-    const auto line = index.data(ImportRowsModel::LineRole).value<ImportRowLine>();
-    const QFontMetrics metrics(option.font);
-    const int lines = 2 + static_cast<int>(line.details.size());
-    return {option.rect.width(), 2 * kPadding + lines * metrics.lineSpacing() + 4};
+    // Measured for every line of the list: counts only, no texts built.
+    const int lines = 2 + index.data(ImportRowsModel::DetailCountRole).toInt();
+    return {option.rect.width(), 2 * kPadding + lines * option.fontMetrics.lineSpacing() + 4};
 }
 
 void ImportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -536,6 +535,10 @@ QWidget* ItemExcelImportPage::buildPreview() {
     _rows->setItemDelegate(_delegate);
     _rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     _rows->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Lines differ in height: lay them out in batches, so a large catalogue
+    // shows its first lines before every line has been measured.
+    _rows->setLayoutMode(QListView::Batched);
+    _rows->setBatchSize(200);
     _rows->setSelectionMode(QAbstractItemView::SingleSelection);
     _rows->setAccessibleName(stock_text::kSummaryRows);
     column->addWidget(_rows, 1);

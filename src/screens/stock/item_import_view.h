@@ -49,7 +49,7 @@ public:
 class ImportRowsModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { LineRole = Qt::UserRole + 1, PreviewIndexRole };
+    enum Role { LineRole = Qt::UserRole + 1, PreviewIndexRole, DetailCountRole };
     explicit ImportRowsModel(QObject* parent = nullptr);
     void setRows(const ItemImportPreview* preview, QList<int> shown);
     // Tells the views that the lines changed without changing which are shown.

@@ -149,6 +149,7 @@ TEST_F(ItemImportLogicTest, LinesShowTheStatusTheExistingItemAndTheQuantity) {
         EXPECT_EQ(line.tone, c.tone);
         EXPECT_EQ(line.reviewable, c.reviewable);
         EXPECT_EQ(line.decisionLabel, c.decision);
+        EXPECT_EQ(ItemImportLogic::detailCount(logic.preview()->rows[index]), line.details.size());
     }
     const int fresh = indexOf(logic, "Panadol 500", Status::newItem);
     EXPECT_EQ(ItemImportLogic::rowLine(logic.preview()->rows[fresh]).details,
@@ -194,7 +195,9 @@ TEST_F(ItemImportLogicTest, FailuresShowInTheMessageLineAndLeaveTheScreenIdle) {
         SCOPED_TRACE(c.name);
         analyse(logic, catalogue());
         ASSERT_TRUE(logic.preview());
+        QSignalSpy notices(&logic, &ItemImportLogic::notice);
         analyse(logic, c.bytes, c.path);
+        EXPECT_EQ(notices.size(), 1);
         EXPECT_FALSE(logic.preview());
         EXPECT_FALSE(logic.busy());
         EXPECT_TRUE(logic.message().startsWith(kAnalysisFailed));
