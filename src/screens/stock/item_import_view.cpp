@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace wexa {
@@ -69,6 +70,15 @@ constexpr int kPadding = 10;
 constexpr int kBadge = 32;
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 30;
+
+// The font at `factor` times its size, whether it is sized in points or pixels.
+QFont scaled(QFont font, double factor) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * factor + 0.5)));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
 
 QLabel* wrappedLabel(const QString& text, QWidget* parent = nullptr) {
     auto* label = new QLabel(text, parent);
@@ -138,9 +148,14 @@ QRect ImportRowDelegate::buttonRect(const QStyleOptionViewItem& option) const {
 
 QSize ImportRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
-    // Measured for every line of the list: counts only, no texts built.
+    // Measured for every line of the list: counts only, no texts built, and
+    // the font's line height taken once per font.
+    if (option.font != _measuredFont) {
+        _measuredFont = option.font;
+        _lineSpacing = QFontMetrics(option.font).lineSpacing();
+    }
     const int lines = 2 + index.data(ImportRowsModel::DetailCountRole).toInt();
-    return {option.rect.width(), 2 * kPadding + lines * option.fontMetrics.lineSpacing() + 4};
+    return {option.rect.width(), 2 * kPadding + lines * _lineSpacing + 4};
 }
 
 void ImportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -170,8 +185,7 @@ void ImportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setPen(Qt::NoPen);
     painter->setBrush(badgeFill);
     painter->drawEllipse(badge);
-    QFont small = option.font;
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    const QFont small = scaled(option.font, 0.85);
     painter->setFont(small);
     painter->setPen(text);
     painter->drawText(badge, Qt::AlignCenter, QString::number(line.sourceRow));
@@ -310,9 +324,7 @@ ImportReviewDialog::ImportReviewDialog(const ItemImportPreviewRow& row,
     fitDialogToWindow(this, 620);
     auto* layout = new QVBoxLayout(this);
     auto* name = wrappedLabel(row.rawName);
-    QFont large = name->font();
-    large.setPointSizeF(large.pointSizeF() * 1.25);
-    name->setFont(large);
+    name->setFont(scaled(name->font(), 1.25));
     layout->addWidget(name);
     layout->addWidget(new QLabel(stock_text::kRowPrefix + QString::number(row.sourceRow)));
     if (!row.suggestedItemName.isEmpty()) {
@@ -393,8 +405,7 @@ ItemExcelImportPage::ItemExcelImportPage(const AppUser& user, QWidget* parent)
                                           AppTheme::text(_back)));
     });
     auto* title = new QLabel(stock_text::kImportTitle);
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    QFont titleFont = scaled(title->font(), 1.3);
     titleFont.setBold(true);
     title->setFont(titleFont);
     appBar->addWidget(_back);
@@ -494,9 +505,7 @@ QWidget* ItemExcelImportPage::buildPreview() {
         auto* card = new WexaCard(nullptr, {10, 6, 10, 6}, 10);
         card->setMinimumWidth(120);
         auto* caption = new QLabel(label);
-        QFont small = caption->font();
-        small.setPointSizeF(small.pointSizeF() * 0.85);
-        caption->setFont(small);
+        caption->setFont(scaled(caption->font(), 0.85));
         auto* value = new QLabel;
         QFont bold = value->font();
         bold.setBold(true);

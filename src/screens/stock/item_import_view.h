@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QDialog>
+#include <QFont>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -84,6 +85,8 @@ signals:
 
 private:
     bool _busy = false;
+    mutable QFont _measuredFont;
+    mutable int _lineSpacing = 0;
 };
 
 // The existing-item picker: a search over the items found near the row's name.

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
 #include <tuple>
 
 namespace wexa::test {
@@ -29,7 +30,11 @@ ItemImportPreview samplePreview() {
     const Rows items = AppDatabase::instance().db().rawQuery(
         QStringLiteral("SELECT name FROM items ORDER BY id LIMIT 2"));
     const QString known = items.value(0).value("name").toString();
-    const QString close = items.value(1).value("name").toString() + QStringLiteral(" شراب 100");
+    // The first word first, the others in another order: a close match to review.
+    QStringList words = items.value(1).value("name").toString().split(QLatin1Char(' '));
+    if (words.size() > 2)
+        std::reverse(words.begin() + 1, words.end());
+    const QString close = words.join(QLatin1Char(' '));
     XlsxWorkbook workbook;
     workbook.sheets.push_back(grid(
         QStringLiteral("عرض أسعار"),
