@@ -42,7 +42,7 @@ ItemImportPreview samplePreview() {
          {QStringLiteral("Panadol Cold & Flu"), "6221234567890", "12"},
          {known, "", "3"},
          {close, "", ""},
-         {QStringLiteral("Panadol Cold & Flu"), "", ""},
+         {QStringLiteral("Panadol Cold & Flu"), "6221234567890", ""},
          {QStringLiteral("***"), "", ""},
          {QStringLiteral("Vitamin D3 5000 IU"), "", "2.5"}}));
     return ItemExcelImportService::instance().analyzeWorkbook(
