@@ -15,6 +15,7 @@
 #include "screens/shell/shell_pages.h"
 #include "screens/shell/system_settings_logic.h"
 #include "screens/statements/entity_statement_view.h"
+#include "screens/stock/stores_view.h"
 #include "screens/users/users_view.h"
 #include "screens/vouchers/voucher_views.h"
 
@@ -91,6 +92,14 @@ ShellPageBuilder recordsPage(EntityRecordsConfig (*config)()) {
     };
 }
 
+// The stores screen's tabs are the generic table screen over their tables.
+QWidget* storesPage(const AppUser& signedIn) {
+    return new InventoryManagementPage(signedIn, [](const StoreTab& tab, const AppUser& user) {
+        return new GenericTablePage(tab.title, TableRegistry::byNames(tab.tables), tab.readOnly,
+                                    user, tab.permissionPrefix);
+    });
+}
+
 }  // namespace
 
 void composeApplication(WexaApp& app) {
@@ -125,6 +134,7 @@ void composeApplication(WexaApp& app) {
             pages.insert(QStringLiteral("customers"), recordsPage(customersRecordsConfig));
             pages.insert(QStringLiteral("suppliers"), recordsPage(suppliersRecordsConfig));
             pages.insert(QStringLiteral("employees"), recordsPage(employeesRecordsConfig));
+            pages.insert(QStringLiteral("inventory"), storesPage);
             return new MainShell(user, std::move(onLogout), std::move(pages), parent);
         });
 }

@@ -3,6 +3,7 @@
 #include "screens/tour/record_stops.h"
 #include "screens/tour/report_stops.h"
 #include "screens/tour/statement_stops.h"
+#include "screens/tour/stock_stops.h"
 #include "screens/tour/user_stops.h"
 
 #include "access/auth_service.h"
@@ -704,6 +705,7 @@ QList<TourStop> tourStops() {
     addAccountingStops(stops);
     addPharmacyStops(stops);
     addRecordStops(stops);
+    addStockStops(stops);
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {

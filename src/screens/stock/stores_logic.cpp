@@ -1,0 +1,48 @@
+#include "screens/stock/stores_logic.h"
+
+#include "screens/stock/stock_texts.h"
+
+namespace wexa {
+
+QList<StoreTab> InventoryManagementLogic::tabs() {
+    const QString inventory = QStringLiteral("inventory");
+    return {
+        {stock_text::kTabItems,
+         stock_text::kItemsTableTitle,
+         {QStringLiteral("items")},
+         false,
+         inventory},
+        {stock_text::kTabStores,
+         stock_text::kStoresTableTitle,
+         {QStringLiteral("stores")},
+         false,
+         inventory},
+        {stock_text::kTabMovements,
+         stock_text::kMovementsTableTitle,
+         {QStringLiteral("inventory_movements")},
+         true,
+         {}},
+        {stock_text::kTabPackages,
+         stock_text::kPackagesTableTitle,
+         {QStringLiteral("sales_packages"), QStringLiteral("sales_package_items")},
+         false,
+         inventory},
+    };
+}
+
+bool InventoryManagementLogic::canImport() const {
+    return _user.isWexaSuperAdmin() || _user.hasPermission(QStringLiteral("inventory.create"));
+}
+
+QString InventoryManagementLogic::itemsTabIdentity() const {
+    return QStringLiteral("items-") + QString::number(_itemsRefreshCount);
+}
+
+bool InventoryManagementLogic::importClosed(bool committed) {
+    if (!committed)
+        return false;
+    ++_itemsRefreshCount;
+    return true;
+}
+
+}  // namespace wexa
