@@ -162,7 +162,7 @@ void EntityStatementLogic::setTo(const QDate& day) {
 
 double EntityStatementLogic::totalDebit() const {
     double total = 0;
-    for (const StatementLine& line : _data.lines) {
+    for (const EntityStatementLine& line : _data.lines) {
         total += line.debit;
     }
     return total;
@@ -170,7 +170,7 @@ double EntityStatementLogic::totalDebit() const {
 
 double EntityStatementLogic::totalCredit() const {
     double total = 0;
-    for (const StatementLine& line : _data.lines) {
+    for (const EntityStatementLine& line : _data.lines) {
         total += line.credit;
     }
     return total;
@@ -180,7 +180,7 @@ QList<double> EntityStatementLogic::runningBalances() const {
     QList<double> balances;
     balances.reserve(_data.lines.size());
     double balance = _data.opening;
-    for (const StatementLine& line : _data.lines) {
+    for (const EntityStatementLine& line : _data.lines) {
         balance += _party.naturalDelta(line.debit, line.credit);
         balances.append(balance);
     }
@@ -315,7 +315,7 @@ StatementData EntityStatementLogic::read(const StatementParty& party, qint64 ent
             QVariantList{account, fromDay, toDay} + scopeArgs);
         data.closing = data.opening;
         for (const Row& row : lines) {
-            StatementLine line;
+            EntityStatementLine line;
             line.date = rowDate(row);
             line.kind = referenceLabel(reports::fmt(row.value("reference_type")));
             line.reference = line.kind + kRefNumberSeparator +
@@ -442,7 +442,7 @@ QString EntityStatementLogic::statementCsv() const {
     };
     const QList<double> balances = runningBalances();
     for (int i = 0; i < _data.lines.size(); ++i) {
-        const StatementLine& line = _data.lines[i];
+        const EntityStatementLine& line = _data.lines[i];
         lines.append(QStringList{csvValue(line.date), csvValue(line.reference),
                                  csvValue(line.description), moneyText(line.debit),
                                  moneyText(line.credit), moneyText(balances[i])}
@@ -462,7 +462,7 @@ void EntityStatementLogic::copyStatement() {
 
 // ---- models ----
 
-void StatementLinesModel::setLines(QList<StatementLine> lines, QList<double> balances) {
+void StatementLinesModel::setLines(QList<EntityStatementLine> lines, QList<double> balances) {
     beginResetModel();
     _lines = std::move(lines);
     _balances = std::move(balances);
@@ -487,7 +487,7 @@ QVariant StatementLinesModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
         return {};
     }
-    const StatementLine& line = _lines[index.row()];
+    const EntityStatementLine& line = _lines[index.row()];
     switch (index.column()) {
         case 0:
             return line.date;

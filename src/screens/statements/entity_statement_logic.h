@@ -40,7 +40,7 @@ struct StatementParty {
 };
 
 // One posted journal line of the party's account.
-struct StatementLine {
+struct EntityStatementLine {
     QString date;
     QString reference;
     QString kind;
@@ -53,7 +53,7 @@ struct StatementLine {
 // Everything one load reads, as it is stored on the screen at once.
 struct StatementData {
     Row entity;
-    QList<StatementLine> lines;
+    QList<EntityStatementLine> lines;
     Rows invoices;
     Rows vouchers;
     Rows confirmations;
@@ -109,7 +109,7 @@ public:
 
     bool loading() const { return _loading; }
     const Row& entity() const { return _data.entity; }
-    const QList<StatementLine>& lines() const { return _data.lines; }
+    const QList<EntityStatementLine>& lines() const { return _data.lines; }
     const Rows& invoices() const { return _data.invoices; }
     const Rows& vouchers() const { return _data.vouchers; }
     const Rows& confirmations() const { return _data.confirmations; }
@@ -177,7 +177,7 @@ class StatementLinesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit StatementLinesModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
-    void setLines(QList<StatementLine> lines, QList<double> balances);
+    void setLines(QList<EntityStatementLine> lines, QList<double> balances);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -187,7 +187,7 @@ public:
     static constexpr int kBalanceColumn = 6;
 
 private:
-    QList<StatementLine> _lines;
+    QList<EntityStatementLine> _lines;
     QList<double> _balances;
 };
 

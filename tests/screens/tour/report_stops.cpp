@@ -98,12 +98,17 @@ void addReportStops(QList<TourStop>& stops) {
         QStringLiteral("10r_reports_sales"), QStringLiteral("10s_reports_purchases"),
         QStringLiteral("10t_reports_inventory"), QStringLiteral("10u_reports_details")};
     for (int tab = 0; tab < names.size(); ++tab) {
-        stops.append({names[tab], TourStop::Kind::Window, [tab](AppTour& tour) -> QWidget* {
+        stops.append({names[tab],
+                      TourStop::Kind::Window,
+                      [tab](AppTour& tour) -> QWidget* {
                           if (tab == 0) {
                               addSampleReportData();
                           }
                           return openReports(tour, tab) ? &tour.window : nullptr;
-                      }});
+                      },
+                      {},
+                      true,
+                      {1280, 700}});
     }
     stops.append({QStringLiteral("10v_reports_columns"), TourStop::Kind::Dialog,
                   [](AppTour& tour) -> QWidget* {
