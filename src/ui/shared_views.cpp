@@ -59,6 +59,18 @@ private:
 
 }  // namespace
 
+QLabel* boldLabel(const QString& text) {
+    auto* label = new QLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+QString latinIsland(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
 void clickOnEnter(QAbstractButton* button) {
     new EnterClicks(button);
 }

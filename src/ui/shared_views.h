@@ -38,6 +38,12 @@ private:
 // outside dialogs, whose default button takes Enter otherwise.
 void clickOnEnter(QAbstractButton* button);
 
+// A label in the bold weight of its font.
+QLabel* boldLabel(const QString& text = {});
+// Left-to-right text (a day, a code, a signed number) kept whole, its minus
+// in front, inside right-to-left text.
+QString latinIsland(const QString& text);
+
 // A box in the theme's surface colour, outlined in its border colour, with its
 // content inside a padding (12 becomes 8 on a phone) and an optional shadow.
 class CardShadow;

@@ -34,20 +34,8 @@ namespace {
 
 using namespace accounting_text;
 
-QString latinIsland(const QString& text) {
-    return QChar(0x2066) + text + QChar(0x2069);
-}
-
 QString dayOf(const QString& stored) {
     return stored.section(QLatin1Char('T'), 0, 0);
-}
-
-QLabel* boldLabel(const QString& text = {}) {
-    auto* label = new QLabel(text);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
 }
 
 // A figure card: icon, label and value.

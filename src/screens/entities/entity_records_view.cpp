@@ -119,7 +119,7 @@ QVariant EntityRowsModel::data(const QModelIndex& index, int role) const {
         entity_fields::cellText(column, _rows.at(index.row()).value(column)).simplified();
     // A number keeps its minus in front inside the right-to-left table.
     if (entity_fields::isNumericField(column) && !text.isEmpty())
-        return QChar(0x2066) + text + QChar(0x2069);
+        return latinIsland(text);
     return text;
 }
 

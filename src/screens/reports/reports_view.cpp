@@ -27,19 +27,6 @@ namespace {
 
 using namespace reports_text;
 
-QLabel* boldLabel(const QString& text) {
-    auto* label = new QLabel(text);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
-
-// A day written left to right inside right-to-left text.
-QString latinIsland(const QString& text) {
-    return QChar(0x2066) + text + QChar(0x2069);
-}
-
 // One line of bold text cut with an ellipsis when the room is short; the full
 // text is its tooltip.
 class ElidedTitle : public QLabel {

@@ -34,7 +34,7 @@ namespace {
 
 SettingsDialogs* installedDialogs = nullptr;
 
-QLabel* boldLabel(const QString& text, QWidget* parent = nullptr) {
+QLabel* heavyLabel(const QString& text, QWidget* parent = nullptr) {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
     font.setWeight(QFont::ExtraBold);
@@ -81,7 +81,7 @@ void showInformation(QWidget* parent, const QString& title, const QList<QWidget*
     fitDialogToWindow(&dialog, 620);
     auto* column = new QVBoxLayout(&dialog);
     column->setSpacing(10);
-    auto* heading = boldLabel(title);
+    auto* heading = heavyLabel(title);
     QFont font = heading->font();
     font.setPixelSize(17);
     heading->setFont(font);
@@ -105,7 +105,7 @@ public:
     void showResetDone(QWidget* parent, const DatabaseResetResult& result) override {
         showInformation(
             parent, shell_text::kResetDoneTitle,
-            {boldLabel(shell_text::kResetDoneClean), new QLabel(shell_text::kResetDoneBackupAt),
+            {heavyLabel(shell_text::kResetDoneClean), new QLabel(shell_text::kResetDoneBackupAt),
              latinText(result.backupPath), new PyMuted(shell_text::kResetDoneNote)},
             shell_text::kResetDoneClose);
     }
@@ -148,7 +148,7 @@ ResetDialog::ResetDialog(const QString& username, QWidget* parent)
     auto* icon = new QLabel;
     icon->setPixmap(MaterialIcon::pixmap("warning", QColor(0xFFF59E0B), 24));
     titleRow->addWidget(icon);
-    auto* title = boldLabel(shell_text::kResetDatabase);
+    auto* title = heavyLabel(shell_text::kResetDatabase);
     QFont font = title->font();
     font.setPixelSize(17);
     title->setFont(font);
@@ -159,7 +159,7 @@ ResetDialog::ResetDialog(const QString& username, QWidget* parent)
     auto* body = new QVBoxLayout(content);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(10);
-    body->addWidget(boldLabel(shell_text::kResetWarning));
+    body->addWidget(heavyLabel(shell_text::kResetWarning));
     auto* keeps = new QLabel(shell_text::kResetKeeps + " " + shell_text::kResetKeptList);
     keeps->setWordWrap(true);
     body->addWidget(keeps);
@@ -246,7 +246,7 @@ SystemSettingsPage::SystemSettingsPage(const AppUser& user, std::function<void()
     // Synchronisation and customer logins.
     auto* sync = new WexaCard;
     sync->body()->setSpacing(8);
-    sync->body()->addWidget(boldLabel(kSyncTitle));
+    sync->body()->addWidget(heavyLabel(kSyncTitle));
     auto* syncText = new QLabel(kSyncText);
     syncText->setWordWrap(true);
     sync->body()->addWidget(syncText);
@@ -267,7 +267,7 @@ SystemSettingsPage::SystemSettingsPage(const AppUser& user, std::function<void()
     buttons->addWidget(_status);
     buttons->addWidget(_provision);
     sync->body()->addWidget(buttons);
-    _message = boldLabel({});
+    _message = heavyLabel({});
     _message->hide();
     sync->body()->addWidget(_message);
     frame->addSection(sync);
@@ -276,7 +276,7 @@ SystemSettingsPage::SystemSettingsPage(const AppUser& user, std::function<void()
     if (_state.canResetDatabase()) {
         auto* danger = new WexaCard;
         danger->body()->setSpacing(8);
-        auto* title = boldLabel(kDangerZoneTitle);
+        auto* title = heavyLabel(kDangerZoneTitle);
         title->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::error().name()));
         danger->body()->addWidget(title);
         auto* text = new QLabel(kDangerZoneText);
@@ -305,7 +305,7 @@ SystemSettingsPage::SystemSettingsPage(const AppUser& user, std::function<void()
         auto* column = new QVBoxLayout(technical);
         column->setContentsMargins(0, 0, 0, 0);
         auto* card = new WexaCard;
-        card->body()->addWidget(boldLabel(kTechnicalTitle));
+        card->body()->addWidget(heavyLabel(kTechnicalTitle));
         auto* text = new QLabel(kTechnicalText);
         text->setWordWrap(true);
         card->body()->addWidget(text);

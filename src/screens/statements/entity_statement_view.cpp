@@ -32,19 +32,6 @@ namespace {
 
 using namespace statement_text;
 
-QLabel* boldLabel(const QString& text = {}) {
-    auto* label = new QLabel(text);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
-
-// A day written left to right inside right-to-left text.
-QString latinIsland(const QString& text) {
-    return QChar(0x2066) + text + QChar(0x2069);
-}
-
 QPushButton* iconButton(const QString& text, const QString& icon, QWidget* owner) {
     auto* button = new QPushButton(text);
     onThemeChange(owner, [button, icon, owner] {

@@ -29,14 +29,6 @@ using namespace users_text;
 
 constexpr int kSideBySideWidth = 1050;
 
-QLabel* boldLabel(const QString& text) {
-    auto* label = new QLabel(text);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
-
 QPushButton* button(const QString& text) {
     auto* pushButton = new QPushButton(text);
     clickOnEnter(pushButton);
