@@ -61,3 +61,6 @@ add_test(NAME windows_host_run
             --gtest_filter=HostRun.*)
 set_tests_properties(windows_host_units windows_host_run PROPERTIES
     FIXTURES_REQUIRED windows_wine RESOURCE_LOCK windows_wine TIMEOUT 600)
+# The window's placement is read as soon as the window exists: alone, so
+# that a machine busy with the kill runs does not catch Wine half way.
+set_tests_properties(windows_host_run PROPERTIES RUN_SERIAL ON)
