@@ -46,6 +46,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -390,11 +391,21 @@ bool AppTour::run(const std::function<void(const TourView&)>& visit) {
         return false;
     }
     settle();
+    // WEXA_TOUR_ONLY (a pattern) limits the pictures and audits to the stops it
+    // matches; the others are still entered, since later stops build on them.
+    const QString only = qEnvironmentVariable("WEXA_TOUR_ONLY");
+    const QRegularExpression onlyPattern(only);
     for (const TourStop& stop : tourStops()) {
         window.resize(1280, 720);
         settle();
         QWidget* widget = stop.enter(*this);
         if (widget == nullptr) {
+            continue;
+        }
+        if (!only.isEmpty() && !onlyPattern.match(stop.name).hasMatch()) {
+            if (stop.kind == Kind::Dialog) {
+                keep(nullptr);
+            }
             continue;
         }
         const QList<int> widths = !stop.widths.isEmpty()      ? stop.widths
