@@ -353,14 +353,8 @@ CounterSalesLogic::CounterSalesLogic(AppUser user, SalesDialogs& dialogs,
       _saveService([](const SalesInvoiceRequest& request) {
           return InvoiceService::instance().saveSalesInvoice(request);
       }),
-      _saveRunner([](std::function<void()> work, std::function<void()> done) {
-          work();
-          done();
-      }),
-      _searchRunner([](std::function<void()> work, std::function<void()> done) {
-          work();
-          done();
-      }),
+      _saveRunner(runInPlace),
+      _searchRunner(runInPlace),
       _drafts(std::make_unique<SalesDrafts>(*this, dialogs)) {
     _drafts->newPending();
 }
@@ -978,18 +972,10 @@ void CounterSalesLogic::save() {
 
     _saving = true;
     changed(SavingChanged);
-    auto id = std::make_shared<qint64>(0);
-    auto failure = std::make_shared<QString>();
-    SaveService service = _saveService;
-    _saveRunner(
-        [service, request, id, failure] {
-            try {
-                *id = service(request);
-            } catch (const std::exception& error) {
-                *failure = userText(error);
-            }
-        },
-        [this, choice, prepared, id, failure] { finishSave(*choice, prepared, *id, *failure); });
+    runInvoiceSave(_saveRunner, _saveService, request,
+                   [this, choice, prepared](qint64 id, const QString& failure) {
+                       finishSave(*choice, prepared, id, failure);
+                   });
 }
 
 void CounterSalesLogic::finishSave(SaveChoice choice, const SavedInvoice& prepared, qint64 id,

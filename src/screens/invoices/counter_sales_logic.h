@@ -5,6 +5,7 @@
 #include "invoicing/invoice_line.h"
 #include "invoicing/invoice_service.h"
 #include "ledger/payment_accounts_service.h"
+#include "screens/invoices/invoice_save_run.h"
 #include "screens/invoices/receipt_snapshot.h"
 #include "support/row.h"
 
@@ -209,7 +210,7 @@ public:
     using SaveService = std::function<qint64(const SalesInvoiceRequest&)>;
     using SaveWork = std::function<void()>;
     // Runs `work` (the service call) and then `done` on the screen's thread.
-    using SaveRunner = std::function<void(std::function<void()> work, std::function<void()> done)>;
+    using SaveRunner = InvoiceSaveRunner;
 
     CounterSalesLogic(AppUser user, SalesDialogs& dialogs,
                       std::optional<qint64> initialCustomerId = {},

@@ -213,10 +213,7 @@ PurchaseInvoiceLogic::PurchaseInvoiceLogic(AppUser user, PurchaseDialogs& dialog
       _saveService([](const PurchaseInvoiceRequest& request) {
           return InvoiceService::instance().savePurchaseInvoice(request);
       }),
-      _saveRunner([](std::function<void()> work, std::function<void()> done) {
-          work();
-          done();
-      }),
+      _saveRunner(runInPlace),
       _clock([] { return QDateTime::currentMSecsSinceEpoch(); }) {}
 
 void PurchaseInvoiceLogic::changed(int changes) {
@@ -883,18 +880,10 @@ void PurchaseInvoiceLogic::save() {
 
     _saving = true;
     changed(SavingChanged);
-    auto id = std::make_shared<qint64>(0);
-    auto failure = std::make_shared<QString>();
-    SaveService service = _saveService;
-    _saveRunner(
-        [service, request, id, failure] {
-            try {
-                *id = service(request);
-            } catch (const std::exception& error) {
-                *failure = userText(error);
-            }
-        },
-        [this, choice, prepared, id, failure] { finishSave(*choice, prepared, *id, *failure); });
+    runInvoiceSave(_saveRunner, _saveService, request,
+                   [this, choice, prepared](qint64 id, const QString& failure) {
+                       finishSave(*choice, prepared, id, failure);
+                   });
 }
 
 void PurchaseInvoiceLogic::finishSave(SaveChoice choice, const SavedInvoice& prepared, qint64 id,

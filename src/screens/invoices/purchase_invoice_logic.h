@@ -108,7 +108,7 @@ PurchaseKey purchaseKeyFor(int key, bool ctrl);
 class PurchaseInvoiceLogic {
 public:
     using SaveService = std::function<qint64(const PurchaseInvoiceRequest&)>;
-    using SaveRunner = std::function<void(std::function<void()> work, std::function<void()> done)>;
+    using SaveRunner = InvoiceSaveRunner;
     // Milliseconds since the epoch.
     using Clock = std::function<qint64()>;
 
