@@ -14,12 +14,6 @@ namespace {
 
 namespace t = quick_create_text;
 
-QString failureText(const std::exception& error) {
-    if (const auto* app = dynamic_cast<const AppError*>(&error))
-        return app->message();
-    return QString::fromUtf8(error.what());
-}
-
 struct PartyTexts {
     QString permission, refused, title, nameLabel, confirmLabel, messagePrefix, confirmTitle,
         failed, table, readBack;
@@ -111,7 +105,7 @@ std::optional<Row> quickAddParty(PartyKind kind, const AppUser& user, QuickCreat
             return std::nullopt;
         return rows.first();
     } catch (const std::exception& error) {
-        notify(texts.failed + failureText(error));
+        notify(texts.failed + userText(error));
         return std::nullopt;
     }
 }
@@ -136,7 +130,7 @@ std::optional<PaymentAccountOption> showCreateBankAccountDialog(const AppUser& u
         return PaymentAccountsService::instance().createBankAccount(input->code, input->details,
                                                                     input->name, user.id);
     } catch (const std::exception& error) {
-        notify(t::kAddBankFailed + failureText(error));
+        notify(t::kAddBankFailed + userText(error));
         return std::nullopt;
     }
 }

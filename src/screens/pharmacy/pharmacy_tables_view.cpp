@@ -1,3 +1,4 @@
+#include "screens/pharmacy/pharmacy_load.h"
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "screens/pharmacy/pharmacy_view.h"
 #include "support/background_task.h"
@@ -32,15 +33,6 @@ namespace wexa {
 using namespace pharmacy_text;
 
 namespace {
-
-QString failureText(const std::exception& error) {
-    if (const auto* app = dynamic_cast<const AppError*>(&error))
-        return app->message();
-    return QString::fromUtf8(error.what());
-}
-
-template <class Data>
-using LoadResult = std::variant<Data, QString>;
 
 // The Rx column's icon: a filled check for a prescription medicine.
 class CardsViewModel : public CardsTableModel {
@@ -145,28 +137,19 @@ MedicineCardsTab::MedicineCardsTab(const AppUser& user, QWidget* parent)
 }
 
 void MedicineCardsTab::reload() {
-    const quint64 generation = ++_generation;
     _loading = true;
     refresh();
-    runInBackground(
-        this,
-        [search = _search->text()]() -> LoadResult<std::vector<CardLine>> {
-            try {
-                return MedicineCardsLogic::lines(MedicineCardsLogic::load(search));
-            } catch (const std::exception& error) {
-                return failureText(error);
-            }
+    loadNewestPharmacyData(
+        this, &_generation,
+        [search = _search->text()] {
+            return MedicineCardsLogic::lines(MedicineCardsLogic::load(search));
         },
-        [this, generation](const LoadResult<std::vector<CardLine>>& result) {
-            if (generation != _generation)
-                return;
+        [this](const std::vector<CardLine>& lines) {
+            _firstLoad = false;
+            _model->setLines(lines);
+        },
+        [this] {
             _loading = false;
-            if (const auto* failure = std::get_if<QString>(&result)) {
-                TransientNotice::show(this, kLoadFailedPrefix + *failure);
-            } else {
-                _firstLoad = false;
-                _model->setLines(std::get<std::vector<CardLine>>(result));
-            }
             refresh();
             emit loaded();
         });
@@ -385,7 +368,7 @@ void MedicineCardDialog::save() {
         MedicineCardsLogic::save(current);
     } catch (const std::exception& error) {
         // The dialog stays open with what was typed, so nothing confirmed is lost.
-        _message->setText(kCardSaveFailedPrefix + failureText(error));
+        _message->setText(kCardSaveFailedPrefix + userText(error));
         _message->show();
         return;
     }
@@ -419,34 +402,21 @@ CardItemPickerDialog::CardItemPickerDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void CardItemPickerDialog::search() {
-    const quint64 generation = ++_generation;
-    runInBackground(
-        this,
-        [filter = _search->text()]() -> LoadResult<Rows> {
-            try {
-                return MedicineCardsLogic::itemsWithoutCard(filter);
-            } catch (const std::exception& error) {
-                return failureText(error);
+    loadNewestPharmacyData(
+        this, &_generation,
+        [filter = _search->text()] { return MedicineCardsLogic::itemsWithoutCard(filter); },
+        [this](const Rows& rows) {
+            _rows = rows;
+            _list->clear();
+            for (const Row& row : _rows) {
+                const QString barcode = row.value("barcode").toString().trimmed();
+                _list->addItem(row.value("name").toString() + QLatin1Char('\n') +
+                               (barcode.isEmpty() ? kNoBarcode : barcode));
             }
+            if (!_rows.isEmpty())
+                _list->setCurrentRow(0);
         },
-        [this, generation](const LoadResult<Rows>& result) {
-            if (generation != _generation)
-                return;
-            if (const auto* failure = std::get_if<QString>(&result)) {
-                TransientNotice::show(this, kLoadFailedPrefix + *failure);
-            } else {
-                _rows = std::get<Rows>(result);
-                _list->clear();
-                for (const Row& row : _rows) {
-                    const QString barcode = row.value("barcode").toString().trimmed();
-                    _list->addItem(row.value("name").toString() + QLatin1Char('\n') +
-                                   (barcode.isEmpty() ? kNoBarcode : barcode));
-                }
-                if (!_rows.isEmpty())
-                    _list->setCurrentRow(0);
-            }
-            emit searched();
-        });
+        [this] { emit searched(); });
 }
 
 void CardItemPickerDialog::choose(int row) {
@@ -492,29 +462,19 @@ BatchesTab::BatchesTab(const AppUser& user, QWidget* parent) : QWidget(parent), 
 }
 
 void BatchesTab::reload() {
-    const quint64 generation = ++_generation;
     _loading = true;
     refresh();
-    runInBackground(
-        this,
-        [search = _search->text(),
-         status = _status->currentText()]() -> LoadResult<std::vector<BatchLine>> {
-            try {
-                return BatchesLogic::lines(BatchesLogic::load(search, status));
-            } catch (const std::exception& error) {
-                return failureText(error);
-            }
+    loadNewestPharmacyData(
+        this, &_generation,
+        [search = _search->text(), status = _status->currentText()] {
+            return BatchesLogic::lines(BatchesLogic::load(search, status));
         },
-        [this, generation](const LoadResult<std::vector<BatchLine>>& result) {
-            if (generation != _generation)
-                return;
+        [this](const std::vector<BatchLine>& lines) {
+            _firstLoad = false;
+            _model->setLines(lines);
+        },
+        [this] {
             _loading = false;
-            if (const auto* failure = std::get_if<QString>(&result)) {
-                TransientNotice::show(this, kLoadFailedPrefix + *failure);
-            } else {
-                _firstLoad = false;
-                _model->setLines(std::get<std::vector<BatchLine>>(result));
-            }
             refresh();
             emit loaded();
         });
@@ -556,7 +516,7 @@ void BatchesTab::changeStatusAt(int row) {
     try {
         BatchesLogic::changeStatus(line.id, combo->currentText());
     } catch (const std::exception& error) {
-        TransientNotice::show(this, kStatusSaveFailedPrefix + failureText(error));
+        TransientNotice::show(this, kStatusSaveFailedPrefix + userText(error));
         return;
     }
     reload();

@@ -1,4 +1,5 @@
 #include "screens/pharmacy/pharmacy_view.h"
+#include "screens/pharmacy/pharmacy_load.h"
 
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "support/background_task.h"
@@ -27,12 +28,6 @@ namespace wexa {
 using namespace pharmacy_text;
 
 namespace {
-
-QString failureText(const std::exception& error) {
-    if (const auto* app = dynamic_cast<const AppError*>(&error))
-        return app->message();
-    return QString::fromUtf8(error.what());
-}
 
 void clearLayout(QVBoxLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
@@ -72,10 +67,6 @@ WexaCard* sectionCard(const QString& title, const QStringList& lines) {
     }
     return card;
 }
-
-// A failed read of any tab: the spinner stops and the notice says why.
-template <class Data>
-using LoadResult = std::variant<Data, QString>;
 
 }  // namespace
 
@@ -145,27 +136,13 @@ PharmacyOverviewTab::PharmacyOverviewTab(QWidget* parent) : QWidget(parent) {
 }
 
 void PharmacyOverviewTab::reload() {
-    const quint64 generation = ++_generation;
     _loading = true;
-    runInBackground(
-        this,
-        []() -> LoadResult<PharmacyOverviewData> {
-            try {
-                return PharmacyOverviewLogic::load();
-            } catch (const std::exception& error) {
-                return failureText(error);
-            }
-        },
-        [this, generation](const LoadResult<PharmacyOverviewData>& result) {
-            if (generation != _generation)
-                return;
+    loadNewestPharmacyData(
+        this, &_generation, [] { return PharmacyOverviewLogic::load(); },
+        [this](const PharmacyOverviewData& data) { showData(data); },
+        [this] {
             _loading = false;
             _spinner->hide();
-            if (const auto* failure = std::get_if<QString>(&result)) {
-                TransientNotice::show(this, kLoadFailedPrefix + *failure);
-            } else {
-                showData(std::get<PharmacyOverviewData>(result));
-            }
             emit loaded();
         });
 }
@@ -213,27 +190,13 @@ PharmacyAlertsTab::PharmacyAlertsTab(QWidget* parent) : QWidget(parent) {
 }
 
 void PharmacyAlertsTab::reload() {
-    const quint64 generation = ++_generation;
     _loading = true;
-    runInBackground(
-        this,
-        []() -> LoadResult<PharmacyAlertsData> {
-            try {
-                return PharmacyAlertsLogic::loadAlerts();
-            } catch (const std::exception& error) {
-                return failureText(error);
-            }
-        },
-        [this, generation](const LoadResult<PharmacyAlertsData>& result) {
-            if (generation != _generation)
-                return;
+    loadNewestPharmacyData(
+        this, &_generation, [] { return PharmacyAlertsLogic::loadAlerts(); },
+        [this](const PharmacyAlertsData& data) { showData(data); },
+        [this] {
             _loading = false;
             _spinner->hide();
-            if (const auto* failure = std::get_if<QString>(&result)) {
-                TransientNotice::show(this, kLoadFailedPrefix + *failure);
-            } else {
-                showData(std::get<PharmacyAlertsData>(result));
-            }
             emit loaded();
         });
 }
@@ -325,7 +288,7 @@ void PharmacyReportTab::analyze() {
             try {
                 return {true, PharmacyAlertsLogic::analyze()};
             } catch (const std::exception& error) {
-                return {false, failureText(error)};
+                return {false, userText(error)};
             }
         },
         [this](const std::pair<bool, QString>& result) {

@@ -51,12 +51,6 @@ QString decisionLabel(ItemImportDecision decision) {
 
 // The text a failure shows: ours carry their sentence, anything else its
 // description.
-QString failureText(const std::exception& error) {
-    if (const auto* own = dynamic_cast<const AppError*>(&error))
-        return own->message();
-    return QString::fromUtf8(error.what());
-}
-
 }  // namespace
 
 ItemImportLogic::ItemImportLogic(const AppUser& user, QObject* parent)
@@ -69,7 +63,7 @@ void ItemImportLogic::loadStores() {
     } catch (const std::exception& error) {
         _stores.clear();
         _storeId.reset();
-        _message = stock_text::kStoresLoadFailed + failureText(error);
+        _message = stock_text::kStoresLoadFailed + userText(error);
     }
     emit changed();
 }
@@ -119,7 +113,7 @@ ImportAnalysis ItemImportLogic::analyse(const QByteArray& bytes, const QString& 
         const QString name = QFileInfo(fileName.isEmpty() ? path : fileName).fileName();
         return {ItemExcelImportService::instance().analyzeBytes(content, name), {}};
     } catch (const std::exception& error) {
-        return {std::nullopt, failureText(error)};
+        return {std::nullopt, userText(error)};
     }
 }
 
@@ -344,7 +338,7 @@ void ItemImportLogic::startCommit() {
             try {
                 return {ItemExcelImportService::instance().commit(preview, store, user), {}};
             } catch (const std::exception& error) {
-                return {std::nullopt, failureText(error)};
+                return {std::nullopt, userText(error)};
             }
         },
         [this](const Outcome& outcome) {

@@ -41,12 +41,6 @@ namespace {
 const QColor kGreen(0x2e, 0x7d, 0x32);
 const QColor kRed(0xc6, 0x28, 0x28);
 
-QString failureText(const std::exception& error) {
-    if (const auto* user = dynamic_cast<const UserError*>(&error))
-        return user->message();
-    return QString::fromUtf8(error.what());
-}
-
 // A field with its label above it, one cell of a form grid.
 QWidget* labelled(const QString& label, QWidget* field) {
     auto* box = new QWidget;
@@ -696,7 +690,7 @@ void VoucherFormView::save() {
     } catch (const std::exception& error) {
         if (!alive)
             return;
-        TransientNotice::show(this, text::kSaveFailedPrefix + failureText(error));
+        TransientNotice::show(this, text::kSaveFailedPrefix + userText(error));
         _logic.saving = false;
         refresh();
     }
@@ -856,7 +850,7 @@ void VoucherHistoryView::writeOff() {
         _logic.busy = false;
         reload();
     } catch (const std::exception& error) {
-        TransientNotice::show(this, text::kWriteOffFailedPrefix + failureText(error));
+        TransientNotice::show(this, text::kWriteOffFailedPrefix + userText(error));
         _logic.busy = false;
         refresh();
     }
@@ -882,7 +876,7 @@ void VoucherHistoryView::edit() {
         _logic.busy = false;
         reload();
     } catch (const std::exception& error) {
-        TransientNotice::show(this, text::kEditFailedPrefix + failureText(error));
+        TransientNotice::show(this, text::kEditFailedPrefix + userText(error));
         _logic.busy = false;
         refresh();
     }
