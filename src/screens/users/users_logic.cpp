@@ -49,6 +49,18 @@ struct WriteResult {
     QString permissionsError;
 };
 
+// Runs one account write and says how it went; nothing escapes.
+WriteResult attemptWrite(const std::function<void()>& write) {
+    WriteResult result;
+    try {
+        write();
+        result.ok = true;
+    } catch (const std::exception& error) {
+        result.error = userText(error);
+    }
+    return result;
+}
+
 }  // namespace
 
 UserListRow UserListRow::fromRow(const Row& row) {
@@ -487,14 +499,7 @@ void UsersPermissionsLogic::savePermissions() {
     runInBackground(
         this,
         [target, ticks] {
-            WriteResult result;
-            try {
-                AuthService::instance().setUserPermissions(target, ticks);
-                result.ok = true;
-            } catch (const std::exception& error) {
-                result.error = userText(error);
-            }
-            return result;
+            return attemptWrite([&] { AuthService::instance().setUserPermissions(target, ticks); });
         },
         [this](const WriteResult& result) {
             setBusy(false);
@@ -531,14 +536,7 @@ void UsersPermissionsLogic::changePassword() {
     runInBackground(
         this,
         [target, values] {
-            WriteResult result;
-            try {
-                AuthService::instance().updateUser(target, values);
-                result.ok = true;
-            } catch (const std::exception& error) {
-                result.error = userText(error);
-            }
-            return result;
+            return attemptWrite([&] { AuthService::instance().updateUser(target, values); });
         },
         [this](const WriteResult& result) {
             setBusy(false);
@@ -583,17 +581,7 @@ void UsersPermissionsLogic::deleteUser() {
     setBusy(true);
     const qint64 id = target.id;
     runInBackground(
-        this,
-        [id] {
-            WriteResult result;
-            try {
-                AuthService::instance().deleteUser(id);
-                result.ok = true;
-            } catch (const std::exception& error) {
-                result.error = userText(error);
-            }
-            return result;
-        },
+        this, [id] { return attemptWrite([&] { AuthService::instance().deleteUser(id); }); },
         [this](const WriteResult& result) {
             setBusy(false);
             if (!result.ok) {
