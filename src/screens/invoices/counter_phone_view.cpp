@@ -109,7 +109,7 @@ DraftsSheet::DraftsSheet(QWidget* anchor, const QList<sales::DraftTile>& tiles)
     // Drawn in the text colour of the theme in use, now and at each switch.
     onThemeChange(close, [close] {
         close->setIcon(MaterialIcon::icon(QStringLiteral("close"),
-                                          close->palette().color(QPalette::ButtonText)));
+                                          close->palette().color(QPalette::WindowText)));
     });
     close->setAutoRaise(true);
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
@@ -186,7 +186,10 @@ QWidget* CounterSalesPage::buildPhoneColumn() {
     customerBox->addWidget(_phoneCustomer);
     customerRow->addLayout(customerBox, 1);
     auto* search = outlined(t::kSearchCustomer, 38);
-    auto* addCustomer = outlined(QStringLiteral("➕"), 38);
+    // The plus is drawn in the text colour: the emoji glyph is faint on dark.
+    auto* addCustomer = outlined(QString(), 38);
+    addCustomer->setAccessibleName(QStringLiteral("➕"));
+    _phoneIcons << PhoneIcon{addCustomer, nullptr, QStringLiteral("add")};
     for (QPushButton* b : {search, addCustomer}) {
         b->setFixedWidth(42);
         customerRow->addWidget(b, 0, Qt::AlignBottom);

@@ -546,8 +546,16 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     pick->setFixedWidth(68);
     auto* forget = button(QStringLiteral("✖"));
     forget->setFixedWidth(36);
-    auto* addCustomer = button(drafts_text::kAddCustomerButton);
+    // The plus is drawn in the button's text colour, like the add button's
+    // mark: the emoji glyph is faint on the dark theme's buttons.
+    auto* addCustomer = button(QString());
+    addCustomer->setAccessibleName(drafts_text::kAddCustomerButton);
     addCustomer->setFixedWidth(36);
+    const auto paintPlus = [addCustomer] {
+        addCustomer->setIcon(MaterialIcon::icon(
+            QStringLiteral("add"), addCustomer->palette().color(QPalette::ButtonText), 18));
+    };
+    onThemeChange(addCustomer, paintPlus);
     connect(addCustomer, &QPushButton::clicked, this,
             [this] { sales::openAddCustomerDialog(*_logic, _logic->dialogs()); });
     auto* refresh = button(text::kRefresh);
