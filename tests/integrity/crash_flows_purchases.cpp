@@ -6,6 +6,7 @@
 #include "integrity/crash_driver.h"
 #include "invoicing/invoice_service.h"
 #include "invoicing/item_quick_edit_service.h"
+#include "invoicing/pharmacy_batch_status_service.h"
 #include "invoicing/pharmacy_medicine_card_service.h"
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
@@ -235,8 +236,34 @@ void quickEdit(DriverContext& context) {
     acknowledge(QStringLiteral("items"), id);
 }
 
+// A fresh batch taken out of the active ones (recalled, quarantined...): each
+// step changes a batch of its own, so every acknowledged status must stay.
+void batchStatus(DriverContext& context) {
+    const auto handle = AppDatabase::instance().db();
+    qint64 item = toInt(
+        handle.scalar(QStringLiteral("SELECT id FROM items WHERE name = 'دواء بدفعات' LIMIT 1")));
+    if (item == 0) {
+        item = handle.insert(QStringLiteral("items"),
+                             Row{{"name", QStringLiteral("دواء بدفعات")}, {"company_id", 1}});
+    }
+    const qint64 batch =
+        handle.insert(QStringLiteral("pharmacy_batches"),
+                      Row{{"item_id", item},
+                          {"lot_number", QStringLiteral("BS-%1").arg(context.pick(1, 1000000))},
+                          {"status", "ACTIVE"},
+                          {"company_id", 1}});
+    QStringList others = PharmacyBatchStatusService::statusCodes();
+    others.removeAll(QStringLiteral("ACTIVE"));
+    const QString status = others.at(context.pick(0, static_cast<int>(others.size()) - 1));
+    if (!PharmacyBatchStatusService::instance().setStatus(batch, status)) {
+        throw StateError(QStringLiteral("the status change wrote nothing"));
+    }
+    acknowledge(QStringLiteral("pharmacy_batches"), batch);
+}
+
 const FlowRegistration registered[] = {
     FlowRegistration({QStringLiteral("new-medicine"), prepareNewMedicines, newMedicine}),
+    FlowRegistration({QStringLiteral("batch-status"), nullptr, batchStatus}),
     FlowRegistration({QStringLiteral("item-quick-edit"), nullptr, quickEdit}),
     FlowRegistration({QStringLiteral("purchases"), preparePurchases, purchase}),
     FlowRegistration(

@@ -17,8 +17,9 @@ inline QString documentNumberColumn(const QString& table) {
     if (table == QLatin1String("opening_setup_records")) {
         return QStringLiteral("journal_entry_id");
     }
-    // An item is known by its id and its price per base unit.
-    if (table == QLatin1String("items")) {
+    // An item is known by its id and its price per base unit, a batch by its
+    // id and its status.
+    if (table == QLatin1String("items") || table == QLatin1String("pharmacy_batches")) {
         return QStringLiteral("id");
     }
     return QStringLiteral("invoice_number");
@@ -31,6 +32,9 @@ inline QString documentTotalColumn(const QString& table) {
     }
     if (table == QLatin1String("items")) {
         return QStringLiteral("purchase_price");
+    }
+    if (table == QLatin1String("pharmacy_batches")) {
+        return QStringLiteral("status");
     }
     return QStringLiteral("total");
 }

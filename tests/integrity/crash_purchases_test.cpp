@@ -61,5 +61,16 @@ TEST_F(PowerCuts, NoCutLosesAnAcknowledgedItemCorrection) {
     EXPECT_GT(stepThroughStatements(QStringLiteral("item-quick-edit")), 1);
 }
 
+// A batch's status change: an acknowledged status survives any kill or cut,
+// and every statement of the change is a safe stop.
+TEST_F(Crash, NoKillLosesAnAcknowledgedBatchStatus) {
+    killRepeatedly(QStringLiteral("batch-status"), killsPerFlow());
+    EXPECT_GT(stepThroughStatements(QStringLiteral("batch-status")), 1);
+}
+
+TEST_F(PowerCuts, NoCutLosesAnAcknowledgedBatchStatus) {
+    cutRepeatedly(QStringLiteral("batch-status"), cutsPerFlow(), true);
+}
+
 }  // namespace
 }  // namespace wexa::test
