@@ -129,6 +129,8 @@ QVariant ImportRowsModel::data(const QModelIndex& index, int role) const {
             return QVariant::fromValue(ItemImportLogic::rowLine(row));
         case PreviewIndexRole:
             return _shown.at(index.row());
+        case DetailCountRole:
+            return ItemImportLogic::detailCount(row);
         default:
             return {};
     }
@@ -150,7 +152,9 @@ QSize ImportRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
     // Measured for every line of the list: counts only, no texts built, and
     // the font's line height taken once per font.
-    if (option.font != _measuredFont) {
+    // (The first call always measures: the font may be the default one the
+    // cached font starts as.)
+    if (_lineSpacing == 0 || option.font != _measuredFont) {
         _measuredFont = option.font;
         _lineSpacing = QFontMetrics(option.font).lineSpacing();
     }

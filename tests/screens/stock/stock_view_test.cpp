@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace wexa {
 namespace {
@@ -117,6 +118,22 @@ TEST_F(StockViewTest, ImportsAWorkbookLinkingOneRowAndCommitsByKeys) {
     EXPECT_TRUE(page.chipButtons()[3]->isChecked());
     ASSERT_EQ(page.rowsModel()->rowCount(), 2);
     EXPECT_FALSE(page.commitButton()->isEnabled());
+    // Each line is tall enough for its title, its status and every detail
+    // (rows to review always name the item they resemble).
+    const int spacing = page.rowsView()->fontMetrics().lineSpacing();
+    // The list lays its lines out in batches, after the event loop ran.
+    std::ignore = QTest::qWaitFor(
+        [&] {
+            return page.rowsView()->visualRect(page.rowsModel()->index(1)).height() > 2 * spacing;
+        },
+        2000);
+    for (int row = 0; row < page.rowsModel()->rowCount(); ++row) {
+        const int details = ItemImportLogic::detailCount(
+            page.logic().preview()->rows[page.rowsModel()->previewIndex(row)]);
+        EXPECT_GT(details, 0);
+        EXPECT_GE(page.rowsView()->visualRect(page.rowsModel()->index(row)).height(),
+                  (2 + details) * spacing);
+    }
 
     // The close item: linked to an item picked from the search.
     whenShown<ImportReviewDialog>([](ImportReviewDialog* review) {
