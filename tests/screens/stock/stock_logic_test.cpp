@@ -4,9 +4,15 @@
 #include "screens/stock/stock_texts.h"
 #include "screens/stock/stores_logic.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
 
 namespace wexa {
 namespace {
@@ -238,8 +244,43 @@ TEST_F(ItemImportLogicTest, ARefusedCommitSaysWhyAndWritesNothing) {
     EXPECT_EQ(count("items"), 4);
 }
 
+// A catalogue written by openpyxl, when this machine's Python has it (none
+// otherwise): numbers, a text barcode with its leading zeros, a quantity with
+// a decimal comma and an empty row.
+std::optional<QByteArray> openpyxlCatalogue() {
+    static const char* script = R"(import sys
+from openpyxl import Workbook
+book = Workbook()
+sheet = book.active
+sheet.title = "عرض أسعار"
+sheet.append(["اسم الصنف", "باركود", "الكمية المطلوبة"])
+sheet.append(["Panadol 500", 6221234567890, 3])
+sheet.append(["Cough Syrup", "0012", "12,5"])
+sheet.append([None, None, None])
+sheet.append(["Zinc 50", None, 2.5])
+book.save(sys.argv[1])
+)";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("openpyxl.xlsx"));
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit ||
+        python.exitCode() != 0)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
 TEST_F(ItemImportLogicTest, WorkbooksOfOtherProducersReadAsTheServiceReadsThem) {
-    for (const auto& [name, bytes] : test::sampleWorkbooks()) {
+    QList<std::pair<QString, QByteArray>> workbooks = test::sampleWorkbooks();
+    if (const auto written = openpyxlCatalogue())
+        workbooks.append({QStringLiteral("openpyxl.xlsx"), *written});
+    else
+        std::printf("openpyxl is not installed: its workbook is left out\n");
+    for (const auto& [name, bytes] : workbooks) {
         SCOPED_TRACE(name.toStdString());
         const ImportAnalysis screen = ItemImportLogic::analyse(bytes, {}, name);
         std::optional<ItemImportPreview> direct;
@@ -259,6 +300,13 @@ TEST_F(ItemImportLogicTest, WorkbooksOfOtherProducersReadAsTheServiceReadsThem) 
             EXPECT_EQ(screen.preview->rows[i].rawName, direct->rows[i].rawName);
             EXPECT_EQ(screen.preview->rows[i].status, direct->rows[i].status);
             EXPECT_EQ(screen.preview->rows[i].requestedQuantity, direct->rows[i].requestedQuantity);
+        }
+        if (name == QLatin1String("openpyxl.xlsx")) {
+            ASSERT_EQ(screen.preview->rows.size(), 3);
+            EXPECT_EQ(screen.preview->rows[1].barcode, "0012");
+            EXPECT_EQ(screen.preview->rows[1].requestedQuantity, 12.5);
+            EXPECT_EQ(screen.preview->rows[2].sourceRow, 5);
+            EXPECT_EQ(screen.preview->rows[2].requestedQuantity, 2.5);
         }
     }
 }
