@@ -90,7 +90,11 @@ TEST(SharedViewsTest, FlowLayoutWrapsInReadingOrderRightToLeft) {
     EXPECT_GT(buttons[0]->x(), buttons[1]->x());
     EXPECT_EQ(buttons[0]->geometry().right(), holder->width() - 1);
     EXPECT_GT(buttons[2]->y(), buttons[0]->y());
-    EXPECT_EQ(flow->heightForWidth(230), 66);
+    // Two runs and the spacing between them (a button's cell may carry the
+    // style's layout margins, so its height is read rather than assumed).
+    const QMargins margins = flow->contentsMargins();
+    EXPECT_EQ(flow->heightForWidth(230),
+              2 * flow->itemAt(0)->sizeHint().height() + 6 + margins.top() + margins.bottom());
 }
 
 TEST(SharedViewsTest, ResponsiveGridGivesEqualCells) {
