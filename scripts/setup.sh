@@ -8,7 +8,7 @@ packages=(
     libsqlite3-dev sqlite3 nlohmann-json3-dev libssl-dev
     libzip-dev zlib1g-dev libpugixml-dev
     libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev python3-openpyxl libexpat1-dev
-    poppler-utils
+    poppler-utils gnumeric
     fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont xvfb xauth
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 wine
 )

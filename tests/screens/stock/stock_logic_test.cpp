@@ -244,10 +244,25 @@ TEST_F(ItemImportLogicTest, ARefusedCommitSaysWhyAndWritesNothing) {
     EXPECT_EQ(count("items"), 4);
 }
 
-// A catalogue written by openpyxl, when this machine's Python has it (none
-// otherwise): numbers, a text barcode with its leading zeros, a quantity with
-// a decimal comma and an empty row.
-std::optional<QByteArray> openpyxlCatalogue() {
+// What a workbook producer of this machine wrote into `output`, or none when
+// the program is missing or fails.
+std::optional<QByteArray> produced(const QString& program, const QStringList& arguments,
+                                   const QString& output) {
+    QProcess producer;
+    producer.start(program, arguments);
+    if (!producer.waitForFinished(60000) || producer.exitStatus() != QProcess::NormalExit ||
+        producer.exitCode() != 0)
+        return std::nullopt;
+    QFile file(output);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// One catalogue as openpyxl and Gnumeric's ssconvert write it, for those of
+// them this machine has: numbers, a barcode with leading zeros, a quantity
+// with a decimal comma and an empty row.
+QList<std::pair<QString, QByteArray>> otherProducersCatalogues(const QTemporaryDir& folder) {
     static const char* script = R"(import sys
 from openpyxl import Workbook
 book = Workbook()
@@ -260,26 +275,35 @@ sheet.append([None, None, None])
 sheet.append(["Zinc 50", None, 2.5])
 book.save(sys.argv[1])
 )";
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("openpyxl.xlsx"));
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit ||
-        python.exitCode() != 0)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    QList<std::pair<QString, QByteArray>> books;
+    const QString byPython = folder.filePath(QStringLiteral("openpyxl.xlsx"));
+    if (const auto bytes =
+            produced(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), QString::fromUtf8(script), byPython}, byPython))
+        books.append({QStringLiteral("openpyxl.xlsx"), *bytes});
+    else
+        std::printf("openpyxl is not installed: its workbook is left out\n");
+    QFile csv(folder.filePath(QStringLiteral("catalogue.csv")));
+    if (csv.open(QIODevice::WriteOnly)) {
+        csv.write(QStringLiteral("اسم الصنف,باركود,الكمية المطلوبة\nPanadol 500,6221234567890,3\n"
+                                 "Cough Syrup,0012,\"12,5\"\n,,\nZinc 50,,2.5\n")
+                      .toUtf8());
+        csv.close();
+    }
+    const QString byGnumeric = folder.filePath(QStringLiteral("ssconvert.xlsx"));
+    if (const auto bytes = produced(
+            QStringLiteral("ssconvert"),
+            {QStringLiteral("--export-type=Gnumeric_Excel:xlsx2"), csv.fileName(), byGnumeric},
+            byGnumeric))
+        books.append({QStringLiteral("ssconvert.xlsx"), *bytes});
+    else
+        std::printf("ssconvert is not installed: its workbook is left out\n");
+    return books;
 }
 
 TEST_F(ItemImportLogicTest, WorkbooksOfOtherProducersReadAsTheServiceReadsThem) {
-    QList<std::pair<QString, QByteArray>> workbooks = test::sampleWorkbooks();
-    if (const auto written = openpyxlCatalogue())
-        workbooks.append({QStringLiteral("openpyxl.xlsx"), *written});
-    else
-        std::printf("openpyxl is not installed: its workbook is left out\n");
+    const QTemporaryDir folder;
+    const auto workbooks = test::sampleWorkbooks() + otherProducersCatalogues(folder);
     for (const auto& [name, bytes] : workbooks) {
         SCOPED_TRACE(name.toStdString());
         const ImportAnalysis screen = ItemImportLogic::analyse(bytes, {}, name);
@@ -301,13 +325,15 @@ TEST_F(ItemImportLogicTest, WorkbooksOfOtherProducersReadAsTheServiceReadsThem) 
             EXPECT_EQ(screen.preview->rows[i].status, direct->rows[i].status);
             EXPECT_EQ(screen.preview->rows[i].requestedQuantity, direct->rows[i].requestedQuantity);
         }
-        if (name == QLatin1String("openpyxl.xlsx")) {
+        if (name == QLatin1String("openpyxl.xlsx") || name == QLatin1String("ssconvert.xlsx")) {
             ASSERT_EQ(screen.preview->rows.size(), 3);
-            EXPECT_EQ(screen.preview->rows[1].barcode, "0012");
+            EXPECT_EQ(screen.preview->rows[0].requestedQuantity, 3.0);
             EXPECT_EQ(screen.preview->rows[1].requestedQuantity, 12.5);
             EXPECT_EQ(screen.preview->rows[2].sourceRow, 5);
             EXPECT_EQ(screen.preview->rows[2].requestedQuantity, 2.5);
         }
+        if (name == QLatin1String("openpyxl.xlsx"))
+            EXPECT_EQ(screen.preview->rows[1].barcode, "0012");
     }
 }
 
