@@ -474,7 +474,7 @@ QWidget* PartnersPage::buildStatementPanel() {
     _table->horizontalHeader()->setStretchLastSection(true);
     _table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     // Widths that fill the 1040 of the scroll frame; the description is cut.
-    const int widths[8] = {100, 190, 250, 160, 85, 85, 85, 85};
+    const int widths[8] = {100, 230, 250, 150, 85, 85, 85, 85};
     for (int column = 0; column < 8; ++column) {
         _table->setColumnWidth(column, widths[column]);
     }
@@ -582,7 +582,11 @@ void PartnersPage::relayoutBody() {
 }
 
 void PartnersPage::showMenu(const QPoint& position) {
-    const QModelIndex index = _list->indexAt(position);
+    // The menu key asks at no particular point: the current entry answers.
+    QModelIndex index = _list->indexAt(position);
+    if (!index.isValid()) {
+        index = _list->currentIndex();
+    }
     if (!index.isValid() || !_logic->canEdit()) {
         return;
     }
