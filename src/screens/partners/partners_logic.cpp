@@ -1,0 +1,313 @@
+#include "screens/partners/partners_logic.h"
+
+#include "screens/partners/partners_texts.h"
+#include "support/background_task.h"
+#include "support/errors.h"
+#include "support/money.h"
+#include "support/values.h"
+
+#include <QDebug>
+
+#include <utility>
+
+namespace wexa {
+
+namespace {
+
+using namespace partners_text;
+
+// Shares may pass 100 by what a person's typed decimals leave over.
+constexpr double kShareLimit = 100.0001;
+
+struct ListAnswer {
+    bool ok = false;
+    Rows rows;
+    QString error;
+};
+
+struct StatementAnswer {
+    bool ok = false;
+    PartnerStatement statement;
+    QString error;
+};
+
+// One value of a comma-separated line: separators inside it become blanks so
+// the record stays one line with its columns in place.
+QString csvField(const QString& value) {
+    QString cleaned = value;
+    for (const QChar separator : {u',', u'\r', u'\n', u'\t'}) {
+        cleaned.replace(separator, QLatin1Char(' '));
+    }
+    return cleaned;
+}
+
+QString dayText(const QDate& day) {
+    return day.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+}  // namespace
+
+PartnersLogic::PartnersLogic(AppUser user, QObject* parent)
+    : QObject(parent),
+      _user(std::move(user)),
+      _from(QDate(QDate::currentDate().year(), 1, 1)),
+      _to(QDate::currentDate()) {}
+
+const Row* PartnersLogic::selected() const {
+    for (const Row& row : _partners) {
+        if (_selectedId != 0 && toInt(row.value("id")) == _selectedId) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+bool PartnersLogic::canCreate() const {
+    return _user.hasPermission(QStringLiteral("partners.create"));
+}
+
+bool PartnersLogic::canEdit() const {
+    return _user.hasPermission(QStringLiteral("partners.edit"));
+}
+
+bool PartnersLogic::isActive(const Row& row) {
+    return toInt(row.value("is_active")) == 1;
+}
+
+QString PartnersLogic::money(const QVariant& value) {
+    return moneyText(toDouble(value));
+}
+
+QString PartnersLogic::partnerLine(const Row& row) {
+    return kEquityPrefix + money(row.value("current_balance")) + kDotSeparator +
+           (isActive(row) ? kActive : kInactive);
+}
+
+QString PartnersLogic::badgeText(const Row& row) {
+    return QString::number(toDouble(row.value("ownership_percent")), 'f', 0) + QLatin1Char('%');
+}
+
+PartnerSummaryFigures PartnersLogic::summary() const {
+    PartnerSummaryFigures figures;
+    for (const Row& row : _partners) {
+        if (isActive(row)) {
+            figures.activeShares += toDouble(row.value("ownership_percent"));
+        }
+        figures.netEquity += toDouble(row.value("current_balance"));
+    }
+    figures.count = static_cast<int>(_partners.size());
+    figures.sharesOverLimit = figures.activeShares > kShareLimit;
+    return figures;
+}
+
+void PartnersLogic::load(std::function<void()> then) {
+    const quint64 generation = ++_listGeneration;
+    _loading = true;
+    emit changed();
+    runInBackground(
+        this,
+        [] {
+            ListAnswer answer;
+            try {
+                answer.rows = PartnerService::instance().listPartners();
+                answer.ok = true;
+            } catch (const std::exception& error) {
+                answer.error = userText(error);
+            }
+            return answer;
+        },
+        [this, generation, then = std::move(then)](const ListAnswer& answer) {
+            if (generation != _listGeneration) {
+                return;
+            }
+            _loading = false;
+            if (!answer.ok) {
+                qWarning() << "partners: list load failed:" << answer.error;
+                emit changed();
+                emit message(kLoadFailedPrefix + answer.error);
+                return;
+            }
+            applyList(answer.rows);
+            loadStatement(true);
+            if (then) {
+                then();
+            }
+        });
+}
+
+void PartnersLogic::applyList(const Rows& rows) {
+    _partners = rows;
+    if (selected() == nullptr) {
+        _selectedId = _partners.isEmpty() ? 0 : toInt(_partners.first().value("id"));
+    }
+    emit changed();
+}
+
+void PartnersLogic::select(qint64 partnerId) {
+    _selectedId = partnerId;
+    emit changed();
+    loadStatement(false);
+}
+
+void PartnersLogic::loadStatement(bool silent) {
+    const quint64 generation = ++_statementGeneration;
+    const Row* row = selected();
+    if (row == nullptr) {
+        _statement.reset();
+        _statementLoading = false;
+        emit changed();
+        return;
+    }
+    if (!silent) {
+        _statementLoading = true;
+        emit changed();
+    }
+    const qint64 partnerId = toInt(row->value("id"));
+    const QDate from = _from;
+    const QDate to = _to;
+    runInBackground(
+        this,
+        [from, partnerId, to] {
+            StatementAnswer answer;
+            try {
+                answer.statement = PartnerService::instance().statement(from, partnerId, to);
+                answer.ok = true;
+            } catch (const std::exception& error) {
+                answer.error = userText(error);
+            }
+            return answer;
+        },
+        [this, generation](const StatementAnswer& answer) {
+            if (generation != _statementGeneration) {
+                return;
+            }
+            _statementLoading = false;
+            if (answer.ok) {
+                _statement = answer.statement;
+            } else {
+                qWarning() << "partners: statement load failed:" << answer.error;
+                emit message(kStatementFailedPrefix + answer.error);
+            }
+            emit changed();
+        });
+}
+
+void PartnersLogic::setFrom(const QDate& day) {
+    if (!day.isValid()) {
+        return;
+    }
+    _from = day;
+    if (_from > _to) {
+        _to = _from;
+    }
+    loadStatement(false);
+}
+
+void PartnersLogic::setTo(const QDate& day) {
+    if (!day.isValid()) {
+        return;
+    }
+    _to = day;
+    if (_to < _from) {
+        _from = _to;
+    }
+    loadStatement(false);
+}
+
+PartnerFormValues PartnersLogic::formFor(const Row* row) {
+    PartnerFormValues values;
+    if (row == nullptr) {
+        return values;
+    }
+    values.id = toInt(row->value("id"));
+    values.name = toText(row->value("name"));
+    values.share = moneyText(toDouble(row->value("ownership_percent")));
+    values.phone = toText(row->value("phone"));
+    values.nationalId = toText(row->value("national_id"));
+    values.notes = toText(row->value("notes"));
+    const QVariant active = row->value("is_active");
+    values.active = active.isNull() || toInt(active) == 1;
+    return values;
+}
+
+bool PartnersLogic::savePartner(const PartnerFormValues& values) {
+    if (!(values.id ? canEdit() : canCreate())) {
+        return false;
+    }
+    qint64 savedId = 0;
+    try {
+        savedId = PartnerService::instance().savePartner(
+            values.id, values.active, values.name, values.nationalId, values.notes,
+            toDouble(values.share.trimmed()), values.phone);
+    } catch (const std::exception& error) {
+        emit message(userText(error));
+        return false;
+    }
+    load([this, savedId] {
+        for (const Row& row : _partners) {
+            if (toInt(row.value("id")) == savedId) {
+                select(savedId);
+                return;
+            }
+        }
+    });
+    return true;
+}
+
+bool PartnersLogic::recordMovement(qint64 partnerId, const PartnerMovementValues& values) {
+    if (!canEdit()) {
+        return false;
+    }
+    try {
+        PartnerService::instance().addTransaction(values.date, values.notes, partnerId,
+                                                  values.channel, values.type,
+                                                  toDouble(values.amount.trimmed()), _user.id);
+    } catch (const std::exception& error) {
+        emit message(userText(error));
+        return false;
+    }
+    load();
+    emit message(kTransactionPosted);
+    return true;
+}
+
+QString PartnersLogic::statementCsv() const {
+    const Row* row = selected();
+    if (row == nullptr || !_statement) {
+        return {};
+    }
+    QString text;
+    text += kCsvTitle + csvField(toText(row->value("name"))) + u'\n';
+    text += kCsvShare + money(row->value("ownership_percent")) + QLatin1Char('%') + u'\n';
+    text += kCsvPeriod + dayText(_from) + kCsvTo + dayText(_to) + u'\n';
+    text += kCsvOpening + moneyText(_statement->openingBalance) + u'\n';
+    text += kCsvHeader + u'\n';
+    for (const Row& line : _statement->rows) {
+        const QStringList fields{
+            csvField(toText(line.value("date")).section(QLatin1Char('T'), 0, 0)),
+            csvField(toText(line.value("reference_type")) + kReferenceSeparator +
+                     toText(line.value("reference_id"))),
+            csvField(toText(line.value("description"))),
+            csvField(toText(line.value("account_name"))),
+            money(line.value("debit")),
+            money(line.value("credit")),
+            money(line.value("movement")),
+            money(line.value("running_balance")),
+        };
+        text += fields.join(QLatin1Char(',')) + u'\n';
+    }
+    text += kCsvClosing + moneyText(_statement->closingBalance) + u'\n';
+    return text;
+}
+
+const QList<PartnerMovementKind>& PartnersLogic::movementKinds() {
+    static const QList<PartnerMovementKind> kinds{
+        {QStringLiteral("CAPITAL_CONTRIBUTION"), kContributionType, kContributionChannel},
+        {QStringLiteral("WITHDRAWAL"), kWithdrawalType, kWithdrawalChannel},
+        {QStringLiteral("PROFIT_DISTRIBUTION"), kProfitType, {}},
+        {QStringLiteral("LOSS_ALLOCATION"), kLossType, {}},
+    };
+    return kinds;
+}
+
+}  // namespace wexa

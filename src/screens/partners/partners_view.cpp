@@ -1,0 +1,687 @@
+#include "screens/partners/partners_view.h"
+
+#include "screens/partners/partners_texts.h"
+#include "support/money.h"
+#include "support/time_text.h"
+#include "support/values.h"
+#include "ui/app_theme.h"
+#include "ui/dialogs.h"
+#include "ui/feedback.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QBoxLayout>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace wexa {
+
+namespace {
+
+using namespace partners_text;
+
+enum PartnerRole { kIdRole = Qt::UserRole + 1, kLineRole, kBadgeRole, kSelectedRole };
+
+const int kWideBody = 900;
+
+// One partner entry: a round badge with the share, the name in bold and the
+// equity line under it; the selected entry is tinted.
+class PartnerEntryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        return {option.rect.width(), std::max(64, option.fontMetrics.height() * 3 + 12)};
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const auto* view = qobject_cast<const QWidget*>(option.widget);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRect box = option.rect.adjusted(4, 2, -4, -2);
+        if (index.data(kSelectedRole).toBool()) {
+            QColor tint = AppTheme::primary(view);
+            tint.setAlpha(40);
+            painter->setBrush(tint);
+            painter->setPen(Qt::NoPen);
+            painter->drawRoundedRect(box, 8, 8);
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            painter->setBrush(Qt::NoBrush);
+            painter->setPen(QPen(AppTheme::primary(view), 2));
+            painter->drawRoundedRect(box.adjusted(1, 1, -1, -1), 8, 8);
+        }
+        const bool rtl = option.direction == Qt::RightToLeft;
+        const int badgeSize = 44;
+        QRect badge(0, box.center().y() - badgeSize / 2, badgeSize, badgeSize);
+        badge.moveLeft(rtl ? box.right() - 8 - badgeSize : box.left() + 8);
+        painter->setPen(Qt::NoPen);
+        QColor badgeFill = AppTheme::primary(view);
+        badgeFill.setAlpha(60);
+        painter->setBrush(badgeFill);
+        painter->drawEllipse(badge);
+        painter->setPen(AppTheme::text(view));
+        painter->drawText(badge, Qt::AlignCenter, index.data(kBadgeRole).toString());
+        QRect text = box.adjusted(8, 6, -8, -6);
+        if (rtl) {
+            text.setRight(badge.left() - 10);
+        } else {
+            text.setLeft(badge.right() + 10);
+        }
+        const Qt::Alignment align = Qt::AlignLeading | Qt::AlignVCenter;
+        const int half = text.height() / 2;
+        QFont bold = option.font;
+        bold.setBold(true);
+        painter->setFont(bold);
+        const QRect nameRect(text.left(), text.top(), text.width(), half);
+        painter->drawText(nameRect, align,
+                          QFontMetrics(bold).elidedText(index.data(Qt::DisplayRole).toString(),
+                                                        Qt::ElideRight, nameRect.width()));
+        painter->setFont(option.font);
+        painter->setPen(AppTheme::muted(view));
+        const QRect lineRect(text.left(), text.top() + half, text.width(), half);
+        painter->drawText(lineRect, align,
+                          option.fontMetrics.elidedText(index.data(kLineRole).toString(),
+                                                        Qt::ElideRight, lineRect.width()));
+        painter->setPen(AppTheme::border(view));
+        painter->drawLine(box.bottomLeft(), box.bottomRight());
+        painter->restore();
+    }
+};
+
+QPushButton* pageButton(const QString& text) {
+    auto* button = new QPushButton(text);
+    clickOnEnter(button);
+    return button;
+}
+
+QLabel* miniLabel() {
+    auto* label = new QLabel;
+    label->setStyleSheet(
+        QStringLiteral("QLabel { border: 1px solid palette(mid); border-radius: 6px; "
+                       "padding: 4px 8px; }"));
+    return label;
+}
+
+QHBoxLayout* dialogButtons(QDialog* dialog, const QString& confirmLabel) {
+    auto* row = new QHBoxLayout;
+    auto* cancel = new QPushButton(kCancel);
+    auto* confirm = new QPushButton(confirmLabel);
+    confirm->setDefault(true);
+    cancel->setAutoDefault(false);
+    row->addStretch(1);
+    row->addWidget(cancel);
+    row->addWidget(confirm);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(confirm, &QPushButton::clicked, dialog, &QDialog::accept);
+    return row;
+}
+
+QLineEdit* decimalField() {
+    auto* field = new QLineEdit;
+    field->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^[0-9]*[.,]?[0-9]*$")), field));
+    field->setLayoutDirection(Qt::LeftToRight);
+    return field;
+}
+
+QPlainTextEdit* notesField(int lines) {
+    auto* field = new QPlainTextEdit;
+    field->setTabChangesFocus(true);
+    field->setFixedHeight(field->fontMetrics().lineSpacing() * lines + 16);
+    return field;
+}
+
+}  // namespace
+
+// ---- statement model ----
+
+void PartnerStatementModel::setRows(const Rows& rows) {
+    beginResetModel();
+    _rows = rows;
+    endResetModel();
+}
+
+int PartnerStatementModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
+}
+
+int PartnerStatementModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 8;
+}
+
+QVariant PartnerStatementModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= _rows.size()) {
+        return {};
+    }
+    const Row& row = _rows.at(index.row());
+    if (role == Qt::FontRole && index.column() == 7) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    if (role == Qt::TextAlignmentRole && index.column() >= 4) {
+        return QVariant(Qt::AlignLeading | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
+        return {};
+    }
+    switch (index.column()) {
+        case 0:
+            return toText(row.value("date")).section(QLatin1Char('T'), 0, 0);
+        case 1:
+            return toText(row.value("reference_type")) + kReferenceSeparator +
+                   toText(row.value("reference_id"));
+        case 2:
+            return toText(row.value("description"));
+        case 3:
+            return toText(row.value("account_name"));
+        default:
+            break;
+    }
+    static const char* const amounts[] = {"debit", "credit", "movement", "running_balance"};
+    return PartnersLogic::money(row.value(QLatin1String(amounts[index.column() - 4])));
+}
+
+QVariant PartnerStatementModel::headerData(int section, Qt::Orientation orientation,
+                                           int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    const QStringList headers{kDateColumn,  kReferenceColumn, kDescriptionColumn, kAccountColumn,
+                              kDebitColumn, kCreditColumn,    kMovementColumn,    kBalanceColumn};
+    return headers.value(section);
+}
+
+// ---- dialogs ----
+
+PartnerEditDialog::PartnerEditDialog(const PartnerFormValues& values, QWidget* parent)
+    : QDialog(parent),
+      _id(values.id),
+      _name(new QLineEdit(values.name)),
+      _share(decimalField()),
+      _phone(new QLineEdit(values.phone)),
+      _nationalId(new QLineEdit(values.nationalId)),
+      _notes(notesField(3)),
+      _active(new QCheckBox(kActiveSwitch)) {
+    setWindowTitle(values.id ? kEditPartnerTitle : kAddPartner);
+    _share->setText(values.share);
+    _notes->setPlainText(values.notes);
+    _active->setChecked(values.active);
+    auto* content = new QWidget;
+    auto* form = new QFormLayout(content);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    form->addRow(kNameLabel, _name);
+    form->addRow(kShareLabel, _share);
+    form->addRow(kPhoneLabel, _phone);
+    form->addRow(kNationalIdLabel, _nationalId);
+    form->addRow(kNotesLabel, _notes);
+    form->addRow(_active);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(boldLabel(windowTitle()));
+    column->addWidget(contentScroll(content), 1);
+    column->addLayout(dialogButtons(this, kSave));
+    fitDialogToWindow(this, 520);
+    _name->setFocus();
+}
+
+PartnerFormValues PartnerEditDialog::values() const {
+    PartnerFormValues values;
+    values.id = _id;
+    values.name = _name->text();
+    values.share = _share->text();
+    values.phone = _phone->text();
+    values.nationalId = _nationalId->text();
+    values.notes = _notes->toPlainText();
+    values.active = _active->isChecked();
+    return values;
+}
+
+PartnerMovementDialog::PartnerMovementDialog(const QString& partnerName, QWidget* parent)
+    : QDialog(parent),
+      _type(new QComboBox),
+      _amount(decimalField()),
+      _date(new QLineEdit(todayText())),
+      _channelRow(new QWidget),
+      _channelLabel(new QLabel),
+      _channel(new QComboBox),
+      _notes(notesField(2)) {
+    setWindowTitle(kTransactionTitlePrefix + partnerName);
+    for (const PartnerMovementKind& kind : PartnersLogic::movementKinds()) {
+        _type->addItem(kind.label, kind.code);
+    }
+    _channel->addItem(kCashChannel, QStringLiteral("CASH"));
+    _channel->addItem(kBankChannel, QStringLiteral("BANK"));
+    _date->setLayoutDirection(Qt::LeftToRight);
+    auto* channelLayout = new QVBoxLayout(_channelRow);
+    channelLayout->setContentsMargins(0, 0, 0, 0);
+    channelLayout->addWidget(_channelLabel);
+    channelLayout->addWidget(_channel);
+    auto* content = new QWidget;
+    auto* form = new QVBoxLayout(content);
+    form->addWidget(new QLabel(kTypeLabel));
+    form->addWidget(_type);
+    form->addWidget(new QLabel(kAmountLabel));
+    form->addWidget(_amount);
+    form->addWidget(new QLabel(kDateLabel));
+    form->addWidget(_date);
+    form->addWidget(_channelRow);
+    form->addWidget(new QLabel(kNotesLabel));
+    form->addWidget(_notes);
+    form->addStretch(1);
+    auto* column = new QVBoxLayout(this);
+    auto* title = boldLabel(windowTitle());
+    title->setWordWrap(true);
+    column->addWidget(title);
+    column->addWidget(contentScroll(content), 1);
+    column->addLayout(dialogButtons(this, kPostEntry));
+    connect(_type, &QComboBox::currentIndexChanged, this, &PartnerMovementDialog::showChannel);
+    showChannel();
+    fitDialogToWindow(this, 520);
+    _type->setFocus();
+}
+
+void PartnerMovementDialog::showChannel() {
+    const QString label = PartnersLogic::movementKinds().value(_type->currentIndex()).channelLabel;
+    _channelLabel->setText(label);
+    _channelRow->setVisible(!label.isEmpty());
+}
+
+PartnerMovementValues PartnerMovementDialog::values() const {
+    PartnerMovementValues values;
+    values.type = _type->currentData().toString();
+    values.amount = _amount->text();
+    values.date = _date->text();
+    values.channel = _channel->currentData().toString();
+    values.notes = _notes->toPlainText();
+    return values;
+}
+
+PartnerDayDialog::PartnerDayDialog(const QDate& current, QWidget* parent)
+    : QDialog(parent), _calendar(new QCalendarWidget) {
+    _calendar->setDateRange(QDate(2000, 1, 1), QDate(2100, 1, 1));
+    _calendar->setSelectedDate(current);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(_calendar, 1);
+    column->addLayout(dialogButtons(this, kSave));
+    connect(_calendar, &QCalendarWidget::activated, this, &QDialog::accept);
+    fitDialogToWindow(this, 420);
+}
+
+QDate PartnerDayDialog::day() const {
+    return _calendar->selectedDate();
+}
+
+// ---- page ----
+
+PartnersPage::PartnersPage(const AppUser& user, QWidget* parent)
+    : QWidget(parent),
+      _logic(new PartnersLogic(user, this)),
+      _frame(new PyPageFrame),
+      _refresh(pageButton(kRefresh)),
+      _body(new QWidget),
+      _listStack(new QStackedWidget),
+      _list(new QListView),
+      _listModel(new QStandardItemModel(this)),
+      _model(new PartnerStatementModel(this)) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(_frame);
+
+    QList<QWidget*> actions{_refresh};
+    connect(_refresh, &QPushButton::clicked, this, [this] { _logic->load(); });
+    if (_logic->canCreate()) {
+        QPushButton* add = pageButton(kAddPartner);
+        connect(add, &QPushButton::clicked, this, [this] { edit(nullptr); });
+        actions.append(add);
+    }
+    _frame->addSection(new PageHeader(kPageTitle, kPageSubtitle, actions));
+
+    auto* cards = new PyActionWrap;
+    const QString titles[3] = {kActiveSharesCard, kNetEquityCard, kCountCard};
+    for (int i = 0; i < 3; ++i) {
+        auto* card = new WexaCard;
+        card->setFixedWidth(210);
+        card->body()->addWidget(new PyMuted(titles[i]));
+        _summaryValues[i] = boldLabel();
+        _summaryValues[i]->setLayoutDirection(Qt::LeftToRight);
+        card->body()->addWidget(_summaryValues[i]);
+        cards->addWidget(card);
+    }
+    _frame->addSection(cards);
+
+    auto* listCard = new WexaCard;
+    auto* busy = new QWidget;
+    auto* busyLayout = new QVBoxLayout(busy);
+    busyLayout->addWidget(new BusyIndicator(busy, 28), 0, Qt::AlignCenter);
+    auto* empty = new PyMuted(kNoPartners, nullptr, Qt::AlignCenter);
+    empty->setWordWrap(true);
+    _list->setModel(_listModel);
+    _list->setItemDelegate(new PartnerEntryDelegate(_list));
+    _list->setFrameShape(QFrame::NoFrame);
+    _list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _list->setUniformItemSizes(true);
+    if (_logic->canEdit()) {
+        _list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(_list, &QWidget::customContextMenuRequested, this, &PartnersPage::showMenu);
+    }
+    connect(_list, &QListView::clicked, this,
+            [this](const QModelIndex& index) { _logic->select(index.data(kIdRole).toLongLong()); });
+    connect(_list, &QListView::activated, this,
+            [this](const QModelIndex& index) { _logic->select(index.data(kIdRole).toLongLong()); });
+    _listStack->addWidget(busy);
+    _listStack->addWidget(empty);
+    _listStack->addWidget(_list);
+    listCard->body()->addWidget(_listStack, 1);
+
+    _bodyLayout = new QBoxLayout(QBoxLayout::LeftToRight, _body);
+    _bodyLayout->setContentsMargins(0, 0, 0, 0);
+    _bodyLayout->addWidget(listCard);
+    _bodyLayout->addWidget(buildStatementPanel(), 1);
+    // The body sizes itself: its narrow form stacks two panels of set heights.
+    _frame->addSection(_body);
+
+    connect(_logic, &PartnersLogic::changed, this, &PartnersPage::refresh);
+    connect(_logic, &PartnersLogic::message, this, &PartnersPage::notify);
+    refresh();
+    _logic->load();
+}
+
+QWidget* PartnersPage::buildStatementPanel() {
+    _statementCard = new WexaCard;
+    _statementStack = new QStackedWidget;
+    _statementCard->body()->addWidget(_statementStack, 1);
+    _statementStack->addWidget(new PyMuted(kChoosePartner, nullptr, Qt::AlignCenter));
+
+    auto* panel = new QWidget;
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* tools = new PyActionWrap;
+    _statementTitle = boldLabel();
+    _statementTitle->setFixedWidth(260);
+    _fromButton = pageButton({});
+    _toButton = pageButton({});
+    _copyButton = pageButton(kCopyStatement);
+    tools->addWidget(_statementTitle);
+    tools->addWidget(_fromButton);
+    tools->addWidget(_toButton);
+    tools->addWidget(_copyButton);
+    connect(_fromButton, &QPushButton::clicked, this, [this] { pickDay(true); });
+    connect(_toButton, &QPushButton::clicked, this, [this] { pickDay(false); });
+    connect(_copyButton, &QPushButton::clicked, this, &PartnersPage::copyStatement);
+    if (_logic->canEdit()) {
+        _movementButton = pageButton(kTransactionButton);
+        tools->addWidget(_movementButton);
+        connect(_movementButton, &QPushButton::clicked, this,
+                [this] { movement(_logic->selectedId()); });
+    }
+    column->addWidget(tools);
+
+    auto* state = new QStackedWidget;
+    _stateStack = state;
+    auto* progress = new QProgressBar;
+    progress->setRange(0, 0);
+    progress->setMaximumHeight(4);
+    progress->setTextVisible(false);
+    auto* progressHolder = new QWidget;
+    auto* progressLayout = new QVBoxLayout(progressHolder);
+    progressLayout->addWidget(progress);
+    progressLayout->addStretch(1);
+    state->addWidget(progressHolder);
+    state->addWidget(new PyMuted(kStatementUnavailable, nullptr, Qt::AlignCenter));
+    auto* lines = new QWidget;
+    auto* linesColumn = new QVBoxLayout(lines);
+    linesColumn->setContentsMargins(0, 0, 0, 0);
+    auto* minis = new PyActionWrap;
+    for (QLabel*& mini : _minis) {
+        mini = miniLabel();
+        minis->addWidget(mini);
+    }
+    linesColumn->addWidget(minis);
+    _linesStack = new QStackedWidget;
+    _linesStack->addWidget(new PyMuted(kNoMovements, nullptr, Qt::AlignCenter));
+    _table = new QTableView;
+    _table->setModel(_model);
+    _table->verticalHeader()->hide();
+    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    _table->setTabKeyNavigation(false);
+    // A short panel scrolls the lines inside the table rather than overflow.
+    _table->setMinimumHeight(96);
+    _table->setWordWrap(false);
+    _table->setTextElideMode(Qt::ElideRight);
+    _table->horizontalHeader()->setStretchLastSection(true);
+    _table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    // Widths that fill the 1040 of the scroll frame; the description is cut.
+    const int widths[8] = {100, 230, 250, 150, 85, 85, 85, 85};
+    for (int column = 0; column < 8; ++column) {
+        _table->setColumnWidth(column, widths[column]);
+    }
+    _linesStack->addWidget(new PyTableScroll(_table, 1040));
+    linesColumn->addWidget(_linesStack, 1);
+    state->addWidget(lines);
+    column->addWidget(state, 1);
+    _statementStack->addWidget(panel);
+    return _statementCard;
+}
+
+QString PartnersPage::summaryText(int index) const {
+    return index >= 0 && index < 3 ? _summaryValues[index]->text() : QString();
+}
+
+void PartnersPage::refresh() {
+    const PartnerSummaryFigures figures = _logic->summary();
+    _summaryValues[0]->setText(moneyText(figures.activeShares) + QLatin1Char('%'));
+    _summaryValues[0]->setStyleSheet(figures.sharesOverLimit ? QStringLiteral("color: #E85C62;")
+                                                             : QString());
+    _summaryValues[1]->setText(moneyText(figures.netEquity));
+    _summaryValues[2]->setText(QString::number(figures.count));
+    _refresh->setEnabled(!_logic->loading());
+
+    const int current = _list->currentIndex().row();
+    _listModel->clear();
+    for (const Row& row : _logic->partners()) {
+        auto* item = new QStandardItem(toText(row.value("name")));
+        const qint64 id = toInt(row.value("id"));
+        item->setData(id, kIdRole);
+        item->setData(PartnersLogic::partnerLine(row), kLineRole);
+        item->setData(PartnersLogic::badgeText(row), kBadgeRole);
+        item->setData(id == _logic->selectedId(), kSelectedRole);
+        _listModel->appendRow(item);
+    }
+    if (current >= 0 && current < _listModel->rowCount()) {
+        _list->setCurrentIndex(_listModel->index(current, 0));
+    }
+    if (_logic->loading() && _logic->partners().isEmpty()) {
+        _listStack->setCurrentIndex(0);
+    } else {
+        _listStack->setCurrentIndex(_logic->partners().isEmpty() ? 1 : 2);
+    }
+    refreshStatement();
+}
+
+void PartnersPage::refreshStatement() {
+    const Row* row = _logic->selected();
+    _statementStack->setCurrentIndex(row == nullptr ? 0 : 1);
+    if (row == nullptr) {
+        return;
+    }
+    QStackedWidget* state = _stateStack;
+    _statementTitle->setText(_statementTitle->fontMetrics().elidedText(
+        kStatementTitlePrefix + toText(row->value("name")), Qt::ElideRight, 260));
+    _fromButton->setText(kFromPrefix + _logic->from().toString(QStringLiteral("yyyy-MM-dd")));
+    _toButton->setText(kToPrefix + _logic->to().toString(QStringLiteral("yyyy-MM-dd")));
+    const auto& statement = _logic->statement();
+    _copyButton->setEnabled(statement.has_value());
+    if (_logic->statementLoading()) {
+        state->setCurrentIndex(0);
+        return;
+    }
+    if (!statement) {
+        state->setCurrentIndex(1);
+        return;
+    }
+    state->setCurrentIndex(2);
+    const QString values[4] = {moneyText(statement->openingBalance),
+                               moneyText(statement->closingBalance),
+                               PartnersLogic::money(row->value("capital_balance")),
+                               PartnersLogic::money(row->value("withdrawals_balance"))};
+    const QString labels[4] = {kOpeningMini, kClosingMini, kCapitalMini, kWithdrawalsMini};
+    for (int i = 0; i < 4; ++i) {
+        _minis[i]->setText(labels[i] + kMiniSeparator + latinIsland(values[i]));
+    }
+    _model->setRows(statement->rows);
+    _linesStack->setCurrentIndex(statement->rows.isEmpty() ? 0 : 1);
+}
+
+void PartnersPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    relayoutBody();
+}
+
+void PartnersPage::relayoutBody() {
+    QWidget* listCard = _bodyLayout->itemAt(0)->widget();
+    const int available = std::max(0, width() - 40);
+    if (available >= kWideBody) {
+        _bodyLayout->setDirection(QBoxLayout::LeftToRight);
+        listCard->setMinimumHeight(0);
+        listCard->setMaximumHeight(QWIDGETSIZE_MAX);
+        listCard->setFixedWidth(360);
+        _statementCard->setMinimumHeight(0);
+        _statementCard->setMaximumHeight(QWIDGETSIZE_MAX);
+        _body->setMinimumHeight(std::max(440, height() - 260));
+        return;
+    }
+    _bodyLayout->setDirection(QBoxLayout::TopToBottom);
+    listCard->setMinimumWidth(0);
+    listCard->setMaximumWidth(QWIDGETSIZE_MAX);
+    listCard->setFixedHeight(std::clamp(static_cast<int>(height() * 0.58), 300, 480));
+    _statementCard->setFixedHeight(std::clamp(static_cast<int>(height() * 0.78), 380, 680));
+    _body->setMinimumHeight(0);
+}
+
+void PartnersPage::showMenu(const QPoint& position) {
+    // The menu key asks at no particular point: the current entry answers.
+    QModelIndex index = _list->indexAt(position);
+    if (!index.isValid()) {
+        index = _list->currentIndex();
+    }
+    if (!index.isValid() || !_logic->canEdit()) {
+        return;
+    }
+    const qint64 id = index.data(kIdRole).toLongLong();
+    QMenu menu(this);
+    QAction* movementAction = menu.addAction(kTransactionMenu);
+    QAction* editAction = menu.addAction(kEditMenu);
+    QAction* chosen = menu.exec(_list->viewport()->mapToGlobal(position));
+    if (chosen == movementAction) {
+        movement(id);
+    } else if (chosen == editAction) {
+        for (const Row& row : _logic->partners()) {
+            if (toInt(row.value("id")) == id) {
+                const Row copy = row;
+                edit(&copy);
+                return;
+            }
+        }
+    }
+}
+
+void PartnersPage::edit(const Row* row) {
+    if (!(row ? _logic->canEdit() : _logic->canCreate()) || _dialog) {
+        return;
+    }
+    auto* dialog = new PartnerEditDialog(PartnersLogic::formFor(row), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    _dialog = dialog;
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const PartnerFormValues values = dialog->values();
+        const bool editing = values.id.has_value();
+        if (!confirmDataMutation(this, editing ? kConfirmEditTitle : kConfirmAddTitle,
+                                 editing ? kConfirmEditMessage : kConfirmAddMessage,
+                                 editing ? kConfirmEditLabel : kConfirmAddLabel)) {
+            return;
+        }
+        _logic->savePartner(values);
+    });
+    dialog->open();
+}
+
+void PartnersPage::movement(qint64 partnerId) {
+    if (!_logic->canEdit() || _dialog || partnerId == 0) {
+        return;
+    }
+    QString name;
+    for (const Row& row : _logic->partners()) {
+        if (toInt(row.value("id")) == partnerId) {
+            name = toText(row.value("name"));
+        }
+    }
+    auto* dialog = new PartnerMovementDialog(name, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    _dialog = dialog;
+    connect(dialog, &QDialog::accepted, this, [this, dialog, partnerId] {
+        const PartnerMovementValues values = dialog->values();
+        if (!confirmDataMutation(this, kConfirmTransactionTitle, kConfirmTransactionMessage,
+                                 kConfirmTransactionLabel)) {
+            return;
+        }
+        _logic->recordMovement(partnerId, values);
+    });
+    dialog->open();
+}
+
+void PartnersPage::pickDay(bool fromEnd) {
+    if (_dialog) {
+        return;
+    }
+    auto* dialog = new PartnerDayDialog(fromEnd ? _logic->from() : _logic->to(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    _dialog = dialog;
+    connect(dialog, &QDialog::accepted, this, [this, dialog, fromEnd] {
+        if (fromEnd) {
+            _logic->setFrom(dialog->day());
+        } else {
+            _logic->setTo(dialog->day());
+        }
+    });
+    dialog->open();
+}
+
+void PartnersPage::copyStatement() {
+    const QString text = _logic->statementCsv();
+    if (text.isEmpty()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    notify(kCopied);
+}
+
+void PartnersPage::notify(const QString& text) {
+    if (isVisible()) {
+        TransientNotice::show(this, text);
+    }
+}
+
+}  // namespace wexa
