@@ -4,6 +4,7 @@
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
+#include "screens/accounting/audit_view.h"
 #include "screens/accounting/hub_views.h"
 #include "screens/entities/entity_records_view.h"
 #include "screens/frame/app_root_view.h"
@@ -49,6 +50,10 @@ QWidget* financeHub(const AppUser& signedIn) {
         QStringLiteral("reports"),
         {[] { return new OfficialReportsPage; },
          [](QWidget* page) { static_cast<OfficialReportsPage*>(page)->logic().refreshAll(); }});
+    screens.sections.insert(
+        QStringLiteral("audit"),
+        {[] { return new AccountingAuditPage; },
+         [](QWidget* page) { static_cast<AccountingAuditPage*>(page)->logic().run(); }});
     return new AccountingCenterPage(signedIn, screens);
 }
 
