@@ -10,6 +10,7 @@
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/pharmacy/pharmacy_view.h"
+#include "screens/portal/portal_view.h"
 #include "screens/reports/reports_view.h"
 #include "screens/shell/generic_table_view.h"
 #include "screens/shell/main_shell_view.h"
@@ -113,6 +114,10 @@ void composeApplication(WexaApp& app) {
     GenericRepository::instance().setPostingHook(&AccountingService::instance());
     static CustomerAccounts customerAccounts;
     CustomerLoginProvisioner::install(&customerAccounts);
+    app.setCustomerPortalFactory(
+        [](const AppUser& user, std::function<void()> onLogout, QWidget* parent) -> QWidget* {
+            return new CustomerPortalPage(user, std::move(onLogout), parent);
+        });
     QPointer<WexaApp> root(&app);
     app.setMainShellFactory(
         [root](const AppUser& user, std::function<void()> onLogout, QWidget* parent) {

@@ -116,9 +116,22 @@ AccountingAuditPage::AccountingAuditPage(QWidget* parent, bool runAtOnce) : QWid
     connect(_copyButton, &QPushButton::clicked, &_logic, &AccountingAuditLogic::copy);
     connect(_copyJsonButton, &QPushButton::clicked, &_logic, &AccountingAuditLogic::copyJson);
     connect(_runButton, &QPushButton::clicked, &_logic, [this] { _logic.run(); });
-    outer->addWidget(new PageHeader(text::kTitle, text::kSubtitle,
-                                    {_copyButton, _copyJsonButton, _runButton},
-                                    QStringLiteral("fact_check")));
+    auto* frame = new PyPageFrame(this);
+    outer->addWidget(frame);
+    // The subtitle is longer than the header's two lines beside three actions,
+    // so it stands whole under the header instead.
+    auto* head = new QWidget;
+    auto* headColumn = new QVBoxLayout(head);
+    headColumn->setContentsMargins(0, 0, 0, 0);
+    headColumn->setSpacing(4);
+    headColumn->addWidget(new PageHeader(text::kTitle, {},
+                                         {_copyButton, _copyJsonButton, _runButton},
+                                         QStringLiteral("fact_check")));
+    auto* subtitle = new PyMuted(text::kSubtitle);
+    subtitle->setWordWrap(true);
+    subtitle->setContentsMargins(12, 0, 12, 0);
+    headColumn->addWidget(subtitle);
+    frame->addSection(head);
 
     _body = new QStackedWidget;
     auto* progressPage = new QWidget;
@@ -137,7 +150,7 @@ AccountingAuditPage::AccountingAuditPage(QWidget* parent, bool runAtOnce) : QWid
     _reportScroll = contentScroll();
     _reportScroll->viewport()->installEventFilter(this);
     _body->addWidget(_reportScroll);
-    outer->addWidget(_body, 1);
+    frame->addSection(_body, true);
 
     connect(&_logic, &AccountingAuditLogic::changed, this, &AccountingAuditPage::render);
     connect(&_logic, &AccountingAuditLogic::progressed, this, [this] {
