@@ -175,6 +175,27 @@ TEST_F(Portal, AFailedLoadKeepsThePreviousState) {
     database().db().execute("ALTER TABLE gone RENAME TO customer_payment_confirmations");
 }
 
+// A refused mark-read is caught at the screen: nothing changes, nothing escapes.
+TEST_F(Portal, ARefusedMarkReadKeepsTheList) {
+    const AppUser user = signInCustomer(customerId);
+    CustomerNotification note;
+    note.customerId = customerId;
+    note.referenceId = 1;
+    note.referenceType = "test";
+    note.title = "t";
+    note.notificationType = "payment_submitted";
+    CustomerNotificationService::instance().create(note);
+    CustomerPortalLogic logic(user);
+    logic.load();
+    ASSERT_TRUE(waitLoaded(logic));
+    ASSERT_EQ(logic.unreadCount(), 1);
+    signIn(addUser("clerk", "inventory_clerk"));
+    EXPECT_NO_THROW(logic.markAllRead());
+    EXPECT_FALSE(logic.loading());
+    EXPECT_EQ(logic.unreadCount(), 1);
+    EXPECT_EQ(test::count("SELECT COUNT(*) FROM customer_notifications WHERE is_read = 0"), 1);
+}
+
 TEST_F(Portal, ANoticeWithAPictureIsRecordedByKeys) {
     const AppUser user = signInCustomer(customerId);
     QTemporaryDir folder;
