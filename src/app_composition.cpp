@@ -4,12 +4,14 @@
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
+#include "screens/accounting/audit_view.h"
 #include "screens/accounting/hub_views.h"
 #include "screens/entities/entity_records_view.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/partners/partners_view.h"
 #include "screens/pharmacy/pharmacy_view.h"
+#include "screens/portal/portal_view.h"
 #include "screens/reports/reports_view.h"
 #include "screens/shell/generic_table_view.h"
 #include "screens/shell/main_shell_view.h"
@@ -54,6 +56,10 @@ QWidget* financeHub(const AppUser& signedIn) {
         QStringLiteral("partners"),
         {[signedIn] { return new PartnersPage(signedIn); },
          [](QWidget* page) { static_cast<PartnersPage*>(page)->logic().load(); }});
+    screens.sections.insert(
+        QStringLiteral("audit"),
+        {[] { return new AccountingAuditPage; },
+         [](QWidget* page) { static_cast<AccountingAuditPage*>(page)->logic().run(); }});
     return new AccountingCenterPage(signedIn, screens);
 }
 
@@ -113,6 +119,10 @@ void composeApplication(WexaApp& app) {
     GenericRepository::instance().setPostingHook(&AccountingService::instance());
     static CustomerAccounts customerAccounts;
     CustomerLoginProvisioner::install(&customerAccounts);
+    app.setCustomerPortalFactory(
+        [](const AppUser& user, std::function<void()> onLogout, QWidget* parent) -> QWidget* {
+            return new CustomerPortalPage(user, std::move(onLogout), parent);
+        });
     QPointer<WexaApp> root(&app);
     app.setMainShellFactory(
         [root](const AppUser& user, std::function<void()> onLogout, QWidget* parent) {

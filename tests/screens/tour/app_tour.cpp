@@ -1,5 +1,6 @@
 #include "screens/tour/app_tour.h"
 #include "screens/tour/partner_stops.h"
+#include "screens/tour/audit_portal_stops.h"
 #include "screens/tour/pharmacy_stops.h"
 #include "screens/tour/record_stops.h"
 #include "screens/tour/report_stops.h"
@@ -719,6 +720,7 @@ QList<TourStop> tourStops() {
     addPharmacyStops(stops);
     addRecordStops(stops);
     addStockStops(stops);
+    addAuditPortalStops(stops);
     // A colleague with a temporary password, made by the administrator.
     const auto loginTheme = [](AppTour& tour, const QString& theme) {
         if (auto* login = current<LoginScreen>(tour)) {
