@@ -1,4 +1,5 @@
 #include "screens/tour/app_tour.h"
+#include "screens/tour/payment_review_stops.h"
 #include "screens/tour/pharmacy_stops.h"
 #include "screens/tour/record_stops.h"
 #include "screens/tour/report_stops.h"
@@ -711,6 +712,7 @@ QList<TourStop> tourStops() {
     addReportStops(stops);
     addArchiveStops(stops);
     addVoucherStops(stops);
+    addPaymentReviewStops(stops);
     addStatementStops(stops);
     addUserStops(stops);
     addAccountingStops(stops);
