@@ -10,6 +10,7 @@
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/partners/partners_view.h"
+#include "screens/payment_review/payment_review_view.h"
 #include "screens/pharmacy/pharmacy_view.h"
 #include "screens/portal/portal_view.h"
 #include "screens/reports/reports_view.h"
@@ -70,6 +71,10 @@ QWidget* paymentsHub(const AppUser& signedIn) {
         QStringLiteral("vouchers"),
         {[signedIn] { return new VoucherModulePage(signedIn); },
          [](QWidget* page) { static_cast<VoucherModulePage*>(page)->showForm(); }});
+    screens.sections.insert(
+        QStringLiteral("customer_payments"),
+        {[signedIn] { return new CustomerPaymentReviewPage(signedIn); },
+         [](QWidget* page) { static_cast<CustomerPaymentReviewPage*>(page)->reload(); }});
     return new PaymentsCenterPage(signedIn, screens);
 }
 

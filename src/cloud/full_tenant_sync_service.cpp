@@ -392,13 +392,13 @@ std::optional<FullTenantSyncService::SendJob> FullTenantSyncService::makeSendJob
             payload = _decorateOutgoing(job.table, payload, deviceUuid);
         }
         const QString noticePath = memberText(payload, "notice_file_path");
-        const QString noticeStatus = payload.contains("status") && !payload["status"].is_null()
-                                         ? memberText(payload, "status").toLower()
-                                         : QStringLiteral("pending");
         job.request.method = HttpRequest::Method::Post;
         job.request.headers = headers;
+        // The picture travels until the server has given it an address,
+        // whatever the notice's status: a decision made before the first
+        // transfer must not leave it behind on this device.
         if (job.table == kPaymentNotices && !deletion && !noticePath.isEmpty() &&
-            (noticeStatus.isEmpty() || noticeStatus == QLatin1String("pending"))) {
+            memberText(payload, "notice_file_url").isEmpty()) {
             if (!QFileInfo(noticePath).isFile()) {
                 throw StateError(cloud_text::kAttachmentMissingPrefix + noticePath);
             }

@@ -92,6 +92,9 @@ void checkNumbers(CheckQueries& queries);
 // Administrative write-offs and edits of vouchers whole, each posted voucher
 // they hid balanced by one mirrored reversal (voucher_checks.cpp).
 void checkVoucherAdministration(CheckQueries& queries);
+// Decided customer payment notices whole: receipt, posting and notification
+// (payment_notice_checks.cpp).
+void checkPaymentNotices(CheckQueries& queries);
 
 // The rows each committed import batch left (import_checks.cpp).
 void checkItemImports(CheckQueries& queries);

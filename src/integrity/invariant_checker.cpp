@@ -98,6 +98,7 @@ public:
         checkFiguresAndReferences(*this);
         checkNumbers(*this);
         checkVoucherAdministration(*this);
+        checkPaymentNotices(*this);
         checkOutbox(*this, _options);
         checkOpeningSetup(*this);
         checkItemImports(*this);

@@ -253,6 +253,38 @@ TEST_F(WireProtocolTest, APaymentNoticeTravelsAsAFormWithItsFile) {
     QFile::remove(file);
 }
 
+TEST_F(WireProtocolTest, ADecidedNoticeStillSendsItsPictureUntilItHasAnAddress) {
+    const QString file = QDir(QDir::tempPath()).filePath("notice-decided-test.png");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("PNGDATA");
+    }
+    const qint64 customer = insertRow("customers", Row{{"name", "n"}, {"company_id", 1}});
+    for (const char* status : {"approved", "rejected"}) {
+        insertRow("customer_payment_confirmations", Row{{"customer_id", customer},
+                                                        {"company_id", 1},
+                                                        {"amount", 50.0},
+                                                        {"transfer_date", "2026-05-01"},
+                                                        {"notice_file_path", file},
+                                                        {"status", status}});
+    }
+    insertRow("customer_payment_confirmations", Row{{"customer_id", customer},
+                                                    {"company_id", 1},
+                                                    {"amount", 50.0},
+                                                    {"transfer_date", "2026-05-01"},
+                                                    {"notice_file_path", file},
+                                                    {"notice_file_url", "/uploads/sent.png"},
+                                                    {"status", "pending"}});
+    transfer();
+    int forms = 0;
+    for (const test::RecordedRequest& request : cloud->requests()) {
+        forms += request.target.endsWith("/sync/customer-payment-confirmation") ? 1 : 0;
+    }
+    EXPECT_EQ(forms, 2);
+    QFile::remove(file);
+}
+
 TEST_F(WireProtocolTest, AJsonPushCarriesItsRowWithoutTheNeverSentColumns) {
     const qint64 parent = insertRow("customers", Row{{"name", "p"}, {"company_id", 1}});
     insertRow("sales_invoices", Row{{"invoice_number", 1},

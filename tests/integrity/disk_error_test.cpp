@@ -4,6 +4,7 @@
 #include "context/app_settings_service.h"
 #include "context/branch_context_service.h"
 #include "context/tenant_database.h"
+#include "customers/customer_payment_review_service.h"
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/fault_vfs.h"
@@ -225,6 +226,21 @@ TEST_F(DiskErrors, VoucherThroughTheRepository) {
                                 GenericRepository::instance().insert(
                                     TableRegistry::byName("vouchers"), voucher());
                             }});
+}
+
+TEST_F(DiskErrors, ApprovingAPaymentNotice) {
+    qint64 notice = 0;
+    failEveryWriteBothWays({"payment review",
+                            [&] {
+                                notice = database().db().insert("customer_payment_confirmations",
+                                                                Row{{"customer_id", customerId},
+                                                                    {"company_id", 1},
+                                                                    {"fiscal_year_id", 1},
+                                                                    {"amount", 20.0},
+                                                                    {"transfer_date", "2025-03-10"},
+                                                                    {"status", "pending"}});
+                            },
+                            [&] { CustomerPaymentReviewService::instance().approve(notice); }});
 }
 
 TEST_F(DiskErrors, CatchUpPosting) {

@@ -2,6 +2,8 @@
 
 #include "broken_copy.h"
 #include "context/branch_context_service.h"
+#include "customers/customer_payment_review_service.h"
+#include "customers/customer_payment_service.h"
 #include "db/app_database.h"
 #include "db/connection.h"
 #include "db/sql_executor.h"
@@ -404,6 +406,43 @@ TEST_F(Invariants, AnAdministrativeWriteOffHoldsAndItsBreaksAreCaught) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString copy = brokenCopy("vouchers" + QString::number(++index), c.sql);
+        EXPECT_TRUE(reports(checkTenantInvariants(copy), c.expected));
+    }
+}
+
+TEST_F(Invariants, AnApprovedPaymentNoticeHoldsAndItsBreaksAreCaught) {
+    const qint64 notice = CustomerPaymentService::instance().createConfirmation(
+        customerId, "", std::nullopt, "R1", "2025-01-05", 30);
+    const qint64 receipt = CustomerPaymentReviewService::instance().approve(notice).voucherId;
+    test::expectInvariantsHold();
+    const QString id = QString::number(notice);
+    const QString voucher = QString::number(receipt);
+    const struct {
+        const char* name;
+        QString sql;
+        QString expected;
+    } cases[] = {
+        {"no receipt",
+         "UPDATE customer_payment_confirmations SET approved_voucher_id = NULL WHERE id = " + id,
+         "approved payment notice " + id + " has no receipt voucher"},
+        {"another amount", "UPDATE vouchers SET total = 31 WHERE id = " + voucher,
+         "approved payment notice " + id + " has no receipt voucher"},
+        {"rejected with a receipt",
+         "UPDATE customer_payment_confirmations SET status = 'rejected' WHERE id = " + id,
+         "payment notice " + id + " is rejected but points at voucher " + voucher},
+        {"a receipt never posted",
+         "UPDATE journal_entries SET reference_id = 0 WHERE reference_type = 'VOUCHER' AND "
+         "reference_id = " +
+             voucher,
+         "the receipt of approved payment notice " + id + " is not posted"},
+        {"the customer never told",
+         "DELETE FROM customer_notifications WHERE notification_type = 'payment_approved'",
+         "decided payment notice " + id + " has no notification of its decision"},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString copy = brokenCopy("notices" + QString::number(++index), c.sql);
         EXPECT_TRUE(reports(checkTenantInvariants(copy), c.expected));
     }
 }

@@ -9,8 +9,10 @@
 #include "context/branch_context_service.h"
 #include "customers/customer_account_service.h"
 #include "customers/customer_notification_service.h"
+#include "customers/customer_payment_review_service.h"
 #include "customers/customer_payment_service.h"
 #include "customers/customers_texts.h"
+#include "customers/payment_review_texts.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/invariant_fixture.h"
 #include "integrity/owner_funding_draft.h"
@@ -103,6 +105,16 @@ protected:
         return {};
     }
 
+    // A customer's transfer notice waiting for the review.
+    qint64 pendingNotice() {
+        return database().db().insert("customer_payment_confirmations",
+                                      Row{{"customer_id", customerId},
+                                          {"company_id", 1},
+                                          {"fiscal_year_id", 1},
+                                          {"amount", 12.5},
+                                          {"transfer_date", "2025-03-10"},
+                                          {"status", "pending"}});
+    }
     // A fresh row of the table for the calls that change or delete one.
     qint64 recordOf(const QString& table) {
         return database().db().insert(table, fixtureRow(table));
@@ -357,6 +369,22 @@ protected:
                  CustomerPaymentService::instance().createConfirmation(customerId, "", std::nullopt,
                                                                        "REF-1", "2025-03-10", 10);
              }},
+            {"CustomerPaymentReviewService::approve",
+             {"payments.create"},
+             payment_review_text::kNoPermissionToReview,
+             [&](qint64, qint64 target) {
+                 CustomerPaymentReviewService::instance().approve(target);
+             },
+             false,
+             [&] { return pendingNotice(); }},
+            {"CustomerPaymentReviewService::reject",
+             {"payments.create"},
+             payment_review_text::kNoPermissionToReview,
+             [&](qint64, qint64 target) {
+                 CustomerPaymentReviewService::instance().reject(target);
+             },
+             false,
+             [&] { return pendingNotice(); }},
             {"CustomerNotificationService::listForCustomer by staff",
              {"payments.view"},
              customers_text::kNoPermissionForNotifications,

@@ -1,6 +1,7 @@
 #include "screens/tour/app_tour.h"
 #include "screens/tour/partner_stops.h"
 #include "screens/tour/audit_portal_stops.h"
+#include "screens/tour/payment_review_stops.h"
 #include "screens/tour/pharmacy_stops.h"
 #include "screens/tour/record_stops.h"
 #include "screens/tour/report_stops.h"
@@ -713,6 +714,7 @@ QList<TourStop> tourStops() {
     addReportStops(stops);
     addArchiveStops(stops);
     addVoucherStops(stops);
+    addPaymentReviewStops(stops);
     addStatementStops(stops);
     addUserStops(stops);
     addAccountingStops(stops);

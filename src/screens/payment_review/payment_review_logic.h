@@ -1,0 +1,87 @@
+#pragma once
+
+#include "support/row.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace wexa {
+
+// How a badge or counter is coloured.
+enum class PaymentReviewTone { Pending, Approved, Rejected, Primary };
+
+struct PaymentReviewBadge {
+    QString text;
+    PaymentReviewTone tone = PaymentReviewTone::Pending;
+    QString tooltip;
+};
+
+// A question to put to the reviewer before a decision; `ask` false when the
+// decision stops at once (its reason, if any, is in the message line).
+struct PaymentReviewQuestion {
+    bool ask = false;
+    QString title;
+    QString message;
+    QString confirmLabel;
+    bool destructive = false;
+};
+
+// The customer payment review screen without its widgets: the notices of the
+// current company, the selection, the counters, the message line and the
+// two decisions, which the customers' review service makes.
+class PaymentReviewLogic {
+public:
+    PaymentReviewLogic();
+
+    // The notices as the service lists them; runs on a worker.
+    static Rows fetch();
+    // A new load's generation; only the newest one is applied.
+    int beginLoad() { return ++_generation; }
+    // Replaces the list and keeps the selected notice when it is still listed.
+    bool applyLoad(int generation, const Rows& rows);
+    // A failed load keeps the list as it was.
+    void loadFailed(int generation, const QString& error);
+
+    const Rows& notices() const { return _notices; }
+    int pendingCount() const;
+    int approvedCount() const;
+    int totalCount() const { return int(_notices.size()); }
+
+    void select(qint64 noticeId);
+    std::optional<Row> selected() const;
+    qint64 selectedId() const { return _selectedId; }
+
+    QString message() const { return _message; }
+    qint64 busyId() const { return _busyId; }
+    bool mayDecide() const { return _mayDecide; }
+    // Whether the decisions are offered for the row now.
+    bool decisionsEnabled(const Row& notice) const;
+
+    static bool isPending(const Row& notice);
+    static PaymentReviewBadge statusBadge(const Row& notice);
+    static PaymentReviewBadge syncBadge(const Row& notice);
+    static QString customerText(const Row& notice);
+    static QString amountText(const Row& notice);
+    static QString referenceText(const Row& notice);
+    static bool hasPicture(const Row& notice);
+    // The picture action's text; with a server address the cloud form.
+    static QString pictureActionText(const Row& notice, bool compact);
+    static bool pictureFromServer(const Row& notice);
+
+    PaymentReviewQuestion askApprove(const Row& notice);
+    PaymentReviewQuestion askReject(const Row& notice);
+    // Make the decision asked for; true when it was made (reload then).
+    bool approve(const Row& notice);
+    bool reject(const Row& notice);
+
+private:
+    Rows _notices;
+    qint64 _selectedId = 0;
+    QString _message;
+    qint64 _busyId = 0;
+    int _generation = 0;
+    bool _mayDecide = false;
+};
+
+}  // namespace wexa

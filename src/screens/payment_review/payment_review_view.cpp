@@ -1,0 +1,571 @@
+#include "screens/payment_review/payment_review_view.h"
+
+#include "customers/customer_payment_review_service.h"
+#include "screens/payment_review/payment_review_texts.h"
+#include "support/background_task.h"
+#include "support/errors.h"
+#include "support/logging.h"
+#include "support/values.h"
+#include "ui/app_theme.h"
+#include "ui/dialogs.h"
+#include "ui/icons.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QBoxLayout>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
+
+#include <algorithm>
+#include <optional>
+
+namespace wexa {
+
+namespace {
+
+using namespace payment_review_screen_text;
+
+const QColor kOrange(0xF5, 0x9E, 0x0B);
+const QColor kGreen(0x22, 0xA0, 0x6B);
+
+QColor toneColor(PaymentReviewTone tone, const QWidget* widget) {
+    switch (tone) {
+        case PaymentReviewTone::Approved:
+            return kGreen;
+        case PaymentReviewTone::Rejected:
+            return AppTheme::error();
+        case PaymentReviewTone::Primary:
+            return AppTheme::primary(widget);
+        case PaymentReviewTone::Pending:
+            break;
+    }
+    return kOrange;
+}
+
+// What a load brings back: the rows, or the failure's text.
+struct LoadedNotices {
+    std::optional<Rows> rows;
+    QString error;
+};
+
+}  // namespace
+
+// ---- table model ----
+
+PaymentReviewTableModel::PaymentReviewTableModel(const PaymentReviewLogic& logic, QObject* parent)
+    : QAbstractTableModel(parent), _logic(logic) {}
+
+int PaymentReviewTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(_logic.notices().size());
+}
+
+int PaymentReviewTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Action + 1;
+}
+
+QVariant PaymentReviewTableModel::headerData(int section, Qt::Orientation orientation,
+                                             int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    const QStringList headings{QStringLiteral("#"), kColCustomer, kColAmount, kColTransferDate,
+                               kColReference,       kColStatus,   kColSync,   kColNotice,
+                               kColAction};
+    return headings.value(section);
+}
+
+QVariant PaymentReviewTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= _logic.notices().size()) {
+        return {};
+    }
+    const Row& row = _logic.notices().at(index.row());
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+            case Id:
+                return toText(row.value("id"));
+            case Customer:
+                return PaymentReviewLogic::customerText(row);
+            case Amount:
+                return PaymentReviewLogic::amountText(row);
+            case TransferDate:
+                return toText(row.value("transfer_date"));
+            case Reference:
+                return PaymentReviewLogic::referenceText(row);
+            case Status:
+                return PaymentReviewLogic::statusBadge(row).text;
+            case Sync:
+                return PaymentReviewLogic::syncBadge(row).text;
+            case Picture:
+                return PaymentReviewLogic::pictureActionText(row, true);
+            case Action:
+                return _logic.decisionsEnabled(row) ? kApprove + QStringLiteral(" · ") + kReject
+                                                    : QString();
+            default:
+                return {};
+        }
+    }
+    if (role == Qt::ForegroundRole) {
+        if (index.column() == Status) {
+            return toneColor(PaymentReviewLogic::statusBadge(row).tone, nullptr);
+        }
+        if (index.column() == Sync) {
+            return toneColor(PaymentReviewLogic::syncBadge(row).tone, nullptr);
+        }
+    }
+    if (role == Qt::ToolTipRole && index.column() == Sync) {
+        return PaymentReviewLogic::syncBadge(row).tooltip;
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return int(Qt::AlignCenter);
+    }
+    return {};
+}
+
+void PaymentReviewTableModel::refresh() {
+    beginResetModel();
+    endResetModel();
+}
+
+// ---- picture dialog ----
+
+PaymentNoticePictureDialog::PaymentNoticePictureDialog(const Row& notice, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(kPictureTitle);
+    setLayoutDirection(Qt::RightToLeft);
+    auto* column = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(boldLabel(kPictureTitle), 1);
+    auto* close = new QToolButton;
+    close->setAutoRaise(true);
+    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), AppTheme::text(this), 20));
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    top->addWidget(close);
+    column->addLayout(top);
+
+    _area = new QStackedWidget;
+    _area->setAutoFillBackground(true);
+    _area->setMinimumHeight(320);
+    QPalette shade = _area->palette();
+    shade.setColor(QPalette::Window, AppTheme::surfaceAlt(this));
+    _area->setPalette(shade);
+    _picture = new QLabel;
+    _picture->setAlignment(Qt::AlignCenter);
+    _picture->setMinimumSize(200, 160);
+    _picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto* errorPanel = new QWidget;
+    auto* errorColumn = new QVBoxLayout(errorPanel);
+    errorColumn->addStretch(1);
+    _errorIcon = new QLabel;
+    _errorIcon->setAlignment(Qt::AlignCenter);
+    _errorIcon->setPixmap(
+        MaterialIcon::pixmap(QStringLiteral("broken_image"), AppTheme::muted(this), 54));
+    _error = new QLabel;
+    _error->setAlignment(Qt::AlignCenter);
+    _error->setWordWrap(true);
+    errorColumn->addWidget(_errorIcon);
+    errorColumn->addWidget(_error);
+    errorColumn->addStretch(1);
+    _area->addWidget(_picture);
+    _area->addWidget(errorPanel);
+    column->addWidget(_area, 1);
+    _location = new QLabel;
+    _location->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    _location->setWordWrap(true);
+    _location->setLayoutDirection(Qt::LeftToRight);
+    _location->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    column->addWidget(_location);
+    setMaximumSize(820, 720);
+    fitDialogToWindow(this, 720);
+
+    PaymentNoticePicture picture;
+    try {
+        picture = CustomerPaymentReviewService::pictureOf(notice);
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens) << "notice picture not resolved:" << error.what();
+        picture.kind = PaymentNoticePicture::Kind::None;
+        picture.location = toText(notice.value("notice_file_path")).trimmed();
+    }
+    _location->setText(picture.location);
+    switch (picture.kind) {
+        case PaymentNoticePicture::Kind::Remote: {
+            showError(QString());
+            _network = new QNetworkAccessManager(this);
+            QNetworkReply* reply = _network->get(QNetworkRequest(QUrl(picture.location)));
+            const QString address = picture.location;
+            connect(reply, &QNetworkReply::finished, this, [this, reply, address] {
+                reply->deleteLater();
+                QPixmap loaded;
+                if (reply->error() != QNetworkReply::NoError ||
+                    !loaded.loadFromData(reply->readAll())) {
+                    showError(kPictureLoadFailed + QLatin1Char('\n') + address);
+                    return;
+                }
+                showPicture(loaded);
+            });
+            break;
+        }
+        case PaymentNoticePicture::Kind::Local: {
+            QPixmap local;
+            if (local.load(picture.location)) {
+                showPicture(local);
+            } else {
+                showError(kLocalOpenFailed);
+            }
+            break;
+        }
+        case PaymentNoticePicture::Kind::Refused:
+            showError(toText(notice.value("notice_file_url")).trimmed().isEmpty()
+                          ? kLocalOpenFailed
+                          : kPictureLoadFailed + QLatin1Char('\n') + picture.location);
+            break;
+        case PaymentNoticePicture::Kind::None:
+            showError(kNoPictureAvailable);
+            break;
+    }
+}
+
+void PaymentNoticePictureDialog::showError(const QString& text) {
+    _error->setText(text);
+    _errorIcon->setVisible(!text.isEmpty());
+    _area->setCurrentIndex(1);
+}
+
+void PaymentNoticePictureDialog::showPicture(const QPixmap& picture) {
+    _picture->setPixmap(picture.scaled(QSize(640, 420).boundedTo(picture.size()),
+                                       Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    _area->setCurrentIndex(0);
+}
+
+QString PaymentNoticePictureDialog::locationText() const {
+    return _location->text();
+}
+
+QString PaymentNoticePictureDialog::errorText() const {
+    return _area->currentIndex() == 1 ? _error->text() : QString();
+}
+
+bool PaymentNoticePictureDialog::showsPicture() const {
+    return _area->currentIndex() == 0;
+}
+
+// ---- page ----
+
+CustomerPaymentReviewPage::CustomerPaymentReviewPage(const AppUser& user, QWidget* parent)
+    : QWidget(parent), _user(user) {
+    auto* frame = new PyPageFrame;
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+
+    auto* refresh = new QToolButton;
+    refresh->setToolTip(kRefresh);
+    refresh->setAccessibleName(kRefresh);
+    onThemeChange(refresh, [refresh] {
+        refresh->setIcon(
+            MaterialIcon::icon(QStringLiteral("refresh"), AppTheme::primary(refresh), 22));
+    });
+    connect(refresh, &QToolButton::clicked, this, &CustomerPaymentReviewPage::reload);
+    frame->addSection(new PageHeader(kTitle, kSubtitle, {refresh}));
+
+    auto* counters = new QWidget;
+    auto* counterRow = new QHBoxLayout(counters);
+    counterRow->setContentsMargins(0, 0, 0, 0);
+    counterRow->addWidget(counterCard(kPendingWord, _pending, kOrange));
+    counterRow->addWidget(counterCard(kApprovedWord, _approved, kGreen));
+    counterRow->addWidget(counterCard(kTotalCounter, _total, AppTheme::primary(this)));
+    frame->addSection(counters);
+
+    _message = new QLabel;
+    _message->setWordWrap(true);
+    _message->hide();
+    frame->addSection(_message);
+
+    _model = new PaymentReviewTableModel(_logic, this);
+    _table = new QTableView;
+    _table->setModel(_model);
+    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    _table->setSelectionMode(QAbstractItemView::SingleSelection);
+    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _table->verticalHeader()->hide();
+    _table->verticalHeader()->setDefaultSectionSize(60);
+    _table->horizontalHeader()->setFixedHeight(44);
+    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    _table->setTabKeyNavigation(false);
+    connect(_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { selectFromTable(); });
+    connect(_table, &QTableView::activated, this, [this](const QModelIndex& index) {
+        if (index.column() == PaymentReviewTableModel::Picture) {
+            openPicture();
+        }
+    });
+    auto* tableCard = new WexaCard(nullptr, {6, 6, 6, 6});
+    tableCard->setChild(new PyTableScroll(_table, 1150));
+    _tableCard = tableCard;
+
+    _work = new QWidget;
+    _workLayout = new QBoxLayout(QBoxLayout::LeftToRight, _work);
+    _workLayout->setContentsMargins(0, 0, 0, 0);
+    _workLayout->addWidget(_tableCard, 7);
+    _workLayout->addWidget(buildDetails(), 3);
+    _workScroll = contentScroll(_work);
+    frame->addSection(_workScroll, true);
+
+    setTabOrder(_table, _approve);
+    setTabOrder(_approve, _reject);
+    setTabOrder(_reject, _pictureButton);
+    applyState();
+    reload();
+}
+
+QWidget* CustomerPaymentReviewPage::counterCard(const QString& label, QLabel*& number,
+                                                const QColor& color) {
+    auto* card = new WexaCard(nullptr, {12, 10, 12, 10});
+    auto* row = new QHBoxLayout;
+    auto* bar = new QWidget;
+    bar->setFixedWidth(5);
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, color);
+    bar->setPalette(palette);
+    row->addWidget(bar);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(new PyMuted(label));
+    number = boldLabel(QStringLiteral("0"));
+    QFont font = number->font();
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(font.pixelSize() * 3 / 2);
+    } else {
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+    }
+    number->setFont(font);
+    QPalette numberPalette = number->palette();
+    numberPalette.setColor(QPalette::WindowText, color);
+    number->setPalette(numberPalette);
+    texts->addWidget(number);
+    row->addLayout(texts, 1);
+    card->body()->addLayout(row);
+    return card;
+}
+
+QWidget* CustomerPaymentReviewPage::buildDetails() {
+    _detailsCard = new WexaCard(nullptr, {12, 12, 12, 12});
+    _details = new QStackedWidget;
+    auto* empty = new QLabel(kChooseNotice);
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setWordWrap(true);
+    _details->addWidget(empty);
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->addWidget(boldLabel(kDetailsTitle));
+    auto* grid = new QGridLayout;
+    grid->setColumnMinimumWidth(0, 110);
+    const QStringList labels{kColCustomer,  kColAmount, kDate,
+                             kColReference, kColStatus, kSentToServer};
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* label = new PyMuted(labels[i]);
+        label->setFixedWidth(110);
+        grid->addWidget(label, i, 0);
+        auto* value = new QLabel;
+        value->setWordWrap(true);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(value, i, 1);
+        _values.append(value);
+    }
+    column->addLayout(grid);
+    _pictureButton = new QPushButton;
+    _pictureButton->setProperty("outlined", true);
+    _pictureButton->setMinimumHeight(44);
+    clickOnEnter(_pictureButton);
+    connect(_pictureButton, &QPushButton::clicked, this, &CustomerPaymentReviewPage::openPicture);
+    column->addWidget(_pictureButton);
+    _noPicture = boldLabel(kNoPictureFull);
+    column->addWidget(_noPicture);
+    _decisionRow = new QWidget;
+    auto* buttons = new QHBoxLayout(_decisionRow);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    _approve = new QPushButton(kApproveNotice);
+    _reject = new QPushButton(kReject);
+    _reject->setProperty("destructive", true);
+    for (QPushButton* button : {_approve, _reject}) {
+        button->setMinimumHeight(40);
+        clickOnEnter(button);
+        buttons->addWidget(button, 1);
+    }
+    connect(_approve, &QPushButton::clicked, this, &CustomerPaymentReviewPage::approveSelected);
+    connect(_reject, &QPushButton::clicked, this, &CustomerPaymentReviewPage::rejectSelected);
+    column->addWidget(_decisionRow);
+    column->addStretch(1);
+    _details->addWidget(contentScroll(content));
+    _detailsCard->setChild(_details);
+    return _detailsCard;
+}
+
+QString CustomerPaymentReviewPage::messageText() const {
+    return _message->isVisible() || !_message->text().isEmpty() ? _message->text() : QString();
+}
+
+void CustomerPaymentReviewPage::reload() {
+    _loaded = false;
+    const int generation = _logic.beginLoad();
+    runInBackground(
+        this,
+        [] {
+            LoadedNotices result;
+            try {
+                result.rows = PaymentReviewLogic::fetch();
+            } catch (const AppError& error) {
+                result.error = error.message();
+            } catch (const std::exception& error) {
+                result.error = QString::fromUtf8(error.what());
+            }
+            return result;
+        },
+        [this, generation](const LoadedNotices& result) {
+            if (!result.rows) {
+                _logic.loadFailed(generation, result.error);
+                return;
+            }
+            if (_logic.applyLoad(generation, *result.rows)) {
+                _loaded = true;
+                applyState();
+            }
+        });
+}
+
+void CustomerPaymentReviewPage::applyState() {
+    _pending->setText(QString::number(_logic.pendingCount()));
+    _approved->setText(QString::number(_logic.approvedCount()));
+    _total->setText(QString::number(_logic.totalCount()));
+    _message->setText(_logic.message());
+    _message->setVisible(!_logic.message().isEmpty());
+    const qint64 keep = _logic.selectedId();
+    const QSignalBlocker blocker(_table->selectionModel());
+    _model->refresh();
+    for (int row = 0; row < _logic.notices().size(); ++row) {
+        if (keep != 0 && toInt(_logic.notices().at(row).value("id")) == keep) {
+            _table->selectionModel()->setCurrentIndex(
+                _model->index(row, 0),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+    }
+    showDetails();
+}
+
+void CustomerPaymentReviewPage::showDetails() {
+    const std::optional<Row> notice = _logic.selected();
+    if (!notice) {
+        _details->setCurrentIndex(0);
+        return;
+    }
+    _details->setCurrentIndex(1);
+    const QStringList values{
+        PaymentReviewLogic::customerText(*notice),     PaymentReviewLogic::amountText(*notice),
+        toText(notice->value("transfer_date")),        PaymentReviewLogic::referenceText(*notice),
+        PaymentReviewLogic::statusBadge(*notice).text, toText(notice->value("sync_status"))};
+    for (int i = 0; i < values.size(); ++i) {
+        _values[i]->setText(values[i]);
+    }
+    const bool hasPicture = PaymentReviewLogic::hasPicture(*notice);
+    _pictureButton->setVisible(hasPicture);
+    _noPicture->setVisible(!hasPicture);
+    _pictureButton->setText(PaymentReviewLogic::pictureActionText(*notice, false));
+    _pictureButton->setIcon(MaterialIcon::icon(PaymentReviewLogic::pictureFromServer(*notice)
+                                                   ? QStringLiteral("cloud")
+                                                   : QStringLiteral("image_search"),
+                                               AppTheme::primary(this), 20));
+    _decisionRow->setVisible(PaymentReviewLogic::isPending(*notice));
+    const bool enabled = _logic.decisionsEnabled(*notice);
+    _approve->setEnabled(enabled);
+    _reject->setEnabled(enabled);
+}
+
+void CustomerPaymentReviewPage::selectNotice(qint64 noticeId) {
+    _logic.select(noticeId);
+    applyState();
+}
+
+void CustomerPaymentReviewPage::selectFromTable() {
+    const QModelIndex current = _table->selectionModel()->currentIndex();
+    if (!current.isValid() || current.row() >= _logic.notices().size()) {
+        return;
+    }
+    _logic.select(toInt(_logic.notices().at(current.row()).value("id")));
+    showDetails();
+}
+
+void CustomerPaymentReviewPage::approveSelected() {
+    const std::optional<Row> notice = _logic.selected();
+    if (!notice) {
+        return;
+    }
+    const PaymentReviewQuestion question = _logic.askApprove(*notice);
+    if (question.ask && confirmDataMutation(this, question.title, question.message,
+                                            question.confirmLabel, question.destructive)) {
+        if (_logic.approve(*notice)) {
+            reload();
+        }
+    }
+    applyState();
+}
+
+void CustomerPaymentReviewPage::rejectSelected() {
+    const std::optional<Row> notice = _logic.selected();
+    if (!notice) {
+        return;
+    }
+    const PaymentReviewQuestion question = _logic.askReject(*notice);
+    if (question.ask && confirmDataMutation(this, question.title, question.message,
+                                            question.confirmLabel, question.destructive)) {
+        if (_logic.reject(*notice)) {
+            reload();
+        }
+    }
+    applyState();
+}
+
+void CustomerPaymentReviewPage::openPicture() {
+    const std::optional<Row> notice = _logic.selected();
+    if (!notice || !PaymentReviewLogic::hasPicture(*notice)) {
+        return;
+    }
+    auto* dialog = new PaymentNoticePictureDialog(*notice, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void CustomerPaymentReviewPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    relayoutWork();
+}
+
+void CustomerPaymentReviewPage::relayoutWork() {
+    const int width = _workScroll->viewport()->width();
+    const int height = std::max(_workScroll->viewport()->height(), 1);
+    if (width >= 1150) {
+        _workLayout->setDirection(QBoxLayout::LeftToRight);
+        _workLayout->setStretch(0, 7);
+        _workLayout->setStretch(1, 3);
+        _tableCard->setMinimumHeight(0);
+        _tableCard->setMaximumHeight(QWIDGETSIZE_MAX);
+        _detailsCard->setMinimumHeight(0);
+        _detailsCard->setMaximumHeight(QWIDGETSIZE_MAX);
+        _work->setMinimumHeight(height);
+        return;
+    }
+    _workLayout->setDirection(QBoxLayout::TopToBottom);
+    _work->setMinimumHeight(0);
+    _tableCard->setFixedHeight(std::clamp(int(0.72 * height), 340, 620));
+    _detailsCard->setFixedHeight(std::clamp(int(0.6 * height), 300, 480));
+}
+
+}  // namespace wexa

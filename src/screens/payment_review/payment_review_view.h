@@ -1,0 +1,118 @@
+#pragma once
+
+#include "access/app_user.h"
+#include "screens/payment_review/payment_review_logic.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+class QNetworkAccessManager;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QTableView;
+
+namespace wexa {
+
+class WexaCard;
+
+// The notices as table rows, read from the screen's logic.
+class PaymentReviewTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Id, Customer, Amount, TransferDate, Reference, Status, Sync, Picture, Action };
+    explicit PaymentReviewTableModel(const PaymentReviewLogic& logic, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void refresh();
+
+private:
+    const PaymentReviewLogic& _logic;
+};
+
+// The picture of a transfer notice: from the server's address, else from a
+// local file inside the attachments folder, else the reason it cannot be shown.
+class PaymentNoticePictureDialog : public QDialog {
+    Q_OBJECT
+public:
+    PaymentNoticePictureDialog(const Row& notice, QWidget* parent = nullptr);
+    QString locationText() const;
+    QString errorText() const;
+    bool showsPicture() const;
+
+private:
+    void showError(const QString& text);
+    void showPicture(const QPixmap& picture);
+
+    QStackedWidget* _area;
+    QLabel* _picture;
+    QLabel* _errorIcon;
+    QLabel* _error;
+    QLabel* _location;
+    QNetworkAccessManager* _network = nullptr;
+};
+
+// The accountant's review of the payment notices customers send: counters,
+// the notices table, the selected notice's details and its decisions.
+class CustomerPaymentReviewPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit CustomerPaymentReviewPage(const AppUser& user, QWidget* parent = nullptr);
+
+    PaymentReviewLogic& logic() { return _logic; }
+    QTableView* table() const { return _table; }
+    QPushButton* approveButton() const { return _approve; }
+    QPushButton* rejectButton() const { return _reject; }
+    QPushButton* pictureButton() const { return _pictureButton; }
+    QString messageText() const;
+    // Reads the notices again (the refresh button does the same).
+    void reload();
+    // Becomes true once a load has been applied since the last reload.
+    bool loaded() const { return _loaded; }
+    // Selects the notice as a click on its row does.
+    void selectNotice(qint64 noticeId);
+    // Opens the picture dialog of the selected notice.
+    void openPicture();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* counterCard(const QString& label, QLabel*& number, const QColor& color);
+    QWidget* buildDetails();
+    void applyState();
+    void showDetails();
+    void relayoutWork();
+    void selectFromTable();
+    void approveSelected();
+    void rejectSelected();
+
+    AppUser _user;
+    PaymentReviewLogic _logic;
+    PaymentReviewTableModel* _model;
+    QTableView* _table;
+    QLabel* _pending;
+    QLabel* _approved;
+    QLabel* _total;
+    QLabel* _message;
+    QScrollArea* _workScroll;
+    QWidget* _work;
+    QBoxLayout* _workLayout;
+    QWidget* _tableCard;
+    WexaCard* _detailsCard;
+    QStackedWidget* _details;
+    QList<QLabel*> _values;
+    QPushButton* _pictureButton;
+    QLabel* _noPicture;
+    QWidget* _decisionRow;
+    QPushButton* _approve;
+    QPushButton* _reject;
+    bool _loaded = false;
+};
+
+}  // namespace wexa
