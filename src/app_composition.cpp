@@ -5,6 +5,7 @@
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "screens/accounting/audit_view.h"
+#include "screens/accounting/companies_years_view.h"
 #include "screens/accounting/hub_views.h"
 #include "screens/entities/entity_records_view.h"
 #include "screens/frame/app_root_view.h"
@@ -75,6 +76,10 @@ QWidget* paymentsHub(const AppUser& signedIn) {
         QStringLiteral("customer_payments"),
         {[signedIn] { return new CustomerPaymentReviewPage(signedIn); },
          [](QWidget* page) { static_cast<CustomerPaymentReviewPage*>(page)->reload(); }});
+    screens.sections.insert(
+        QStringLiteral("expenses"),
+        {[signedIn] { return new OfficialEntityCrudPage(expensesRecordsConfig(), signedIn); },
+         [](QWidget* page) { static_cast<OfficialEntityCrudPage*>(page)->load(true); }});
     return new PaymentsCenterPage(signedIn, screens);
 }
 
@@ -129,34 +134,37 @@ void composeApplication(WexaApp& app) {
             return new CustomerPortalPage(user, std::move(onLogout), parent);
         });
     QPointer<WexaApp> root(&app);
-    app.setMainShellFactory(
-        [root](const AppUser& user, std::function<void()> onLogout, QWidget* parent) {
-            // A saved appearance takes effect in the whole application at once.
-            auto settingsSaved = [root] {
-                if (root)
-                    root->state().refreshSettings();
-            };
-            auto pages = standardShellPages(settingsSaved);
-            pages.insert(QStringLiteral("sales"), [](const AppUser& signedIn) -> QWidget* {
-                return new InvoiceModulePage(signedIn);
-            });
-            pages.insert(QStringLiteral("purchases"), [](const AppUser& signedIn) -> QWidget* {
-                return new InvoiceModulePage(signedIn, InvoiceMode::purchase);
-            });
-            pages.insert(QStringLiteral("accounting_center"), financeHub);
-            pages.insert(QStringLiteral("payments_center"), paymentsHub);
-            pages.insert(QStringLiteral("users"), [](const AppUser& signedIn) -> QWidget* {
-                return new OfficialUsersPermissionsPage(signedIn);
-            });
-            pages.insert(QStringLiteral("pharmacy"), [](const AppUser& signedIn) -> QWidget* {
-                return new PharmacyMedicinesPage(signedIn);
-            });
-            pages.insert(QStringLiteral("customers"), recordsPage(customersRecordsConfig));
-            pages.insert(QStringLiteral("suppliers"), recordsPage(suppliersRecordsConfig));
-            pages.insert(QStringLiteral("employees"), recordsPage(employeesRecordsConfig));
-            pages.insert(QStringLiteral("inventory"), storesPage);
-            return new MainShell(user, std::move(onLogout), std::move(pages), parent);
+    app.setMainShellFactory([root](const AppUser& user, std::function<void()> onLogout,
+                                   QWidget* parent) {
+        // A saved appearance takes effect in the whole application at once.
+        auto settingsSaved = [root] {
+            if (root)
+                root->state().refreshSettings();
+        };
+        auto pages = standardShellPages(settingsSaved);
+        pages.insert(QStringLiteral("sales"), [](const AppUser& signedIn) -> QWidget* {
+            return new InvoiceModulePage(signedIn);
         });
+        pages.insert(QStringLiteral("purchases"), [](const AppUser& signedIn) -> QWidget* {
+            return new InvoiceModulePage(signedIn, InvoiceMode::purchase);
+        });
+        pages.insert(QStringLiteral("accounting_center"), financeHub);
+        pages.insert(QStringLiteral("payments_center"), paymentsHub);
+        pages.insert(QStringLiteral("users"), [](const AppUser& signedIn) -> QWidget* {
+            return new OfficialUsersPermissionsPage(signedIn);
+        });
+        pages.insert(QStringLiteral("pharmacy"), [](const AppUser& signedIn) -> QWidget* {
+            return new PharmacyMedicinesPage(signedIn);
+        });
+        pages.insert(QStringLiteral("customers"), recordsPage(customersRecordsConfig));
+        pages.insert(QStringLiteral("suppliers"), recordsPage(suppliersRecordsConfig));
+        pages.insert(QStringLiteral("employees"), recordsPage(employeesRecordsConfig));
+        pages.insert(QStringLiteral("inventory"), storesPage);
+        pages.insert(QStringLiteral("companies_years"), [](const AppUser& signedIn) -> QWidget* {
+            return new CompaniesFiscalYearsPage(signedIn, tablePage);
+        });
+        return new MainShell(user, std::move(onLogout), std::move(pages), parent);
+    });
 }
 
 }  // namespace wexa

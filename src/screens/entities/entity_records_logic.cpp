@@ -69,6 +69,18 @@ EntityRecordsConfig employeesRecordsConfig() {
                           {t::kEmployeeVoucherLabel, "payments", t::kEmployeeVoucherHint}});
 }
 
+// The payments hub's expense vouchers, under the payments permissions.
+EntityRecordsConfig expensesRecordsConfig() {
+    EntityRecordsConfig config = recordsConfig(
+        QStringLiteral("expense_vouchers"), t::kExpensesTitle, t::kExpensesSubtitle, "money_off",
+        {"voucher_number", "date", "vendor_name", "cash", "bank", "total", "id"},
+        {"voucher_number", "expense_account_id", "vendor_name", "tax", "cash", "bank", "total",
+         "date", "description", "reference_no"},
+        t::kExpensesFormTitle, {});
+    config.permissionPrefix = QStringLiteral("payments");
+    return config;
+}
+
 namespace entity_fields {
 
 bool isWholeNumberColumn(const QString& column) {

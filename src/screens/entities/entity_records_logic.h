@@ -39,6 +39,8 @@ struct EntityRecordsConfig {
 EntityRecordsConfig customersRecordsConfig();
 EntityRecordsConfig suppliersRecordsConfig();
 EntityRecordsConfig employeesRecordsConfig();
+// The payments hub's expenses section.
+EntityRecordsConfig expensesRecordsConfig();
 
 enum class RecordAction { Create, Edit, Delete };
 

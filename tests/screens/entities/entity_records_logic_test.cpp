@@ -85,7 +85,8 @@ TEST(EntityFieldsTest, FieldsCellsAndTitles) {
 }
 
 TEST(EntityRecordsLogicTest, RightsFollowThePrefix) {
-    const AppUser clerk{3, "c", "", "cashier", {"customers.edit", "suppliers.create"}};
+    const AppUser clerk{
+        3, "c", "", "cashier", {"customers.edit", "suppliers.create", "payments.delete"}};
     const TableDefinition stores = TableRegistry::byName("stores");
     struct Case {
         const char* name;
@@ -99,6 +100,8 @@ TEST(EntityRecordsLogicTest, RightsFollowThePrefix) {
         {"customers", customersRecordsConfig(), "customers", false, true, false},
         {"suppliers", suppliersRecordsConfig(), "suppliers", true, false, false},
         {"a given prefix wins", padded, "suppliers", true, false, false},
+        {"expenses follow the payments rights", expensesRecordsConfig(), "payments", false, false,
+         true},
         {"a table without prefix is open to all",
          {"", "", "", stores, {"name"}, {"name"}, "", {}, {}},
          "",
@@ -114,6 +117,14 @@ TEST(EntityRecordsLogicTest, RightsFollowThePrefix) {
         EXPECT_EQ(logic.can(RecordAction::Edit), c.edit);
         EXPECT_EQ(logic.can(RecordAction::Delete), c.remove);
     }
+}
+
+TEST(EntityRecordsLogicTest, TheExpensesGridAndFormAreColumnsOfTheExpenseVouchers) {
+    const EntityRecordsLogic logic(expensesRecordsConfig(), AppUser{});
+    EXPECT_EQ(logic.table().name(), "expense_vouchers");
+    EXPECT_EQ(logic.gridColumns(), logic.config().tableColumns);
+    EXPECT_EQ(logic.formColumns(), logic.config().formFields);
+    EXPECT_TRUE(logic.config().quickActions.isEmpty());
 }
 
 TEST(EntityRecordsLogicTest, QuickActionsFollowTheTableTheLabelAndTheUsersRights) {

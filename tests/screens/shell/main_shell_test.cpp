@@ -4,6 +4,7 @@
 #include "context/branch_context_service.h"
 #include "context/tenant_database.h"
 #include "fixtures/access_fixture.h"
+#include "screens/accounting/hub_views.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/frame/frame_test_support.h"
 #include "screens/invoices/counter_sales_view.h"
@@ -285,6 +286,40 @@ TEST_F(ComposedAppTest, TheSalesPageOpensTheSalesModuleForWhoMayViewSales) {
         EXPECT_EQ(shown.contains(sales_text::kNoCreatePermission), !c.counter)
             << qPrintable(shown.join('|'));
     }
+}
+
+TEST_F(ComposedAppTest, TheVendorsCompaniesPageAndTheExpensesSectionAreBuilt) {
+    const AppUser vendor = signInAsVendor();
+    WexaApp app;
+    composeApplication(app);
+    app.resize(1300, 800);
+    app.show();
+    ASSERT_TRUE(waitUntil([&] { return !app.state().loading(); }));
+    app.state().onLoggedIn(vendor);
+    auto* shell = qobject_cast<MainShell*>(app.currentScreen());
+    ASSERT_NE(shell, nullptr);
+    // The vendor's administrator sees the companies page; it and the
+    // payments hub open as the composition built them.
+    const auto open = [&](const QString& id, const char* className) -> QWidget* {
+        const auto& allowed = shell->state().allowed();
+        for (int i = 0; i < allowed.size(); ++i) {
+            if (allowed[i].id == id)
+                shell->openPage(i);
+        }
+        QWidget* page = nullptr;
+        std::ignore = waitUntil([&] {
+            page = shell->pageWidget();
+            return page != nullptr && page->inherits(className);
+        });
+        return page != nullptr && page->inherits(className) ? page : nullptr;
+    };
+    EXPECT_NE(open(QStringLiteral("companies_years"), "wexa::CompaniesFiscalYearsPage"), nullptr);
+    auto* hub = qobject_cast<PaymentsCenterPage*>(
+        open(QStringLiteral("payments_center"), "wexa::PaymentsCenterPage"));
+    ASSERT_NE(hub, nullptr);
+    QWidget* expenses = hub->selectSectionByKey(QStringLiteral("expenses"));
+    ASSERT_NE(expenses, nullptr);
+    EXPECT_TRUE(expenses->inherits("wexa::OfficialEntityCrudPage"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "screens/tour/partner_stops.h"
 #include "screens/tour/audit_portal_stops.h"
 #include "screens/tour/payment_review_stops.h"
+#include "screens/tour/company_stops.h"
 #include "screens/tour/pharmacy_stops.h"
 #include "screens/tour/record_stops.h"
 #include "screens/tour/report_stops.h"
@@ -719,6 +720,7 @@ QList<TourStop> tourStops() {
     addUserStops(stops);
     addAccountingStops(stops);
     addPartnerStops(stops);
+    addCompanyStops(stops);
     addPharmacyStops(stops);
     addRecordStops(stops);
     addStockStops(stops);
