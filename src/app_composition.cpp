@@ -5,6 +5,7 @@
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "screens/accounting/hub_views.h"
+#include "screens/accounting/treasury_views.h"
 #include "screens/entities/entity_records_view.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/invoice_module_page.h"
@@ -49,6 +50,10 @@ QWidget* financeHub(const AppUser& signedIn) {
         QStringLiteral("reports"),
         {[] { return new OfficialReportsPage; },
          [](QWidget* page) { static_cast<OfficialReportsPage*>(page)->logic().refreshAll(); }});
+    screens.sections.insert(
+        QStringLiteral("treasury"),
+        {[signedIn] { return new TreasuryPage(signedIn); },
+         [](QWidget* page) { static_cast<TreasuryPage*>(page)->logic().load(); }});
     return new AccountingCenterPage(signedIn, screens);
 }
 

@@ -4,6 +4,7 @@
 #include "screens/tour/report_stops.h"
 #include "screens/tour/statement_stops.h"
 #include "screens/tour/stock_stops.h"
+#include "screens/tour/treasury_stops.h"
 #include "screens/tour/user_stops.h"
 
 #include "access/auth_service.h"
@@ -714,6 +715,7 @@ QList<TourStop> tourStops() {
     addStatementStops(stops);
     addUserStops(stops);
     addAccountingStops(stops);
+    addTreasuryStops(stops);
     addPharmacyStops(stops);
     addRecordStops(stops);
     addStockStops(stops);
