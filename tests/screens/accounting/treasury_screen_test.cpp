@@ -144,6 +144,9 @@ struct TreasuryAnswers {
 
 TEST_F(TreasuryScreenTest, TheSelectionFallsBackToTheFirstBankWhenItsAccountLeaves) {
     TreasuryLogic logic(_admin);
+    // Before the first load there is no bank: the tab says so and nothing copies.
+    EXPECT_EQ(logic.bankTabTitle(), tt::kBankTabPrefix + tt::kBankTabFallback + " (0)");
+    EXPECT_FALSE(logic.canCopy());
     logic.load();
     waitLoaded(logic);
     ASSERT_TRUE(logic.snapshot().has_value());
