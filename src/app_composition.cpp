@@ -7,6 +7,7 @@
 #include "screens/accounting/audit_view.h"
 #include "screens/accounting/companies_years_view.h"
 #include "screens/accounting/hub_views.h"
+#include "screens/accounting/treasury_views.h"
 #include "screens/entities/entity_records_view.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/invoice_module_page.h"
@@ -62,6 +63,10 @@ QWidget* financeHub(const AppUser& signedIn) {
         QStringLiteral("audit"),
         {[] { return new AccountingAuditPage; },
          [](QWidget* page) { static_cast<AccountingAuditPage*>(page)->logic().run(); }});
+    screens.sections.insert(
+        QStringLiteral("treasury"),
+        {[signedIn] { return new TreasuryPage(signedIn); },
+         [](QWidget* page) { static_cast<TreasuryPage*>(page)->logic().load(); }});
     return new AccountingCenterPage(signedIn, screens);
 }
 

@@ -380,6 +380,11 @@ QString PageHeader::subtitle() const {
     return _subtitle->text();
 }
 
+void PageHeader::setSubtitle(const QString& subtitle) {
+    _subtitle->setText(subtitle.trimmed().isEmpty() ? QString() : subtitle);
+    _subtitle->setVisible(!_subtitle->text().isEmpty());
+}
+
 void PageHeader::resizeEvent(QResizeEvent* event) {
     SurfaceBox::resizeEvent(event);
     if (event->size().width() != _laidOutWidth) {

@@ -135,6 +135,8 @@ public:
                         QWidget* parent = nullptr);
     QString title() const;
     QString subtitle() const;
+    // For a page whose subtitle follows what it loads.
+    void setSubtitle(const QString& subtitle);
     bool actionsBelow() const { return _actionsBelow; }
 
 protected:

@@ -8,6 +8,7 @@
 #include "screens/tour/report_stops.h"
 #include "screens/tour/statement_stops.h"
 #include "screens/tour/stock_stops.h"
+#include "screens/tour/treasury_stops.h"
 #include "screens/tour/user_stops.h"
 
 #include "access/auth_service.h"
@@ -721,6 +722,7 @@ QList<TourStop> tourStops() {
     addAccountingStops(stops);
     addPartnerStops(stops);
     addCompanyStops(stops);
+    addTreasuryStops(stops);
     addPharmacyStops(stops);
     addRecordStops(stops);
     addStockStops(stops);

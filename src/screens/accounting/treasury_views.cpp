@@ -1,0 +1,415 @@
+#include "screens/accounting/treasury_views.h"
+
+#include "screens/accounting/treasury_texts.h"
+#include "ui/app_theme.h"
+#include "ui/dialogs.h"
+#include "ui/feedback.h"
+#include "ui/icons.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace wexa {
+
+namespace {
+
+using namespace treasury_text;
+
+enum TreasuryColumn {
+    kDateCol,
+    kDescriptionCol,
+    kReferenceCol,
+    kReferenceIdCol,
+    kDebitCol,
+    kCreditCol,
+    kBalanceCol,
+    kTreasuryColumns
+};
+
+const QColor kIncomingGreen(0x43A047);
+
+// One balance card: its title, the amount and the warning under it.
+WexaCard* balanceCard(const QString& title, QLabel* amount, QLabel* warning) {
+    auto* card = new WexaCard(nullptr, {12, 8, 12, 8});
+    card->body()->setSpacing(2);
+    card->body()->addWidget(new PyMuted(title));
+    card->body()->addWidget(amount);
+    warning->setText(kNegativeWarning);
+    warning->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::error().name()));
+    card->body()->addWidget(warning);
+    return card;
+}
+
+void setAmount(QLabel* amount, QLabel* warning, double value) {
+    const bool warns = TreasuryLogic::warnsNegative(value);
+    amount->setText(latinIsland(TreasuryLogic::money(value)));
+    amount->setStyleSheet(warns ? QStringLiteral("color: %1;").arg(AppTheme::error().name())
+                                : QString());
+    warning->setVisible(warns);
+}
+
+}  // namespace
+
+// ---- movements model ----
+
+void TreasuryMovementsModel::setMovements(const QList<TreasuryMovement>& movements) {
+    beginResetModel();
+    _movements = movements;
+    endResetModel();
+}
+
+int TreasuryMovementsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(_movements.size());
+}
+
+int TreasuryMovementsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kTreasuryColumns;
+}
+
+QVariant TreasuryMovementsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= _movements.size()) {
+        return {};
+    }
+    const TreasuryMovement& movement = _movements.at(index.row());
+    const int column = index.column();
+    if (role == Qt::DisplayRole) {
+        switch (column) {
+            case kDateCol:
+                return movement.date;
+            case kDescriptionCol:
+                return movement.description;
+            case kReferenceCol:
+                return TreasuryLogic::referenceLabel(movement.referenceType);
+            case kReferenceIdCol:
+                return movement.referenceId > 0 ? QString::number(movement.referenceId)
+                                                : kNoReferenceId;
+            case kDebitCol:
+                return TreasuryLogic::money(movement.debit);
+            case kCreditCol:
+                return TreasuryLogic::money(movement.credit);
+            case kBalanceCol:
+                return TreasuryLogic::money(movement.runningBalance);
+            default:
+                return {};
+        }
+    }
+    if (role == Qt::ForegroundRole) {
+        if (column == kDebitCol) {
+            return kIncomingGreen;
+        }
+        if (column == kCreditCol ||
+            (column == kBalanceCol && TreasuryLogic::warnsNegative(movement.runningBalance))) {
+            return AppTheme::error();
+        }
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole && column >= kDebitCol) {
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (role == Qt::ToolTipRole && column == kDescriptionCol) {
+        return movement.description;
+    }
+    return {};
+}
+
+QVariant TreasuryMovementsModel::headerData(int section, Qt::Orientation orientation,
+                                            int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    const QString titles[] = {kColDate,  kColDescription, kColReference, kColReferenceId,
+                              kColDebit, kColCredit,      kColBalance};
+    return section >= 0 && section < kTreasuryColumns ? titles[section] : QString();
+}
+
+// ---- add-bank dialog ----
+
+TreasuryBankDialog::TreasuryBankDialog(QWidget* parent)
+    : QDialog(parent), _name(new QLineEdit), _code(new QLineEdit), _details(new QLineEdit) {
+    setObjectName(QStringLiteral("TreasuryBankDialog"));
+    setWindowTitle(kAddBank);
+    setLayoutDirection(Qt::RightToLeft);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(boldLabel(kAddBank));
+    auto* form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    form->addRow(kBankNameField, _name);
+    form->addRow(kBankCodeField, _code);
+    form->addRow(kBankDetailsField, _details);
+    _code->setLayoutDirection(Qt::LeftToRight);
+    column->addLayout(form);
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* save = buttons->addButton(kSave, QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(kCancel, QDialogButtonBox::RejectRole);
+    save->setDefault(true);
+    cancel->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    column->addWidget(buttons);
+    fitDialogToWindow(this, 440);
+}
+
+TreasuryBankDraft TreasuryBankDialog::draft() const {
+    return {_name->text(), _code->text(), _details->text()};
+}
+
+// ---- page ----
+
+TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
+    : QWidget(parent),
+      _logic(user),
+      _copy(new QPushButton(kCopyTab)),
+      _rebuild(new BusyButton(kRebuild)),
+      _refresh(new BusyButton(kRefresh)),
+      _cardsArea(new QWidget),
+      _cardsGrid(new QGridLayout(_cardsArea)),
+      _bankCard(new WexaCard),
+      _chipWrap(new PyActionWrap),
+      _search(new QLineEdit),
+      _tabs(new QTabBar),
+      _content(new QStackedWidget),
+      _empty(new PyMuted(QString(), nullptr, Qt::AlignCenter)),
+      _model(new TreasuryMovementsModel(this)),
+      _table(new QTableView) {
+    setObjectName(QStringLiteral("TreasuryPage"));
+    _logic.setClipboard([](const QString& text) { QGuiApplication::clipboard()->setText(text); });
+    _logic.setConfirmation(
+        [this](const QString& title, const QString& message, const QString& label) {
+            return confirmDataMutation(this, title, message, label);
+        });
+    _logic.setBankDialog([this]() -> std::optional<TreasuryBankDraft> {
+        TreasuryBankDialog dialog(this);
+        if (dialog.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        return dialog.draft();
+    });
+    connect(&_logic, &TreasuryLogic::changed, this, [this] { refresh(); });
+    connect(&_logic, &TreasuryLogic::notice, this,
+            [this](const QString& text) { TransientNotice::show(this, text); });
+
+    QList<QWidget*> actions;
+    if (_logic.canAddBank()) {
+        _addBank = new QPushButton(kAddBank);
+        actions.append(_addBank);
+    }
+    actions << _copy << _rebuild << _refresh;
+    for (QWidget* action : actions) {
+        clickOnEnter(static_cast<QPushButton*>(action));
+    }
+    // The actions stand in a bar of their own under the header: beside it they
+    // would leave the long context subtitle too little room.
+    _header =
+        new PageHeader(kTitle, _logic.subtitle(), {}, QStringLiteral("account_balance_wallet"));
+
+    auto* frame = new PyPageFrame(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    frame->addSection(_header);
+    frame->addSection(new WexaCommandBar(actions));
+
+    _cardsGrid->setContentsMargins(0, 0, 0, 0);
+    _cardsGrid->setSpacing(12);
+    for (const QString& title : {kCashCard, kBanksCard, kLiquidityCard}) {
+        auto* amount = boldLabel();
+        auto* warning = new QLabel;
+        _amounts.append(amount);
+        _warnings.append(warning);
+        _cards.append(balanceCard(title, amount, warning));
+    }
+    _cardsArea->installEventFilter(this);
+    frame->addSection(_cardsArea);
+
+    _bankCard->body()->addWidget(boldLabel(kBankAccountsTitle));
+    _bankCard->body()->addWidget(_chipWrap);
+    frame->addSection(_bankCard);
+
+    auto* tools = new QWidget;
+    auto* toolsColumn = new QVBoxLayout(tools);
+    toolsColumn->setContentsMargins(0, 0, 0, 0);
+    _search->setPlaceholderText(kSearchHint);
+    _search->setClearButtonEnabled(true);
+    toolsColumn->addWidget(_search);
+    _tabs->addTab(QString());
+    _tabs->addTab(QString());
+    _tabs->setExpanding(false);
+    _tabs->setUsesScrollButtons(true);
+    _tabs->setDrawBase(false);
+    auto* tabFrame = new SurfaceBox;
+    auto* tabRow = new QHBoxLayout(tabFrame);
+    tabRow->setContentsMargins(6, 0, 6, 0);
+    tabRow->addWidget(_tabs);
+    tabFrame->setFixedHeight(40);
+    // The theme outlines no tab bar with the focus; keys reach this one, so it shows it.
+    onThemeChange(_tabs, [tabs = _tabs] {
+        tabs->setStyleSheet(QStringLiteral("QTabBar:focus { border: 1.35px solid %1; "
+                                           "border-radius: 6px; }")
+                                .arg(AppTheme::primary(tabs).name()));
+    });
+    toolsColumn->addWidget(tabFrame);
+    frame->addSection(tools);
+
+    auto* tableCard = new WexaCard;
+    auto* busy = new QWidget;
+    auto* busyRow = new QHBoxLayout(busy);
+    busyRow->addStretch();
+    busyRow->addWidget(new BusyIndicator(nullptr, 28));
+    busyRow->addStretch();
+    _content->addWidget(busy);
+    _empty->setWordWrap(true);
+    _content->addWidget(_empty);
+    _table->setModel(_model);
+    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    _table->setSelectionMode(QAbstractItemView::SingleSelection);
+    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _table->verticalHeader()->hide();
+    _table->setWordWrap(false);
+    _table->setTextElideMode(Qt::ElideRight);
+    const int widths[] = {110, 330, 150, 90, 110, 110, 140};
+    for (int i = 0; i < kTreasuryColumns; ++i) {
+        _table->setColumnWidth(i, widths[i]);
+    }
+    _table->horizontalHeader()->setStretchLastSection(true);
+    _content->addWidget(new PyTableScroll(_table, 1050));
+    tableCard->body()->addWidget(_content);
+    frame->addSection(tableCard, true);
+
+    connect(_copy, &QPushButton::clicked, &_logic, &TreasuryLogic::copyCurrentStatement);
+    connect(_rebuild, &QPushButton::clicked, &_logic, &TreasuryLogic::rebuild);
+    connect(_refresh, &QPushButton::clicked, &_logic, &TreasuryLogic::load);
+    if (_addBank != nullptr) {
+        connect(_addBank, &QPushButton::clicked, &_logic, &TreasuryLogic::addBankAccount);
+    }
+    connect(_search, &QLineEdit::textChanged, &_logic, &TreasuryLogic::setSearchText);
+    // Queued: the tab is redrawn once its change has settled.
+    connect(_tabs, &QTabBar::currentChanged, &_logic, &TreasuryLogic::setTab, Qt::QueuedConnection);
+    placeCards();
+    refresh();
+    _logic.load();
+}
+
+QPushButton* TreasuryPage::rebuildButton() const {
+    return _rebuild;
+}
+
+QPushButton* TreasuryPage::refreshButton() const {
+    return _refresh;
+}
+
+void TreasuryPage::refresh() {
+    _header->setSubtitle(_logic.subtitle());
+    _copy->setEnabled(_logic.canCopy());
+    _rebuild->setBusy(_logic.rebuilding());
+    _refresh->setBusy(_logic.loading());
+
+    const double values[] = {_logic.cashBalance(), _logic.bankTotal(), _logic.liquidity()};
+    for (int i = 0; i < _amounts.size(); ++i) {
+        setAmount(_amounts[i], _warnings[i], values[i]);
+    }
+
+    rebuildChips();
+    _bankCard->setVisible(!_logic.bankAccounts().isEmpty());
+
+    _tabs->setTabText(TreasuryLogic::CashTab, _logic.cashTabTitle());
+    _tabs->setTabText(TreasuryLogic::BankTab, _logic.bankTabTitle());
+    if (_tabs->currentIndex() != _logic.tab()) {
+        const QSignalBlocker blocker(_tabs);
+        _tabs->setCurrentIndex(_logic.tab());
+    }
+
+    const QList<TreasuryMovement> shown = _logic.shownMovements();
+    _model->setMovements(shown);
+    if (_logic.loading() && !_logic.snapshot()) {
+        _content->setCurrentIndex(0);
+    } else if (shown.isEmpty()) {
+        _empty->setText(_logic.tab() == TreasuryLogic::CashTab ? kNoCashMovements
+                                                               : kNoBankMovements);
+        _content->setCurrentIndex(1);
+    } else {
+        _content->setCurrentIndex(2);
+    }
+}
+
+void TreasuryPage::rebuildChips() {
+    const QList<PaymentAccountOption>& banks = _logic.bankAccounts();
+    if (banks != _chipBanks) {
+        // A chip that had the focus hands it to its successor in place.
+        const int focused =
+            static_cast<int>(_chips.indexOf(qobject_cast<QPushButton*>(focusWidget())));
+        for (QPushButton* chip : std::as_const(_chips)) {
+            chip->deleteLater();
+        }
+        _chips.clear();
+        _chipBanks = banks;
+        for (const PaymentAccountOption& bank : banks) {
+            auto* chip = new QPushButton;
+            chip->setCheckable(true);
+            chip->setProperty("accountId", bank.accountId);
+            clickOnEnter(chip);
+            const qint64 id = bank.accountId;
+            connect(chip, &QPushButton::clicked, this, [this, id] { _logic.selectBank(id); });
+            _chipWrap->addWidget(chip);
+            _chips.append(chip);
+        }
+        if (focused >= 0 && !_chips.isEmpty()) {
+            _chips[std::min(focused, static_cast<int>(_chips.size()) - 1)]->setFocus();
+        }
+    }
+    for (int i = 0; i < _chips.size(); ++i) {
+        _chips[i]->setText(_logic.chipLabel(_chipBanks[i]));
+        const bool selected = _logic.selectedBank() == _chipBanks[i].accountId;
+        _chips[i]->setChecked(selected);
+        // The chosen chip is filled, the others outlined.
+        const QString variant = selected ? QString() : QStringLiteral("outlined");
+        if (_chips[i]->property("variant").toString() != variant) {
+            _chips[i]->setProperty("variant", variant);
+            _chips[i]->style()->unpolish(_chips[i]);
+            _chips[i]->style()->polish(_chips[i]);
+        }
+    }
+}
+
+void TreasuryPage::placeCards() {
+    // Three in a row above 920, two above 560, else one, with gaps of 12.
+    const int width = _cardsArea->width();
+    const int columns = width > 920 ? 3 : width > 560 ? 2 : 1;
+    if (columns == _cardColumns) {
+        return;
+    }
+    _cardColumns = columns;
+    for (WexaCard* card : std::as_const(_cards)) {
+        _cardsGrid->removeWidget(card);
+    }
+    for (int i = 0; i < _cards.size(); ++i) {
+        _cardsGrid->addWidget(_cards[i], i / columns, i % columns);
+    }
+    for (int c = 0; c < 3; ++c) {
+        _cardsGrid->setColumnStretch(c, c < columns ? 1 : 0);
+    }
+}
+
+bool TreasuryPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _cardsArea && event->type() == QEvent::Resize) {
+        placeCards();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace wexa
