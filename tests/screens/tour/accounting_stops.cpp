@@ -154,6 +154,36 @@ void addAccountingStops(QList<TourStop>& stops) {
                   {},
                   true,
                   widths});
+    // The sections shown by the table screen and by the vouchers screen.
+    struct HubSectionStop {
+        const char* name;
+        const char* page;
+        const char* className;
+        const char* section;
+    };
+    const HubSectionStop sections[] = {
+        {"11f2_finance_hub_assets", "accounting_center", "wexa::AccountingCenterPage", "assets"},
+        {"11f3_finance_hub_day_close", "accounting_center", "wexa::AccountingCenterPage",
+         "day_close"},
+        {"11f4_payments_hub_vouchers", "payments_center", "wexa::PaymentsCenterPage", "vouchers"},
+    };
+    for (const HubSectionStop& stop : sections) {
+        stops.append({QLatin1String(stop.name),
+                      Kind::Window,
+                      [stop](AppTour& tour) -> QWidget* {
+                          auto* hub = qobject_cast<HubPage*>(
+                              tour.openShellPage(QLatin1String(stop.page), stop.className));
+                          if (hub == nullptr ||
+                              hub->selectSectionByKey(QLatin1String(stop.section)) == nullptr) {
+                              return nullptr;
+                          }
+                          tour.settle();
+                          return &tour.window;
+                      },
+                      {},
+                      true,
+                      widths});
+    }
 }
 
 }  // namespace wexa::test
