@@ -67,6 +67,19 @@ QLabel* boldLabel(const QString& text) {
     return label;
 }
 
+QWidget* captionedField(const QString& caption, QWidget* field) {
+    auto* cell = new QWidget;
+    auto* column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+    auto* label = new QLabel(caption);
+    label->setProperty("role", QStringLiteral("fieldLabel"));
+    label->setBuddy(field);
+    column->addWidget(label);
+    column->addWidget(field);
+    return cell;
+}
+
 QString latinIsland(const QString& text) {
     return QChar(0x2066) + text + QChar(0x2069);
 }

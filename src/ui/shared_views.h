@@ -40,6 +40,9 @@ void clickOnEnter(QAbstractButton* button);
 
 // A label in the bold weight of its font.
 QLabel* boldLabel(const QString& text = {});
+// A form field under its caption (the theme's muted field-label style); the
+// caption is the field's buddy, so its mnemonic and accessible name lead there.
+QWidget* captionedField(const QString& caption, QWidget* field);
 // Left-to-right text (a day, a code, a signed number) kept whole, its minus
 // in front, inside right-to-left text.
 QString latinIsland(const QString& text);

@@ -32,19 +32,6 @@ QComboBox* choiceBox() {
     return box;
 }
 
-QWidget* captioned(const QString& label, QWidget* field) {
-    auto* cell = new QWidget;
-    auto* column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(3);
-    auto* caption = new QLabel(label);
-    caption->setProperty("role", QStringLiteral("fieldLabel"));
-    caption->setBuddy(field);
-    column->addWidget(caption);
-    column->addWidget(field);
-    return cell;
-}
-
 // Fills the box with the choices, showing `shown` (none: no entry shown),
 // without reporting the change as a pick.
 void fill(QComboBox* box, const QList<CompaniesYearsChoice>& choices,
@@ -99,8 +86,8 @@ CompaniesFiscalYearsPage::CompaniesFiscalYearsPage(const AppUser& user,
     applyColumn->addStretch();
     applyColumn->addWidget(_apply);
     card->body()->addWidget(new PyFormGrid(
-        {captioned(text::kGroupLabel, _group), captioned(text::kCompanyLabel, _company),
-         captioned(text::kYearLabel, _year), applyCell},
+        {captionedField(text::kGroupLabel, _group), captionedField(text::kCompanyLabel, _company),
+         captionedField(text::kYearLabel, _year), applyCell},
         230, 8, 8));
     frame->addSection(card);
     if (tables) {

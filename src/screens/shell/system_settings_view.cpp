@@ -58,19 +58,6 @@ QPushButton* iconButton(const QString& icon, const QString& text) {
     return button;
 }
 
-QWidget* labelled(const QString& label, QWidget* field) {
-    auto* cell = new QWidget;
-    auto* column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(3);
-    auto* caption = new QLabel(label);
-    caption->setProperty("role", QStringLiteral("fieldLabel"));
-    caption->setBuddy(field);
-    column->addWidget(caption);
-    column->addWidget(field);
-    return cell;
-}
-
 // A dialog of plain content, right to left, with one closing button.
 void showInformation(QWidget* parent, const QString& title, const QList<QWidget*>& content,
                      const QString& closeLabel) {
@@ -166,14 +153,14 @@ ResetDialog::ResetDialog(const QString& username, QWidget* parent)
     _reason->setPlaceholderText(shell_text::kResetReasonHint);
     _reason->setFixedHeight(_reason->fontMetrics().lineSpacing() * 2 + 20);
     _reason->setTabChangesFocus(true);
-    body->addWidget(labelled(shell_text::kResetReasonLabel, _reason));
+    body->addWidget(captionedField(shell_text::kResetReasonLabel, _reason));
     _password->setEchoMode(QLineEdit::Password);
     _password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText |
                                    Qt::ImhNoAutoUppercase);
-    body->addWidget(labelled(
+    body->addWidget(captionedField(
         shell_text::kResetPasswordLabelPrefix + username + shell_text::kResetPasswordLabelSuffix,
         _password));
-    body->addWidget(labelled(shell_text::kResetPhraseLabel, _phrase));
+    body->addWidget(captionedField(shell_text::kResetPhraseLabel, _phrase));
     // The form scrolls inside the dialog when the window is too low for it.
     auto* scroll = new QScrollArea;
     scroll->setFocusPolicy(Qt::NoFocus);
@@ -235,7 +222,8 @@ SystemSettingsPage::SystemSettingsPage(const AppUser& user, std::function<void()
     saveColumn->addStretch();
     saveColumn->addWidget(_saveAppearance, 0, Qt::AlignLeading);
     appearance->body()->addWidget(new PyFormGrid(
-        {labelled(kTheme, _theme), labelled(kLanguage, _language), saveCell}, 230, 8, 8));
+        {captionedField(kTheme, _theme), captionedField(kLanguage, _language), saveCell}, 230, 8,
+        8));
     _path = latinText(kDatabasePathPrefix);
     // A long path is cut rather than widening the page; the tooltip holds it whole.
     _path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -313,7 +301,7 @@ SystemSettingsPage::SystemSettingsPage(const AppUser& user, std::function<void()
         _api = new QLineEdit;
         _api->setFixedWidth(420);
         _api->setLayoutDirection(Qt::LeftToRight);
-        apiRow->addWidget(labelled(kApiAddress, _api));
+        apiRow->addWidget(captionedField(kApiAddress, _api));
         auto* saveApiButton = iconButton("link", kSaveApi);
         connect(saveApiButton, &QPushButton::clicked, this, &SystemSettingsPage::saveApi);
         apiRow->addWidget(saveApiButton, 0, Qt::AlignBottom);
