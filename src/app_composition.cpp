@@ -8,6 +8,7 @@
 #include "screens/entities/entity_records_view.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/invoice_module_page.h"
+#include "screens/opening/opening_setup_view.h"
 #include "screens/pharmacy/pharmacy_view.h"
 #include "screens/reports/reports_view.h"
 #include "screens/shell/generic_table_view.h"
@@ -49,6 +50,9 @@ QWidget* financeHub(const AppUser& signedIn) {
         QStringLiteral("reports"),
         {[] { return new OfficialReportsPage; },
          [](QWidget* page) { static_cast<OfficialReportsPage*>(page)->logic().refreshAll(); }});
+    screens.sections.insert(QStringLiteral("opening_setup"),
+                            {[signedIn] { return new OpeningSetupPage(signedIn); },
+                             [](QWidget* page) { static_cast<OpeningSetupPage*>(page)->load(); }});
     return new AccountingCenterPage(signedIn, screens);
 }
 

@@ -1,4 +1,5 @@
 #include "screens/tour/app_tour.h"
+#include "screens/tour/opening_stops.h"
 #include "screens/tour/pharmacy_stops.h"
 #include "screens/tour/record_stops.h"
 #include "screens/tour/report_stops.h"
@@ -714,6 +715,7 @@ QList<TourStop> tourStops() {
     addStatementStops(stops);
     addUserStops(stops);
     addAccountingStops(stops);
+    addOpeningStops(stops);
     addPharmacyStops(stops);
     addRecordStops(stops);
     addStockStops(stops);
