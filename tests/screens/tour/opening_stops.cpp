@@ -28,9 +28,12 @@ OpeningSetupPage* openOpening(AppTour& tour) {
         tour.fail(QStringLiteral("the opening setup section did not open"));
         return nullptr;
     }
+    // The hub reloads a section only when another was shown between; one
+    // load at a time, and none outlives its stop.
+    QThreadPool::globalInstance()->waitForDone();
+    page->load();
     std::ignore =
         QTest::qWaitFor([&] { return !page->logic().loading && !page->postingRuns(); }, 20000);
-    // No read of this screen outlives its stop.
     QThreadPool::globalInstance()->waitForDone();
     tour.settle();
     return page;
