@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QThreadPool>
 
@@ -65,6 +66,15 @@ QWidget* showKind(AppTour& tour, const QString& code, int destination, int fundi
         auto* choice = page->findChild<QComboBox*>(QStringLiteral("openingFunding"));
         choice->setCurrentIndex(funding);
         emit choice->activated(funding);
+    }
+    tour.settle();
+    // The form and its accounting line, rather than the rules above them.
+    auto* form = page->findChild<QWidget*>(QStringLiteral("openingForm"));
+    for (QWidget* up = form; up != nullptr; up = up->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            scroll->ensureWidgetVisible(page->findChild<QWidget*>(QStringLiteral("openingAdd")));
+            break;
+        }
     }
     tour.settle();
     return &tour.window;
