@@ -11,6 +11,7 @@
 #include "screens/entities/entity_records_view.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/invoice_module_page.h"
+#include "screens/opening/opening_setup_view.h"
 #include "screens/partners/partners_view.h"
 #include "screens/payment_review/payment_review_view.h"
 #include "screens/pharmacy/pharmacy_view.h"
@@ -67,6 +68,9 @@ QWidget* financeHub(const AppUser& signedIn) {
         QStringLiteral("treasury"),
         {[signedIn] { return new TreasuryPage(signedIn); },
          [](QWidget* page) { static_cast<TreasuryPage*>(page)->logic().load(); }});
+    screens.sections.insert(QStringLiteral("opening_setup"),
+                            {[signedIn] { return new OpeningSetupPage(signedIn); },
+                             [](QWidget* page) { static_cast<OpeningSetupPage*>(page)->load(); }});
     return new AccountingCenterPage(signedIn, screens);
 }
 

@@ -389,13 +389,19 @@ QString PageHeader::title() const {
     return _title->text();
 }
 
-QString PageHeader::subtitle() const {
-    return _subtitle->text();
-}
-
 void PageHeader::setSubtitle(const QString& subtitle) {
     _subtitle->setText(subtitle.trimmed().isEmpty() ? QString() : subtitle);
     _subtitle->setVisible(!_subtitle->text().isEmpty());
+}
+
+void PageHeader::giveTitleTheRoom() {
+    if (_actions != nullptr && !_actionsBelow)
+        _row->setStretchFactor(_actions, 0);
+    _titleFirst = true;
+}
+
+QString PageHeader::subtitle() const {
+    return _subtitle->text();
 }
 
 void PageHeader::resizeEvent(QResizeEvent* event) {
@@ -427,7 +433,7 @@ void PageHeader::relayout() {
         _actions->setSpacings(metrics.actionSpacing, metrics.actionSpacing);
     } else {
         _column->removeWidget(_actions);
-        _row->addWidget(_actions, 1);
+        _row->addWidget(_actions, _titleFirst ? 0 : 1);
         _actions->setAlignment(FlowLayout::RunAlignment::End);
         _actions->setSpacings(metrics.actionSpacing, metrics.actionSpacing);
     }

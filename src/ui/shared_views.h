@@ -138,8 +138,10 @@ public:
                         QWidget* parent = nullptr);
     QString title() const;
     QString subtitle() const;
-    // For a page whose subtitle follows what it loads.
+    // For a page whose subtitle follows its state.
     void setSubtitle(const QString& subtitle);
+    // The actions take only the width they need, for a long subtitle.
+    void giveTitleTheRoom();
     bool actionsBelow() const { return _actionsBelow; }
 
 protected:
@@ -157,6 +159,7 @@ private:
     QLabel* _icon = nullptr;
     QWidget* _accent;
     bool _actionsBelow = false;
+    bool _titleFirst = false;
     int _laidOutWidth = -1;
 };
 

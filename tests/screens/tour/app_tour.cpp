@@ -1,6 +1,7 @@
 #include "screens/tour/app_tour.h"
 #include "screens/tour/audit_portal_stops.h"
 #include "screens/tour/company_stops.h"
+#include "screens/tour/opening_stops.h"
 #include "screens/tour/partner_stops.h"
 #include "screens/tour/payment_review_stops.h"
 #include "screens/tour/pharmacy_stops.h"
@@ -723,6 +724,7 @@ QList<TourStop> tourStops() {
     addPartnerStops(stops);
     addCompanyStops(stops);
     addTreasuryStops(stops);
+    addOpeningStops(stops);
     addPharmacyStops(stops);
     addRecordStops(stops);
     addStockStops(stops);

@@ -1,0 +1,379 @@
+#include "screens/opening/opening_setup_logic.h"
+
+#include "screens/opening/opening_texts.h"
+#include "support/values.h"
+
+#include <exception>
+
+namespace wexa {
+
+namespace t = opening_text;
+namespace rec = opening_record;
+
+namespace {
+
+const QString kCash = QStringLiteral("CASH");
+const QString kBank = QStringLiteral("BANK");
+const QString kOwner = QStringLiteral("OWNER");
+const QString kPayable = QStringLiteral("PAYABLE");
+
+QString rowText(const Row& row, const QString& column) {
+    return toText(row.value(column)).trimmed();
+}
+
+}  // namespace
+
+OpeningSetupLogic::OpeningSetupLogic(const AppUser& actor, const QString& today) : user(actor) {
+    form.date = today;
+    form.category = t::kCatPainting;
+}
+
+OpeningSetupSnapshot OpeningSetupLogic::readAll() {
+    OpeningSetupSnapshot snapshot;
+    try {
+        PaymentAccountsService::instance().ensureDefaults();
+        const OpeningSetupService& service = OpeningSetupService::instance();
+        snapshot.records = service.listRecords();
+        snapshot.items = service.listInventoryItems();
+        snapshot.banks = PaymentAccountsService::instance().listBankAccounts();
+        snapshot.closed = service.isSetupClosed();
+    } catch (const std::exception& error) {
+        snapshot.error = QString::fromUtf8(error.what());
+        if (snapshot.error.isEmpty())
+            snapshot.error = QStringLiteral("load failed");
+    }
+    return snapshot;
+}
+
+void OpeningSetupLogic::apply(const OpeningSetupSnapshot& snapshot) {
+    loading = false;
+    loadError = snapshot.error;
+    if (!snapshot.error.isEmpty())
+        return;
+    records = snapshot.records;
+    items = snapshot.items;
+    banks = snapshot.banks;
+    closed = snapshot.closed;
+    if (!form.bankAccountId && !banks.isEmpty())
+        form.bankAccountId = banks.first().accountId;
+}
+
+QStringList OpeningSetupLogic::typeCodes() {
+    return {rec::kOwnerFunding,     rec::kLoanFunding,   rec::kOpeningCashBank,
+            rec::kSetupExpense,     rec::kFixedAsset,    rec::kOpeningInventory,
+            rec::kOpeningLiability, rec::kPrepaidDeposit};
+}
+
+QString OpeningSetupLogic::typeLabel(const QString& code) {
+    const QStringList labels = {t::kTypeOwnerFunding,     t::kTypeLoanFunding,
+                                t::kTypeOpeningCashBank,  t::kTypeSetupExpense,
+                                t::kTypeFixedAsset,       t::kTypeOpeningInventory,
+                                t::kTypeOpeningLiability, t::kTypePrepaidDeposit};
+    const qsizetype index = typeCodes().indexOf(code);
+    return index < 0 ? code : labels.at(index);
+}
+
+QString OpeningSetupLogic::typeIcon(const QString& code) {
+    const QStringList icons = {QStringLiteral("savings"),
+                               QStringLiteral("account_balance"),
+                               QStringLiteral("account_balance_wallet"),
+                               QStringLiteral("receipt_long"),
+                               QStringLiteral("apartment"),
+                               QStringLiteral("inventory_2"),
+                               QStringLiteral("request_quote"),
+                               QStringLiteral("event_available")};
+    const qsizetype index = typeCodes().indexOf(code);
+    return index < 0 ? QStringLiteral("description") : icons.at(index);
+}
+
+double OpeningSetupLogic::doubleOf(const QString& text) {
+    return toDoubleCommaAsPoint(text.trimmed(), 0.0);
+}
+
+qint64 OpeningSetupLogic::intOf(const QString& text) {
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+bool OpeningSetupLogic::isDraft(const Row& record) {
+    return rowText(record, QStringLiteral("status")) == QStringLiteral("DRAFT");
+}
+
+bool OpeningSetupLogic::isPosted(const Row& record) {
+    return rowText(record, QStringLiteral("status")) == QStringLiteral("POSTED");
+}
+
+QString OpeningSetupLogic::money(double value) {
+    return QString::number(value, 'f', 2);
+}
+
+int OpeningSetupLogic::draftCount() const {
+    return static_cast<int>(std::count_if(records.begin(), records.end(), isDraft));
+}
+
+int OpeningSetupLogic::postedCount() const {
+    return static_cast<int>(std::count_if(records.begin(), records.end(), isPosted));
+}
+
+double OpeningSetupLogic::draftTotal() const {
+    double total = 0;
+    for (const Row& record : records)
+        if (isDraft(record))
+            total += toDouble(record.value(QStringLiteral("amount")));
+    return total;
+}
+
+double OpeningSetupLogic::postedTotal() const {
+    double total = 0;
+    for (const Row& record : records)
+        if (isPosted(record))
+            total += toDouble(record.value(QStringLiteral("amount")));
+    return total;
+}
+
+QString OpeningSetupLogic::subtitle() const {
+    if (closed)
+        return t::kSubtitleClosed;
+    return anyPosted() ? t::kSubtitleOngoing : t::kSubtitleFresh;
+}
+
+QString OpeningSetupLogic::rulesTitle() const {
+    if (closed)
+        return t::kRulesClosed;
+    return anyPosted() ? t::kRulesOngoing : t::kRulesFresh;
+}
+
+QString OpeningSetupLogic::statusText() const {
+    if (closed)
+        return t::kStatusClosed;
+    return anyPosted() ? t::kStatusOngoing : t::kStatusOpen;
+}
+
+QString OpeningSetupLogic::draftsTile() const {
+    return QString::number(draftCount()) + QStringLiteral(" / ") + money(draftTotal());
+}
+
+QString OpeningSetupLogic::postedTile() const {
+    return QString::number(postedCount()) + QStringLiteral(" / ") + money(postedTotal());
+}
+
+QString OpeningSetupLogic::recordsChip() const {
+    return closed ? t::kStatusClosed : t::kChipOpen;
+}
+
+QString OpeningSetupLogic::postRefusal() const {
+    return draftCount() == 0 ? t::kNoDrafts : QString();
+}
+
+QString OpeningSetupLogic::closeRefusal() const {
+    const int drafts = draftCount();
+    return drafts > 0 ? t::kCloseRefusedStart + QString::number(drafts) + t::kCloseRefusedEnd
+                      : QString();
+}
+
+QString OpeningSetupLogic::postQuestion() const {
+    return t::kPostMessageStart + QString::number(draftCount()) + t::kPostMessageEnd;
+}
+
+void OpeningSetupLogic::chooseType(const QString& code) {
+    form.recordType = code;
+    if (code == rec::kPrepaidDeposit)
+        form.category = t::kPrepaidRent;
+    else if (code == rec::kSetupExpense)
+        form.category = t::kCatPainting;
+}
+
+void OpeningSetupLogic::chooseItem(qint64 itemId) {
+    form.itemId = itemId;
+    for (const Row& item : items) {
+        if (toInt(item.value(QStringLiteral("id"))) != itemId)
+            continue;
+        const double price = toDouble(item.value(QStringLiteral("purchase_price")));
+        if (price > 0)
+            form.unitCost = money(price);
+    }
+}
+
+bool OpeningSetupLogic::needsDestination() const {
+    const QString& type = form.recordType;
+    return type == rec::kOwnerFunding || type == rec::kLoanFunding || type == rec::kOpeningCashBank;
+}
+
+bool OpeningSetupLogic::needsFunding() const {
+    const QString& type = form.recordType;
+    return type == rec::kSetupExpense || type == rec::kFixedAsset || type == rec::kPrepaidDeposit;
+}
+
+bool OpeningSetupLogic::needsBank() const {
+    return (needsDestination() && form.destination == kBank) ||
+           (needsFunding() && form.fundingSource == kBank);
+}
+
+bool OpeningSetupLogic::needsCreditor() const {
+    const QString& type = form.recordType;
+    return type == rec::kLoanFunding || type == rec::kOpeningLiability ||
+           (needsFunding() && form.fundingSource == kPayable);
+}
+
+bool OpeningSetupLogic::needsExpenseCategory() const {
+    return form.recordType == rec::kSetupExpense || form.recordType == rec::kPrepaidDeposit;
+}
+
+bool OpeningSetupLogic::isAsset() const {
+    return form.recordType == rec::kFixedAsset;
+}
+
+bool OpeningSetupLogic::isInventory() const {
+    return form.recordType == rec::kOpeningInventory;
+}
+
+QString OpeningSetupLogic::creditorLabel() const {
+    return form.recordType == rec::kLoanFunding ? t::kLenderLabel : t::kCreditorLabel;
+}
+
+QString OpeningSetupLogic::categoryLabel() const {
+    return form.recordType == rec::kPrepaidDeposit ? t::kPrepaidLabel : t::kSetupCategoryLabel;
+}
+
+QStringList OpeningSetupLogic::activeCategories() const {
+    if (form.recordType == rec::kPrepaidDeposit)
+        return {t::kPrepaidRent, t::kPrepaidShopDeposit, t::kPrepaidSubscription,
+                t::kPrepaidServices, t::kCatOther};
+    return {t::kCatPainting, t::kCatMaintenance, t::kCatElectricity, t::kCatCarpentry,
+            t::kCatCleaning, t::kCatTransport,   t::kCatAdvertising, t::kCatFees,
+            t::kCatWages,    t::kCatConsulting,  t::kCatOther};
+}
+
+QString OpeningSetupLogic::shownCategory() const {
+    const QStringList active = activeCategories();
+    return active.contains(form.category) ? form.category : active.first();
+}
+
+double OpeningSetupLogic::effectiveAmount() const {
+    if (isInventory())
+        return doubleOf(form.quantity) * doubleOf(form.unitCost);
+    return doubleOf(form.amount);
+}
+
+QString OpeningSetupLogic::accountingPreview() const {
+    const QString destination = form.destination == kBank ? t::kNameBank : t::kNameCash;
+    QString funding = t::kNameFundingOther;
+    if (form.fundingSource == kOwner)
+        funding = t::kNameOwnerFunding;
+    else if (form.fundingSource == kCash)
+        funding = t::kNameCash;
+    else if (form.fundingSource == kBank)
+        funding = t::kNameBank;
+    else if (form.fundingSource == kPayable)
+        funding = t::kNamePayable;
+    const QString& type = form.recordType;
+    if (type == rec::kOwnerFunding)
+        return t::kDebit + destination + t::kLineOwnerFunding;
+    if (type == rec::kLoanFunding)
+        return t::kDebit + destination + t::kLineLoanFunding;
+    if (type == rec::kOpeningCashBank)
+        return t::kDebit + destination + t::kLineOpeningEquity;
+    if (type == rec::kSetupExpense)
+        return t::kLineSetupStart + form.category.trimmed() + t::kLineSetupEnd + funding;
+    if (type == rec::kFixedAsset)
+        return t::kLineFixedAsset + funding;
+    if (type == rec::kOpeningInventory)
+        return t::kLineInventory;
+    if (type == rec::kOpeningLiability)
+        return t::kLineLiability;
+    if (type == rec::kPrepaidDeposit)
+        return t::kLinePrepaid + funding;
+    return {};
+}
+
+QString OpeningSetupLogic::itemEntry(const Row& item) const {
+    return rowText(item, QStringLiteral("name")) + t::kItemBalance +
+           money(toDouble(item.value(QStringLiteral("quantity"))));
+}
+
+QString OpeningSetupLogic::check() const {
+    if (!(effectiveAmount() > 0))
+        return t::kErrAmount;
+    if (form.description.trimmed().isEmpty())
+        return t::kErrDescription;
+    if (needsBank() && form.bankAccountId.value_or(0) < 1)
+        return t::kErrBank;
+    if (isInventory() && form.itemId.value_or(0) < 1)
+        return t::kErrItem;
+    if (isAsset() && form.assetName.trimmed().isEmpty())
+        return t::kErrAsset;
+    if (needsCreditor() && form.creditorName.trimmed().isEmpty())
+        return t::kErrCreditor;
+    return {};
+}
+
+OpeningDraft OpeningSetupLogic::draft() const {
+    OpeningDraft draft;
+    draft.recordType = form.recordType;
+    draft.date = form.date.trimmed();
+    draft.description = form.description.trimmed();
+    draft.amount = effectiveAmount();
+    if (needsFunding())
+        draft.fundingSource = form.fundingSource;
+    if (needsDestination())
+        draft.destinationType = form.destination;
+    if (needsBank())
+        draft.bankAccountId = form.bankAccountId;
+    if (isInventory()) {
+        draft.itemId = form.itemId;
+        for (const Row& item : items)
+            if (form.itemId && toInt(item.value(QStringLiteral("id"))) == *form.itemId &&
+                !item.value(QStringLiteral("store_id")).isNull())
+                draft.storeId = toInt(item.value(QStringLiteral("store_id")));
+        draft.quantity = doubleOf(form.quantity);
+        draft.unitCost = doubleOf(form.unitCost);
+    }
+    if (needsExpenseCategory())
+        draft.expenseCategory = shownCategory();
+    if (isAsset()) {
+        draft.assetName = form.assetName.trimmed();
+        draft.usefulLifeMonths = intOf(form.usefulLife);
+    }
+    if (needsCreditor())
+        draft.creditorName = form.creditorName.trimmed();
+    return draft;
+}
+
+void OpeningSetupLogic::clearEntryFields() {
+    form.amount.clear();
+    form.description.clear();
+    form.quantity.clear();
+    form.unitCost.clear();
+    form.assetName.clear();
+    form.creditorName.clear();
+    form.usefulLife = QStringLiteral("60");
+    form.itemId.reset();
+}
+
+QString OpeningSetupLogic::bankNote() const {
+    return banks.size() > 1 ? QString::number(banks.size()) + t::kBankOptionsCount
+                            : t::kBankOptionsInvite;
+}
+
+bool OpeningSetupLogic::bankShown() const {
+    for (const PaymentAccountOption& option : banks)
+        if (form.bankAccountId && option.accountId == *form.bankAccountId)
+            return true;
+    return false;
+}
+
+bool OpeningSetupLogic::canAddBank() const {
+    return PaymentAccountsService::canManage(user) && !saving && !closed;
+}
+
+QString OpeningSetupLogic::bankDetails(const QString& branch, const QString& number) {
+    QStringList parts;
+    if (!branch.trimmed().isEmpty())
+        parts << t::kBranchPrefix + branch.trimmed();
+    if (!number.trimmed().isEmpty())
+        parts << t::kNumberPrefix + number.trimmed();
+    return parts.join(QStringLiteral(" | "));
+}
+
+}  // namespace wexa

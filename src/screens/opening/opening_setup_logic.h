@@ -1,0 +1,121 @@
+#pragma once
+
+#include "access/app_user.h"
+#include "ledger/opening_setup_service.h"
+#include "ledger/payment_accounts_service.h"
+#include "support/row.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace wexa {
+
+// What one load of the opening setup screen read (or the failure's text).
+struct OpeningSetupSnapshot {
+    Rows records;
+    Rows items;
+    QList<PaymentAccountOption> banks;
+    bool closed = false;
+    QString error;
+};
+
+// The entry form's choices and typed texts; they live as long as the screen.
+struct OpeningEntryForm {
+    QString recordType = opening_record::kSetupExpense;
+    QString fundingSource = QStringLiteral("OWNER");
+    QString destination = QStringLiteral("CASH");
+    QString category;
+    std::optional<qint64> bankAccountId;
+    std::optional<qint64> itemId;
+    QString date;
+    QString amount;
+    QString description;
+    QString quantity;
+    QString unitCost;
+    QString assetName;
+    QString usefulLife = QStringLiteral("60");
+    QString creditorName;
+};
+
+// The opening setup screen without widgets: its state after each load, the
+// texts that follow it, the entry form's rules and the draft it sends.
+class OpeningSetupLogic {
+public:
+    explicit OpeningSetupLogic(const AppUser& user, const QString& today);
+
+    // Runs on a worker: the defaults first, then the four reads.
+    static OpeningSetupSnapshot readAll();
+    // Stores a load; a bank chosen earlier is kept, else the first is chosen.
+    void apply(const OpeningSetupSnapshot& snapshot);
+
+    static QStringList typeCodes();
+    static QString typeLabel(const QString& code);
+    static QString typeIcon(const QString& code);
+    static double doubleOf(const QString& text);
+    static qint64 intOf(const QString& text);
+    static bool isDraft(const Row& record);
+    static bool isPosted(const Row& record);
+    static QString money(double value);
+
+    int draftCount() const;
+    int postedCount() const;
+    double draftTotal() const;
+    double postedTotal() const;
+    bool anyPosted() const { return postedCount() > 0; }
+    bool showPost() const { return !closed && draftCount() > 0; }
+    bool showClose() const { return !closed && postedCount() > 0; }
+
+    QString subtitle() const;
+    QString rulesTitle() const;
+    QString statusText() const;
+    QString draftsTile() const;
+    QString postedTile() const;
+    QString recordsChip() const;
+    // The screen's own refusals before any dialog (empty: go on).
+    QString postRefusal() const;
+    QString closeRefusal() const;
+    QString postQuestion() const;
+
+    // The entry form.
+    void chooseType(const QString& code);
+    void chooseItem(qint64 itemId);
+    bool needsDestination() const;
+    bool needsFunding() const;
+    bool needsBank() const;
+    bool needsCreditor() const;
+    bool needsExpenseCategory() const;
+    bool isAsset() const;
+    bool isInventory() const;
+    QString creditorLabel() const;
+    QString categoryLabel() const;
+    QStringList activeCategories() const;
+    QString shownCategory() const;
+    double effectiveAmount() const;
+    QString accountingPreview() const;
+    QString itemEntry(const Row& item) const;
+    // The first failing check of the form, or empty.
+    QString check() const;
+    OpeningDraft draft() const;
+    void clearEntryFields();
+
+    // The bank choice and its quick add.
+    QString bankNote() const;
+    bool bankShown() const;
+    bool canAddBank() const;
+    static QString bankDetails(const QString& branch, const QString& number);
+
+    AppUser user;
+    bool loading = true;
+    bool saving = false;
+    bool closed = false;
+    QString loadError;
+    Rows records;
+    Rows items;
+    QList<PaymentAccountOption> banks;
+    OpeningEntryForm form;
+};
+
+}  // namespace wexa

@@ -1,0 +1,763 @@
+#include "screens/opening/opening_setup_view.h"
+
+#include "screens/opening/opening_texts.h"
+#include "support/background_task.h"
+#include "support/time_text.h"
+#include "support/values.h"
+#include "ui/app_theme.h"
+#include "ui/dialogs.h"
+#include "ui/feedback.h"
+#include "ui/icons.h"
+#include "ui/page_frames.h"
+#include "ui/responsive.h"
+#include "ui/shared_views.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace wexa {
+
+namespace t = opening_text;
+
+namespace {
+
+QString failureText(const std::exception& error) {
+    const QString text = QString::fromUtf8(error.what());
+    return text.isEmpty() ? QStringLiteral("?") : text;
+}
+
+// A field with its label above it, as one box of the form.
+QWidget* labelled(const QString& label, QWidget* field, QLabel** labelOut = nullptr,
+                  int width = 300) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto* title = new QLabel(label);
+    column->addWidget(title);
+    column->addWidget(field);
+    if (labelOut)
+        *labelOut = title;
+    if (width > 0)
+        box->setFixedWidth(width);
+    return box;
+}
+
+QWidget* wrapOf(const QList<QWidget*>& widgets) {
+    auto* wrap = new PyActionWrap(nullptr, FlowLayout::RunAlignment::Start, 10, 10);
+    for (QWidget* widget : widgets)
+        wrap->addWidget(widget);
+    return wrap;
+}
+
+struct OpeningPostingOutcome {
+    int posted = 0;
+    QString error;
+};
+
+}  // namespace
+
+OpeningBankDialog::OpeningBankDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(t::kQuickAddTitle);
+    setLayoutDirection(Qt::RightToLeft);
+    auto* outer = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
+    auto* intro = new QLabel(t::kQuickAddIntro);
+    intro->setWordWrap(true);
+    column->addWidget(intro);
+    _name = new QLineEdit;
+    _name->setPlaceholderText(t::kExample + QStringLiteral("بنك فلسطين - حساب جاري"));
+    _branch = new QLineEdit;
+    _branch->setPlaceholderText(t::kExample + QStringLiteral("فرع رام الله"));
+    _number = new QLineEdit;
+    _number->setLayoutDirection(Qt::LeftToRight);
+    _code = new QLineEdit;
+    _code->setPlaceholderText(t::kBankCodeHint);
+    _code->setLayoutDirection(Qt::LeftToRight);
+    column->addWidget(labelled(t::kBankName, _name, nullptr, 0));
+    column->addWidget(labelled(t::kBankBranch, _branch, nullptr, 0));
+    column->addWidget(labelled(t::kBankNumber, _number, nullptr, 0));
+    column->addWidget(labelled(t::kBankCode, _code, nullptr, 0));
+    scroll->setWidget(inner);
+    outer->addWidget(scroll);
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* cancel = buttons->addButton(t::kCancel, QDialogButtonBox::RejectRole);
+    QPushButton* create = buttons->addButton(t::kCreateAndChoose, QDialogButtonBox::AcceptRole);
+    cancel->setAutoDefault(false);
+    create->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    outer->addWidget(buttons);
+    // Enter walks the fields; from the last it confirms.
+    connect(_name, &QLineEdit::returnPressed, _branch, qOverload<>(&QWidget::setFocus));
+    connect(_branch, &QLineEdit::returnPressed, _number, qOverload<>(&QWidget::setFocus));
+    connect(_number, &QLineEdit::returnPressed, _code, qOverload<>(&QWidget::setFocus));
+    connect(_code, &QLineEdit::returnPressed, this, &QDialog::accept);
+    fitDialogToWindow(this, 520);
+    _name->setFocus();
+}
+
+OpeningSetupPage::OpeningSetupPage(const AppUser& user, QWidget* parent)
+    : QWidget(parent), _logic(user, todayText()) {
+    build();
+    load();
+}
+
+void OpeningSetupPage::build() {
+    _stack = new QStackedLayout(this);
+    auto* spinnerPage = new QWidget;
+    auto* spinnerColumn = new QVBoxLayout(spinnerPage);
+    spinnerColumn->addWidget(new BusyIndicator(spinnerPage, 32), 0, Qt::AlignCenter);
+    _stack->addWidget(spinnerPage);
+
+    auto* errorPage = new QWidget;
+    auto* errorColumn = new QVBoxLayout(errorPage);
+    errorColumn->addStretch();
+    auto* errorIcon = new QLabel;
+    errorIcon->setPixmap(
+        MaterialIcon::pixmap(QStringLiteral("error_outline"), AppTheme::light().error, 40));
+    errorColumn->addWidget(errorIcon, 0, Qt::AlignCenter);
+    _errorText = new QLabel;
+    _errorText->setWordWrap(true);
+    _errorText->setAlignment(Qt::AlignCenter);
+    errorColumn->addWidget(_errorText);
+    auto* retry = new QPushButton(t::kRetry);
+    clickOnEnter(retry);
+    connect(retry, &QPushButton::clicked, this, &OpeningSetupPage::load);
+    errorColumn->addWidget(retry, 0, Qt::AlignCenter);
+    errorColumn->addStretch();
+    _stack->addWidget(errorPage);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* content = new QWidget;
+    _contentColumn = new QVBoxLayout(content);
+    _contentColumn->setContentsMargins(16, 16, 16, 16);
+    _contentColumn->setSpacing(12);
+
+    _post = new QPushButton;
+    _close = new QPushButton;
+    _refresh = new QPushButton;
+    _refresh->setIcon(MaterialIcon::icon(QStringLiteral("refresh"), Qt::white));
+    _refresh->setToolTip(t::kRefresh);
+    _post->setObjectName(QStringLiteral("openingPost"));
+    _close->setObjectName(QStringLiteral("openingClose"));
+    for (QPushButton* button : {_post, _close, _refresh})
+        clickOnEnter(button);
+    connect(_post, &QPushButton::clicked, this, &OpeningSetupPage::postDrafts);
+    connect(_close, &QPushButton::clicked, this, &OpeningSetupPage::closeSetup);
+    connect(_refresh, &QPushButton::clicked, this, &OpeningSetupPage::load);
+    _progress = new QLabel;
+    _progress->setObjectName(QStringLiteral("openingProgress"));
+    _progress->hide();
+
+    auto* rules = new WexaCard;
+    _rulesCard = rules;
+    _rulesTitle = boldLabel();
+    _rulesTitle->setWordWrap(true);
+    rules->body()->addWidget(_rulesTitle);
+    for (const QString& line :
+         {t::kRule1, t::kRule2, t::kRule3, t::kRule4, t::kRule5, t::kRule6, t::kRule7, t::kRule8}) {
+        auto* label = new QLabel(line);
+        label->setWordWrap(true);
+        rules->body()->addWidget(label);
+    }
+    auto* equation = boldLabel(t::kEquation);
+    equation->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::light().primary.name()));
+    rules->body()->addWidget(equation);
+
+    auto* summary = new QWidget;
+    auto* tilesRow = new QHBoxLayout(summary);
+    tilesRow->setContentsMargins(0, 0, 0, 0);
+    tilesRow->setSpacing(8);
+    for (const QString& label : {t::kStatusTile, t::kDraftsTile, t::kPostedTile, t::kTotalTile}) {
+        auto* tile = new WexaCard(nullptr, {10, 8, 10, 8});
+        tile->body()->addWidget(new QLabel(label));
+        QLabel* value = boldLabel();
+        value->setObjectName(QStringLiteral("openingTile"));
+        tile->body()->addWidget(value);
+        _tiles << value;
+        tilesRow->addWidget(tile, 1);
+    }
+
+    _formCard = buildForm();
+
+    auto* records = new WexaCard;
+    auto* recordsTitle = new QHBoxLayout;
+    recordsTitle->addWidget(boldLabel(t::kRecordsTitle));
+    _recordsChip = new QLabel;
+    _recordsChip->setStyleSheet(
+        QStringLiteral("border: 1px solid palette(mid);"
+                       "border-radius: 10px; padding: 2px 8px;"));
+    recordsTitle->addWidget(_recordsChip);
+    recordsTitle->addStretch();
+    records->body()->addLayout(recordsTitle);
+    _noRecords = new QLabel(t::kNoRecords);
+    _noRecords->setAlignment(Qt::AlignCenter);
+    records->body()->addWidget(_noRecords);
+    _model = new QStandardItemModel(this);
+    _model->setHorizontalHeaderLabels({QStringLiteral("#"), t::kColType, t::kColDate,
+                                       t::kColDescription, t::kColAmount, t::kColStatus,
+                                       t::kColAction});
+    _table = new QTableView;
+    _table->setObjectName(QStringLiteral("openingRecords"));
+    _table->setModel(_model);
+    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    _table->setSelectionMode(QAbstractItemView::SingleSelection);
+    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _table->verticalHeader()->hide();
+    _table->verticalHeader()->setDefaultSectionSize(40);
+    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    _table->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Fixed);
+    _table->setColumnWidth(3, 260);
+    _table->setTextElideMode(Qt::ElideRight);
+    // Tab leaves the table, so the keyboard reaches the header's actions.
+    _table->setTabKeyNavigation(false);
+    connect(_table, &QTableView::clicked, this, &OpeningSetupPage::activateRecord);
+    _tableScroll = new PyTableScroll(_table, 900);
+    _tableScroll->setMinimumHeight(300);
+    records->body()->addWidget(_tableScroll, 1);
+
+    _header = new PageHeader(t::kTitle, t::kSubtitleFresh, {_post, _close, _refresh},
+                             QStringLiteral("flag"));
+    _header->setObjectName(QStringLiteral("openingHeader"));
+    _header->giveTitleTheRoom();
+    _contentColumn->addWidget(_header);
+    _contentColumn->addWidget(_progress);
+    _contentColumn->addWidget(rules);
+    _contentColumn->addWidget(summary);
+    _contentColumn->addWidget(_formCard);
+    _contentColumn->addWidget(records);
+    _contentColumn->addStretch();
+    scroll->setWidget(content);
+    _stack->addWidget(scroll);
+}
+
+QWidget* OpeningSetupPage::bankRow(QComboBox*& choice, QPushButton*& plus, QLabel*& note) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    choice = new QComboBox;
+    plus = new QPushButton;
+    plus->setIcon(MaterialIcon::icon(QStringLiteral("add"), Qt::white));
+    plus->setFixedSize(48, 40);
+    clickOnEnter(plus);
+    row->addWidget(choice, 1);
+    row->addWidget(plus);
+    column->addLayout(row);
+    note = new QLabel;
+    note->setObjectName(QStringLiteral("openingBankNote"));
+    column->addWidget(note);
+    QComboBox* combo = choice;
+    connect(combo, qOverload<int>(&QComboBox::activated), this, [this, combo](int index) {
+        _logic.form.bankAccountId = combo->itemData(index).toLongLong();
+        refreshForm();
+    });
+    connect(plus, &QPushButton::clicked, this, &OpeningSetupPage::quickAddBankAccount);
+    return box;
+}
+
+QWidget* OpeningSetupPage::buildForm() {
+    auto* card = new WexaCard;
+    card->setObjectName(QStringLiteral("openingForm"));
+    card->body()->addWidget(boldLabel(t::kFormTitle));
+    auto* line = new QLabel(t::kFormLine);
+    line->setWordWrap(true);
+    card->body()->addWidget(line);
+
+    auto* typeWrap = new PyActionWrap(nullptr, FlowLayout::RunAlignment::Start, 8, 8);
+    const QStringList codes = OpeningSetupLogic::typeCodes();
+    for (int i = 0; i < codes.size(); ++i) {
+        auto* chip = new QPushButton(OpeningSetupLogic::typeLabel(codes[i]));
+        chip->setIcon(MaterialIcon::icon(OpeningSetupLogic::typeIcon(codes[i]), Qt::gray));
+        chip->setCheckable(true);
+        chip->setObjectName(QStringLiteral("openingType_") + codes[i]);
+        clickOnEnter(chip);
+        // Marked by the form itself and kept out of a button group, so Tab
+        // visits every chip, not only the chosen one.
+        _types << chip;
+        typeWrap->addWidget(chip);
+        connect(chip, &QPushButton::clicked, this, [this, code = codes[i]] {
+            _logic.chooseType(code);
+            refreshForm();
+        });
+    }
+    card->body()->addWidget(typeWrap);
+
+    _date = new QLineEdit;
+    _date->setReadOnly(true);
+    _date->setLayoutDirection(Qt::LeftToRight);
+    _date->setObjectName(QStringLiteral("openingDate"));
+    auto* calendar = new QPushButton;
+    calendar->setIcon(MaterialIcon::icon(QStringLiteral("calendar_month"), Qt::white));
+    calendar->setToolTip(t::kColDate);
+    clickOnEnter(calendar);
+    connect(calendar, &QPushButton::clicked, this, [this] {
+        QDialog dialog(this);
+        dialog.setLayoutDirection(Qt::RightToLeft);
+        auto* column = new QVBoxLayout(&dialog);
+        auto* picker = new QCalendarWidget;
+        picker->setDateRange(QDate(2000, 1, 1), QDate(2100, 1, 1));
+        const QDate typed = QDate::fromString(_logic.form.date, QStringLiteral("yyyy-MM-dd"));
+        picker->setSelectedDate(typed.isValid() ? typed : QDate::currentDate());
+        column->addWidget(picker);
+        connect(picker, &QCalendarWidget::activated, &dialog, &QDialog::accept);
+        if (dialog.exec() == QDialog::Accepted) {
+            _logic.form.date = picker->selectedDate().toString(QStringLiteral("yyyy-MM-dd"));
+            refreshForm();
+        }
+    });
+    auto* dateRow = new QWidget;
+    auto* dateLine = new QHBoxLayout(dateRow);
+    dateLine->setContentsMargins(0, 0, 0, 0);
+    dateLine->addWidget(_date, 1);
+    dateLine->addWidget(calendar);
+    _amount = new QLineEdit;
+    _amount->setObjectName(QStringLiteral("openingAmount"));
+    _amount->setLayoutDirection(Qt::LeftToRight);
+    _amountBox = labelled(t::kColAmount, _amount);
+    card->body()->addWidget(wrapOf({labelled(t::kColDate, dateRow), _amountBox}));
+
+    _destination = new QComboBox;
+    _destination->addItem(t::kDestCash, QStringLiteral("CASH"));
+    _destination->addItem(t::kDestBank, QStringLiteral("BANK"));
+    _destination->setObjectName(QStringLiteral("openingDestination"));
+    _receivingBox =
+        labelled(t::kReceivingBank, bankRow(_receivingBank, _receivingPlus, _receivingNote));
+    _destinationBox = wrapOf({labelled(t::kDestinationLabel, _destination), _receivingBox});
+    card->body()->addWidget(_destinationBox);
+
+    _funding = new QComboBox;
+    _funding->addItem(t::kFundOwner, QStringLiteral("OWNER"));
+    _funding->addItem(t::kFundCash, QStringLiteral("CASH"));
+    _funding->addItem(t::kFundBank, QStringLiteral("BANK"));
+    _funding->addItem(t::kFundPayable, QStringLiteral("PAYABLE"));
+    _funding->setObjectName(QStringLiteral("openingFunding"));
+    _payingBox = labelled(t::kPayingBank, bankRow(_payingBank, _payingPlus, _payingNote));
+    _fundingBox = wrapOf({labelled(t::kFundingLabel, _funding), _payingBox});
+    card->body()->addWidget(_fundingBox);
+
+    _category = new QComboBox;
+    _category->setObjectName(QStringLiteral("openingCategory"));
+    _categoryBox = labelled(t::kSetupCategoryLabel, _category, &_categoryLabel, 0);
+    card->body()->addWidget(_categoryBox);
+
+    _assetName = new QLineEdit;
+    _assetName->setPlaceholderText(t::kAssetHint);
+    _usefulLife = new QLineEdit;
+    _usefulLife->setPlaceholderText(QStringLiteral("60"));
+    _usefulLife->setLayoutDirection(Qt::LeftToRight);
+    _assetBox =
+        wrapOf({labelled(t::kAssetName, _assetName), labelled(t::kUsefulLife, _usefulLife)});
+    card->body()->addWidget(_assetBox);
+
+    _item = new QComboBox;
+    _quantity = new QLineEdit;
+    _unitCost = new QLineEdit;
+    _stockValue = new QLineEdit;
+    _stockValue->setReadOnly(true);
+    for (QLineEdit* field : {_quantity, _unitCost, _stockValue})
+        field->setLayoutDirection(Qt::LeftToRight);
+    _inventoryBox =
+        wrapOf({labelled(t::kItem, _item), labelled(t::kQuantity, _quantity),
+                labelled(t::kUnitCost, _unitCost), labelled(t::kStockValue, _stockValue)});
+    card->body()->addWidget(_inventoryBox);
+
+    _creditor = new QLineEdit;
+    _creditorBox = labelled(t::kCreditorLabel, _creditor, &_creditorLabel, 0);
+    card->body()->addWidget(_creditorBox);
+
+    _description = new QPlainTextEdit;
+    _description->setObjectName(QStringLiteral("openingDescription"));
+    _description->setPlaceholderText(t::kDescriptionHint);
+    _description->setTabChangesFocus(true);
+    _description->setFixedHeight(_description->fontMetrics().lineSpacing() * 3 + 16);
+    card->body()->addWidget(labelled(t::kDescription, _description, nullptr, 0));
+
+    auto* previewBox = new WexaCard(nullptr, {10, 8, 10, 8});
+    previewBox->body()->addWidget(boldLabel(t::kPreviewHeading));
+    _preview = new QLabel;
+    _preview->setObjectName(QStringLiteral("openingPreview"));
+    _preview->setWordWrap(true);
+    previewBox->body()->addWidget(_preview);
+    card->body()->addWidget(previewBox);
+
+    _add = new BusyButton(t::kAddButton);
+    _add->setObjectName(QStringLiteral("openingAdd"));
+    clickOnEnter(_add);
+    connect(_add, &QPushButton::clicked, this, &OpeningSetupPage::addDraft);
+    card->body()->addWidget(_add, 0, Qt::AlignLeading);
+
+    // Typed texts go to the logic as they change; choices when picked.
+    auto bindLine = [this](QLineEdit* field, QString OpeningEntryForm::*member) {
+        connect(field, &QLineEdit::textEdited, this, [this, member](const QString& text) {
+            _logic.form.*member = text;
+            refreshForm();
+        });
+    };
+    bindLine(_amount, &OpeningEntryForm::amount);
+    bindLine(_assetName, &OpeningEntryForm::assetName);
+    bindLine(_usefulLife, &OpeningEntryForm::usefulLife);
+    bindLine(_quantity, &OpeningEntryForm::quantity);
+    bindLine(_unitCost, &OpeningEntryForm::unitCost);
+    bindLine(_creditor, &OpeningEntryForm::creditorName);
+    connect(_description, &QPlainTextEdit::textChanged, this, [this] {
+        if (!_syncing)
+            _logic.form.description = _description->toPlainText();
+    });
+    connect(_destination, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        _logic.form.destination = _destination->itemData(index).toString();
+        refreshForm();
+    });
+    connect(_funding, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        _logic.form.fundingSource = _funding->itemData(index).toString();
+        refreshForm();
+    });
+    connect(_category, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        _logic.form.category = _category->itemText(index);
+        refreshForm();
+    });
+    connect(_item, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        _logic.chooseItem(_item->itemData(index).toLongLong());
+        refreshForm();
+    });
+    return card;
+}
+
+void OpeningSetupPage::load() {
+    const quint64 generation = ++_generation;
+    _logic.loading = true;
+    _logic.loadError.clear();
+    _refresh->setEnabled(false);
+    if (_logic.records.isEmpty() || _stack->currentIndex() != 2)
+        _stack->setCurrentIndex(0);
+    runInBackground(
+        this, [] { return OpeningSetupLogic::readAll(); },
+        [this, generation](const OpeningSetupSnapshot& snapshot) {
+            if (generation != _generation)
+                return;
+            _logic.apply(snapshot);
+            refresh();
+            emit loaded();
+        });
+}
+
+void OpeningSetupPage::refresh() {
+    _refresh->setEnabled(!_logic.loading);
+    if (_logic.loading)
+        return;
+    if (!_logic.loadError.isEmpty()) {
+        _errorText->setText(_logic.loadError);
+        _stack->setCurrentIndex(1);
+        return;
+    }
+    const bool phone = WexaResponsive::isPhone(this);
+    _contentColumn->setContentsMargins(phone ? QMargins(10, 10, 10, 10) : QMargins(16, 16, 16, 16));
+    _post->setText(phone ? t::kPostShort : t::kPostLong);
+    _close->setText(phone ? t::kCloseShort : t::kCloseLong);
+    _post->setVisible(_logic.showPost());
+    _close->setVisible(_logic.showClose());
+    _post->setEnabled(!_logic.saving);
+    _close->setEnabled(!_logic.saving);
+    _header->setSubtitle(_logic.subtitle());
+    _rulesTitle->setText(_logic.rulesTitle());
+    _tiles[0]->setText(_logic.statusText());
+    _tiles[1]->setText(_logic.draftsTile());
+    _tiles[2]->setText(_logic.postedTile());
+    _tiles[3]->setText(QString::number(_logic.records.size()));
+    _recordsChip->setText(_logic.recordsChip());
+    _formCard->setVisible(!_logic.closed);
+    fillRecords();
+    refreshForm();
+    _stack->setCurrentIndex(2);
+}
+
+void OpeningSetupPage::fillRecords() {
+    _model->removeRows(0, _model->rowCount());
+    const bool dark = AppTheme::isDarkAt(this);
+    for (const Row& record : _logic.records) {
+        const bool draft = OpeningSetupLogic::isDraft(record);
+        QList<QStandardItem*> cells;
+        const qint64 id = toInt(record.value(QStringLiteral("id")));
+        cells << new QStandardItem(QString::number(id));
+        cells << new QStandardItem(OpeningSetupLogic::typeLabel(
+            toText(record.value(QStringLiteral("record_type"))).trimmed()));
+        cells << new QStandardItem(toText(record.value(QStringLiteral("date"))).trimmed());
+        cells << new QStandardItem(toText(record.value(QStringLiteral("description"))).trimmed());
+        cells << new QStandardItem(
+            OpeningSetupLogic::money(toDouble(record.value(QStringLiteral("amount")))));
+        cells << new QStandardItem(draft ? t::kDraftChip : t::kPostedChip);
+        auto* action = new QStandardItem;
+        const bool deletable = draft && !_logic.closed;
+        action->setIcon(MaterialIcon::icon(
+            deletable ? QStringLiteral("delete_outline") : QStringLiteral("lock"),
+            deletable ? AppTheme::light().error : AppTheme::muted(dark)));
+        action->setToolTip(deletable ? t::kDeleteDraft : QString());
+        action->setData(deletable ? id : 0, Qt::UserRole);
+        cells << action;
+        cells[4]->setTextAlignment(Qt::AlignCenter);
+        _model->appendRow(cells);
+    }
+    _noRecords->setVisible(_logic.records.isEmpty());
+    _tableScroll->setVisible(!_logic.records.isEmpty());
+}
+
+void OpeningSetupPage::refreshForm() {
+    _syncing = true;
+    const OpeningEntryForm& form = _logic.form;
+    const int typeIndex = static_cast<int>(OpeningSetupLogic::typeCodes().indexOf(form.recordType));
+    for (int i = 0; i < _types.size(); ++i)
+        _types[i]->setChecked(i == typeIndex);
+    _date->setText(form.date);
+    auto setLine = [](QLineEdit* field, const QString& text) {
+        if (field->text() != text)
+            field->setText(text);
+    };
+    setLine(_amount, form.amount);
+    setLine(_assetName, form.assetName);
+    setLine(_usefulLife, form.usefulLife);
+    setLine(_quantity, form.quantity);
+    setLine(_unitCost, form.unitCost);
+    setLine(_creditor, form.creditorName);
+    if (_description->toPlainText() != form.description)
+        _description->setPlainText(form.description);
+    _stockValue->setText(OpeningSetupLogic::money(_logic.effectiveAmount()));
+    _amountBox->setVisible(!_logic.isInventory());
+    _destinationBox->setVisible(_logic.needsDestination());
+    _receivingBox->setVisible(_logic.needsDestination() && form.destination == "BANK");
+    _destination->setCurrentIndex(form.destination == "BANK" ? 1 : 0);
+    _fundingBox->setVisible(_logic.needsFunding());
+    _payingBox->setVisible(_logic.needsFunding() && form.fundingSource == "BANK");
+    _funding->setCurrentIndex(std::max(0, _funding->findData(form.fundingSource)));
+    _categoryBox->setVisible(_logic.needsExpenseCategory());
+    _categoryLabel->setText(_logic.categoryLabel());
+    _category->clear();
+    _category->addItems(_logic.activeCategories());
+    _category->setCurrentText(_logic.shownCategory());
+    _assetBox->setVisible(_logic.isAsset());
+    _inventoryBox->setVisible(_logic.isInventory());
+    _item->clear();
+    for (const Row& item : _logic.items)
+        _item->addItem(_logic.itemEntry(item), toInt(item.value(QStringLiteral("id"))));
+    _item->setCurrentIndex(form.itemId ? _item->findData(*form.itemId) : -1);
+    _creditorBox->setVisible(_logic.needsCreditor());
+    _creditorLabel->setText(_logic.creditorLabel());
+    for (QComboBox* banks : {_receivingBank, _payingBank}) {
+        banks->clear();
+        for (const PaymentAccountOption& option : _logic.banks)
+            banks->addItem(option.name, option.accountId);
+        banks->setCurrentIndex(form.bankAccountId ? banks->findData(*form.bankAccountId) : -1);
+        banks->setEnabled(!_logic.saving && !_logic.closed);
+    }
+    const bool canAdd = _logic.canAddBank();
+    for (QPushButton* plus : {_receivingPlus, _payingPlus}) {
+        plus->setEnabled(canAdd);
+        plus->setToolTip(canAdd ? t::kQuickAddTip : t::kNoBankPermission);
+    }
+    _receivingNote->setText(_logic.bankNote());
+    _payingNote->setText(_logic.bankNote());
+    _preview->setText(_logic.accountingPreview());
+    _add->setBusy(_logic.saving);
+    _syncing = false;
+}
+
+void OpeningSetupPage::showError(const QString& text) {
+    if (isVisible() || !window()->isHidden())
+        TransientNotice::show(this, text, 5000);
+}
+
+void OpeningSetupPage::activateRecord(const QModelIndex& index) {
+    if (index.column() != 6)
+        return;
+    const qint64 id = _model->item(index.row(), 6)->data(Qt::UserRole).toLongLong();
+    if (id > 0)
+        deleteDraft(id);
+}
+
+void OpeningSetupPage::deleteDraft(qint64 recordId) {
+    if (_logic.closed)
+        return;
+    if (!DialogPresenter::current().confirm(
+            this, {t::kDeleteTitle, t::kDeleteMessage, t::kDeleteDraft, true}))
+        return;
+    try {
+        OpeningSetupService::instance().deleteDraft(recordId, _logic.user);
+    } catch (const std::exception& error) {
+        showError(failureText(error));
+        return;
+    }
+    load();
+}
+
+void OpeningSetupPage::addDraft() {
+    if (_logic.saving || _logic.closed)
+        return;
+    if (const QString refusal = _logic.check(); !refusal.isEmpty()) {
+        showError(refusal);
+        return;
+    }
+    _logic.saving = true;
+    refreshForm();
+    try {
+        OpeningSetupService::instance().addDraft(_logic.draft(), _logic.user);
+    } catch (const std::exception& error) {
+        _logic.saving = false;
+        refreshForm();
+        showError(failureText(error));
+        return;
+    }
+    _logic.saving = false;
+    _logic.clearEntryFields();
+    refreshForm();
+    QPointer<OpeningSetupPage> self(this);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &OpeningSetupPage::loaded, this, [self, connection] {
+        QObject::disconnect(*connection);
+        if (self)
+            TransientNotice::show(self, t::kDraftAdded, 4000);
+    });
+    load();
+}
+
+void OpeningSetupPage::postDrafts() {
+    if (_logic.closed || _logic.saving)
+        return;
+    if (const QString refusal = _logic.postRefusal(); !refusal.isEmpty()) {
+        showError(refusal);
+        return;
+    }
+    if (!DialogPresenter::current().confirm(
+            this, {t::kPostTitle, _logic.postQuestion(), t::kPostLong, false}))
+        return;
+    _logic.saving = true;
+    _posting = true;
+    _progress->setText(QStringLiteral("0 / %1").arg(_logic.draftCount()));
+    _progress->show();
+    refresh();
+    QPointer<QLabel> progress(_progress);
+    const AppUser actor = _logic.user;
+    runInBackground(
+        this,
+        [actor, progress] {
+            OpeningPostingOutcome result;
+            try {
+                result.posted = OpeningSetupService::instance().postDrafts(
+                    actor, [progress](const OpeningPostingProgress& step) {
+                        const QString text =
+                            QStringLiteral("%1 / %2").arg(step.done).arg(step.total);
+                        // The label is only touched on the UI thread.
+                        QMetaObject::invokeMethod(
+                            qApp,
+                            [progress, text] {
+                                if (progress)
+                                    progress->setText(text);
+                            },
+                            Qt::QueuedConnection);
+                    });
+            } catch (const std::exception& error) {
+                result.error = failureText(error);
+            }
+            return result;
+        },
+        [this](const OpeningPostingOutcome& result) {
+            _logic.saving = false;
+            _posting = false;
+            _progress->hide();
+            if (!result.error.isEmpty()) {
+                refresh();
+                showError(result.error);
+                return;
+            }
+            TransientNotice::show(this, t::kPosted, 4000);
+            load();
+        });
+}
+
+void OpeningSetupPage::closeSetup() {
+    if (_logic.closed || _logic.saving)
+        return;
+    if (const QString refusal = _logic.closeRefusal(); !refusal.isEmpty()) {
+        showError(refusal);
+        return;
+    }
+    if (!DialogPresenter::current().confirm(
+            this, {t::kCloseTitle, t::kCloseMessage, t::kCloseFinal, true}))
+        return;
+    _logic.saving = true;
+    try {
+        OpeningSetupService::instance().closeSetup(_logic.user);
+    } catch (const std::exception& error) {
+        _logic.saving = false;
+        refresh();
+        showError(failureText(error));
+        return;
+    }
+    _logic.saving = false;
+    TransientNotice::show(this, t::kClosed, 4000);
+    load();
+}
+
+void OpeningSetupPage::quickAddBankAccount() {
+    if (_logic.saving || _logic.closed)
+        return;
+    if (!PaymentAccountsService::canManage(_logic.user)) {
+        showError(t::kNoBankPermission);
+        return;
+    }
+    QString name, branch, number, code;
+    {
+        OpeningBankDialog dialog(this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        name = dialog.nameField()->text().trimmed();
+        branch = dialog.branchField()->text();
+        number = dialog.numberField()->text();
+        code = dialog.codeField()->text().trimmed();
+    }
+    if (name.isEmpty()) {
+        showError(t::kBankNameRequired);
+        return;
+    }
+    _logic.saving = true;
+    try {
+        const PaymentAccountOption created = PaymentAccountsService::instance().createBankAccount(
+            code, OpeningSetupLogic::bankDetails(branch, number), name, _logic.user.id);
+        _logic.banks = PaymentAccountsService::instance().listBankAccounts();
+        _logic.form.bankAccountId = created.accountId;
+        TransientNotice::show(this, t::kCreatedStart + created.name + t::kCreatedEnd, 4000);
+    } catch (const std::exception& error) {
+        showError(t::kQuickAddFailed + failureText(error));
+    }
+    _logic.saving = false;
+    refreshForm();
+}
+
+}  // namespace wexa

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "screens/opening/opening_setup_logic.h"
+
+#include <QDialog>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedLayout;
+class QStandardItemModel;
+class QTableView;
+class QVBoxLayout;
+
+namespace wexa {
+
+class BusyButton;
+class BusyIndicator;
+class PageHeader;
+
+// The quick add of a bank account: four fields, Enter walking them and
+// confirming from the last.
+class OpeningBankDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit OpeningBankDialog(QWidget* parent = nullptr);
+    QLineEdit* nameField() const { return _name; }
+    QLineEdit* branchField() const { return _branch; }
+    QLineEdit* numberField() const { return _number; }
+    QLineEdit* codeField() const { return _code; }
+
+private:
+    QLineEdit* _name;
+    QLineEdit* _branch;
+    QLineEdit* _number;
+    QLineEdit* _code;
+};
+
+// The opening setup of the current company and fiscal year: rules, summary,
+// the entry form of a new draft, the records, posting and the final close.
+class OpeningSetupPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit OpeningSetupPage(const AppUser& user, QWidget* parent = nullptr);
+    const OpeningSetupLogic& logic() const { return _logic; }
+    bool postingRuns() const { return _posting; }
+    QTableView* recordsTable() const { return _table; }
+
+    void load();
+    void postDrafts();
+    void closeSetup();
+    void deleteDraft(qint64 recordId);
+    void addDraft();
+    void quickAddBankAccount();
+
+signals:
+    void loaded();
+
+private:
+    void build();
+    QWidget* buildForm();
+    QWidget* bankRow(QComboBox*& choice, QPushButton*& plus, QLabel*& note);
+    void refresh();
+    void refreshForm();
+    void fillRecords();
+    void showError(const QString& text);
+    void activateRecord(const QModelIndex& index);
+
+    OpeningSetupLogic _logic;
+    quint64 _generation = 0;
+    bool _posting = false;
+    bool _syncing = false;
+    QStackedLayout* _stack = nullptr;
+    QLabel* _errorText = nullptr;
+    QVBoxLayout* _contentColumn = nullptr;
+    PageHeader* _header = nullptr;
+    QPushButton* _post = nullptr;
+    QPushButton* _close = nullptr;
+    QPushButton* _refresh = nullptr;
+    QLabel* _progress = nullptr;
+    QLabel* _rulesTitle = nullptr;
+    QWidget* _rulesCard = nullptr;
+    QList<QLabel*> _tiles;
+    QWidget* _formCard = nullptr;
+    QList<QPushButton*> _types;
+    QLineEdit* _date = nullptr;
+    QWidget* _amountBox = nullptr;
+    QLineEdit* _amount = nullptr;
+    QWidget* _destinationBox = nullptr;
+    QComboBox* _destination = nullptr;
+    QWidget* _receivingBox = nullptr;
+    QComboBox* _receivingBank = nullptr;
+    QPushButton* _receivingPlus = nullptr;
+    QLabel* _receivingNote = nullptr;
+    QWidget* _fundingBox = nullptr;
+    QComboBox* _funding = nullptr;
+    QWidget* _payingBox = nullptr;
+    QComboBox* _payingBank = nullptr;
+    QPushButton* _payingPlus = nullptr;
+    QLabel* _payingNote = nullptr;
+    QWidget* _categoryBox = nullptr;
+    QLabel* _categoryLabel = nullptr;
+    QComboBox* _category = nullptr;
+    QWidget* _assetBox = nullptr;
+    QLineEdit* _assetName = nullptr;
+    QLineEdit* _usefulLife = nullptr;
+    QWidget* _inventoryBox = nullptr;
+    QComboBox* _item = nullptr;
+    QLineEdit* _quantity = nullptr;
+    QLineEdit* _unitCost = nullptr;
+    QLineEdit* _stockValue = nullptr;
+    QWidget* _creditorBox = nullptr;
+    QLabel* _creditorLabel = nullptr;
+    QLineEdit* _creditor = nullptr;
+    QPlainTextEdit* _description = nullptr;
+    QLabel* _preview = nullptr;
+    BusyButton* _add = nullptr;
+    QLabel* _recordsChip = nullptr;
+    QLabel* _noRecords = nullptr;
+    QStandardItemModel* _model = nullptr;
+    QTableView* _table = nullptr;
+    QWidget* _tableScroll = nullptr;
+};
+
+}  // namespace wexa

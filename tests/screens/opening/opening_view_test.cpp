@@ -1,0 +1,210 @@
+#include "context/branch_context_service.h"
+#include "ledger/ledger_fixture.h"
+#include "screens/opening/opening_setup_view.h"
+#include "screens/opening/opening_texts.h"
+#include "support/time_text.h"
+#include "support/values.h"
+#include "ui/dialogs.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+namespace ot = opening_text;
+
+class OpeningAnswers : public DialogPresenter {
+public:
+    bool confirm(QWidget*, const ConfirmationRequest& request) override {
+        asked << request.title;
+        return yes;
+    }
+    bool yes = true;
+    QStringList asked;
+};
+
+// A started tenant whose fiscal year holds today, with a signed-in administrator.
+class OpeningViews : public test::LedgerFixture {
+protected:
+    void SetUp() override {
+        LedgerFixture::SetUp();
+        BranchContextService::instance().initializeLocalSchema();
+        admin = signInAsAdmin();
+        const QString year = todayText().left(4);
+        database().db().execute("DELETE FROM fiscal_years WHERE id = 1");
+        insert("fiscal_years", {{"id", 1},
+                                {"company_id", 1},
+                                {"name", year},
+                                {"start_date", year + "-01-01"},
+                                {"end_date", year + "-12-31"},
+                                {"status", "OPEN"}});
+        DialogPresenter::install(&answers);
+    }
+    void TearDown() override {
+        page.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        DialogPresenter::install(nullptr);
+        LedgerFixture::TearDown();
+    }
+    OpeningSetupPage* open() {
+        page = std::make_unique<OpeningSetupPage>(admin);
+        page->resize(1100, 900);
+        page->show();
+        QApplication::setActiveWindow(page.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        waitLoaded();
+        return page.get();
+    }
+    void waitLoaded() {
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !page->logic().loading && !page->postingRuns(); }, 10000));
+    }
+    template <class Widget = QWidget>
+    Widget* find(const QString& name) {
+        return page->findChild<Widget*>(name);
+    }
+    void tabTo(QWidget* target) {
+        for (int step = 0; step < 80 && !target->hasFocus(); ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(target->hasFocus()) << target->objectName().toStdString();
+    }
+    static void typeText(const QString& typed) {
+        for (const QChar ch : typed) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        }
+    }
+    Rows records() {
+        return database().db().rawQuery("SELECT * FROM opening_setup_records ORDER BY id");
+    }
+
+    AppUser admin;
+    OpeningAnswers answers;
+    std::unique_ptr<OpeningSetupPage> page;
+};
+
+TEST_F(OpeningViews, RecordAnOpeningCashBalanceAndPostItByKeysAlone) {
+    open();
+    // A fresh year: neither posting nor closing is offered.
+    EXPECT_FALSE(find<QPushButton>("openingPost")->isVisible());
+    EXPECT_FALSE(find<QPushButton>("openingClose")->isVisible());
+    find<QPushButton>("openingType_OWNER_FUNDING")->setFocus();
+
+    tabTo(find("openingType_OPENING_CASH_BANK"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(page->logic().form.recordType, "OPENING_CASH_BANK");
+    EXPECT_EQ(find<QLabel>("openingPreview")->text(),
+              "مدين: " + ot::kNameCash + ot::kLineOpeningEquity);
+    tabTo(find("openingAmount"));
+    typeText("1500,5");
+    tabTo(find("openingDescription"));
+    typeText("رصيد الصندوق");
+    tabTo(find("openingAdd"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    waitLoaded();
+
+    Rows stored = records();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(toText(stored[0].value("status")), "DRAFT");
+    EXPECT_EQ(toText(stored[0].value("destination_type")), "CASH");
+    EXPECT_DOUBLE_EQ(toDouble(stored[0].value("amount")), 1500.5);
+    EXPECT_EQ(find<QLineEdit>("openingAmount")->text(), "");
+    EXPECT_TRUE(find<QPushButton>("openingPost")->isVisible());
+    EXPECT_FALSE(find<QPushButton>("openingClose")->isVisible());
+
+    tabTo(find("openingPost"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(answers.asked.value(0), ot::kPostTitle);
+    waitLoaded();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->logic().postedCount() == 1; }, 10000));
+    EXPECT_EQ(toText(records()[0].value("status")), "POSTED");
+    EXPECT_FALSE(find<QPushButton>("openingPost")->isVisible());
+    EXPECT_TRUE(find<QPushButton>("openingClose")->isVisible());
+    EXPECT_GT(toInt(database()
+                        .db()
+                        .rawQuery("SELECT COUNT(*) AS n FROM journal_entries")
+                        .value(0)
+                        .value("n")),
+              0);
+
+    tabTo(find("openingClose"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    waitLoaded();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->logic().closed; }, 10000));
+    EXPECT_FALSE(find("openingForm")->isVisible());
+    EXPECT_FALSE(find<QPushButton>("openingClose")->isVisible());
+    EXPECT_EQ(page->recordsTable()->model()->rowCount(), 1);
+}
+
+TEST_F(OpeningViews, RefusalsComeBeforeAnyDialogAndWriteNothing) {
+    open();
+    // Close is refused while a draft waits, before any question.
+    OpeningDraft draft;
+    draft.recordType = "OWNER_FUNDING";
+    draft.date = todayText();
+    draft.description = "تمويل";
+    draft.amount = 100;
+    draft.destinationType = "CASH";
+    OpeningSetupService::instance().addDraft(draft, admin);
+    page->load();
+    waitLoaded();
+    page->closeSetup();
+    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_FALSE(page->logic().closed);
+
+    // An empty form is refused by the amount check; nothing more is stored.
+    page->addDraft();
+    EXPECT_EQ(records().size(), 1);
+
+    // Declining the post leaves the draft a draft.
+    answers.yes = false;
+    page->postDrafts();
+    waitLoaded();
+    EXPECT_EQ(answers.asked, QStringList{ot::kPostTitle});
+    EXPECT_EQ(toText(records()[0].value("status")), "DRAFT");
+}
+
+TEST_F(OpeningViews, EnterWalksTheQuickAddFieldsAndChoosesTheNewBank) {
+    open();
+    QStringList focusOrder;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<OpeningBankDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const QList<QLineEdit*> fields = {dialog->nameField(), dialog->branchField(),
+                                          dialog->numberField(), dialog->codeField()};
+        const QStringList typed = {"بنك القدس", "الفرع الرئيسي", "PS55", ""};
+        for (int i = 0; i < fields.size(); ++i) {
+            // The dialog's own focus, whether or not its window is active yet.
+            QWidget* focused = dialog->focusWidget();
+            focusOrder << (focused == fields[i] ? QString::number(i) : QStringLiteral("-"));
+            for (const QChar ch : typed[i]) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(focused, &press);
+            }
+            QTest::keyClick(focused, Qt::Key_Return);
+        }
+    });
+    page->quickAddBankAccount();
+    EXPECT_EQ(focusOrder, QStringList({"0", "1", "2", "3"}));
+    const QList<PaymentAccountOption> banks = page->logic().banks;
+    auto created = std::find_if(banks.begin(), banks.end(), [](const PaymentAccountOption& o) {
+        return o.name == "بنك القدس";
+    });
+    ASSERT_NE(created, banks.end());
+    EXPECT_EQ(page->logic().form.bankAccountId, created->accountId);
+    EXPECT_TRUE(records().isEmpty());
+}
+
+}  // namespace
+}  // namespace wexa
