@@ -1,6 +1,7 @@
 #include "screens/opening/opening_setup_logic.h"
 
 #include "screens/opening/opening_texts.h"
+#include "support/errors.h"
 #include "support/values.h"
 
 #include <exception>
@@ -38,9 +39,7 @@ OpeningSetupSnapshot OpeningSetupLogic::readAll() {
         snapshot.banks = PaymentAccountsService::instance().listBankAccounts();
         snapshot.closed = service.isSetupClosed();
     } catch (const std::exception& error) {
-        snapshot.error = QString::fromUtf8(error.what());
-        if (snapshot.error.isEmpty())
-            snapshot.error = QStringLiteral("load failed");
+        snapshot.error = userText(error);
     }
     return snapshot;
 }

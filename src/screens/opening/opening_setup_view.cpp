@@ -2,6 +2,7 @@
 
 #include "screens/opening/opening_texts.h"
 #include "support/background_task.h"
+#include "support/errors.h"
 #include "support/time_text.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
@@ -39,11 +40,6 @@ namespace wexa {
 namespace t = opening_text;
 
 namespace {
-
-QString failureText(const std::exception& error) {
-    const QString text = QString::fromUtf8(error.what());
-    return text.isEmpty() ? QStringLiteral("?") : text;
-}
 
 // A field with its label above it, as one box of the form.
 QWidget* labelled(const QString& label, QWidget* field, QLabel** labelOut = nullptr,
@@ -611,7 +607,7 @@ void OpeningSetupPage::deleteDraft(qint64 recordId) {
     try {
         OpeningSetupService::instance().deleteDraft(recordId, _logic.user);
     } catch (const std::exception& error) {
-        showError(failureText(error));
+        showError(userText(error));
         return;
     }
     load();
@@ -631,7 +627,7 @@ void OpeningSetupPage::addDraft() {
     } catch (const std::exception& error) {
         _logic.saving = false;
         refreshForm();
-        showError(failureText(error));
+        showError(userText(error));
         return;
     }
     _logic.saving = false;
@@ -683,7 +679,7 @@ void OpeningSetupPage::postDrafts() {
                             Qt::QueuedConnection);
                     });
             } catch (const std::exception& error) {
-                result.error = failureText(error);
+                result.error = userText(error);
             }
             return result;
         },
@@ -717,7 +713,7 @@ void OpeningSetupPage::closeSetup() {
     } catch (const std::exception& error) {
         _logic.saving = false;
         refresh();
-        showError(failureText(error));
+        showError(userText(error));
         return;
     }
     _logic.saving = false;
@@ -754,7 +750,7 @@ void OpeningSetupPage::quickAddBankAccount() {
         _logic.form.bankAccountId = created.accountId;
         TransientNotice::show(this, t::kCreatedStart + created.name + t::kCreatedEnd, 4000);
     } catch (const std::exception& error) {
-        showError(t::kQuickAddFailed + failureText(error));
+        showError(t::kQuickAddFailed + userText(error));
     }
     _logic.saving = false;
     refreshForm();
