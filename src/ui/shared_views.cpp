@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -78,6 +80,20 @@ QWidget* captionedField(const QString& caption, QWidget* field) {
     column->addWidget(label);
     column->addWidget(field);
     return cell;
+}
+
+void setButtonVariant(QPushButton* button, const QString& variant) {
+    if (button->property("variant").toString() == variant)
+        return;
+    button->setProperty("variant", variant.isEmpty() ? QVariant() : QVariant(variant));
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+    button->updateGeometry();
+    if (QWidget* row = button->parentWidget()) {
+        row->updateGeometry();
+        if (row->layout())
+            row->layout()->invalidate();
+    }
 }
 
 QString latinIsland(const QString& text) {

@@ -16,7 +16,7 @@ class QAbstractButton;
 class QPainter;
 class QBoxLayout;
 class QHBoxLayout;
-
+class QPushButton;
 class QVBoxLayout;
 
 namespace wexa {
@@ -43,6 +43,9 @@ QLabel* boldLabel(const QString& text = {});
 // A form field under its caption (the theme's muted field-label style); the
 // caption is the field's buddy, so its mnemonic and accessible name lead there.
 QWidget* captionedField(const QString& caption, QWidget* field);
+// Sets a button's look of the theme ("outlined", or empty for the filled
+// default) and lays its row out again, since its size changes with the look.
+void setButtonVariant(QPushButton* button, const QString& variant);
 // Left-to-right text (a day, a code, a signed number) kept whole, its minus
 // in front, inside right-to-left text.
 QString latinIsland(const QString& text);

@@ -377,12 +377,7 @@ void TreasuryPage::rebuildChips() {
         const bool selected = _logic.selectedBank() == _chipBanks[i].accountId;
         _chips[i]->setChecked(selected);
         // The chosen chip is filled, the others outlined.
-        const QString variant = selected ? QString() : QStringLiteral("outlined");
-        if (_chips[i]->property("variant").toString() != variant) {
-            _chips[i]->setProperty("variant", variant);
-            _chips[i]->style()->unpolish(_chips[i]);
-            _chips[i]->style()->polish(_chips[i]);
-        }
+        setButtonVariant(_chips[i], selected ? QString() : QStringLiteral("outlined"));
     }
 }
 

@@ -530,8 +530,11 @@ void OpeningSetupPage::refreshForm() {
     _syncing = true;
     const OpeningEntryForm& form = _logic.form;
     const int typeIndex = static_cast<int>(OpeningSetupLogic::typeCodes().indexOf(form.recordType));
-    for (int i = 0; i < _types.size(); ++i)
+    for (int i = 0; i < _types.size(); ++i) {
         _types[i]->setChecked(i == typeIndex);
+        // The chosen type is filled, the others outlined.
+        setButtonVariant(_types[i], i == typeIndex ? QString() : QStringLiteral("outlined"));
+    }
     _date->setText(form.date);
     auto setLine = [](QLineEdit* field, const QString& text) {
         if (field->text() != text)

@@ -62,20 +62,6 @@ void scaleFont(QFont& font, double factor) {
         font.setPointSizeF(font.pointSizeF() * factor);
 }
 
-// Sets a button's look of the theme: "outlined", or the filled default.
-void setVariant(QPushButton* button, const QString& variant) {
-    button->setProperty("variant", variant.isEmpty() ? QVariant() : QVariant(variant));
-    button->style()->unpolish(button);
-    button->style()->polish(button);
-    // Its size changes with the look; the row it sits in lays out again.
-    button->updateGeometry();
-    if (QWidget* row = button->parentWidget()) {
-        row->updateGeometry();
-        if (row->layout())
-            row->layout()->invalidate();
-    }
-}
-
 QLineEdit* amountField() {
     auto* field = new QLineEdit;
     field->setValidator(
@@ -419,7 +405,7 @@ void VoucherFormView::build() {
         _party->setIcon(
             MaterialIcon::icon(QStringLiteral("search"), palette().color(QPalette::Text)));
     });
-    setVariant(_party, QStringLiteral("outlined"));
+    setButtonVariant(_party, QStringLiteral("outlined"));
     connect(_party, &QPushButton::clicked, this, &VoucherFormView::pickParty);
     clickOnEnter(_party);
     _partyBox = labelled(_logic.entityLabel(), _party);
@@ -901,9 +887,9 @@ VoucherModulePage::VoucherModulePage(const AppUser& user, const VoucherPresets& 
     for (QPushButton* button : {_newButton, _historyButton}) {
         clickOnEnter(button);
         // As wide in either look, so that a switch never moves the header's row.
-        setVariant(button, QStringLiteral("outlined"));
+        setButtonVariant(button, QStringLiteral("outlined"));
         const int outlined = button->sizeHint().width();
-        setVariant(button, QString());
+        setButtonVariant(button, QString());
         button->setFixedWidth(std::max(outlined, button->sizeHint().width()) + 4);
     }
     connect(_newButton, &QPushButton::clicked, this, &VoucherModulePage::showForm);
@@ -929,8 +915,8 @@ void VoucherModulePage::setBadge(const QString& type) {
 }
 
 void VoucherModulePage::styleSwitches() {
-    setVariant(_newButton, _form ? QString() : QStringLiteral("outlined"));
-    setVariant(_historyButton, _history ? QString() : QStringLiteral("outlined"));
+    setButtonVariant(_newButton, _form ? QString() : QStringLiteral("outlined"));
+    setButtonVariant(_historyButton, _history ? QString() : QStringLiteral("outlined"));
 }
 
 void VoucherModulePage::showForm() {
