@@ -68,6 +68,24 @@ WexaCard* sectionCard(const QString& title, const QStringList& lines) {
     return card;
 }
 
+// A tab's spinner over a hidden scroll area whose column the data fills;
+// the column, with the spinner and the scroll area through the pointers.
+QVBoxLayout* spinnerOverScroll(QWidget* tab, int spacing, BusyIndicator** spinner,
+                               QWidget** scroll) {
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(0, 0, 0, 0);
+    *spinner = new BusyIndicator(tab, 28);
+    column->addWidget(*spinner, 0, Qt::AlignCenter);
+    auto* content = new QWidget;
+    auto* inner = new QVBoxLayout(content);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(spacing);
+    *scroll = contentScroll(content);
+    column->addWidget(*scroll, 1);
+    (*scroll)->hide();
+    return inner;
+}
+
 }  // namespace
 
 PharmacyMedicinesPage::PharmacyMedicinesPage(const AppUser& user, QWidget* parent)
@@ -121,17 +139,7 @@ void PharmacyMedicinesPage::showTab(int index) {
 }
 
 PharmacyOverviewTab::PharmacyOverviewTab(QWidget* parent) : QWidget(parent) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    _spinner = new BusyIndicator(this, 28);
-    column->addWidget(_spinner, 0, Qt::AlignCenter);
-    _content = new QWidget;
-    _column = new QVBoxLayout(_content);
-    _column->setContentsMargins(0, 0, 0, 0);
-    _column->setSpacing(10);
-    _scroll = contentScroll(_content);
-    column->addWidget(_scroll, 1);
-    _scroll->hide();
+    _column = spinnerOverScroll(this, 10, &_spinner, &_scroll);
     reload();
 }
 
@@ -175,17 +183,7 @@ void PharmacyOverviewTab::showData(const PharmacyOverviewData& overview) {
 }
 
 PharmacyAlertsTab::PharmacyAlertsTab(QWidget* parent) : QWidget(parent) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    _spinner = new BusyIndicator(this, 28);
-    column->addWidget(_spinner, 0, Qt::AlignCenter);
-    _content = new QWidget;
-    _column = new QVBoxLayout(_content);
-    _column->setContentsMargins(0, 0, 0, 0);
-    _column->setSpacing(8);
-    _scroll = contentScroll(_content);
-    column->addWidget(_scroll, 1);
-    _scroll->hide();
+    _column = spinnerOverScroll(this, 8, &_spinner, &_scroll);
     reload();
 }
 

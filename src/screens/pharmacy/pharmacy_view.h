@@ -62,7 +62,6 @@ private:
     bool _loading = true;
     quint64 _generation = 0;
     BusyIndicator* _spinner;
-    QWidget* _content;
     QWidget* _scroll;
     QVBoxLayout* _column;
 };
@@ -201,7 +200,6 @@ private:
     bool _firstLoad = true;
     quint64 _generation = 0;
     BusyIndicator* _spinner;
-    QWidget* _content;
     QWidget* _scroll;
     QVBoxLayout* _column;
 };
