@@ -277,9 +277,35 @@ Connection::Cached* Connection::prepareCached(const QString& sql, ScriptHead* sc
 }
 
 // `cached` is null for a statement of a script, which is made for this call only.
+int RowCursor::columnCount() const {
+    return sqlite3_column_count(_statement);
+}
+
+bool RowCursor::isNull(int column) const {
+    return sqlite3_column_type(_statement, column) == SQLITE_NULL;
+}
+
+qint64 RowCursor::integer(int column) const {
+    return sqlite3_column_int64(_statement, column);
+}
+
+double RowCursor::real(int column) const {
+    return sqlite3_column_double(_statement, column);
+}
+
+QString RowCursor::text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(_statement, column));
+}
+
+QVariant RowCursor::value(int column) const {
+    return columnValue(_statement, column);
+}
+
 Connection::Result Connection::step(sqlite3_stmt* statement, Cached* cached,
                                     const QVariantList& args, bool wantRows,
-                                    const ReadCancellation* cancellation) {
+                                    const ReadCancellation* cancellation,
+                                    const RowVisitor* visitor) {
     struct Reset {
         sqlite3* db;
         sqlite3_stmt* statement;
@@ -311,6 +337,9 @@ Connection::Result Connection::step(sqlite3_stmt* statement, Cached* cached,
                                  const_cast<ReadCancellation*>(cancellation));
     }
     Result result;
+    if (visitor != nullptr) {
+        wantRows = false;
+    }
     if (wantRows && cached != nullptr) {
         result.rows.reserve(cached->lastRowCount);
     }
@@ -344,7 +373,9 @@ Connection::Result Connection::step(sqlite3_stmt* statement, Cached* cached,
             }
             fail(QString::fromUtf8(sqlite3_sql(statement)));
         }
-        if (wantRows) {
+        if (visitor != nullptr) {
+            (*visitor)(RowCursor(statement));
+        } else if (wantRows) {
             Row row;
             row.reserve(columns);
             for (int c = 0; c < columns; ++c) {
@@ -389,7 +420,8 @@ Connection::Result Connection::runScript(const QString& sql, bool wantRows, Scri
 }
 
 Connection::Result Connection::runLocked(const QString& sql, const QVariantList& args,
-                                         bool wantRows, const ReadCancellation* cancellation) {
+                                         bool wantRows, const ReadCancellation* cancellation,
+                                         const RowVisitor* visitor) {
     requireOpen();
     ScriptHead head;
     Cached* cached = prepareCached(sql, &head);
@@ -397,7 +429,7 @@ Connection::Result Connection::runLocked(const QString& sql, const QVariantList&
         case Cached::Kind::Empty:
             return {};
         case Cached::Kind::Script:
-            if (!args.isEmpty()) {
+            if (!args.isEmpty() || visitor != nullptr) {
                 sqlite3_finalize(head.statement);
                 throw ArgumentError(
                     QStringLiteral("Values can only be bound to a single statement"));
@@ -407,7 +439,7 @@ Connection::Result Connection::runLocked(const QString& sql, const QVariantList&
             break;
     }
     return step(cached->statement, cached, args, wantRows,
-                cached->plainRead ? cancellation : nullptr);
+                cached->plainRead ? cancellation : nullptr, visitor);
 }
 
 Connection::Result Connection::run(const QString& sql, const QVariantList& args, bool wantRows,
@@ -416,8 +448,15 @@ Connection::Result Connection::run(const QString& sql, const QVariantList& args,
     return runLocked(sql, args, wantRows, cancellation);
 }
 
+void Connection::visit(const QString& sql, const QVariantList& args, const RowVisitor& visit,
+                       const ReadCancellation* cancellation) {
+    std::lock_guard lock(_mutex);
+    runLocked(sql, args, false, cancellation, &visit);
+}
+
 bool Connection::runIfPlainRead(const QString& sql, const QVariantList& args, bool wantRows,
-                                const ReadCancellation* cancellation, Result* result) {
+                                const ReadCancellation* cancellation, Result* result,
+                                const RowVisitor* visitor) {
     std::lock_guard lock(_mutex);
     requireOpen();
     Cached* cached = nullptr;
@@ -429,7 +468,7 @@ bool Connection::runIfPlainRead(const QString& sql, const QVariantList& args, bo
     if (cached->kind != Cached::Kind::Statement || !cached->plainRead) {
         return false;
     }
-    *result = runLocked(sql, args, wantRows, cancellation);
+    *result = runLocked(sql, args, wantRows, cancellation, visitor);
     return true;
 }
 
@@ -606,7 +645,8 @@ Connection::Result Connections::write(const QString& sql, const QVariantList& ar
 }
 
 Connection::Result Connections::read(const QString& sql, const QVariantList& args,
-                                     const ReadCancellation* cancellation) {
+                                     const ReadCancellation* cancellation,
+                                     const RowVisitor* visitor) {
     requireOpen();
     const bool ownTransaction = _writerLock.heldByCurrentThread();
     if (!_readerPath.isEmpty() && !ownTransaction) {
@@ -614,7 +654,7 @@ Connection::Result Connections::read(const QString& sql, const QVariantList& arg
         Connection::Result result;
         bool ran = false;
         try {
-            ran = reader->runIfPlainRead(sql, args, true, cancellation, &result);
+            ran = reader->runIfPlainRead(sql, args, true, cancellation, &result, visitor);
         } catch (...) {
             giveBack(std::move(reader));
             throw;
@@ -628,6 +668,10 @@ Connection::Result Connections::read(const QString& sql, const QVariantList& arg
     // only with the transaction.
     std::lock_guard lock(_writerLock);
     requireOpen();
+    if (visitor != nullptr) {
+        _writer->visit(sql, args, *visitor, ownTransaction ? nullptr : cancellation);
+        return {};
+    }
     return _writer->run(sql, args, true, ownTransaction ? nullptr : cancellation);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/read_cancellation.h"
+#include "db/row_cursor.h"
 #include "support/row.h"
 
 #include <QHash>
@@ -55,11 +56,17 @@ public:
     // read-only statement stops with ReadCancelled once `cancellation` is set.
     Result run(const QString& sql, const QVariantList& args, bool wantRows,
                const ReadCancellation* cancellation = nullptr);
+    // Runs one statement and hands each of its rows to `visit` as it is
+    // stepped, instead of collecting them (a long read keeps no copy). The
+    // visitor runs under the connection's lock: it must not run statements.
+    void visit(const QString& sql, const QVariantList& args, const RowVisitor& visit,
+               const ReadCancellation* cancellation = nullptr);
     // Runs the statement only when it is a single statement that reads the main
     // database and nothing else (a SELECT that no other connection would answer
     // differently); otherwise returns false and runs nothing.
     bool runIfPlainRead(const QString& sql, const QVariantList& args, bool wantRows,
-                        const ReadCancellation* cancellation, Result* result);
+                        const ReadCancellation* cancellation, Result* result,
+                        const RowVisitor* visitor = nullptr);
 
     // Transaction bookkeeping. A deferred transaction takes no lock until its
     // first read, which fixes the state every later read of it sees.
@@ -89,10 +96,10 @@ private:
     };
     Cached* prepareCached(const QString& sql, ScriptHead* scriptHead);
     Result step(sqlite3_stmt* statement, Cached* cached, const QVariantList& args, bool wantRows,
-                const ReadCancellation* cancellation);
+                const ReadCancellation* cancellation, const RowVisitor* visitor = nullptr);
     Result runScript(const QString& sql, bool wantRows, ScriptHead head);
     Result runLocked(const QString& sql, const QVariantList& args, bool wantRows,
-                     const ReadCancellation* cancellation);
+                     const ReadCancellation* cancellation, const RowVisitor* visitor = nullptr);
     [[noreturn]] void fail(const QString& context) const;
     void requireOpen() const;
     void clearCache();
@@ -145,8 +152,10 @@ public:
     Connections(const Connections&) = delete;
     Connections& operator=(const Connections&) = delete;
 
+    // With a visitor the rows are handed to it one by one and none is collected.
     Connection::Result read(const QString& sql, const QVariantList& args,
-                            const ReadCancellation* cancellation);
+                            const ReadCancellation* cancellation,
+                            const RowVisitor* visitor = nullptr);
     Connection::Result write(const QString& sql, const QVariantList& args, bool wantRows);
     // On the connection a read made now would use.
     bool tableExists(const QString& table);

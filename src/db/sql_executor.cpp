@@ -33,6 +33,17 @@ Rows SqlExecutor::read(const QString& sql, const QVariantList& args) const {
     return _connections->read(sql, args, _cancellation.get()).rows;
 }
 
+void SqlExecutor::forEachRow(const QString& sql, const QVariantList& args,
+                             const RowVisitor& visit) const {
+    if (_pinnedReader != nullptr) {
+        _pinnedReader->visit(sql, args, visit, _cancellation.get());
+    } else if (_onWriter) {
+        _connections->writer().visit(sql, args, visit);
+    } else {
+        _connections->read(sql, args, _cancellation.get(), &visit);
+    }
+}
+
 SqlExecutor::Written SqlExecutor::write(const QString& sql, const QVariantList& args) const {
     if (_pinnedReader != nullptr) {
         throw StateError(QStringLiteral("A read snapshot does not write"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/read_cancellation.h"
+#include "db/row_cursor.h"
 #include "support/row.h"
 
 #include <QString>
@@ -45,6 +46,10 @@ public:
     // Runs a statement, or a script of several statements when no values are given.
     void execute(const QString& sql, const QVariantList& args = {}) const;
     Rows rawQuery(const QString& sql, const QVariantList& args = {}) const;
+    // The same read, each row handed to `visit` as it is stepped and none
+    // collected: for long reads that keep only a few columns of each row.
+    // The visitor must not run statements of its own.
+    void forEachRow(const QString& sql, const QVariantList& args, const RowVisitor& visit) const;
     // The new row's id; 0 when the statement inserted nothing (an ignored conflict).
     qint64 rawInsert(const QString& sql, const QVariantList& args = {}) const;
     // The number of changed rows.

@@ -145,6 +145,62 @@ TEST_F(ConnectionsTest, CancelledReadStopsWithItsOwnError) {
                         .rawQuery("SELECT code FROM scratch"));
 }
 
+TEST_F(ConnectionsTest, VisitedRowsMatchTheCollectedOnesOnEveryConnection) {
+    database().rawInsert("INSERT INTO scratch (code) VALUES ('أ')");
+    database().rawInsert("INSERT INTO scratch (code) VALUES (NULL)");
+    const QString sql = "SELECT id, code, id * 1.5, x'00ff' FROM scratch WHERE id > ? ORDER BY id";
+    const auto visited = [&](const SqlExecutor& on) {
+        Rows rows;
+        on.forEachRow(sql, {0}, [&](const RowCursor& cursor) {
+            Row row;
+            for (int c = 0; c < cursor.columnCount(); ++c) {
+                row.append(QString::number(c), cursor.value(c));
+            }
+            EXPECT_EQ(cursor.integer(0), toInt(cursor.value(0)));
+            EXPECT_EQ(cursor.isNull(1), cursor.value(1).isNull());
+            EXPECT_EQ(cursor.real(2), cursor.integer(0) * 1.5);
+            rows.append(row);
+        });
+        return rows;
+    };
+    const auto collected = [&](const SqlExecutor& on) {
+        Rows rows;
+        for (const Row& row : on.rawQuery(sql, {0})) {
+            Row renamed;
+            for (int c = 0; c < row.size(); ++c) {
+                renamed.append(QString::number(c), row.valueAt(c));
+            }
+            rows.append(renamed);
+        }
+        return rows;
+    };
+    const Rows expected = collected(database().db());
+    ASSERT_EQ(expected.size(), 2);
+    EXPECT_EQ(visited(database().db()), expected);
+    database().db().readSnapshot(
+        [&](ReadSnapshot& snapshot) { EXPECT_EQ(visited(snapshot), expected); });
+    // Inside a transaction the visit sees the transaction's own writes.
+    database().db().transaction([&](Transaction& tx) {
+        tx.execute("INSERT INTO scratch (code) VALUES ('open')");
+        EXPECT_EQ(visited(tx), collected(tx));
+        EXPECT_EQ(visited(tx).size(), 3);
+    });
+    // A script cannot be visited, and a visitor's exception leaves the
+    // connection usable.
+    EXPECT_THROW(database().db().forEachRow("SELECT 1; SELECT 2", {}, [](const RowCursor&) {}),
+                 ArgumentError);
+    EXPECT_THROW(
+        database().db().forEachRow(sql, {0}, [](const RowCursor&) { throw StateError("stop"); }),
+        StateError);
+    EXPECT_EQ(visited(database().db()).size(), 3);
+    // A cancelled token stops a visit as it stops a read.
+    auto token = std::make_shared<ReadCancellation>();
+    token->cancel();
+    EXPECT_THROW(
+        database().db().withCancellation(token).forEachRow(sql, {0}, [](const RowCursor&) {}),
+        ReadCancelled);
+}
+
 TEST_F(ConnectionsTest, PagesBoundAsValuesGiveTheSameRows) {
     for (int i = 0; i < 10; ++i) {
         database().rawInsert("INSERT INTO scratch (code) VALUES (?)", {QString::number(i)});
