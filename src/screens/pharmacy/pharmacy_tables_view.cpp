@@ -103,50 +103,44 @@ QPushButton* actionButton(const QString& icon, const QString& text) {
 
 }  // namespace
 
-// ---- medicine cards -------------------------------------------------------
+// ---- the tabs' common part ------------------------------------------------
 
-MedicineCardsTab::MedicineCardsTab(const AppUser& user, QWidget* parent)
-    : QWidget(parent), _user(user) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+PharmacyTableTab::PharmacyTableTab(const AppUser& user, QWidget* parent)
+    : QWidget(parent), _user(user) {}
+
+QLineEdit* PharmacyTableTab::makeSearch(const QString& hint, int minimumWidth) {
     _search = new QLineEdit;
-    _search->setPlaceholderText(kCardsSearchHint);
-    _search->setMinimumWidth(360);
+    _search->setPlaceholderText(hint);
+    _search->setMinimumWidth(minimumWidth);
     _search->setClearButtonEnabled(true);
-    _refresh = actionButton("refresh", kRefresh);
-    _add = actionButton("add", kAddCard);
-    column->addWidget(new WexaCommandBar({_search}, {_refresh, _add}));
-    _spinner = new BusyIndicator(this, 28);
-    column->addWidget(_spinner, 0, Qt::AlignCenter);
-    _model = new CardsViewModel(this);
-    _table = makeTable(_model);
-    _scroll = tableBox(_table, 132);
-    column->addWidget(_scroll, 1);
-    _scroll->hide();
-    connect(_search, &QLineEdit::returnPressed, this, &MedicineCardsTab::reload);
-    connect(_refresh, &QPushButton::clicked, this, &MedicineCardsTab::reload);
-    connect(_add, &QPushButton::clicked, this, &MedicineCardsTab::addCard);
-    connect(_table, &QTableView::activated, this,
-            [this](const QModelIndex& index) { editRow(index.row()); });
-    connect(_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        if (index.column() == CardsTableModel::Edit)
-            editRow(index.row());
-    });
-    reload();
+    return _search;
 }
 
-void MedicineCardsTab::reload() {
+void PharmacyTableTab::placeTable(QVBoxLayout* column, QAbstractItemModel* model, int columnWidth,
+                                  int actionColumn, std::function<void(int)> act) {
+    _spinner = new BusyIndicator(this, 28);
+    column->addWidget(_spinner, 0, Qt::AlignCenter);
+    _table = makeTable(model);
+    _scroll = tableBox(_table, columnWidth);
+    column->addWidget(_scroll, 1);
+    _scroll->hide();
+    connect(_table, &QTableView::activated, this,
+            [act](const QModelIndex& index) { act(index.row()); });
+    connect(_table, &QTableView::clicked, this, [act, actionColumn](const QModelIndex& index) {
+        if (index.column() == actionColumn)
+            act(index.row());
+    });
+}
+
+template <class Read, class Show>
+void PharmacyTableTab::load(Read read, Show show) {
     _loading = true;
     refresh();
     loadNewestPharmacyData(
-        this, &_generation,
-        [search = _search->text()] {
-            return MedicineCardsLogic::lines(MedicineCardsLogic::load(search));
-        },
-        [this](const std::vector<CardLine>& lines) {
+        this, &_generation, std::move(read),
+        [this, show = std::move(show)](const auto& lines) {
             _firstLoad = false;
-            _model->setLines(lines);
+            show(lines);
         },
         [this] {
             _loading = false;
@@ -155,10 +149,37 @@ void MedicineCardsTab::reload() {
         });
 }
 
-void MedicineCardsTab::refresh() {
+void PharmacyTableTab::refresh() {
     // Later reads replace the table in place, without the spinner.
     _spinner->setVisible(_loading && _firstLoad);
     _scroll->setVisible(!_firstLoad);
+}
+
+// ---- medicine cards -------------------------------------------------------
+
+MedicineCardsTab::MedicineCardsTab(const AppUser& user, QWidget* parent)
+    : PharmacyTableTab(user, parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    QLineEdit* search = makeSearch(kCardsSearchHint, 360);
+    _refresh = actionButton("refresh", kRefresh);
+    _add = actionButton("add", kAddCard);
+    column->addWidget(new WexaCommandBar({search}, {_refresh, _add}));
+    _model = new CardsViewModel(this);
+    placeTable(column, _model, 132, CardsTableModel::Edit, [this](int row) { editRow(row); });
+    connect(search, &QLineEdit::returnPressed, this, &MedicineCardsTab::reload);
+    connect(_refresh, &QPushButton::clicked, this, &MedicineCardsTab::reload);
+    connect(_add, &QPushButton::clicked, this, &MedicineCardsTab::addCard);
+    reload();
+}
+
+void MedicineCardsTab::reload() {
+    load(
+        [search = searchField()->text()] {
+            return MedicineCardsLogic::lines(MedicineCardsLogic::load(search));
+        },
+        [this](const std::vector<CardLine>& lines) { _model->setLines(lines); });
 }
 
 void MedicineCardsTab::addCard() {
@@ -428,61 +449,32 @@ void CardItemPickerDialog::choose(int row) {
 
 // ---- batches --------------------------------------------------------------
 
-BatchesTab::BatchesTab(const AppUser& user, QWidget* parent) : QWidget(parent), _user(user) {
+BatchesTab::BatchesTab(const AppUser& user, QWidget* parent) : PharmacyTableTab(user, parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    _search = new QLineEdit;
-    _search->setPlaceholderText(kBatchesSearchHint);
-    _search->setMinimumWidth(320);
-    _search->setClearButtonEnabled(true);
+    QLineEdit* search = makeSearch(kBatchesSearchHint, 320);
     _status = new QComboBox;
     _status->addItems(BatchesLogic::filterCodes());
     _status->setMinimumWidth(170);
     _status->setToolTip(kStatus);
     _refresh = actionButton("refresh", kRefresh);
-    column->addWidget(new WexaCommandBar({_search, _status}, {_refresh}));
-    _spinner = new BusyIndicator(this, 28);
-    column->addWidget(_spinner, 0, Qt::AlignCenter);
+    column->addWidget(new WexaCommandBar({search, _status}, {_refresh}));
     _model = new BatchesViewModel(this);
-    _table = makeTable(_model);
-    _scroll = tableBox(_table, 140);
-    column->addWidget(_scroll, 1);
-    _scroll->hide();
-    connect(_search, &QLineEdit::returnPressed, this, &BatchesTab::reload);
+    placeTable(column, _model, 140, BatchesTableModel::Status,
+               [this](int row) { changeStatusAt(row); });
+    connect(search, &QLineEdit::returnPressed, this, &BatchesTab::reload);
     connect(_refresh, &QPushButton::clicked, this, &BatchesTab::reload);
     connect(_status, &QComboBox::currentIndexChanged, this, &BatchesTab::reload);
-    connect(_table, &QTableView::activated, this,
-            [this](const QModelIndex& index) { changeStatusAt(index.row()); });
-    connect(_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        if (index.column() == BatchesTableModel::Status)
-            changeStatusAt(index.row());
-    });
     reload();
 }
 
 void BatchesTab::reload() {
-    _loading = true;
-    refresh();
-    loadNewestPharmacyData(
-        this, &_generation,
-        [search = _search->text(), status = _status->currentText()] {
+    load(
+        [search = searchField()->text(), status = _status->currentText()] {
             return BatchesLogic::lines(BatchesLogic::load(search, status));
         },
-        [this](const std::vector<BatchLine>& lines) {
-            _firstLoad = false;
-            _model->setLines(lines);
-        },
-        [this] {
-            _loading = false;
-            refresh();
-            emit loaded();
-        });
-}
-
-void BatchesTab::refresh() {
-    _spinner->setVisible(_loading && _firstLoad);
-    _scroll->setVisible(!_firstLoad);
+        [this](const std::vector<BatchLine>& lines) { _model->setLines(lines); });
 }
 
 void BatchesTab::changeStatusAt(int row) {

@@ -9,8 +9,10 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
+class QAbstractItemModel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -67,35 +69,57 @@ private:
 };
 
 // The medicine cards register.
-class MedicineCardsTab : public QWidget {
+// What the cards and batches tabs share: a search field, the spinner of the
+// first load, and the table whose rows are acted on by Enter or by a click on
+// one column; reads run on a worker and the newest answer is shown.
+class PharmacyTableTab : public QWidget {
+    Q_OBJECT
+public:
+    bool loading() const { return _loading; }
+    QLineEdit* searchField() const { return _search; }
+    QTableView* table() const { return _table; }
+
+signals:
+    void loaded();
+
+protected:
+    PharmacyTableTab(const AppUser& user, QWidget* parent);
+    QLineEdit* makeSearch(const QString& hint, int minimumWidth);
+    // The spinner and the table under the command bar; `act` gets the row of
+    // an activated line or of a click in `actionColumn`.
+    void placeTable(QVBoxLayout* column, QAbstractItemModel* model, int columnWidth,
+                    int actionColumn, std::function<void(int)> act);
+    // Reads on a worker; `show` gets the newest answer.
+    template <class Read, class Show>
+    void load(Read read, Show show);
+
+    AppUser _user;
+
+private:
+    void refresh();
+
+    bool _loading = true;
+    bool _firstLoad = true;
+    quint64 _generation = 0;
+    QLineEdit* _search = nullptr;
+    BusyIndicator* _spinner = nullptr;
+    QTableView* _table = nullptr;
+    QWidget* _scroll = nullptr;
+};
+
+class MedicineCardsTab : public PharmacyTableTab {
     Q_OBJECT
 public:
     explicit MedicineCardsTab(const AppUser& user, QWidget* parent = nullptr);
     void reload();
     void addCard();
     void editRow(int row);
-    bool loading() const { return _loading; }
-    QLineEdit* searchField() const { return _search; }
-    QTableView* table() const { return _table; }
     CardsTableModel* model() const { return _model; }
 
-signals:
-    void loaded();
-
 private:
-    void refresh();
-
-    AppUser _user;
-    bool _loading = true;
-    bool _firstLoad = true;
-    quint64 _generation = 0;
-    QLineEdit* _search;
     QPushButton* _refresh;
     QPushButton* _add;
-    BusyIndicator* _spinner;
     CardsTableModel* _model;
-    QTableView* _table;
-    QWidget* _scroll;
 };
 
 // The editor of one medicine card. Saving asks for confirmation and saves in
@@ -151,35 +175,19 @@ private:
 };
 
 // The batches with their expiry, days left and status.
-class BatchesTab : public QWidget {
+class BatchesTab : public PharmacyTableTab {
     Q_OBJECT
 public:
     explicit BatchesTab(const AppUser& user, QWidget* parent = nullptr);
     void reload();
     void changeStatusAt(int row);
-    bool loading() const { return _loading; }
-    QLineEdit* searchField() const { return _search; }
     QComboBox* statusFilter() const { return _status; }
-    QTableView* table() const { return _table; }
     BatchesTableModel* model() const { return _model; }
 
-signals:
-    void loaded();
-
 private:
-    void refresh();
-
-    AppUser _user;
-    bool _loading = true;
-    bool _firstLoad = true;
-    quint64 _generation = 0;
-    QLineEdit* _search;
     QComboBox* _status;
     QPushButton* _refresh;
-    BusyIndicator* _spinner;
     BatchesTableModel* _model;
-    QTableView* _table;
-    QWidget* _scroll;
 };
 
 // The current branch's expiry and reorder alerts.
