@@ -9,8 +9,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <new>
 #include <string>
+#include <system_error>
+#include <thread>
 
 // The workbook's zip container. Each part is inflated here through zlib rather
 // than by libzip, so the inflated size and the inflate ratio are capped as the
@@ -109,69 +114,196 @@ public:
 
     // The part's bytes, inflated under the part, total and ratio caps. The
     // stored bytes are inflated here rather than by libzip so that the ratio
-    // of what came out to what went in is known at every step.
+    // of what came out to what went in is known at every step. A large part is
+    // inflated on a thread of its own while the caller reads what came out
+    // before: the sink sees the same bytes in the same order, and a refusal
+    // reaches it after the bytes that came before it, as when done in turn.
     template <class Sink>
     void stream(const std::string& name, Sink&& sink) {
+        Entry entry;
+        open(name, entry);
+        if (entry.storedBytes < kPipelineBytes) {
+            inflateEntry(entry, sink);
+            return;
+        }
+        ChunkPipe pipe;
+        std::thread producer;
+        try {
+            producer = std::thread([this, &entry, &pipe] {
+                try {
+                    inflateEntry(entry, [&pipe](const char* bytes, std::size_t length) {
+                        pipe.push(bytes, length);
+                    });
+                    pipe.close(nullptr);
+                } catch (const ChunkPipe::Cancelled&) {
+                    pipe.close(nullptr);
+                } catch (...) {
+                    pipe.close(std::current_exception());
+                }
+            });
+        } catch (const std::system_error&) {
+            inflateEntry(entry, sink);  // no thread to be had: inflate in turn
+            return;
+        }
+        try {
+            pipe.drain(sink);
+        } catch (...) {
+            pipe.cancel();
+            producer.join();
+            throw;
+        }
+        producer.join();
+    }
+
+    // The whole part, for the small parts (relationships, workbook).
+    std::string read(const std::string& name) {
+        std::string data;
+        stream(name,
+               [&data](const char* bytes, std::size_t length) { data.append(bytes, length); });
+        return data;
+    }
+
+private:
+    // An opened part: its libzip handle (closed with the entry) and what its
+    // directory entry declares.
+    struct Entry {
+        zip_file_t* file = nullptr;
+        zip_stat_t stat{};
+        bool deflated = false;
+        quint64 storedBytes = 0;
+        Entry() = default;
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+        ~Entry() {
+            if (file != nullptr) {
+                zip_fclose(file);
+            }
+        }
+    };
+
+    // Chunks handed from the inflating thread to the reading one through a
+    // few fixed buffers, so neither waits long and nothing is allocated per
+    // chunk.
+    class ChunkPipe {
+    public:
+        struct Cancelled {};
+
+        void push(const char* bytes, std::size_t length) {
+            std::unique_lock lock(_mutex);
+            _changed.wait(lock, [this] { return _cancelled || _written - _read < kSlots; });
+            if (_cancelled) {
+                throw Cancelled{};
+            }
+            std::string& slot = _slots[_written % kSlots];
+            lock.unlock();
+            slot.assign(bytes, length);  // the slot is the producer's until counted
+            lock.lock();
+            ++_written;
+            _changed.notify_all();
+        }
+        void close(std::exception_ptr error) {
+            const std::lock_guard lock(_mutex);
+            _error = std::move(error);
+            _closed = true;
+            _changed.notify_all();
+        }
+        void cancel() {
+            const std::lock_guard lock(_mutex);
+            _cancelled = true;
+            _changed.notify_all();
+        }
+        template <class Sink>
+        void drain(Sink& sink) {
+            for (;;) {
+                std::unique_lock lock(_mutex);
+                _changed.wait(lock, [this] { return _closed || _read < _written; });
+                if (_read == _written) {
+                    if (_error) {
+                        std::rethrow_exception(_error);
+                    }
+                    return;
+                }
+                const std::string& slot = _slots[_read % kSlots];
+                lock.unlock();
+                sink(slot.data(), slot.size());
+                lock.lock();
+                ++_read;
+                _changed.notify_all();
+            }
+        }
+
+    private:
+        static constexpr std::size_t kSlots = 4;
+        std::mutex _mutex;
+        std::condition_variable _changed;
+        std::string _slots[kSlots];
+        std::size_t _written = 0;
+        std::size_t _read = 0;
+        bool _closed = false;
+        bool _cancelled = false;
+        std::exception_ptr _error;
+    };
+
+    void open(const std::string& name, Entry& entry) {
         const zip_int64_t index = locate(name);
         if (index < 0) {
             notAWorkbook();
         }
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(_zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
+        zip_stat_init(&entry.stat);
+        if (zip_stat_index(_zip, static_cast<zip_uint64_t>(index), 0, &entry.stat) != 0) {
             notAWorkbook();
         }
+        const zip_stat_t& stat = entry.stat;
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 &&
             stat.encryption_method != ZIP_EM_NONE) {
             throw UserError(catalogue_text::kEncryptedWorkbook);
         }
-        const bool deflated =
+        entry.deflated =
             (stat.valid & ZIP_STAT_COMP_METHOD) != 0 && stat.comp_method == ZIP_CM_DEFLATE;
-        if (!deflated && stat.comp_method != ZIP_CM_STORE) {
+        if (!entry.deflated && stat.comp_method != ZIP_CM_STORE) {
             notAWorkbook();
         }
-        zip_file_t* file =
-            zip_fopen_index(_zip, static_cast<zip_uint64_t>(index), ZIP_FL_COMPRESSED);
-        if (file == nullptr) {
+        entry.storedBytes = (stat.valid & ZIP_STAT_COMP_SIZE) != 0 ? stat.comp_size : 0;
+        entry.file = zip_fopen_index(_zip, static_cast<zip_uint64_t>(index), ZIP_FL_COMPRESSED);
+        if (entry.file == nullptr) {
             notAWorkbook();
         }
-        Inflater inflater(deflated);
+    }
+
+    template <class Sink>
+    void inflateEntry(Entry& entry, Sink&& sink) {
+        const zip_stat_t& stat = entry.stat;
+        Inflater inflater(entry.deflated);
         qint64 inflated = 0;
         uLong crc = crc32_z(0, nullptr, 0);
         std::string input(64 * 1024, '\0');
         std::string output(256 * 1024, '\0');
         qint64 consumed = 0;
-        try {
-            bool finished = false;
-            while (!finished) {
-                const zip_int64_t count = zip_fread(file, input.data(), input.size());
-                if (count < 0) {
-                    notAWorkbook();
-                }
-                consumed += count;
-                finished = inflater.feed(
-                    input.data(), static_cast<std::size_t>(count), output,
-                    [&](const char* bytes, std::size_t length) {
-                        inflated += static_cast<qint64>(length);
-                        checkCaps(inflated, length, consumed);
-                        // A part that inflates past the size its entry declares
-                        // is refused at once, before its bytes are read further.
-                        if ((stat.valid & ZIP_STAT_SIZE) != 0 &&
-                            static_cast<quint64>(inflated) > stat.size) {
-                            notAWorkbook();
-                        }
-                        crc = crc32_z(crc, reinterpret_cast<const Bytef*>(bytes), length);
-                        sink(bytes, length);
-                    });
-                if (count == 0 && !finished) {
-                    notAWorkbook();  // the stored bytes ended inside the stream
-                }
+        bool finished = false;
+        while (!finished) {
+            const zip_int64_t count = zip_fread(entry.file, input.data(), input.size());
+            if (count < 0) {
+                notAWorkbook();
             }
-        } catch (...) {
-            zip_fclose(file);
-            throw;
+            consumed += count;
+            finished =
+                inflater.feed(input.data(), static_cast<std::size_t>(count), output,
+                              [&](const char* bytes, std::size_t length) {
+                                  inflated += static_cast<qint64>(length);
+                                  checkCaps(inflated, length, consumed);
+                                  // A part that inflates past the size its entry declares
+                                  // is refused at once, before its bytes are read further.
+                                  if ((stat.valid & ZIP_STAT_SIZE) != 0 &&
+                                      static_cast<quint64>(inflated) > stat.size) {
+                                      notAWorkbook();
+                                  }
+                                  crc = crc32_z(crc, reinterpret_cast<const Bytef*>(bytes), length);
+                                  sink(bytes, length);
+                              });
+            if (count == 0 && !finished) {
+                notAWorkbook();  // the stored bytes ended inside the stream
+            }
         }
-        zip_fclose(file);
         // A part that inflates to another size or checksum than its entry
         // declares is not a sound package, whichever way the declaration lies.
         if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size != static_cast<quint64>(inflated)) {
@@ -185,15 +317,6 @@ public:
 #endif
     }
 
-    // The whole part, for the small parts (relationships, workbook).
-    std::string read(const std::string& name) {
-        std::string data;
-        stream(name,
-               [&data](const char* bytes, std::size_t length) { data.append(bytes, length); });
-        return data;
-    }
-
-private:
     zip_int64_t locate(const std::string& name) const {
         // Part names of a package compare without regard to case.
         return zip_name_locate(_zip, name.c_str(), ZIP_FL_NOCASE);
@@ -239,6 +362,9 @@ private:
     }
 
     static constexpr qint64 kRatioFreeBytes = 1024 * 1024;
+    // Parts stored in fewer bytes are inflated in turn: a thread costs more
+    // than it saves on them.
+    static constexpr quint64 kPipelineBytes = 256 * 1024;
     const XlsxLimits& _limits;
     zip_t* _zip = nullptr;
     qint64 _total = 0;

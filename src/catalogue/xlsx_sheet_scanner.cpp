@@ -23,6 +23,11 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+bool plainNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
+}
+
 bool blankText(const char* text, std::size_t length) {
     return std::all_of(text, text + length, isBlank);
 }
@@ -494,11 +499,13 @@ struct SheetScanner::State {
         std::size_t tLength = 0;
         while (p < end && *p == ' ') {
             ++p;
+            // Only plain names: markup or stray bytes inside the tag are left
+            // to the tokens, which refuse them however the bytes arrived.
             const char* name = p;
-            while (p < end && *p != '=' && *p != ' ' && *p != '>' && *p != ':' && *p != '/') {
+            while (p < end && plainNameChar(*p)) {
                 ++p;
             }
-            if (end - p < 2 || p[0] != '=' || p[1] != '"') {
+            if (p == name || end - p < 2 || p[0] != '=' || p[1] != '"') {
                 return false;
             }
             const std::size_t nameLength = static_cast<std::size_t>(p - name);
@@ -848,9 +855,53 @@ struct SharedStringScanner::State {
         const std::size_t keep = phase == Phase::item ? itemStart : tokens.position();
         itemStart -= std::min(itemStart, tokens.append(bytes, length, keep));
         Token token;
-        while (phase != Phase::done && tokens.next(token)) {
+        for (;;) {
+            if (phase == Phase::table && fastItem()) {
+                continue;
+            }
+            if (phase == Phase::done || !tokens.next(token)) {
+                break;
+            }
             handle(token);
         }
+    }
+
+    // Reads `<si><t>plain text</t></si>` (the `<t>` may keep its blanks) straight
+    // from the buffer when the whole item is there; anything else is left to
+    // the tokens, which read it the same way.
+    bool fastItem() {
+        static constexpr char kOpen[] = "<si><t>";
+        static constexpr char kOpenPreserve[] = "<si><t xml:space=\"preserve\">";
+        static constexpr char kClose[] = "</t></si>";
+        const char* data = tokens.data();
+        const char* p = data + tokens.position();
+        const char* end = data + tokens.size();
+        const auto at = [&](const char* text, std::size_t length) {
+            return static_cast<std::size_t>(end - p) >= length && std::memcmp(p, text, length) == 0;
+        };
+        if (at(kOpen, sizeof kOpen - 1)) {
+            p += sizeof kOpen - 1;
+        } else if (at(kOpenPreserve, sizeof kOpenPreserve - 1)) {
+            p += sizeof kOpenPreserve - 1;
+        } else {
+            return false;
+        }
+        const char* start = data + tokens.position();
+        const auto* close =
+            static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+        if (close == nullptr || static_cast<std::size_t>(end - close) < sizeof kClose - 1 ||
+            std::memcmp(close, kClose, sizeof kClose - 1) != 0 ||
+            static_cast<std::size_t>(close + sizeof kClose - 1 - start) > kMaxPieceBytes) {
+            return false;
+        }
+        std::string& text = item.plainText();
+        text.clear();
+        if (!appendDecoded(text, p, static_cast<std::size_t>(close - p))) {
+            return false;
+        }
+        tokens.skipTo(static_cast<std::size_t>(close + sizeof kClose - 1 - data));
+        add(item.value());
+        return true;
     }
 
     std::vector<QString> finish() {

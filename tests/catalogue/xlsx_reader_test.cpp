@@ -245,6 +245,8 @@ TEST(XlsxSheetScanner, ReadsEveryFormAsTheWholePartParsedByPugixml) {
         R"(<row r="x"><c><v>1</v></c></row>)",
         R"(<row><c r="A1"s="1"><v>1</v></c></row>)",
         R"(<row><c><v>1</v></c>)",
+        // Markup inside a tag, whether or not the whole cell has arrived.
+        R"(<row><c r="A1" x<y="1"><v>1</v></c></row>)",
     };
     for (const char* row : rows) {
         SCOPED_TRACE(row);
@@ -276,6 +278,65 @@ TEST(XlsxSheetScanner, ReadsSharedStringsAsPugixmlReadsEachItem) {
         }
         const std::vector<QString> strings = scanner.finish();
         EXPECT_EQ(QStringList(strings.begin(), strings.end()), expected);
+    }
+}
+
+// Parts stored in many bytes are inflated beside the scan: what is read must
+// not depend on it, deflated or stored, nor on a refusal met half way.
+TEST(XlsxReader, ReadsLargePartsAsTheirXmlParsedWhole) {
+    QRandomGenerator random(77);
+    const auto word = [&random] {
+        std::string text;
+        for (int i = 0, length = 8 + random.bounded(40); i < length; ++i) {
+            text += "abcdefghijklmnopqrstuvwxyz0123456789 _&;"[random.bounded(40)];
+        }
+        return text;
+    };
+    const auto escaped = [](const std::string& text) {
+        std::string out;
+        for (const char c : text) {
+            out += c == '&' ? std::string("&amp;") : std::string(1, c);
+        }
+        return out;
+    };
+    std::vector<QString> shared;
+    std::string table = "<sst>";
+    for (int i = 0; i < 30000; ++i) {
+        const std::string text = word();
+        shared.push_back(decodeXlsxEscapes(QString::fromStdString(text)));
+        table += (i % 3 == 0 ? "<si><t xml:space=\"preserve\">" : "<si><t>") + escaped(text) +
+                 "</t></si>";
+    }
+    table += "</sst>";
+    std::string rows;
+    for (int r = 1; r <= 20000; ++r) {
+        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) +
+                "\" t=\"s\"><v>" + std::to_string(random.bounded(30000)) + "</v></c><c r=\"C" +
+                std::to_string(r) + "\"><v>" + std::to_string(random.bounded(1000000) / 100.0) +
+                "</v></c><c r=\"D" + std::to_string(r) + "\" t=\"inlineStr\"><is><t>" +
+                escaped(word()) + "</t></is></c></row>";
+    }
+    const std::string sheet = sheetXml(rows);
+    const std::string expected = parsedWhole(sheet, shared);
+    ASSERT_EQ(expected.find("error"), std::string::npos);
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "stored" : "deflated");
+        const QByteArray bytes = packageWorkbook({{"S", sheet}}, table, stored);
+        ASSERT_GT(bytes.size(), 1 << 20);  // each part past what is inflated in turn
+        const XlsxWorkbook workbook = readXlsx(bytes);
+        std::string text;
+        for (const XlsxRow& row : workbook.sheets[0].rows) {
+            for (const XlsxCell& cell : row.cells) {
+                text += std::to_string(row.index) + "," + std::to_string(cell.column) + "=" +
+                        cell.text().toStdString() + ";";
+            }
+        }
+        EXPECT_EQ(text, expected);
+        // A refusal from the scan half way through stops the inflating too.
+        XlsxLimits smallMemory;
+        smallMemory.maxKeptBytes = 4 << 20;
+        EXPECT_TRUE(test::failsWith<UserError>([&] { readXlsx(bytes, smallMemory); },
+                                               catalogue_text::kWorkbookTooLarge));
     }
 }
 
