@@ -402,6 +402,15 @@ protected:
     }
 };
 
+// Each row as one readable line, for a legible difference when rows disagree.
+std::vector<std::string> joinedJournalRows(const QList<ReportRow>& rows) {
+    std::vector<std::string> out;
+    for (const ReportRow& row : rows) {
+        out.push_back(row.join(QStringLiteral(" | ")).toStdString());
+    }
+    return out;
+}
+
 TEST_F(JournalLedgerDrawTest, MovementMatchesTheOrderedStatementLineForLine) {
     const std::pair<QString, QString> periods[] = {{"2024-01-01", "2024-01-31"},
                                                    {"", "2024-12-31"},
@@ -427,7 +436,7 @@ TEST_F(JournalLedgerDrawTest, MovementMatchesTheOrderedStatementLineForLine) {
                                          .toStdString());
                         const QList<ReportRow> expected =
                             orderedStatementRows(request, company, year);
-                        EXPECT_EQ(rows(request), expected);
+                        EXPECT_EQ(joinedJournalRows(rows(request)), joinedJournalRows(expected));
                         sawLines = sawLines || expected.size() > 3;
                     }
                 }
