@@ -8,7 +8,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <tuple>
 
 namespace wexa::reports {
 
@@ -88,6 +87,37 @@ QString inScope(const char* alias, const char* column, qint64 value, QVariantLis
     return pattern.arg(QLatin1String(alias), QLatin1String(column));
 }
 
+// The entries of a company and fiscal year: one plain pair of equalities per
+// combination that can match (an entry without a company or year belongs to
+// the first), so each is a search of the scope-and-date index.
+QString entryScope(qint64 company, qint64 year, QVariantList& args) {
+    QStringList pairs;
+    for (const bool noCompany : {false, true}) {
+        if (noCompany && company != 1) {
+            continue;
+        }
+        for (const bool noYear : {false, true}) {
+            if (noYear && year != 1) {
+                continue;
+            }
+            QString pair = noCompany ? QStringLiteral("je.company_id IS NULL")
+                                     : QStringLiteral("je.company_id=?");
+            if (!noCompany) {
+                args.append(company);
+            }
+            pair += noYear ? QStringLiteral(" AND je.fiscal_year_id IS NULL")
+                           : QStringLiteral(" AND je.fiscal_year_id=?");
+            if (!noYear) {
+                args.append(year);
+            }
+            pairs.append(pair);
+        }
+    }
+    return pairs.size() == 1
+               ? pairs.first()
+               : QStringLiteral("((") + pairs.join(QStringLiteral(") OR (")) + QStringLiteral("))");
+}
+
 // The lines of the period, in no particular order (the caller orders them by
 // name for parties, then by day, entry and line). A line's day is the first
 // ten characters of its entry's date with "T" read as a blank; the raw date
@@ -119,13 +149,9 @@ Statement movementStatement(const JournalRequest& request, const CompanyContext&
     where += QStringLiteral("substr(replace(COALESCE(je.date,''),'T',' '),1,10) BETWEEN ? AND ?");
     args.append(request.from);
     args.append(request.to);
-    for (const auto& [alias, column, value] :
-         {std::tuple{"je", "company_id", c.companyId},
-          std::tuple{"je", "fiscal_year_id", c.fiscalYearId},
-          std::tuple{"jl", "company_id", c.companyId},
-          std::tuple{"jl", "fiscal_year_id", c.fiscalYearId}}) {
-        where += QStringLiteral(" AND ") + inScope(alias, column, value, args);
-    }
+    where += QStringLiteral(" AND ") + entryScope(c.companyId, c.fiscalYearId, args);
+    where += QStringLiteral(" AND ") + inScope("jl", "company_id", c.companyId, args);
+    where += QStringLiteral(" AND ") + inScope("jl", "fiscal_year_id", c.fiscalYearId, args);
     where += postedCondition(request.postedFilter);
     const QString who =
         party ? QStringLiteral("e.id, e.name, NULL") : QStringLiteral("a.id, a.name, a.type");

@@ -421,7 +421,8 @@ TEST_F(JournalLedgerDrawTest, MovementMatchesTheOrderedStatementLineForLine) {
     for (const unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
         fill(seed);  // added to the ledgers drawn before
-        for (const auto& [company, year] : {std::pair<qint64, qint64>{1, 1}, {2, 2}}) {
+        for (const auto& [company, year] :
+             {std::pair<qint64, qint64>{1, 1}, {1, 2}, {2, 1}, {2, 2}}) {
             database().db().rawUpdate(
                 "UPDATE app_settings SET current_company_id=?, current_fiscal_year_id=? "
                 "WHERE id=1",
