@@ -2,11 +2,12 @@
 
 #include "context/app_settings_service.h"
 #include "db/app_database.h"
-#include "reports/report_builders.h"
 #include "reports/reports_texts.h"
 #include "support/values.h"
 
 #include <QHash>
+
+#include <algorithm>
 
 namespace wexa::reports {
 
@@ -36,12 +37,6 @@ QString scoped(const char* alias, const char* column) {
         .arg(QLatin1String(alias), QLatin1String(column));
 }
 
-QString lineAndEntryScope() {
-    return scoped("jl", "company_id") + QStringLiteral(" AND ") + scoped("jl", "fiscal_year_id") +
-           QStringLiteral(" AND ") + scoped("je", "company_id") + QStringLiteral(" AND ") +
-           scoped("je", "fiscal_year_id");
-}
-
 QString postedCondition(const QString& postedFilter) {
     if (postedFilter == reports_text::kPostedOnly) {
         return QStringLiteral(" AND COALESCE(je.is_posted,1)=1");
@@ -51,11 +46,6 @@ QString postedCondition(const QString& postedFilter) {
     }
     return {};
 }
-
-const QString kLineColumns = QStringLiteral(
-    "je.date AS date, COALESCE(je.reference_type,'') AS reference_type, "
-    "COALESCE(je.reference_id,0) AS reference_id, COALESCE(je.description,'') AS description, "
-    "COALESCE(jl.debit,0) AS debit, COALESCE(jl.credit,0) AS credit");
 
 const QString kPostedSums = QStringLiteral(
     "COALESCE(SUM(CASE WHEN je.id IS NOT NULL AND COALESCE(je.is_posted,1)=1 "
@@ -68,33 +58,105 @@ struct Statement {
     QVariantList args;
 };
 
-Statement movementStatement(const JournalRequest& request, const CompanyContext& c) {
-    const QVariant company = c.companyId;
-    const QVariant year = c.fiscalYearId;
-    const QString day = QStringLiteral("substr(replace(COALESCE(je.date,''),'T',' '),1,10)");
-    const std::optional<Party> party = partyOf(request.scope);
-    if (!party) {
-        return {
-            QStringLiteral("SELECT a.name AS entity_name, a.type AS account_type, %1 "
-                           "FROM journal_lines jl "
-                           "JOIN journal_entries je ON je.id=jl.journal_entry_id "
-                           "JOIN accounts a ON a.id=jl.account_id "
-                           "WHERE %2 BETWEEN ? AND ? AND %3%4 "
-                           "ORDER BY date(je.date), je.id, jl.id")
-                .arg(kLineColumns, day, lineAndEntryScope(), postedCondition(request.postedFilter)),
-            {request.from, request.to, company, company, year, year, company, company, year, year}};
+// The columns of a movement statement, in this order.
+enum MovementColumn {
+    kWhoId,
+    kWhoName,
+    kAccountType,
+    kEntryId,
+    kLineId,
+    kDate,
+    kDay,
+    kReferenceType,
+    kReferenceId,
+    kDescription,
+    kDebit,
+    kCredit,
+};
+
+const QString kMovementColumns = QStringLiteral(
+    "je.id, jl.id, je.date, date(je.date), COALESCE(je.reference_type,''), "
+    "COALESCE(je.reference_id,0), COALESCE(je.description,''), COALESCE(jl.debit,0), "
+    "COALESCE(jl.credit,0)");
+
+// A company or fiscal year condition: a row without one belongs to the first.
+QString inScope(const char* alias, const char* column, qint64 value, QVariantList& args) {
+    args.append(value);
+    const QString pattern =
+        value == 1 ? QStringLiteral("(%1.%2=? OR %1.%2 IS NULL)") : QStringLiteral("%1.%2=?");
+    return pattern.arg(QLatin1String(alias), QLatin1String(column));
+}
+
+// The entries of a company and fiscal year: one plain pair of equalities per
+// combination that can match (an entry without a company or year belongs to
+// the first), so each is a search of the scope-and-date index.
+QString entryScope(qint64 company, qint64 year, QVariantList& args) {
+    QStringList pairs;
+    for (const bool noCompany : {false, true}) {
+        if (noCompany && company != 1) {
+            continue;
+        }
+        for (const bool noYear : {false, true}) {
+            if (noYear && year != 1) {
+                continue;
+            }
+            QString pair = noCompany ? QStringLiteral("je.company_id IS NULL")
+                                     : QStringLiteral("je.company_id=?");
+            if (!noCompany) {
+                args.append(company);
+            }
+            pair += noYear ? QStringLiteral(" AND je.fiscal_year_id IS NULL")
+                           : QStringLiteral(" AND je.fiscal_year_id=?");
+            if (!noYear) {
+                args.append(year);
+            }
+            pairs.append(pair);
+        }
     }
-    return {QStringLiteral("SELECT e.name AS entity_name, %1 FROM \"%2\" e "
-                           "JOIN entity_accounts ea ON ea.entity_type=? AND ea.entity_id=e.id "
-                           "AND %3 "
-                           "JOIN journal_lines jl ON jl.account_id=ea.account_id "
-                           "JOIN journal_entries je ON je.id=jl.journal_entry_id "
-                           "WHERE %4 BETWEEN ? AND ? AND %5%6 "
-                           "ORDER BY e.name, date(je.date), je.id, jl.id")
-                .arg(kLineColumns, party->table, scoped("ea", "company_id"), day,
-                     lineAndEntryScope(), postedCondition(request.postedFilter)),
-            {party->entityType, company, company, request.from, request.to, company, company, year,
-             year, company, company, year, year}};
+    return pairs.size() == 1
+               ? pairs.first()
+               : QStringLiteral("((") + pairs.join(QStringLiteral(") OR (")) + QStringLiteral("))");
+}
+
+// The lines of the period, in no particular order (the caller orders them by
+// name for parties, then by day, entry and line). A line's day is the first
+// ten characters of its entry's date with "T" read as a blank; the raw date
+// is at least its day, so `je.date >= from` only narrows the read to an index
+// range and the day decides.
+Statement movementStatement(const JournalRequest& request, const CompanyContext& c) {
+    const std::optional<Party> party = partyOf(request.scope);
+    Statement statement;
+    QVariantList& args = statement.args;
+    QString from;
+    if (party) {
+        args.append(party->entityType);
+        from = QStringLiteral(
+                   "FROM \"%1\" e JOIN entity_accounts ea ON ea.entity_type=? AND "
+                   "ea.entity_id=e.id AND %2 "
+                   "JOIN journal_lines jl ON jl.account_id=ea.account_id "
+                   "JOIN journal_entries je ON je.id=jl.journal_entry_id ")
+                   .arg(party->table, inScope("ea", "company_id", c.companyId, args));
+    } else {
+        from = QStringLiteral(
+            "FROM journal_entries je JOIN journal_lines jl ON jl.journal_entry_id=je.id "
+            "JOIN accounts a ON a.id=jl.account_id ");
+    }
+    QString where = QStringLiteral("WHERE ");
+    if (!request.from.isEmpty()) {
+        where += QStringLiteral("je.date >= ? AND ");
+        args.append(request.from);
+    }
+    where += QStringLiteral("substr(replace(COALESCE(je.date,''),'T',' '),1,10) BETWEEN ? AND ?");
+    args.append(request.from);
+    args.append(request.to);
+    where += QStringLiteral(" AND ") + entryScope(c.companyId, c.fiscalYearId, args);
+    where += QStringLiteral(" AND ") + inScope("jl", "company_id", c.companyId, args);
+    where += QStringLiteral(" AND ") + inScope("jl", "fiscal_year_id", c.fiscalYearId, args);
+    where += postedCondition(request.postedFilter);
+    const QString who =
+        party ? QStringLiteral("e.id, e.name, NULL") : QStringLiteral("a.id, a.name, a.type");
+    statement.sql = QStringLiteral("SELECT %1, %2 %3%4").arg(who, kMovementColumns, from, where);
+    return statement;
 }
 
 Statement balancesStatement(const JournalRequest& request, const CompanyContext& c) {
@@ -142,13 +204,14 @@ public:
     int size() const override { return static_cast<int>(_picked.size()); }
     ReportRow row(int index) const override {
         const JournalReport::Entry& e = _report->entries[static_cast<size_t>(_picked[index])];
+        const JournalReport::Detail& d = _report->details[static_cast<size_t>(e.detail)];
         const QString& name = _report->names[e.name];
         if (!_report->balances) {
-            return {e.date,         e.reference,     e.description,  name,
+            return {d.date,         d.reference,     d.description,  name,
                     money(e.debit), money(e.credit), money(e.amount)};
         }
         if (_report->accounts) {
-            return {name, e.type, e.code, money(e.amount)};
+            return {name, d.type, d.code, money(e.amount)};
         }
         return {name, money(e.amount)};
     }
@@ -203,6 +266,245 @@ SharedRows journalRows(const SharedJournal& report, const QString& search) {
     return std::make_shared<PickedRows>(report, std::move(picked));
 }
 
+namespace {
+
+// A day as date() writes it: "YYYY-MM-DD" kept as the number YYYYMMDD (the
+// same order), any other text kept as it is; no day sorts first.
+struct DayKey {
+    qint64 number = -1;
+    QString other;
+    bool isOther = false;
+
+    static DayKey of(const RowCursor& row, int column) {
+        DayKey key;
+        if (row.isNull(column)) {
+            return key;
+        }
+        const QString text = row.text(column);
+        if (text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-')) {
+            qint64 number = 0;
+            bool digits = true;
+            for (int i = 0; i < 10 && digits; ++i) {
+                if (i == 4 || i == 7) {
+                    continue;
+                }
+                const char16_t c = text[i].unicode();
+                digits = c >= u'0' && c <= u'9';
+                number = number * 10 + (c - u'0');
+            }
+            if (digits) {
+                key.number = number;
+                return key;
+            }
+        }
+        key.isOther = true;
+        key.other = text;
+        return key;
+    }
+
+    QString text() const {
+        if (isOther) {
+            return other;
+        }
+        return QStringLiteral("%1-%2-%3")
+            .arg(number / 10000, 4, 10, QLatin1Char('0'))
+            .arg(number / 100 % 100, 2, 10, QLatin1Char('0'))
+            .arg(number % 100, 2, 10, QLatin1Char('0'));
+    }
+
+    // Below zero, zero or above, as SQLite orders the texts (no day first).
+    static int compare(const DayKey& a, const DayKey& b) {
+        if (!a.isOther && !b.isOther) {
+            return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+        }
+        const bool aNull = !a.isOther && a.number < 0;
+        const bool bNull = !b.isOther && b.number < 0;
+        if (aNull || bNull) {
+            return aNull == bNull ? 0 : (aNull ? -1 : 1);
+        }
+        const QByteArray x = a.text().toUtf8();
+        const QByteArray y = b.text().toUtf8();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+};
+
+// The date a line shows: its text up to the first blank.
+QString shownDate(const QVariant& value) {
+    if (value.isNull()) {
+        return {};
+    }
+    const QString text = toText(value);
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    return blank < 0 ? text : text.left(blank);
+}
+
+// Gives each distinct name one index in the report.
+class NameTable {
+public:
+    explicit NameTable(JournalReport& report) : _report(report) {}
+    int indexOf(const QString& name) {
+        auto found = _index.constFind(name);
+        if (found == _index.constEnd()) {
+            found = _index.insert(name, static_cast<int>(_report.names.size()));
+            _report.names.append(name);
+            _report.lowerNames.append(name.toLower());
+        }
+        return *found;
+    }
+
+private:
+    JournalReport& _report;
+    QHash<QString, int> _index;
+};
+
+// An account or party as its lines need it, looked up once.
+struct LineOwner {
+    int name = 0;
+    bool nullName = false;
+    bool creditNatural = false;
+};
+
+// Where a line goes in the report's order.
+struct LineOrder {
+    int name;  // parties: the name's place (no name first); accounts: 0
+    int detail;
+    qint64 entry;
+    qint64 line;
+    int position;
+};
+
+void readMovement(const ReadSnapshot& snapshot, const Statement& statement,
+                  const JournalRequest& request, JournalReport& report) {
+    NameTable names(report);
+    QHash<qint64, LineOwner> owners;
+    QHash<qint64, int> detailOfEntry;
+    std::vector<DayKey> days;
+    std::vector<LineOrder> order;
+    qint64 lastEntry = 0;
+    int lastDetail = -1;
+    snapshot.forEachRow(statement.sql, statement.args, [&](const RowCursor& row) {
+        const qint64 ownerId = row.integer(kWhoId);
+        auto owner = owners.constFind(ownerId);
+        if (owner == owners.constEnd()) {
+            LineOwner made;
+            const QVariant name = row.value(kWhoName);
+            made.name = names.indexOf(fmt(name));
+            made.nullName = name.isNull();
+            made.creditNatural = creditNatural(request.scope, fmt(row.value(kAccountType)));
+            owner = owners.insert(ownerId, made);
+        }
+        const qint64 entryId = row.integer(kEntryId);
+        if (lastDetail < 0 || entryId != lastEntry) {
+            auto known = detailOfEntry.constFind(entryId);
+            if (known == detailOfEntry.constEnd()) {
+                JournalReport::Detail detail;
+                detail.date = shownDate(row.value(kDate));
+                detail.reference = fmt(row.value(kReferenceType)) + QStringLiteral(" #") +
+                                   fmt(row.value(kReferenceId));
+                detail.description = fmt(row.value(kDescription));
+                report.details.push_back(std::move(detail));
+                days.push_back(DayKey::of(row, kDay));
+                known = detailOfEntry.insert(entryId, static_cast<int>(report.details.size()) - 1);
+            }
+            lastEntry = entryId;
+            lastDetail = *known;
+        }
+        JournalReport::Entry entry;
+        entry.name = owner->name;
+        entry.detail = lastDetail;
+        entry.debit = num(row.value(kDebit));
+        entry.credit = num(row.value(kCredit));
+        entry.amount =
+            owner->creditNatural ? entry.credit - entry.debit : entry.debit - entry.credit;
+        order.push_back({owner->nullName ? -1 : owner->name, lastDetail, entryId,
+                         row.integer(kLineId), static_cast<int>(order.size())});
+        report.entries.push_back(entry);
+    });
+
+    if (!report.accounts) {
+        // Parties by name as SQLite orders texts (their UTF-8 bytes), no name first.
+        std::vector<int> byName(static_cast<size_t>(report.names.size()));
+        std::vector<QByteArray> bytes;
+        bytes.reserve(byName.size());
+        for (size_t i = 0; i < byName.size(); ++i) {
+            byName[i] = static_cast<int>(i);
+            bytes.push_back(report.names[static_cast<int>(i)].toUtf8());
+        }
+        std::sort(byName.begin(), byName.end(), [&](int a, int b) {
+            return bytes[static_cast<size_t>(a)] < bytes[static_cast<size_t>(b)];
+        });
+        std::vector<int> place(byName.size());
+        for (size_t i = 0; i < byName.size(); ++i) {
+            place[static_cast<size_t>(byName[i])] = static_cast<int>(i);
+        }
+        for (LineOrder& line : order) {
+            if (line.name >= 0) {
+                line.name = place[static_cast<size_t>(line.name)];
+            }
+        }
+    } else {
+        for (LineOrder& line : order) {
+            line.name = 0;
+        }
+    }
+    const auto before = [&](const LineOrder& a, const LineOrder& b) {
+        if (a.name != b.name) {
+            return a.name < b.name;
+        }
+        if (a.detail != b.detail) {
+            const int day = DayKey::compare(days[static_cast<size_t>(a.detail)],
+                                            days[static_cast<size_t>(b.detail)]);
+            if (day != 0) {
+                return day < 0;
+            }
+        }
+        if (a.entry != b.entry) {
+            return a.entry < b.entry;
+        }
+        return a.line < b.line;
+    };
+    if (std::is_sorted(order.begin(), order.end(), before)) {
+        return;
+    }
+    std::stable_sort(order.begin(), order.end(), before);
+    std::vector<JournalReport::Entry> sorted;
+    sorted.reserve(report.entries.size());
+    for (const LineOrder& line : order) {
+        sorted.push_back(report.entries[static_cast<size_t>(line.position)]);
+    }
+    report.entries = std::move(sorted);
+}
+
+// Balance statement columns: id, name, then (accounts) type and code, then debit and credit.
+void readBalances(const ReadSnapshot& snapshot, const Statement& statement,
+                  const JournalRequest& request, JournalReport& report) {
+    NameTable names(report);
+    const int sums = report.accounts ? 4 : 2;
+    if (!report.accounts) {
+        report.details.emplace_back();
+    }
+    snapshot.forEachRow(statement.sql, statement.args, [&](const RowCursor& row) {
+        JournalReport::Entry entry;
+        entry.name = names.indexOf(fmt(row.value(1)));
+        entry.debit = num(row.value(sums));
+        entry.credit = num(row.value(sums + 1));
+        QString type;
+        if (report.accounts) {
+            type = fmt(row.value(2));
+            JournalReport::Detail detail;
+            detail.type = type.toUpper();
+            detail.code = fmt(row.value(3));
+            report.details.push_back(std::move(detail));
+            entry.detail = static_cast<int>(report.details.size()) - 1;
+        }
+        entry.amount = creditNatural(request.scope, type) ? entry.credit - entry.debit
+                                                          : entry.debit - entry.credit;
+        report.entries.push_back(entry);
+    });
+}
+
+}  // namespace
+
 SharedJournal JournalReportService::load(const JournalRequest& request,
                                          std::shared_ptr<const ReadCancellation> cancellation) {
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
@@ -216,37 +518,13 @@ SharedJournal JournalReportService::load(const JournalRequest& request,
     if (cancellation) {
         db = db.withCancellation(std::move(cancellation));
     }
-    const Rows rows = db.readSnapshot(
-        [&](ReadSnapshot& snapshot) { return snapshot.rawQuery(statement.sql, statement.args); });
-
-    QHash<QString, int> nameIndex;
-    report->entries.reserve(static_cast<size_t>(rows.size()));
-    for (const Row& row : rows) {
-        JournalReport::Entry entry;
-        const QString name = fmt(row.value(QStringLiteral("entity_name")));
-        auto found = nameIndex.constFind(name);
-        if (found == nameIndex.constEnd()) {
-            found = nameIndex.insert(name, static_cast<int>(report->names.size()));
-            report->names.append(name);
-            report->lowerNames.append(name.toLower());
-        }
-        entry.name = *found;
-        entry.debit = num(row.value(QStringLiteral("debit")));
-        entry.credit = num(row.value(QStringLiteral("credit")));
-        const QString type = fmt(row.value(QStringLiteral("account_type")));
-        entry.amount = creditNatural(request.scope, type) ? entry.credit - entry.debit
-                                                          : entry.debit - entry.credit;
+    db.readSnapshot([&](ReadSnapshot& snapshot) {
         if (report->balances) {
-            entry.type = type.toUpper();
-            entry.code = fmt(row.value(QStringLiteral("code")));
+            readBalances(snapshot, statement, request, *report);
         } else {
-            entry.date = rowDate(row);
-            entry.reference = fmt(row.value(QStringLiteral("reference_type"))) +
-                              QStringLiteral(" #") + fmt(row.value(QStringLiteral("reference_id")));
-            entry.description = fmt(row.value(QStringLiteral("description")));
+            readMovement(snapshot, statement, request, *report);
         }
-        report->entries.push_back(std::move(entry));
-    }
+    });
     return report;
 }
 

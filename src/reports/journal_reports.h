@@ -28,22 +28,28 @@ struct JournalRequest {
 class JournalReport {
 public:
     QStringList headers;
-    // One entry per line or balance; `name` indexes `names`.
-    struct Entry {
-        int name = 0;
+    // What a line shares with the other lines of its journal entry (or, for
+    // balances, the account's type and code), kept once per entry.
+    struct Detail {
         QString date;
         QString reference;
         QString description;
+        QString type;  // balances of accounts: the type in upper case
+        QString code;  // balances of accounts
+    };
+    // One entry per line or balance; `name` indexes `names`, `detail` `details`.
+    struct Entry {
+        int name = 0;
+        int detail = 0;
         double debit = 0;
         double credit = 0;
         double amount = 0;  // the movement or balance, with its natural sign
-        QString type;       // balances of accounts: the type in upper case
-        QString code;       // balances of accounts
     };
     bool balances = false;
     bool accounts = false;
     QStringList names;
     QStringList lowerNames;
+    std::vector<Detail> details;
     std::vector<Entry> entries;
 };
 

@@ -1,4 +1,5 @@
 #include "reports/journal_reports.h"
+#include "reports/report_builders.h"
 #include "reports/report_reader.h"
 #include "reports/reports_texts.h"
 
@@ -8,6 +9,8 @@
 #include "records/table_registry.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace wexa::reports {
 namespace {
@@ -266,6 +269,182 @@ TEST_F(JournalReportsTest, BalancesIgnoreThePeriodAndListEveryAccountAndParty) {
     EXPECT_EQ(rows(request, QStringLiteral("بلا")), (QList<ReportRow>{{"زبون بلا حساب", "0.00"}}));
     EXPECT_EQ(journalHeaders(kScopeCustomers, kModeBalances),
               (QStringList{kHeadName, kHeadLedgerBalance}));
+}
+
+// A small ledger drawn at random: dates with "T", with a time, date-only,
+// missing, malformed and outside the period; entries posted, unposted and
+// unflagged; lines and entries of the company, of none and of another; parties
+// linked to accounts in and out of scope.
+class JournalLedgerDrawTest : public JournalReportsTest {
+protected:
+    void fill(unsigned seed) {
+        std::mt19937 random(seed);
+        const auto pick = [&](int n) {
+            return static_cast<int>(random() % static_cast<unsigned>(n));
+        };
+        const QString types[] = {"ASSET", "liability", "Revenue", "EXPENSE", "EQUITY", ""};
+        QList<qint64> accounts;
+        for (int i = 0; i < 8; ++i) {
+            accounts.append(account(QStringLiteral("حساب %1").arg(7 - i), types[i % 6],
+                                    QString::number(1000 + i)));
+        }
+        const QVariant scopes[] = {1, 1, 1, QVariant(), 2};
+        const auto link = [&](const QString& table, const QString& type, const QString& name) {
+            const qint64 id =
+                insert(table, {{"name", name + QString::number(seed)}, {"company_id", 1}});
+            insert("entity_accounts", {{"entity_type", type},
+                                       {"entity_id", id},
+                                       {"account_id", accounts[pick(8)]},
+                                       {"company_id", scopes[pick(5)]}});
+        };
+        link("customers", "CUSTOMER", "Zeta زبون");
+        link("customers", "CUSTOMER", "alpha");
+        link("customers", "CUSTOMER", "زبون ب");
+        link("customers", "CUSTOMER", "Beta");
+        link("suppliers", "SUPPLIER", "مورد أ");
+        link("suppliers", "SUPPLIER", "مورد ب");
+        link("employees", "EMPLOYEE", "موظف");
+        const QVariant dates[] = {"2024-01-05",
+                                  "2024-01-05T09:00:00",
+                                  "2024-01-05 08:00",
+                                  "2024-01-31T23:59",
+                                  "2024-02-01",
+                                  "2023-12-31 22:00",
+                                  QVariant(),
+                                  "",
+                                  "2024-1-7",
+                                  "2024-01-10T",
+                                  "garbage",
+                                  "2024-02-30",
+                                  "2024-01-20 10:00:00",
+                                  "2024-01-02",
+                                  "2024-01-20"};
+        const QVariant posted[] = {1, 1, 0, QVariant()};
+        const QVariant amounts[] = {0, 10, 12.5, QVariant(), 99.99, 1e6};
+        for (int e = 0; e < 80; ++e) {
+            const qint64 entry =
+                insert("journal_entries",
+                       {{"date", dates[pick(15)]},
+                        {"description", pick(4) == 0 ? QVariant() : QVariant("قيد")},
+                        {"reference_type", pick(3) == 0 ? QVariant() : QVariant("SALE")},
+                        {"reference_id", pick(3) == 0 ? QVariant() : QVariant(e)},
+                        {"is_posted", posted[pick(4)]},
+                        {"company_id", scopes[pick(5)]},
+                        {"fiscal_year_id", scopes[pick(5)]}});
+            for (int l = 1 + pick(4); l > 0; --l) {
+                insert("journal_lines", {{"journal_entry_id", entry},
+                                         {"account_id", accounts[pick(8)]},
+                                         {"debit", amounts[pick(6)]},
+                                         {"credit", amounts[pick(6)]},
+                                         {"company_id", scopes[pick(5)]},
+                                         {"fiscal_year_id", scopes[pick(5)]}});
+            }
+        }
+    }
+
+    // The movement as one ordered statement reads it, a row of values per line.
+    QList<ReportRow> orderedStatementRows(const JournalRequest& request, qint64 company,
+                                          qint64 year) {
+        const QString scope = QStringLiteral(
+            "(jl.company_id=?3 OR (jl.company_id IS NULL AND ?3=1)) AND "
+            "(jl.fiscal_year_id=?4 OR (jl.fiscal_year_id IS NULL AND ?4=1)) AND "
+            "(je.company_id=?3 OR (je.company_id IS NULL AND ?3=1)) AND "
+            "(je.fiscal_year_id=?4 OR (je.fiscal_year_id IS NULL AND ?4=1))");
+        const QString columns = QStringLiteral(
+            "je.date AS date, COALESCE(je.reference_type,'') AS reference_type, "
+            "COALESCE(je.reference_id,0) AS reference_id, COALESCE(je.description,'') AS "
+            "description, COALESCE(jl.debit,0) AS debit, COALESCE(jl.credit,0) AS credit");
+        const QString day =
+            QStringLiteral("substr(replace(COALESCE(je.date,''),'T',' '),1,10) BETWEEN ?1 AND ?2");
+        QString posted;
+        if (request.postedFilter == kPostedOnly) {
+            posted = QStringLiteral(" AND COALESCE(je.is_posted,1)=1");
+        } else if (request.postedFilter == kUnpostedOnly) {
+            posted = QStringLiteral(" AND COALESCE(je.is_posted,1)=0");
+        }
+        QVariantList args{request.from, request.to, company, year};
+        QString sql;
+        if (request.scope == kScopeAccounts) {
+            sql = QStringLiteral(
+                      "SELECT a.name AS entity_name, a.type AS account_type, %1 "
+                      "FROM journal_lines jl "
+                      "JOIN journal_entries je ON je.id=jl.journal_entry_id "
+                      "JOIN accounts a ON a.id=jl.account_id WHERE %2 AND %3%4 "
+                      "ORDER BY date(je.date), je.id, jl.id")
+                      .arg(columns, day, scope, posted);
+        } else {
+            const bool suppliers = request.scope == kScopeSuppliers;
+            const bool customers = request.scope == kScopeCustomers;
+            sql =
+                QStringLiteral(
+                    "SELECT e.name AS entity_name, %1 FROM %2 e "
+                    "JOIN entity_accounts ea ON ea.entity_type=?5 AND "
+                    "ea.entity_id=e.id AND (ea.company_id=?3 OR "
+                    "(ea.company_id IS NULL AND ?3=1)) "
+                    "JOIN journal_lines jl ON jl.account_id=ea.account_id "
+                    "JOIN journal_entries je ON je.id=jl.journal_entry_id "
+                    "WHERE %3 AND %4%5 ORDER BY e.name, date(je.date), je.id, jl.id")
+                    .arg(columns, suppliers ? "suppliers" : (customers ? "customers" : "employees"),
+                         day, scope, posted);
+            args.append(suppliers ? "SUPPLIER" : (customers ? "CUSTOMER" : "EMPLOYEE"));
+        }
+        QList<ReportRow> out;
+        for (const Row& row : database().db().rawQuery(sql, args)) {
+            const double debit = num(row.value("debit"));
+            const double credit = num(row.value("credit"));
+            const bool creditFirst = creditNatural(request.scope, fmt(row.value("account_type")));
+            out.append({rowDate(row),
+                        fmt(row.value("reference_type")) + " #" + fmt(row.value("reference_id")),
+                        fmt(row.value("description")), fmt(row.value("entity_name")), money(debit),
+                        money(credit), money(creditFirst ? credit - debit : debit - credit)});
+        }
+        return out;
+    }
+};
+
+// Each row as one readable line, for a legible difference when rows disagree.
+std::vector<std::string> joinedJournalRows(const QList<ReportRow>& rows) {
+    std::vector<std::string> out;
+    for (const ReportRow& row : rows) {
+        out.push_back(row.join(QStringLiteral(" | ")).toStdString());
+    }
+    return out;
+}
+
+TEST_F(JournalLedgerDrawTest, MovementMatchesTheOrderedStatementLineForLine) {
+    const std::pair<QString, QString> periods[] = {{"2024-01-01", "2024-01-31"},
+                                                   {"", "2024-12-31"},
+                                                   {"2024-01-05", "2024-01-05"},
+                                                   {"2024-01-10", "2024-01-10T"},
+                                                   {"2024", "2024-02"}};
+    bool sawLines = false;
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        fill(seed);  // added to the ledgers drawn before
+        for (const auto& [company, year] :
+             {std::pair<qint64, qint64>{1, 1}, {1, 2}, {2, 1}, {2, 2}}) {
+            database().db().rawUpdate(
+                "UPDATE app_settings SET current_company_id=?, current_fiscal_year_id=? "
+                "WHERE id=1",
+                {company, year});
+            for (const QString& scope :
+                 {kScopeAccounts, kScopeCustomers, kScopeSuppliers, kScopeEmployees}) {
+                for (const QString& status : {kAll, kPostedOnly, kUnpostedOnly}) {
+                    for (const auto& [from, to] : periods) {
+                        const JournalRequest request{scope, kModeMovement, from, to, status};
+                        SCOPED_TRACE((QStringList{scope, status, from, to}.join('|') +
+                                      QStringLiteral(" company %1").arg(company))
+                                         .toStdString());
+                        const QList<ReportRow> expected =
+                            orderedStatementRows(request, company, year);
+                        EXPECT_EQ(joinedJournalRows(rows(request)), joinedJournalRows(expected));
+                        sawLines = sawLines || expected.size() > 3;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(sawLines);
 }
 
 }  // namespace
