@@ -223,9 +223,9 @@ QString dayAt(const RowCursor& row, const QList<int>& dates) {
 
 void readMoney(ReadSnapshot& snapshot, const TableRead& read, MoneyDocuments& into) {
     snapshot.forEachRow(read.sql, read.args, [&](const RowCursor& row) {
-        into.append(MoneyDocument{row.integer(0), dayAt(row, read.dates), amountAt(row, read.at[0]),
-                                  amountAt(row, read.at[1]), amountAt(row, read.at[2]),
-                                  amountAt(row, read.at[3])});
+        into.push_back(MoneyDocument{row.integer(0), dayAt(row, read.dates),
+                                     amountAt(row, read.at[0]), amountAt(row, read.at[1]),
+                                     amountAt(row, read.at[2]), amountAt(row, read.at[3])});
     });
 }
 
@@ -243,7 +243,7 @@ void readMovements(ReadSnapshot& snapshot, const TableRead& read, StockMovements
             }
             movement.type = lastType;
         }
-        into.append(std::move(movement));
+        into.push_back(std::move(movement));
     });
 }
 

@@ -2,10 +2,10 @@
 
 #include "db/read_cancellation.h"
 
-#include <QList>
 #include <QString>
 #include <QVariant>
 
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -23,7 +23,10 @@ struct MoneyDocument {
     double bank = 0;
     double due = 0;
 };
-using MoneyDocuments = QList<MoneyDocument>;
+// A year holds half a million movements: kept in blocks that the allocator
+// hands out again on the next read, not one block of tens of megabytes that
+// is mapped afresh (and faulted in page by page) on every read and growth.
+using MoneyDocuments = std::deque<MoneyDocument>;
 
 // One stock movement as the inventory report reads it: its item id as
 // stored (a number, a text or null), num() of its quantity and fmt() of its
@@ -34,7 +37,7 @@ struct StockMovement {
     double quantity = 0;
     QString type;
 };
-using StockMovements = QList<StockMovement>;
+using StockMovements = std::deque<StockMovement>;
 
 // The documents a period's money and stock reports are built from.
 struct ReportDocuments {

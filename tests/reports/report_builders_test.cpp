@@ -170,7 +170,7 @@ TEST(ReportBuildersTest, InventoryKeysSortMissingThenNumbersThenTexts) {
     for (const QVariant& item :
          {QVariant(QStringLiteral("b")), QVariant(100), QVariant(), QVariant(9),
           QVariant(QStringLiteral("A")), QVariant(10), QVariant(QStringLiteral("010"))}) {
-        movements.append(movement(item, QStringLiteral("IN"), 1));
+        movements.push_back(movement(item, QStringLiteral("IN"), 1));
     }
     // "010" and 10 are one value: the stable sort keeps their first-seen order.
     EXPECT_EQ(itemKeys(buildInventoryReport(movements, {})),
@@ -178,7 +178,7 @@ TEST(ReportBuildersTest, InventoryKeysSortMissingThenNumbersThenTexts) {
 
     StockMovements searched;
     for (int item : {12, 120, 312, 21, 7}) {
-        searched.append(movement(item, QStringLiteral("IN"), 1));
+        searched.push_back(movement(item, QStringLiteral("IN"), 1));
     }
     EXPECT_EQ(itemKeys(buildInventoryReport(searched, QStringLiteral(" 12 "))),
               (QStringList{"12", "120", "312"}));

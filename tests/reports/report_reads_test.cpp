@@ -23,7 +23,7 @@ QList<qint64> ids(const Rows& rows) {
 }
 
 template <typename Read>
-QList<qint64> ids(const QList<Read>& read) {
+QList<qint64> ids(const std::deque<Read>& read) {
     QList<qint64> out;
     for (const Read& one : read) {
         out.append(one.id);
@@ -123,7 +123,7 @@ TEST_F(ReportReadsTest, ReadsTheSameDocumentsAsThePagedListsInOnePass) {
     EXPECT_EQ(many.size(), 2500);
     EXPECT_EQ(ids(many), pagedIds("sales_invoices", "2024-03-01", "2024-03-31", 1));
     // A start after the end reads nothing.
-    EXPECT_TRUE(ReportReader::read("2024-03-31", "2024-03-01", {}).salesInvoices.isEmpty());
+    EXPECT_TRUE(ReportReader::read("2024-03-31", "2024-03-01", {}).salesInvoices.empty());
 }
 
 TEST_F(ReportReadsTest, PeriodAndScopeKeepTheRowsOfTheDayExpression) {
