@@ -23,9 +23,10 @@ struct MoneyDocument {
     double bank = 0;
     double due = 0;
 };
-// A year holds half a million movements: kept in blocks that the allocator
-// hands out again on the next read, not one block of tens of megabytes that
-// is mapped afresh (and faulted in page by page) on every read and growth.
+// A year's read holds a hundred thousand documents and half a million
+// movements: both are kept in blocks that the allocator hands out again on
+// the next read, not in one block of tens of megabytes that is mapped afresh
+// (and faulted in page by page) on every read and every growth.
 using MoneyDocuments = std::deque<MoneyDocument>;
 
 // One stock movement as the inventory report reads it: its item id as
