@@ -150,7 +150,7 @@ void BM_ReportTabs(benchmark::State& state) {
 }
 
 // Anchor: the same five tables' rows (the builders' columns), each read with
-// the scope-and-date index, on the bare C API.
+// plain scope equalities and a date range (a scan: no index on them), on the bare C API.
 void BM_BareReportRows(benchmark::State& state) {
     tenant();
     const std::vector<std::string> period{kFrom.toStdString(), kTo.toStdString()};

@@ -66,8 +66,8 @@ private:
 };
 
 // Whether a movement of this type takes stock out (the sign of its quantity aside).
-bool outwardType(const QVariant& type) {
-    const QString kind = fmt(type).toLower();
+bool outwardType(const QString& type) {
+    const QString kind = type.toLower();
     return kind.contains(QLatin1String("out")) || kind.contains(QLatin1String("sale")) ||
            kind.contains(reports_text::kOutWordArabic);
 }
@@ -125,50 +125,37 @@ QString periodKey(const QString& date, const QString& grouping, const QDate& tod
     return dayText(monday) + QStringLiteral(" → ") + dayText(monday.addDays(6));
 }
 
-MoneyReport buildMoneyReport(const Rows& invoices, const Rows& returns, const QString& grouping,
-                             const QDate& today) {
+MoneyReport buildMoneyReport(const MoneyDocuments& invoices, const MoneyDocuments& returns,
+                             const QString& grouping, const QDate& today) {
     // A QMap keeps its keys in QString order, which is code-unit order.
     QMap<QString, MoneyBucket> buckets;
-    // A period's day is read from each row; a run of rows of one day (the
-    // reads come in id order, which mostly follows the date) finds its bucket once.
-    QString lastKey;
+    // A run of documents of one day (the reads come in id order, which mostly
+    // follows the date) finds its bucket once.
+    QString lastDate;
     MoneyBucket* last = nullptr;
-    const auto bucketOf = [&](RowDate& date, const Row& row) -> MoneyBucket& {
-        QString key = periodKey(date(row), grouping, today);
-        if (last == nullptr || key != lastKey) {
-            last = &buckets[key];
-            lastKey = std::move(key);
+    const auto bucketOf = [&](const MoneyDocument& document) -> MoneyBucket& {
+        if (last == nullptr || document.date != lastDate) {
+            last = &buckets[periodKey(document.date, grouping, today)];
+            lastDate = document.date;
         }
         return *last;
     };
-    RowDate invoiceDate;
-    Column total(QLatin1String("total"));
-    Column cash(QLatin1String("cash"));
-    Column bank(QLatin1String("bank"));
-    Column due(QLatin1String("account_due"));
-    for (const Row& row : invoices) {
-        MoneyBucket& bucket = bucketOf(invoiceDate, row);
-        const double amount = num(total(row));
+    for (const MoneyDocument& invoice : invoices) {
+        MoneyBucket& bucket = bucketOf(invoice);
         bucket.count += 1;
-        bucket.gross += amount;
-        bucket.net += amount;
-        bucket.cash += num(cash(row));
-        bucket.bank += num(bank(row));
-        bucket.due += num(due(row));
+        bucket.gross += invoice.total;
+        bucket.net += invoice.total;
+        bucket.cash += invoice.cash;
+        bucket.bank += invoice.bank;
+        bucket.due += invoice.due;
     }
-    RowDate returnDate;
-    Column returnTotal(QLatin1String("total"));
-    Column refundCash(QLatin1String("refund_cash"));
-    Column refundBank(QLatin1String("refund_bank"));
-    Column reduction(QLatin1String("due_reduction"));
-    for (const Row& row : returns) {
-        MoneyBucket& bucket = bucketOf(returnDate, row);
-        const double amount = num(returnTotal(row));
-        bucket.returns += amount;
-        bucket.net -= amount;
-        bucket.cash -= num(refundCash(row));
-        bucket.bank -= num(refundBank(row));
-        bucket.due -= num(reduction(row));
+    for (const MoneyDocument& ret : returns) {
+        MoneyBucket& bucket = bucketOf(ret);
+        bucket.returns += ret.total;
+        bucket.net -= ret.total;
+        bucket.cash -= ret.cash;
+        bucket.bank -= ret.bank;
+        bucket.due -= ret.due;
     }
     MoneyReport report;
     double count = 0;
@@ -186,7 +173,7 @@ MoneyReport buildMoneyReport(const Rows& invoices, const Rows& returns, const QS
     return report;
 }
 
-QList<ReportRow> buildInventoryReport(const Rows& movements, const QString& search) {
+QList<ReportRow> buildInventoryReport(const StockMovements& movements, const QString& search) {
     const QString needle = search.trimmed().toLower();
     // Keys by their text; whole-number ids (most rows) are found by value
     // first, and a text id and a number of the same text share one bucket.
@@ -196,9 +183,6 @@ QList<ReportRow> buildInventoryReport(const Rows& movements, const QString& sear
     // Few movement types recur over many rows: each is judged once.
     QList<std::pair<QString, bool>> types;
     constexpr qsizetype kTypesKept = 16;
-    Column item(QLatin1String("item_id"));
-    Column quantityColumn(QLatin1String("quantity"));
-    Column typeColumn(QLatin1String("movement_type"));
     constexpr int kSkipped = -1;
     const auto bucketOfKey = [&](const QString& key) {
         if (!needle.isEmpty() && !key.toLower().contains(needle)) {
@@ -211,8 +195,8 @@ QList<ReportRow> buildInventoryReport(const Rows& movements, const QString& sear
         }
         return *found;
     };
-    for (const Row& row : movements) {
-        const QVariant& id = item(row);
+    for (const StockMovement& movement : movements) {
+        const QVariant& id = movement.item;
         int slot = kSkipped;
         const int idType = id.typeId();
         if (idType == QMetaType::LongLong || idType == QMetaType::Int) {
@@ -229,16 +213,15 @@ QList<ReportRow> buildInventoryReport(const Rows& movements, const QString& sear
             continue;
         }
         StockBucket& bucket = buckets[slot].second;
-        const double quantity = num(quantityColumn(row));
-        const QVariant& type = typeColumn(row);
-        const QString typeText = fmt(type);
+        const double quantity = movement.quantity;
+        const QString& typeText = movement.type;
         const auto known = std::find_if(types.cbegin(), types.cend(),
                                         [&](const auto& seen) { return seen.first == typeText; });
         bool outward = false;
         if (known != types.cend()) {
             outward = known->second;
         } else {
-            outward = outwardType(type);
+            outward = outwardType(typeText);
             if (types.size() < kTypesKept) {
                 types.append({typeText, outward});
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/report_reader.h"
 #include "reports/report_values.h"
 #include "support/row.h"
 
@@ -32,15 +33,15 @@ QString rowDate(const Row& row);
 QString periodKey(const QString& date, const QString& grouping, const QDate& today);
 
 // Invoices and returns summed per period, keys in code-unit order (so
-// "بدون تاريخ" comes last), with the figures over all periods. Pure: the rows
-// are the documents as read.
-MoneyReport buildMoneyReport(const Rows& invoices, const Rows& returns, const QString& grouping,
-                             const QDate& today);
+// "بدون تاريخ" comes last), with the figures over all periods. Pure: the
+// documents are as read.
+MoneyReport buildMoneyReport(const MoneyDocuments& invoices, const MoneyDocuments& returns,
+                             const QString& grouping, const QDate& today);
 
 // Stock movements summed per item into in and out, filtered on the item id's
 // text by `search` (trimmed, any case). Keys in a total order, sorted stably: a
 // missing item first, then whole-number keys by value, then other keys by
 // code unit.
-QList<ReportRow> buildInventoryReport(const Rows& movements, const QString& search);
+QList<ReportRow> buildInventoryReport(const StockMovements& movements, const QString& search);
 
 }  // namespace wexa::reports

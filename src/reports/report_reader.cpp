@@ -4,16 +4,20 @@
 #include "context/branch_context_service.h"
 #include "db/app_database.h"
 #include "records/table_registry.h"
+#include "reports/report_values.h"
 #include "reports/reports_texts.h"
+#include "support/values.h"
+
+#include <algorithm>
 
 namespace wexa::reports {
 
 namespace {
 
 // The columns each builder reads, beside the row's date columns.
-const QStringList kInvoiceColumns{"id", "total", "cash", "bank", "account_due"};
-const QStringList kReturnColumns{"id", "total", "refund_cash", "refund_bank", "due_reduction"};
-const QStringList kMovementColumns{"id", "item_id", "quantity", "movement_type"};
+const QStringList kInvoiceColumns{"total", "cash", "bank", "account_due"};
+const QStringList kReturnColumns{"total", "refund_cash", "refund_bank", "due_reduction"};
+const QStringList kMovementColumns{"item_id", "quantity", "movement_type"};
 const QStringList kDateColumns{"date", "created_at", "action_at"};
 
 // The document table of a movement's reference_type, as the invoicing writes them.
@@ -55,20 +59,90 @@ QString movementDocumentJoins() {
     return joins;
 }
 
+// A day typed as YYYY-MM-DD in ASCII digits.
+bool plainDay(const QString& day) {
+    if (day.size() != 10) {
+        return false;
+    }
+    for (int i = 0; i < 10; ++i) {
+        const QChar c = day[i];
+        if (i == 4 || i == 7 ? c != QLatin1Char('-') : !(c >= u'0' && c <= u'9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text just above every text that starts with `prefix`: its last
+// character raised by one (digits and "-" stay below "T").
+QString pastPrefix(const QString& prefix) {
+    QString bound = prefix;
+    bound.back() = QChar(bound.back().unicode() + 1);
+    return bound;
+}
+
+// The period's condition on a date column: the day is the column's first ten
+// characters with "T" read as a blank (cutting first leaves replace() only
+// ten characters), between `from` and `to`. That expression costs a scan of a
+// year far more than the reads themselves, so for two typed days it is
+// decided by plain comparisons where they give the same answer: a text whose
+// first ten characters hold no "T" has its day between the two exactly when
+// the text is at least `from` and below `to` raised in its last character.
+// Only a text with a "T" among them, or a blob, is judged by the expression;
+// every such text whose day is in the period starts with the common start of
+// `from` and `to` and one character no higher than the next of `to`, the
+// wider range it is looked for in.
+void addPeriod(const QString& column, const QString& from, const QString& to, QStringList& where,
+               QVariantList& args) {
+    const QString exact =
+        QStringLiteral("replace(substr(COALESCE(m.%1,''),1,10),'T',' ') BETWEEN ? AND ?")
+            .arg(quoted(column));
+    if (!plainDay(from) || !plainDay(to)) {
+        where.append(exact);
+        args << from << to;
+        return;
+    }
+    int common = 0;
+    while (common < 10 && from[common] == to[common]) {
+        ++common;
+    }
+    const QString wide = pastPrefix(to.left(std::min(common + 1, 10)));
+    where.append(QStringLiteral("(m.%1>=? AND m.%1<? AND (m.%1<? AND instr(m.%1,'T') NOT BETWEEN 1 "
+                                "AND 10 OR %2) OR m.%1>=x'' AND %2)")
+                     .arg(quoted(column), exact));
+    args << from << wide << pastPrefix(to) << from << to << from << to;
+}
+
+// The condition on a scope column: the current id, and on id 1 also rows
+// that have none (they belong to the first company or year).
+void addScope(const QString& column, qint64 id, QStringList& where, QVariantList& args) {
+    where.append(id == 1 ? QStringLiteral("(m.%1=? OR m.%1 IS NULL)").arg(column)
+                         : QStringLiteral("m.%1=?").arg(column));
+    args << id;
+}
+
+// One table's statement, and where each wanted column stands in its rows
+// (-1 for a column the table lacks).
 struct TableRead {
     QString sql;
     QVariantList args;
+    QList<int> at;
+    QList<int> dates;
 };
 
-TableRead tableRead(const QString& table, const QStringList& wanted, const QString& from,
-                    const QString& to, std::optional<int> posted, const CompanyContext& context,
-                    const QString& branchId) {
+TableRead tableRead(const QString& table, const QStringList& wanted, bool withDates,
+                    const QString& from, const QString& to, std::optional<int> posted,
+                    const CompanyContext& context, const QString& branchId) {
     const TableDefinition& definition = TableRegistry::byName(table);
     const QStringList& columns = definition.columns();
+    TableRead read;
     QStringList selected;
     for (const QString& column : wanted) {
         if (columns.contains(column)) {
+            read.at.append(static_cast<int>(selected.size()));
             selected.append(QStringLiteral("m.") + quoted(column));
+        } else {
+            read.at.append(-1);
         }
     }
     // The day of a row is its first date column that is not null, and the
@@ -76,7 +150,8 @@ TableRead tableRead(const QString& table, const QStringList& wanted, const QStri
     // a day: the later ones are read only when an empty start lets a row
     // without one through.
     for (const QString& column : kDateColumns) {
-        if (columns.contains(column)) {
+        if (withDates && columns.contains(column)) {
+            read.dates.append(static_cast<int>(selected.size()));
             selected.append(QStringLiteral("m.") + quoted(column));
             if (!from.isEmpty()) {
                 break;
@@ -84,14 +159,11 @@ TableRead tableRead(const QString& table, const QStringList& wanted, const QStri
         }
     }
     QStringList where;
-    TableRead read;
     if (definition.hasCompany()) {
-        where.append(QStringLiteral("(m.company_id=? OR (m.company_id IS NULL AND ?=1))"));
-        read.args << context.companyId << context.companyId;
+        addScope(QStringLiteral("company_id"), context.companyId, where, read.args);
     }
     if (definition.hasFiscalYear()) {
-        where.append(QStringLiteral("(m.fiscal_year_id=? OR (m.fiscal_year_id IS NULL AND ?=1))"));
-        read.args << context.fiscalYearId << context.fiscalYearId;
+        addScope(QStringLiteral("fiscal_year_id"), context.fiscalYearId, where, read.args);
     }
     if (BranchContextService::branchScopedTables().contains(table)) {
         where.append(QStringLiteral("m.branch_id=?"));
@@ -99,12 +171,7 @@ TableRead tableRead(const QString& table, const QStringList& wanted, const QStri
     }
     for (const QString& column : kDateColumns) {
         if (columns.contains(column)) {
-            where.append(
-                // The same day as the first ten characters with "T" read as a
-                // blank; cutting first leaves replace() only ten characters.
-                QStringLiteral("replace(substr(COALESCE(m.%1,''),1,10),'T',' ') BETWEEN ? AND ?")
-                    .arg(quoted(column)));
-            read.args << from << to;
+            addPeriod(column, from, to, where, read.args);
             break;
         }
     }
@@ -120,11 +187,64 @@ TableRead tableRead(const QString& table, const QStringList& wanted, const QStri
         }
     }
     read.sql =
-        QStringLiteral("SELECT %1 FROM %2 m%3%4 ORDER BY m.id DESC")
+        QStringLiteral("SELECT m.id,%1 FROM %2 m%3%4 ORDER BY m.id DESC")
             .arg(selected.join(QLatin1Char(',')), quoted(table), joins,
                  where.isEmpty() ? QString()
                                  : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")));
+    // The id comes first.
+    for (int& index : read.at) {
+        index += index >= 0 ? 1 : 0;
+    }
+    for (int& index : read.dates) {
+        ++index;
+    }
     return read;
+}
+
+// num() of a wanted column, 0 where the table lacks it.
+double amountAt(const RowCursor& row, int index) {
+    return index < 0 ? 0 : num(row.value(index));
+}
+
+// The first date column that is not null, cut at its first blank.
+QString dayAt(const RowCursor& row, const QList<int>& dates) {
+    for (const int index : dates) {
+        if (!row.isNull(index)) {
+            QString text = toText(row.value(index));
+            const qsizetype blank = text.indexOf(QLatin1Char(' '));
+            if (blank >= 0) {
+                text.truncate(blank);
+            }
+            return text;
+        }
+    }
+    return {};
+}
+
+void readMoney(ReadSnapshot& snapshot, const TableRead& read, MoneyDocuments& into) {
+    snapshot.forEachRow(read.sql, read.args, [&](const RowCursor& row) {
+        into.push_back(MoneyDocument{row.integer(0), dayAt(row, read.dates),
+                                     amountAt(row, read.at[0]), amountAt(row, read.at[1]),
+                                     amountAt(row, read.at[2]), amountAt(row, read.at[3])});
+    });
+}
+
+void readMovements(ReadSnapshot& snapshot, const TableRead& read, StockMovements& into) {
+    // Few types recur over many rows: each row shares the text of the row
+    // before when it is the same, so most rows hold no text of their own.
+    QString lastType;
+    snapshot.forEachRow(read.sql, read.args, [&](const RowCursor& row) {
+        StockMovement movement{row.integer(0), read.at[0] < 0 ? QVariant() : row.value(read.at[0]),
+                               amountAt(row, read.at[1]), QString()};
+        if (read.at[2] >= 0) {
+            QString type = fmt(row.value(read.at[2]));
+            if (type != lastType) {
+                lastType = std::move(type);
+            }
+            movement.type = lastType;
+        }
+        into.push_back(std::move(movement));
+    });
 }
 
 }  // namespace
@@ -144,30 +264,27 @@ ReportDocuments ReportReader::read(const QString& from, const QString& to,
                                    std::shared_ptr<const ReadCancellation> cancellation) {
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
     const QString branchId = BranchContextService::instance().currentBranchId();
-    const TableRead reads[] = {
-        tableRead(QStringLiteral("sales_invoices"), kInvoiceColumns, from, to, posted, context,
-                  branchId),
-        tableRead(QStringLiteral("sales_returns"), kReturnColumns, from, to, posted, context,
-                  branchId),
-        tableRead(QStringLiteral("purchase_invoices"), kInvoiceColumns, from, to, posted, context,
-                  branchId),
-        tableRead(QStringLiteral("purchase_returns"), kReturnColumns, from, to, posted, context,
-                  branchId),
-        tableRead(QStringLiteral("inventory_movements"), kMovementColumns, from, to, posted,
-                  context, branchId),
+    const auto money = [&](const char* table, const QStringList& columns) {
+        return tableRead(QLatin1String(table), columns, true, from, to, posted, context, branchId);
     };
+    const TableRead salesInvoices = money("sales_invoices", kInvoiceColumns);
+    const TableRead salesReturns = money("sales_returns", kReturnColumns);
+    const TableRead purchaseInvoices = money("purchase_invoices", kInvoiceColumns);
+    const TableRead purchaseReturns = money("purchase_returns", kReturnColumns);
+    // The inventory report has no use for a movement's day.
+    const TableRead movements = tableRead(QStringLiteral("inventory_movements"), kMovementColumns,
+                                          false, from, to, posted, context, branchId);
     DatabaseHandle db = AppDatabase::instance().db();
     if (cancellation) {
         db = db.withCancellation(std::move(cancellation));
     }
     return db.readSnapshot([&](ReadSnapshot& snapshot) {
         ReportDocuments documents;
-        Rows* targets[] = {&documents.salesInvoices, &documents.salesReturns,
-                           &documents.purchaseInvoices, &documents.purchaseReturns,
-                           &documents.movements};
-        for (int i = 0; i < 5; ++i) {
-            *targets[i] = snapshot.rawQuery(reads[i].sql, reads[i].args);
-        }
+        readMoney(snapshot, salesInvoices, documents.salesInvoices);
+        readMoney(snapshot, salesReturns, documents.salesReturns);
+        readMoney(snapshot, purchaseInvoices, documents.purchaseInvoices);
+        readMoney(snapshot, purchaseReturns, documents.purchaseReturns);
+        readMovements(snapshot, movements, documents.movements);
         return documents;
     });
 }

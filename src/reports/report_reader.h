@@ -1,22 +1,52 @@
 #pragma once
 
 #include "db/read_cancellation.h"
-#include "support/row.h"
 
 #include <QString>
+#include <QVariant>
 
+#include <deque>
 #include <memory>
 #include <optional>
 
 namespace wexa::reports {
 
+// One invoice or return as the money reports read it: its day (the text
+// rowDate gives) and num() of its four amounts, which are total, cash, bank
+// and account_due for an invoice and total, refund_cash, refund_bank and
+// due_reduction for a return (0 for a column the table lacks).
+struct MoneyDocument {
+    qint64 id = 0;
+    QString date;
+    double total = 0;
+    double cash = 0;
+    double bank = 0;
+    double due = 0;
+};
+// A year's read holds a hundred thousand documents and half a million
+// movements: both are kept in blocks that the allocator hands out again on
+// the next read, not in one block of tens of megabytes that is mapped afresh
+// (and faulted in page by page) on every read and every growth.
+using MoneyDocuments = std::deque<MoneyDocument>;
+
+// One stock movement as the inventory report reads it: its item id as
+// stored (a number, a text or null), num() of its quantity and fmt() of its
+// movement type.
+struct StockMovement {
+    qint64 id = 0;
+    QVariant item;
+    double quantity = 0;
+    QString type;
+};
+using StockMovements = std::deque<StockMovement>;
+
 // The documents a period's money and stock reports are built from.
 struct ReportDocuments {
-    Rows salesInvoices;
-    Rows salesReturns;
-    Rows purchaseInvoices;
-    Rows purchaseReturns;
-    Rows movements;
+    MoneyDocuments salesInvoices;
+    MoneyDocuments salesReturns;
+    MoneyDocuments purchaseInvoices;
+    MoneyDocuments purchaseReturns;
+    StockMovements movements;
 };
 
 // The posted argument of a status choice: 1 for "مرحل فقط", 0 for

@@ -84,20 +84,17 @@ TEST(ReportBuildersTest, PeriodKeysFollowTheGrouping) {
 }
 
 TEST(ReportBuildersTest, MoneyReportSumsPerPeriodWithUndatedLast) {
-    const Rows invoices{
-        dated(QStringLiteral("2024-01-05"),
-              {{"total", 100.0}, {"cash", 60.0}, {"bank", 30.0}, {"account_due", 10.0}}),
-        dated(QStringLiteral("2024-01-05 09:30:00"),
-              {{"total", QStringLiteral("50,5")}, {"cash", 50.5}}),
-        dated(QVariant(), {{"total", 20.0}, {"account_due", 20.0}}),
-        dated(QStringLiteral("2024-01-04"), {{"total", 10.0}, {"cash", 10.0}}),
+    // id, day, total, cash, bank, due: as the reader hands them over.
+    const MoneyDocuments invoices{
+        {1, QStringLiteral("2024-01-05"), 100.0, 60.0, 30.0, 10.0},
+        {2, QStringLiteral("2024-01-05"), 50.5, 50.5, 0, 0},
+        {3, QString(), 20.0, 0, 0, 20.0},
+        {4, QStringLiteral("2024-01-04"), 10.0, 10.0, 0, 0},
     };
-    const Rows returns{
-        dated(
-            QStringLiteral("2024-01-05"),
-            {{"total", 30.0}, {"refund_cash", 25.0}, {"refund_bank", 0.0}, {"due_reduction", 5.0}}),
+    const MoneyDocuments returns{
+        {1, QStringLiteral("2024-01-05"), 30.0, 25.0, 0.0, 5.0},
         // A day with a return and no invoice: count 0, net below zero.
-        dated(QStringLiteral("2024-01-06"), {{"total", 12.0}, {"refund_bank", 12.0}}),
+        {2, QStringLiteral("2024-01-06"), 12.0, 0, 12.0, 0},
     };
     const MoneyReport report = buildMoneyReport(invoices, returns, kDaily, kToday);
     const QList<ReportRow> expected{
@@ -117,10 +114,9 @@ TEST(ReportBuildersTest, MoneyReportSumsPerPeriodWithUndatedLast) {
     EXPECT_EQ(none.kpis, MoneyKpis{});
 }
 
-Row movement(const QVariant& item, const QVariant& type, const QVariant& quantity) {
-    return Row{{QStringLiteral("item_id"), item},
-               {QStringLiteral("movement_type"), type},
-               {QStringLiteral("quantity"), quantity}};
+// A movement as the reader makes it of the stored values.
+StockMovement movement(const QVariant& item, const QVariant& type, const QVariant& quantity) {
+    return StockMovement{0, item, num(quantity), fmt(type)};
 }
 
 TEST(ReportBuildersTest, InventoryCountsMovementsInOrOutByTypeAndSign) {
@@ -170,19 +166,19 @@ QStringList itemKeys(const QList<ReportRow>& rows) {
 }
 
 TEST(ReportBuildersTest, InventoryKeysSortMissingThenNumbersThenTexts) {
-    Rows movements;
+    StockMovements movements;
     for (const QVariant& item :
          {QVariant(QStringLiteral("b")), QVariant(100), QVariant(), QVariant(9),
           QVariant(QStringLiteral("A")), QVariant(10), QVariant(QStringLiteral("010"))}) {
-        movements.append(movement(item, QStringLiteral("IN"), 1));
+        movements.push_back(movement(item, QStringLiteral("IN"), 1));
     }
     // "010" and 10 are one value: the stable sort keeps their first-seen order.
     EXPECT_EQ(itemKeys(buildInventoryReport(movements, {})),
               (QStringList{"", "9", "10", "010", "100", "A", "b"}));
 
-    Rows searched;
+    StockMovements searched;
     for (int item : {12, 120, 312, 21, 7}) {
-        searched.append(movement(item, QStringLiteral("IN"), 1));
+        searched.push_back(movement(item, QStringLiteral("IN"), 1));
     }
     EXPECT_EQ(itemKeys(buildInventoryReport(searched, QStringLiteral(" 12 "))),
               (QStringList{"12", "120", "312"}));

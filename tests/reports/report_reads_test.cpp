@@ -25,6 +25,15 @@ QList<qint64> ids(const Rows& rows) {
     return out;
 }
 
+template <typename Read>
+QList<qint64> ids(const std::deque<Read>& read) {
+    QList<qint64> out;
+    for (const Read& one : read) {
+        out.append(one.id);
+    }
+    return out;
+}
+
 class ReportReadsTest : public test::AccessFixture {
 protected:
     void SetUp() override {
@@ -113,11 +122,115 @@ TEST_F(ReportReadsTest, ReadsTheSameDocumentsAsThePagedListsInOnePass) {
                                   {"company_id", 1},
                                   {"fiscal_year_id", 1}});
     }
-    const Rows many = ReportReader::read("2024-03-01", "2024-03-31", 1).salesInvoices;
+    const MoneyDocuments many = ReportReader::read("2024-03-01", "2024-03-31", 1).salesInvoices;
     EXPECT_EQ(many.size(), 2500);
     EXPECT_EQ(ids(many), pagedIds("sales_invoices", "2024-03-01", "2024-03-31", 1));
     // A start after the end reads nothing.
-    EXPECT_TRUE(ReportReader::read("2024-03-31", "2024-03-01", {}).salesInvoices.isEmpty());
+    EXPECT_TRUE(ReportReader::read("2024-03-31", "2024-03-01", {}).salesInvoices.empty());
+}
+
+TEST_F(ReportReadsTest, PeriodAndScopeKeepTheRowsOfTheDayExpression) {
+    // Days at both ends of periods, with a time, with "T" after the day and
+    // among its first ten characters, short, empty, NULL, non-ASCII, stored
+    // as a blob; each on company and year 1, on none, and on 2.
+    const QVariant dates[] = {
+        QStringLiteral("2024-01-01"),
+        QStringLiteral("2024-01-31"),
+        QStringLiteral("2024-01-31 23:59:59"),
+        QStringLiteral("2024-01-31T23:59:59"),
+        QStringLiteral("2024-02-01T00:00"),
+        QStringLiteral("2023-12-31 23:59"),
+        QStringLiteral("2024-01-32"),
+        QStringLiteral("2024-01-1T"),
+        QStringLiteral("2024-01T05"),
+        QStringLiteral("2024T01-05"),
+        QStringLiteral("2024-01-3"),
+        QStringLiteral("2024-01"),
+        QStringLiteral("2024-01-0é"),
+        QStringLiteral("2024-01-1٣"),
+        QString(""),
+        QVariant(),
+        QByteArray("2024-01-10"),
+        QByteArray("2024-01-10T08:00"),
+    };
+    const QVariant scopes[] = {1, QVariant(), 2};
+    const qint64 item = insert("items", {{"name", "صنف"}});
+    for (const QVariant& date : dates) {
+        for (const QVariant& scope : scopes) {
+            insert("sales_invoices", {{"date", date},
+                                      {"total", 1},
+                                      {"is_posted", 1},
+                                      {"company_id", scope},
+                                      {"fiscal_year_id", scope}});
+            insert("inventory_movements", {{"item_id", item},
+                                           {"quantity", 1},
+                                           {"movement_type", "IN"},
+                                           {"date", date},
+                                           {"is_posted", 1},
+                                           {"company_id", scope},
+                                           {"fiscal_year_id", 1}});
+        }
+    }
+    const std::pair<const char*, const char*> periods[] = {
+        {"2024-01-01", "2024-01-31"}, {"2024-01-31", "2024-01-31"}, {"2023-12-31", "2024-01-01"},
+        {"2024-01-10", "2024-01-19"}, {"2024-01-05", "2024-01-04"}, {"2023-01-01", "2024-12-31"},
+        {"", "2024-01-31"},           {"2024-1-1", "2024-01-31"},
+    };
+    for (const qint64 company : {1, 2}) {
+        database().db().execute(
+            QStringLiteral(
+                "UPDATE app_settings SET current_company_id=%1, current_fiscal_year_id=%1 "
+                "WHERE id=1")
+                .arg(company));
+        for (const auto& [from, to] : periods) {
+            SCOPED_TRACE(
+                QStringLiteral("company %1, %2 to %3").arg(company).arg(from, to).toStdString());
+            const ReportDocuments read = ReportReader::read(from, to, {});
+            EXPECT_EQ(ids(read.salesInvoices), pagedIds("sales_invoices", from, to, {}));
+            EXPECT_EQ(ids(read.movements), pagedIds("inventory_movements", from, to, {}));
+        }
+    }
+    // The reference itself: January on company 1 holds the rows of no
+    // company and none of company 2.
+    database().db().execute(QStringLiteral(
+        "UPDATE app_settings SET current_company_id=1, current_fiscal_year_id=1 WHERE id=1"));
+    EXPECT_EQ(ReportReader::read("2024-01-01", "2024-01-31", {}).salesInvoices.size(), 2 * 10);
+}
+
+TEST_F(ReportReadsTest, DocumentsCarryTheirDayAndAmountsAsTheReportsReadThem) {
+    insert("sales_invoices", {{"date", "2024-01-05 09:30:00"},
+                              {"total", "50,5"},
+                              {"cash", 20},
+                              {"bank", "abc"},
+                              {"account_due", 30.5}});
+    insert("sales_returns", {{"date", "2024-01-06T10:00"},
+                             {"total", 12},
+                             {"refund_cash", 2},
+                             {"refund_bank", 10},
+                             {"due_reduction", QVariant()}});
+    const qint64 item = insert("items", {{"name", "صنف"}});
+    insert("inventory_movements", {{"item_id", item},
+                                   {"quantity", "2,5"},
+                                   {"movement_type", "Sale_Out"},
+                                   {"date", "2024-01-05"}});
+    insert("inventory_movements", {{"item_id", item}, {"quantity", 3}, {"date", "2024-01-05"}});
+    const ReportDocuments read = ReportReader::read("2024-01-01", "2024-01-31", {});
+    ASSERT_EQ(read.salesInvoices.size(), 1);
+    const MoneyDocument& invoice = read.salesInvoices[0];
+    EXPECT_EQ(invoice.date, "2024-01-05");
+    EXPECT_EQ((QList<double>{invoice.total, invoice.cash, invoice.bank, invoice.due}),
+              (QList<double>{50.5, 20, 0, 30.5}));
+    ASSERT_EQ(read.salesReturns.size(), 1);
+    const MoneyDocument& ret = read.salesReturns[0];
+    EXPECT_EQ(ret.date, "2024-01-06T10:00");
+    EXPECT_EQ((QList<double>{ret.total, ret.cash, ret.bank, ret.due}),
+              (QList<double>{12, 2, 10, 0}));
+    ASSERT_EQ(read.movements.size(), 2);
+    EXPECT_EQ(read.movements[0].quantity, 3);
+    EXPECT_EQ(read.movements[0].type, QString());
+    EXPECT_EQ(read.movements[1].item, QVariant(item));
+    EXPECT_DOUBLE_EQ(read.movements[1].quantity, 2.5);
+    EXPECT_EQ(read.movements[1].type, "Sale_Out");
 }
 
 TEST_F(ReportReadsTest, PostedFilterCountsNullAsPostedAndMovementsFollowTheirDocument) {
