@@ -204,6 +204,7 @@ void OpeningSetupPage::build() {
     _formCard = buildForm();
 
     auto* records = new WexaCard;
+    records->setObjectName(QStringLiteral("openingRecordsCard"));
     auto* recordsTitle = new QHBoxLayout;
     recordsTitle->addWidget(boldLabel(t::kRecordsTitle));
     _recordsChip = new QLabel;
@@ -399,6 +400,7 @@ QWidget* OpeningSetupPage::buildForm() {
     card->body()->addWidget(labelled(t::kDescription, _description, nullptr, 0));
 
     auto* previewBox = new WexaCard(nullptr, {10, 8, 10, 8});
+    previewBox->setObjectName(QStringLiteral("openingPreviewCard"));
     previewBox->body()->addWidget(boldLabel(t::kPreviewHeading));
     _preview = new QLabel;
     _preview->setObjectName(QStringLiteral("openingPreview"));

@@ -1,6 +1,7 @@
 #include "screens/payment_review/payment_review_view.h"
 
 #include "customers/customer_payment_review_service.h"
+#include "customers/customer_payment_service.h"
 #include "screens/payment_review/payment_review_texts.h"
 #include "support/background_task.h"
 #include "support/errors.h"
@@ -138,6 +139,15 @@ void PaymentReviewTableModel::refresh() {
 // ---- picture dialog ----
 
 PaymentNoticePictureDialog::PaymentNoticePictureDialog(const Row& notice, QWidget* parent)
+    : PaymentNoticePictureDialog(notice, std::nullopt, parent) {}
+
+PaymentNoticePictureDialog::PaymentNoticePictureDialog(const Row& notice, const QString& apiBase,
+                                                       QWidget* parent)
+    : PaymentNoticePictureDialog(notice, std::optional<QString>(apiBase), parent) {}
+
+PaymentNoticePictureDialog::PaymentNoticePictureDialog(const Row& notice,
+                                                       const std::optional<QString>& apiBase,
+                                                       QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(kPictureTitle);
     setLayoutDirection(Qt::RightToLeft);
@@ -188,7 +198,9 @@ PaymentNoticePictureDialog::PaymentNoticePictureDialog(const Row& notice, QWidge
 
     PaymentNoticePicture picture;
     try {
-        picture = CustomerPaymentReviewService::pictureOf(notice);
+        picture = apiBase ? CustomerPaymentReviewService::pictureOf(
+                                notice, *apiBase, CustomerPaymentService::attachmentsFolder())
+                          : CustomerPaymentReviewService::pictureOf(notice);
     } catch (const std::exception& error) {
         qCWarning(lcScreens) << "notice picture not resolved:" << error.what();
         picture.kind = PaymentNoticePicture::Kind::None;
@@ -316,8 +328,11 @@ CustomerPaymentReviewPage::CustomerPaymentReviewPage(const AppUser& user, QWidge
     _workLayout->setContentsMargins(0, 0, 0, 0);
     _workLayout->addWidget(_tableCard, 7);
     _workLayout->addWidget(buildDetails(), 3);
+    // The work area takes the room the page leaves it; when the page itself
+    // scrolls, the work area does not, so one scroll serves.
     _workScroll = contentScroll(_work);
-    frame->addSection(_workScroll, true);
+    _workScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    frame->addSection(_workScroll);
 
     setTabOrder(_table, _approve);
     setTabOrder(_approve, _reject);
@@ -405,6 +420,7 @@ QWidget* CustomerPaymentReviewPage::buildDetails() {
     connect(_reject, &QPushButton::clicked, this, &CustomerPaymentReviewPage::rejectSelected);
     column->addWidget(_decisionRow);
     column->addStretch(1);
+    _detailsContent = content;
     _details->addWidget(contentScroll(content));
     _detailsCard->setChild(_details);
     return _detailsCard;
@@ -487,6 +503,7 @@ void CustomerPaymentReviewPage::showDetails() {
     const bool enabled = _logic.decisionsEnabled(*notice);
     _approve->setEnabled(enabled);
     _reject->setEnabled(enabled);
+    relayoutWork();
 }
 
 void CustomerPaymentReviewPage::selectNotice(qint64 noticeId) {
@@ -549,9 +566,12 @@ void CustomerPaymentReviewPage::resizeEvent(QResizeEvent* event) {
 }
 
 void CustomerPaymentReviewPage::relayoutWork() {
+    // The frame fills the page: it scrolls when the page is small.
+    const bool pageScrolls = WexaResponsive::pageFrame(width(), height()).scrolls;
     const int width = _workScroll->viewport()->width();
-    const int height = std::max(_workScroll->viewport()->height(), 1);
-    if (width >= 1150) {
+    _workScroll->setVerticalScrollBarPolicy(pageScrolls ? Qt::ScrollBarAlwaysOff
+                                                        : Qt::ScrollBarAsNeeded);
+    if (width >= 1150 && !pageScrolls) {
         _workLayout->setDirection(QBoxLayout::LeftToRight);
         _workLayout->setStretch(0, 7);
         _workLayout->setStretch(1, 3);
@@ -559,13 +579,25 @@ void CustomerPaymentReviewPage::relayoutWork() {
         _tableCard->setMaximumHeight(QWIDGETSIZE_MAX);
         _detailsCard->setMinimumHeight(0);
         _detailsCard->setMaximumHeight(QWIDGETSIZE_MAX);
-        _work->setMinimumHeight(height);
+        _workScroll->setMinimumHeight(0);
+        _work->setMinimumHeight(std::max(_workScroll->viewport()->height(), 1));
         return;
     }
+    // One vertical scroll: the page's when it scrolls, else the work area's.
+    const int height =
+        pageScrolls ? std::max(this->height(), 1) : std::max(_workScroll->viewport()->height(), 1);
     _workLayout->setDirection(QBoxLayout::TopToBottom);
     _work->setMinimumHeight(0);
     _tableCard->setFixedHeight(std::clamp(int(0.72 * height), 340, 620));
-    _detailsCard->setFixedHeight(std::clamp(int(0.6 * height), 300, 480));
+    // The details panel holds its lines without a scroll of its own.
+    const QMargins padding = _detailsCard->effectivePadding();
+    const int inner = width - padding.left() - padding.right();
+    const int lines = _detailsContent->hasHeightForWidth() ? _detailsContent->heightForWidth(inner)
+                                                           : _detailsContent->sizeHint().height();
+    _detailsCard->setFixedHeight(
+        std::max(std::clamp(int(0.6 * height), 300, 480),
+                 lines + padding.top() + padding.bottom() + 2 * _detailsCard->frameWidth()));
+    _workScroll->setMinimumHeight(pageScrolls ? _work->minimumSizeHint().height() : 0);
 }
 
 }  // namespace wexa

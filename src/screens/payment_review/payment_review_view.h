@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <optional>
+
 class QBoxLayout;
 class QLabel;
 class QNetworkAccessManager;
@@ -41,11 +43,17 @@ class PaymentNoticePictureDialog : public QDialog {
     Q_OBJECT
 public:
     PaymentNoticePictureDialog(const Row& notice, QWidget* parent = nullptr);
+    // The same with a relative address resolved against apiBase rather than
+    // the configured API base address.
+    PaymentNoticePictureDialog(const Row& notice, const QString& apiBase,
+                               QWidget* parent = nullptr);
     QString locationText() const;
     QString errorText() const;
     bool showsPicture() const;
 
 private:
+    PaymentNoticePictureDialog(const Row& notice, const std::optional<QString>& apiBase,
+                               QWidget* parent);
     void showError(const QString& text);
     void showPicture(const QPixmap& picture);
 
@@ -106,6 +114,7 @@ private:
     QWidget* _tableCard;
     WexaCard* _detailsCard;
     QStackedWidget* _details;
+    QWidget* _detailsContent;
     QList<QLabel*> _values;
     QPushButton* _pictureButton;
     QLabel* _noPicture;

@@ -248,7 +248,9 @@ QWidget* CustomerPortalPage::buildInvoices() {
     _invoiceModel->setHorizontalHeaderLabels({text::kInvoiceNumber, text::kDate, text::kTotal,
                                               text::kCash, text::kBank, text::kOnAccount});
     auto* scroll = new PyTableScroll(portalTable(_invoiceModel), 760);
-    return titledCard(boldLabel(text::kInvoicesTitle), scroll);
+    QWidget* card = titledCard(boldLabel(text::kInvoicesTitle), scroll);
+    card->setObjectName(QStringLiteral("portalInvoices"));
+    return card;
 }
 
 QWidget* CustomerPortalPage::buildNotices() {
@@ -258,7 +260,9 @@ QWidget* CustomerPortalPage::buildNotices() {
                                              text::kSending, text::kPicture});
     _noticesTable = portalTable(_noticeModel);
     auto* scroll = new PyTableScroll(_noticesTable, 860);
-    return titledCard(boldLabel(text::kNoticesTitle), scroll);
+    QWidget* card = titledCard(boldLabel(text::kNoticesTitle), scroll);
+    card->setObjectName(QStringLiteral("portalNotices"));
+    return card;
 }
 
 void CustomerPortalPage::pickPicture() {

@@ -10,16 +10,26 @@
 #include "screens/payment_review/payment_review_view.h"
 #include "support/values.h"
 #include "ui/dialogs.h"
+#include "ui/shared_views.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QHash>
+#include <QImage>
+#include <QNetworkProxy>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace wexa {
 namespace {
@@ -35,6 +45,66 @@ public:
     bool yes = true;
     QStringList asked;
 };
+
+// A server on this machine that answers each GET with one fixed answer, or
+// never answers; it notes the paths asked for.
+class NoticePictureServer : public QObject {
+public:
+    NoticePictureServer() {
+        EXPECT_TRUE(_tcp.listen(QHostAddress::LocalHost));
+        QObject::connect(&_tcp, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = _tcp.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                                 [this, socket] { answer(socket); });
+            }
+        });
+    }
+    QString base() const {
+        return QStringLiteral("http://127.0.0.1:%1/api/v1/pharmacy/").arg(_tcp.serverPort());
+    }
+    void reply(QByteArray status, QByteArray body) {
+        _status = std::move(status);
+        _body = std::move(body);
+    }
+    void stayQuiet() { _quiet = true; }
+    QStringList paths;
+
+private:
+    void answer(QTcpSocket* socket) {
+        QByteArray& request = _requests[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n")) {
+            return;
+        }
+        paths << QString::fromLatin1(request.split(' ').value(1));
+        if (_quiet) {
+            return;
+        }
+        socket->write("HTTP/1.1 " + _status + "\r\nContent-Type: image/png\r\nContent-Length: " +
+                      QByteArray::number(_body.size()) + "\r\nConnection: close\r\n\r\n" + _body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer _tcp;
+    QHash<QTcpSocket*, QByteArray> _requests;
+    QByteArray _status = "200 OK";
+    QByteArray _body;
+    bool _quiet = false;
+};
+
+QByteArray smallPng() {
+    QImage image(24, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+Row noticeAt(const QString& address) {
+    return {{"id", 7}, {"notice_file_url", address}, {"notice_file_path", QVariant()}};
+}
 
 class PaymentReviewScreen : public test::AccessFixture {
 protected:
@@ -184,6 +254,118 @@ TEST_F(PaymentReviewScreen, WithoutPaymentsCreateTheDecisionsAreDisabled) {
     ASSERT_EQ(page->logic().selectedId(), id);
     EXPECT_FALSE(page->approveButton()->isEnabled());
     EXPECT_FALSE(page->rejectButton()->isEnabled());
+}
+
+// Narrower than the table's room, the table and the details stack up in one
+// scroll: the page's frame when the page is small, else the work area's;
+// wide, they stand side by side and nothing scrolls.
+TEST_F(PaymentReviewScreen, OneScrollServesTheNarrowPage) {
+    recorded(40);
+    CustomerPaymentReviewPage* shown = open();
+    shown->selectNotice(shown->logic().notices().first().value("id").toLongLong());
+    struct Case {
+        int width;
+        int height;
+        bool sideBySide;
+        QStringList scrolling;
+    };
+    const QList<Case> cases{
+        {640, 560, false, {"wexa::PyPageFrame"}},
+        // The page has its full height: its work area is the one scroll.
+        {1000, 720, false, {"QScrollArea"}},
+        {1280, 800, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        shown->resize(c.width, c.height);
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QTest::qWait(50);
+        const QWidget* tableCard = shown->table()->parentWidget();
+        while (qobject_cast<const WexaCard*>(tableCard) == nullptr)
+            tableCard = tableCard->parentWidget();
+        const QWidget* detailsCard = shown->approveButton()->parentWidget();
+        while (qobject_cast<const WexaCard*>(detailsCard) == nullptr)
+            detailsCard = detailsCard->parentWidget();
+        const QPoint table = tableCard->mapTo(shown, QPoint(0, 0));
+        const QPoint details = detailsCard->mapTo(shown, QPoint(0, 0));
+        EXPECT_EQ(table.y() == details.y(), c.sideBySide);
+        QStringList scrolling;
+        for (const QAbstractScrollArea* area : shown->findChildren<QAbstractScrollArea*>()) {
+            if (area->isVisible() && qobject_cast<const QAbstractItemView*>(area) == nullptr &&
+                area->verticalScrollBar()->maximum() > 0)
+                scrolling << QString::fromLatin1(area->metaObject()->className());
+        }
+        EXPECT_EQ(scrolling.join(", ").toStdString(), c.scrolling.join(", ").toStdString());
+        // Every line of the details and both decisions are inside their card.
+        for (const QPushButton* control : {shown->approveButton(), shown->rejectButton()}) {
+            const QRect box(control->mapTo(detailsCard, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(detailsCard->rect().contains(box))
+                << box.y() << " " << detailsCard->height();
+        }
+    }
+}
+
+// The stored address is relative to the API base; the picture is fetched
+// from there and shown, and a failed fetch names the address it tried.
+TEST_F(PaymentReviewScreen, ThePictureIsFetchedFromTheApiBaseOrTheFailureIsShown) {
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    struct Case {
+        const char* name;
+        QString address;
+        QByteArray status;
+        QByteArray body;
+        bool shown;
+    };
+    const QList<Case> cases{
+        {"picture", "/files/notices/n7.png", "200 OK", smallPng(), true},
+        {"no leading slash", "files/notices/n7.png", "200 OK", smallPng(), true},
+        {"not found", "/files/notices/n7.png", "404 Not Found", "missing", false},
+        {"not a picture", "/files/notices/n7.png", "200 OK", "<html>no</html>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NoticePictureServer server;
+        server.reply(c.status, c.body);
+        PaymentNoticePictureDialog dialog(noticeAt(c.address), server.base());
+        const QString resolved = server.base() + QStringLiteral("files/notices/n7.png");
+        EXPECT_EQ(dialog.locationText(), resolved);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return dialog.showsPicture() || !dialog.errorText().isEmpty(); }, 10000));
+        EXPECT_EQ(server.paths, QStringList{"/api/v1/pharmacy/files/notices/n7.png"});
+        EXPECT_EQ(dialog.showsPicture(), c.shown);
+        EXPECT_EQ(
+            dialog.errorText(),
+            c.shown ? QString() : screen_text::kPictureLoadFailed + QLatin1Char('\n') + resolved);
+    }
+}
+
+TEST_F(PaymentReviewScreen, ARefusedConnectionOrAClosedDialogLeavesNothingBroken) {
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    QString refusedBase;
+    {
+        QTcpServer closed;
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+        refusedBase = QStringLiteral("http://127.0.0.1:%1/api").arg(closed.serverPort());
+    }
+    PaymentNoticePictureDialog refused(noticeAt("/n7.png"), refusedBase);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !refused.errorText().isEmpty(); }, 10000));
+    EXPECT_FALSE(refused.showsPicture());
+    EXPECT_EQ(refused.errorText(),
+              screen_text::kPictureLoadFailed + QLatin1Char('\n') + refusedBase + "/n7.png");
+
+    // Closed while the server has not answered yet: the late end of the
+    // request finds no dialog.
+    NoticePictureServer server;
+    server.stayQuiet();
+    auto* waiting = new PaymentNoticePictureDialog(noticeAt("/n7.png"), server.base());
+    waiting->setAttribute(Qt::WA_DeleteOnClose);
+    waiting->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.paths.isEmpty(); }, 10000));
+    QPointer<PaymentNoticePictureDialog> watch(waiting);
+    waiting->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 10000));
+    QTest::qWait(50);
 }
 
 }  // namespace

@@ -50,9 +50,12 @@
 #include "ui/feedback.h"
 
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -439,6 +442,10 @@ bool AppTour::run(const std::function<void(const TourView&)>& visit) {
                     WexaApp::applyAppearance(theme, app->state().language());
                 }
                 settle();
+                if (stop.arrange) {
+                    stop.arrange(*this);
+                    settle();
+                }
                 visit({stop.name, widget, width, 720, theme, stop.audited,
                        stop.kind != Kind::Dialog});
             }
@@ -452,6 +459,46 @@ bool AppTour::run(const std::function<void(const TourView&)>& visit) {
     keep(nullptr);
     window.resize(1280, 720);
     return _failures == 0;
+}
+
+void scrollIntoView(QWidget* target, int margin) {
+    if (target == nullptr) {
+        return;
+    }
+    if (QLayout* layout = target->window()->layout()) {
+        layout->activate();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    // The part of target still to be brought into view, in global positions:
+    // an inner area shows only what its viewport holds.
+    QRect wanted(target->mapToGlobal(QPoint(0, 0)), target->size());
+    for (QWidget* up = target->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        auto* scroll = qobject_cast<QScrollArea*>(up);
+        if (scroll == nullptr || scroll->widget() == nullptr) {
+            continue;
+        }
+        QScrollBar* bar = scroll->verticalScrollBar();
+        const QPoint origin = scroll->widget()->mapToGlobal(QPoint(0, 0));
+        const int top = wanted.top() - origin.y();
+        const int bottom = wanted.bottom() - origin.y();
+        const int room = scroll->viewport()->height();
+        int value = bar->value();
+        if (bottom - top + 1 + 2 * margin > room || top - margin < value) {
+            value = top - margin;
+        } else if (bottom + margin >= value + room) {
+            value = bottom + margin - room + 1;
+        }
+        const int before = bar->value();
+        bar->setValue(value);
+        wanted.translate(0, before - bar->value());
+        const QRect shown(scroll->viewport()->mapToGlobal(QPoint(0, 0)),
+                          scroll->viewport()->size());
+        wanted = wanted.intersected(shown);
+        if (wanted.isEmpty()) {
+            return;
+        }
+    }
 }
 
 QList<TourStop> tourStops() {

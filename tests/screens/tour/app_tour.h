@@ -35,6 +35,9 @@ struct TourStop {
     bool audited = true;
     // Window widths of this stop alone; empty: the tour's own.
     QList<int> widths = {};
+    // Brings the view into place once it has its width and theme, e.g.
+    // scrolls a part of a long page into view; empty: the view as it is.
+    std::function<void(AppTour&)> arrange = {};
 };
 
 // One look at a stop: at one window width, in one theme.
@@ -86,6 +89,11 @@ private:
     std::unique_ptr<QWidget> _kept;
     int _failures = 0;
 };
+
+// Scrolls every scroll area around target, the innermost first, so that
+// target (or as much of it as the room holds) is in view; the layouts are
+// settled first, so the positions are those of the width shown.
+void scrollIntoView(QWidget* target, int margin = 12);
 
 QList<TourStop> tourStops();
 // The vouchers screen's stops (voucher_tour.cpp).

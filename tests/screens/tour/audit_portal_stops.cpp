@@ -51,6 +51,21 @@ qint64 addSamplePortalCustomer() {
     return customer;
 }
 
+// The sample customer, added the first time it is asked for.
+qint64 portalCustomer() {
+    static const qint64 customer = addSamplePortalCustomer();
+    return customer;
+}
+
+AppUser portalUser() {
+    AppUser user;
+    user.username = QStringLiteral("amal");
+    user.fullName = QStringLiteral("صيدلية الأمل");
+    user.userType = QStringLiteral("customer");
+    user.customerId = portalCustomer();
+    return user;
+}
+
 QWidget* portalPage(AppTour& tour, const AppUser& user) {
     auto* page = new CustomerPortalPage(user, [] {});
     page->resize(1280, 720);
@@ -58,6 +73,18 @@ QWidget* portalPage(AppTour& tour, const AppUser& user) {
     std::ignore = QTest::qWaitFor([&] { return !page->logic().loading(); }, 20000);
     tour.settle();
     return tour.keep(page);
+}
+
+// The page of the sample customer.
+QWidget* enterPortal(AppTour& tour) {
+    AppUser user;
+    try {
+        user = portalUser();
+    } catch (const std::exception& error) {
+        tour.fail(QStringLiteral("sample portal customer: ") + QString::fromUtf8(error.what()));
+        return nullptr;
+    }
+    return portalPage(tour, user);
 }
 
 }  // namespace
@@ -83,23 +110,24 @@ void addAuditPortalStops(QList<TourStop>& stops) {
                   {1280, 680}});
     stops.append({QStringLiteral("19b_customer_portal"),
                   TourStop::Kind::OwnWindow,
-                  [](AppTour& tour) -> QWidget* {
-                      AppUser user;
-                      user.username = QStringLiteral("amal");
-                      user.fullName = QStringLiteral("صيدلية الأمل");
-                      user.userType = QStringLiteral("customer");
-                      try {
-                          user.customerId = addSamplePortalCustomer();
-                      } catch (const std::exception& error) {
-                          tour.fail(QStringLiteral("sample portal customer: ") +
-                                    QString::fromUtf8(error.what()));
-                          return nullptr;
-                      }
-                      return portalPage(tour, user);
-                  },
+                  enterPortal,
                   {},
                   true,
                   {1280, 680}});
+    // The lower part of the same page: the invoices and the notices.
+    stops.append({QStringLiteral("19b_customer_portal_lists"),
+                  TourStop::Kind::OwnWindow,
+                  enterPortal,
+                  {},
+                  true,
+                  {1280, 680},
+                  [](AppTour& tour) {
+                      QWidget* page = tour.kept();
+                      if (page == nullptr)
+                          return;
+                      scrollIntoView(page->findChild<QWidget*>(QStringLiteral("portalNotices")));
+                      scrollIntoView(page->findChild<QWidget*>(QStringLiteral("portalInvoices")));
+                  }});
     stops.append({QStringLiteral("19c_customer_portal_unlinked"),
                   TourStop::Kind::OwnWindow,
                   [](AppTour& tour) -> QWidget* {

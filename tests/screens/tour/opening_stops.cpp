@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTest>
 #include <QThreadPool>
 
@@ -68,16 +67,21 @@ QWidget* showKind(AppTour& tour, const QString& code, int destination, int fundi
         emit choice->activated(funding);
     }
     tour.settle();
-    // The form and its accounting line, rather than the rules above them.
-    auto* form = page->findChild<QWidget*>(QStringLiteral("openingForm"));
-    for (QWidget* up = form; up != nullptr; up = up->parentWidget()) {
-        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-            scroll->ensureWidgetVisible(page->findChild<QWidget*>(QStringLiteral("openingAdd")));
-            break;
-        }
-    }
-    tour.settle();
     return &tour.window;
+}
+
+// The form's accounting line and its add button, rather than the rules above.
+void showPreview(AppTour& tour) {
+    QWidget* page = tour.window.findChild<OpeningSetupPage*>();
+    if (page == nullptr)
+        return;
+    scrollIntoView(page->findChild<QWidget*>(QStringLiteral("openingPreviewCard")));
+    scrollIntoView(page->findChild<QWidget*>(QStringLiteral("openingAdd")));
+}
+
+void showRecords(AppTour& tour) {
+    if (QWidget* page = tour.window.findChild<OpeningSetupPage*>())
+        scrollIntoView(page->findChild<QWidget*>(QStringLiteral("openingRecordsCard")));
 }
 
 }  // namespace
@@ -117,7 +121,8 @@ void addOpeningStops(QList<TourStop>& stops) {
                       },
                       {},
                       true,
-                      widths});
+                      widths,
+                      showPreview});
     }
     stops.append({QStringLiteral("11x_opening_drafts"),
                   TourStop::Kind::Window,
@@ -153,6 +158,14 @@ void addOpeningStops(QList<TourStop>& stops) {
                   {},
                   true,
                   widths});
+    stops.append(
+        {QStringLiteral("11x_opening_drafts_records"),
+         TourStop::Kind::Window,
+         [](AppTour& tour) -> QWidget* { return openOpening(tour) ? &tour.window : nullptr; },
+         {},
+         true,
+         widths,
+         showRecords});
     stops.append({QStringLiteral("11y_opening_posted"),
                   TourStop::Kind::Window,
                   [](AppTour& tour) -> QWidget* {
@@ -170,6 +183,14 @@ void addOpeningStops(QList<TourStop>& stops) {
                   {},
                   true,
                   widths});
+    stops.append(
+        {QStringLiteral("11y_opening_posted_records"),
+         TourStop::Kind::Window,
+         [](AppTour& tour) -> QWidget* { return openOpening(tour) ? &tour.window : nullptr; },
+         {},
+         true,
+         widths,
+         showRecords});
     stops.append({QStringLiteral("11z_opening_closed"),
                   TourStop::Kind::Window,
                   [](AppTour& tour) -> QWidget* {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -83,6 +84,18 @@ void addPaymentReviewStops(QList<TourStop>& stops) {
          {},
          true,
          {1280, 680}});
+    // The selected notice's details and decisions, under the table.
+    stops.append(
+        {QStringLiteral("12p_payment_review_details"),
+         TourStop::Kind::Window,
+         [](AppTour& tour) -> QWidget* { return openReview(tour) ? &tour.window : nullptr; },
+         {},
+         true,
+         {1280, 680},
+         [](AppTour& tour) {
+             if (auto* page = tour.window.findChild<CustomerPaymentReviewPage*>())
+                 scrollIntoView(page->rejectButton());
+         }});
     stops.append({QStringLiteral("12q_payment_review_picture"), TourStop::Kind::Dialog,
                   [](AppTour& tour) -> QWidget* {
                       CustomerPaymentReviewPage* page = openReview(tour);

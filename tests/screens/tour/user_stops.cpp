@@ -47,11 +47,16 @@ void addUserStops(QList<TourStop>& stops) {
                 tour.fail(QStringLiteral("the users page never loaded"));
                 return nullptr;
             }
-            // A pharmacist, so the checklist shows a role's ticks.
+            // A pharmacist, so the checklist shows a role's ticks. Selecting
+            // may replace the list, so it is not walked while selecting.
+            qint64 pharmacist = 0;
             for (const UserListRow& user : logic.users()) {
                 if (user.username == QStringLiteral("layla")) {
-                    logic.selectUser(user.id);
+                    pharmacist = user.id;
                 }
+            }
+            if (pharmacist != 0) {
+                logic.selectUser(pharmacist);
             }
             std::ignore = QTest::qWaitFor(idle, 20000);
             tour.settle();
