@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // Returns the application's root view for the host's window; the host owns it.
-// The view paints the splash at once and runs the start-up on a worker.
+// The view runs the start-up on a worker and shows the splash if it is slow.
 extern "C" Q_DECL_EXPORT QWidget* wexa_app_root_view(QWidget* parent) {
     auto* app = new wexa::WexaApp(parent);
     wexa::composeApplication(*app);

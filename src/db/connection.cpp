@@ -170,6 +170,7 @@ Connection::Connection(const QString& path, Mode mode, int cacheCapacity)
         throw DbError(code, extended, QStringLiteral("Cannot open %1: %2").arg(path, message));
     }
     sqlite3_extended_result_codes(_db, 1);
+    _open.store(true);
 }
 
 Connection::~Connection() {
@@ -181,6 +182,7 @@ void Connection::close() {
     if (_db == nullptr) {
         return;
     }
+    _open.store(false);
     clearCache();
     sqlite3_close_v2(_db);
     _db = nullptr;
@@ -189,8 +191,9 @@ void Connection::close() {
 }
 
 bool Connection::isOpen() const {
-    std::lock_guard lock(_mutex);
-    return _db != nullptr;
+    // Not under _mutex: a reader asks whether the writer is open before every
+    // read, and must not wait for a long statement the writer is running.
+    return _open.load();
 }
 
 void Connection::requireOpen() const {

@@ -106,6 +106,8 @@ private:
     void refreshSchemaLocked();
 
     sqlite3* _db = nullptr;
+    // Whether _db is open, readable without _mutex.
+    std::atomic<bool> _open{false};
     mutable std::mutex _mutex;
     int _capacity;
     // Most recently used at the front; the hash points into the list.

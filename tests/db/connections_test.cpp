@@ -11,9 +11,11 @@
 #include "support/values.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <future>
@@ -58,6 +60,34 @@ TEST_F(ConnectionsTest, ReadsOutsideATransactionSeeTheLastCommitWithoutWaiting) 
         EXPECT_EQ(other.get(), QStringList{"committed"});
     });
     EXPECT_EQ(codes(), (QStringList{"committed", "open"}));
+}
+
+// A write kept waiting inside SQLite (another program holds the file's write
+// lock) holds the writer for as long as it waits, as a long statement does: a
+// read on another thread must still answer at once from a reader.
+TEST_F(ConnectionsTest, AReadAnswersWhileAStatementWaitsOnTheWriter) {
+    database().rawInsert("INSERT INTO scratch (code) VALUES ('committed')");
+    codes();  // a reader stands idle, so the read below opens nothing
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(database().databasePath()).constData(), &other,
+                              SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto waitingWrite = std::async(std::launch::async, [&] {
+        database().rawInsert("INSERT INTO scratch (code) VALUES ('waited')");
+    });
+    std::this_thread::sleep_for(50ms);
+    auto read = std::async(std::launch::async, [&] { return codes(); });
+    const bool answered = read.wait_for(4s) == std::future_status::ready;
+    const bool writeStillWaiting = waitingWrite.wait_for(0s) != std::future_status::ready;
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_EQ(waitingWrite.wait_for(10s), std::future_status::ready);
+    EXPECT_NO_THROW(waitingWrite.get());
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(writeStillWaiting);
+    EXPECT_EQ(read.get(), QStringList{"committed"});
+    EXPECT_EQ(codes(), (QStringList{"committed", "waited"}));
 }
 
 TEST_F(ConnectionsTest, AReadSnapshotKeepsSeeingTheStateOfItsFirstRead) {

@@ -12,11 +12,13 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPushButton>
 #include <QThreadPool>
+#include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -45,6 +47,23 @@ void fillFontDatabaseAhead() {
                    [] { QThreadPool::globalInstance()->start([] { QFontDatabase::families(); }); });
 }
 
+// What a process pays once, at the first screen it builds: the icon font, the
+// body font in its two weights and the sign-in's logo. Done while the first
+// start-up runs, when the UI thread would only wait for it.
+void prepareFirstScreens() {
+    MaterialIcon::pixmap(QStringLiteral("person"), Qt::black, 18);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (const QFont& font : {QApplication::font(), bold}) {
+        QFontMetrics(font).horizontalAdvance(frame_text::kSignIn);
+    }
+    prepareLogo({QStringLiteral("login_logo.png"), QStringLiteral("logo.png")}, 118);
+}
+
+// How long a start-up may run before the splash is built and shown: beyond
+// the start-up of a settled database, well below a wait a person notices.
+constexpr int kSplashDelayMs = 200;
+
 }  // namespace
 
 WexaApp::WexaApp(QWidget* parent, bool startNow)
@@ -58,9 +77,19 @@ WexaApp::WexaApp(QWidget* parent, bool startNow)
     _layout->setContentsMargins(0, 0, 0, 0);
     connect(_state, &WexaAppState::changed, this, &WexaApp::update);
     if (startNow) {
-        // The start-up runs on a worker while the splash is built and painted;
-        // its result reaches the state through the event loop, after this.
+        // The start-up runs on a worker; its result reaches the state through
+        // the event loop, after this. The splash follows only if it is slow.
         _state->start();
+        _holdingSplash = true;
+        QTimer::singleShot(0, this, [this] {
+            if (_holdingSplash && _state->loading()) {
+                prepareFirstScreens();
+            }
+        });
+        QTimer::singleShot(kSplashDelayMs, this, [this] {
+            _holdingSplash = false;
+            update();
+        });
     }
     update();
 }
@@ -104,12 +133,17 @@ void WexaApp::update() {
         QGuiApplication::setApplicationDisplayName(title);
     }
     const RootScreen kind = _state->screen();
-    if (_built && kind == _kind && _state->user() == _shownUser) {
+    if (_built && kind == _kind && _state->user() == _shownUser && _screen != nullptr) {
         return;
     }
     _built = true;
     _kind = kind;
     _shownUser = _state->user();
+    if (kind == RootScreen::Splash && _holdingSplash) {
+        return;
+    }
+    // Only the first start's splash waits; a retry shows it at once.
+    _holdingSplash = false;
     if (_screen != nullptr) {
         _layout->removeWidget(_screen);
         _screen->hide();

@@ -50,6 +50,10 @@ private:
     RootScreen _kind = RootScreen::Splash;
     std::optional<AppUser> _shownUser;
     bool _built = false;
+    // At a process start the splash waits a moment: a start-up that ends
+    // meanwhile leads straight to the next screen, and a splash that would be
+    // replaced as soon as it is painted is never built.
+    bool _holdingSplash = false;
     QString _appliedTheme;
     QString _appliedLanguage;
     SignedInPageFactory _mainShell;

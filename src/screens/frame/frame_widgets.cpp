@@ -64,6 +64,14 @@ QPixmap scaledLogo(const QString& asset, int height) {
 
 }  // namespace
 
+void prepareLogo(const QStringList& assets, int height) {
+    for (const QString& asset : assets) {
+        if (!scaledLogo(asset, height).isNull()) {
+            return;
+        }
+    }
+}
+
 QLabel* makeLogo(const QStringList& assets, int height, const QString& fallbackIcon) {
     auto* logo = new QLabel;
     logo->setAlignment(Qt::AlignCenter);

@@ -6,10 +6,13 @@
 #include "context/branch_context_service.h"
 #include "context/tenant_database.h"
 #include "db/app_database.h"
+#include "db/database_file.h"
 #include "fixtures/access_fixture.h"
 #include "screens/frame/frame_test_support.h"
+#include "screens/frame/login_view.h"
 #include "screens/frame/startup_views.h"
 #include "support/errors.h"
+#include "support/files.h"
 #include "support/values.h"
 
 #include <QApplication>
@@ -128,6 +131,25 @@ TEST_F(WexaAppSignedInTest, SignOutStartsTheSessionRemovalFirstAndLandsOnSignIn)
     app.state().lastSessionRemoval().waitForFinished();
     EXPECT_TRUE(
         database().rawQuery("SELECT 1 FROM app_config WHERE key = 'cloud_sync_cursor'").isEmpty());
+}
+
+// The splash of a process start waits a moment for the start-up; one that is
+// still running then (here: another copy holds the start-up lock) shows it.
+TEST_F(WexaAppSignedInTest, ASlowStartShowsTheSplashAfterAMomentThenTheSignIn) {
+    signInAsAdmin();  // a user exists: the start-up leads to the sign-in
+    const QString path = database().databasePath();
+    AppDatabase::instance().close();
+    std::optional<ExclusiveFileLock> otherCopy(std::in_place, startupLockPath(path), 1000);
+    WexaApp app;
+    EXPECT_EQ(app.currentKind(), RootScreen::Splash);
+    EXPECT_EQ(app.currentScreen(), nullptr);
+    ASSERT_TRUE(
+        waitUntil([&] { return qobject_cast<SplashScreen*>(app.currentScreen()) != nullptr; }));
+    EXPECT_TRUE(app.state().loading());
+    otherCopy.reset();
+    ASSERT_TRUE(waitUntil([&] { return settled(app); }));
+    EXPECT_EQ(app.currentKind(), RootScreen::Login);
+    EXPECT_NE(qobject_cast<LoginScreen*>(app.currentScreen()), nullptr);
 }
 
 TEST_F(WexaAppSignedInTest, TheRemovalIsStartedWhileTheUserIsStillSignedIn) {
