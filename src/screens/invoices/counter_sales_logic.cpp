@@ -311,6 +311,26 @@ bool commonAtStart(const DatabaseHandle& db, const QString& text) {
                .toLongLong() != 0;
 }
 
+// The longest runs of the term between its wildcards (three at most, which is
+// plenty to drop the items that cannot match): every text the term matches
+// holds each of them, in any case of the ASCII letters.
+QStringList literalRuns(const QString& text) {
+    QStringList runs;
+    QString run;
+    for (const QChar c : text + QLatin1Char('%')) {
+        if (c != QLatin1Char('%') && c != QLatin1Char('_')) {
+            run += c;
+            continue;
+        }
+        if (!run.isEmpty() && !runs.contains(run))
+            runs << run;
+        run.clear();
+    }
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return runs.mid(0, 3);
+}
+
 }  // namespace
 
 // The literal query's rows, found faster. Names that compare equal without
@@ -319,7 +339,8 @@ bool commonAtStart(const DatabaseHandle& db, const QString& text) {
 // A term with three letters in a row that the trigram index finds in few
 // items is looked up there once and checked against the literal conditions;
 // any other term walks the names in order and stops at the limit, which is
-// soon for a common term. Only a short term that few items hold walks them all.
+// soon for a common term. Only a short term that few items hold walks them all
+// (and a term of wildcards alone, which nearly every item matches).
 Rows listItems(const ItemQuery& query) {
     const QString text = query.filter.trimmed();
     if (query.limit <= 0)
@@ -349,17 +370,27 @@ Rows listItems(const ItemQuery& query) {
                 query.limit);
         }
     }
+    const QStringList runs = literalRuns(text);
+    if (runs.isEmpty())
+        return runFilteredQuery(db, byName, where, args, query.limit);
     // The walk reads the names from their index alone and the item's search
     // text (every field the filter looks in, in one short row) before the
     // item and its card: most items it passes are dropped by that one read.
-    QVariantList walkArgs{pattern};
+    // The text is searched for the term's runs without wildcards, folded as
+    // LIKE folds; a plain search is several times cheaper than LIKE there.
+    QStringList holdsRuns;
+    QVariantList walkArgs;
+    for (const QString& run : runs) {
+        holdsRuns << QStringLiteral("instr(lower(s.c0), lower(?)) > 0");
+        walkArgs << run;
+    }
     walkArgs << args;
     return runFilteredQuery(
         db,
         QStringLiteral("items n INDEXED BY idx_items_name_nocase CROSS JOIN item_search_content s "
                        "ON s.id=n.id CROSS JOIN items i ON i.id=n.id"),
-        QStringLiteral("s.c0 LIKE ? AND ") + where, walkArgs, query.limit,
-        QStringLiteral("n.name COLLATE NOCASE"));
+        holdsRuns.join(QStringLiteral(" AND ")) + QStringLiteral(" AND ") + where, walkArgs,
+        query.limit, QStringLiteral("n.name COLLATE NOCASE"));
 }
 
 Rows itemsWithBarcode(const ItemQuery& query, const QString& code) {

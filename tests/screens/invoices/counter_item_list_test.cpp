@@ -46,9 +46,10 @@ void fillCatalogue(int count) {
 }
 
 const QStringList kEveryKindOfTerm{
-    "",        "ب",       "بن",         "بنادول",      "نادرة", "غير موجود", "p",   "Pa",
-    "panadol", "PANADOL", "zzz",        "%",           "_",     "0%",        "a_b", "l_m",
-    "%ol",     "622000",  "6220000147", "باراسيتامول", "سيلين", "ي_س",       "é",   " Amo "};
+    "", "ب", "بن", "بنادول", "نادرة", "غير موجود", "p", "Pa", "panadol", "PANADOL", "zzz", "%", "_",
+    "0%", "a_b", "l_m", "%ol", "622000", "6220000147", "باراسيتامول", "سيلين", "ي_س", "é", " Amo ",
+    // Mixed case and several runs between wildcards.
+    "PaNaDoL", "pan%OL 1", "Amo_il", "_an_", "%%", "__", "a%b%c%d", "SYR%5", "ا_و"};
 
 void expectSameRowsAsLiteral(const QString& stage, const QStringList& terms = kEveryKindOfTerm) {
     for (const QString& term : terms) {
