@@ -253,14 +253,82 @@ bool hasTrigramRun(const QString& text) {
 }
 
 Rows runFilteredQuery(const DatabaseHandle& db, const QString& from, const QString& where,
-                      QVariantList args, int limit) {
+                      QVariantList args, int limit,
+                      const QString& nameOrder = QStringLiteral("i.name COLLATE NOCASE")) {
     args << limit;
-    return db.rawQuery(
-        QStringLiteral("SELECT ") + kItemColumns + QStringLiteral(" FROM ") + from +
-            QStringLiteral(" LEFT JOIN pharmacy_drug_profiles p ON p.item_id=i.id WHERE ") + where +
-            QStringLiteral(" ORDER BY i.name COLLATE NOCASE, i.company_id IS NULL, i.name, i.id "
-                           "LIMIT ?"),
-        args);
+    return db.rawQuery(QStringLiteral("SELECT ") + kItemColumns + QStringLiteral(" FROM ") + from +
+                           QStringLiteral(" LEFT JOIN pharmacy_drug_profiles p ON p.item_id=i.id "
+                                          "WHERE ") +
+                           where + QStringLiteral(" ORDER BY ") + nameOrder +
+                           QStringLiteral(", i.company_id IS NULL, i.name, i.id LIMIT ?"),
+                       args);
+}
+
+// Beyond this many candidates sorting them all costs more than the walk.
+constexpr int kFewCandidates = 2000;
+
+// The text just above every text that begins with `text` (its last character
+// raised by one), or an empty text when there is none to raise.
+QString prefixEnd(const QString& text) {
+    if (text.isEmpty())
+        return {};
+    const QChar last = text.back();
+    if (last.isSurrogate() || last.unicode() == 0xFFFF)
+        return {};
+    QString end = text;
+    end.back() = QChar(static_cast<char16_t>(last.unicode() + 1));
+    return end;
+}
+
+// The case folding of LIKE and NOCASE: ASCII letters only.
+QString asciiLower(const QString& text) {
+    QString lower = text;
+    for (QChar& c : lower) {
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+            c = QChar(static_cast<char16_t>(c.unicode() + 32));
+    }
+    return lower;
+}
+
+// Whether many items hold the term at the start of their barcode or name, read
+// from those two indexes alone. Such a term is common, so the walk finds its
+// rows soon, and the trigram index, slow for a term whose trigrams every
+// barcode shares, need not be asked. Characters of the term match themselves
+// under LIKE (the wildcards included), so these items are a part of its rows.
+bool commonAtStart(const DatabaseHandle& db, const QString& text) {
+    const QString lower = asciiLower(text);
+    const QString barcodeEnd = prefixEnd(text);
+    const QString nameEnd = prefixEnd(lower);
+    if (barcodeEnd.isEmpty() || nameEnd.isEmpty())
+        return false;
+    return db.scalar(QStringLiteral(
+                         "SELECT (SELECT count(*) FROM (SELECT 1 FROM items "
+                         "INDEXED BY idx_items_barcode WHERE barcode>=?1 AND barcode<?2 LIMIT ?5)) "
+                         ">= ?5 OR (SELECT count(*) FROM (SELECT 1 FROM items "
+                         "INDEXED BY idx_items_name_nocase WHERE name COLLATE NOCASE>=?3 "
+                         "AND name COLLATE NOCASE<?4 LIMIT ?5)) >= ?5"),
+                     {text, barcodeEnd, lower, nameEnd, kFewCandidates})
+               .toLongLong() != 0;
+}
+
+// The longest runs of the term between its wildcards (three at most, which is
+// plenty to drop the items that cannot match): every text the term matches
+// holds each of them, in any case of the ASCII letters.
+QStringList literalRuns(const QString& text) {
+    QStringList runs;
+    QString run;
+    for (const QChar c : text + QLatin1Char('%')) {
+        if (c != QLatin1Char('%') && c != QLatin1Char('_')) {
+            run += c;
+            continue;
+        }
+        if (!run.isEmpty() && !runs.contains(run))
+            runs << run;
+        run.clear();
+    }
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return runs.mid(0, 3);
 }
 
 }  // namespace
@@ -269,39 +337,60 @@ Rows runFilteredQuery(const DatabaseHandle& db, const QString& from, const QStri
 // case come as the literal query gives them: its plan reads the company's
 // items by name and id, then the items of no company, hence the order's tail.
 // A term with three letters in a row that the trigram index finds in few
-// items is looked up there and checked against the literal conditions; any
-// other term walks the names in order and stops at the limit, which is soon
-// for a common term. Only a short term that few items hold walks them all.
+// items is looked up there once and checked against the literal conditions;
+// any other term walks the names in order and stops at the limit, which is
+// soon for a common term. Only a short term that few items hold walks them all
+// (and a term of wildcards alone, which nearly every item matches).
 Rows listItems(const ItemQuery& query) {
     const QString text = query.filter.trimmed();
     if (query.limit <= 0)
         return listItemsLiteral(query);
     QVariantList args;
     QString where = scopeWhere(query, args);
-    if (!text.isEmpty())
-        where += filterWhere(text, args);
     const DatabaseHandle db = itemDatabase(query);
-    if (hasTrigramRun(text)) {
-        // Beyond this many candidates sorting them all costs more than the walk.
-        constexpr int kFewCandidates = 2000;
-        const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
-        const qint64 candidates =
-            db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM item_search "
-                                     "WHERE body LIKE ? LIMIT ?)"),
-                      {pattern, kFewCandidates})
-                .toLongLong();
-        if (candidates < kFewCandidates) {
+    const QString byName = QStringLiteral("items i INDEXED BY idx_items_name_nocase");
+    if (text.isEmpty())
+        return runFilteredQuery(db, byName, where, args, query.limit);
+    where += filterWhere(text, args);
+    const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+    if (hasTrigramRun(text) && !commonAtStart(db, text)) {
+        // The candidates are read once, as a list of ids, and only when they
+        // are few does the item query look them up.
+        const Rows probe =
+            db.rawQuery(QStringLiteral("SELECT count(*) AS n, json_group_array(rowid) AS ids FROM "
+                                       "(SELECT rowid FROM item_search WHERE body LIKE ? LIMIT ?)"),
+                        {pattern, kFewCandidates});
+        const Row& found = probe.first();
+        if (found.value(QStringLiteral("n")).toLongLong() < kFewCandidates) {
             QVariantList searchArgs = args;
-            searchArgs << pattern;
+            searchArgs << found.value(QStringLiteral("ids"));
             return runFilteredQuery(
                 db, QStringLiteral("items i NOT INDEXED"),
-                where + QStringLiteral(
-                            " AND i.id IN (SELECT rowid FROM item_search WHERE body LIKE ?)"),
-                searchArgs, query.limit);
+                where + QStringLiteral(" AND i.id IN (SELECT value FROM json_each(?))"), searchArgs,
+                query.limit);
         }
     }
-    return runFilteredQuery(db, QStringLiteral("items i INDEXED BY idx_items_name_nocase"), where,
-                            args, query.limit);
+    const QStringList runs = literalRuns(text);
+    if (runs.isEmpty())
+        return runFilteredQuery(db, byName, where, args, query.limit);
+    // The walk reads the names from their index alone and the item's search
+    // text (every field the filter looks in, in one short row) before the
+    // item and its card: most items it passes are dropped by that one read.
+    // The text is searched for the term's runs without wildcards, folded as
+    // LIKE folds; a plain search is several times cheaper than LIKE there.
+    QStringList holdsRuns;
+    QVariantList walkArgs;
+    for (const QString& run : runs) {
+        holdsRuns << QStringLiteral("instr(lower(s.c0), lower(?)) > 0");
+        walkArgs << run;
+    }
+    walkArgs << args;
+    return runFilteredQuery(
+        db,
+        QStringLiteral("items n INDEXED BY idx_items_name_nocase CROSS JOIN item_search_content s "
+                       "ON s.id=n.id CROSS JOIN items i ON i.id=n.id"),
+        holdsRuns.join(QStringLiteral(" AND ")) + QStringLiteral(" AND ") + where, walkArgs,
+        query.limit, QStringLiteral("n.name COLLATE NOCASE"));
 }
 
 Rows itemsWithBarcode(const ItemQuery& query, const QString& code) {

@@ -45,11 +45,13 @@ void fillCatalogue(int count) {
     });
 }
 
-void expectSameRowsAsLiteral(const QString& stage) {
-    const QStringList terms{"",           "ب",           "بن",      "بنادول",  "نادرة", "غير موجود",
-                            "p",          "Pa",          "panadol", "PANADOL", "zzz",   "%",
-                            "_",          "0%",          "a_b",     "l_m",     "%ol",   "622000",
-                            "6220000147", "باراسيتامول", "سيلين",   "ي_س",     "é",     " Amo "};
+const QStringList kEveryKindOfTerm{
+    "", "ب", "بن", "بنادول", "نادرة", "غير موجود", "p", "Pa", "panadol", "PANADOL", "zzz", "%", "_",
+    "0%", "a_b", "l_m", "%ol", "622000", "6220000147", "باراسيتامول", "سيلين", "ي_س", "é", " Amo ",
+    // Mixed case and several runs between wildcards.
+    "PaNaDoL", "pan%OL 1", "Amo_il", "_an_", "%%", "__", "a%b%c%d", "SYR%5", "ا_و"};
+
+void expectSameRowsAsLiteral(const QString& stage, const QStringList& terms = kEveryKindOfTerm) {
     for (const QString& term : terms) {
         for (const ItemQuery& query :
              {ItemQuery{true, true, term, 250}, ItemQuery{false, false, term, 100},
@@ -83,6 +85,24 @@ TEST_F(CounterItemListTest, GivesTheLiteralQueryRowsInItsOrderThroughEveryChange
     db.execute("PRAGMA foreign_keys = ON");
     db.execute("INSERT INTO items (name, quantity, company_id) VALUES ('PANADOL zzz', 1, 1)");
     expectSameRowsAsLiteral("changed");
+}
+
+// Barcode digits: inside barcodes, at their start (every barcode of the
+// catalogue begins with 622000), a whole barcode, and digits that names,
+// categories and cards hold too.
+TEST_F(CounterItemListTest, GivesTheLiteralQueryRowsForBarcodeDigits) {
+    fillCatalogue(3000);
+    auto db = AppDatabase::instance().db();
+    db.execute(
+        "INSERT INTO items (name, barcode, category, quantity, company_id) VALUES "
+        "('Vit 6220000147', 'X1', 'أدوية', 3, 1), ('شراب 00147', NULL, 'أدوية', 4, NULL), "
+        "('قطرة', '99', 'أدوية 2099', 5, 1), ('Zinc', '6220020986', 'أدوية', 6, 1)");
+    db.execute(
+        "INSERT INTO pharmacy_drug_profiles (item_id, is_medicine, generic_name) "
+        "SELECT id, 1, 'Gen 620002' FROM items WHERE name='قطرة'");
+    expectSameRowsAsLiteral(
+        "digits", {"00147", "2099", "0002", "6220", "622000", "6220001", "6220000147", "6220020986",
+                   "620002", "6220020986 ", "22000_14", "6220%47"});
 }
 
 }  // namespace
