@@ -5,7 +5,8 @@
 // - the preparation of 100k unsynchronised rows into the outbox, beside it;
 // - a whole transfer against the double with nothing to send, on the
 //   year-of-data tenant;
-// - how long a sale waits for the merge's writer while 100k rows merge.
+// - how long a sale waits for the merge's writer while 100k rows merge, beside
+//   the same sales with no merge running.
 #include "bench_tenant.h"
 
 #include "access/auth_service.h"
@@ -25,7 +26,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 using namespace wexa;
 
@@ -147,39 +150,97 @@ void BM_P3_PreparationOf100kUnsyncedRows(benchmark::State& state) {
 }
 BENCHMARK(BM_P3_PreparationOf100kUnsyncedRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A sale's write transaction every 5 ms while 100k rows merge on a worker:
-// the longest and the mean wait for the writer.
+// A sale's write transaction every 5 ms while 100k rows merge on a worker,
+// until 1,000 sales are taken (a merge that ends first is filled and run
+// again); beside it, the same 1,000 sales with no merge running, for what the
+// disk's syncs alone cost a sale at that moment. Each sale's wait is split
+// into the wait for the writer lock (the merge's step ahead of it) and its
+// own write and commit (its disk syncs, and any checkpoint it runs).
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(share * double(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+struct SaleWaits {
+    std::vector<double> totals;
+    std::vector<double> lockWaits;
+    std::vector<double> own;
+    int merges = 0;
+
+    void takeSale() {
+        QElapsedTimer waited;
+        waited.start();
+        qint64 entered = 0;
+        AppDatabase::instance().db().transaction([&](Transaction& tx) {
+            entered = waited.nsecsElapsed();
+            tx.execute(
+                "INSERT INTO app_config (key, value) VALUES ('bench_sale', '1') "
+                "ON CONFLICT(key) DO UPDATE SET value = value + 1");
+        });
+        const qint64 total = waited.nsecsElapsed();
+        totals.push_back(double(total) / 1e6);
+        lockWaits.push_back(double(entered) / 1e6);
+        own.push_back(double(total - entered) / 1e6);
+        QThread::msleep(5);
+    }
+
+    void report(benchmark::State& state) const {
+        const auto worst = std::max_element(totals.begin(), totals.end()) - totals.begin();
+        double sum = 0;
+        for (const double wait : totals) {
+            sum += wait;
+        }
+        state.counters["sales"] = double(totals.size());
+        state.counters["merges"] = merges;
+        state.counters["mean_ms"] = sum / double(totals.size());
+        state.counters["p95_ms"] = percentile(totals, 0.95);
+        state.counters["worst_ms"] = totals[worst];
+        state.counters["worst_lock_ms"] = lockWaits[worst];
+        state.counters["worst_own_ms"] = own[worst];
+        state.counters["p95_lock_ms"] = percentile(lockWaits, 0.95);
+        state.counters["max_lock_ms"] = percentile(lockWaits, 1.0);
+        state.counters["p95_own_ms"] = percentile(own, 0.95);
+        state.counters["max_own_ms"] = percentile(own, 1.0);
+    }
+};
+
+constexpr int kSales = 1000;
+
 void BM_SaleWaitDuringMerge(benchmark::State& state) {
     tenant();
     for (auto _ : state) {
-        tenant().clear();
-        tenant().fillInbox();
-        QFuture<SyncMergeResult> merging = QtConcurrent::run(
-            [] { return SyncMergeService::instance().applyPendingInbox(fullSyncTables()); });
-        qint64 longest = 0;
-        qint64 total = 0;
-        int sales = 0;
-        while (!merging.isFinished()) {
-            QElapsedTimer waited;
-            waited.start();
-            AppDatabase::instance().db().transaction([](Transaction& tx) {
-                tx.execute(
-                    "INSERT INTO app_config (key, value) VALUES ('bench_sale', '1') "
-                    "ON CONFLICT(key) DO UPDATE SET value = value + 1");
-            });
-            const qint64 wait = waited.nsecsElapsed() / 1000;
-            longest = std::max(longest, wait);
-            total += wait;
-            ++sales;
-            QThread::msleep(5);
+        SaleWaits waits;
+        while (int(waits.totals.size()) < kSales) {
+            tenant().clear();
+            tenant().fillInbox();
+            ++waits.merges;
+            QFuture<SyncMergeResult> merging = QtConcurrent::run(
+                [] { return SyncMergeService::instance().applyPendingInbox(fullSyncTables()); });
+            while (!merging.isFinished() && int(waits.totals.size()) < kSales) {
+                waits.takeSale();
+            }
+            merging.waitForFinished();
         }
-        merging.waitForFinished();
-        state.counters["longest_wait_ms"] = double(longest) / 1000.0;
-        state.counters["mean_wait_ms"] = sales ? double(total) / sales / 1000.0 : 0;
-        state.counters["sales"] = sales;
+        waits.report(state);
     }
 }
 BENCHMARK(BM_SaleWaitDuringMerge)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SaleWaitWithoutMerge(benchmark::State& state) {
+    tenant();
+    for (auto _ : state) {
+        SaleWaits waits;
+        while (int(waits.totals.size()) < kSales) {
+            waits.takeSale();
+        }
+        waits.report(state);
+    }
+}
+BENCHMARK(BM_SaleWaitWithoutMerge)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The year of data, every row already held by the server, against the double.
 struct YearTenant {

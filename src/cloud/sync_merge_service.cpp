@@ -720,6 +720,21 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
     }
     const QSet<QString> tableSet(tables.cbegin(), tables.cend());
     Merger merger(*this, tableSet);
+    // A checkpoint run by a commit holds the writer lock through its copying
+    // and its disk syncs, hundreds of milliseconds on a busy disk, which a
+    // sale waiting behind the step would wait through too: the merge runs
+    // them itself between steps, outside the lock.
+    const CheckpointsApart checkpoints = db.checkpointsApart();
+    int stepsSinceCheckpoint = 0;
+    const auto checkpoint = [&] {
+        stepsSinceCheckpoint = 0;
+        try {
+            checkpoints.checkpoint();
+        } catch (const AppError& error) {
+            // The steps are committed; the next checkpoint copies them.
+            qCWarning(lcCloud).noquote() << "Cloud merge: checkpoint failed -" << error.message();
+        }
+    };
     const QString branch = BranchContextService::instance().currentBranchId();
     QHash<qint64, QString> deferredNotes;
     constexpr int kMaxPasses = 8;
@@ -730,7 +745,9 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
             const qsizetype end = std::min<qsizetype>(work.size(), start + kStepRows);
             SyncMergeResult stepCounts;
             QList<InboxRow> stepKept;
-            db.transaction([&](Transaction& tx) {
+            // A step's commit does not wait for the disk: a power cut that
+            // takes it back leaves its inbox rows pending for the next merge.
+            db.repeatableTransaction([&](Transaction& tx) {
                 stepCounts = {};
                 stepKept.clear();
                 merger.takeTouchedItems();
@@ -785,6 +802,9 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
             result.malformed += stepCounts.malformed;
             progressed = progressed || stepKept.size() < end - start;
             kept.append(stepKept);
+            if (++stepsSinceCheckpoint == kStepsPerCheckpoint) {
+                checkpoint();
+            }
         }
         work = std::move(kept);
         if (!progressed) {
@@ -798,6 +818,7 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
             }
         });
     }
+    checkpoint();
     result.deferred = static_cast<int>(work.size());
     return result;
 }

@@ -63,6 +63,9 @@ public:
 
     // Rows committed per step of the merge.
     static constexpr int kStepRows = 250;
+    // Steps between two of the merge's own WAL checkpoints (about the WAL
+    // that SQLite's automatic checkpoint would let grow).
+    static constexpr int kStepsPerCheckpoint = 4;
 
 private:
     SyncMergeService() = default;

@@ -2,6 +2,7 @@
 
 #include "db/db_texts.h"
 #include "support/errors.h"
+#include "support/values.h"
 
 #include <QFile>
 
@@ -705,11 +706,51 @@ QStringList Connections::columnsOf(const QString& table) {
     return lookUpSchema([&](Connection& connection) { return connection.columnsOf(table); });
 }
 
+void Connections::beginCheckpointsApart() {
+    std::lock_guard writing(_writerLock);
+    requireOpen();
+    std::lock_guard lock(_checkpointMutex);
+    if (_checkpointsApart == 0) {
+        const Rows level = _writer->run(QStringLiteral("PRAGMA wal_autocheckpoint"), {}, true).rows;
+        _autocheckpointBefore = level.isEmpty() ? 0 : toInt(level.first().valueAt(0));
+        _writer->run(QStringLiteral("PRAGMA wal_autocheckpoint = 0"), {}, true);
+    }
+    ++_checkpointsApart;
+}
+
+void Connections::endCheckpointsApart() {
+    std::lock_guard writing(_writerLock);
+    std::lock_guard lock(_checkpointMutex);
+    if (_checkpointsApart == 0 || --_checkpointsApart > 0 || !_writer->isOpen()) {
+        return;
+    }
+    _writer->run(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(_autocheckpointBefore), {},
+                 true);
+}
+
+void Connections::checkpointApart() {
+    requireOpen();
+    if (_readerPath.isEmpty()) {
+        return;
+    }
+    std::lock_guard lock(_checkpointMutex);
+    if (!_checkpointer) {
+        _checkpointer = std::make_unique<Connection>(_readerPath, Connection::Mode::ReadWrite);
+    }
+    _checkpointer->run(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), {}, true);
+}
+
 void Connections::close() {
     _closed.store(true);
     {
         std::lock_guard lock(_writerLock);
         _writer->close();
+    }
+    {
+        std::lock_guard lock(_checkpointMutex);
+        if (_checkpointer) {
+            _checkpointer->close();
+        }
     }
     std::lock_guard lock(_readersMutex);
     for (auto& reader : _idleReaders) {

@@ -170,6 +170,17 @@ public:
     void returnReader(std::unique_ptr<Connection> reader);
     WriterLock& writerLock() { return _writerLock; }
 
+    // While a long writer commits in steps, no commit runs a WAL checkpoint
+    // (wal_autocheckpoint off on the writer): the long writer runs them between
+    // its steps through checkpointApart(), outside the writer lock, so neither
+    // its step nor a sale waiting behind it waits for one. Counted: the
+    // writer's own level comes back when the last long writer ends.
+    void beginCheckpointsApart();
+    void endCheckpointsApart();
+    // A passive checkpoint on a read-write connection of its own, which takes
+    // no writer lock; nothing on a database without readers (in memory).
+    void checkpointApart();
+
     // Closes every connection, waiting for the writer lock; afterwards every
     // statement fails with "Database has not been initialized".
     void close();
@@ -189,6 +200,10 @@ private:
     mutable std::mutex _readersMutex;
     std::vector<std::unique_ptr<Connection>> _idleReaders;
     std::atomic<bool> _closed{false};
+    std::mutex _checkpointMutex;
+    std::unique_ptr<Connection> _checkpointer;
+    int _checkpointsApart = 0;
+    qint64 _autocheckpointBefore = 0;
 };
 
 }  // namespace wexa

@@ -4,6 +4,7 @@
 #include "support/errors.h"
 #include "support/identifiers.h"
 #include "support/logging.h"
+#include "support/values.h"
 
 namespace wexa {
 
@@ -266,6 +267,63 @@ ForeignKeysOff::~ForeignKeysOff() {
 void ForeignKeysOff::restore() {
     _connections->writer().run(QStringLiteral("PRAGMA foreign_keys = ON"), {}, false);
     _restored = true;
+}
+
+DiskSyncsDeferred::DiskSyncsDeferred(std::shared_ptr<Connections> connections)
+    : _connections(std::move(connections)) {
+    if (!_connections->isOpen()) {
+        throw StateError(QStringLiteral("Database has not been initialized"));
+    }
+    _connections->writerLock().lock();
+    try {
+        Connection& writer = _connections->writer();
+        const Rows level = writer.run(QStringLiteral("PRAGMA synchronous"), {}, true).rows;
+        const qint64 before = level.isEmpty() ? 0 : toInt(level.first().valueAt(0));
+        // Only FULL and EXTRA wait for the disk at each commit in WAL.
+        if (before > 1) {
+            writer.run(QStringLiteral("PRAGMA synchronous = NORMAL"), {}, false);
+            _level = before;
+        }
+    } catch (...) {
+        _connections->writerLock().unlock();
+        throw;
+    }
+}
+
+DiskSyncsDeferred::~DiskSyncsDeferred() {
+    if (_level >= 0) {
+        try {
+            restore();
+        } catch (const std::exception& error) {
+            qCWarning(lcDb).noquote() << "synchronous not restored:" << error.what();
+        }
+    }
+    _connections->writerLock().unlock();
+}
+
+void DiskSyncsDeferred::restore() {
+    if (_level < 0) {
+        return;
+    }
+    _connections->writer().run(QStringLiteral("PRAGMA synchronous = %1").arg(_level), {}, false);
+    _level = -1;
+}
+
+CheckpointsApart::CheckpointsApart(std::shared_ptr<Connections> connections)
+    : _connections(std::move(connections)) {
+    _connections->beginCheckpointsApart();
+}
+
+CheckpointsApart::~CheckpointsApart() {
+    try {
+        _connections->endCheckpointsApart();
+    } catch (const std::exception& error) {
+        qCWarning(lcDb).noquote() << "automatic checkpoints not restored:" << error.what();
+    }
+}
+
+void CheckpointsApart::checkpoint() const {
+    _connections->checkpointApart();
 }
 
 ReadSnapshot::ReadSnapshot(std::shared_ptr<Connections> connections,

@@ -138,6 +138,45 @@ private:
     bool _restored = false;
 };
 
+// The writer's COMMITs without waiting for the disk (synchronous = NORMAL,
+// with which WAL stays consistent), under the writer lock from construction to
+// destruction: no other thread's commit runs between the pragma and the
+// transaction's BEGIN, nor between its COMMIT and the pragma that sets the
+// earlier level back. Used by DatabaseHandle::repeatableTransaction.
+class DiskSyncsDeferred {
+public:
+    explicit DiskSyncsDeferred(std::shared_ptr<Connections> connections);
+    // Sets the earlier level back if restore() did not, logging a failure; then lets go of the
+    // lock.
+    ~DiskSyncsDeferred();
+    DiskSyncsDeferred(const DiskSyncsDeferred&) = delete;
+    DiskSyncsDeferred& operator=(const DiskSyncsDeferred&) = delete;
+    // Sets the earlier level back; a failure is thrown.
+    void restore();
+
+private:
+    std::shared_ptr<Connections> _connections;
+    qint64 _level = -1;  // the connection's level before; -1 when left as it was
+};
+
+// While it lives, commits leave the WAL's checkpoints to checkpoint(), which a
+// long writer calls between its steps, outside the writer lock (see
+// Connections::beginCheckpointsApart). Made by DatabaseHandle::checkpointsApart.
+class CheckpointsApart {
+public:
+    ~CheckpointsApart();  // the writer's own checkpoints back; a failure is logged
+    CheckpointsApart(const CheckpointsApart&) = delete;
+    CheckpointsApart& operator=(const CheckpointsApart&) = delete;
+    // A passive checkpoint: it copies what no reader still needs and takes no
+    // writer lock, so commits go on meanwhile. Throws DbError.
+    void checkpoint() const;
+
+private:
+    friend class DatabaseHandle;
+    explicit CheckpointsApart(std::shared_ptr<Connections> connections);
+    std::shared_ptr<Connections> _connections;
+};
+
 // Reads that all see one state of the database: a read transaction held on one
 // reader from its first read to the end of the work, so what the writer
 // commits meanwhile is not seen and figures read one after another agree with
@@ -231,6 +270,29 @@ public:
             return result;
         }
     }
+
+    // The same for a step that is simply done again when a power cut takes
+    // it back (a merge step, whose inbox rows then stay pending): its COMMIT
+    // does not wait for the disk, so the writer lock, and a sale waiting
+    // behind it, is not held through a sync. The next synced commit puts it on
+    // disk with its own. A failure to set the level back is thrown when the
+    // work succeeded and logged when it failed.
+    template <class Work>
+    auto repeatableTransaction(Work&& work) const -> std::invoke_result_t<Work, Transaction&> {
+        using Result = std::invoke_result_t<Work, Transaction&>;
+        DiskSyncsDeferred deferred(_connections);
+        if constexpr (std::is_void_v<Result>) {
+            transaction(std::forward<Work>(work));
+            deferred.restore();
+        } else {
+            Result result = transaction(std::forward<Work>(work));
+            deferred.restore();
+            return result;
+        }
+    }
+
+    // For a long writer that commits in steps: see CheckpointsApart.
+    CheckpointsApart checkpointsApart() const { return CheckpointsApart(_connections); }
 
     // Runs the work on one read snapshot (see ReadSnapshot); the snapshot ends
     // with the work, whether it returns or throws.

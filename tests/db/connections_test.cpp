@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -380,6 +381,89 @@ TEST(ForeignKeysOff, AnotherThreadsWriteWaitsUntilTheyAreBackOn) {
     EXPECT_FALSE(orphanWritten.get()) << "a write ran with foreign keys off";
     EXPECT_EQ(toInt(db.scalar("SELECT count(*) FROM child")), 0);
     EXPECT_EQ(toInt(db.scalar("PRAGMA foreign_keys")), 1);
+}
+
+// A file database with the application's journal and sync levels, through
+// connections that have readers, as AppDatabase opens it.
+struct WalFile {
+    QTemporaryDir folder;
+    std::shared_ptr<Connections> connections;
+    WalFile() {
+        const QString path = folder.filePath("wal.db");
+        auto writer = std::make_shared<Connection>(path);
+        writer->run("PRAGMA journal_mode = WAL", {}, true);
+        writer->run("PRAGMA synchronous = FULL", {}, false);
+        connections = std::make_shared<Connections>(writer, path);
+        DatabaseHandle(connections).execute("CREATE TABLE steps (id INTEGER PRIMARY KEY, v TEXT)");
+    }
+    DatabaseHandle db() const { return DatabaseHandle(connections); }
+    qint64 onWriter(const char* pragma) const {
+        return toInt(connections->writer().run(pragma, {}, true).rows.value(0).valueAt(0));
+    }
+};
+
+TEST(RepeatableTransaction, CommitsWithoutSyncsWhileOthersKeepTheirs) {
+    WalFile file;
+    const DatabaseHandle db = file.db();
+    std::future<qint64> laterLevel;
+    db.repeatableTransaction([&](Transaction& tx) {
+        tx.execute("INSERT INTO steps (v) VALUES ('a')");
+        EXPECT_EQ(toInt(tx.scalar("PRAGMA synchronous")), 1);
+        // Another thread's write queues behind it and must commit with FULL.
+        laterLevel = std::async(std::launch::async, [&] {
+            return db.transaction(
+                [](Transaction& later) { return toInt(later.scalar("PRAGMA synchronous")); });
+        });
+        for (int spins = 0; file.connections->writerLock().waiting() < 1 && spins < 1000000;
+             ++spins) {
+            std::this_thread::yield();
+        }
+        ASSERT_EQ(file.connections->writerLock().waiting(), 1);
+    });
+    ASSERT_EQ(laterLevel.wait_for(5s), std::future_status::ready);
+    EXPECT_EQ(laterLevel.get(), 2);
+    EXPECT_EQ(file.onWriter("PRAGMA synchronous"), 2);
+
+    // A failed step rolls back and sets the level back as well.
+    EXPECT_THROW(db.repeatableTransaction([](Transaction& tx) {
+        tx.execute("INSERT INTO steps (v) VALUES ('b')");
+        throw StateError("stop");
+    }),
+                 StateError);
+    EXPECT_EQ(file.onWriter("PRAGMA synchronous"), 2);
+    EXPECT_EQ(toInt(db.scalar("SELECT count(*) FROM steps")), 1);
+    // Inside another transaction it is refused, and the lock is not kept.
+    EXPECT_THROW(
+        db.transaction([&](Transaction&) { db.repeatableTransaction([](Transaction&) {}); }),
+        AppError);
+    EXPECT_EQ(file.connections->writerLock().waiting(), 0);
+    EXPECT_FALSE(file.connections->writerLock().heldByCurrentThread());
+}
+
+TEST(CheckpointsApart, CommitsLeaveCheckpointsToTheLongWriterUntilTheLastEnds) {
+    WalFile file;
+    const DatabaseHandle db = file.db();
+    const qint64 before = file.onWriter("PRAGMA wal_autocheckpoint");
+    ASSERT_GT(before, 0);
+    {
+        const CheckpointsApart outer = db.checkpointsApart();
+        EXPECT_EQ(file.onWriter("PRAGMA wal_autocheckpoint"), 0);
+        { const CheckpointsApart inner = db.checkpointsApart(); }
+        EXPECT_EQ(file.onWriter("PRAGMA wal_autocheckpoint"), 0) << "the first to end set it back";
+        db.execute("INSERT INTO steps (v) VALUES ('a')");
+        const QString main = file.folder.filePath("wal.db");
+        const qint64 unCopied = QFileInfo(main).size();
+        // The checkpoint takes no writer lock: it runs while a transaction is
+        // open, and copies the committed pages into the database file.
+        db.transaction([&](Transaction& tx) {
+            tx.execute("INSERT INTO steps (v) VALUES ('b')");
+            auto done = std::async(std::launch::async, [&] { outer.checkpoint(); });
+            ASSERT_EQ(done.wait_for(5s), std::future_status::ready);
+            done.get();
+        });
+        EXPECT_GT(QFileInfo(main).size(), unCopied);
+    }
+    EXPECT_EQ(file.onWriter("PRAGMA wal_autocheckpoint"), before);
 }
 
 // --- Start-up -----------------------------------------------------------------

@@ -512,6 +512,42 @@ TEST_F(TransferStops, NoKillLeavesTheTablesOtherThanAnUninterruptedTransfer) {
     EXPECT_GT(withinTheFirst, kills / 2);
 }
 
+// Power cuts at seeded writes of one transfer. The merge's steps commit
+// without waiting for the disk, so a cut may take back steps it had already
+// committed: their inbox rows stand pending again, and the transfer run again
+// merges them to the same tables.
+TEST_F(TransferStops, NoPowerCutLeavesTheTablesOtherThanAnUninterruptedTransfer) {
+    const Uninterrupted reference = uninterrupted();
+    ASSERT_FALSE(HasFailure());
+    long long writes = 0;
+    ASSERT_TRUE(stopAndRecover(reference, [&] {
+        const DriverRun run = runToEnd(
+            transferArguments(1) << QStringLiteral("--power-cut-at-write") << QStringLiteral("0"));
+        writes = run.writes;
+        return run;
+    }));
+    ASSERT_GT(writes, 0);
+    const unsigned seed = baseSeed();
+    std::mt19937 random(seed);
+    const int wanted = qEnvironmentVariableIntValue("WEXA_CUTS");
+    const int cuts = wanted > 0 ? wanted : 16;
+    int dropped = 0;
+    for (int cut = 0; cut < cuts; ++cut) {
+        const long long at = std::uniform_int_distribution<long long>(1, writes)(random);
+        SCOPED_TRACE(testing::Message() << "WEXA_SEED=" << seed << ", cut " << cut << " at write "
+                                        << at << " of " << writes);
+        ASSERT_TRUE(stopAndRecover(reference, [&] {
+            const DriverRun run =
+                runToEnd(transferArguments(1)
+                         << QStringLiteral("--power-cut-at-write") << QString::number(at));
+            dropped += run.droppedWrites;
+            return run;
+        }));
+    }
+    RecordProperty("power_cuts", cuts);
+    RecordProperty("unsynced_writes_dropped", dropped);
+}
+
 // Stops right after statement k of one transfer: every point that lands
 // between pull pages, between a page's rows and its cursor, and between
 // merged inbox rows (up to six of each kind in the short form), and every
