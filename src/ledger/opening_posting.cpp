@@ -66,7 +66,12 @@ public:
           _userId(userId),
           _years(OpeningSetupService::fiscalYearRows(tx, context)) {}
 
+    // Checks one draft and writes what it opens (its asset, its stock); its
+    // entry waits for flush().
     void post(const Row& record);
+    // Writes the waiting entries and marks their drafts posted; returns how
+    // many drafts it marked.
+    int flush();
 
 private:
     qint64 account(const QString& name, const QString& type, const QString& header) {
@@ -96,6 +101,10 @@ private:
     QHash<qint64, bool> _banksOfCompany;
     QHash<qint64, qint64> _inventoryAccounts;
     qint64 _nextAssetNumber = 0;
+    // The entries of the drafts checked since the last flush, with the row
+    // each draft opened: written together, a statement for many rows.
+    QList<PostingEntry> _entries;
+    QList<std::pair<QVariant, QVariant>> _linked;
 };
 
 qint64 RecordPoster::bankAccount(qint64 bankId) {
@@ -293,23 +302,41 @@ void RecordPoster::post(const Row& record) {
         throw UserError(kUnsupportedType + type);
     }
 
-    AccountingService& accounting = AccountingService::instance();
-    const QString date = toText(record.value("date")).trimmed();
-    const qint64 entryId = accounting.createEntryTx(
-        _tx, _context, date, kEntryPrefix + idText + kEntrySeparator + description, _userId, id,
-        reference_type::kOpeningSetup);
-    accounting.addLineTx(_tx, _context, entryId, debit, amount, 0);
-    accounting.addLineTx(_tx, _context, entryId, credit, 0, amount);
-
-    const int changed = _tx.rawUpdate(
-        "UPDATE opening_setup_records SET status = 'POSTED', journal_entry_id = ?, "
-        "linked_table = ?, linked_id = ?, posted_by = ?, posted_at = ? "
-        "WHERE id = ? AND status = 'DRAFT'",
-        {entryId, linkedTable, linkedId, _userId, nowStamp(), id});
-    // A draft gone or posted meanwhile must not keep the entry just written.
-    if (changed == 0) {
-        throw UserError(kInvalidRecord + idText);
+    PostingEntry entry{toText(record.value("date")).trimmed(),
+                       kEntryPrefix + idText + kEntrySeparator + description,
+                       id,
+                       {}};
+    PostingLine line;
+    if (AccountingService::checkLine(debit, amount, 0, line)) {
+        entry.lines.append(line);
     }
+    if (AccountingService::checkLine(credit, 0, amount, line)) {
+        entry.lines.append(line);
+    }
+    _entries.append(std::move(entry));
+    _linked.append({linkedTable, linkedId});
+}
+
+int RecordPoster::flush() {
+    const QList<qint64> entryIds = AccountingService::instance().createEntriesTx(
+        _tx, _context, _entries, _userId, reference_type::kOpeningSetup);
+    const QString postedAt = nowStamp();
+    for (qsizetype i = 0; i < _entries.size(); ++i) {
+        const qint64 id = _entries.at(i).referenceId;
+        const int changed = _tx.rawUpdate(
+            "UPDATE opening_setup_records SET status = 'POSTED', journal_entry_id = ?, "
+            "linked_table = ?, linked_id = ?, posted_by = ?, posted_at = ? "
+            "WHERE id = ? AND status = 'DRAFT'",
+            {entryIds.at(i), _linked.at(i).first, _linked.at(i).second, _userId, postedAt, id});
+        // A draft gone or posted meanwhile must not keep the entry just written.
+        if (changed == 0) {
+            throw UserError(kInvalidRecord + QString::number(id));
+        }
+    }
+    const int flushed = static_cast<int>(_entries.size());
+    _entries.clear();
+    _linked.clear();
+    return flushed;
 }
 
 }  // namespace
@@ -328,7 +355,9 @@ int OpeningSetupService::postDrafts(
         // another run between this read and its own posting. The drafts are
         // read a page at a time, in id order, and only the columns a posting
         // uses: the rows of a whole run held at once cost more in memory than
-        // the posting of them.
+        // the posting of them. Each page's entries are written together once
+        // its drafts are checked; the run is one transaction, so a failure
+        // anywhere still leaves nothing of it.
         const int total =
             toInt(tx.scalar("SELECT COUNT(*) FROM opening_setup_records WHERE company_id = ? "
                             "AND fiscal_year_id = ? AND status = 'DRAFT'",
@@ -344,7 +373,7 @@ int OpeningSetupService::postDrafts(
             progress(state);
         }
         RecordPoster poster(tx, context, defaults, actor.id);
-        constexpr int kPage = 512;
+        constexpr int kPage = 256;
         qint64 lastId = std::numeric_limits<qint64>::min();
         for (;;) {
             const Rows drafts = tx.rawQuery(
@@ -356,10 +385,10 @@ int OpeningSetupService::postDrafts(
                 {context.companyId, context.fiscalYearId, lastId, kPage});
             for (const Row& draft : drafts) {
                 poster.post(draft);
-                ++state.done;
-                if (progress && (state.done % 256 == 0 || state.done == state.total)) {
-                    progress(state);
-                }
+            }
+            state.done += poster.flush();
+            if (progress && !drafts.isEmpty()) {
+                progress(state);
             }
             if (drafts.size() < kPage) {
                 break;
