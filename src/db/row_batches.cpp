@@ -26,8 +26,8 @@ QString rowList(int rows, int width) {
 
 }  // namespace
 
-Rows insertRowBatchesTx(Transaction& tx, const QString& head, int width, const QVariantList& values,
-                        const QString& tail) {
+Rows writeRowBatchesTx(Transaction& tx, const QString& head, int width, const QVariantList& values,
+                       const QString& tail) {
     if (width < 1 || values.size() % width != 0) {
         throw ArgumentError(QStringLiteral("Row values do not fill whole rows of %1").arg(width));
     }
@@ -41,11 +41,7 @@ Rows insertRowBatchesTx(Transaction& tx, const QString& head, int width, const Q
         }
         const QVariantList args = values.mid(done * width, static_cast<qsizetype>(size) * width);
         const QString sql = head + rowList(size, width) + tail;
-        if (tail.isEmpty()) {
-            tx.execute(sql, args);
-        } else {
-            returned.append(tx.rawQuery(sql, args));
-        }
+        returned.append(tx.rawQuery(sql, args));
         done += size;
     }
     return returned;

@@ -439,7 +439,7 @@ QList<qint64> AccountingService::createEntriesTx(Transaction& tx, const CompanyC
         headers << entry.date << entry.description << referenceType << entry.referenceId << 1
                 << QVariant() << postedAt << userId << context.companyId << context.fiscalYearId;
     }
-    const Rows returned = insertRowBatchesTx(
+    const Rows returned = writeRowBatchesTx(
         tx,
         QStringLiteral("INSERT INTO journal_entries (date, description, reference_type, "
                        "reference_id, is_posted, batch_id, posted_at, posted_by, company_id, "
@@ -459,6 +459,7 @@ QList<qint64> AccountingService::createEntriesTx(Transaction& tx, const CompanyC
     }
     ids.reserve(entries.size());
     QVariantList lines;
+    lines.reserve(entries.size() * 2 * 6);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         if (written.at(i).second != entries.at(i).referenceId) {
             throw StateError(QStringLiteral("Entries written do not match the entries given"));
@@ -470,10 +471,10 @@ QList<qint64> AccountingService::createEntriesTx(Transaction& tx, const CompanyC
                   << context.fiscalYearId;
         }
     }
-    insertRowBatchesTx(tx,
-                       QStringLiteral("INSERT INTO journal_lines (journal_entry_id, account_id, "
-                                      "debit, credit, company_id, fiscal_year_id) VALUES "),
-                       6, lines);
+    writeRowBatchesTx(tx,
+                      QStringLiteral("INSERT INTO journal_lines (journal_entry_id, account_id, "
+                                     "debit, credit, company_id, fiscal_year_id) VALUES "),
+                      6, lines);
     return ids;
 }
 
