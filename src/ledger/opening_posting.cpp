@@ -101,6 +101,8 @@ private:
     const DefaultAccounts& _defaults;
     qint64 _userId;
     const Rows _years;
+    // Dates that passed the year's check; most drafts of a run share a few.
+    QSet<QString> _acceptedDates;
     QHash<QString, qint64> _accounts;
     QHash<qint64, bool> _banksOfCompany;
     QHash<qint64, qint64> _inventoryAccounts;
@@ -224,7 +226,11 @@ void RecordPoster::post(const Row& record) {
     if (id <= 0 || !(amount > 0) || description.isEmpty()) {
         throw UserError(kInvalidRecord + idText);
     }
-    OpeningSetupService::validateDateInYear(_years, toText(record.value("date")));
+    const QString recordDate = toText(record.value("date"));
+    if (!_acceptedDates.contains(recordDate)) {
+        OpeningSetupService::validateDateInYear(_years, recordDate);
+        _acceptedDates.insert(recordDate);
+    }
 
     const QString type = toText(record.value("record_type")).trimmed();
     const QString destinationCode = toText(record.value("destination_type")).trimmed().toUpper();
