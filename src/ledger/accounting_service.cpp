@@ -1,5 +1,6 @@
 #include "ledger/accounting_service.h"
 
+#include "db/row_batches.h"
 #include "db/schema_upgrade.h"
 #include "db/sql_executor.h"
 #include "ledger/ledger_money.h"
@@ -12,6 +13,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace wexa {
@@ -394,26 +396,86 @@ qint64 AccountingService::createEntryTx(Transaction& tx, const CompanyContext& c
          context.fiscalYearId});
 }
 
+bool AccountingService::checkLine(const QVariant& accountId, const QVariant& debit,
+                                  const QVariant& credit, PostingLine& line) {
+    line.accountId = toInt(accountId);
+    line.debit = checkedLineAmount(debit);
+    line.credit = checkedLineAmount(credit);
+    if (line.accountId < 1) {
+        throw UserError(kInvalidLineAccount);
+    }
+    if (line.debit < 0 || line.credit < 0) {
+        throw UserError(kNegativeLineAmount);
+    }
+    return std::fabs(line.debit) >= ledger::kZeroLineTolerance ||
+           std::fabs(line.credit) >= ledger::kZeroLineTolerance;
+}
+
 void AccountingService::addLineTx(Transaction& tx, const CompanyContext& context, qint64 entryId,
                                   const QVariant& accountId, const QVariant& debit,
                                   const QVariant& credit) {
-    const qint64 account = toInt(accountId);
-    const double debitAmount = checkedLineAmount(debit);
-    const double creditAmount = checkedLineAmount(credit);
-    if (account < 1) {
-        throw UserError(kInvalidLineAccount);
-    }
-    if (debitAmount < 0 || creditAmount < 0) {
-        throw UserError(kNegativeLineAmount);
-    }
-    if (std::fabs(debitAmount) < ledger::kZeroLineTolerance &&
-        std::fabs(creditAmount) < ledger::kZeroLineTolerance) {
+    PostingLine line;
+    if (!checkLine(accountId, debit, credit, line)) {
         return;
     }
     tx.rawInsert(
         "INSERT INTO journal_lines (journal_entry_id, account_id, debit, credit, company_id, "
         "fiscal_year_id) VALUES (?, ?, ?, ?, ?, ?)",
-        {entryId, account, debitAmount, creditAmount, context.companyId, context.fiscalYearId});
+        {entryId, line.accountId, line.debit, line.credit, context.companyId,
+         context.fiscalYearId});
+}
+
+QList<qint64> AccountingService::createEntriesTx(Transaction& tx, const CompanyContext& context,
+                                                 const QList<PostingEntry>& entries, qint64 userId,
+                                                 const QString& referenceType) {
+    QList<qint64> ids;
+    if (entries.isEmpty()) {
+        return ids;
+    }
+    const QString postedAt = nowStamp();
+    QVariantList headers;
+    headers.reserve(entries.size() * 10);
+    for (const PostingEntry& entry : entries) {
+        headers << entry.date << entry.description << referenceType << entry.referenceId << 1
+                << QVariant() << postedAt << userId << context.companyId << context.fiscalYearId;
+    }
+    const Rows returned = writeRowBatchesTx(
+        tx,
+        QStringLiteral("INSERT INTO journal_entries (date, description, reference_type, "
+                       "reference_id, is_posted, batch_id, posted_at, posted_by, company_id, "
+                       "fiscal_year_id) VALUES "),
+        10, headers, QStringLiteral(" RETURNING id, reference_id"));
+    // The rows of one statement are inserted in the order listed, each with an
+    // id above every earlier one, but RETURNING promises no order: the ids are
+    // matched back by that order and checked against the references.
+    QList<std::pair<qint64, qint64>> written;
+    written.reserve(returned.size());
+    for (const Row& row : returned) {
+        written.append({toInt(row.value("id")), toInt(row.value("reference_id"))});
+    }
+    std::sort(written.begin(), written.end());
+    if (written.size() != entries.size()) {
+        throw StateError(QStringLiteral("Entries written do not match the entries given"));
+    }
+    ids.reserve(entries.size());
+    QVariantList lines;
+    lines.reserve(entries.size() * 2 * 6);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (written.at(i).second != entries.at(i).referenceId) {
+            throw StateError(QStringLiteral("Entries written do not match the entries given"));
+        }
+        const qint64 entryId = written.at(i).first;
+        ids.append(entryId);
+        for (const PostingLine& line : entries.at(i).lines) {
+            lines << entryId << line.accountId << line.debit << line.credit << context.companyId
+                  << context.fiscalYearId;
+        }
+    }
+    writeRowBatchesTx(tx,
+                      QStringLiteral("INSERT INTO journal_lines (journal_entry_id, account_id, "
+                                     "debit, credit, company_id, fiscal_year_id) VALUES "),
+                      6, lines);
+    return ids;
 }
 
 void AccountingService::markPostedTx(Transaction& tx, const QString& table, qint64 id,

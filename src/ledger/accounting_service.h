@@ -47,6 +47,21 @@ inline const QString kExpense = QStringLiteral("EXPENSE");
 inline const QString kHeader = QStringLiteral("HEADER");
 }  // namespace account_type
 
+// A checked line of a journal entry.
+struct PostingLine {
+    qint64 accountId = 0;
+    double debit = 0;
+    double credit = 0;
+};
+
+// A posted entry's header and lines, written by a bulk writer.
+struct PostingEntry {
+    QString date;
+    QString description;
+    qint64 referenceId = 0;
+    QList<PostingLine> lines;
+};
+
 // The sixteen default accounts of a company by their fixed keys, in the order
 // in which they are ensured.
 class DefaultAccounts {
@@ -160,6 +175,17 @@ public:
     // Checks one line and inserts it, or skips it when both amounts are zero.
     void addLineTx(Transaction& tx, const CompanyContext& context, qint64 entryId,
                    const QVariant& accountId, const QVariant& debit, const QVariant& credit);
+    // One line checked as addLineTx checks it; false when both amounts are
+    // zero, so the line is not written.
+    static bool checkLine(const QVariant& accountId, const QVariant& debit, const QVariant& credit,
+                          PostingLine& line);
+    // Writes posted entries of one kind with their checked lines (see
+    // checkLine), as createEntryTx and addLineTx write them one by one, but
+    // a statement for many rows at a time: for bulk writers. Returns the
+    // entries' ids in the order given.
+    QList<qint64> createEntriesTx(Transaction& tx, const CompanyContext& context,
+                                  const QList<PostingEntry>& entries, qint64 userId,
+                                  const QString& referenceType);
     // Sets is_posted, posted_at and posted_by of a document row.
     void markPostedTx(Transaction& tx, const QString& table, qint64 id, qint64 userId);
 

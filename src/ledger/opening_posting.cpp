@@ -2,6 +2,7 @@
 #include "access/authorization_guard.h"
 #include "context/app_settings_service.h"
 #include "db/app_database.h"
+#include "db/row_batches.h"
 #include "ledger/accounting_service.h"
 #include "ledger/opening_setup_service.h"
 #include "ledger/opening_setup_texts.h"
@@ -10,6 +11,7 @@
 #include "support/values.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 #include <limits>
@@ -66,7 +68,12 @@ public:
           _userId(userId),
           _years(OpeningSetupService::fiscalYearRows(tx, context)) {}
 
+    // Checks one draft and writes what it opens (its asset, its stock); its
+    // entry waits for flush().
     void post(const Row& record);
+    // Writes the waiting entries and marks their drafts posted; returns how
+    // many drafts it marked.
+    int flush();
 
 private:
     qint64 account(const QString& name, const QString& type, const QString& header) {
@@ -85,17 +92,31 @@ private:
     qint64 funding(const QString& code, qint64 bankId, const QString& creditor);
     qint64 inventoryAccount(qint64 itemAccountId);
     qint64 insertAsset(const Row& record, qint64 assetAccountId);
-    qint64 openInventory(qint64 recordId, const Row& record, const Row& item);
+    void openInventory(qint64 recordId, const Row& record, const Row& item);
+    void writeStock();
+    void markPosted(const QList<qint64>& entryIds);
 
     Transaction& _tx;
     const CompanyContext& _context;
     const DefaultAccounts& _defaults;
     qint64 _userId;
     const Rows _years;
+    // Dates that passed the year's check; most drafts of a run share a few.
+    QSet<QString> _acceptedDates;
     QHash<QString, qint64> _accounts;
     QHash<qint64, bool> _banksOfCompany;
     QHash<qint64, qint64> _inventoryAccounts;
     qint64 _nextAssetNumber = 0;
+    // The entries of the drafts checked since the last flush, with the row
+    // each draft opened: written together, a statement for many rows.
+    QList<PostingEntry> _entries;
+    QList<std::pair<QVariant, QVariant>> _linked;
+    // The stock the items opened since the last flush get (quantity, unit
+    // cost), which a later draft of the same item must see as its stock, and
+    // their movements (item, store, quantity, record, date).
+    QHash<qint64, std::pair<double, double>> _openedStock;
+    QList<qint64> _openedOrder;
+    QVariantList _movements;
 };
 
 qint64 RecordPoster::bankAccount(qint64 bankId) {
@@ -184,20 +205,17 @@ qint64 RecordPoster::insertAsset(const Row& record, qint64 assetAccountId) {
          _context.fiscalYearId});
 }
 
-qint64 RecordPoster::openInventory(qint64 recordId, const Row& record, const Row& item) {
+void RecordPoster::openInventory(qint64 recordId, const Row& record, const Row& item) {
     const qint64 itemId = toInt(record.value("item_id"));
     const double quantity = toDouble(record.value("quantity"));
     const qint64 recordStore = toInt(record.value("store_id"));
     const qint64 storeId = recordStore >= 1 ? recordStore : toInt(item.value("store_id"), 1);
-    _tx.rawUpdate("UPDATE items SET quantity = ?, purchase_price = ? WHERE id = ?",
-                  {quantity, toDouble(record.value("unit_cost")), itemId});
-    return _tx.rawInsert(
-        "INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type, "
-        "reference_type, reference_id, date, is_posted, batch_id, posted_at, posted_by, "
-        "company_id, fiscal_year_id) VALUES (?, ?, ?, 'OPENING', 'OPENING_SETUP', ?, ?, 1, "
-        "NULL, ?, ?, ?, ?)",
-        {itemId, storeId, quantity, recordId, toText(record.value("date")).trimmed(), nowStamp(),
-         _userId, _context.companyId, _context.fiscalYearId});
+    if (!_openedStock.contains(itemId)) {
+        _openedOrder.append(itemId);
+    }
+    _openedStock.insert(itemId, {quantity, toDouble(record.value("unit_cost"))});
+    _movements << itemId << storeId << quantity << recordId
+               << toText(record.value("date")).trimmed();
 }
 
 void RecordPoster::post(const Row& record) {
@@ -208,7 +226,11 @@ void RecordPoster::post(const Row& record) {
     if (id <= 0 || !(amount > 0) || description.isEmpty()) {
         throw UserError(kInvalidRecord + idText);
     }
-    OpeningSetupService::validateDateInYear(_years, toText(record.value("date")));
+    const QString recordDate = toText(record.value("date"));
+    if (!_acceptedDates.contains(recordDate)) {
+        OpeningSetupService::validateDateInYear(_years, recordDate);
+        _acceptedDates.insert(recordDate);
+    }
 
     const QString type = toText(record.value("record_type")).trimmed();
     const QString destinationCode = toText(record.value("destination_type")).trimmed().toUpper();
@@ -272,7 +294,11 @@ void RecordPoster::post(const Row& record) {
         if (items.isEmpty()) {
             throw UserError(kItemMissingIn + idText);
         }
-        if (std::fabs(toDouble(items.first().value("quantity"))) > 0.000001) {
+        const auto opened = _openedStock.constFind(itemId);
+        const double stock = opened != _openedStock.constEnd()
+                                 ? opened->first
+                                 : toDouble(items.first().value("quantity"));
+        if (std::fabs(stock) > 0.000001) {
             throw UserError(kItemStockIn + idText + kItemStockNotZero);
         }
         if (std::fabs(quantity * unitCost - amount) > 0.01) {
@@ -281,7 +307,7 @@ void RecordPoster::post(const Row& record) {
         debit = inventoryAccount(toInt(items.first().value("inventory_account_id")));
         credit = opening();
         linkedTable = QStringLiteral("inventory_movements");
-        linkedId = openInventory(id, record, items.first());
+        openInventory(id, record, items.first());
     } else if (type == kOpeningLiability) {
         if (creditor.isEmpty()) {
             throw UserError(kCreditorMissingIn + idText);
@@ -293,23 +319,111 @@ void RecordPoster::post(const Row& record) {
         throw UserError(kUnsupportedType + type);
     }
 
-    AccountingService& accounting = AccountingService::instance();
-    const QString date = toText(record.value("date")).trimmed();
-    const qint64 entryId = accounting.createEntryTx(
-        _tx, _context, date, kEntryPrefix + idText + kEntrySeparator + description, _userId, id,
-        reference_type::kOpeningSetup);
-    accounting.addLineTx(_tx, _context, entryId, debit, amount, 0);
-    accounting.addLineTx(_tx, _context, entryId, credit, 0, amount);
-
-    const int changed = _tx.rawUpdate(
-        "UPDATE opening_setup_records SET status = 'POSTED', journal_entry_id = ?, "
-        "linked_table = ?, linked_id = ?, posted_by = ?, posted_at = ? "
-        "WHERE id = ? AND status = 'DRAFT'",
-        {entryId, linkedTable, linkedId, _userId, nowStamp(), id});
-    // A draft gone or posted meanwhile must not keep the entry just written.
-    if (changed == 0) {
-        throw UserError(kInvalidRecord + idText);
+    PostingEntry entry{toText(record.value("date")).trimmed(),
+                       kEntryPrefix + idText + kEntrySeparator + description,
+                       id,
+                       {}};
+    PostingLine line;
+    if (AccountingService::checkLine(debit, amount, 0, line)) {
+        entry.lines.append(line);
     }
+    if (AccountingService::checkLine(credit, 0, amount, line)) {
+        entry.lines.append(line);
+    }
+    _entries.append(std::move(entry));
+    _linked.append({linkedTable, linkedId});
+}
+
+// The items' stock and their movements, whose ids become the linked rows of
+// their drafts.
+void RecordPoster::writeStock() {
+    if (_openedOrder.isEmpty()) {
+        return;
+    }
+    QVariantList stock;
+    stock.reserve(_openedOrder.size() * 3);
+    for (const qint64 itemId : std::as_const(_openedOrder)) {
+        const auto& [quantity, unitCost] = _openedStock[itemId];
+        stock << itemId << quantity << unitCost;
+    }
+    writeRowBatchesTx(_tx,
+                      QStringLiteral("UPDATE items SET quantity = v.column2, purchase_price = "
+                                     "v.column3 FROM (VALUES "),
+                      3, stock, QStringLiteral(") AS v WHERE items.id = v.column1"));
+    const QString postedAt = nowStamp();
+    QVariantList movements;
+    movements.reserve(_movements.size() / 5 * 9);
+    for (qsizetype i = 0; i < _movements.size(); i += 5) {
+        movements << _movements.at(i) << _movements.at(i + 1) << _movements.at(i + 2)
+                  << _movements.at(i + 3) << _movements.at(i + 4) << postedAt << _userId
+                  << _context.companyId << _context.fiscalYearId;
+    }
+    const Rows written = writeRowBatchesTx(
+        _tx,
+        QStringLiteral("INSERT INTO inventory_movements (item_id, store_id, quantity, "
+                       "movement_type, reference_type, reference_id, date, is_posted, batch_id, "
+                       "posted_at, posted_by, company_id, fiscal_year_id) SELECT column1, "
+                       "column2, column3, 'OPENING', 'OPENING_SETUP', column4, column5, 1, NULL, "
+                       "column6, column7, column8, column9 FROM (VALUES "),
+        9, movements, QStringLiteral(") RETURNING id, reference_id"));
+    QHash<qint64, qint64> movementOfRecord;
+    for (const Row& row : written) {
+        movementOfRecord.insert(toInt(row.value("reference_id")), toInt(row.value("id")));
+    }
+    for (qsizetype i = 0; i < _entries.size(); ++i) {
+        if (_linked.at(i).first == QLatin1String("inventory_movements")) {
+            const auto found = movementOfRecord.constFind(_entries.at(i).referenceId);
+            if (found == movementOfRecord.constEnd()) {
+                throw StateError(QStringLiteral("An opening movement was not written"));
+            }
+            _linked[i].second = *found;
+        }
+    }
+    _openedStock.clear();
+    _openedOrder.clear();
+    _movements.clear();
+}
+
+// A draft gone or posted meanwhile must not keep the entry just written.
+void RecordPoster::markPosted(const QList<qint64>& entryIds) {
+    const QString postedAt = nowStamp();
+    QVariantList records;
+    records.reserve(_entries.size() * 6);
+    for (qsizetype i = 0; i < _entries.size(); ++i) {
+        records << _entries.at(i).referenceId << entryIds.at(i) << _linked.at(i).first
+                << _linked.at(i).second << _userId << postedAt;
+    }
+    const Rows marked = writeRowBatchesTx(
+        _tx,
+        QStringLiteral("UPDATE opening_setup_records SET status = 'POSTED', journal_entry_id = "
+                       "v.column2, linked_table = v.column3, linked_id = v.column4, posted_by = "
+                       "v.column5, posted_at = v.column6 FROM (VALUES "),
+        6, records,
+        QStringLiteral(
+            ") AS v WHERE opening_setup_records.id = v.column1 AND "
+            "opening_setup_records.status = 'DRAFT' RETURNING opening_setup_records.id"));
+    if (marked.size() == _entries.size()) {
+        return;
+    }
+    QSet<qint64> markedIds;
+    for (const Row& row : marked) {
+        markedIds.insert(toInt(row.value("id")));
+    }
+    for (const PostingEntry& entry : std::as_const(_entries)) {
+        if (!markedIds.contains(entry.referenceId)) {
+            throw UserError(kInvalidRecord + QString::number(entry.referenceId));
+        }
+    }
+}
+
+int RecordPoster::flush() {
+    writeStock();
+    markPosted(AccountingService::instance().createEntriesTx(_tx, _context, _entries, _userId,
+                                                             reference_type::kOpeningSetup));
+    const int flushed = static_cast<int>(_entries.size());
+    _entries.clear();
+    _linked.clear();
+    return flushed;
 }
 
 }  // namespace
@@ -328,7 +442,9 @@ int OpeningSetupService::postDrafts(
         // another run between this read and its own posting. The drafts are
         // read a page at a time, in id order, and only the columns a posting
         // uses: the rows of a whole run held at once cost more in memory than
-        // the posting of them.
+        // the posting of them. Each page's entries are written together once
+        // its drafts are checked; the run is one transaction, so a failure
+        // anywhere still leaves nothing of it.
         const int total =
             toInt(tx.scalar("SELECT COUNT(*) FROM opening_setup_records WHERE company_id = ? "
                             "AND fiscal_year_id = ? AND status = 'DRAFT'",
@@ -344,7 +460,7 @@ int OpeningSetupService::postDrafts(
             progress(state);
         }
         RecordPoster poster(tx, context, defaults, actor.id);
-        constexpr int kPage = 512;
+        constexpr int kPage = 256;
         qint64 lastId = std::numeric_limits<qint64>::min();
         for (;;) {
             const Rows drafts = tx.rawQuery(
@@ -356,10 +472,10 @@ int OpeningSetupService::postDrafts(
                 {context.companyId, context.fiscalYearId, lastId, kPage});
             for (const Row& draft : drafts) {
                 poster.post(draft);
-                ++state.done;
-                if (progress && (state.done % 256 == 0 || state.done == state.total)) {
-                    progress(state);
-                }
+            }
+            state.done += poster.flush();
+            if (progress && !drafts.isEmpty()) {
+                progress(state);
             }
             if (drafts.size() < kPage) {
                 break;

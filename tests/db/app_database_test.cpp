@@ -1,6 +1,7 @@
 #include "db/app_database.h"
 #include "context/installation_binding_service.h"
 #include "context/tenant_database.h"
+#include "db/row_batches.h"
 #include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
 #include "fixtures/test_folders.h"
@@ -200,6 +201,50 @@ TEST_F(AppDatabaseTest, BatchRunsEverythingOrNothing) {
     }),
                  DbError);
     EXPECT_EQ(database().rawQuery("SELECT * FROM scratch").size(), 1);
+}
+
+TEST_F(AppDatabaseTest, RowBatchesWriteEveryRowInOrderWhateverTheirNumber) {
+    openTenantDatabase();
+    makeScratchTable();
+    const auto db = database().db();
+    // Below, at and around a statement's rows, and an odd remainder.
+    for (const int rows :
+         {0, 1, kRowsPerStatement, kRowsPerStatement + 1, 2 * kRowsPerStatement + 7}) {
+        SCOPED_TRACE(rows);
+        db.execute("DELETE FROM scratch");
+        QVariantList values;
+        for (int i = 0; i < rows; ++i) {
+            values << QStringLiteral("c%1").arg(i) << i * 0.5;
+        }
+        const Rows returned = db.transaction([&](Transaction& tx) {
+            return writeRowBatchesTx(tx, "INSERT INTO scratch (code, n) VALUES ", 2, values,
+                                     " RETURNING code");
+        });
+        EXPECT_EQ(returned.size(), rows);
+        const Rows stored = db.rawQuery("SELECT code, n FROM scratch ORDER BY id");
+        ASSERT_EQ(stored.size(), rows);
+        for (int i = 0; i < rows; ++i) {
+            EXPECT_EQ(toText(stored[i].value("code")), QStringLiteral("c%1").arg(i));
+            EXPECT_DOUBLE_EQ(toDouble(stored[i].value("n")), i * 0.5);
+        }
+        // The same rows as the list of an UPDATE ... FROM, matched by code.
+        db.transaction([&](Transaction& tx) {
+            writeRowBatchesTx(tx, "UPDATE scratch SET n = v.column2 * 2 FROM (VALUES ", 2, values,
+                              ") AS v WHERE scratch.code = v.column1");
+        });
+        EXPECT_EQ(count("SELECT COUNT(*) FROM scratch WHERE n = CAST(substr(code, 2) AS REAL)"),
+                  rows);
+    }
+    EXPECT_THROW(db.transaction([](Transaction& tx) {
+        writeRowBatchesTx(tx, "INSERT INTO scratch (code, n) VALUES ", 2, {1, 2, 3});
+    }),
+                 ArgumentError);
+    // A failing row undoes the whole statement, and the caller's transaction with it.
+    EXPECT_THROW(db.transaction([](Transaction& tx) {
+        writeRowBatchesTx(tx, "INSERT INTO scratch (code, n) VALUES ", 2, {"x", 1, "y", 2, "x", 3});
+    }),
+                 DbError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM scratch WHERE code IN ('x', 'y')"), 0);
 }
 
 TEST_F(AppDatabaseTest, StatementsFromAnotherThreadWaitBehindATransaction) {

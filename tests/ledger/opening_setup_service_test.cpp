@@ -425,6 +425,115 @@ TEST_F(Opening, StockThatArrivedAfterDraftingStopsThePosting) {
                                            kItemMissingIn + QString::number(id)));
 }
 
+// Drafts of a run are written a page at a time; these runs span pages, and
+// their statements of many rows end in every size of remainder.
+class OpeningRun : public Opening {
+protected:
+    // `total` drafts by id order: every third opening stock of its own item
+    // (id 1000 + n), the others setup expenses, fixed assets and opening
+    // liabilities in turn.
+    void addDraftRun(int total) {
+        opening().ensureSchema();
+        database().db().transaction([&](Transaction& tx) {
+            tx.execute(R"sql(
+                WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?1)
+                INSERT INTO items (id, name, quantity, store_id, company_id)
+                SELECT 1000 + x, 'item ' || x, 0, 1, 1 FROM n WHERE x % 3 = 0)sql",
+                       {total});
+            tx.execute(R"sql(
+                WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?1)
+                INSERT INTO opening_setup_records (record_type, date, description, amount,
+                    funding_source, item_id, store_id, quantity, unit_cost, expense_category,
+                    asset_name, creditor_name, status, created_by, company_id, fiscal_year_id)
+                SELECT CASE WHEN x % 3 = 0 THEN 'OPENING_INVENTORY' WHEN x % 3 = 1
+                            THEN (CASE WHEN x % 2 = 0 THEN 'SETUP_EXPENSE' ELSE 'FIXED_ASSET' END)
+                            ELSE 'OPENING_LIABILITY' END,
+                       '2024-01-01', 'draft ' || x, x,
+                       CASE WHEN x % 3 = 1 THEN 'CASH' END,
+                       CASE WHEN x % 3 = 0 THEN 1000 + x END, CASE WHEN x % 3 = 0 THEN 1 END,
+                       CASE WHEN x % 3 = 0 THEN x END, CASE WHEN x % 3 = 0 THEN 1 END,
+                       CASE WHEN x % 3 = 1 THEN 'category ' || (x % 7) END,
+                       CASE WHEN x % 3 = 1 THEN 'asset ' || (x % 5) END,
+                       CASE WHEN x % 3 = 2 THEN 'creditor ' || (x % 11) END,
+                       'DRAFT', ?2, 1, 1 FROM n)sql",
+                       {total, admin.id});
+        });
+    }
+};
+
+TEST_F(OpeningRun, EachDraftOfAManyPageRunGetsItsOwnEntryMovementAndAsset) {
+    constexpr int kTotal = 600;
+    addDraftRun(kTotal);
+    QList<int> reported;
+    EXPECT_EQ(opening().postDrafts(
+                  admin, [&](const OpeningPostingProgress& p) { reported.append(p.done); }),
+              kTotal);
+    EXPECT_EQ(reported, (QList<int>{0, 256, 512, 600}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM opening_setup_records WHERE status = 'POSTED'"), kTotal);
+    // Each record's entry is its own, with its own two lines of its amount.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM opening_setup_records r JOIN journal_entries e "
+                    "ON e.id = r.journal_entry_id WHERE e.reference_type = 'OPENING_SETUP' "
+                    "AND e.reference_id = r.id AND e.date = r.date AND e.is_posted = 1 "
+                    "AND e.description = ?1 || r.id || ?2 || r.description "
+                    "AND (SELECT COUNT(*) FROM journal_lines l WHERE l.journal_entry_id = e.id "
+                    "AND l.debit + l.credit = r.amount AND l.company_id = 1) = 2",
+                    {kEntryPrefix, kEntrySeparator}),
+              kTotal);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM journal_entries"), kTotal);
+    // Entries, like movements, are numbered in the order of their drafts.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM opening_setup_records a JOIN opening_setup_records b "
+                    "ON b.id > a.id WHERE b.journal_entry_id < a.journal_entry_id "
+                    "OR (b.linked_table = a.linked_table AND b.linked_id < a.linked_id)"),
+              0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM opening_setup_records r JOIN inventory_movements m "
+                    "ON r.linked_table = 'inventory_movements' AND m.id = r.linked_id "
+                    "JOIN items i ON i.id = r.item_id WHERE m.reference_id = r.id "
+                    "AND m.item_id = r.item_id AND m.quantity = r.quantity "
+                    "AND m.movement_type = 'OPENING' AND i.quantity = r.quantity "
+                    "AND i.purchase_price = r.unit_cost"),
+              kTotal / 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM opening_setup_records r JOIN assets a "
+                    "ON r.linked_table = 'assets' AND a.id = r.linked_id "
+                    "WHERE a.cost = r.amount AND a.name = r.asset_name"),
+              count("SELECT COUNT(*) FROM opening_setup_records WHERE record_type = "
+                    "'FIXED_ASSET'"));
+    test::expectInvariantsHold();
+}
+
+TEST_F(OpeningRun, AnItemOpenedTwiceStopsTheRunWhereverTheOtherDraftIs) {
+    struct Case {
+        const char* name;
+        int total;
+        int first;   // the draft that opens the item first
+        int second;  // the later draft of the same item, which must fail
+    };
+    const Case cases[] = {
+        {"both in one page", 30, 3, 27},
+        {"first in an earlier, written page", 300, 3, 297},
+    };
+    opening().ensureSchema();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().db().execute("DELETE FROM opening_setup_records");
+        database().db().execute("DELETE FROM items WHERE id > 1000");
+        addDraftRun(c.total);
+        const qint64 firstId =
+            toInt(database().db().scalar("SELECT MIN(id) + ? - 1 FROM opening_setup_records "
+                                         "WHERE status = 'DRAFT'",
+                                         {c.first}));
+        const qint64 secondId = firstId + c.second - c.first;
+        database().db().rawUpdate(
+            "UPDATE opening_setup_records SET item_id = (SELECT item_id FROM "
+            "opening_setup_records WHERE id = ?1) WHERE id = ?2",
+            {firstId, secondId});
+        const auto before = test::tableHashes();
+        EXPECT_TRUE(test::failsWith<UserError>(
+            [&] { opening().postDrafts(admin); },
+            kItemStockIn + QString::number(secondId) + kItemStockNotZero));
+        EXPECT_EQ(test::tableHashes(), before);
+    }
+}
+
 TEST_F(Opening, ClosingNeedsPostedRecordsAndNoDraftsAndEndsThePhase) {
     EXPECT_TRUE(test::failsWith<UserError>([&] { opening().postDrafts(admin); }, kNoDrafts));
     EXPECT_TRUE(test::failsWith<UserError>([&] { opening().closeSetup(admin); }, kNothingPosted));
