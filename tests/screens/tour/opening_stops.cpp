@@ -12,6 +12,7 @@
 #include <QThreadPool>
 
 #include <exception>
+#include <functional>
 #include <tuple>
 
 namespace wexa::test {
@@ -124,90 +125,62 @@ void addOpeningStops(QList<TourStop>& stops) {
                       widths,
                       showPreview});
     }
-    stops.append({QStringLiteral("11x_opening_drafts"),
-                  TourStop::Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
-                      OpeningSetupPage* page = openOpening(tour);
-                      if (page == nullptr)
-                          return nullptr;
-                      const QList<std::tuple<QString, double, QString>> drafts{
-                          {opening_record::kOwnerFunding, 50000, QStringLiteral("تمويل المالك")},
-                          {opening_record::kOpeningCashBank, 2500,
-                           QStringLiteral("رصيد الصندوق عند الافتتاح")},
-                          {opening_record::kOpeningLiability, 1200,
-                           QStringLiteral("ذمة للمورد قبل الافتتاح")}};
-                      try {
-                          for (const auto& [code, amount, description] : drafts) {
-                              OpeningDraft draft;
-                              draft.recordType = code;
-                              draft.date = todayText();
-                              draft.amount = amount;
-                              draft.description = description;
-                              if (code != opening_record::kOpeningLiability)
-                                  draft.destinationType = QStringLiteral("CASH");
-                              else
-                                  draft.creditorName = QStringLiteral("مستودع الأدوية");
-                              OpeningSetupService::instance().addDraft(draft, page->logic().user);
+    // The page after a change of its year's state through the service.
+    const auto changedStop = [&stops, &widths](const char* name,
+                                               std::function<void(const AppUser&)> change) {
+        stops.append({QString::fromLatin1(name),
+                      TourStop::Kind::Window,
+                      [change](AppTour& tour) -> QWidget* {
+                          OpeningSetupPage* page = openOpening(tour);
+                          if (page == nullptr)
+                              return nullptr;
+                          try {
+                              change(page->logic().user);
+                          } catch (const std::exception& error) {
+                              tour.fail(QString::fromUtf8(error.what()));
+                              return nullptr;
                           }
-                      } catch (const std::exception& error) {
-                          tour.fail(QString::fromUtf8(error.what()));
-                          return nullptr;
-                      }
-                      return openOpening(tour) ? &tour.window : nullptr;
-                  },
-                  {},
-                  true,
-                  widths});
-    stops.append(
-        {QStringLiteral("11x_opening_drafts_records"),
-         TourStop::Kind::Window,
-         [](AppTour& tour) -> QWidget* { return openOpening(tour) ? &tour.window : nullptr; },
-         {},
-         true,
-         widths,
-         showRecords});
-    stops.append({QStringLiteral("11y_opening_posted"),
-                  TourStop::Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
-                      OpeningSetupPage* page = openOpening(tour);
-                      if (page == nullptr)
-                          return nullptr;
-                      try {
-                          OpeningSetupService::instance().postDrafts(page->logic().user);
-                      } catch (const std::exception& error) {
-                          tour.fail(QString::fromUtf8(error.what()));
-                          return nullptr;
-                      }
-                      return openOpening(tour) ? &tour.window : nullptr;
-                  },
-                  {},
-                  true,
-                  widths});
-    stops.append(
-        {QStringLiteral("11y_opening_posted_records"),
-         TourStop::Kind::Window,
-         [](AppTour& tour) -> QWidget* { return openOpening(tour) ? &tour.window : nullptr; },
-         {},
-         true,
-         widths,
-         showRecords});
-    stops.append({QStringLiteral("11z_opening_closed"),
-                  TourStop::Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
-                      OpeningSetupPage* page = openOpening(tour);
-                      if (page == nullptr)
-                          return nullptr;
-                      try {
-                          OpeningSetupService::instance().closeSetup(page->logic().user);
-                      } catch (const std::exception& error) {
-                          tour.fail(QString::fromUtf8(error.what()));
-                          return nullptr;
-                      }
-                      return openOpening(tour) ? &tour.window : nullptr;
-                  },
-                  {},
-                  true,
-                  widths});
+                          return openOpening(tour) ? &tour.window : nullptr;
+                      },
+                      {},
+                      true,
+                      widths});
+    };
+    // The same page scrolled down to its records.
+    const auto recordsStop = [&stops, &widths](const char* name) {
+        stops.append(
+            {QString::fromLatin1(name),
+             TourStop::Kind::Window,
+             [](AppTour& tour) -> QWidget* { return openOpening(tour) ? &tour.window : nullptr; },
+             {},
+             true,
+             widths,
+             showRecords});
+    };
+    changedStop("11x_opening_drafts", [](const AppUser& user) {
+        const QList<std::tuple<QString, double, QString>> drafts{
+            {opening_record::kOwnerFunding, 50000, QStringLiteral("تمويل المالك")},
+            {opening_record::kOpeningCashBank, 2500, QStringLiteral("رصيد الصندوق عند الافتتاح")},
+            {opening_record::kOpeningLiability, 1200, QStringLiteral("ذمة للمورد قبل الافتتاح")}};
+        for (const auto& [code, amount, description] : drafts) {
+            OpeningDraft draft;
+            draft.recordType = code;
+            draft.date = todayText();
+            draft.amount = amount;
+            draft.description = description;
+            if (code != opening_record::kOpeningLiability)
+                draft.destinationType = QStringLiteral("CASH");
+            else
+                draft.creditorName = QStringLiteral("مستودع الأدوية");
+            OpeningSetupService::instance().addDraft(draft, user);
+        }
+    });
+    recordsStop("11x_opening_drafts_records");
+    changedStop("11y_opening_posted",
+                [](const AppUser& user) { OpeningSetupService::instance().postDrafts(user); });
+    recordsStop("11y_opening_posted_records");
+    changedStop("11z_opening_closed",
+                [](const AppUser& user) { OpeningSetupService::instance().closeSetup(user); });
 }
 
 }  // namespace wexa::test
