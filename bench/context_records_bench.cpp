@@ -131,12 +131,16 @@ BENCHMARK(BM_BareOpenWithPragmas)->Unit(benchmark::kMillisecond);
 
 void BM_ResetBackup(benchmark::State& state) {
     openYearTenant();
+    int reports = 0;
+    const auto progress = [&reports](const DatabaseResetProgress&) { ++reports; };
     for (auto _ : state) {
-        const QString backup = DatabaseResetService::instance()._createLocalBackup();
+        const QString backup = DatabaseResetService::instance()._createLocalBackup(progress);
         state.PauseTiming();
         QFile::remove(backup);
         state.ResumeTiming();
     }
+    state.counters["progress_reports"] =
+        benchmark::Counter(reports, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ResetBackup)->Unit(benchmark::kMillisecond)->UseRealTime();
 

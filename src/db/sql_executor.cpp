@@ -239,74 +239,54 @@ void Transaction::commit() {
     _finished = true;
 }
 
-ForeignKeysOff::ForeignKeysOff(std::shared_ptr<Connections> connections)
+WriterSettingHeld::WriterSettingHeld(std::shared_ptr<Connections> connections,
+                                     const std::function<QString(Connection&)>& change)
     : _connections(std::move(connections)) {
     if (!_connections->isOpen()) {
         throw StateError(QStringLiteral("Database has not been initialized"));
     }
     _connections->writerLock().lock();
     try {
-        _connections->writer().run(QStringLiteral("PRAGMA foreign_keys = OFF"), {}, false);
+        _restore = change(_connections->writer());
     } catch (...) {
         _connections->writerLock().unlock();
         throw;
     }
 }
 
-ForeignKeysOff::~ForeignKeysOff() {
-    if (!_restored) {
-        try {
-            _connections->writer().run(QStringLiteral("PRAGMA foreign_keys = ON"), {}, false);
-        } catch (const std::exception& error) {
-            qCWarning(lcDb).noquote() << "foreign keys not restored:" << error.what();
-        }
-    }
-    _connections->writerLock().unlock();
-}
-
-void ForeignKeysOff::restore() {
-    _connections->writer().run(QStringLiteral("PRAGMA foreign_keys = ON"), {}, false);
-    _restored = true;
-}
-
-DiskSyncsDeferred::DiskSyncsDeferred(std::shared_ptr<Connections> connections)
-    : _connections(std::move(connections)) {
-    if (!_connections->isOpen()) {
-        throw StateError(QStringLiteral("Database has not been initialized"));
-    }
-    _connections->writerLock().lock();
-    try {
-        Connection& writer = _connections->writer();
-        const Rows level = writer.run(QStringLiteral("PRAGMA synchronous"), {}, true).rows;
-        const qint64 before = level.isEmpty() ? 0 : toInt(level.first().valueAt(0));
-        // Only FULL and EXTRA wait for the disk at each commit in WAL.
-        if (before > 1) {
-            writer.run(QStringLiteral("PRAGMA synchronous = NORMAL"), {}, false);
-            _level = before;
-        }
-    } catch (...) {
-        _connections->writerLock().unlock();
-        throw;
-    }
-}
-
-DiskSyncsDeferred::~DiskSyncsDeferred() {
-    if (_level >= 0) {
+WriterSettingHeld::~WriterSettingHeld() {
+    if (!_restore.isEmpty()) {
         try {
             restore();
         } catch (const std::exception& error) {
-            qCWarning(lcDb).noquote() << "synchronous not restored:" << error.what();
+            qCWarning(lcDb).noquote() << "writer setting not restored:" << _restore << error.what();
         }
     }
     _connections->writerLock().unlock();
 }
 
-void DiskSyncsDeferred::restore() {
-    if (_level < 0) {
+void WriterSettingHeld::restore() {
+    if (_restore.isEmpty()) {
         return;
     }
-    _connections->writer().run(QStringLiteral("PRAGMA synchronous = %1").arg(_level), {}, false);
-    _level = -1;
+    _connections->writer().run(_restore, {}, false);
+    _restore.clear();
+}
+
+QString WriterSettingHeld::foreignKeysOff(Connection& writer) {
+    writer.run(QStringLiteral("PRAGMA foreign_keys = OFF"), {}, false);
+    return QStringLiteral("PRAGMA foreign_keys = ON");
+}
+
+QString WriterSettingHeld::diskSyncsDeferred(Connection& writer) {
+    const Rows level = writer.run(QStringLiteral("PRAGMA synchronous"), {}, true).rows;
+    const qint64 before = level.isEmpty() ? 0 : toInt(level.first().valueAt(0));
+    // Only FULL and EXTRA wait for the disk at each commit in WAL.
+    if (before <= 1) {
+        return {};
+    }
+    writer.run(QStringLiteral("PRAGMA synchronous = NORMAL"), {}, false);
+    return QStringLiteral("PRAGMA synchronous = %1").arg(before);
 }
 
 CheckpointsApart::CheckpointsApart(std::shared_ptr<Connections> connections)

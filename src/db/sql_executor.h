@@ -119,44 +119,32 @@ private:
     bool _finished = false;
 };
 
-// Foreign keys off on the writer, under the writer lock, from construction to
-// destruction: no other thread's write can run between the pragma and the
-// transaction's BEGIN, nor between its COMMIT and the pragma that turns them
-// back on. Used by DatabaseHandle::transactionWithoutForeignKeys.
-class ForeignKeysOff {
+// A setting of the writer connection changed under the writer lock from
+// construction to destruction: no other thread's write or commit runs between
+// the pragma and the transaction's BEGIN, nor between its COMMIT and the pragma
+// that sets it back. `change` runs on the writer under the lock and returns
+// the statement that sets it back (empty when it changed nothing). Used by
+// DatabaseHandle::transactionWithoutForeignKeys and repeatableTransaction.
+class WriterSettingHeld {
 public:
-    explicit ForeignKeysOff(std::shared_ptr<Connections> connections);
-    // Turns them back on if restore() did not, logging a failure; then lets go of the lock.
-    ~ForeignKeysOff();
-    ForeignKeysOff(const ForeignKeysOff&) = delete;
-    ForeignKeysOff& operator=(const ForeignKeysOff&) = delete;
-    // Turns them back on; a failure is thrown.
+    WriterSettingHeld(std::shared_ptr<Connections> connections,
+                      const std::function<QString(Connection&)>& change);
+    // Sets it back if restore() did not, logging a failure; then lets go of the lock.
+    ~WriterSettingHeld();
+    WriterSettingHeld(const WriterSettingHeld&) = delete;
+    WriterSettingHeld& operator=(const WriterSettingHeld&) = delete;
+    // Sets it back; a failure is thrown.
     void restore();
+
+    // Foreign keys off.
+    static QString foreignKeysOff(Connection& writer);
+    // COMMITs that do not wait for the disk (synchronous = NORMAL, with which
+    // WAL stays consistent).
+    static QString diskSyncsDeferred(Connection& writer);
 
 private:
     std::shared_ptr<Connections> _connections;
-    bool _restored = false;
-};
-
-// The writer's COMMITs without waiting for the disk (synchronous = NORMAL,
-// with which WAL stays consistent), under the writer lock from construction to
-// destruction: no other thread's commit runs between the pragma and the
-// transaction's BEGIN, nor between its COMMIT and the pragma that sets the
-// earlier level back. Used by DatabaseHandle::repeatableTransaction.
-class DiskSyncsDeferred {
-public:
-    explicit DiskSyncsDeferred(std::shared_ptr<Connections> connections);
-    // Sets the earlier level back if restore() did not, logging a failure; then lets go of the
-    // lock.
-    ~DiskSyncsDeferred();
-    DiskSyncsDeferred(const DiskSyncsDeferred&) = delete;
-    DiskSyncsDeferred& operator=(const DiskSyncsDeferred&) = delete;
-    // Sets the earlier level back; a failure is thrown.
-    void restore();
-
-private:
-    std::shared_ptr<Connections> _connections;
-    qint64 _level = -1;  // the connection's level before; -1 when left as it was
+    QString _restore;
 };
 
 // While it lives, commits leave the WAL's checkpoints to checkpoint(), which a
@@ -259,16 +247,7 @@ public:
     template <class Work>
     auto transactionWithoutForeignKeys(Work&& work) const
         -> std::invoke_result_t<Work, Transaction&> {
-        using Result = std::invoke_result_t<Work, Transaction&>;
-        ForeignKeysOff off(_connections);
-        if constexpr (std::is_void_v<Result>) {
-            transaction(std::forward<Work>(work));
-            off.restore();
-        } else {
-            Result result = transaction(std::forward<Work>(work));
-            off.restore();
-            return result;
-        }
+        return transactionWithSetting(WriterSettingHeld::foreignKeysOff, std::forward<Work>(work));
     }
 
     // The same for a step that is simply done again when a power cut takes
@@ -279,16 +258,8 @@ public:
     // work succeeded and logged when it failed.
     template <class Work>
     auto repeatableTransaction(Work&& work) const -> std::invoke_result_t<Work, Transaction&> {
-        using Result = std::invoke_result_t<Work, Transaction&>;
-        DiskSyncsDeferred deferred(_connections);
-        if constexpr (std::is_void_v<Result>) {
-            transaction(std::forward<Work>(work));
-            deferred.restore();
-        } else {
-            Result result = transaction(std::forward<Work>(work));
-            deferred.restore();
-            return result;
-        }
+        return transactionWithSetting(WriterSettingHeld::diskSyncsDeferred,
+                                      std::forward<Work>(work));
     }
 
     // For a long writer that commits in steps: see CheckpointsApart.
@@ -306,6 +277,25 @@ public:
     // its result in order (insert: the row id, update and delete: the count,
     // query: the row count); with noResult the list is empty.
     QVariantList batch(const std::function<void(Batch&)>& fill, bool noResult = false) const;
+
+private:
+    // The work's transaction inside a writer setting held from before its BEGIN
+    // to after its COMMIT. A failure to set it back is thrown when the work
+    // succeeded and logged when it failed.
+    template <class Work>
+    auto transactionWithSetting(QString (*change)(Connection&), Work&& work) const
+        -> std::invoke_result_t<Work, Transaction&> {
+        using Result = std::invoke_result_t<Work, Transaction&>;
+        WriterSettingHeld held(_connections, change);
+        if constexpr (std::is_void_v<Result>) {
+            transaction(std::forward<Work>(work));
+            held.restore();
+        } else {
+            Result result = transaction(std::forward<Work>(work));
+            held.restore();
+            return result;
+        }
+    }
 };
 
 }  // namespace wexa

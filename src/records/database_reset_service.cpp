@@ -21,6 +21,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +78,70 @@ void report(const DatabaseResetService::ProgressCallback& progress,
         progress({stage, done, total});
     }
 }
+
+// While VACUUM INTO writes the backup, the statement holds the thread: a
+// thread of its own reports the file's growth against the pages the source
+// holds in use, in KiB, every tenth of a second. The last report says the
+// copy is complete. The reset's own reports come only before it starts and
+// after it has stopped, so the callback is never called from two threads at once.
+class BackupProgressWatch {
+public:
+    BackupProgressWatch(const DatabaseResetService::ProgressCallback& progress, QString path,
+                        qint64 expectedBytes)
+        : _progress(progress),
+          _path(std::move(path)),
+          _totalKib(static_cast<int>(std::clamp<qint64>(expectedBytes / 1024, 1, INT_MAX))) {
+        if (!_progress) {
+            return;
+        }
+        report(0);
+        _thread = std::thread([this] {
+            std::unique_lock lock(_mutex);
+            while (
+                !_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return _stop; })) {
+                // The estimate leaves out what VACUUM compacts away and adds
+                // nothing for its own pages: the bar stops short of full until the copy ends.
+                const qint64 kib = QFileInfo(_path).size() / 1024;
+                report(static_cast<int>(std::min<qint64>(kib, _totalKib - 1)));
+            }
+        });
+    }
+    ~BackupProgressWatch() { stop(); }
+    BackupProgressWatch(const BackupProgressWatch&) = delete;
+    BackupProgressWatch& operator=(const BackupProgressWatch&) = delete;
+
+    // Stops the reports; once the copy is whole, says so.
+    void finish() {
+        stop();
+        if (_progress) {
+            report(_totalKib);
+        }
+    }
+
+private:
+    void stop() {
+        if (!_thread.joinable()) {
+            return;
+        }
+        {
+            std::lock_guard lock(_mutex);
+            _stop = true;
+        }
+        _wake.notify_one();
+        _thread.join();
+    }
+    void report(int kib) const {
+        _progress({DatabaseResetProgress::Stage::Backup, std::max(kib, 0), _totalKib});
+    }
+
+    const DatabaseResetService::ProgressCallback& _progress;
+    const QString _path;
+    const int _totalKib;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _stop = false;
+    std::thread _thread;
+};
 
 void runIgnoring(const DatabaseHandle& db, const QString& sql) {
     try {
@@ -227,7 +298,7 @@ DatabaseResetResult DatabaseResetService::resetLocalBusinessDatabase(
 
     report(progress, DatabaseResetProgress::Stage::Backup);
     DatabaseResetResult result;
-    result.backupPath = _createLocalBackup();
+    result.backupPath = _createLocalBackup(progress);
 
     const QDateTime time = QDateTime::currentDateTime();
     const QString stamp = isoStamp(time);
@@ -340,7 +411,7 @@ QString DatabaseResetService::_fileStamp(const QDateTime& time) {
     return time.toString(QStringLiteral("yyyyMMdd_HHmmss"));
 }
 
-QString DatabaseResetService::_createLocalBackup() const {
+QString DatabaseResetService::_createLocalBackup(const ProgressCallback& progress) const {
     auto& database = AppDatabase::instance();
     const QString source = database.databasePath();
     if (source.trimmed().isEmpty()) {
@@ -371,8 +442,14 @@ QString DatabaseResetService::_createLocalBackup() const {
         throw UserError(records_text::kBackupFailed);
     }
     try {
+        const qint64 pagesInUse =
+            toInt(db.scalar(QStringLiteral("SELECT page_count - freelist_count FROM "
+                                           "pragma_page_count(), pragma_freelist_count()")));
+        BackupProgressWatch watch(
+            progress, backup, pagesInUse * toInt(db.scalar(QStringLiteral("PRAGMA page_size"))));
         // The path travels as a bound value, never spliced into the statement.
         db.execute(QStringLiteral("VACUUM INTO ?"), {backup});
+        watch.finish();
     } catch (const DbError& error) {
         qCWarning(lcRecords).noquote()
             << "reset: VACUUM INTO failed, copying the file:" << error.message();

@@ -21,8 +21,10 @@ struct DatabaseResetResult {
 struct DatabaseResetProgress {
     enum class Stage { Backup, Clearing, Reseeding, Compacting, Done };
     Stage stage = Stage::Backup;
-    int done = 0;   // tables emptied so far while clearing
-    int total = 0;  // tables to empty
+    // Clearing: tables emptied so far and tables to empty. Backup: KiB of the
+    // copy written and the KiB it is expected to take (none before the copy starts).
+    int done = 0;
+    int total = 0;
 };
 
 // Empties the business data of this installation's database, keeping its
@@ -53,7 +55,8 @@ public:
     static bool isKeptTable(const QString& table);
 
     // A new backup file of the open database; never overwrites an earlier one.
-    QString _createLocalBackup() const;
+    // Reports the copy's progress while it is written.
+    QString _createLocalBackup(const ProgressCallback& progress = {}) const;
     static QString _backupDirectory(const QString& databaseFile);
     static QString _fileStamp(const QDateTime& time);
     void _writeBackupMetadata(const AppUser& user, const QString& backupPath, int clearedTables,

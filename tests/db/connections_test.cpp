@@ -350,7 +350,7 @@ TEST_F(ConnectionsTest, AnUpdateThatChangesNothingIsNotIssued) {
     EXPECT_EQ(toInt(db.scalar("SELECT touched FROM flags WHERE id = 2")), 0);
 }
 
-TEST(ForeignKeysOff, AnotherThreadsWriteWaitsUntilTheyAreBackOn) {
+TEST(WriterSettingHeld, AnotherThreadsWriteWaitsUntilForeignKeysAreBackOn) {
     QTemporaryDir folder;
     auto writer = std::make_shared<Connection>(folder.filePath("fk.db"));
     writer->run("PRAGMA foreign_keys = ON", {}, false);

@@ -135,10 +135,14 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
 
     QString backupSeenBeforeDeleting;
     QList<DatabaseResetProgress::Stage> stages;
+    QList<std::pair<int, int>> copied;  // the backup's KiB written and expected
     const DatabaseResetResult result =
         reset().resetLocalBusinessDatabase("  بدء العمل الفعلي  ", [&](const auto& progress) {
             if (stages.isEmpty() || stages.last() != progress.stage) {
                 stages.append(progress.stage);
+            }
+            if (progress.stage == DatabaseResetProgress::Stage::Backup && progress.total > 0) {
+                copied.append({progress.done, progress.total});
             }
             if (progress.stage == DatabaseResetProgress::Stage::Clearing && progress.done == 0) {
                 const QFileInfoList backups = QDir(backupFolder()).entryInfoList({"*.db"});
@@ -149,6 +153,14 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
             }
         });
     EXPECT_EQ(backupSeenBeforeDeleting, "1/1");
+    // The copy's progress starts empty, never goes back, and ends full.
+    ASSERT_GE(copied.size(), 2);
+    EXPECT_EQ(copied.first().first, 0);
+    EXPECT_EQ(copied.last().first, copied.last().second);
+    for (qsizetype i = 1; i < copied.size(); ++i) {
+        EXPECT_GE(copied[i].first, copied[i - 1].first);
+        EXPECT_EQ(copied[i].second, copied.first().second);
+    }
     using Stage = DatabaseResetProgress::Stage;
     EXPECT_EQ(stages, (QList<Stage>{Stage::Backup, Stage::Clearing, Stage::Reseeding,
                                     Stage::Compacting, Stage::Done}));

@@ -282,6 +282,9 @@ QStringList focusFaults(QWidget* window) {
     if (!QTest::qWaitForWindowActive(window)) {
         return {QStringLiteral("the window never became active")};
     }
+    // As after a Tab key: some styles draw a focus frame only once the
+    // keyboard has moved the focus in the window, whichever stop came before.
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!shown(widget) || !widget->isEnabled() || widget->window() != window ||
             (widget->focusPolicy() & Qt::TabFocus) == 0 || widget->focusProxy() != nullptr ||
