@@ -216,8 +216,13 @@ QList<ReportRow> buildInventoryReport(const StockMovements& movements, const QSt
         StockBucket& bucket = buckets[slot].second;
         const double quantity = movement.quantity;
         const QString& typeText = movement.type;
-        const auto known = std::find_if(types.cbegin(), types.cend(),
-                                        [&](const auto& seen) { return seen.first == typeText; });
+        // The reads share one text between the movements of a type, so the
+        // same characters are mostly found at the same place.
+        const auto known = std::find_if(types.cbegin(), types.cend(), [&](const auto& seen) {
+            return (seen.first.constData() == typeText.constData() &&
+                    seen.first.size() == typeText.size()) ||
+                   seen.first == typeText;
+        });
         bool outward = false;
         if (known != types.cend()) {
             outward = known->second;
