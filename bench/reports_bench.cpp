@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -129,6 +131,17 @@ void showFirstRows(const QStringList& headers, const reports::SharedRows& rows) 
     }
 }
 
+// The rows each side read from each table, in the order of kTables.
+constexpr int kTableCount = 5;
+const char* const kTables[kTableCount] = {"sales_invoices", "sales_returns", "purchase_invoices",
+                                          "purchase_returns", "inventory_movements"};
+
+void countRows(benchmark::State& state, const std::int64_t (&rows)[kTableCount]) {
+    for (int i = 0; i < kTableCount; ++i) {
+        state.counters[kTables[i]] = static_cast<double>(rows[i]);
+    }
+}
+
 // Every tab of the reports screen: the five lists in one read, the three
 // builders, and the first rows of each table.
 void BM_ReportTabs(benchmark::State& state) {
@@ -144,36 +157,105 @@ void BM_ReportTabs(benchmark::State& state) {
         showFirstRows({"a", "b", "c", "d", "e", "f", "g", "h"}, reports::listedRows(sales.rows));
         showFirstRows({"a", "b", "c", "d"}, reports::listedRows(inventory));
         benchmark::DoNotOptimize(purchases);
-        state.counters["sales"] = static_cast<double>(documents.salesInvoices.size());
-        state.counters["movements"] = static_cast<double>(documents.movements.size());
+        countRows(state, {static_cast<std::int64_t>(documents.salesInvoices.size()),
+                          static_cast<std::int64_t>(documents.salesReturns.size()),
+                          static_cast<std::int64_t>(documents.purchaseInvoices.size()),
+                          static_cast<std::int64_t>(documents.purchaseReturns.size()),
+                          static_cast<std::int64_t>(documents.movements.size())});
     }
 }
 
-// Anchor: the same five tables' rows (the builders' columns), each read with
-// plain scope equalities and a date range (a scan: no index on them), on the bare C API.
+// The anchor's statements: the rows the application keeps, as a program on
+// the bare C API would ask for them. ?1 company, ?2 year, ?3 branch, ?4 the
+// first day, ?5 the day after the last; a row without a company or year
+// belongs to the first, a document without a posted flag is posted, and a
+// movement is kept by its document's flag (its own without a document or
+// flag), its document looked up only in the table of its kind. Newest first.
+// A year reads every row: a scan backwards over the ids is the quickest plan
+// (the planner's pick, the scope-and-date index, then sorted 100k ids and
+// took a fifth longer), so the documents are read NOT INDEXED.
+#define WEXA_BARE_SCOPE(t)                                                              \
+    "(" t "company_id=?1 OR " t "company_id IS NULL) AND (" t "fiscal_year_id=?2 OR " t \
+    "fiscal_year_id IS NULL) AND " t "branch_id=?3 AND " t "date>=?4 AND " t "date<?5"
+#define WEXA_BARE_DOCUMENTS(columns, table) \
+    "SELECT " columns " FROM " table        \
+    " NOT INDEXED WHERE " WEXA_BARE_SCOPE("") " AND IFNULL(is_posted,1)=1 ORDER BY id DESC"
+#define WEXA_BARE_DOCUMENT(alias, table, kind)                                         \
+    " LEFT JOIN " table " " alias " ON " alias ".id=CASE WHEN m.reference_type='" kind \
+    "' THEN m.reference_id END"
+const char* const kBareStatements[kTableCount] = {
+    WEXA_BARE_DOCUMENTS("id,total,cash,bank,account_due,date", "sales_invoices"),
+    WEXA_BARE_DOCUMENTS("id,total,refund_cash,refund_bank,due_reduction,date", "sales_returns"),
+    WEXA_BARE_DOCUMENTS("id,total,cash,bank,account_due,date", "purchase_invoices"),
+    WEXA_BARE_DOCUMENTS("id,total,refund_cash,refund_bank,due_reduction,date", "purchase_returns"),
+    "SELECT m.id,m.item_id,m.quantity,m.movement_type FROM inventory_movements m" WEXA_BARE_DOCUMENT(
+        "s", "sales_invoices", "SALE") WEXA_BARE_DOCUMENT("p", "purchase_invoices", "PURCHASE")
+        WEXA_BARE_DOCUMENT("sr", "sales_returns", "SALES_RETURN") WEXA_BARE_DOCUMENT(
+            "pr", "purchase_returns", "PURCHASE_RETURN") " WHERE " WEXA_BARE_SCOPE("m.")
+            " AND COALESCE(s.is_posted,p.is_posted,sr.is_posted,pr.is_posted,m.is_posted,1)=1 "
+            "ORDER BY m.id DESC",
+};
+#undef WEXA_BARE_DOCUMENT
+#undef WEXA_BARE_DOCUMENTS
+#undef WEXA_BARE_SCOPE
+
+// The anchor's texts: the branch, the first day and the day after the last.
+std::vector<std::string> bareTexts() {
+    return {BranchContextService::instance().currentBranchId().toStdString(), kFrom.toStdString(),
+            QDate::fromString(kTo, Qt::ISODate).addDays(1).toString(Qt::ISODate).toStdString()};
+}
+
+// Each statement's plan, written once to stderr so a run shows what the anchor
+// does (a scan where no index serves the year).
+void printBarePlans() {
+    static const bool printed = [] {
+        for (const char* sql : kBareStatements) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(tenant().bare, (std::string("EXPLAIN QUERY PLAN ") + sql).c_str(),
+                               -1, &statement, nullptr);
+            std::fprintf(stderr, "plan of: %s\n", sql);
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                std::fprintf(stderr, "  %s\n",
+                             reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)));
+            }
+            sqlite3_finalize(statement);
+        }
+        return true;
+    }();
+    benchmark::DoNotOptimize(printed);
+}
+
+// The rows the application reads from each table, counted once.
+const std::vector<std::int64_t>& applicationRows() {
+    static const std::vector<std::int64_t> rows = [] {
+        const reports::ReportDocuments documents = reports::ReportReader::read(kFrom, kTo, 1);
+        return std::vector<std::int64_t>{
+            static_cast<std::int64_t>(documents.salesInvoices.size()),
+            static_cast<std::int64_t>(documents.salesReturns.size()),
+            static_cast<std::int64_t>(documents.purchaseInvoices.size()),
+            static_cast<std::int64_t>(documents.purchaseReturns.size()),
+            static_cast<std::int64_t>(documents.movements.size())};
+    }();
+    return rows;
+}
+
+// Anchor: the same rows of the five tables (the builders' columns) on the
+// bare C API; a run whose counts differ from the application's is refused.
 void BM_BareReportRows(benchmark::State& state) {
     tenant();
-    const std::vector<std::string> period{kFrom.toStdString(), kTo.toStdString()};
+    printBarePlans();
+    const std::vector<std::string> texts = bareTexts();
+    const std::vector<std::int64_t>& expected = applicationRows();
     for (auto _ : state) {
-        std::int64_t rows = 0;
-        rows += bareRows(
-            "SELECT id,total,cash,bank,account_due,date FROM sales_invoices "
-            "WHERE company_id=?1 AND fiscal_year_id=?2 AND date BETWEEN ?3 AND ?4",
-            period, {1, 1});
-        rows += bareRows(
-            "SELECT id,total,refund_cash,refund_bank,due_reduction,date FROM "
-            "sales_returns WHERE company_id=?1 AND fiscal_year_id=?2 AND date "
-            "BETWEEN ?3 AND ?4",
-            period, {1, 1});
-        rows += bareRows(
-            "SELECT id,total,cash,bank,account_due,date FROM purchase_invoices "
-            "WHERE company_id=?1 AND fiscal_year_id=?2 AND date BETWEEN ?3 AND ?4",
-            period, {1, 1});
-        rows += bareRows(
-            "SELECT id,item_id,quantity,movement_type,date FROM inventory_movements "
-            "WHERE company_id=?1 AND fiscal_year_id=?2 AND date BETWEEN ?3 AND ?4",
-            period, {1, 1});
-        state.counters["rows"] = static_cast<double>(rows);
+        std::int64_t rows[kTableCount] = {};
+        for (int i = 0; i < kTableCount; ++i) {
+            rows[i] = bareRows(kBareStatements[i], texts, {1, 1});
+        }
+        countRows(state, rows);
+        if (!std::equal(expected.begin(), expected.end(), rows)) {
+            state.SkipWithError("the anchor reads other rows than the application");
+            break;
+        }
     }
 }
 

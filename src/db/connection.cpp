@@ -302,6 +302,21 @@ QString RowCursor::text(int column) const {
     return QString::fromUtf8(text, sqlite3_column_bytes(_statement, column));
 }
 
+static_assert(static_cast<int>(RowCursor::Kind::Integer) == SQLITE_INTEGER &&
+              static_cast<int>(RowCursor::Kind::Real) == SQLITE_FLOAT &&
+              static_cast<int>(RowCursor::Kind::Text) == SQLITE_TEXT &&
+              static_cast<int>(RowCursor::Kind::Blob) == SQLITE_BLOB &&
+              static_cast<int>(RowCursor::Kind::Null) == SQLITE_NULL);
+
+RowCursor::Kind RowCursor::kind(int column) const {
+    return static_cast<Kind>(sqlite3_column_type(_statement, column));
+}
+
+QByteArrayView RowCursor::utf8(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+    return QByteArrayView(text, sqlite3_column_bytes(_statement, column));
+}
+
 QVariant RowCursor::value(int column) const {
     return columnValue(_statement, column);
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace wexa::reports {
 
@@ -215,8 +216,13 @@ QList<ReportRow> buildInventoryReport(const StockMovements& movements, const QSt
         StockBucket& bucket = buckets[slot].second;
         const double quantity = movement.quantity;
         const QString& typeText = movement.type;
-        const auto known = std::find_if(types.cbegin(), types.cend(),
-                                        [&](const auto& seen) { return seen.first == typeText; });
+        // The reads share one text between the movements of a type, so the
+        // same characters are mostly found at the same place.
+        const auto known = std::find_if(types.cbegin(), types.cend(), [&](const auto& seen) {
+            return (seen.first.constData() == typeText.constData() &&
+                    seen.first.size() == typeText.size()) ||
+                   seen.first == typeText;
+        });
         bool outward = false;
         if (known != types.cend()) {
             outward = known->second;
@@ -230,26 +236,32 @@ QList<ReportRow> buildInventoryReport(const StockMovements& movements, const QSt
         (out ? bucket.out : bucket.in) += std::abs(quantity);
     }
     // The rank of a key: a missing item, then whole numbers, then other texts.
-    const auto rank = [](const QString& key) {
-        if (key.isEmpty()) {
-            return 0;
-        }
-        return wholeNumber(key) ? 1 : 2;
+    // Each key is ranked and read as a number once, not at every comparison.
+    struct SortKey {
+        int rank = 0;
+        qint64 number = 0;
+        int slot = 0;
     };
-    std::stable_sort(buckets.begin(), buckets.end(), [&](const auto& a, const auto& b) {
-        const int ra = rank(a.first);
-        const int rb = rank(b.first);
-        if (ra != rb) {
-            return ra < rb;
+    std::vector<SortKey> keys;
+    keys.reserve(static_cast<std::size_t>(buckets.size()));
+    for (int slot = 0; slot < buckets.size(); ++slot) {
+        const QString& key = buckets[slot].first;
+        const std::optional<qint64> number = key.isEmpty() ? std::nullopt : wholeNumber(key);
+        keys.push_back({key.isEmpty() ? 0 : (number ? 1 : 2), number.value_or(0), slot});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+        if (a.rank != b.rank) {
+            return a.rank < b.rank;
         }
-        if (ra == 1) {
-            return *wholeNumber(a.first) < *wholeNumber(b.first);
+        if (a.rank == 1) {
+            return a.number < b.number;
         }
-        return a.first < b.first;
+        return buckets[a.slot].first < buckets[b.slot].first;
     });
     QList<ReportRow> rows;
     rows.reserve(buckets.size());
-    for (const auto& [key, bucket] : buckets) {
+    for (const SortKey& sorted : keys) {
+        const auto& [key, bucket] = buckets[sorted.slot];
         rows.append({reports_text::kItemPrefix + key, money(bucket.in), money(bucket.out),
                      money(bucket.in - bucket.out)});
     }

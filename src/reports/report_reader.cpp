@@ -9,6 +9,7 @@
 #include "support/values.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wexa::reports {
 
@@ -201,49 +202,100 @@ TableRead tableRead(const QString& table, const QStringList& wanted, bool withDa
     return read;
 }
 
-// num() of a wanted column, 0 where the table lacks it.
+// num() of a wanted column, 0 where the table lacks it. A stored number is
+// taken as it is, without the value num() would be handed.
 double amountAt(const RowCursor& row, int index) {
-    return index < 0 ? 0 : num(row.value(index));
+    if (index < 0) {
+        return 0;
+    }
+    switch (row.kind(index)) {
+        case RowCursor::Kind::Null:
+            return 0;
+        case RowCursor::Kind::Integer:
+            return static_cast<double>(row.integer(index));
+        case RowCursor::Kind::Real: {
+            const double number = row.real(index);
+            return std::isfinite(number) ? number : 0;
+        }
+        case RowCursor::Kind::Text:
+        case RowCursor::Kind::Blob:
+            break;
+    }
+    return num(row.value(index));
 }
 
+// A text column whose rows mostly repeat the text of the row before (a day
+// over the documents of one day, a movement's type over many movements): the
+// text is made only when the column's bytes change, and the rows in between
+// share it, so most rows make no text of their own.
+class RecurringText {
+public:
+    // fmt() of a column, or of the part of a text before its first blank
+    // when `cutAtBlank` (a blank in UTF-8 is never part of another character).
+    const QString& at(const RowCursor& row, int column, bool cutAtBlank) {
+        const RowCursor::Kind kind = row.kind(column);
+        if (kind != RowCursor::Kind::Text) {
+            _heldBytes = false;
+            _text = fmt(row.value(column));
+            if (cutAtBlank) {
+                cut(_text);
+            }
+            return _text;
+        }
+        QByteArrayView bytes = row.utf8(column);
+        if (cutAtBlank) {
+            const qsizetype blank = bytes.indexOf(' ');
+            if (blank >= 0) {
+                bytes = bytes.first(blank);
+            }
+        }
+        if (!_heldBytes || bytes != QByteArrayView(_bytes)) {
+            _bytes = bytes.toByteArray();
+            _text = QString::fromUtf8(bytes);
+            _heldBytes = true;
+        }
+        return _text;
+    }
+
+    static void cut(QString& text) {
+        const qsizetype blank = text.indexOf(QLatin1Char(' '));
+        if (blank >= 0) {
+            text.truncate(blank);
+        }
+    }
+
+private:
+    QByteArray _bytes;
+    bool _heldBytes = false;
+    QString _text;
+};
+
 // The first date column that is not null, cut at its first blank.
-QString dayAt(const RowCursor& row, const QList<int>& dates) {
+QString dayAt(const RowCursor& row, const QList<int>& dates, RecurringText& days) {
     for (const int index : dates) {
         if (!row.isNull(index)) {
-            QString text = toText(row.value(index));
-            const qsizetype blank = text.indexOf(QLatin1Char(' '));
-            if (blank >= 0) {
-                text.truncate(blank);
-            }
-            return text;
+            return days.at(row, index, true);
         }
     }
     return {};
 }
 
 void readMoney(ReadSnapshot& snapshot, const TableRead& read, MoneyDocuments& into) {
+    RecurringText days;
     snapshot.forEachRow(read.sql, read.args, [&](const RowCursor& row) {
-        into.push_back(MoneyDocument{row.integer(0), dayAt(row, read.dates),
+        into.push_back(MoneyDocument{row.integer(0), dayAt(row, read.dates, days),
                                      amountAt(row, read.at[0]), amountAt(row, read.at[1]),
                                      amountAt(row, read.at[2]), amountAt(row, read.at[3])});
     });
 }
 
 void readMovements(ReadSnapshot& snapshot, const TableRead& read, StockMovements& into) {
-    // Few types recur over many rows: each row shares the text of the row
-    // before when it is the same, so most rows hold no text of their own.
-    QString lastType;
+    RecurringText types;
     snapshot.forEachRow(read.sql, read.args, [&](const RowCursor& row) {
-        StockMovement movement{row.integer(0), read.at[0] < 0 ? QVariant() : row.value(read.at[0]),
-                               amountAt(row, read.at[1]), QString()};
-        if (read.at[2] >= 0) {
-            QString type = fmt(row.value(read.at[2]));
-            if (type != lastType) {
-                lastType = std::move(type);
-            }
-            movement.type = lastType;
-        }
-        into.push_back(std::move(movement));
+        into.push_back(
+            StockMovement{row.integer(0), read.at[0] < 0 ? QVariant() : row.value(read.at[0]),
+                          amountAt(row, read.at[1]),
+                          read.at[2] < 0 ? QString() : types.at(row, read.at[2], false)});
     });
 }
 

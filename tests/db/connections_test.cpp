@@ -190,6 +190,15 @@ TEST_F(ConnectionsTest, VisitedRowsMatchTheCollectedOnesOnEveryConnection) {
             EXPECT_EQ(cursor.integer(0), toInt(cursor.value(0)));
             EXPECT_EQ(cursor.isNull(1), cursor.value(1).isNull());
             EXPECT_EQ(cursor.real(2), cursor.integer(0) * 1.5);
+            EXPECT_EQ(cursor.kind(0), RowCursor::Kind::Integer);
+            EXPECT_EQ(cursor.kind(2), RowCursor::Kind::Real);
+            EXPECT_EQ(cursor.kind(3), RowCursor::Kind::Blob);
+            if (cursor.isNull(1)) {
+                EXPECT_EQ(cursor.kind(1), RowCursor::Kind::Null);
+            } else {
+                EXPECT_EQ(cursor.kind(1), RowCursor::Kind::Text);
+                EXPECT_EQ(QString::fromUtf8(cursor.utf8(1)), cursor.value(1).toString());
+            }
             rows.append(row);
         });
         return rows;

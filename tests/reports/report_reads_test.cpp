@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 namespace wexa::reports {
@@ -231,6 +232,57 @@ TEST_F(ReportReadsTest, DocumentsCarryTheirDayAndAmountsAsTheReportsReadThem) {
     EXPECT_EQ(read.movements[1].item, QVariant(item));
     EXPECT_DOUBLE_EQ(read.movements[1].quantity, 2.5);
     EXPECT_EQ(read.movements[1].type, "Sale_Out");
+}
+
+TEST_F(ReportReadsTest, RepeatedAndChangingTextsReadAsTheirOwnValues) {
+    // Runs of one day or type, with a time, "T", a blob, a number and NULL
+    // between them, and amounts of every storage class: each document and
+    // movement holds what rowDate, num and fmt give for its own row.
+    const QVariant dates[] = {
+        QStringLiteral("2024-01-05 09:30"), QStringLiteral("2024-01-05 10:00"),
+        QStringLiteral("2024-01-05"),       QByteArray("2024-01-05 11:00"),
+        QStringLiteral("2024-01-06T10:00"), QStringLiteral("2024-01-06T10:00"),
+        QStringLiteral("2024-01-06")};
+    const QVariant types[] = {
+        QStringLiteral("OUT"), QStringLiteral("OUT"),     QVariant(),        7,
+        QStringLiteral("OUT"), QString::fromUtf8("خروج"), QStringLiteral("")};
+    const QVariant amounts[] = {12,
+                                2.5,
+                                QStringLiteral("3,5"),
+                                QVariant(),
+                                std::numeric_limits<double>::infinity(),
+                                QStringLiteral("abc"),
+                                QByteArray("4")};
+    const qint64 item = insert("items", {{"name", "صنف"}});
+    const QVariant items[] = {item, item, item, item, item, item, item};
+    for (int i = 0; i < 7; ++i) {
+        insert("sales_invoices",
+               {{"date", dates[i]}, {"total", amounts[i]}, {"cash", amounts[6 - i]}});
+        insert("inventory_movements", {{"item_id", items[i]},
+                                       {"quantity", amounts[i]},
+                                       {"movement_type", types[i]},
+                                       {"date", "2024-01-05"}});
+    }
+    const ReportDocuments read = ReportReader::read("2024-01-01", "2024-01-31", {});
+    const Rows invoices =
+        database().db().rawQuery(QStringLiteral("SELECT * FROM sales_invoices ORDER BY id DESC"));
+    ASSERT_EQ(read.salesInvoices.size(), invoices.size());
+    for (int i = 0; i < invoices.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read.salesInvoices[i].date, rowDate(invoices[i]));
+        EXPECT_EQ(read.salesInvoices[i].total, num(invoices[i].value("total")));
+        EXPECT_EQ(read.salesInvoices[i].cash, num(invoices[i].value("cash")));
+    }
+    const Rows movements = database().db().rawQuery(
+        QStringLiteral("SELECT * FROM inventory_movements ORDER BY id DESC"));
+    ASSERT_EQ(read.movements.size(), movements.size());
+    for (int i = 0; i < movements.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read.movements[i].item, movements[i].value("item_id"));
+        EXPECT_EQ(read.movements[i].quantity, num(movements[i].value("quantity")));
+        EXPECT_EQ(read.movements[i].type, fmt(movements[i].value("movement_type")));
+        EXPECT_EQ(read.movements[i].type.isNull(), movements[i].value("movement_type").isNull());
+    }
 }
 
 TEST_F(ReportReadsTest, PostedFilterCountsNullAsPostedAndMovementsFollowTheirDocument) {
