@@ -14,8 +14,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QListView>
+#include <QSemaphore>
 #include <QTemporaryDir>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -107,13 +108,18 @@ int main(int argc, char** argv) {
         rows = ItemExcelImportService::instance().analyzeBytes(bytes, "catalogue.xlsx").rows.size();
         analysis.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         // The same call on a pool thread, as the screen makes it: tells the
-        // cost of the worker from the cost of the screen.
+        // cost of the worker from the cost of the screen. The wait is a
+        // semaphore, not the future's result(): a future waited on before its
+        // task started runs the task on the waiting thread instead.
         timer.restart();
-        std::ignore = QtConcurrent::run([&] {
-                          return ItemExcelImportService::instance()
+        QSemaphore finished;
+        QThreadPool::globalInstance()->start([&] {
+            std::ignore = ItemExcelImportService::instance()
                               .analyzeBytes(bytes, "catalogue.xlsx")
                               .rows.size();
-                      }).result();
+            finished.release();
+        });
+        finished.acquire();
         onWorker.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         const ImportAnalysis ready = ItemImportLogic::analyse(bytes, {}, "catalogue.xlsx");
         timer.restart();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace wexa {
 
@@ -487,6 +488,9 @@ ItemImportPreview ItemExcelImportService::analyzeWorkbook(const XlsxWorkbook& wo
     const auto firstDataRow =
         std::upper_bound(sheet.rows.begin(), sheet.rows.end(), detected->headerRowIndex,
                          [](int index, const XlsxRow& row) { return index < row.index; });
+    // Room for every data row at once: growing a list of rows this size step by
+    // step moves each row again and again and touches fresh memory each time.
+    preview.rows.reserve(static_cast<qsizetype>(std::distance(firstDataRow, sheet.rows.end())));
     for (auto it = firstDataRow; it != sheet.rows.end(); ++it) {
         if (std::optional<ItemImportPreviewRow> row =
                 previewRow(*it, *detected, firstRowOfKey, known, companyId)) {
