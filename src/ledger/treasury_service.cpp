@@ -28,18 +28,9 @@ double sumValue(const QVariant& value) {
     return toDouble(value);
 }
 
-std::pair<double, double> postedTotals(const SqlExecutor& db, const CompanyContext& context,
-                                       qint64 accountId) {
-    const Row row = db.rawQuery(QStringLiteral("SELECT COALESCE(SUM(jl.debit), 0) AS debit, "
-                                               "COALESCE(SUM(jl.credit), 0) AS credit ") +
-                                    kPostedLinesOfAccount,
-                                {accountId, context.companyId, context.fiscalYearId})
-                        .value(0);
-    return {sumValue(row.value("debit")), sumValue(row.value("credit"))};
-}
-
-// The same totals as kept by the journal's triggers: one key look-up instead
-// of a walk over every line of the account.
+// The account's posted totals in the current company and fiscal year, as the
+// journal's triggers keep them: one key look-up instead of a walk over every
+// line of the account.
 std::pair<double, double> storedTotals(const SqlExecutor& db, const CompanyContext& context,
                                        qint64 accountId) {
     const Row row =
@@ -85,7 +76,7 @@ QList<TreasuryMovement> TreasuryService::loadMovements(qint64 accountId) const {
             QStringLiteral(" ORDER BY date(je.date) IS NULL, date(je.date) DESC, "
                            "je.id DESC, jl.id DESC"),
         {accountId, context.companyId, context.fiscalYearId});
-    const auto [totalDebit, totalCredit] = postedTotals(db, context, accountId);
+    const auto [totalDebit, totalCredit] = storedTotals(db, context, accountId);
 
     QList<TreasuryMovement> movements;
     movements.reserve(rows.size());
