@@ -302,6 +302,15 @@ QString RowCursor::text(int column) const {
     return QString::fromUtf8(text, sqlite3_column_bytes(_statement, column));
 }
 
+bool RowCursor::isText(int column) const {
+    return sqlite3_column_type(_statement, column) == SQLITE_TEXT;
+}
+
+QByteArray RowCursor::utf8(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+    return QByteArray(text, sqlite3_column_bytes(_statement, column));
+}
+
 QVariant RowCursor::value(int column) const {
     return columnValue(_statement, column);
 }

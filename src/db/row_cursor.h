@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
@@ -18,6 +19,9 @@ public:
     qint64 integer(int column) const;
     double real(int column) const;
     QString text(int column) const;
+    // Whether the value is text, and its UTF-8 bytes as stored, unchecked.
+    bool isText(int column) const;
+    QByteArray utf8(int column) const;
     // The value as a Row of rawQuery would hold it.
     QVariant value(int column) const;
 
