@@ -487,6 +487,21 @@ std::optional<Verdict> Merger::remap(Transaction& tx, Row& kept, const Json& ref
         if (!_tables.contains(parent)) {
             continue;
         }
+        // A reference met before in this merge passed the checks below with
+        // the same table facts: its parent's key is taken as found then.
+        const QString named = member("to_column");
+        const QString serverId = member("server_id");
+        const QString identity = member("local_uuid");
+        QString cacheKey;
+        cacheKey.reserve(parent.size() + named.size() + serverId.size() + identity.size() + 3);
+        cacheKey.append(parent).append(QLatin1Char('\x1f')).append(named);
+        cacheKey.append(QLatin1Char('\x1f')).append(serverId);
+        cacheKey.append(QLatin1Char('\x1f')).append(identity);
+        const auto cached = _parents.constFind(cacheKey);
+        if (cached != _parents.constEnd()) {
+            kept.set(column, *cached);
+            continue;
+        }
         SyncMergeService::TableMeta parentFacts;
         try {
             parentFacts = _service.meta(tx, parent);
@@ -495,7 +510,7 @@ std::optional<Verdict> Merger::remap(Transaction& tx, Row& kept, const Json& ref
             // every later merge: the row is an error, the merge goes on.
             return Verdict{Outcome::Error, cloud_text::kMissingParentTable + error.message()};
         }
-        QString target = member("to_column");
+        QString target = named;
         if (target.isEmpty()) {
             target = parentFacts.primaryKey;
         }
@@ -505,8 +520,6 @@ std::optional<Verdict> Merger::remap(Transaction& tx, Row& kept, const Json& ref
         }
         QStringList conditions;
         QVariantList values;
-        const QString serverId = member("server_id");
-        const QString identity = member("local_uuid");
         if (!serverId.isEmpty() && parentFacts.columns.contains("server_id")) {
             conditions.append(QStringLiteral("server_id=?"));
             values.append(serverId);
@@ -516,13 +529,6 @@ std::optional<Verdict> Merger::remap(Transaction& tx, Row& kept, const Json& ref
             values.append(identity);
         }
         if (conditions.isEmpty()) {
-            continue;
-        }
-        const QString cacheKey = parent + QLatin1Char('\x1f') + target + QLatin1Char('\x1f') +
-                                 serverId + QLatin1Char('\x1f') + identity;
-        const auto cached = _parents.constFind(cacheKey);
-        if (cached != _parents.constEnd()) {
-            kept.set(column, *cached);
             continue;
         }
         const Rows parents = tx.rawQuery(
