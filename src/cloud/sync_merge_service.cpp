@@ -13,6 +13,7 @@
 #include <QDebug>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace wexa {
@@ -39,7 +40,11 @@ struct InboxRow {
     QString table;
     QString localUuid;
     qint64 revision = 0;
-    QString payload;
+    bool integerRevision = true;  // stored as an integer, as its column declares
+    // The payload's UTF-8 bytes; unchecked when read as they are stored, so
+    // that a text that is not valid UTF-8 is read again the checked way.
+    QByteArray payload;
+    bool payloadUnchecked = false;
     QString operation;
 };
 
@@ -242,6 +247,11 @@ public:
     // The items whose stock figure the rows applied since the last call may
     // have changed; forgets them.
     QSet<qint64> takeTouchedItems() { return std::exchange(_touchedItems, {}); }
+    // The newest revision applied so far, read at the start of each step and
+    // kept as the step applies rows, so that a row newer than every applied
+    // one needs no look-up for a newer applied revision of itself.
+    void startStep(Transaction& tx);
+    void noteApplied(const InboxRow& row);
 
 private:
     struct Match {
@@ -265,7 +275,22 @@ private:
     // identity moves.
     QHash<QString, QVariant> _parents;
     QSet<qint64> _touchedItems;
+    // The INSERT text of each table and set of columns met in this merge.
+    QHash<QString, QString> _insertSql;
+    // A table's look-ups of a pulled row's local counterpart: by either
+    // identity, and by key.
+    struct LookupSql {
+        QString byIdentity;
+        QString byKey;
+    };
+    QHash<QString, LookupSql> _lookupSql;
+    const LookupSql& lookupSql(const QString& table, const QString& primaryKey);
+    // Unknown when the newest applied revision is not an integer: every row
+    // is then looked up.
+    bool _newestKnown = false;
+    std::optional<qint64> _newestApplied;
 
+    qint64 insertRow(Transaction& tx, const QString& table, const Row& values);
     void touchStock(const QString& table, const QVariant& itemKey, const QVariant& movedItem);
 };
 
@@ -280,6 +305,33 @@ void Merger::touchStock(const QString& table, const QVariant& itemKey, const QVa
     }
 }
 
+const Merger::LookupSql& Merger::lookupSql(const QString& table, const QString& primaryKey) {
+    auto found = _lookupSql.constFind(table);
+    if (found == _lookupSql.constEnd()) {
+        found = _lookupSql.insert(
+            table, {QStringLiteral("SELECT * FROM %1 WHERE server_id=?1 OR local_uuid=?2 LIMIT 1")
+                        .arg(quoted(table)),
+                    QStringLiteral("SELECT * FROM %1 WHERE %2=? LIMIT 1")
+                        .arg(quoted(table), quoted(primaryKey))});
+    }
+    return *found;
+}
+
+void Merger::startStep(Transaction& tx) {
+    const QVariant newest =
+        tx.scalar(QStringLiteral("SELECT MAX(revision) FROM sync_inbox WHERE status='applied'"));
+    _newestKnown = newest.isNull() || newest.typeId() == QMetaType::LongLong;
+    _newestApplied = newest.isNull() ? std::nullopt : std::optional<qint64>(toInt(newest));
+}
+
+void Merger::noteApplied(const InboxRow& row) {
+    if (!row.integerRevision) {
+        _newestKnown = false;
+    } else if (!_newestApplied || row.revision > *_newestApplied) {
+        _newestApplied = row.revision;
+    }
+}
+
 Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
     if (!_tables.contains(row.table)) {
         return {Outcome::Ignored, QStringLiteral("Table is not synchronised")};
@@ -289,7 +341,16 @@ Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
     }
     Json payload;
     try {
-        payload = parseJson(row.payload.toUtf8());
+        try {
+            payload = parseJson(row.payload);
+        } catch (const AppError&) {
+            if (!row.payloadUnchecked) {
+                throw;
+            }
+            // Bytes that are not UTF-8 are read as text first, their faults
+            // replaced, as every other stored text is.
+            payload = parseJson(QString::fromUtf8(row.payload).toUtf8());
+        }
     } catch (const AppError& error) {
         return {Outcome::Malformed, error.message()};
     }
@@ -307,7 +368,10 @@ Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
         return {Outcome::Error, QStringLiteral("Table lacks the synchronisation columns")};
     }
     // An older revision never overwrites a newer one already applied.
-    if (!tx.scalar(QStringLiteral("SELECT 1 FROM sync_inbox WHERE server_id=? AND table_name=? "
+    const bool newerThanApplied =
+        _newestKnown && (!_newestApplied || row.revision >= *_newestApplied);
+    if (!newerThanApplied &&
+        !tx.scalar(QStringLiteral("SELECT 1 FROM sync_inbox WHERE server_id=? AND table_name=? "
                                   "AND status='applied' AND revision>? LIMIT 1"),
                    {row.serverId, row.table, row.revision})
              .isNull()) {
@@ -340,10 +404,8 @@ Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
         return *stop;
     }
 
-    const Rows found =
-        tx.rawQuery(QStringLiteral("SELECT * FROM %1 WHERE server_id=?1 OR local_uuid=?2 LIMIT 1")
-                        .arg(quoted(row.table)),
-                    {row.serverId, row.localUuid});
+    const Rows found = tx.rawQuery(lookupSql(row.table, facts.primaryKey).byIdentity,
+                                   {row.serverId, row.localUuid});
     std::optional<Row> local;
     if (!found.isEmpty()) {
         local = found.first();
@@ -425,6 +487,21 @@ std::optional<Verdict> Merger::remap(Transaction& tx, Row& kept, const Json& ref
         if (!_tables.contains(parent)) {
             continue;
         }
+        // A reference met before in this merge passed the checks below with
+        // the same table facts: its parent's key is taken as found then.
+        const QString named = member("to_column");
+        const QString serverId = member("server_id");
+        const QString identity = member("local_uuid");
+        QString cacheKey;
+        cacheKey.reserve(parent.size() + named.size() + serverId.size() + identity.size() + 3);
+        cacheKey.append(parent).append(QLatin1Char('\x1f')).append(named);
+        cacheKey.append(QLatin1Char('\x1f')).append(serverId);
+        cacheKey.append(QLatin1Char('\x1f')).append(identity);
+        const auto cached = _parents.constFind(cacheKey);
+        if (cached != _parents.constEnd()) {
+            kept.set(column, *cached);
+            continue;
+        }
         SyncMergeService::TableMeta parentFacts;
         try {
             parentFacts = _service.meta(tx, parent);
@@ -433,7 +510,7 @@ std::optional<Verdict> Merger::remap(Transaction& tx, Row& kept, const Json& ref
             // every later merge: the row is an error, the merge goes on.
             return Verdict{Outcome::Error, cloud_text::kMissingParentTable + error.message()};
         }
-        QString target = member("to_column");
+        QString target = named;
         if (target.isEmpty()) {
             target = parentFacts.primaryKey;
         }
@@ -443,8 +520,6 @@ std::optional<Verdict> Merger::remap(Transaction& tx, Row& kept, const Json& ref
         }
         QStringList conditions;
         QVariantList values;
-        const QString serverId = member("server_id");
-        const QString identity = member("local_uuid");
         if (!serverId.isEmpty() && parentFacts.columns.contains("server_id")) {
             conditions.append(QStringLiteral("server_id=?"));
             values.append(serverId);
@@ -454,13 +529,6 @@ std::optional<Verdict> Merger::remap(Transaction& tx, Row& kept, const Json& ref
             values.append(identity);
         }
         if (conditions.isEmpty()) {
-            continue;
-        }
-        const QString cacheKey = parent + QLatin1Char('\x1f') + target + QLatin1Char('\x1f') +
-                                 serverId + QLatin1Char('\x1f') + identity;
-        const auto cached = _parents.constFind(cacheKey);
-        if (cached != _parents.constEnd()) {
-            kept.set(column, *cached);
             continue;
         }
         const Rows parents = tx.rawQuery(
@@ -509,9 +577,7 @@ Merger::Match Merger::bootstrap(Transaction& tx, const QString& table,
                                 const SyncMergeService::TableMeta& facts, const Row& kept) {
     const QVariant key = kept.value(facts.primaryKey);
     if (!key.isNull()) {
-        const Rows byKey = tx.rawQuery(QStringLiteral("SELECT * FROM %1 WHERE %2=? LIMIT 1")
-                                           .arg(quoted(table), quoted(facts.primaryKey)),
-                                       {key});
+        const Rows byKey = tx.rawQuery(lookupSql(table, facts.primaryKey).byKey, {key});
         if (!byKey.isEmpty() && equivalent(kept, byKey.first(), facts.primaryKey)) {
             return {byKey.first(), false, {}};
         }
@@ -548,6 +614,34 @@ Merger::Match Merger::bootstrap(Transaction& tx, const QString& table,
     return {};
 }
 
+// The statement SqlExecutor::insert would build, its text built once per
+// table and set of columns: most pulled rows of a table name the same columns.
+qint64 Merger::insertRow(Transaction& tx, const QString& table, const Row& values) {
+    QString key;
+    key.reserve(table.size() + values.size() * 16);
+    key.append(table);
+    QVariantList args;
+    args.reserve(values.size());
+    for (const auto& [column, value] : values) {
+        key.append(QLatin1Char('\x1f'));
+        key.append(column);
+        args.append(value);
+    }
+    auto found = _insertSql.constFind(key);
+    if (found == _insertSql.constEnd()) {
+        QStringList columns;
+        QStringList marks;
+        for (const auto& [column, value] : values) {
+            columns.append(quoteIdentifier(column));
+            marks.append(QStringLiteral("?"));
+        }
+        found = _insertSql.insert(
+            key, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(quoteIdentifier(table), columns.join(','), marks.join(',')));
+    }
+    return tx.rawInsert(*found, args);
+}
+
 Verdict Merger::insert(Transaction& tx, const InboxRow& row,
                        const SyncMergeService::TableMeta& facts, const Row& kept) {
     Row values;
@@ -576,7 +670,7 @@ Verdict Merger::insert(Transaction& tx, const InboxRow& row,
         if (stamped) {
             tx.execute(kRowSavepoint);
         }
-        rowId = tx.insert(row.table, values);
+        rowId = insertRow(tx, row.table, values);
         if (stamped) {
             tx.rawUpdate(QStringLiteral("UPDATE %1 SET sync_status='remote_apply' WHERE rowid=? "
                                         "AND sync_status<>'synced'")
@@ -698,23 +792,35 @@ void refreshItemQuantities(Transaction& tx, const QString& branch, const QSet<qi
 SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
     SyncMergeResult result;
     const auto db = AppDatabase::instance().db();
+    // Visited column by column into rows reserved ahead: building a Row of
+    // values for each of 100k waiting rows cost more than reading them.
     QList<InboxRow> work;
-    for (const Row& row : db.rawQuery(QStringLiteral(
-             "SELECT id, server_id, table_name, local_uuid, revision, payload_json, operation "
-             "FROM sync_inbox WHERE status IN ('pending','deferred') ORDER BY revision, id"))) {
-        InboxRow item;
-        item.id = toInt(row.value("id"));
-        item.serverId = toText(row.value("server_id")).trimmed();
-        item.table = toText(row.value("table_name")).trimmed();
-        item.localUuid = toText(row.value("local_uuid")).trimmed();
-        item.revision = toInt(row.value("revision"));
-        item.payload = row.value("payload_json").isNull() ? QStringLiteral("{}")
-                                                          : toText(row.value("payload_json"));
-        const QVariant operation = row.value("operation");
-        item.operation =
-            operation.isNull() ? QStringLiteral("upsert") : toText(operation).trimmed().toLower();
-        work.append(std::move(item));
-    }
+    work.reserve(toInt(db.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM sync_inbox WHERE status IN ('pending','deferred')"))));
+    db.forEachRow(
+        QStringLiteral("SELECT id, server_id, table_name, local_uuid, revision, payload_json, "
+                       "operation FROM sync_inbox WHERE status IN ('pending','deferred') ORDER BY "
+                       "revision, id"),
+        {}, [&work](const RowCursor& row) {
+            InboxRow item;
+            item.id = toInt(row.value(0));
+            item.serverId = toText(row.value(1)).trimmed();
+            item.table = toText(row.value(2)).trimmed();
+            item.localUuid = toText(row.value(3)).trimmed();
+            const QVariant revision = row.value(4);
+            item.revision = toInt(revision);
+            item.integerRevision = revision.typeId() == QMetaType::LongLong;
+            if (row.kind(5) == RowCursor::Kind::Text) {
+                item.payload = row.utf8(5).toByteArray();
+                item.payloadUnchecked = true;
+            } else {
+                item.payload =
+                    row.isNull(5) ? QByteArrayLiteral("{}") : toText(row.value(5)).toUtf8();
+            }
+            item.operation =
+                row.isNull(6) ? QStringLiteral("upsert") : toText(row.value(6)).trimmed().toLower();
+            work.append(std::move(item));
+        });
     if (work.isEmpty()) {
         return result;
     }
@@ -751,6 +857,7 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
                 stepCounts = {};
                 stepKept.clear();
                 merger.takeTouchedItems();
+                merger.startStep(tx);
                 for (qsizetype i = start; i < end; ++i) {
                     const InboxRow& row = work[i];
                     Verdict verdict{Outcome::Error, {}};
@@ -769,6 +876,9 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
                         stepKept.append(row);
                     } else {
                         setInboxStatus(tx, row.id, verdict);
+                        if (verdict.outcome == Outcome::Applied) {
+                            merger.noteApplied(row);
+                        }
                         switch (verdict.outcome) {
                             case Outcome::Applied:
                                 ++stepCounts.applied;

@@ -189,6 +189,40 @@ TEST_F(MergeTest, DeletionsIgnoredTablesStaleRevisionsAndMissingParentTables) {
     EXPECT_EQ(result.mergeErrors, 1);
 }
 
+TEST_F(MergeTest, AStaleRevisionIsIgnoredWhenTriedAgainAndWhateverItsNewestIsStoredAs) {
+    const qint64 here = customer("here", "synced", "p:customers:here");
+    const QString ref =
+        R"({"customer_id":{"table":"customers","to_column":"id","local_uuid":"%1","server_id":""}})";
+    const auto invoice = [&](qint64 revision, int number, const QString& parent) {
+        return pulled("sales_invoices", "s-20", "p:sales_invoices:20", revision,
+                      QString(R"({"id":20,"invoice_number":%1,"customer_id":5,"company_id":1,)"
+                              R"("_wexa_refs":%2})")
+                          .arg(number)
+                          .arg(QString(ref).arg(parent)));
+    };
+    // The first revision waits for a parent that comes after the second is
+    // applied: tried again, it is older than what is applied.
+    const qint64 waited = invoice(1, 7, "p:customers:90");
+    const qint64 newer = invoice(2, 8, "p:customers:here");
+    pulled("customers", "s-90", "p:customers:90", 3, R"({"id":90,"name":"late","company_id":1})");
+    merge();
+    EXPECT_EQ(inboxStatus(newer), "applied");
+    EXPECT_EQ(inboxStatus(waited), "ignored");
+    EXPECT_EQ(toInt(scalar("SELECT invoice_number FROM sales_invoices WHERE server_id='s-20'")), 8);
+    EXPECT_EQ(toInt(scalar("SELECT customer_id FROM sales_invoices WHERE server_id='s-20'")), here);
+
+    // An applied revision kept as text sorts above every number.
+    AppDatabase::instance().db().execute("UPDATE sync_inbox SET revision='late' WHERE id=?",
+                                         {newer});
+    const qint64 numbered = invoice(9, 9, "p:customers:here");
+    const qint64 other = pulled("customers", "s-91", "p:customers:91", 10,
+                                R"({"id":91,"name":"other","company_id":1})");
+    merge();
+    EXPECT_EQ(inboxStatus(numbered), "ignored");
+    EXPECT_EQ(inboxStatus(other), "applied");
+    EXPECT_EQ(toInt(scalar("SELECT invoice_number FROM sales_invoices WHERE server_id='s-20'")), 8);
+}
+
 TEST_F(MergeTest, AMalformedRowIsKeptAsAnErrorWithItsReasonAndStopsNothing) {
     struct Case {
         const char* name;
@@ -224,6 +258,23 @@ TEST_F(MergeTest, AMalformedRowIsKeptAsAnErrorWithItsReasonAndStopsNothing) {
     EXPECT_EQ(result.mergeErrors, 0);
     EXPECT_EQ(result.conflicts, 0);
     EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM customers WHERE server_id LIKE 'm-%'")), 0);
+}
+
+TEST_F(MergeTest, APayloadTextThatIsNotUtf8IsReadWithItsFaultsReplaced) {
+    // {"name":"a<0xFF>b","company_id":1} stored as text.
+    const qint64 row = AppDatabase::instance().rawInsert(
+        "INSERT INTO sync_inbox (server_id, table_name, local_uuid, revision, payload_json) "
+        "VALUES ('u-1', 'customers', 'p:customers:u1', 1, CAST(x'7b226e616d65223a2261ff62222c22"
+        "636f6d70616e795f6964223a317d' AS TEXT))");
+    const qint64 broken = AppDatabase::instance().rawInsert(
+        "INSERT INTO sync_inbox (server_id, table_name, local_uuid, revision, payload_json) "
+        "VALUES ('u-2', 'customers', 'p:customers:u2', 2, CAST(x'7b226e616d65ff' AS TEXT))");
+    merge();
+    EXPECT_EQ(inboxStatus(row), "applied");
+    EXPECT_EQ(toText(scalar("SELECT name FROM customers WHERE server_id='u-1'")),
+              QString::fromUtf8("a\xFF"
+                                "b"));
+    EXPECT_EQ(inboxStatus(broken), "error");
 }
 
 TEST_F(MergeTest, APulledDeletionOfARowDocumentsNameIsAConflict) {
