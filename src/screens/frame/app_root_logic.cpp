@@ -13,6 +13,7 @@
 #include "support/logging.h"
 
 #include <QDebug>
+#include <QTimer>
 
 namespace wexa {
 
@@ -28,6 +29,10 @@ QFuture<void> startSessionRemoval() {
         }
     });
 }
+
+// How long the deferred start-up step waits for the first screen's paint
+// before it starts anyway (a window never shown, a screen never painted).
+constexpr int kDeferredStartFallbackMs = 500;
 
 }  // namespace
 
@@ -100,13 +105,24 @@ void WexaAppState::applyStartup(const StartupResult& result) {
         _theme = result.settings.theme;
         _language = result.settings.language;
         _startupError.reset();
-        // Started before the next screen is built, so it runs meanwhile.
-        startDeferredStartup();
+        // Started once the next screen has been painted (see the view), or
+        // after a short while when no screen is painted.
+        _deferredPending = true;
+        QTimer::singleShot(kDeferredStartFallbackMs, this,
+                           [this] { startPendingDeferredStartup(); });
     } else {
         _startupError = result.error;
     }
     _loading = false;
     emit changed();
+}
+
+void WexaAppState::startPendingDeferredStartup() {
+    if (!_deferredPending) {
+        return;
+    }
+    _deferredPending = false;
+    startDeferredStartup();
 }
 
 void WexaAppState::startDeferredStartup() {
@@ -127,6 +143,7 @@ void WexaAppState::startDeferredStartup() {
 }
 
 bool WexaAppState::deferredStartupSucceeded() {
+    startPendingDeferredStartup();
     if (!_deferredStarted) {
         return true;
     }
@@ -151,6 +168,7 @@ void WexaAppState::showStartupError(const QString& error) {
 }
 
 void WexaAppState::retryStartup() {
+    _deferredPending = false;
     _loading = true;
     _startupError.reset();
     _user.reset();

@@ -68,6 +68,11 @@ public:
     // session user and returns to the sign-in screen. Refused (false, nothing
     // changed) while a cloud transfer runs: it acts for the signed-in user.
     bool onLogout();
+    // The deferred start-up step waits for the first screen after the
+    // start-up to be painted, so the two do not compete for a core; the view
+    // calls this once it has been, and a timer calls it when nothing is.
+    bool deferredStartupPending() const { return _deferredPending; }
+    void startPendingDeferredStartup();
 
     RootScreen screen() const;
     static RootScreen chooseScreen(const std::optional<QString>& startupError, bool loading,
@@ -114,6 +119,7 @@ private:
     QFuture<void> _lastRemoval;
     QFuture<std::optional<QString>> _deferred;
     bool _deferredStarted = false;
+    bool _deferredPending = false;
     int _deferredRun = 0;
 };
 

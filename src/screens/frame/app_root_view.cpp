@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <mutex>
+#include <utility>
 
 namespace wexa {
 
@@ -59,6 +60,27 @@ void prepareFirstScreens() {
     }
     prepareLogo({QStringLiteral("login_logo.png"), QStringLiteral("logo.png")}, 118);
 }
+
+// Runs `then` once the watched widget has finished its first paint.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* watched, std::function<void()> then)
+        : QObject(watched), _then(std::move(then)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && _then) {
+            // Queued: the paint being delivered runs first. A second paint
+            // may come before this filter is deleted.
+            QTimer::singleShot(0, parent(), std::exchange(_then, nullptr));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> _then;
+};
 
 // How long a start-up may run before the splash is built and shown: beyond
 // the start-up of a settled database, well below a wait a person notices.
@@ -153,6 +175,10 @@ void WexaApp::update() {
     _screen = build(kind);
     _layout->addWidget(_screen);
     _screen->show();
+    if (_state->deferredStartupPending()) {
+        WexaAppState* state = _state;
+        new AfterFirstPaint(_screen, [state] { state->startPendingDeferredStartup(); });
+    }
 }
 
 QWidget* WexaApp::build(RootScreen kind) {

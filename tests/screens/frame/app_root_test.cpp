@@ -230,6 +230,28 @@ TEST_F(WexaAppDeferredStartTest, SigningInFindsTheCacheRefreshed) {
     EXPECT_DOUBLE_EQ(cached(item), 3);
 }
 
+// The refresh waits for the sign-in's first paint, so it does not compete
+// with it, but it still runs while nobody signs in, painted or not.
+TEST_F(WexaAppDeferredStartTest, TheRefreshRunsAfterTheFirstPaintOrWithoutOne) {
+    signInAsAdmin();
+    auth().clearSession();
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "never shown");
+        const qint64 item = addStaleItem();
+        WexaApp app;
+        app.resize(900, 700);
+        ASSERT_TRUE(waitUntil([&] { return settled(app); }));
+        EXPECT_EQ(app.currentKind(), RootScreen::Login);
+        EXPECT_TRUE(app.state().deferredStartupPending());
+        EXPECT_DOUBLE_EQ(cached(item), 8);
+        if (shown) {
+            app.show();
+        }
+        EXPECT_TRUE(waitUntil([&] { return cached(item) == 3; }));
+        EXPECT_FALSE(app.state().deferredStartupPending());
+    }
+}
+
 TEST_F(WexaAppDeferredStartTest, AFailedRefreshShowsTheStartupErrorAndSignsNobodyIn) {
     const AppUser admin = signInAsAdmin();
     const qint64 item = addStaleItem();
