@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 // The blur of Qt's own drop shadow effect (exported by Qt Widgets), so the
@@ -28,6 +30,17 @@ void qt_blurImage(QPainter* painter, QImage& image, qreal radius, bool quality, 
 namespace wexa {
 
 namespace {
+
+// A card's rounded face and border over `card`.
+void paintCardOutline(QPainter& painter, const QRect& card, int radius, bool dark,
+                      double borderOpacity) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.fillPath(path, AppTheme::surface(dark));
+    painter.setPen(QPen(AppTheme::border(dark, borderOpacity), 1));
+    painter.drawPath(path);
+}
 
 void setFontSize(QLabel* label, double pixels, int weight) {
     QFont font = label->font();
@@ -139,13 +152,13 @@ public:
     // Places the shadow under the card. Its image is made at the next paint
     // when the card's size or the theme has changed, so the sizes a card
     // passes through while it is laid out cost nothing.
-    void follow(const WexaCard* card, const ThemeShadow& shadow,
-                std::function<void(QPainter&)> paintOutline) {
+    void follow(const WexaCard* card, const ThemeShadow& shadow, int radius,
+                std::function<void(QPainter&, const QRect&)> paintOutline) {
         const QRect cardRect(QPoint(0, 0), card->size());
         _offset = shadow.offset.toPoint();
         const int blur = qCeil(shadow.blur);
         _bounds = cardRect.united(cardRect.translated(_offset).adjusted(-blur, -blur, blur, blur));
-        const Key key{card->size(), shadow.color.rgba(), shadow.blur};
+        const Key key{card->size(), shadow.color.rgba(), shadow.blur, radius};
         if (!(key == _key)) {
             _key = key;
             _image = QImage();
@@ -171,20 +184,71 @@ private:
         QSize size;
         QRgb color = 0;
         qreal blur = 0;
+        int radius = 0;
         bool operator==(const Key&) const = default;
     };
 
     // The card's outline blurred and filled with the shadow's colour, as the
-    // drop shadow effect draws it.
+    // drop shadow effect draws it. A card larger than its corners and the
+    // blur's reach is made from the shadow of a small card of the same
+    // corners: its corners kept, its middle row and column stretched (along
+    // the middle the shadow does not change), so the blur's cost does not
+    // grow with the card.
     QImage blurredOutline() const {
-        QImage outline(_bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        const int blur = qCeil(_key.blur);
+        const int reach = _key.radius + 3 * blur + 1;
+        const QSize small(std::min(_key.size.width(), 2 * reach + 1),
+                          std::min(_key.size.height(), 2 * reach + 1));
+        if (small == _key.size) {
+            return blurredOutlineOf(_key.size, _bounds);
+        }
+        const QRect smallCard(QPoint(0, 0), small);
+        const QRect smallBounds =
+            smallCard.united(smallCard.translated(_offset).adjusted(-blur, -blur, blur, blur));
+        const QImage corners = blurredOutlineOf(small, smallBounds);
+        // Columns and rows of the small image: before the middle one, the
+        // middle one, after it; the middle one stretched over what the card
+        // adds to the small one.
+        const auto spans = [](int smallLength, int middle, int fullLength) {
+            const int grown = fullLength - smallLength;
+            return std::array<std::pair<int, int>, 3>{
+                {{0, middle}, {middle, 1 + grown}, {middle + 1 + grown, smallLength - middle - 1}}};
+        };
+        const int middleX = -smallBounds.left() + small.width() / 2;
+        const int middleY = -smallBounds.top() + small.height() / 2;
+        const auto columns = spans(smallBounds.width(), middleX, _bounds.width());
+        const auto rows = spans(smallBounds.height(), middleY, _bounds.height());
+        const std::array<int, 3> sourceX{0, middleX, middleX + 1};
+        const std::array<int, 3> sourceY{0, middleY, middleY + 1};
+        QImage whole(_bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(0);
+        QPainter painter(&whole);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const QRect target(columns[column].first, rows[row].first, columns[column].second,
+                                   rows[row].second);
+                const QRect source(sourceX[column], sourceY[row], column == 1 ? 1 : target.width(),
+                                   row == 1 ? 1 : target.height());
+                if (!target.isEmpty()) {
+                    painter.drawImage(target, corners, source);
+                }
+            }
+        }
+        return whole;
+    }
+
+    // The shadow of a card of `size` over `bounds` (the card's own rectangle
+    // at the origin, with the shadow's offset and blur around it).
+    QImage blurredOutlineOf(const QSize& size, const QRect& bounds) const {
+        QImage outline(bounds.size(), QImage::Format_ARGB32_Premultiplied);
         outline.fill(0);
         {
             QPainter painter(&outline);
-            painter.translate(_offset - _bounds.topLeft());
-            _paintOutline(painter);
+            painter.translate(_offset - bounds.topLeft());
+            _paintOutline(painter, QRect(QPoint(0, 0), size));
         }
-        QImage blurred(_bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage blurred(bounds.size(), QImage::Format_ARGB32_Premultiplied);
         blurred.fill(0);
         {
             QPainter painter(&blurred);
@@ -201,7 +265,7 @@ private:
     Key _key;
     QPoint _offset;
     QRect _bounds;
-    std::function<void(QPainter&)> _paintOutline;
+    std::function<void(QPainter&, const QRect&)> _paintOutline;
     QImage _image;
 };
 
@@ -249,8 +313,11 @@ void WexaCard::updateShadow() {
         _shadowView = new CardShadow(parent);
     }
     const bool dark = AppTheme::isDarkAt(this);
-    _shadowView->follow(this, AppTheme::pythonShadow(dark),
-                        [this, dark](QPainter& painter) { paintOutline(painter, dark); });
+    _shadowView->follow(
+        this, AppTheme::pythonShadow(dark), _radius,
+        [radius = _radius, dark, opacity = _borderOpacity](QPainter& painter, const QRect& card) {
+            paintCardOutline(painter, card, radius, dark, opacity);
+        });
 }
 
 void WexaCard::changeEvent(QEvent* event) {
@@ -280,12 +347,7 @@ bool WexaCard::event(QEvent* event) {
 }
 
 void WexaCard::paintOutline(QPainter& painter, bool dark) const {
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), _radius, _radius);
-    painter.fillPath(path, AppTheme::surface(dark));
-    painter.setPen(QPen(AppTheme::border(dark, _borderOpacity), 1));
-    painter.drawPath(path);
+    paintCardOutline(painter, rect(), _radius, dark, _borderOpacity);
 }
 
 void WexaCard::paintEvent(QPaintEvent*) {
