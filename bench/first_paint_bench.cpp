@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLibrary>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <string_view>
@@ -52,6 +55,14 @@ struct Tenant {
         // The back-fills wrote the journal lines again: leave no log behind.
         AppDatabase::instance().db().execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         AppDatabase::instance().close();
+        // The host's own path finds the same folders through the XDG variables:
+        // the data folder directly, the documents folder through user-dirs.dirs.
+        QDir(dir.path()).mkpath(QStringLiteral("config"));
+        QFile dirs(QDir(dir.path()).filePath(QStringLiteral("config/user-dirs.dirs")));
+        if (dirs.open(QIODevice::WriteOnly)) {
+            dirs.write("XDG_DOCUMENTS_DIR=\"" + QDir(dir.path()).filePath("Documents").toUtf8() +
+                       "\"\n");
+        }
     }
 };
 
@@ -63,11 +74,13 @@ Tenant& tenant() {
 // Runs this program again in the given mode and returns the time from just
 // before the new process was started to the end of its first paint of the
 // awaited screen, in seconds, or -1.
-double toFirstPaint(const char* mode, const QString& argument) {
-    const QByteArray command = QStringLiteral("QT_QPA_PLATFORM=offscreen exec /proc/%1/exe %2 '%3'")
-                                   .arg(getpid())
-                                   .arg(QString::fromLatin1(mode), argument)
-                                   .toLocal8Bit();
+double toFirstPaint(const char* mode, const QString& argument, const QString& environment) {
+    const QByteArray command =
+        QStringLiteral("QT_QPA_PLATFORM=offscreen %1 exec /proc/%2/exe %3 '%4'")
+            .arg(environment)
+            .arg(getpid())
+            .arg(QString::fromLatin1(mode), argument)
+            .toLocal8Bit();
     const double started = monotonicSeconds();
     FILE* child = popen(command.constData(), "r");
     if (child == nullptr) {
@@ -85,27 +98,32 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// The three forms run one after the other within each iteration, their order
-// turning from one iteration to the next, so a change in the machine's load
-// meets all of them alike. The iteration's time is the sign-in's; the medians
-// of all three and the sign-in's ratio to the anchor are the counters.
+// The forms run one after the other within each iteration, their order turning
+// from one iteration to the next, so a change in the machine's load meets all
+// of them alike. The iteration's time is the sign-in's; the medians of all
+// forms and the two sign-ins' ratios to the anchor are the counters.
 void BM_FirstPaintInterleaved(benchmark::State& state) {
     const QString tenantDir = tenant().dir.path();
     const QString databasePath = QString::fromUtf8(tenant().path);
     struct Form {
         const char* mode;
         QString argument;
+        QString environment;
         std::vector<double> ms;
     };
-    Form forms[] = {{"--child-sign-in", tenantDir, {}},
-                    {"--child-splash", tenantDir, {}},
-                    {"--child-anchor", databasePath, {}}};
+    const QString hostFolders =
+        QStringLiteral("XDG_DATA_HOME='%1/support' XDG_CONFIG_HOME='%1/config'").arg(tenantDir);
+    Form forms[] = {{"--child-sign-in", tenantDir, {}, {}},
+                    {"--child-splash", tenantDir, {}, {}},
+                    {"--child-anchor", databasePath, {}, {}},
+                    {"--child-module", tenantDir, hostFolders, {}}};
+    constexpr int kForms = int(std::size(forms));
     int round = 0;
     for (auto _ : state) {
         double signIn = 0;
-        for (int k = 0; k < 3; ++k) {
-            Form& form = forms[(round + k) % 3];
-            const double seconds = toFirstPaint(form.mode, form.argument);
+        for (int k = 0; k < kForms; ++k) {
+            Form& form = forms[(round + k) % kForms];
+            const double seconds = toFirstPaint(form.mode, form.argument, form.environment);
             if (seconds < 0) {
                 state.SkipWithError("the child process failed");
                 return;
@@ -123,6 +141,8 @@ void BM_FirstPaintInterleaved(benchmark::State& state) {
     state.counters["splash_ms"] = median(forms[1].ms);
     state.counters["anchor_ms"] = anchor;
     state.counters["sign_in_per_anchor"] = anchor > 0 ? median(forms[0].ms) / anchor : 0;
+    state.counters["module_sign_in_ms"] = median(forms[3].ms);
+    state.counters["module_per_anchor"] = anchor > 0 ? median(forms[3].ms) / anchor : 0;
 }
 BENCHMARK(BM_FirstPaintInterleaved)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -159,7 +179,25 @@ int runChild(std::string_view mode, const QString& argument, int argc, char** ar
     QMainWindow window;
     window.setGeometry(10, 10, 1280, 720);
     std::function<bool(QObject*)> awaited;
-    if (mode == "--child-sign-in" || mode == "--child-splash") {
+    QLibrary module;
+    if (mode == "--child-module") {
+        // The host's path: the application module loaded from the build, its
+        // entry's root view, the folders found through the environment.
+        using RootViewEntry = QWidget* (*)(QWidget * parent);
+        module.setFileName(QStringLiteral(WEXA_APP_MODULE));
+        auto entry = module.load()
+                         ? reinterpret_cast<RootViewEntry>(module.resolve("wexa_app_root_view"))
+                         : nullptr;
+        if (entry == nullptr) {
+            return 1;
+        }
+        window.setCentralWidget(entry(&window));
+        // The module has its own copy of the screen's class: compare by name.
+        awaited = [](QObject* object) {
+            return std::strcmp(object->metaObject()->className(),
+                               LoginScreen::staticMetaObject.className()) == 0;
+        };
+    } else if (mode == "--child-sign-in" || mode == "--child-splash") {
         auto& binding = InstallationBindingService::instance();
         binding.useFolders(
             {QDir(argument).filePath("support"), QDir(argument).filePath("Documents")});
