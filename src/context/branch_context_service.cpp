@@ -244,6 +244,7 @@ void BranchContextService::prepareLocalSchema() const {
             return;
         }
         _installStockMovementTrigger(tx);
+        ensureNumberingIndexes(tx);
         // Every writer asks the outbox for the open entry of its row; without
         // this index each ask scans all pending entries.
         if (tx.tableExists(QStringLiteral("sync_queue"))) {

@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QHash>
 
+#include <algorithm>
 #include <exception>
 
 namespace wexa {
@@ -59,6 +60,28 @@ const IndexDeclaration kPerformanceIndexes[] = {
     {"idx_items_barcode", "items", "barcode"},
     {"idx_sync_queue_status_id", "sync_queue", "status, id"},
     {"idx_sync_queue_synced_at", "sync_queue", "status, synced_at"},
+};
+
+// Each document number is the highest of its scope plus one: an index of the
+// scope's equalities followed by the number answers that with one search. The
+// branch column is added by the branch step of the start-up, so these wait for
+// it (the repository's numbered tables number by branch, the returns do not).
+const IndexDeclaration kNumberingIndexes[] = {
+    {"idx_sales_number_branch", "sales_invoices",
+     "branch_id, company_id, fiscal_year_id, invoice_number"},
+    {"idx_purchase_number_branch", "purchase_invoices",
+     "branch_id, company_id, fiscal_year_id, invoice_number"},
+    {"idx_sales_returns_number", "sales_returns", "company_id, fiscal_year_id, return_number"},
+    {"idx_purchase_returns_number", "purchase_returns",
+     "company_id, fiscal_year_id, return_number"},
+    {"idx_vouchers_number_type", "vouchers",
+     "branch_id, voucher_type, company_id, fiscal_year_id, voucher_number"},
+    {"idx_vouchers_number_branch", "vouchers",
+     "branch_id, company_id, fiscal_year_id, voucher_number"},
+    {"idx_expenses_number_branch", "expense_vouchers",
+     "branch_id, company_id, fiscal_year_id, voucher_number"},
+    {"idx_assets_number_branch", "assets", "branch_id, company_id, fiscal_year_id, asset_number"},
+    {"idx_assets_number", "assets", "asset_number"},
 };
 
 // The template's rows that a new tenant must not inherit, children before parents.
@@ -316,10 +339,23 @@ void ensureSyncDirtyTriggers(const SqlExecutor& db) {
     }
 }
 
+void ensureNumberingIndexes(const SqlExecutor& db) {
+    for (const IndexDeclaration& index : kNumberingIndexes) {
+        const QStringList columns = index.columns.split(QStringLiteral(", "));
+        if (db.tableExists(index.table) &&
+            std::all_of(columns.begin(), columns.end(), [&](const QString& column) {
+                return columnExists(db, index.table, column);
+            })) {
+            runTolerating(db, createIndexSql(index));
+        }
+    }
+}
+
 void ensurePerformanceIndexes(const DatabaseHandle& db) {
     for (const IndexDeclaration& index : kPerformanceIndexes) {
         runTolerating(db, createIndexSql(index));
     }
+    ensureNumberingIndexes(db);
     runHousekeeping(db, QStringLiteral("PRAGMA optimize"));
 }
 
@@ -464,6 +500,9 @@ QString schemaMark() {
             add(createIndexSql(index));
         }
         for (const IndexDeclaration& index : kPerformanceIndexes) {
+            add(createIndexSql(index));
+        }
+        for (const IndexDeclaration& index : kNumberingIndexes) {
             add(createIndexSql(index));
         }
         return QString::number(kSchemaStepsVersion) + QLatin1Char(':') +

@@ -5,6 +5,7 @@
 namespace wexa {
 
 class DatabaseHandle;
+class SqlExecutor;
 class Transaction;
 struct RuntimeIdentity;
 
@@ -12,6 +13,9 @@ struct RuntimeIdentity;
 // in this order. Each can be repeated on every start.
 void ensureOnlineOfflineSchema(const DatabaseHandle& db);
 void ensurePerformanceIndexes(const DatabaseHandle& db);
+// The indexes that number documents, for each table that has their columns;
+// run again once the branch step has added the branch columns.
+void ensureNumberingIndexes(const SqlExecutor& db);
 // The back-fills of ensureOnlineOfflineSchema alone (line units, sales-invoice
 // notifications), for a start that skips the probing steps: rows that need
 // them arrive between starts.

@@ -8,6 +8,7 @@
 #include "ledger/accounting_service.h"
 #include "ledger/ledger_money.h"
 #include "ledger/ledger_texts.h"
+#include "records/document_numbers.h"
 #include "records/sync_service.h"
 #include "support/errors.h"
 #include "support/money.h"
@@ -264,20 +265,14 @@ RefundAccounts refundAccountsTx(Transaction& tx, const CompanyContext& context, 
 
 qint64 nextReturnNumberTx(Transaction& tx, const CompanyContext& context, const QString& table) {
     const QStringList columns = tx.columnsOf(table);
-    QStringList scope;
-    if (columns.contains("company_id")) {
-        scope.append(scopeSql("company_id", 1));
-    }
-    if (columns.contains("fiscal_year_id")) {
-        scope.append(scopeSql("fiscal_year_id", 2));
-    }
-    const QString where = scope.isEmpty()
-                              ? QString()
-                              : QStringLiteral(" WHERE ") + scope.join(QStringLiteral(" AND "));
-    const QVariant highest = tx.scalar(
-        QStringLiteral("SELECT COALESCE(MAX(return_number), 0) FROM %1%2").arg(table, where),
-        scope.isEmpty() ? QVariantList{} : QVariantList{context.companyId, context.fiscalYearId});
-    return static_cast<qint64>(toDouble(highest)) + 1;
+    NumberScope scope{table, QStringLiteral("return_number")};
+    scope.byCompany = columns.contains("company_id");
+    scope.companyId = context.companyId;
+    scope.byFiscalYear = columns.contains("fiscal_year_id");
+    scope.fiscalYearId = context.fiscalYearId;
+    const NumberStatement highest =
+        highestNumberStatement(scope, QStringLiteral("COALESCE(MAX(n), 0)"));
+    return static_cast<qint64>(toDouble(tx.scalar(highest.sql, highest.args))) + 1;
 }
 
 // A cash box or bank known only by its ledger account: its balance moves on

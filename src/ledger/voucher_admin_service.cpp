@@ -6,6 +6,7 @@
 #include "db/app_database.h"
 #include "ledger/accounting_service.h"
 #include "ledger/voucher_admin_texts.h"
+#include "records/document_numbers.h"
 #include "records/records_texts.h"
 #include "records/sync_service.h"
 #include "support/errors.h"
@@ -83,14 +84,15 @@ Row visibleVoucherTx(const ActionScope& scope, qint64 voucherId) {
 // The next voucher_number of one type in the current scope, read in the
 // transaction that stores it.
 qint64 nextNumberOfTypeTx(const ActionScope& scope, const QString& type) {
-    return toInt(scope.tx.scalar(
-                     QStringLiteral("SELECT COALESCE(MAX(voucher_number),0)+1 FROM vouchers "
-                                    "WHERE voucher_type=?1 "
-                                    "AND (company_id=?2 OR (company_id IS NULL AND ?2=1)) "
-                                    "AND (fiscal_year_id=?3 OR (fiscal_year_id IS NULL AND ?3=1)) "
-                                    "AND branch_id=?4"),
-                     {type, scope.context.companyId, scope.context.fiscalYearId, scope.branchId}),
-                 1);
+    const NumberStatement next = highestNumberStatement(
+        {QStringLiteral("vouchers"),
+         QStringLiteral("voucher_number"),
+         {{QStringLiteral("voucher_type"), type}, {QStringLiteral("branch_id"), scope.branchId}},
+         true,
+         scope.context.companyId,
+         true,
+         scope.context.fiscalYearId});
+    return toInt(scope.tx.scalar(next.sql, next.args), 1);
 }
 
 // Inserts a new voucher and posts it by its own rule, as the repository's

@@ -1,5 +1,6 @@
 #include "records/generic_repository.h"
 
+
 #include "access/auth_service.h"
 #include "context/branch_context_service.h"
 #include "db/app_database.h"
@@ -590,33 +591,22 @@ void GenericRepository::settleNumberTx(Transaction& tx, const TableDefinition& d
         !tableColumns(definition.name()).contains(numbered->column)) {
         return;
     }
-    Scope where =
-        scope(definition, context,
-              isBranchScoped(definition.name()) ? BranchContextService::currentBranchIdTx(tx)
-                                                : QString());
+    NumberScope where =
+        numberScope(definition, numbered->column, context,
+                    isBranchScoped(definition.name()) ? BranchContextService::currentBranchIdTx(tx)
+                                                      : QString());
     if (!numbered->kindColumn.isEmpty()) {
-        where.conditions.prepend(quoteIdentifier(numbered->kindColumn) + QStringLiteral(" IS ?"));
-        where.args.prepend(row.value(numbered->kindColumn));
+        where.equal.prepend({numbered->kindColumn, row.value(numbered->kindColumn), true});
     }
-    const QString table = quoteIdentifier(definition.name());
-    const QString column = quoteIdentifier(numbered->column);
     const qint64 given = toInt(row.value(numbered->column), 0);
     if (given >= 1) {
-        QStringList taken = where.conditions;
-        taken.prepend(column + QStringLiteral("=?"));
-        QVariantList args = where.args;
-        args.prepend(given);
-        if (tx.scalar(QStringLiteral("SELECT 1 FROM %1%2 LIMIT 1").arg(table, whereClause(taken)),
-                      args)
-                .isNull()) {
+        const NumberStatement taken = takenNumberStatement(where, given);
+        if (tx.scalar(taken.sql, taken.args).isNull()) {
             return;
         }
     }
-    row.set(numbered->column,
-            toInt(tx.scalar(QStringLiteral("SELECT COALESCE(MAX(%1),0)+1 AS n FROM %2%3")
-                                .arg(column, table, whereClause(where.conditions)),
-                            where.args),
-                  1));
+    const NumberStatement next = highestNumberStatement(where);
+    row.set(numbered->column, toInt(tx.scalar(next.sql, next.args), 1));
 }
 
 int GenericRepository::update(const TableDefinition& definition, qint64 id,
@@ -688,17 +678,29 @@ int GenericRepository::remove(const TableDefinition& definition, qint64 id) cons
     return deleted;
 }
 
+NumberScope GenericRepository::numberScope(const TableDefinition& definition,
+                                           const QString& column, const CompanyContext& context,
+                                           const QString& branchId) const {
+    NumberScope where{definition.name(), column};
+    if (isBranchScoped(definition.name())) {
+        where.equal.append({kBranchId, branchId});
+    }
+    where.byCompany = definition.hasCompany();
+    where.companyId = context.companyId;
+    where.byFiscalYear = definition.hasFiscalYear();
+    where.fiscalYearId = context.fiscalYearId;
+    return where;
+}
+
 qint64 GenericRepository::nextNumber(const QString& table, const QString& column) const {
     const TableDefinition& definition = TableRegistry::byName(table);
     if (!tableColumns(table).contains(column)) {
         throw UserError(records_text::kUnknownColumnPrefix + column);
     }
-    const Scope where = scope(definition, AppSettingsService::instance().getCurrentContext());
-    const QVariant next = AppDatabase::instance().db().scalar(
-        QStringLiteral("SELECT COALESCE(MAX(%1),0)+1 AS n FROM %2%3")
-            .arg(quoteIdentifier(column), quoteIdentifier(table), whereClause(where.conditions)),
-        where.args);
-    return toInt(next, 1);
+    const NumberStatement next = highestNumberStatement(
+        numberScope(definition, column, AppSettingsService::instance().getCurrentContext(),
+                    BranchContextService::instance().currentBranchId()));
+    return toInt(AppDatabase::instance().db().scalar(next.sql, next.args), 1);
 }
 
 qint64 GenericRepository::nextNumberTx(Transaction& tx, const QString& table, const QString& column,
@@ -707,26 +709,20 @@ qint64 GenericRepository::nextNumberTx(Transaction& tx, const QString& table, co
     if (!tableColumns(table).contains(column)) {
         throw UserError(records_text::kUnknownColumnPrefix + column);
     }
-    const Scope where =
-        scope(definition, context,
-              isBranchScoped(table) ? BranchContextService::currentBranchIdTx(tx) : QString());
-    return toInt(tx.scalar(QStringLiteral("SELECT COALESCE(MAX(%1),0)+1 AS n FROM %2%3")
-                               .arg(quoteIdentifier(column), quoteIdentifier(table),
-                                    whereClause(where.conditions)),
-                           where.args),
-                 1);
+    const NumberStatement next = highestNumberStatement(numberScope(
+        definition, column, context,
+        isBranchScoped(table) ? BranchContextService::currentBranchIdTx(tx) : QString()));
+    return toInt(tx.scalar(next.sql, next.args), 1);
 }
 
 qint64 GenericRepository::nextVoucherNumber(const QString& voucherType) const {
     const TableDefinition& definition = TableRegistry::byName(QStringLiteral("vouchers"));
-    Scope where = scope(definition, AppSettingsService::instance().getCurrentContext());
-    where.conditions.prepend(QStringLiteral("voucher_type=?"));
-    where.args.prepend(voucherType);
-    return toInt(AppDatabase::instance().db().scalar(
-                     QStringLiteral("SELECT COALESCE(MAX(voucher_number),0)+1 AS n FROM vouchers%1")
-                         .arg(whereClause(where.conditions)),
-                     where.args),
-                 1);
+    NumberScope where = numberScope(definition, QStringLiteral("voucher_number"),
+                                    AppSettingsService::instance().getCurrentContext(),
+                                    BranchContextService::instance().currentBranchId());
+    where.equal.prepend({QStringLiteral("voucher_type"), voucherType});
+    const NumberStatement next = highestNumberStatement(where);
+    return toInt(AppDatabase::instance().db().scalar(next.sql, next.args), 1);
 }
 
 }  // namespace wexa

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "context/app_settings_service.h"
+#include "records/document_numbers.h"
 #include "records/table_definition.h"
 #include "support/row.h"
 
@@ -87,6 +88,9 @@ private:
     // With the branch given, for a caller inside a transaction.
     Scope scope(const TableDefinition& definition, const CompanyContext& context,
                 const QString& branchId) const;
+    // Where `column` of the table counts: its branch, company and year.
+    NumberScope numberScope(const TableDefinition& definition, const QString& column,
+                            const CompanyContext& context, const QString& branchId) const;
     // The table's real columns.
     QStringList tableColumns(const QString& table) const;
     // The caller's values with each key spelt as its column; refuses keys that

@@ -3,6 +3,7 @@
 #include "context/tenant_database.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/expect_failure.h"
+#include "records/document_numbers.h"
 #include "records/document_posting_hook.h"
 #include "records/records_texts.h"
 #include "records/table_registry.h"
@@ -11,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <functional>
 
 namespace wexa {
@@ -487,6 +491,127 @@ TEST_F(Repository, WritesThatPostStayWithinTheCurrentScope) {
     Row stamped = receipt(ours);
     stamped.set("date", "2026-01-02T10:00:00");
     EXPECT_GT(repo().insert(def("vouchers"), stamped), 0);
+}
+
+// Every statement that numbers a document reads one index entry per scope:
+// a search of an index whose columns are the scope's equalities followed by
+// the number, never a walk over the rows of a branch or a company.
+TEST_F(Repository, DocumentNumbersAreReadThroughAnIndexOfTheirScope) {
+    using Equal = NumberScope::Equal;
+    const Equal branch{"branch_id", "branch-1"};
+    struct Case {
+        const char* name;
+        NumberScope scope;
+    };
+    const auto scoped = [&](const char* table, const char* column, QList<Equal> equal) {
+        return NumberScope{table, column, std::move(equal), true, 1, true, 1};
+    };
+    const Case cases[] = {
+        {"sales", scoped("sales_invoices", "invoice_number", {branch})},
+        {"purchases", scoped("purchase_invoices", "invoice_number", {branch})},
+        {"sales returns", scoped("sales_returns", "return_number", {})},
+        {"purchase returns", scoped("purchase_returns", "return_number", {})},
+        {"vouchers of a type",
+         scoped("vouchers", "voucher_number", {{"voucher_type", "RECEIPT", true}, branch})},
+        {"vouchers of a type, by the voucher screen",
+         scoped("vouchers", "voucher_number", {{"voucher_type", "PAYMENT"}, branch})},
+        {"vouchers of any type", scoped("vouchers", "voucher_number", {branch})},
+        {"expense vouchers", scoped("expense_vouchers", "voucher_number", {branch})},
+        {"assets", scoped("assets", "asset_number", {branch})},
+        {"assets of every scope", NumberScope{"assets", "asset_number", {}}},
+    };
+    const QRegularExpression search(
+        QStringLiteral(R"(^SEARCH (\w+) USING COVERING INDEX (\w+)(?: \((.*)\))?$)"));
+    const auto db = database().db();
+    for (const Case& c : cases) {
+        for (const qint64 company : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + ", company " + std::to_string(company));
+            NumberScope scope = c.scope;
+            scope.companyId = scope.fiscalYearId = company;
+            QStringList wanted;
+            for (const Equal& term : scope.equal) {
+                wanted.append(term.column);
+            }
+            if (scope.byCompany) {
+                wanted << "company_id";
+            }
+            if (scope.byFiscalYear) {
+                wanted << "fiscal_year_id";
+            }
+            for (const NumberStatement& statement :
+                 {highestNumberStatement(scope), takenNumberStatement(scope, 7)}) {
+                SCOPED_TRACE(statement.sql.toStdString());
+                int searches = 0;
+                for (const Row& step :
+                     db.rawQuery("EXPLAIN QUERY PLAN " + statement.sql, statement.args)) {
+                    const QString detail = toText(step["detail"]);
+                    if (!detail.contains(scope.table)) {
+                        continue;
+                    }
+                    const auto found = search.match(detail);
+                    ASSERT_TRUE(found.hasMatch()) << detail.toStdString();
+                    ++searches;
+                    QStringList columns;
+                    for (const Row& column :
+                         db.rawQuery("SELECT name FROM pragma_index_info(?) ORDER BY seqno",
+                                     {found.captured(2)})) {
+                        columns.append(toText(column["name"]));
+                    }
+                    ASSERT_FALSE(columns.isEmpty());
+                    EXPECT_EQ(columns.takeLast(), scope.column) << detail.toStdString();
+                    std::sort(columns.begin(), columns.end());
+                    QStringList equalities = wanted;
+                    std::sort(equalities.begin(), equalities.end());
+                    EXPECT_EQ(columns, equalities) << detail.toStdString();
+                }
+                EXPECT_GT(searches, 0);
+            }
+        }
+    }
+}
+
+// The statements give what the scope's plain conditions give: a row without
+// a company or year counts in the first, nowhere else.
+TEST_F(Repository, DocumentNumbersCountTheSameRowsAsTheScopeConditions) {
+    const auto db = database().db();
+    int number = 0;
+    for (const QVariant& company : {QVariant(), QVariant(1), QVariant(2)}) {
+        for (const QVariant& year : {QVariant(), QVariant(1), QVariant(2)}) {
+            for (const char* branchId : {"branch-1", "branch-2"}) {
+                db.insert("sales_invoices", Row{{"invoice_number", ++number * 10},
+                                                {"company_id", company},
+                                                {"fiscal_year_id", year},
+                                                {"branch_id", branchId}});
+            }
+        }
+    }
+    for (const qint64 company : {1, 2, 3}) {
+        for (const qint64 year : {1, 2, 3}) {
+            for (const char* branchId : {"branch-1", "branch-2", "branch-3"}) {
+                SCOPED_TRACE(QStringLiteral("%1/%2/%3").arg(company).arg(year).arg(branchId)
+                                 .toStdString());
+                const QVariantList args{company, year, branchId};
+                const QString conditions =
+                    "FROM sales_invoices WHERE (company_id=?1 OR (company_id IS NULL AND ?1=1)) "
+                    "AND (fiscal_year_id=?2 OR (fiscal_year_id IS NULL AND ?2=1)) "
+                    "AND branch_id=?3";
+                const NumberScope scope{"sales_invoices", "invoice_number",
+                                        {{"branch_id", branchId}}, true, company, true, year};
+                const NumberStatement next = highestNumberStatement(scope);
+                EXPECT_EQ(toInt(db.scalar(next.sql, next.args)),
+                          toInt(db.scalar("SELECT COALESCE(MAX(invoice_number),0)+1 " + conditions,
+                                          args)));
+                for (const int taken : {10, 20, 150, 170, 180}) {
+                    const NumberStatement check = takenNumberStatement(scope, taken);
+                    EXPECT_EQ(db.rawQuery(check.sql, check.args).size(),
+                              db.rawQuery("SELECT 1 " + conditions + " AND invoice_number=?4",
+                                          args + QVariantList{taken})
+                                  .size())
+                        << taken;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Repository, NextNumbersCountWithinTheScope) {
