@@ -271,11 +271,11 @@ private:
 
 WexaCard::WexaCard(QWidget* parent, QMargins padding, int radius, bool shadow, double borderOpacity)
     : QFrame(parent),
-      _body(new QVBoxLayout(this)),
       _padding(padding),
       _radius(radius),
       _shadow(shadow),
       _borderOpacity(borderOpacity) {
+    _body = new QVBoxLayout(this);
     setAttribute(Qt::WA_StyledBackground, false);
     _body->setSpacing(8);
     updatePadding();
@@ -328,7 +328,9 @@ void WexaCard::changeEvent(QEvent* event) {
 }
 
 bool WexaCard::event(QEvent* event) {
-    const bool handled = QFrame::event(event);
+    // Decided before the base class handles the event: a deferred delete
+    // destroys the card inside QFrame::event, after which no field may be read.
+    bool follow = false;
     if (_shadow) {
         switch (event->type()) {
             case QEvent::Move:
@@ -337,11 +339,15 @@ bool WexaCard::event(QEvent* event) {
             case QEvent::Hide:
             case QEvent::ParentChange:
             case QEvent::ZOrderChange:
-                updateShadow();
+                follow = true;
                 break;
             default:
                 break;
         }
+    }
+    const bool handled = QFrame::event(event);
+    if (follow) {
+        updateShadow();
     }
     return handled;
 }

@@ -76,7 +76,9 @@ private:
     // The card's outline as painted, fill and border, at the origin.
     void paintOutline(QPainter& painter, bool dark) const;
 
-    QVBoxLayout* _body;
+    // The layout is made in the constructor's body: made here, it would send
+    // the card an event before the fields below it were set.
+    QVBoxLayout* _body = nullptr;
     QMargins _padding;
     int _radius;
     bool _shadow;

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -72,6 +73,27 @@ TEST(SharedViewsTest, ACardShadowLiesUnderTheCardAndFollowsIt) {
     delete card;
     card = nullptr;
     EXPECT_EQ(shadow(), nullptr);
+}
+
+// A card handles events from its own constructor (its layout is a child) and
+// may be deleted inside its own event handler (a deferred delete): neither may
+// read the card's state that is not there yet or no longer there. The
+// sanitizer build is what sees these; here they must at least hold.
+TEST(SharedViewsTest, ACardSurvivesEventsFromItsConstructorAndADeferredDelete) {
+    QWidget parent;
+    parent.resize(400, 300);
+    for (const bool shadow : {false, true}) {
+        auto* card = new WexaCard(&parent, {12, 12, 12, 12}, 12, shadow);
+        card->setGeometry(10, 10, 100, 60);
+        parent.show();
+        QCoreApplication::processEvents();
+        QPointer<WexaCard> watched(card);
+        card->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(watched.isNull());
+        // The shadow went with the card.
+        EXPECT_TRUE(parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
+    }
 }
 
 TEST(SharedViewsTest, FlowLayoutWrapsInReadingOrderRightToLeft) {
