@@ -136,6 +136,13 @@ QPushButton { border-radius: 9px; min-height: 36px; padding: 0px 11px; font-size
 QPushButton:hover { background: %primaryHover; }
 QPushButton:disabled { background: %primaryDisabled; color: rgba(255,255,255,170); }
 QPushButton:focus { outline: none; border: 2px solid %focusRing; }
+QPushButton[checkable="true"] { background: %outlined; color: %text; border: 1px solid %border;
+    padding: 0px 10px; font-size: 12.8px; font-weight: 700; }
+QPushButton[checkable="true"]:hover { background: %rowHover; }
+QPushButton[checkable="true"]:checked { background: %checkedFill; color: %checkedText;
+    border: 1.35px solid %primary; font-weight: 800; }
+QPushButton[checkable="true"]:focus { border: 2px solid %focusRing; }
+QPushButton[checkable="true"]:disabled { color: %disabledText; }
 QPushButton[variant="outlined"] { background: %outlined; color: %text; border: 1px solid %border;
     padding: 0px 10px; font-size: 12.8px; font-weight: 700; }
 QPushButton[variant="outlined"]:focus { border: 1.35px solid %primary; }
@@ -150,6 +157,8 @@ QPushButton[variant="navOpen"] { text-align: left; padding: 0px 10px; }
 QPushButton[variant="nav"], QPushButton[variant="navOpen"] { min-height: 0px; }
 QPushButton[variant="nav"]:focus, QPushButton[variant="navOpen"]:focus {
     border: 2px solid %focusRing; }
+QPushButton[variant="navOpen"]:checked { background: %primary; color: white; border: none; }
+QPushButton[variant="navOpen"]:checked:focus { border: 2px solid %focusRing; }
 QToolButton { background: transparent; border: none; border-radius: 9px; min-width: 34px;
     min-height: 34px; max-width: 38px; max-height: 38px; color: %iconFg; }
 QToolButton:hover { background: %rowHover; }
@@ -195,6 +204,8 @@ QLabel[role="error"] { color: %error; font-weight: 700; }
         {QStringLiteral("%text"), css(p.text)},
         {QStringLiteral("%border"), css(p.border)},
         {QStringLiteral("%primaryHover"), css(primaryHover)},
+        {QStringLiteral("%checkedFill"), css(withAlpha(p.primary, p.dark ? 0.30 : 0.16))},
+        {QStringLiteral("%checkedText"), css(p.dark ? p.text : p.primary.darker(115))},
         {QStringLiteral("%primaryDisabled"), css(withAlpha(p.primary, 0.45))},
         {QStringLiteral("%primary"), css(p.primary)},
         {QStringLiteral("%error"), css(p.error)},

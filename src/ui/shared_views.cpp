@@ -1,5 +1,6 @@
 #include "ui/shared_views.h"
 
+#include "support/mixed_text.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"
 #include "ui/responsive.h"
@@ -87,7 +88,7 @@ QWidget* captionedField(const QString& caption, QWidget* field) {
     auto* column = new QVBoxLayout(cell);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
-    auto* label = new QLabel(caption);
+    auto* label = new QLabel(mixedText(caption));
     label->setProperty("role", QStringLiteral("fieldLabel"));
     label->setBuddy(field);
     column->addWidget(label);
@@ -110,7 +111,7 @@ void setButtonVariant(QPushButton* button, const QString& variant) {
 }
 
 QString latinIsland(const QString& text) {
-    return QChar(0x2066) + text + QChar(0x2069);
+    return isolatedRun(text);
 }
 
 void clickOnEnter(QAbstractButton* button) {
@@ -396,7 +397,7 @@ void PyActionWrap::update() {
 }
 
 PyMuted::PyMuted(const QString& text, QWidget* parent, Qt::Alignment alignment)
-    : QLabel(text, parent) {
+    : QLabel(mixedText(text), parent) {
     setProperty("role", QStringLiteral("muted"));
     setAlignment(alignment);
     setWordWrap(true);
@@ -602,9 +603,9 @@ QString WexaSummaryStrip::itemText(int index) const {
     return QStringLiteral(
                "<span style=\"color:%1;font-size:11.5px;font-weight:600\">%2: </span>"
                "<span style=\"color:%3;font-size:%4px;font-weight:800\">%5</span>")
-        .arg(AppTheme::muted(dark).name(), item.label.toHtmlEscaped(), color.name())
+        .arg(AppTheme::muted(dark).name(), mixedText(item.label).toHtmlEscaped(), color.name())
         .arg(highlighted ? 17 : 13)
-        .arg(item.value.toHtmlEscaped());
+        .arg(mixedText(item.value).toHtmlEscaped());
 }
 
 void WexaSummaryStrip::rebuildItems() {

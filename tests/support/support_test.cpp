@@ -2,6 +2,7 @@
 #include "support/errors.h"
 #include "support/identifiers.h"
 #include "support/json.h"
+#include "support/mixed_text.h"
 #include "support/money.h"
 #include "support/row.h"
 #include "support/support_texts.h"
@@ -387,6 +388,60 @@ TEST(JsonText, NestingDeeperThanTheLimitIsRefusedBeforeParsing) {
                 EXPECT_TRUE(error.message().contains("nested deeper than 64 levels"));
             }
         }
+    }
+}
+
+}  // namespace
+}  // namespace wexa
+
+namespace wexa {
+namespace {
+
+TEST(MixedText, KeepsThePageDirectionAndIsolatesTheOtherRuns) {
+    const QString rlm(QChar(0x200F));
+    const QString lrm(QChar(0x200E));
+    const auto iso = [](const QString& run) { return isolatedRun(run); };
+    const auto rli = [](const QString& run) { return QChar(0x2067) + run + QChar(0x2069); };
+    struct Case {
+        const char* name;
+        QString text;
+        Qt::LayoutDirection page;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"opening Latin word", u"Excel ينشئ ملفًا."_qs, Qt::RightToLeft,
+         iso("Excel") + u" ينشئ ملفًا."_qs},
+        {"code and label", u"ATC / تصنيف"_qs, Qt::RightToLeft, iso("ATC") + u" / تصنيف"_qs},
+        {"lot, quantity and stamp", u"دفعة AMX-7 · 140.0 قبل 2026-12-16T01:03:09.447"_qs,
+         Qt::RightToLeft,
+         u"دفعة "_qs + iso("AMX-7") + u" · 140.0 قبل "_qs + iso("2026-12-16T01:03:09.447")},
+        {"negative amount keeps its sign in front", u"الرصيد -70.00"_qs, Qt::RightToLeft,
+         u"الرصيد "_qs + iso("-70.00")},
+        {"a day alone", u"2026-12-16"_qs, Qt::RightToLeft, rlm + iso("2026-12-16")},
+        {"an amount alone", u"120.00"_qs, Qt::RightToLeft, rlm + u"120.00"_qs},
+        {"a dash between letters and digits is no sign", u"ABC-70"_qs, Qt::RightToLeft,
+         rlm + iso("ABC-70")},
+        {"percent stays after its number", u"خصم 15% فقط"_qs, Qt::RightToLeft,
+         u"خصم "_qs + iso("15%") + u" فقط"_qs},
+        {"plain numbers inside Arabic are left alone", u"رقم 12: "_qs, Qt::RightToLeft,
+         u"رقم 12: "_qs},
+        {"each line gets the mark it needs", u"Lot 7\nدفعة\n5"_qs, Qt::RightToLeft,
+         rlm + iso("Lot 7") + u"\nدفعة\n"_qs + rlm + u"5"_qs},
+        {"Arabic alone is unchanged", u"بيع"_qs, Qt::RightToLeft, u"بيع"_qs},
+        {"empty stays empty", QString(), Qt::RightToLeft, QString()},
+        {"a left-to-right page isolates the Arabic", u"Total الإجمالي 12"_qs, Qt::LeftToRight,
+         u"Total "_qs + rli(u"الإجمالي"_qs) + u" 12"_qs},
+        {"a left-to-right page opening in Arabic", u"الإجمالي 12"_qs, Qt::LeftToRight,
+         lrm + rli(u"الإجمالي"_qs) + u" 12"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString once = mixedText(c.text, c.page);
+        EXPECT_EQ(once, c.expected);
+        EXPECT_EQ(mixedText(once, c.page), once) << "applied twice";
+        // Whatever the first letter, the text takes the page's direction.
+        if (!c.text.isEmpty())
+            EXPECT_EQ(once.isRightToLeft(), c.page == Qt::RightToLeft);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "ui/app_theme.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -49,6 +51,42 @@ TEST(AppThemeTest, ApplyingGivesFusionThePaletteAndTheSheet) {
     EXPECT_TRUE(qApp->styleSheet().contains("#087f91"));
     AppTheme::apply(*qApp, AppTheme::dark());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0xFF08111D));
+}
+
+// A chip, a filter or any checkable button shows whether it is on, in both
+// themes, focused or not; the shell's open page keeps its filled look.
+TEST(AppThemeTest, CheckableButtonsLookDifferentWhenChecked) {
+    const auto picture = [](QPushButton& button, bool checked) {
+        button.setChecked(checked);
+        QCoreApplication::processEvents();
+        return button.grab().toImage();
+    };
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        AppTheme::apply(*qApp, dark ? AppTheme::dark() : AppTheme::light());
+        QWidget window;
+        window.setLayoutDirection(Qt::RightToLeft);
+        auto* layout = new QVBoxLayout(&window);
+        auto* chip = new QPushButton(QStringLiteral("علبة"));
+        chip->setCheckable(true);
+        auto* open = new QPushButton(QStringLiteral("المبيعات"));
+        open->setCheckable(true);
+        open->setProperty("variant", "navOpen");
+        layout->addWidget(chip);
+        layout->addWidget(open);
+        window.show();
+        for (const bool focused : {false, true}) {
+            SCOPED_TRACE(focused ? "focused" : "not focused");
+            if (focused)
+                chip->setFocus();
+            EXPECT_NE(picture(*chip, true), picture(*chip, false));
+        }
+        // The open page's button is filled in the primary colour.
+        picture(*open, true);
+        const QImage filled = open->grab().toImage();
+        const QColor middle = filled.pixelColor(filled.width() / 2, 3);
+        EXPECT_EQ(middle.rgb(), (dark ? AppTheme::dark() : AppTheme::light()).primary.rgb());
+    }
 }
 
 }  // namespace

@@ -221,16 +221,22 @@ void HubPage::styleButtons() {
                 .arg(_compact ? 4 : 7)
                 .arg(_compact ? 8 : 12)
                 .arg(palette.primary.name(QColor::HexArgb)));
-        button->adjustSize();
+        // The sheet changes the button's size; its place in the strip must
+        // follow, or its start is cut until the strip is laid out again.
+        button->ensurePolished();
+        button->updateGeometry();
     }
     if (_strip) {
         _strip->setSpacings(_compact ? 6 : 10, _compact ? 6 : 8);
+        _strip->flow()->invalidate();
+        _strip->updateGeometry();
     }
 }
 
 void HubPage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::FontChange) {
         styleButtons();
     }
 }

@@ -9,6 +9,7 @@
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/table_rows.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -59,10 +60,7 @@ QWidget* figureCard(const QString& icon, const QString& label, QLabel* value) {
 QTableView* plainTable(QAbstractItemModel* model) {
     auto* table = new QTableView;
     table->setModel(model);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
+    setUpRowTable(table);
     table->setWordWrap(true);
     return table;
 }
@@ -410,7 +408,7 @@ void AccountTreePicker::refilter() {
     _listOrEmpty->setCurrentIndex(_model->rowCount() == 0 ? 1 : 0);
     for (int i = 0; i < _model->rowCount(); ++i) {
         if (_selectedAccountId && _model->rows()[i].id == *_selectedAccountId) {
-            _table->selectRow(i);
+            selectTableRow(_table, i);
         }
     }
     _table->resizeRowsToContents();

@@ -7,6 +7,7 @@
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/table_rows.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -276,12 +277,7 @@ TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
     _empty->setWordWrap(true);
     _content->addWidget(_empty);
     _table->setModel(_model);
-    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    _table->setSelectionMode(QAbstractItemView::SingleSelection);
-    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    _table->verticalHeader()->hide();
-    _table->setWordWrap(false);
-    _table->setTextElideMode(Qt::ElideRight);
+    setUpRowTable(_table);
     const int widths[] = {110, 330, 150, 90, 110, 110, 140};
     for (int i = 0; i < kTreasuryColumns; ++i) {
         _table->setColumnWidth(i, widths[i]);

@@ -10,6 +10,7 @@
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/table_rows.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -68,12 +69,12 @@ bool editsText(const QWidget* widget) {
 // Outlines the current row while the table has the focus, so a person tabbing
 // through the screen sees where the keys act, whatever part of a tall table
 // is in view.
-class CurrentRowDelegate : public QStyledItemDelegate {
+class CurrentRowDelegate : public MixedTextDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using MixedTextDelegate::MixedTextDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
+        MixedTextDelegate::paint(painter, option, index);
         const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
         if (view == nullptr || !view->hasFocus() || view->currentIndex().row() != index.row())
             return;
@@ -242,6 +243,7 @@ WexaCard* OfficialEntityCrudPage::buildGridCard() {
     _model = new EntityRowsModel(this);
     _table = new QTableView;
     _table->setModel(_model);
+    setUpRowTable(_table);
     _table->setItemDelegate(new CurrentRowDelegate(_table));
     _table->installEventFilter(this);
     _table->verticalHeader()->hide();
@@ -250,13 +252,7 @@ WexaCard* OfficialEntityCrudPage::buildGridCard() {
     _table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     _table->horizontalHeader()->setMaximumSectionSize(kCellMaxWidth);
     _table->horizontalHeader()->setStretchLastSection(true);
-    _table->setTextElideMode(Qt::ElideRight);
-    _table->setWordWrap(false);
     _table->setShowGrid(false);
-    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    _table->setSelectionMode(QAbstractItemView::SingleSelection);
-    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    _table->setTabKeyNavigation(false);
     _table->setFrameShape(QFrame::NoFrame);
     connect(_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -368,12 +364,9 @@ WexaCard* OfficialEntityCrudPage::buildFormCard() {
 }
 
 void OfficialEntityCrudPage::highlight(int row) {
-    // Not QTableView::selectRow: right to left it looks for the row's first
-    // cell past the viewport's edge and selects nothing.
     if (row < 0 || row >= _model->rowCount())
         return;
-    _table->selectionModel()->setCurrentIndex(
-        _model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectTableRow(_table, row);
 }
 
 void OfficialEntityCrudPage::selectRecord(int row) {

@@ -129,6 +129,8 @@ inline const QString kColumnBought = QStringLiteral("مشتراة");
 inline const QString kColumnPrevious = QStringLiteral("مرتجع سابق");
 inline const QString kColumnRemaining = QStringLiteral("المتاح");
 inline const QString kColumnQty = QStringLiteral("كمية المرجع");
+// The detail lines' quantity: what the document sold or bought.
+inline const QString kLinesColumnQty = QStringLiteral("الكمية");
 inline const QString kColumnPrice = QStringLiteral("السعر");
 inline const QString kColumnTotal = QStringLiteral("الإجمالي");
 inline const QString kRefundCash = QStringLiteral("إرجاع نقدي");

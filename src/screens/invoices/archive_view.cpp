@@ -3,12 +3,14 @@
 #include "screens/invoices/archive_texts.h"
 #include "support/background_task.h"
 #include "support/logging.h"
+#include "support/mixed_text.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/table_rows.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -73,15 +75,9 @@ QPushButton* button(const QString& label) {
 QTableView* rowsView(QAbstractItemModel* model) {
     auto* view = new QTableView;
     view->setModel(model);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->verticalHeader()->hide();
+    setUpRowTable(view);
     view->setShowGrid(false);
-    view->setWordWrap(false);
-    view->setTabKeyNavigation(false);
     view->horizontalHeader()->setStretchLastSection(false);
-    view->setTextElideMode(Qt::ElideRight);
     return view;
 }
 
@@ -399,11 +395,13 @@ QWidget* InvoiceArchivePage::buildDocuments() {
          amount("total"), amount("paid"), amount("due")},
         this);
     _table = rowsView(_model);
-    _table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    _table->setColumnWidth(0, 150);
-    for (int c = 1; c < 6; ++c)
-        if (c != 2)
-            _table->setColumnWidth(c, 92);
+    // The figures and the day take the room they need; the document and the
+    // party share the rest and elide, so the due column stays in view.
+    QHeaderView* header = _table->horizontalHeader();
+    header->setMinimumSectionSize(56);
+    for (int c = 0; c < 6; ++c)
+        header->setSectionResizeMode(
+            c, c == 0 || c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     listColumn->addWidget(_table, 1);
     connect(_table, &QTableView::clicked, this,
             [this](const QModelIndex& index) { selectRow(index.row()); });
@@ -460,9 +458,21 @@ QWidget* InvoiceArchivePage::buildDetails() {
     actionRow->addWidget(_delete);
     actionRow->addStretch();
     body->addWidget(_actions);
-    _amounts = new QLabel;
-    _amounts->setWordWrap(true);
-    body->addWidget(_amounts);
+    auto* amounts = new PyActionWrap(nullptr, FlowLayout::RunAlignment::Start, 16, 4);
+    for (int i = 0; i < 6; ++i) {
+        auto* box = new QWidget;
+        auto* pair = new QHBoxLayout(box);
+        pair->setContentsMargins(0, 0, 0, 0);
+        pair->setSpacing(4);
+        auto* caption = new PyMuted(QString());
+        auto* value = boldLabel();
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        pair->addWidget(caption);
+        pair->addWidget(value);
+        amounts->addWidget(box);
+        _amounts.append({box, caption, value});
+    }
+    body->addWidget(amounts);
     _linesHeading = new QLabel;
     _linesHeading->setWordWrap(true);
     _linesHeading->setStyleSheet(QStringLiteral("font-weight:bold;"));
@@ -471,7 +481,7 @@ QWidget* InvoiceArchivePage::buildDetails() {
     _noLines->setWordWrap(true);
     body->addWidget(_noLines);
     _linesModel = new RowsTableModel(
-        {text::kColumnItem, text::kColumnQty, text::kColumnTotal},
+        {text::kColumnItem, text::kLinesColumnQty, text::kColumnTotal},
         {[](const Row& row, int role) -> QVariant {
              return role == Qt::DisplayRole ? QVariant(qs(row, "name")) : QVariant();
          },
@@ -584,8 +594,8 @@ void InvoiceArchivePage::showDetails() {
     if (row == nullptr)
         return;
     const int index = _state.selectedIndex();
-    if (_table->currentIndex().row() != index)
-        _table->selectRow(index);
+    if (currentTableRow(_table) != index || !_table->selectionModel()->isRowSelected(index, {}))
+        selectTableRow(_table, index);
     _detailHead->setText(qs(*row, "kind_label") + QStringLiteral("  #") + qs(*row, "doc_no"));
     const QString party = qs(*row, "entity_name");
     _detailParty->setText(party.isEmpty() ? text::kNoPartyName : party);
@@ -593,25 +603,36 @@ void InvoiceArchivePage::showDetails() {
     const bool editable = _state.canEditSelected();
     for (QPushButton* b : {_correct, _cancel, _delete})
         b->setEnabled(editable);
-    QStringList amounts;
-    amounts << text::kNet + QStringLiteral(": ") + money(row->value(QStringLiteral("total")));
-    amounts << text::kCash + QStringLiteral(": ") +
-                   money(row->value(QStringLiteral("cash_amount")));
-    amounts << text::kBank + QStringLiteral(": ") +
-                   money(row->value(QStringLiteral("bank_amount")));
-    amounts << text::kDue + QStringLiteral(": ") + money(row->value(QStringLiteral("due")));
-    amounts << text::kColumnDate + QStringLiteral(": ") +
-                   archive::datePart(row->value(QStringLiteral("date")));
+    QList<std::pair<QString, QString>> amounts{
+        {text::kNet, money(row->value(QStringLiteral("total")))},
+        {text::kCash, money(row->value(QStringLiteral("cash_amount")))},
+        {text::kBank, money(row->value(QStringLiteral("bank_amount")))},
+        {text::kDue, money(row->value(QStringLiteral("due")))},
+        {text::kColumnDate, archive::datePart(row->value(QStringLiteral("date")))}};
     const QString bankName = qs(*row, "bank_account_name");
     if (archive::num(row->value(QStringLiteral("bank_amount"))) > 0.01 && !bankName.isEmpty())
-        amounts << text::kBankAccount + QStringLiteral(": ") + bankName;
-    _amounts->setText(amounts.join(QStringLiteral("   ")));
+        amounts.append({text::kBankAccount, bankName});
+    for (int i = 0; i < _amounts.size(); ++i) {
+        const bool shown = i < amounts.size();
+        _amounts[i].box->setVisible(shown);
+        _amounts[i].caption->setText(shown ? amounts[i].first + QLatin1Char(':') : QString());
+        _amounts[i].value->setText(shown ? mixedText(amounts[i].second) : QString());
+        _amounts[i].value->setProperty("plainValue", shown ? amounts[i].second : QString());
+    }
     const Rows& lines = _state.detailLines();
     _linesHeading->setText(text::kLinesHeading + QStringLiteral(" ") +
                            QString::number(lines.size()) + text::kItemsSuffix);
     _linesModel->setRows(lines);
     _noLines->setVisible(lines.isEmpty());
     _linesTable->setVisible(!lines.isEmpty());
+}
+
+QList<std::pair<QString, QString>> InvoiceArchivePage::detailAmounts() const {
+    QList<std::pair<QString, QString>> shown;
+    for (const AmountPair& pair : _amounts)
+        if (!pair.box->isHidden())
+            shown.append({pair.caption->text(), pair.value->property("plainValue").toString()});
+    return shown;
 }
 
 void InvoiceArchivePage::notify(const QString& notice) {

@@ -110,6 +110,9 @@ public:
     QPushButton* correctButton() const { return _correct; }
     QTableView* table() const { return _table; }
     QString summaryText(int index) const;
+    // The detail amounts shown, caption and value (the value as written).
+    QList<std::pair<QString, QString>> detailAmounts() const;
+    QTableView* linesTable() const { return _linesTable; }
     QString lastNotice() const { return _lastNotice; }
 
 protected:
@@ -154,7 +157,14 @@ private:
     QPushButton* _cancel;
     QPushButton* _delete;
     QPushButton* _copy;
-    QLabel* _amounts;
+    // The detail amounts, each caption beside its value, so a narrow panel
+    // wraps whole pairs and never splits a figure.
+    struct AmountPair {
+        QWidget* box;
+        QLabel* caption;
+        QLabel* value;
+    };
+    QList<AmountPair> _amounts;
     QLabel* _linesHeading;
     QLabel* _noLines;
     QTableView* _linesTable;

@@ -7,6 +7,7 @@
 #include "support/values.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
+#include "ui/table_rows.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -52,10 +53,7 @@ void sizeDialog(QDialog* dialog, int least, int most, int preferredHeight) {
 QTableWidget* table(const QStringList& labels) {
     auto* table = new QTableWidget(0, static_cast<int>(labels.size()));
     table->setHorizontalHeaderLabels(labels);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
+    setUpRowTable(table);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setMinimumWidth(300);
     return table;
@@ -81,17 +79,6 @@ QLabel* failureLabel() {
 
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// Arrows move the table's current row from the search field too.
-bool moveTableRow(QTableWidget* table, int key) {
-    if (key != Qt::Key_Down && key != Qt::Key_Up)
-        return false;
-    if (table->rowCount() == 0)
-        return true;
-    const int step = key == Qt::Key_Down ? 1 : -1;
-    table->setCurrentCell(clampSelection(table->currentRow() + step, table->rowCount()), 0);
-    return true;
 }
 
 QString failureOf(const std::exception& error) {
@@ -161,8 +148,7 @@ TablePickerDialog::TablePickerDialog(QWidget* parent) : QDialog(parent) {}
 
 void TablePickerDialog::watchKeys() {
     connect(_table, &QTableWidget::cellClicked, this, [this](int row, int) { choose(row); });
-    _field->installEventFilter(this);
-    _table->installEventFilter(this);
+    steerPicker(_field, _table, [this](int row) { choose(row); });
 }
 
 void TablePickerDialog::choose(int row) {
@@ -171,19 +157,6 @@ void TablePickerDialog::choose(int row) {
         return;
     _picked = rows[row];
     accept();
-}
-
-bool TablePickerDialog::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (isEnter(key)) {
-            choose(_table->currentRow());
-            return true;
-        }
-        if (object == _field && moveTableRow(_table, key))
-            return true;
-    }
-    return QDialog::eventFilter(object, event);
 }
 
 EntityPickerDialog::EntityPickerDialog(QWidget* parent, const QString& titleText, const Rows& rows,
@@ -228,7 +201,7 @@ void EntityPickerDialog::refill() {
         for (int c = 0; c < _keys.size(); ++c)
             _table->setItem(r, c, new QTableWidgetItem(partyCell(rows[r], _keys[c])));
     if (!rows.isEmpty())
-        _table->setCurrentCell(0, 0);
+        selectTableRow(_table, 0);
 }
 
 const Rows& EntityPickerDialog::shownRows() const {
@@ -278,7 +251,7 @@ void ItemPickerDialog::refill() {
         _table->setItem(r, 4, new QTableWidgetItem(toText(item.value(QStringLiteral("barcode")))));
     }
     if (!_shown.isEmpty())
-        _table->setCurrentCell(0, 0);
+        selectTableRow(_table, 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -63,7 +63,6 @@ protected:
     virtual const Rows& shownRows() const = 0;
     // Watches the field and the table; call once both are made.
     void watchKeys();
-    bool eventFilter(QObject* object, QEvent* event) override;
     void choose(int row);
 
     QLineEdit* _field = nullptr;

@@ -11,6 +11,7 @@
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/table_rows.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -68,11 +69,7 @@ InvoicePickerDialog::InvoicePickerDialog(QWidget* parent, bool isSales)
         this);
     _table = new QTableView;
     _table->setModel(_model);
-    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    _table->setSelectionMode(QAbstractItemView::SingleSelection);
-    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    _table->verticalHeader()->hide();
-    _table->setTabKeyNavigation(false);
+    setUpRowTable(_table);
     _table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     _table->setColumnWidth(0, 90);
     _table->setColumnWidth(1, 100);
@@ -86,8 +83,7 @@ InvoicePickerDialog::InvoicePickerDialog(QWidget* parent, bool isSales)
     connect(_field, &QLineEdit::textChanged, this, &InvoicePickerDialog::search);
     connect(_table, &QTableView::clicked, this,
             [this](const QModelIndex& index) { choose(index.row()); });
-    _field->installEventFilter(this);
-    _table->installEventFilter(this);
+    steerPicker(_field, _table, [this](int row) { choose(row); });
     fitDialogToWindow(this, 760);
     resize(width(), 520);
     search(QString());
@@ -112,7 +108,7 @@ void InvoicePickerDialog::search(const QString& query) {
                 return;
             _model->setRows(_rows.rows());
             if (!_rows.rows().isEmpty())
-                _table->selectRow(0);
+                selectTableRow(_table, 0);
         });
 }
 
@@ -121,31 +117,6 @@ void InvoicePickerDialog::choose(int row) {
         return;
     _picked = _rows.rows().at(row);
     accept();
-}
-
-bool InvoicePickerDialog::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const int current = _table->currentIndex().isValid() ? _table->currentIndex().row() : 0;
-        switch (key->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                choose(current);
-                return true;
-            case Qt::Key_Down:
-            case Qt::Key_Up:
-                if (object == _field && _model->rowCount() > 0) {
-                    const int next = pickers::clampSelection(
-                        current + (key->key() == Qt::Key_Down ? 1 : -1), _model->rowCount());
-                    _table->selectRow(next);
-                    return true;
-                }
-                break;
-            default:
-                break;
-        }
-    }
-    return QDialog::eventFilter(object, event);
 }
 
 ReturnLinesModel::ReturnLinesModel(returns::ReturnState& state, QObject* parent)

@@ -24,8 +24,8 @@ class WexaSummaryStrip;
 
 // The original invoices of the mode, searched on a worker at every change of
 // the text; the newest answer fills the list, so 50,000 invoices never hold
-// the keyboard. Enter takes the current row (the first when none), the
-// arrows move it, a click takes the row clicked.
+// the keyboard. The first row is highlighted after each answer; the arrows
+// move the highlight, Enter takes the highlighted row, a click the row clicked.
 class InvoicePickerDialog : public QDialog {
     Q_OBJECT
 public:
@@ -34,9 +34,6 @@ public:
     QLineEdit* searchField() const { return _field; }
     QTableView* table() const { return _table; }
     const pickers::PickerRows& state() const { return _rows; }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void search(const QString& text);

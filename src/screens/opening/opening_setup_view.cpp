@@ -12,6 +12,7 @@
 #include "ui/page_frames.h"
 #include "ui/responsive.h"
 #include "ui/shared_views.h"
+#include "ui/table_rows.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -224,10 +225,7 @@ void OpeningSetupPage::build() {
     _table = new QTableView;
     _table->setObjectName(QStringLiteral("openingRecords"));
     _table->setModel(_model);
-    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    _table->setSelectionMode(QAbstractItemView::SingleSelection);
-    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    _table->verticalHeader()->hide();
+    setUpRowTable(_table);
     _table->verticalHeader()->setDefaultSectionSize(40);
     _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     _table->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Fixed);

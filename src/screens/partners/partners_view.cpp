@@ -1,6 +1,7 @@
 #include "screens/partners/partners_view.h"
 
 #include "screens/partners/partners_texts.h"
+#include "support/mixed_text.h"
 #include "support/money.h"
 #include "support/time_text.h"
 #include "support/values.h"
@@ -9,6 +10,7 @@
 #include "ui/feedback.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/table_rows.h"
 
 #include <QBoxLayout>
 #include <QCalendarWidget>
@@ -463,14 +465,9 @@ QWidget* PartnersPage::buildStatementPanel() {
     _linesStack->addWidget(new PyMuted(kNoMovements, nullptr, Qt::AlignCenter));
     _table = new QTableView;
     _table->setModel(_model);
-    _table->verticalHeader()->hide();
-    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    _table->setTabKeyNavigation(false);
+    setUpRowTable(_table);
     // A short panel scrolls the lines inside the table rather than overflow.
     _table->setMinimumHeight(96);
-    _table->setWordWrap(false);
-    _table->setTextElideMode(Qt::ElideRight);
     _table->horizontalHeader()->setStretchLastSection(true);
     _table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     // Widths that fill the 1040 of the scroll frame; the description is cut.
@@ -530,8 +527,9 @@ void PartnersPage::refreshStatement() {
     QStackedWidget* state = _stateStack;
     _statementTitle->setText(_statementTitle->fontMetrics().elidedText(
         kStatementTitlePrefix + toText(row->value("name")), Qt::ElideRight, 260));
-    _fromButton->setText(kFromPrefix + _logic->from().toString(QStringLiteral("yyyy-MM-dd")));
-    _toButton->setText(kToPrefix + _logic->to().toString(QStringLiteral("yyyy-MM-dd")));
+    _fromButton->setText(
+        mixedText(kFromPrefix + _logic->from().toString(QStringLiteral("yyyy-MM-dd"))));
+    _toButton->setText(mixedText(kToPrefix + _logic->to().toString(QStringLiteral("yyyy-MM-dd"))));
     const auto& statement = _logic->statement();
     _copyButton->setEnabled(statement.has_value());
     if (_logic->statementLoading()) {

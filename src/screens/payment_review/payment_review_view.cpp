@@ -12,6 +12,7 @@
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/table_rows.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
@@ -304,10 +305,7 @@ CustomerPaymentReviewPage::CustomerPaymentReviewPage(const AppUser& user, QWidge
     _model = new PaymentReviewTableModel(_logic, this);
     _table = new QTableView;
     _table->setModel(_model);
-    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    _table->setSelectionMode(QAbstractItemView::SingleSelection);
-    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    _table->verticalHeader()->hide();
+    setUpRowTable(_table);
     _table->verticalHeader()->setDefaultSectionSize(60);
     _table->horizontalHeader()->setFixedHeight(44);
     _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

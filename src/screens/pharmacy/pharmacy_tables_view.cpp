@@ -3,6 +3,7 @@
 #include "screens/pharmacy/pharmacy_view.h"
 #include "support/background_task.h"
 #include "support/errors.h"
+#include "support/mixed_text.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
@@ -10,6 +11,7 @@
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/table_rows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,10 +63,6 @@ public:
                        ? QVariant(QColor(0xDC, 0x26, 0x26, 0x22))
                        : QVariant();
         }
-        if (role == Qt::DisplayRole && index.column() == Days) {
-            // A negative count keeps its sign in front inside right-to-left text.
-            return QString(QChar(0x200E)) + BatchesTableModel::data(index, role).toString();
-        }
         return BatchesTableModel::data(index, role);
     }
 };
@@ -72,15 +70,10 @@ public:
 QTableView* makeTable(QAbstractItemModel* model) {
     auto* table = new QTableView;
     table->setModel(model);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
+    setUpRowTable(table);
     table->verticalHeader()->setDefaultSectionSize(38);
     table->horizontalHeader()->setMinimumHeight(40);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->setTextElideMode(Qt::ElideRight);
-    table->setWordWrap(false);
     return table;
 }
 
@@ -227,7 +220,7 @@ QWidget* labelled(const QString& label, QWidget* field) {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
-    auto* caption = new QLabel(label);
+    auto* caption = new QLabel(mixedText(label));
     caption->setBuddy(field);
     column->addWidget(caption);
     column->addWidget(field);

@@ -1,5 +1,6 @@
 #include "screens/pharmacy/pharmacy_view.h"
 #include "screens/pharmacy/pharmacy_load.h"
+#include "support/mixed_text.h"
 
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "support/background_task.h"
@@ -61,7 +62,7 @@ WexaCard* sectionCard(const QString& title, const QStringList& lines) {
         card->body()->addWidget(new PyMuted(kNoItems));
     }
     for (const QString& line : lines) {
-        auto* label = new QLabel(line);
+        auto* label = new QLabel(mixedText(line));
         label->setWordWrap(true);
         card->body()->addWidget(label);
     }
@@ -210,12 +211,12 @@ WexaCard* alertCard(const QString& icon, const QString& colour, const QString& t
     row->addWidget(iconLabel(icon, colour), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* titleLabel = new QLabel(title);
+    auto* titleLabel = new QLabel(mixedText(title));
     titleLabel->setWordWrap(true);
     texts->addWidget(titleLabel);
     texts->addWidget(new PyMuted(subtitle));
     row->addLayout(texts, 1);
-    auto* end = new QLabel(trailing);
+    auto* end = new QLabel(mixedText(trailing));
     QFont font = end->font();
     font.setBold(true);
     end->setFont(font);
@@ -292,7 +293,7 @@ void PharmacyReportTab::analyze() {
         [this](const std::pair<bool, QString>& result) {
             _analyze->setBusy(false);
             if (result.first) {
-                _report->setPlainText(result.second);
+                _report->setPlainText(mixedText(result.second));
                 QTextCursor cursor(_report->document());
                 cursor.select(QTextCursor::Document);
                 QTextBlockFormat spacing;

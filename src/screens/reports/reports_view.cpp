@@ -8,6 +8,7 @@
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/table_rows.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -125,12 +126,8 @@ ReportTableCard::ReportTableCard(const QString& title, QWidget* parent)
     QFont bold = _table->horizontalHeader()->font();
     bold.setBold(true);
     _table->horizontalHeader()->setFont(bold);
-    _table->setTextElideMode(Qt::ElideRight);
-    _table->setWordWrap(false);
+    setUpRowTable(_table);
     _table->setShowGrid(false);
-    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    _table->setTabKeyNavigation(false);
     _table->setFrameShape(QFrame::NoFrame);
     _scroll = new PyTableScroll(_table, minimumTableWidth(0));
     _body->addWidget(empty);

@@ -9,6 +9,7 @@
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/table_rows.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -367,7 +368,7 @@ GenericTablePage::GenericTablePage(const QString& title, const QList<TableDefini
     emptyColumn->addStretch();
 
     _table->setModel(_model);
-    _table->setItemDelegate(new QStyledItemDelegate(_table));
+    setUpRowTable(_table);
     _table->verticalHeader()->hide();
     _table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     _table->verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -376,12 +377,7 @@ GenericTablePage::GenericTablePage(const QString& title, const QList<TableDefini
     _table->horizontalHeader()->setMinimumSectionSize(80);
     _table->horizontalHeader()->setStretchLastSection(true);
     _table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    _table->setTextElideMode(Qt::ElideRight);
-    _table->setWordWrap(false);
     _table->setShowGrid(false);
-    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    _table->setSelectionMode(QAbstractItemView::SingleSelection);
-    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     _table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     _table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     _table->setFrameShape(QFrame::NoFrame);

@@ -1,4 +1,5 @@
 #include "screens/shell/main_shell_view.h"
+#include "support/mixed_text.h"
 
 #include "screens/shell/shell_texts.h"
 #include "ui/app_theme.h"
@@ -475,8 +476,8 @@ QString MainShell::askBranch(QWidget* anchor) {
     sheet.content()->addWidget(heading);
     QString chosen;
     for (const PharmacyBranchBinding& branch : _state.branches()) {
-        auto* tile = new QRadioButton(
-            branch.name + "  " + QChar(0x2066) + branch.branchKey + QChar(0x2069), &sheet);
+        auto* tile =
+            new QRadioButton(mixedText(branch.name + "  " + isolatedRun(branch.branchKey)), &sheet);
         tile->setChecked(branch.id == _state.branchId());
         connect(tile, &QRadioButton::clicked, &sheet, [&sheet, &chosen, id = branch.id] {
             chosen = id;

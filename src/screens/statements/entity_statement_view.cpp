@@ -8,6 +8,7 @@
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/table_rows.h"
 
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -70,12 +71,8 @@ void setUpTable(QTableView* table) {
     QFont bold = table->horizontalHeader()->font();
     bold.setBold(true);
     table->horizontalHeader()->setFont(bold);
-    table->setTextElideMode(Qt::ElideRight);
-    table->setWordWrap(false);
+    setUpRowTable(table);
     table->setShowGrid(false);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setTabKeyNavigation(false);
     table->setFrameShape(QFrame::NoFrame);
 }
 

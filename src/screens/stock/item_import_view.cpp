@@ -2,6 +2,7 @@
 
 #include "screens/stock/stock_texts.h"
 #include "support/errors.h"
+#include "support/mixed_text.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
@@ -81,7 +82,7 @@ QFont scaled(QFont font, double factor) {
 }
 
 QLabel* wrappedLabel(const QString& text, QWidget* parent = nullptr) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(mixedText(text), parent);
     label->setWordWrap(true);
     return label;
 }
@@ -586,7 +587,7 @@ void ItemExcelImportPage::render() {
     const bool busy = _logic.busy();
     _pick->setEnabled(!busy);
     _storeBox->setEnabled(!busy);
-    _message->setText(_logic.message());
+    _message->setText(mixedText(_logic.message()));
     _progress->setVisible(busy);
     _delegate->setBusy(busy);
 
@@ -607,10 +608,10 @@ void ItemExcelImportPage::render() {
             _summaryValues[i]->setText(values[i]);
         const QList<ImportFilterChip> chips = _logic.chips();
         for (int i = 0; i < chips.size(); ++i) {
-            _chips[i]->setText(chips[i].label);
+            _chips[i]->setText(mixedText(chips[i].label));
             _chips[i]->setChecked(chips[i].key == _logic.filterKey());
         }
-        _status->setText(_logic.statusText());
+        _status->setText(mixedText(_logic.statusText()));
     }
     _commit->setEnabled(_logic.commitEnabled());
     renderRows();

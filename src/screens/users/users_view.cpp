@@ -9,6 +9,7 @@
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/table_rows.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -355,13 +356,8 @@ QWidget* OfficialUsersPermissionsPage::buildUsersCard() {
     _table->horizontalHeader()->setFixedHeight(40);
     _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     _table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    _table->setTextElideMode(Qt::ElideRight);
-    _table->setWordWrap(false);
+    setUpRowTable(_table);
     _table->setShowGrid(false);
-    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    _table->setSelectionMode(QAbstractItemView::SingleSelection);
-    _table->setTabKeyNavigation(false);
     _table->setFrameShape(QFrame::NoFrame);
     connect(_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {

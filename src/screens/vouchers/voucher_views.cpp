@@ -10,6 +10,7 @@
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/table_rows.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -106,23 +107,13 @@ public:
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
         column->addWidget(cancel, 0, Qt::AlignLeading);
         connect(_field, &QLineEdit::textChanged, this, [this] { search(); });
-        connect(_field, &QLineEdit::returnPressed, this, [this] { take(_list->currentRow()); });
+        steerPicker(_field, _list, [this](int row) { take(row); });
         connect(_list, &QListWidget::itemActivated, this,
                 [this](QListWidgetItem* item) { take(_list->row(item)); });
         _field->setFocus();
         search();
     }
     std::optional<Row> picked() const { return _picked; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (_field->hasFocus() && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
-            const int step = event->key() == Qt::Key_Down ? 1 : -1;
-            _list->setCurrentRow(std::clamp(_list->currentRow() + step, 0, _list->count() - 1));
-            return;
-        }
-        QDialog::keyPressEvent(event);
-    }
 
 private:
     void search() {
@@ -745,14 +736,10 @@ VoucherHistoryView::VoucherHistoryView(const AppUser& user, QWidget* parent)
     card->body()->addWidget(_spinner, 0, Qt::AlignCenter);
     _table = new QTableView;
     _table->setModel(_model);
-    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    _table->setSelectionMode(QAbstractItemView::SingleSelection);
-    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    _table->verticalHeader()->hide();
+    setUpRowTable(_table);
     _table->verticalHeader()->setDefaultSectionSize(42);
     _table->horizontalHeader()->setMinimumHeight(42);
     _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    _table->setTextElideMode(Qt::ElideRight);
     connect(_table, &QTableView::clicked, this, &VoucherHistoryView::selectAt);
     connect(_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& index) { selectAt(index); });
@@ -791,7 +778,8 @@ void VoucherHistoryView::showRows() {
     for (int row = 0; row < _model->rowCount(); ++row) {
         if (selected > 0 && _model->shownRows().at(row).value("id").toLongLong() == selected) {
             const QSignalBlocker block(_table->selectionModel());
-            _table->selectRow(row);
+            selectTableRow(_table, row);
+            _table->viewport()->update();
         }
     }
     refresh();

@@ -6,8 +6,10 @@
 #include "screens/invoices/counter_sales_fixture.h"
 #include "ui/dialogs.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -379,6 +381,63 @@ TEST_F(ArchiveActions, ActionsAreOnlyForOriginalsAndOnlyWithTheEditPermission) {
     EXPECT_FALSE(readOnly.cancelButton()->isEnabled());
     readOnly.requestDelete();
     EXPECT_EQ(answers.reasons, 0);
+}
+
+// Right to left, the row whose details are shown is drawn selected after a
+// load, a choice and a reload: the actions act on it.
+TEST_F(ArchiveFixture, TheSelectedDocumentIsDrawnSelectedAfterEachLoad) {
+    sale(1, "2026-12-14", 10, 10);
+    sale(2, "2026-12-15", 20, 0, 20);
+    sale(3, "2026-12-16", 30, 30);
+    Answers answers;
+    InvoiceArchivePage page(admin(), true, {}, {}, &answers);
+    page.resize(1280, 720);
+    page.show();
+    QTableView* table = page.table();
+    ASSERT_EQ(table->layoutDirection(), Qt::RightToLeft);
+    const auto drawnSelected = [&](int row) {
+        return table->currentIndex().row() == row &&
+               table->selectionModel()->isRowSelected(row, {}) &&
+               table->selectionModel()->selectedRows().size() == 1;
+    };
+    loaded(&page);
+    ASSERT_EQ(page.state().rows().size(), 3);
+    EXPECT_TRUE(drawnSelected(0)) << "after the first load";
+    page.selectRow(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.state().selectedIndex() == 2; }, 5000));
+    EXPECT_TRUE(drawnSelected(2)) << "after a choice";
+    page.load(true);
+    loaded(&page);
+    EXPECT_TRUE(drawnSelected(page.state().selectedIndex())) << "after a reload";
+}
+
+// Each amount stands beside its caption, whole at any width, and the lines'
+// heading names the quantity the document sold.
+TEST_F(ArchiveFixture, TheDetailAmountsAreCaptionAndValuePairsAtEveryWidth) {
+    sale(1, "2026-12-16", 120, 100, 20);
+    Answers answers;
+    InvoiceArchivePage page(admin(), true, {}, {}, &answers);
+    page.show();
+    for (const int width : {1280, 390}) {
+        SCOPED_TRACE(width);
+        page.resize(width, 720);
+        loaded(&page);
+        ASSERT_NE(page.state().selected(), nullptr);
+        const QList<std::pair<QString, QString>> expected{{text::kNet + ":", "120.00"},
+                                                          {text::kCash + ":", "100.00"},
+                                                          {text::kBank + ":", "0.00"},
+                                                          {text::kDue + ":", "20.00"},
+                                                          {text::kColumnDate + ":", "2026-12-16"}};
+        EXPECT_EQ(page.detailAmounts(), expected);
+        for (QLabel* value : page.findChildren<QLabel*>()) {
+            if (!value->isVisible() || value->property("plainValue").toString().isEmpty())
+                continue;
+            EXPECT_GE(value->width(), value->sizeHint().width())
+                << value->property("plainValue").toString().toStdString();
+        }
+        EXPECT_EQ(page.linesTable()->model()->headerData(1, Qt::Horizontal).toString(),
+                  text::kLinesColumnQty);
+    }
 }
 
 TEST_F(ArchiveActions, TheReasonNeedsThreeLettersBeforeTheDeletionGoesOn) {

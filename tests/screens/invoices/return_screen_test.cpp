@@ -247,6 +247,28 @@ TEST_F(ReturnScreen, APartialReturnByKeysAlone) {
     DialogPresenter::install(nullptr);
 }
 
+// The picker is right to left: Down, Down and Enter take the third invoice
+// listed, and the highlight follows the arrows.
+TEST_F(ReturnScreen, ThePickerArrowsMoveTheHighlightAndEnterTakesIt) {
+    const qint64 item = stockedItem("شراب", 30, 3);
+    invoices().saveSalesInvoice(cashSale({line(item, 1, 3, "شراب")}));
+    invoices().saveSalesInvoice(cashSale({line(item, 2, 3, "شراب")}));
+    InvoicePickerDialog picker(nullptr, true);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !picker.state().searching() && picker.state().rows().size() == 3; }, 10000));
+    QTableView* table = picker.table();
+    ASSERT_EQ(table->layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(0, {}));
+    QTest::keyClick(picker.searchField(), Qt::Key_Down);
+    QTest::keyClick(picker.searchField(), Qt::Key_Down);
+    EXPECT_EQ(table->currentIndex().row(), 2);
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(2, {}));
+    QTest::keyClick(picker.searchField(), Qt::Key_Return);
+    ASSERT_TRUE(picker.picked().has_value());
+    EXPECT_EQ(picker.picked()->value("id"), picker.state().rows().at(2).value("id"));
+}
+
 // Fifty thousand invoices: every keystroke starts a search on a worker and
 // only the newest answer fills the list.
 TEST_F(ReturnScreen, ThePickerKeepsTheNewestAnswerOverFiftyThousandInvoices) {

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
@@ -17,10 +18,13 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace wexa::test {
 
@@ -140,6 +144,68 @@ QString cutText(const QWidget* widget) {
     return {};
 }
 
+bool holdsArabic(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.direction() == QChar::DirAL || c.direction() == QChar::DirR;
+    });
+}
+
+// Arabic laid out left to right: the toolkit takes a plain text's direction
+// from its first strong letter.
+bool laidOutLeftToRight(const QString& text) {
+    return holdsArabic(text) && !text.isRightToLeft();
+}
+
+bool isTitle(const QLabel* label) {
+    return label->font().weight() >= QFont::DemiBold ||
+           label->objectName().contains(QLatin1String("title"), Qt::CaseInsensitive);
+}
+
+QString elidedText(const QWidget* widget) {
+    const QString text = textOf(widget);
+    if (!text.contains(QChar(0x2026)))
+        return {};
+    if (qobject_cast<const QAbstractButton*>(widget) != nullptr)
+        return text;
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    return label != nullptr && isTitle(label) && !elidesByDesign(widget) ? text : QString();
+}
+
+// The rows of a view worth reading: those on screen, at most a hundred.
+QStringList directionFaultsOfCells(const QAbstractItemView* view, const QWidget* window) {
+    QStringList faults;
+    const QAbstractItemModel* model = view->model();
+    if (model == nullptr || view->itemDelegate()->inherits("wexa::MixedTextDelegate"))
+        return faults;
+    const int rows = std::min(model->rowCount(view->rootIndex()), 100);
+    const int columns = model->columnCount(view->rootIndex());
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QModelIndex index = model->index(row, column, view->rootIndex());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (laidOutLeftToRight(text)) {
+                faults.append(QStringLiteral("Arabic laid out left to right in a cell (\"%1\"): %2")
+                                  .arg(text.left(40), describe(view, window)));
+                return faults;
+            }
+        }
+    }
+    return faults;
+}
+
+QStringList selectionFaults(const QAbstractItemView* view, const QWidget* window) {
+    if (view->selectionMode() == QAbstractItemView::NoSelection ||
+        view->selectionBehavior() != QAbstractItemView::SelectRows ||
+        view->selectionModel() == nullptr)
+        return {};
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid() ||
+        view->selectionModel()->isRowSelected(current.row(), current.parent()))
+        return {};
+    return {QStringLiteral("current row %1 not drawn selected: ").arg(current.row()) +
+            describe(view, window)};
+}
+
 }  // namespace
 
 bool isActionable(const QWidget* widget) {
@@ -233,6 +299,23 @@ QStringList layoutFaults(QWidget* window) {
         if (!cut.isEmpty()) {
             faults.append(QStringLiteral("text cut (%1): %2").arg(cut, describe(control, window)));
         }
+        const QString elided = elidedText(control);
+        if (!elided.isEmpty()) {
+            faults.append(QStringLiteral("text elided: ") + describe(control, window));
+        }
+        const bool rightToLeft = control->layoutDirection() == Qt::RightToLeft;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            if (rightToLeft && label->textFormat() != Qt::RichText &&
+                !Qt::mightBeRichText(label->text()) && laidOutLeftToRight(label->text())) {
+                faults.append(QStringLiteral("Arabic laid out left to right: ") +
+                              describe(control, window));
+            }
+        }
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) {
+            faults += selectionFaults(view, window);
+            if (rightToLeft)
+                faults += directionFaultsOfCells(view, window);
+        }
         visible.append(visibleRectIn(control, window));
     }
     for (int i = 0; i < controls.size(); ++i) {
@@ -244,6 +327,42 @@ QStringList layoutFaults(QWidget* window) {
             }
             faults.append(QStringLiteral("overlap: %1 and %2")
                               .arg(describe(controls[i], window), describe(controls[j], window)));
+        }
+    }
+    return faults;
+}
+
+QStringList checkedStateFaults(QWidget* window) {
+    QStringList faults;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!shown(button) || !button->isCheckable() || button->window() != window ||
+            isPartOfControl(button, window)) {
+            continue;
+        }
+        // An exclusive group refuses to leave its checked button unchecked,
+        // so each one is drawn checked from the unchecked side.
+        QList<QAbstractButton*> together{button};
+        if (button->group() != nullptr)
+            together = button->group()->buttons();
+        QList<bool> was;
+        std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+        for (QAbstractButton* each : together) {
+            was.append(each->isChecked());
+            quiet.push_back(std::make_unique<QSignalBlocker>(each));
+        }
+        const bool checked = button->isChecked();
+        QApplication::processEvents();
+        const QImage before = button->grab().toImage();
+        button->setChecked(!checked);
+        const bool changed = button->isChecked() != checked;
+        QApplication::processEvents();
+        const QImage after = button->grab().toImage();
+        for (int i = 0; i < together.size(); ++i)
+            together[i]->setChecked(was[i]);
+        QApplication::processEvents();
+        if (changed && before == after) {
+            faults.append(QStringLiteral("looks the same checked and unchecked: ") +
+                          describe(button, window));
         }
     }
     return faults;

@@ -21,8 +21,18 @@ namespace wexa::test {
 // - a label or button whose text is cut (its size hint is larger than its
 //   rectangle), unless it elides by design: property "elided" set and the
 //   full text as its tooltip;
-// - a dialog larger than the window it belongs to.
+// - a dialog larger than the window it belongs to;
+// - a table or list whose current row is not drawn selected;
+// - in a right-to-left window, a label or cell holding Arabic that is laid
+//   out left to right (its first strong letter is Latin), unless the view's
+//   cells are drawn by the mixed-text delegate;
+// - a button, or a title (a label in a bold weight), showing an elided text
+//   (an ellipsis) that is not elided by design.
 QStringList layoutFaults(QWidget* window);
+
+// Lists every checkable button that looks the same checked and unchecked
+// (compared pixel by pixel); each is put back as it was, without signals.
+QStringList checkedStateFaults(QWidget* window);
 
 // A window that came out another size than it was asked to be: wider, its
 // right edge is off the screen (a child's minimum size pushed it out).

@@ -1,8 +1,9 @@
 // The layout check: walks the application's tour (app_tour.h) offscreen in a
 // scratch home and audits every stop at every width and theme for controls
-// outside their window, overlapping controls, cut texts and Tab stops
-// without a visible focus, and for widgets that flash as windows of their
-// own. Prints each fault and exits 1 when there is one.
+// outside their window, overlapping controls, cut or elided texts, Arabic
+// laid out left to right, current rows not drawn selected, checkable buttons
+// that look alike on and off, Tab stops without a visible focus, and for
+// widgets that flash as windows of their own. Prints each fault and exits 1 when there is one.
 #include "fixtures/scratch_home.h"
 #include "screens/tour/app_tour.h"
 #include "screens/tour/layout_audit.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
             found += wexa::test::windowSizeFaults(view.widget, {view.width, view.height});
         }
         found += wexa::test::layoutFaults(view.widget);
+        found += wexa::test::checkedStateFaults(view.widget);
         found += wexa::test::focusFaults(view.widget);
         for (const QString& fault : found) {
             std::printf("%s at %dx%d, %s: %s\n", qPrintable(view.stop), view.width, view.height,

@@ -186,5 +186,43 @@ TEST_F(VoucherViews, TheHistoryHidesWrittenOffVouchersAndReadsAgainOnEachVisit) 
     EXPECT_FALSE(page->historyShown());
 }
 
+// Right to left, as in the shell: the chosen voucher stays drawn selected
+// when the history reads its rows again, since its actions act on it.
+TEST_F(VoucherViews, TheHistoryDrawsTheChosenVoucherSelectedAfterAReload) {
+    for (double cash : {10.0, 20.0, 30.0}) {
+        VoucherFormLogic logic(adminUser, {"CUSTOMER", customerId, "زبون", "RECEIPT"},
+                               QDate(2025, 3, 10));
+        logic.nextNumber = VoucherFormLogic::readNextNumber();
+        logic.paid = QString::number(cash);
+        logic.save(QTime(9, 0));
+    }
+    open();
+    page->setLayoutDirection(Qt::RightToLeft);
+    page->showHistory();
+    VoucherHistoryView* history = page->history();
+    QTableView* table = history->table();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !history->logic().loading(); }, 5000));
+    ASSERT_EQ(table->model()->rowCount(), 3);
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    const qint64 chosen = history->logic().selectedId();
+    ASSERT_GT(chosen, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "after the arrows" : "after a reload");
+        if (pass == 1) {
+            history->reload();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !history->logic().loading(); }, 5000));
+        }
+        const int row = table->currentIndex().row();
+        ASSERT_GE(row, 0);
+        EXPECT_TRUE(table->selectionModel()->isRowSelected(row, {}));
+        EXPECT_EQ(history->logic().selectedId(), chosen);
+        const auto* model = qobject_cast<const VoucherTableModel*>(table->model());
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->shownRows().at(row).value("id").toLongLong(), chosen);
+    }
+}
+
 }  // namespace
 }  // namespace wexa

@@ -1,0 +1,143 @@
+#include "ui/table_rows.h"
+
+#include "support/mixed_text.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QTableView>
+#include <QToolTip>
+
+namespace wexa {
+
+MixedTextDelegate::MixedTextDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+void MixedTextDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                        const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->features & QStyleOptionViewItem::HasDisplay)
+        option->text = mixedText(option->text, option->direction);
+}
+
+bool MixedTextDelegate::isElided(const QStyleOptionViewItem& given,
+                                 const QModelIndex& index) const {
+    QStyleOptionViewItem option = given;
+    initStyleOption(&option, index);
+    if (option.text.isEmpty())
+        return false;
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    // The style keeps a margin on each side of a cell's text, and beside its
+    // icon when it has one.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    int room = option.rect.width() - 2 * margin;
+    if (option.features & QStyleOptionViewItem::HasDecoration)
+        room -= option.decorationSize.width() + 2 * margin;
+    return option.fontMetrics.horizontalAdvance(option.text) > room;
+}
+
+bool MixedTextDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() == QEvent::ToolTip && index.isValid() &&
+        !index.data(Qt::ToolTipRole).isValid() && isElided(option, index)) {
+        QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view,
+                           option.rect);
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+void setUpRowTable(QTableView* table, TableEditing editing) {
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (editing == TableEditing::ReadOnly)
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
+    table->setTextElideMode(Qt::ElideRight);
+    table->setItemDelegate(new MixedTextDelegate(table));
+}
+
+void selectTableRow(QAbstractItemView* view, int row) {
+    QItemSelectionModel* selection = view->selectionModel();
+    const QAbstractItemModel* model = view->model();
+    if (selection == nullptr || model == nullptr)
+        return;
+    if (row < 0 || row >= model->rowCount(view->rootIndex())) {
+        selection->clear();
+        return;
+    }
+    const QModelIndex current = view->currentIndex();
+    const int column = current.isValid() ? current.column() : 0;
+    const QModelIndex index = model->index(row, column, view->rootIndex());
+    selection->setCurrentIndex(index,
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->scrollTo(index);
+}
+
+int currentTableRow(const QAbstractItemView* view) {
+    const QModelIndex current = view->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void moveTableRow(QAbstractItemView* view, int step) {
+    const int rows = view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
+    if (rows == 0 || step == 0)
+        return;
+    const int current = currentTableRow(view);
+    const int next = current < 0 ? (step > 0 ? 0 : rows - 1) : current + step;
+    selectTableRow(view, std::clamp(next, 0, rows - 1));
+}
+
+namespace {
+
+class PickerKeys : public QObject {
+public:
+    PickerKeys(QWidget* field, QAbstractItemView* table, std::function<void(int)> take)
+        : QObject(field), _field(field), _table(table), _take(std::move(take)) {
+        field->installEventFilter(this);
+        table->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || _table.isNull())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))
+            return false;
+        switch (key->key()) {
+            case Qt::Key_Down:
+            case Qt::Key_Up:
+                moveTableRow(_table, key->key() == Qt::Key_Down ? 1 : -1);
+                return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter: {
+                const int row = currentTableRow(_table);
+                if (row >= 0 && _take)
+                    _take(row);
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+private:
+    QWidget* _field;
+    QPointer<QAbstractItemView> _table;
+    std::function<void(int)> _take;
+};
+
+}  // namespace
+
+void steerPicker(QWidget* field, QAbstractItemView* table, std::function<void(int row)> take) {
+    new PickerKeys(field, table, std::move(take));
+}
+
+}  // namespace wexa

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+class QAbstractItemView;
+class QTableView;
+
+namespace wexa {
+
+// Draws a cell's text as mixed text in the view's direction (a date, a code or
+// a signed number keeps its order inside Arabic) and, when the column is
+// narrower than the text, elides it and shows the whole text as its tooltip.
+class MixedTextDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit MixedTextDelegate(QObject* parent = nullptr);
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+    // Whether the cell's text, as drawn in `option`, is wider than its room.
+    bool isElided(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
+
+enum class TableEditing { ReadOnly, Editable };
+
+// The settings every table of rows repeats: whole rows selected one at a time,
+// no row numbers, Tab leaving the table, text elided at the end, and cells
+// drawn by the mixed-text delegate. Read-only tables do not edit on typing.
+void setUpRowTable(QTableView* table, TableEditing editing = TableEditing::ReadOnly);
+
+// Selects, highlights and makes current one row, scrolled into view; a row
+// out of range clears the selection. Goes through the selection model:
+// QTableView::selectRow finds the row's first cell by its position on screen
+// and, right to left, selects nothing.
+void selectTableRow(QAbstractItemView* view, int row);
+
+// The current row, or -1 when no row is current.
+int currentTableRow(const QAbstractItemView* view);
+
+// Moves the highlighted row by `step`, held between the first and last rows;
+// with no row current, Down takes the first row and Up the last.
+void moveTableRow(QAbstractItemView* view, int step);
+
+// The keys of a picker: Up and Down, typed in the search field or the table,
+// move the highlighted row; Enter and the keypad's Enter take the highlighted
+// row (nothing when no row is highlighted). The filter lives as long as the
+// field.
+void steerPicker(QWidget* field, QAbstractItemView* table, std::function<void(int row)> take);
+
+}  // namespace wexa

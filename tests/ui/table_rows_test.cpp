@@ -1,0 +1,97 @@
+#include "ui/table_rows.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+// A right-to-left window with a search field over a table of three rows.
+struct Picker {
+    QWidget window;
+    QLineEdit* field = new QLineEdit;
+    QTableView* table = new QTableView;
+    QStandardItemModel model{3, 2};
+    explicit Picker(Qt::LayoutDirection direction = Qt::RightToLeft) {
+        window.setLayoutDirection(direction);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 2; ++column)
+                model.setItem(row, column,
+                              new QStandardItem(QStringLiteral("r%1c%2").arg(row).arg(column)));
+        table->setModel(&model);
+        setUpRowTable(table);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(field);
+        layout->addWidget(table);
+        window.resize(500, 300);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    bool drawnSelected(int row) const {
+        return table->selectionModel()->isRowSelected(row, {}) &&
+               table->currentIndex().row() == row;
+    }
+};
+
+TEST(TableRowsTest, SelectsTheRowThroughTheSelectionModelInBothDirections) {
+    for (const auto direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        Picker picker(direction);
+        selectTableRow(picker.table, 1);
+        EXPECT_TRUE(picker.drawnSelected(1));
+        EXPECT_EQ(picker.table->selectionModel()->selectedRows().size(), 1);
+        selectTableRow(picker.table, 2);
+        EXPECT_TRUE(picker.drawnSelected(2));
+        EXPECT_FALSE(picker.table->selectionModel()->isRowSelected(1, {}));
+        selectTableRow(picker.table, 3);
+        EXPECT_FALSE(picker.table->selectionModel()->hasSelection());
+    }
+}
+
+TEST(TableRowsTest, PickerArrowsMoveTheHighlightAndEnterTakesIt) {
+    Picker picker;
+    QList<int> taken;
+    steerPicker(picker.field, picker.table, [&](int row) { taken.append(row); });
+    picker.field->setFocus();
+    // Nothing highlighted: Enter takes nothing.
+    QTest::keyClick(picker.field, Qt::Key_Return);
+    EXPECT_TRUE(taken.isEmpty());
+    selectTableRow(picker.table, 0);
+    QTest::keyClick(picker.field, Qt::Key_Down);
+    QTest::keyClick(picker.field, Qt::Key_Down);
+    EXPECT_TRUE(picker.drawnSelected(2));
+    QTest::keyClick(picker.field, Qt::Key_Down);  // held at the last row
+    QTest::keyClick(picker.field, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(picker.field, Qt::Key_Up);
+    QTest::keyClick(picker.table, Qt::Key_Return);
+    EXPECT_EQ(taken, (QList<int>{2, 1}));
+}
+
+TEST(TableRowsTest, NarrowColumnElidesAndTellsTheWholeText) {
+    Picker picker;
+    auto* delegate = qobject_cast<MixedTextDelegate*>(picker.table->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    picker.model.setItem(0, 0, new QStandardItem(QStringLiteral("Amoxicillin 500 mg capsules")));
+    picker.table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QStyleOptionViewItem option;
+    option.initFrom(picker.table);
+    option.widget = picker.table;
+    const QModelIndex cell = picker.model.index(0, 0);
+    picker.table->setColumnWidth(0, 60);
+    QCoreApplication::processEvents();
+    option.rect = picker.table->visualRect(cell);
+    EXPECT_TRUE(delegate->isElided(option, cell));
+    picker.table->setColumnWidth(0, 400);
+    QCoreApplication::processEvents();
+    option.rect = picker.table->visualRect(cell);
+    EXPECT_FALSE(delegate->isElided(option, cell));
+}
+
+}  // namespace
+}  // namespace wexa
