@@ -52,6 +52,7 @@ QWidget* tablePage(const TablePageRequest& request) {
 QWidget* financeHub(const AppUser& signedIn) {
     HubScreens screens;
     screens.tables = tablePage;
+    screens.reloadTable = [](QWidget* page) { static_cast<GenericTablePage*>(page)->load(); };
     screens.sections.insert(
         QStringLiteral("reports"),
         {[] { return new OfficialReportsPage; },
@@ -64,10 +65,9 @@ QWidget* financeHub(const AppUser& signedIn) {
         QStringLiteral("audit"),
         {[] { return new AccountingAuditPage; },
          [](QWidget* page) { static_cast<AccountingAuditPage*>(page)->logic().run(); }});
-    screens.sections.insert(
-        QStringLiteral("treasury"),
-        {[signedIn] { return new TreasuryPage(signedIn); },
-         [](QWidget* page) { static_cast<TreasuryPage*>(page)->logic().load(); }});
+    screens.sections.insert(QStringLiteral("treasury"),
+                            {[signedIn] { return new TreasuryPage(signedIn); },
+                             [](QWidget* page) { static_cast<TreasuryPage*>(page)->restart(); }});
     screens.sections.insert(QStringLiteral("opening_setup"),
                             {[signedIn] { return new OpeningSetupPage(signedIn); },
                              [](QWidget* page) { static_cast<OpeningSetupPage*>(page)->load(); }});

@@ -117,6 +117,9 @@ PaymentNoticeApproval CustomerPaymentReviewService::approve(qint64 noticeId) con
     }
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
     const QVariant referenceNo = notice.value("reference_no");
+    // The portal sends a reference left empty as text, not NULL; either way
+    // the receipt names the notice, never a bare "رقم ".
+    const bool blankReference = toText(referenceNo).trimmed().isEmpty();
     QString date = toText(notice.value("transfer_date")).trimmed();
     if (date.isEmpty()) {
         date = todayText();
@@ -132,11 +135,11 @@ PaymentNoticeApproval CustomerPaymentReviewService::approve(qint64 noticeId) con
         {"bank", amount},
         {"total", amount},
         {"date", date},
-        {"description", kVoucherDescription + (referenceNo.isNull() ? QString::number(noticeId)
-                                                                    : toText(referenceNo))},
+        {"description",
+         kVoucherDescription + (blankReference ? QString::number(noticeId) : toText(referenceNo))},
         {"user_id", reviewer},
         {"payment_method", "BANK"},
-        {"reference", referenceNo.isNull() ? QString() : toText(referenceNo)},
+        {"reference", blankReference ? QString() : toText(referenceNo)},
         {"is_posted", 0}};
 
     PaymentNoticeApproval result;

@@ -88,7 +88,8 @@ bool confirmDataMutation(QWidget* parent, const QString& title, const QString& m
 ConfirmationDialog::ConfirmationDialog(QWidget* parent, const ConfirmationRequest& request)
     : QDialog(parent),
       _confirm(new QPushButton(request.confirmLabel)),
-      _cancel(new QPushButton(ui_text::kCancel)),
+      _cancel(
+          new QPushButton(request.cancelLabel.isEmpty() ? ui_text::kCancel : request.cancelLabel)),
       _iconName(request.destructive ? QStringLiteral("warning") : QStringLiteral("help_outline")) {
     setModal(true);
     setLayoutDirection(Qt::RightToLeft);

@@ -15,6 +15,8 @@ struct ConfirmationRequest {
     bool destructive = false;
     // The widest the dialog grows for a long message.
     int maxWidth = 520;
+    // The answer that declines, where the action names its own ("إلغاء" when empty).
+    QString cancelLabel;
 };
 
 // How the application asks the user. Screens go through the one in force, so

@@ -87,6 +87,16 @@ WexaResponsive::GridLayout WexaResponsiveGrid::layoutFor(int width) const {
                                           _columns, _spacing, _runSpacing);
 }
 
+void WexaResponsiveGrid::setColumns(WexaResponsive::GridColumns columns) {
+    if (columns.phone == _columns.phone && columns.tablet == _columns.tablet &&
+        columns.desktop == _columns.desktop && columns.wide == _columns.wide) {
+        return;
+    }
+    _columns = columns;
+    _flow->invalidate();
+    updateGeometry();
+}
+
 void WexaResponsiveGrid::resizeEvent(QResizeEvent* event) {
     const WexaResponsive::GridLayout grid = layoutFor(event->size().width());
     _flow->setSpacings(static_cast<int>(grid.spacing), static_cast<int>(grid.runSpacing));

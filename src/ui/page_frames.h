@@ -38,6 +38,8 @@ public:
                                 WexaResponsive::GridColumns columns = {}, int spacing = 8,
                                 int runSpacing = 8, QWidget* parent = nullptr);
     WexaResponsive::GridLayout layoutFor(int width) const;
+    // For a screen whose column counts follow its own width.
+    void setColumns(WexaResponsive::GridColumns columns);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -238,6 +238,19 @@ TEST_F(Review, AReceiptFillsWhatTheNoticeLacksAndNeedsItsCustomer) {
               review_text::kVoucherDescription + QString::number(bare));
     EXPECT_EQ(toText(first.value("reference")), "");
     EXPECT_EQ(toText(first.value("date")).left(10), todayText());
+    // The portal sends an empty reference as text, not NULL: the receipt is
+    // still described by the notice, never by a bare "رقم ".
+    for (const char* empty : {"", "   "}) {
+        const qint64 blank = stored({{"reference_no", empty}});
+        const Row voucher =
+            database()
+                .rawQuery("SELECT * FROM vouchers WHERE id=?", {review().approve(blank).voucherId})
+                .value(0);
+        EXPECT_EQ(toText(voucher.value("description")),
+                  review_text::kVoucherDescription + QString::number(blank))
+            << "'" << empty << "'";
+        EXPECT_EQ(toText(voucher.value("reference")), "");
+    }
 
     // The repository refuses a receipt of a party that is gone: the notice
     // stays pending and nothing is written.

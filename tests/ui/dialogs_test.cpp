@@ -56,6 +56,10 @@ TEST(ConfirmationDialogTest, ShowsTheCallersTextsRightToLeftWithTheIconOfItsKind
     EXPECT_EQ(plain.iconName(), "help_outline");
     ConfirmationDialog destructive(nullptr, {"عنوان", "رسالة", "حذف", true});
     EXPECT_EQ(destructive.iconName(), "warning");
+    // An action that names its own way back shows it on the cancel button.
+    ConfirmationDialog named(nullptr, {"عنوان", "رسالة", "ترحيل", false, 520, "رجوع للمراجعة"});
+    EXPECT_EQ(named.cancelButton()->text(), "رجوع للمراجعة");
+    EXPECT_EQ(named.confirmButton()->text(), "ترحيل");
 }
 
 class AnsweringPresenter : public DialogPresenter {

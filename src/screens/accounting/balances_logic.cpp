@@ -43,6 +43,25 @@ QString AccountsBalancesLogic::launcherLine() const {
     return chosen + QStringLiteral(" • ") + QString::number(_rows.size()) + kAccountsSuffix;
 }
 
+AccountsBalancesLogic::StatementShown AccountsBalancesLogic::statementShown() const {
+    if (!_selectedAccountId) {
+        return StatementShown::PickHint;
+    }
+    return _statement.lines.isEmpty() ? StatementShown::NoLines : StatementShown::Lines;
+}
+
+QString AccountsBalancesLogic::statementMessage() const {
+    switch (statementShown()) {
+        case StatementShown::PickHint:
+            return kPickAccountHint;
+        case StatementShown::NoLines:
+            return kNoMovementsPrefix + _statement.accountName;
+        case StatementShown::Lines:
+            break;
+    }
+    return {};
+}
+
 void AccountsBalancesLogic::load() {
     const int generation = ++_generation;
     _loading = true;

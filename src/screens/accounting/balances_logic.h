@@ -17,6 +17,11 @@ namespace wexa {
 class AccountsBalancesLogic : public QObject {
     Q_OBJECT
 public:
+    // What the statement card shows. Once an account is chosen its period
+    // and copy buttons stay, over a period without lines too, so the person
+    // can leave that period.
+    enum class StatementShown { PickHint, NoLines, Lines };
+
     // `now` is the moment the view was created: the period runs from 1 January
     // of its year to its day.
     explicit AccountsBalancesLogic(const QDateTime& now = QDateTime::currentDateTime(),
@@ -39,6 +44,11 @@ public:
     QString toDay() const { return ledger::dateText(_to); }
     // The launcher card's line: the chosen account and the number of accounts.
     QString launcherLine() const;
+    StatementShown statementShown() const;
+    // The line shown in place of the lines: the hint, or that there are none.
+    QString statementMessage() const;
+    // The summary figures on a phone: two to a row from 390 wide, else one.
+    static int summaryPhoneColumns(int width) { return width >= 390 ? 2 : 1; }
 
     // Creates missing default accounts, then reads the tree and the figures;
     // the chosen account's statement follows.

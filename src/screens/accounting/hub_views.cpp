@@ -57,35 +57,44 @@ void crossFadeIn(QWidget* page) {
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+void restartTabbed(QWidget* page) {
+    static_cast<OfficialTabbedDataPage*>(page)->restart();
+}
+
 HubScreens withTabbedPages(const AppUser& user, HubScreens screens) {
     const TablePageFactory tables = screens.tables;
     if (!tables) {
         return screens;
     }
+    const std::function<void(QWidget*)> reload = screens.reloadTable;
     screens.sections.insert(
         QStringLiteral("accounts"),
         {[user, tables] { return new AccountsLedgerPage(user, tables); },
          [](QWidget* page) { static_cast<AccountsLedgerPage*>(page)->restart(); }});
     screens.sections.insert(
         QStringLiteral("assets"),
-        {[user, tables] {
-             return new OfficialTabbedDataPage(
+        {[user, tables, reload] {
+             auto* page = new OfficialTabbedDataPage(
                  kAssetsPageTitle, kAssetsPageSubtitle,
                  {{kTabAssets, "assets", false, "assets"},
                   {kTabDepreciationRuns, "asset_depreciation_runs", true, {}},
                   {kTabDepreciationLines, "asset_depreciation_lines", true, {}}},
                  user, tables);
+             page->setReload(reload);
+             return page;
          },
-         {}});
+         restartTabbed});
     screens.sections.insert(QStringLiteral("day_close"),
-                            {[user, tables] {
-                                 return new OfficialTabbedDataPage(
+                            {[user, tables, reload] {
+                                 auto* page = new OfficialTabbedDataPage(
                                      kDayClosePageTitle, kDayClosePageSubtitle,
                                      {{kTabDayCloses, "day_closes", true, {}},
                                       {kTabJournalBatches, "journal_batches", true, {}}},
                                      user, tables);
+                                 page->setReload(reload);
+                                 return page;
                              },
-                             {}});
+                             restartTabbed});
     return screens;
 }
 
@@ -266,16 +275,26 @@ PaymentsCenterPage::PaymentsCenterPage(const AppUser& user, HubScreens screens, 
 OfficialTabbedDataPage::OfficialTabbedDataPage(const QString& title, const QString& subtitle,
                                                const QList<Tab>& tabs, const AppUser& user,
                                                const TablePageFactory& tables, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), _tabs(new QTabWidget) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new PageHeader(title, subtitle));
-    auto* tabWidget = new QTabWidget;
     for (const Tab& tab : tabs) {
-        tabWidget->addTab(
-            tables({tab.title, {tab.table}, tab.readOnly, user, tab.permissionPrefix}), tab.title);
+        QWidget* table = tables({tab.title, {tab.table}, tab.readOnly, user, tab.permissionPrefix});
+        _tables.append(table);
+        _tabs->addTab(table, tab.title);
     }
-    column->addWidget(tabWidget, 1);
+    column->addWidget(_tabs, 1);
+}
+
+void OfficialTabbedDataPage::restart() {
+    _tabs->setCurrentIndex(0);
+    if (!_reload) {
+        return;
+    }
+    for (QWidget* table : std::as_const(_tables)) {
+        _reload(table);
+    }
 }
 
 }  // namespace wexa

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QStackedWidget;
+class QTabWidget;
 class QPushButton;
 
 namespace wexa {
@@ -39,6 +40,8 @@ using TablePageFactory = std::function<QWidget*(const TablePageRequest&)>;
 struct HubScreens {
     QHash<QString, SectionScreen> sections;
     TablePageFactory tables;
+    // Reads a table screen made by `tables` again, when its section is shown again.
+    std::function<void(QWidget*)> reloadTable;
 };
 
 // A header, a strip of section buttons and one content area that shows the
@@ -107,6 +110,14 @@ public:
     OfficialTabbedDataPage(const QString& title, const QString& subtitle, const QList<Tab>& tabs,
                            const AppUser& user, const TablePageFactory& tables,
                            QWidget* parent = nullptr);
+    void setReload(std::function<void(QWidget*)> reload) { _reload = std::move(reload); }
+    // Shown again in its hub: the first tab, every table read again.
+    void restart();
+
+private:
+    QTabWidget* _tabs;
+    QList<QWidget*> _tables;
+    std::function<void(QWidget*)> _reload;
 };
 
 }  // namespace wexa

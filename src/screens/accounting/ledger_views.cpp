@@ -11,6 +11,7 @@
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -256,7 +257,7 @@ int AccountTreeModel::rowCount(const QModelIndex& parent) const {
 }
 
 int AccountTreeModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 7;
+    return parent.isValid() ? 0 : 8;
 }
 
 QVariant AccountTreeModel::data(const QModelIndex& index, int role) const {
@@ -290,8 +291,15 @@ QVariant AccountTreeModel::data(const QModelIndex& index, int role) const {
         bold.setBold(true);
         return bold;
     }
-    if (role == Qt::ToolTipRole && index.column() == 1) {
+    if (role == Qt::ToolTipRole && (index.column() == 1 || index.column() == 7)) {
         return kOpenStatementTip;
+    }
+    // The statement button of the row; a click on it picks the row like any cell.
+    if (role == Qt::DecorationRole && index.column() == 7) {
+        return MaterialIcon::icon(QStringLiteral("receipt_long"), AppTheme::light().primary, 20);
+    }
+    if (role == Qt::TextAlignmentRole && index.column() == 7) {
+        return int(Qt::AlignCenter);
     }
     return {};
 }
@@ -300,8 +308,8 @@ QVariant AccountTreeModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const QStringList headers{kColCode,      kColAccount, kColType,   kColOwnDebit,
-                                     kColOwnCredit, kColRolled,  kColBalance};
+    static const QStringList headers{kColCode,      kColAccount, kColType,    kColOwnDebit,
+                                     kColOwnCredit, kColRolled,  kColBalance, kColStatement};
     return headers.value(section);
 }
 
@@ -355,13 +363,25 @@ AccountTreePicker::AccountTreePicker(AccountBalanceRows rows,
     auto* filters = _filters;
     _search->setPlaceholderText(kSearchLabel);
     _search->setClearButtonEnabled(true);
+    // The toolkit's clear button carries no text of ours until it is named.
+    if (auto* clear = _search->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"))) {
+        clear->setToolTip(kClearSearch);
+    }
     _search->installEventFilter(this);
     filters->addWidget(_search, 1);
     for (const QString& choice : AccountTreeFilter::typeChoices()) {
         _type->addItem(AccountTreeFilter::choiceLabel(choice), choice);
     }
     _type->setToolTip(kTypeFilterLabel);
-    filters->addWidget(_type);
+    // The drop-down is named on screen, not only in its tooltip.
+    auto* typeBox = new QWidget;
+    auto* typeRow = new QHBoxLayout(typeBox);
+    typeRow->setContentsMargins(0, 0, 0, 0);
+    auto* typeLabel = new QLabel(kTypeFilterLabel);
+    typeLabel->setBuddy(_type);
+    typeRow->addWidget(typeLabel);
+    typeRow->addWidget(_type, 1);
+    filters->addWidget(typeBox);
     filters->addWidget(_count);
     column->addLayout(filters);
     column->addWidget(_hint);
@@ -369,13 +389,15 @@ AccountTreePicker::AccountTreePicker(AccountBalanceRows rows,
     _table = plainTable(_model);
     _table->installEventFilter(this);
     _table->horizontalHeader()->setStretchLastSection(false);
-    const int widths[] = {85, 290, 100, 105, 105, 230, 130};
-    for (int i = 0; i < 7; ++i) {
+    const int widths[] = {85, 290, 100, 105, 105, 180, 130, 70};
+    for (int i = 0; i < 8; ++i) {
         _table->setColumnWidth(i, widths[i]);
     }
+    // The room beyond the columns' widths goes to the account's name.
+    _table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     auto* empty = new QLabel(kNoMatchingAccounts);
     empty->setAlignment(Qt::AlignCenter);
-    _tableOrCards->addWidget(new PyTableScroll(_table, 1045));
+    _tableOrCards->addWidget(new PyTableScroll(_table, 1220));
     _tableOrCards->addWidget(_cards);
     _cards->installEventFilter(this);
     _listOrEmpty->addWidget(_tableOrCards);
@@ -476,6 +498,8 @@ AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
       _opening(boldLabel()),
       _model(new StatementModel(this)),
       _tableOrCards(new QStackedWidget),
+      _linesOrEmpty(new QStackedWidget),
+      _noLines(new QLabel),
       _cardsModel(new StatementCardsModel(this)),
       _cards(cardList(_cardsModel)) {
     setObjectName(QStringLiteral("AccountsLedgerBalancesView"));
@@ -506,7 +530,8 @@ AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
         _figures.append(value);
         cards.append(figureCard(icon, label, value));
     }
-    summaryColumn->addWidget(new WexaResponsiveGrid(cards));
+    _summaryGrid = new WexaResponsiveGrid(cards);
+    summaryColumn->addWidget(_summaryGrid);
     auto* actions = new PyActionWrap;
     for (QPushButton* button : {static_cast<QPushButton*>(_postOld), _reload}) {
         clickOnEnter(button);
@@ -556,7 +581,11 @@ AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
     }
     _tableOrCards->addWidget(new PyTableScroll(_table, 1040));
     _tableOrCards->addWidget(_cards);
-    statementColumn->addWidget(_tableOrCards, 1);
+    _linesOrEmpty->addWidget(_tableOrCards);
+    _noLines->setAlignment(Qt::AlignCenter);
+    _noLines->setWordWrap(true);
+    _linesOrEmpty->addWidget(_noLines);
+    statementColumn->addWidget(_linesOrEmpty, 1);
     _statementParts->addWidget(statementPage);
     statementCard->body()->addWidget(_statementParts);
     frame->addSection(statementCard, true);
@@ -585,15 +614,12 @@ void AccountsLedgerBalancesView::refresh() {
     _launcher->setText(_logic.launcherLine());
 
     const Statement& statement = _logic.statement();
-    if (!_logic.selectedAccountId()) {
-        _statementMessage->setText(kPickAccountHint);
-        _statementParts->setCurrentIndex(0);
-    } else if (statement.lines.isEmpty()) {
-        _statementMessage->setText(kNoMovementsPrefix + statement.accountName);
-        _statementParts->setCurrentIndex(0);
-    } else {
-        _statementParts->setCurrentIndex(1);
-    }
+    using Shown = AccountsBalancesLogic::StatementShown;
+    const Shown shown = _logic.statementShown();
+    _statementMessage->setText(_logic.statementMessage());
+    _noLines->setText(_logic.statementMessage());
+    _statementParts->setCurrentIndex(shown == Shown::PickHint ? 0 : 1);
+    _linesOrEmpty->setCurrentIndex(shown == Shown::NoLines ? 1 : 0);
     _statementTitle->setText(kMovementsOfPrefix + statement.accountName);
     _from->setText(kFromPrefix + latinIsland(_logic.fromDay()));
     _to->setText(kToPrefix + latinIsland(_logic.toDay()));
@@ -607,6 +633,9 @@ void AccountsLedgerBalancesView::refresh() {
 
 void AccountsLedgerBalancesView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    WexaResponsive::GridColumns columns;
+    columns.phone = AccountsBalancesLogic::summaryPhoneColumns(width());
+    _summaryGrid->setColumns(columns);
     const bool phone = WexaResponsive::isPhoneWidth(width());
     if (phone != _phone) {
         _phone = phone;

@@ -24,6 +24,7 @@ class QToolButton;
 namespace wexa {
 
 class BusyButton;
+class WexaResponsiveGrid;
 
 // The statement's lines as a table.
 class StatementModel : public QAbstractTableModel {
@@ -135,8 +136,11 @@ public:
     AccountsBalancesLogic& logic() { return _logic; }
     QPushButton* openTreeButton() const { return _openTree; }
     QPushButton* copyButton() const { return _copy; }
+    QPushButton* fromButton() const { return _from; }
+    QPushButton* toButton() const { return _to; }
     QTableView* statementTable() const { return _table; }
     QLabel* launcherLine() const { return _launcher; }
+    WexaResponsiveGrid* summaryGrid() const { return _summaryGrid; }
     // The tree picker while it is open.
     AccountTreePicker* picker() const { return _picker; }
     void openAccountsTree();
@@ -150,6 +154,7 @@ private:
 
     AccountsBalancesLogic _logic;
     QList<QLabel*> _figures;
+    WexaResponsiveGrid* _summaryGrid = nullptr;
     BusyButton* _postOld;
     QPushButton* _reload;
     QPushButton* _openTree;
@@ -164,6 +169,8 @@ private:
     StatementModel* _model;
     QTableView* _table;
     QStackedWidget* _tableOrCards;
+    QStackedWidget* _linesOrEmpty;
+    QLabel* _noLines;
     StatementCardsModel* _cardsModel;
     QListView* _cards;
     bool _phone = false;

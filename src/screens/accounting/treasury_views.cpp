@@ -301,6 +301,11 @@ TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
     _logic.load();
 }
 
+void TreasuryPage::restart() {
+    _logic.setTab(TreasuryLogic::CashTab);
+    _logic.load();
+}
+
 QPushButton* TreasuryPage::rebuildButton() const {
     return _rebuild;
 }

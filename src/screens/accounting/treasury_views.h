@@ -61,6 +61,8 @@ class TreasuryPage : public QWidget {
 public:
     explicit TreasuryPage(const AppUser& user, QWidget* parent = nullptr);
     TreasuryLogic& logic() { return _logic; }
+    // Shown again in its hub: the cash tab, its figures read again.
+    void restart();
     PageHeader* header() const { return _header; }
     QPushButton* addBankButton() const { return _addBank; }
     QPushButton* copyButton() const { return _copy; }

@@ -256,10 +256,14 @@ bool EntityRecordsLogic::finishLoad(const LoadTicket& ticket, const std::optiona
                 break;
             }
         }
-        // Not on the new page: nothing is selected, the form keeps its texts.
+        // Not on the new page: nothing is selected, and the form goes back to
+        // a new record's defaults, so Save cannot add a copy of the record
+        // that was being edited.
         _selected = found;
         if (found)
             fill(*found);
+        else
+            resetTexts();
     }
     return true;
 }

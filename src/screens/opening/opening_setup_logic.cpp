@@ -175,6 +175,29 @@ QString OpeningSetupLogic::postQuestion() const {
     return t::kPostMessageStart + QString::number(draftCount()) + t::kPostMessageEnd;
 }
 
+OpeningQuestion OpeningSetupLogic::postConfirmation() const {
+    return {t::kPostTitle, postQuestion(), t::kPostLong, t::kBackToReview, false};
+}
+
+OpeningQuestion OpeningSetupLogic::closeConfirmation() const {
+    return {t::kCloseTitle, t::kCloseMessage, t::kCloseFinal, t::kKeepOpen, true};
+}
+
+OpeningQuestion OpeningSetupLogic::deleteConfirmation() {
+    return {t::kDeleteTitle, t::kDeleteMessage, t::kDeleteDraft, t::kCancel, true};
+}
+
+void OpeningSetupLogic::beginLoad() {
+    loading = true;
+    loadError.clear();
+}
+
+OpeningBody OpeningSetupLogic::body() const {
+    if (loading)
+        return OpeningBody::Spinner;
+    return loadError.isEmpty() ? OpeningBody::Content : OpeningBody::Failure;
+}
+
 void OpeningSetupLogic::chooseType(const QString& code) {
     form.recordType = code;
     if (code == rec::kPrepaidDeposit)

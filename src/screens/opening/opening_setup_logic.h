@@ -40,6 +40,19 @@ struct OpeningEntryForm {
     QString creditorName;
 };
 
+// A question put before a change, with the answers the action names itself.
+struct OpeningQuestion {
+    QString title;
+    QString message;
+    QString confirmLabel;
+    QString cancelLabel;
+    bool destructive = false;
+};
+
+// What fills the screen: every load, the first and each reload alike,
+// shows the spinner until it has answered.
+enum class OpeningBody { Spinner, Failure, Content };
+
 // The opening setup screen without widgets: its state after each load, the
 // texts that follow it, the entry form's rules and the draft it sends.
 class OpeningSetupLogic {
@@ -78,6 +91,18 @@ public:
     QString postRefusal() const;
     QString closeRefusal() const;
     QString postQuestion() const;
+    OpeningQuestion postConfirmation() const;
+    OpeningQuestion closeConfirmation() const;
+    static OpeningQuestion deleteConfirmation();
+
+    void beginLoad();
+    OpeningBody body() const;
+    // Once closed, the rules title and the records chip carry a lock.
+    bool lockMarked() const { return closed; }
+    // A draft may be deleted while the setup is open; every other record shows a lock.
+    bool deletable(const Row& record) const { return isDraft(record) && !closed; }
+    // The summary tiles: stacked on a phone, else one row of four.
+    static int tileColumns(bool phone) { return phone ? 1 : 4; }
 
     // The entry form.
     void chooseType(const QString& code);

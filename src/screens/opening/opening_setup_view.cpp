@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -64,6 +65,24 @@ QWidget* wrapOf(const QList<QWidget*>& widgets) {
     for (QWidget* widget : widgets)
         wrap->addWidget(widget);
     return wrap;
+}
+
+bool ask(QWidget* parent, const OpeningQuestion& question) {
+    ConfirmationRequest request{question.title, question.message, question.confirmLabel,
+                                question.destructive};
+    request.cancelLabel = question.cancelLabel;
+    return DialogPresenter::current().confirm(parent, request);
+}
+
+// A small lock beside a title or a chip once the setup is closed.
+QLabel* lockMark(QWidget* parent) {
+    auto* mark = new QLabel(parent);
+    mark->setObjectName(QStringLiteral("openingLock"));
+    onThemeChange(mark, [mark] {
+        mark->setPixmap(MaterialIcon::pixmap(QStringLiteral("lock"), AppTheme::muted(mark), 18));
+    });
+    mark->hide();
+    return mark;
 }
 
 struct OpeningPostingOutcome {
@@ -177,7 +196,11 @@ void OpeningSetupPage::build() {
     _rulesCard = rules;
     _rulesTitle = boldLabel();
     _rulesTitle->setWordWrap(true);
-    rules->body()->addWidget(_rulesTitle);
+    auto* rulesHead = new QHBoxLayout;
+    _rulesLock = lockMark(rules);
+    rulesHead->addWidget(_rulesLock);
+    rulesHead->addWidget(_rulesTitle, 1);
+    rules->body()->addLayout(rulesHead);
     for (const QString& line :
          {t::kRule1, t::kRule2, t::kRule3, t::kRule4, t::kRule5, t::kRule6, t::kRule7, t::kRule8}) {
         auto* label = new QLabel(line);
@@ -189,7 +212,8 @@ void OpeningSetupPage::build() {
     rules->body()->addWidget(equation);
 
     auto* summary = new QWidget;
-    auto* tilesRow = new QHBoxLayout(summary);
+    auto* tilesRow = new QBoxLayout(QBoxLayout::LeftToRight, summary);
+    _tilesRow = tilesRow;
     tilesRow->setContentsMargins(0, 0, 0, 0);
     tilesRow->setSpacing(8);
     for (const QString& label : {t::kStatusTile, t::kDraftsTile, t::kPostedTile, t::kTotalTile}) {
@@ -208,11 +232,19 @@ void OpeningSetupPage::build() {
     records->setObjectName(QStringLiteral("openingRecordsCard"));
     auto* recordsTitle = new QHBoxLayout;
     recordsTitle->addWidget(boldLabel(t::kRecordsTitle));
+    auto* chip = new QFrame;
+    chip->setObjectName(QStringLiteral("openingRecordsChip"));
+    chip->setStyleSheet(
+        QStringLiteral("#openingRecordsChip { border: 1px solid palette(mid);"
+                       "border-radius: 10px; padding: 0px 6px; }"));
+    auto* chipRow = new QHBoxLayout(chip);
+    chipRow->setContentsMargins(4, 2, 4, 2);
+    chipRow->setSpacing(4);
+    _chipLock = lockMark(chip);
+    chipRow->addWidget(_chipLock);
     _recordsChip = new QLabel;
-    _recordsChip->setStyleSheet(
-        QStringLiteral("border: 1px solid palette(mid);"
-                       "border-radius: 10px; padding: 2px 8px;"));
-    recordsTitle->addWidget(_recordsChip);
+    chipRow->addWidget(_recordsChip);
+    recordsTitle->addWidget(chip);
     recordsTitle->addStretch();
     records->body()->addLayout(recordsTitle);
     _noRecords = new QLabel(t::kNoRecords);
@@ -450,11 +482,9 @@ QWidget* OpeningSetupPage::buildForm() {
 
 void OpeningSetupPage::load() {
     const quint64 generation = ++_generation;
-    _logic.loading = true;
-    _logic.loadError.clear();
+    _logic.beginLoad();
     _refresh->setEnabled(false);
-    if (_logic.records.isEmpty() || _stack->currentIndex() != 2)
-        _stack->setCurrentIndex(0);
+    _stack->setCurrentIndex(int(_logic.body()));
     runInBackground(
         this, [] { return OpeningSetupLogic::readAll(); },
         [this, generation](const OpeningSetupSnapshot& snapshot) {
@@ -468,14 +498,17 @@ void OpeningSetupPage::load() {
 
 void OpeningSetupPage::refresh() {
     _refresh->setEnabled(!_logic.loading);
-    if (_logic.loading)
-        return;
-    if (!_logic.loadError.isEmpty()) {
+    _stack->setCurrentIndex(int(_logic.body()));
+    if (_logic.body() == OpeningBody::Failure)
         _errorText->setText(_logic.loadError);
-        _stack->setCurrentIndex(1);
+    if (_logic.body() != OpeningBody::Content)
         return;
-    }
     const bool phone = WexaResponsive::isPhone(this);
+    _phone = phone;
+    _tilesRow->setDirection(OpeningSetupLogic::tileColumns(phone) == 1 ? QBoxLayout::TopToBottom
+                                                                       : QBoxLayout::LeftToRight);
+    _rulesLock->setVisible(_logic.lockMarked());
+    _chipLock->setVisible(_logic.lockMarked());
     _contentColumn->setContentsMargins(phone ? QMargins(10, 10, 10, 10) : QMargins(16, 16, 16, 16));
     _post->setText(phone ? t::kPostShort : t::kPostLong);
     _close->setText(phone ? t::kCloseShort : t::kCloseLong);
@@ -493,7 +526,20 @@ void OpeningSetupPage::refresh() {
     _formCard->setVisible(!_logic.closed);
     fillRecords();
     refreshForm();
-    _stack->setCurrentIndex(2);
+}
+
+bool OpeningSetupPage::spinnerShown() const {
+    return _stack->currentIndex() == int(OpeningBody::Spinner);
+}
+
+bool OpeningSetupPage::tilesStacked() const {
+    return _tilesRow->direction() == QBoxLayout::TopToBottom;
+}
+
+void OpeningSetupPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (WexaResponsive::isPhone(this) != _phone && _logic.body() == OpeningBody::Content)
+        refresh();
 }
 
 void OpeningSetupPage::fillRecords() {
@@ -512,7 +558,7 @@ void OpeningSetupPage::fillRecords() {
             OpeningSetupLogic::money(toDouble(record.value(QStringLiteral("amount")))));
         cells << new QStandardItem(draft ? t::kDraftChip : t::kPostedChip);
         auto* action = new QStandardItem;
-        const bool deletable = draft && !_logic.closed;
+        const bool deletable = _logic.deletable(record);
         action->setIcon(MaterialIcon::icon(
             deletable ? QStringLiteral("delete_outline") : QStringLiteral("lock"),
             deletable ? AppTheme::light().error : AppTheme::muted(dark)));
@@ -604,8 +650,7 @@ void OpeningSetupPage::activateRecord(const QModelIndex& index) {
 void OpeningSetupPage::deleteDraft(qint64 recordId) {
     if (_logic.closed)
         return;
-    if (!DialogPresenter::current().confirm(
-            this, {t::kDeleteTitle, t::kDeleteMessage, t::kDeleteDraft, true}))
+    if (!ask(this, OpeningSetupLogic::deleteConfirmation()))
         return;
     try {
         OpeningSetupService::instance().deleteDraft(recordId, _logic.user);
@@ -653,8 +698,7 @@ void OpeningSetupPage::postDrafts() {
         showError(refusal);
         return;
     }
-    if (!DialogPresenter::current().confirm(
-            this, {t::kPostTitle, _logic.postQuestion(), t::kPostLong, false}))
+    if (!ask(this, _logic.postConfirmation()))
         return;
     _logic.saving = true;
     _posting = true;
@@ -707,8 +751,7 @@ void OpeningSetupPage::closeSetup() {
         showError(refusal);
         return;
     }
-    if (!DialogPresenter::current().confirm(
-            this, {t::kCloseTitle, t::kCloseMessage, t::kCloseFinal, true}))
+    if (!ask(this, _logic.closeConfirmation()))
         return;
     _logic.saving = true;
     try {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QWidget>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -48,6 +49,8 @@ public:
     const OpeningSetupLogic& logic() const { return _logic; }
     bool postingRuns() const { return _posting; }
     QTableView* recordsTable() const { return _table; }
+    bool spinnerShown() const;
+    bool tilesStacked() const;
 
     void load();
     void postDrafts();
@@ -68,6 +71,7 @@ private:
     void fillRecords();
     void showError(const QString& text);
     void activateRecord(const QModelIndex& index);
+    void resizeEvent(QResizeEvent* event) override;
 
     OpeningSetupLogic _logic;
     quint64 _generation = 0;
@@ -82,6 +86,10 @@ private:
     QPushButton* _refresh = nullptr;
     QLabel* _progress = nullptr;
     QLabel* _rulesTitle = nullptr;
+    QLabel* _rulesLock = nullptr;
+    QLabel* _chipLock = nullptr;
+    QBoxLayout* _tilesRow = nullptr;
+    bool _phone = false;
     QWidget* _rulesCard = nullptr;
     QList<QLabel*> _tiles;
     QWidget* _formCard = nullptr;

@@ -86,6 +86,26 @@ public:
     }
 };
 
+// The users list takes no row by itself. Qt makes the first row current when
+// a list without one gets the focus from the keyboard, which here would load
+// that user into the form after "جديد"; only a click or a key inside the
+// list chooses a user.
+class UsersTable : public QTableView {
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        if (selectionModel() == nullptr || currentIndex().isValid()) {
+            QTableView::focusInEvent(event);
+            return;
+        }
+        {
+            const QSignalBlocker quiet(selectionModel());
+            QTableView::focusInEvent(event);
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        }
+        viewport()->update();
+    }
+};
+
 }  // namespace
 
 // ---- users table ----
@@ -348,7 +368,7 @@ QWidget* OfficialUsersPermissionsPage::buildUsersCard() {
     connect(_search, &QLineEdit::textChanged, &_logic, &UsersPermissionsLogic::setSearch);
     card->body()->addWidget(_search);
 
-    _table = new QTableView;
+    _table = new UsersTable;
     _table->setModel(_usersModel);
     _table->verticalHeader()->hide();
     _table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -12,6 +12,7 @@
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
@@ -319,6 +320,28 @@ VoucherFormView::VoucherFormView(const AppUser& user, const VoucherPresets& pres
     QMetaObject::invokeMethod(
         this, [this] { emit voucherTypeChanged(_logic.voucherType); }, Qt::QueuedConnection);
     load();
+    // Seen before the focused field, so F2 saves from inside any of them.
+    qApp->installEventFilter(this);
+}
+
+bool VoucherFormView::pageKeysActive() const {
+    if (!isVisible() || QApplication::activeModalWidget() != nullptr ||
+        QApplication::activeWindow() != window())
+        return false;
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == this || isAncestorOf(focus));
+}
+
+bool VoucherFormView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier &&
+            !key->isAutoRepeat() && pageKeysActive()) {
+            save();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void VoucherFormView::build() {

@@ -3,7 +3,9 @@
 #include "screens/accounting/ledger_views.h"
 
 #include "ledger/ledger_fixture.h"
+#include "ui/page_frames.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -81,6 +83,28 @@ TEST(HubViewsTest, ARevisitedSectionIsBuiltOnceAndStartsAfresh) {
     EXPECT_FALSE(hub.compact());
 }
 
+// Shown again, the assets and day-close sections read their tables again and
+// return to their first tab, as every other section does.
+TEST(HubViewsTest, TheTabbedSectionsReloadAndReturnToTheirFirstTab) {
+    CountingScreens counting;
+    HubScreens screens = counting.screens({});
+    QStringList reloaded;
+    screens.reloadTable = [&](QWidget* table) { reloaded << qobject_cast<QLabel*>(table)->text(); };
+    AccountingCenterPage hub(userWith({"assets.view", "dayclose.view"}), screens);
+    ASSERT_EQ(hub.sectionButtons().size(), 2);
+    EXPECT_EQ(hub.currentKey(), "assets");
+    auto* assetTabs = hub.currentScreen()->findChild<QTabWidget*>();
+    ASSERT_NE(assetTabs, nullptr);
+    assetTabs->setCurrentIndex(2);
+    hub.selectSection(1);
+    EXPECT_TRUE(reloaded.isEmpty());  // a first visit loads on its own
+    hub.selectSection(0);
+    EXPECT_EQ(assetTabs->currentIndex(), 0);
+    EXPECT_EQ(reloaded, QStringList({kTabAssets, kTabDepreciationRuns, kTabDepreciationLines}));
+    hub.selectSection(1);
+    EXPECT_EQ(reloaded.mid(3), QStringList({kTabDayCloses, kTabJournalBatches}));
+}
+
 TEST(HubViewsTest, TheHubsShowWhatTheUserMaySee) {
     CountingScreens counting;
     const AccountingCenterPage none(userWith({}), counting.screens({}));
@@ -151,6 +175,24 @@ TEST_F(BalancesViewTest, ACustomerStatementOpenedFromTheTreeAndCopiedByKeys) {
     ASSERT_NE(picker, nullptr);
     QTest::keyClicks(picker->searchField(), "1201");
     EXPECT_EQ(picker->table()->model()->rowCount(), 1);
+    // Each account has its statement button in the last column, the table
+    // scrolls sideways below 1220, the clear button says what it does and
+    // the type filter is named on screen.
+    const QAbstractItemModel* accounts = picker->table()->model();
+    ASSERT_EQ(accounts->columnCount(), 8);
+    EXPECT_EQ(accounts->headerData(7, Qt::Horizontal).toString(), kColStatement);
+    EXPECT_EQ(accounts->index(0, 7).data(Qt::ToolTipRole).toString(), kOpenStatementTip);
+    EXPECT_FALSE(accounts->index(0, 7).data(Qt::DecorationRole).isNull());
+    auto* scroll = picker->findChild<PyTableScroll*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->minWidth(), 1220);
+    auto* clear = picker->searchField()->findChild<QAction*>("_q_qlineeditclearaction");
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->toolTip(), kClearSearch);
+    bool typeNamed = false;
+    for (const QLabel* label : picker->findChildren<QLabel*>())
+        typeNamed = typeNamed || (label->text() == kTypeFilterLabel && label->isVisible());
+    EXPECT_TRUE(typeNamed);
     QTest::keyClick(picker->searchField(), Qt::Key_Down);
     QTest::keyClick(picker->table(), Qt::Key_Return);
     ASSERT_TRUE(
@@ -172,6 +214,37 @@ TEST_F(BalancesViewTest, ACustomerStatementOpenedFromTheTreeAndCopiedByKeys) {
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith("كشف حساب: ذمة الزبون سامر\n"));
     EXPECT_TRUE(copied.endsWith(today + ",فاتورة آجلة,SALE #4,80.00,0.00,80.00\n"));
+
+    // A period without lines keeps its buttons, so the person can leave it.
+    view->logic().setFrom(QDate::currentDate().addDays(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->logic().statement().lines.isEmpty(); }, 20000));
+    EXPECT_TRUE(view->fromButton()->isVisible());
+    EXPECT_TRUE(view->toButton()->isVisible());
+    bool saysEmpty = false;
+    for (const QLabel* label : view->findChildren<QLabel*>())
+        saysEmpty = saysEmpty ||
+                    (label->text() == kNoMovementsPrefix + "ذمة الزبون سامر" && label->isVisible());
+    EXPECT_TRUE(saysEmpty);
+    EXPECT_FALSE(view->statementTable()->isVisible());
+    view->logic().setFrom(QDate::currentDate());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->logic().statement().lines.isEmpty(); }, 20000));
+    EXPECT_TRUE(view->statementTable()->isVisible());
+}
+
+TEST_F(BalancesViewTest, TheSummaryStandsTwoToARowFrom390Wide) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new AccountsLedgerBalancesView;
+    layout->addWidget(view);
+    window.show();
+    for (const auto& [width, columns] : {std::pair{389, 1}, {390, 2}, {679, 2}}) {
+        window.resize(width, 800);
+        QApplication::processEvents();
+        WexaResponsiveGrid* grid = view->summaryGrid();
+        EXPECT_EQ(grid->layoutFor(grid->width()).columns, columns) << width;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->logic().loading(); }, 20000));
 }
 
 TEST_F(BalancesViewTest, TheLedgerPageReturnsToItsFirstTabWhenShownAgain) {

@@ -387,6 +387,13 @@ TEST_F(TreasuryScreenTest, ABankStatementIsChosenAndCopiedByKeys) {
     page->searchField()->setFocus();
     QTest::keyClicks(page->searchField(), "purchase");
     EXPECT_EQ(page->table()->model()->rowCount(), 1);
+
+    // Shown again in its hub, the screen reads its figures again on the cash tab.
+    page->restart();
+    EXPECT_TRUE(page->logic().loading());
+    EXPECT_EQ(page->logic().tab(), TreasuryLogic::CashTab);
+    waitLoaded(page->logic());
+    EXPECT_EQ(page->tabs()->currentIndex(), TreasuryLogic::CashTab);
 }
 
 }  // namespace

@@ -352,7 +352,10 @@ TEST_F(EntityRecordsStoreTest, SaveChecksEveryFieldBeforeAskingAndWritesTypedVal
     test::expectInvariantsHold();
 }
 
-TEST_F(EntityRecordsStoreTest, ASelectionSearchedAwayIsDroppedAndSaveThenAddsARecord) {
+// A selection the search leaves behind is dropped with its texts: the form
+// shows a new record's defaults, so Save can never add a copy of the record
+// that was edited.
+TEST_F(EntityRecordsStoreTest, ASelectionSearchedAwayClearsTheFormAndSaveAddsNoCopy) {
     const AppUser admin = signInAsAdmin();
     addCustomer("سالم");
     addCustomer("Karim");
@@ -363,9 +366,18 @@ TEST_F(EntityRecordsStoreTest, ASelectionSearchedAwayIsDroppedAndSaveThenAddsARe
     logic.searchText = "Karim";
     loadPage(logic, true);
     EXPECT_FALSE(logic.selected().has_value());
-    EXPECT_EQ(logic.text("name"), "سالم");
+    EXPECT_EQ(logic.formBadge(), t::kNewRecord);
+    EntityRecordsLogic fresh(customersRecordsConfig(), admin);
+    fresh.newRecord();
+    for (const QString& column : customersRecordsConfig().formFields)
+        EXPECT_EQ(logic.text(column), fresh.text(column)) << column.toStdString();
 
     const int before = customerCount();
+    EXPECT_EQ(logic.planSave().notice, logic.table().label("name") + t::kRequiredSuffix);
+    EXPECT_EQ(customerCount(), before);
+
+    // Typed afresh, the new record is added once and the form keeps its texts.
+    logic.setText("name", "نادر");
     const WritePlan plan = logic.planSave();
     EXPECT_EQ(plan.title, t::kAddTitle);
     const auto outcome = logic.save(plan.values);
@@ -374,7 +386,7 @@ TEST_F(EntityRecordsStoreTest, ASelectionSearchedAwayIsDroppedAndSaveThenAddsARe
     EXPECT_EQ(outcome.notice, t::kAddedPrefix + QString::number(added));
     EXPECT_EQ(customerCount(), before + 1);
     EXPECT_FALSE(logic.selected().has_value());
-    EXPECT_EQ(logic.text("name"), "سالم");
+    EXPECT_EQ(logic.text("name"), "نادر");
 }
 
 TEST_F(EntityRecordsStoreTest, DeletingWithoutTheCreateRightLeavesAFormThatCannotBeSaved) {

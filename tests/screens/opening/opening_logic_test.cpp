@@ -279,6 +279,56 @@ TEST(OpeningSummary, TextsFollowTheState) {
     EXPECT_TRUE(logic.postQuestion().startsWith(ot::kPostMessageStart + "2 "));
 }
 
+// Each question names its own answers: posting and closing say what declining
+// does ("back to review", "keep the setup going"), not a bare cancel.
+TEST(OpeningSummary, QuestionsCarryTheirOwnAnswers) {
+    struct Case {
+        const char* name;
+        OpeningQuestion question;
+        QString title, confirm, cancel;
+        bool destructive;
+    };
+    OpeningSetupLogic logic(AppUser{}, QStringLiteral("2024-03-01"));
+    logic.apply({{record(1, "DRAFT", 1), record(2, "DRAFT", 1)}, {}, {}, false, {}});
+    const Case cases[] = {
+        {"post", logic.postConfirmation(), ot::kPostTitle, ot::kPostLong, ot::kBackToReview, false},
+        {"close", logic.closeConfirmation(), ot::kCloseTitle, ot::kCloseFinal, ot::kKeepOpen, true},
+        {"delete", OpeningSetupLogic::deleteConfirmation(), ot::kDeleteTitle, ot::kDeleteDraft,
+         ot::kCancel, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.question.title, c.title);
+        EXPECT_EQ(c.question.confirmLabel, c.confirm);
+        EXPECT_EQ(c.question.cancelLabel, c.cancel);
+        EXPECT_EQ(c.question.destructive, c.destructive);
+    }
+    EXPECT_EQ(logic.postConfirmation().message, logic.postQuestion());
+}
+
+// A reload shows the spinner even while records are already on screen; the
+// closed setup marks its rules, its chip and every record with a lock.
+TEST(OpeningSummary, ReloadsSpinAndTheClosedSetupIsLocked) {
+    OpeningSetupLogic logic(AppUser{}, QStringLiteral("2024-03-01"));
+    EXPECT_EQ(logic.body(), OpeningBody::Spinner);
+    logic.apply({{record(1, "DRAFT", 1), record(2, "POSTED", 1)}, {}, {}, false, {}});
+    EXPECT_EQ(logic.body(), OpeningBody::Content);
+    EXPECT_FALSE(logic.lockMarked());
+    EXPECT_TRUE(logic.deletable(logic.records[0]));
+    EXPECT_FALSE(logic.deletable(logic.records[1]));
+    logic.beginLoad();
+    EXPECT_EQ(logic.body(), OpeningBody::Spinner);
+    logic.apply({{}, {}, {}, false, QStringLiteral("تعذر")});
+    EXPECT_EQ(logic.body(), OpeningBody::Failure);
+    logic.beginLoad();
+    logic.apply({{record(1, "DRAFT", 1)}, {}, {}, true, {}});
+    EXPECT_EQ(logic.body(), OpeningBody::Content);
+    EXPECT_TRUE(logic.lockMarked());
+    EXPECT_FALSE(logic.deletable(logic.records[0]));
+    EXPECT_EQ(OpeningSetupLogic::tileColumns(true), 1);
+    EXPECT_EQ(OpeningSetupLogic::tileColumns(false), 4);
+}
+
 TEST(OpeningBanks, AReloadKeepsTheChoiceAndTheNoteCountsOptions) {
     OpeningSetupLogic logic(AppUser{}, QStringLiteral("2024-03-01"));
     const PaymentAccountOption first{1, 11, QStringLiteral("بنك")};

@@ -28,10 +28,12 @@ class OpeningAnswers : public DialogPresenter {
 public:
     bool confirm(QWidget*, const ConfirmationRequest& request) override {
         asked << request.title;
+        cancels << request.cancelLabel;
         return yes;
     }
     bool yes = true;
     QStringList asked;
+    QStringList cancels;
 };
 
 // A started tenant whose fiscal year holds today, with a signed-in administrator.
@@ -145,6 +147,46 @@ TEST_F(OpeningViews, RecordAnOpeningCashBalanceAndPostItByKeysAlone) {
     EXPECT_FALSE(find("openingForm")->isVisible());
     EXPECT_FALSE(find<QPushButton>("openingClose")->isVisible());
     EXPECT_EQ(page->recordsTable()->model()->rowCount(), 1);
+    // Declining says what it does: back to the review, or the setup goes on.
+    EXPECT_EQ(answers.cancels, QStringList({ot::kBackToReview, ot::kKeepOpen}));
+}
+
+TEST_F(OpeningViews, AReloadSpinsPhonesStackTheTilesAndTheClosedSetupShowsLocks) {
+    OpeningDraft draft;
+    draft.recordType = "OWNER_FUNDING";
+    draft.date = todayText();
+    draft.description = "تمويل";
+    draft.amount = 100;
+    draft.destinationType = "CASH";
+    OpeningSetupService::instance().addDraft(draft, admin);
+    open();
+    ASSERT_EQ(page->recordsTable()->model()->rowCount(), 1);
+    EXPECT_FALSE(page->spinnerShown());
+    EXPECT_FALSE(page->tilesStacked());
+    for (QLabel* lock : page->findChildren<QLabel*>("openingLock"))
+        EXPECT_FALSE(lock->isVisible());
+
+    // Records on screen do not hide a reload: it spins like the first load.
+    page->load();
+    EXPECT_TRUE(page->spinnerShown());
+    waitLoaded();
+    EXPECT_FALSE(page->spinnerShown());
+
+    page->resize(679, 900);
+    QApplication::processEvents();
+    EXPECT_TRUE(page->tilesStacked());
+    page->resize(680, 900);
+    QApplication::processEvents();
+    EXPECT_FALSE(page->tilesStacked());
+
+    OpeningSetupService::instance().postDrafts(admin);
+    OpeningSetupService::instance().closeSetup(admin);
+    page->load();
+    waitLoaded();
+    const QList<QLabel*> locks = page->findChildren<QLabel*>("openingLock");
+    ASSERT_EQ(locks.size(), 2);
+    for (QLabel* lock : locks)
+        EXPECT_TRUE(lock->isVisible());
 }
 
 TEST_F(OpeningViews, RefusalsComeBeforeAnyDialogAndWriteNothing) {

@@ -103,6 +103,34 @@ TEST_F(UsersPageTest, ChoosesAUserTicksAPermissionAndSavesByKeysAlone) {
               was ? "deny" : "allow");
 }
 
+// After "جديد" the form is a new user's until the person picks one: Tab
+// passing through the list must not load a user into the form, or the next
+// keys would change that user's role or password.
+TEST_F(UsersPageTest, TabAfterNewNeverLoadsAUserIntoTheForm) {
+    const AppUser admin = signInAsAdmin();
+    addUser("till", "cashier");
+    OfficialUsersPermissionsPage page(admin);
+    open(page, 1280);
+    page.newButton()->setFocus();
+    QTest::keyClick(page.newButton(), Qt::Key_Space);
+    ASSERT_TRUE(settled(page));
+    ASSERT_TRUE(page.logic().isNewUser());
+    // Round the whole page and back, through the list.
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(page.window()->focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(settled(page));
+        ASSERT_TRUE(page.logic().isNewUser()) << "after Tab " << i;
+    }
+    EXPECT_EQ(page.usernameEdit()->text(), "");
+    EXPECT_FALSE(page.usersTable()->selectionModel()->hasSelection());
+    // An explicit choice still works: Down in the list picks a user.
+    ASSERT_TRUE(tabTo(page.usersTable()));
+    QTest::keyClick(page.usersTable(), Qt::Key_Down);
+    ASSERT_TRUE(settled(page));
+    EXPECT_FALSE(page.logic().isNewUser());
+    EXPECT_FALSE(page.usernameEdit()->text().isEmpty());
+}
+
 TEST_F(UsersPageTest, AViewerWithoutManageRightsSeesTheAccountButCannotChangeIt) {
     addUser("till", "cashier");
     const qint64 viewerId = addUser("viewer", "cashier");

@@ -112,8 +112,8 @@ TEST_F(VoucherViews, ANewPaymentVoucherByKeysAlone) {
     tabTo(paid);
     QTest::keyClick(paid, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(paid, QStringLiteral("75.5x"));  // the x is not taken
-    tabTo(find("saveVoucher"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    // F2 from the field saves, as the button's label says.
+    QTest::keyClick(paid, Qt::Key_F2);
 
     EXPECT_EQ(answers.asked, QStringList{text::kConfirmSaveTitle});
     const Rows saved = vouchers();
