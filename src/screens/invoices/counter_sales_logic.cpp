@@ -401,6 +401,18 @@ Rows itemsWithBarcode(const ItemQuery& query, const QString& code) {
     return runItemQuery(query, where, args);
 }
 
+Rows itemsWithTrimmedBarcode(const ItemQuery& query, const QString& code) {
+    QVariantList args;
+    QString where = scopeWhere(query, args);
+    // A barcode typed into a card with blanks around it is still the code
+    // scanned. Unlike the counter's exact look-up this reads every item of
+    // the scope once, which a purchase line can afford.
+    where += QStringLiteral(
+        " AND (i.barcode=? OR TRIM(i.barcode, ' '||char(9)||char(10)||char(13))=?)");
+    args << code.trimmed() << code.trimmed();
+    return runItemQuery(query, where, args);
+}
+
 InvoiceModuleAccess salesModuleAccess(const AppUser& user) {
     return {user.hasPermission(QStringLiteral("sales.create")),
             user.hasPermission(QStringLiteral("sales.edit"))};
@@ -854,13 +866,18 @@ void CounterSalesLogic::setItemColumnWidth(double width) {
     changed(CartValues);
 }
 
+void CounterSalesLogic::resetItemColumnWidth() {
+    setItemColumnWidth(kItemColumnWidth);
+}
+
 std::optional<PaymentAccountOption> CounterSalesLogic::selectedBankAccount() const {
     return listedBankAccount(_bankAccounts, _selectedBankAccountId);
 }
 
 void CounterSalesLogic::pickCustomer() {
-    if (_customers.isEmpty())
-        reload();
+    // A list that could not be loaded is never offered as if it were empty.
+    if (_customers.isEmpty() && !reload())
+        return;
     const std::optional<Row> row = _dialogs.pickCustomer(_customers);
     if (!row)
         return;
@@ -1059,6 +1076,10 @@ void CounterSalesLogic::save() {
     prepared.total = t.total;
     prepared.snapshot = salesPrintSnapshot(*this);
 
+    // The cashier may switch drafts while the save runs: what is emptied
+    // afterwards is the draft this cart was sold from.
+    prepared.draftId = _drafts->currentId();
+
     _saving = true;
     changed(SavingChanged);
     runInvoiceSave(_saveRunner, _saveService, request,
@@ -1108,8 +1129,12 @@ void CounterSalesLogic::finishSave(SaveChoice choice, const SavedInvoice& prepar
         }
         printed = printFailure.isEmpty();
     }
-    clearInvoice();
-    _drafts->currentSaved();
+    if (_drafts->currentId() == prepared.draftId) {
+        clearInvoice();
+        _drafts->currentSaved();
+    } else {
+        _drafts->saved(prepared.draftId);
+    }
     refreshAfterSave();
     if (!printFailure.isEmpty())
         notice(sales_text::kSavedPrefix + saved.number + sales_text::kSavedPrintFailed +

@@ -113,6 +113,8 @@ Rows listItems(const ItemQuery& query);
 Rows listItemsLiteral(const ItemQuery& query);
 // Items of the same scope and filters whose barcode equals the trimmed code.
 Rows itemsWithBarcode(const ItemQuery& query, const QString& code);
+// The same, comparing the stored barcodes without their surrounding blanks.
+Rows itemsWithTrimmedBarcode(const ItemQuery& query, const QString& code);
 
 enum class SaveChoice { Save, SaveAndPrint };
 
@@ -133,6 +135,8 @@ struct SavedInvoice {
     double total = 0;
     // Frozen before the save, then given the saved number and date.
     receipt::InvoicePrintSnapshot snapshot;
+    // The held draft the sale was made from (the counter's).
+    QString draftId;
 };
 
 // What the quick-create dialogs return.
@@ -275,6 +279,7 @@ public:
     void selectBankAccount(std::optional<qint64> accountId);
     void setPaymentDetailsOpen(bool open);
     void setItemColumnWidth(double width);
+    void resetItemColumnWidth();
 
     void pickCustomer();
     void forgetCustomer();
@@ -373,7 +378,8 @@ private:
     bool _asking = false;
     qint64 _nextNumber = 1;
     bool _paymentDetailsOpen = false;
-    double _itemColumnWidth = 220;
+    static constexpr double kItemColumnWidth = 220;
+    double _itemColumnWidth = kItemColumnWidth;
     QString _lastNotice;
 
     SaveService _saveService;

@@ -3,6 +3,7 @@
 #include "screens/invoices/cart_line_view.h"
 
 #include "ledger/payment_accounts_service.h"
+#include "screens/invoices/column_header_view.h"
 #include "screens/invoices/drafts_texts.h"
 #include "screens/invoices/phone_texts.h"
 #include "screens/invoices/picker_dialogs.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -542,6 +544,7 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     _customer->setPlaceholderText(text::kCustomerHint);
     _customer->setFixedWidth(310);
     _customer->setFocusPolicy(Qt::ClickFocus);
+    _customer->installEventFilter(this);
     auto* pick = button(QStringLiteral("F4"));
     pick->setFixedWidth(68);
     auto* forget = button(QStringLiteral("✖"));
@@ -580,13 +583,23 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     header->setSpacing(12);
     const QList<int> widths{40, 220, 105, 78, 34, 82, 34, 92};
     for (int i = 0; i < text::kCartHeaders.size(); ++i) {
+        if (i == 1) {
+            _itemHeader = new ResizableColumnHeader(
+                text::kCartHeaders[i], _logic->itemColumnWidth(), 140, 520,
+                [this](double width) {
+                    _logic->setItemColumnWidth(width);
+                    showItemColumnWidth();
+                },
+                [this] {
+                    _logic->resetItemColumnWidth();
+                    showItemColumnWidth();
+                });
+            header->addWidget(_itemHeader);
+            continue;
+        }
         auto* label = new QLabel(text::kCartHeaders[i]);
         label->setStyleSheet(QStringLiteral("font-weight:800;"));
         label->setFixedWidth(widths[i]);
-        if (i == 1) {
-            label->setToolTip(text::kGripTip);
-            label->setObjectName(QStringLiteral("itemColumnHeader"));
-        }
         header->addWidget(label);
     }
     header->addStretch();
@@ -806,6 +819,12 @@ void CounterSalesPage::syncCartRows() {
     _emptyCart->setVisible(count == 0);
 }
 
+void CounterSalesPage::showItemColumnWidth() {
+    _itemHeader->setColumnWidth(_logic->itemColumnWidth());
+    if (_arrangement != sales::Arrangement::Phone)
+        _cartFrame->setMinimumWidth(720 + static_cast<int>(_logic->itemColumnWidth()));
+}
+
 void CounterSalesPage::fitCartRows() {
     const bool cards = _arrangement == sales::Arrangement::Phone;
     _cartHeader->setVisible(!cards);
@@ -959,6 +978,12 @@ bool CounterSalesPage::pageKeysActive() const {
 }
 
 bool CounterSalesPage::eventFilter(QObject* object, QEvent* event) {
+    // The customer field is read only: a click on it chooses the customer.
+    if (object == _customer && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        _logic->pickCustomer();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(object, event);
     auto* key = static_cast<QKeyEvent*>(event);

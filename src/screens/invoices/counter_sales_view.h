@@ -29,6 +29,7 @@ class QVBoxLayout;
 
 namespace wexa {
 
+class ResizableColumnHeader;
 class WexaSummaryStrip;
 class WexaDisclosurePanel;
 
@@ -164,6 +165,9 @@ private:
     void syncCartRows();
     // The cart's lines in one row each, or in two on a narrow window.
     void fitCartRows();
+    // The item column's header and the cart's least width follow the width
+    // the logic holds.
+    void showItemColumnWidth();
     void refreshTotals();
     void refreshItems();
     void refreshAccounts();
@@ -216,6 +220,7 @@ private:
     QLineEdit* _reference;
     QPlainTextEdit* _notes;
     QWidget* _cartHeader;
+    ResizableColumnHeader* _itemHeader = nullptr;
     QWidget* _cartFrame;
     QVBoxLayout* _cartRows;
     QList<CartLineWidget*> _rows;

@@ -135,6 +135,10 @@ void InvoiceModulePage::openReturn(const Row& row, bool correction) {
     if (correction) {
         // The corrected invoice is entered anew, on a fresh page.
         done = [this] {
+            // The return tab stays, but as a plain one: a later return must
+            // never enter the corrected invoice anew over the cart on tab 0.
+            if (_return != nullptr)
+                _return->leaveCorrection();
             replaceTab(0, makeNewOperation(), text::kTabNew);
             _tabs->setCurrentIndex(0);
             makeArchive();

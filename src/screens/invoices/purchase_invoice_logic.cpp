@@ -89,7 +89,9 @@ InvoiceLine PurchaseLine::toInvoiceLine() const {
     line.name = itemName;
     line.qty = num(qtyText);
     line.price = num(priceText);
-    line.newSalePrice = num(salePriceText);
+    // An emptied field asks for no new price: the item keeps the one it has.
+    if (!salePriceText.trimmed().isEmpty())
+        line.newSalePrice = num(salePriceText);
     line.storeId = storeId;
     line.unitCode = unitCode;
     line.unitName = unitName;
@@ -325,7 +327,12 @@ std::optional<Row> PurchaseInvoiceLogic::chooseItem(const QString& keyword) {
         notice(userText(error));
         return std::nullopt;
     }
-    return _dialogs.pickItem(rows, keyword, [this] { return addNewItem(); });
+    // Each text typed is looked up among all the items, not among the
+    // hundred the search opened with.
+    return _dialogs.pickItem(rows, keyword, [this] { return addNewItem(); },
+                             [](const QString& typed) {
+                                 return sales::listItems(anyItems(typed.trimmed(), 100));
+                             });
 }
 
 void PurchaseInvoiceLogic::openItemDialogForRow(int index, const QString& keyword) {
@@ -350,7 +357,7 @@ Rows PurchaseInvoiceLogic::exactBarcodeRows(const QString& typed) const {
     if (code.isEmpty())
         return {};
     Rows exact;
-    for (const Row& row : sales::itemsWithBarcode(anyItems({}, 80), code))
+    for (const Row& row : sales::itemsWithTrimmedBarcode(anyItems({}, 80), code))
         if (toText(row.value(QStringLiteral("barcode"))).trimmed() == code)
             exact.append(row);
     return exact;
@@ -634,6 +641,10 @@ void PurchaseInvoiceLogic::setItemColumnWidth(double width) {
     _itemColumnWidth = std::clamp(width, 160.0, 560.0);
 }
 
+void PurchaseInvoiceLogic::resetItemColumnWidth() {
+    setItemColumnWidth(kItemColumnWidth);
+}
+
 std::optional<PaymentAccountOption> PurchaseInvoiceLogic::selectedBankAccount() const {
     return sales::listedBankAccount(_bankAccounts, _selectedBankAccountId);
 }
@@ -855,6 +866,7 @@ void PurchaseInvoiceLogic::save() {
     prepared.number = QString::number(_nextNumber);
     prepared.date = _date.trimmed().isEmpty() ? todayText() : _date.trimmed();
     prepared.total = invoiceTotal;
+    prepared.snapshot = printSnapshot();
 
     PurchaseInvoiceRequest request;
     for (const PurchaseLine& line : valid)
@@ -914,6 +926,7 @@ void PurchaseInvoiceLogic::finishSave(SaveChoice choice, const SavedInvoice& pre
                 if (!date.isEmpty())
                     saved.date = date;
             }
+            saved.snapshot = prepared.snapshot.copyWith(saved.date, saved.number);
             printFailure = _dialogs.print(saved);
         } catch (const std::exception& error) {
             printFailure = userText(error);
@@ -931,6 +944,32 @@ void PurchaseInvoiceLogic::finishSave(SaveChoice choice, const SavedInvoice& pre
         notice(text::kSavedPrefix + number + text::kSavedDone);
     _saving = false;
     changed(SavingChanged);
+}
+
+receipt::InvoicePrintSnapshot PurchaseInvoiceLogic::printSnapshot() const {
+    receipt::InvoicePrintSnapshot s;
+    s.isSales = false;
+    s.invoiceNumber = QString::number(_nextNumber);
+    s.dateText = _date.trimmed().isEmpty() ? todayText() : _date.trimmed();
+    const QVariant name =
+        _selectedSupplier ? _selectedSupplier->value(QStringLiteral("name")) : QVariant();
+    s.partyName = name.isNull() ? _supplierText : toText(name);
+    if (const auto bank = selectedBankAccount())
+        s.bankAccountName = bank->name;
+    s.transferReference = _reference.trimmed();
+    s.notes = _notes.trimmed();
+    for (const PurchaseLine& line : validLines())
+        s.lines << receipt::printLine(line.itemName, line.unitName, num(line.qtyText),
+                                      num(line.priceText));
+    s.subtotal = subtotal();
+    s.discount = num(_discount);
+    s.tax = num(_tax);
+    s.total = total();
+    s.paidCash = num(_cash);
+    s.paidBank = num(_bank);
+    s.remaining = remaining();
+    s.pharmacyName = receipt::boundPharmacyName();
+    return s;
 }
 
 void PurchaseInvoiceLogic::refreshAfterSave() {

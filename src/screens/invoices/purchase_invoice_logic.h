@@ -18,6 +18,8 @@ namespace wexa::purchase {
 
 using sales::SaveChoice;
 using sales::SavedInvoice;
+// The item search's query for a typed text; it may run on a worker.
+using ItemSearch = std::function<Rows(const QString&)>;
 
 // One editable line of a supplier's invoice: the chosen item and unit, and the
 // texts as typed (quantity and prices in the chosen unit, LOT and dates).
@@ -76,10 +78,12 @@ public:
                                                     const QString& phoneLabel) override;
     std::optional<sales::NewBankAccountInput> askNewBankAccount() override;
     virtual std::optional<Row> pickSupplier(const Rows& suppliers) = 0;
-    // The item search, opened on `keyword`; `addNew` makes a new item and
-    // gives its row, which the search then returns as the chosen one.
+    // The item search, opened on `keyword` over `items`, asking `search` for
+    // each text typed; `addNew` makes a new item and gives its row, which the
+    // search then returns as the chosen one.
     virtual std::optional<Row> pickItem(const Rows& items, const QString& keyword,
-                                        const std::function<std::optional<Row>()>& addNew) = 0;
+                                        const std::function<std::optional<Row>()>& addNew,
+                                        const ItemSearch& search) = 0;
     // The add-medicine form: the item row with `_pharmacy_profile` and
     // `_purchase_batch_defaults`, or nothing.
     virtual std::optional<Row> addMedicine() = 0;
@@ -151,6 +155,7 @@ public:
     void selectBankAccount(std::optional<qint64> accountId);
     void setPaymentDetailsOpen(bool open);
     void setItemColumnWidth(double width);
+    void resetItemColumnWidth();
 
     void pickSupplier();
     void clearSupplier();
@@ -165,6 +170,9 @@ public:
     void fillCashExact();
     void fillBankExact();
     QString draftText() const;
+    // The purchase on screen as it would print now: the next number, the
+    // date typed (today when blank), the valid lines and the amounts typed.
+    receipt::InvoicePrintSnapshot printSnapshot() const;
     void save();
     bool handleKey(PurchaseKey key);
 
@@ -246,7 +254,8 @@ private:
     qint64 _nextNumber = 1;
     bool _initialSupplierApplied = false;
     bool _paymentDetailsOpen = false;
-    double _itemColumnWidth = 240;
+    static constexpr double kItemColumnWidth = 240;
+    double _itemColumnWidth = kItemColumnWidth;
     int _activeRow = 0;
     qint64 _lastAppliedAt = 0;
     qint64 _lastAppliedItemId = 0;

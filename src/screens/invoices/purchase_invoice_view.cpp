@@ -6,6 +6,7 @@
 
 #include "screens/invoices/add_medicine_view.h"
 #include "screens/invoices/cart_line_view.h"
+#include "screens/invoices/column_header_view.h"
 #include "screens/invoices/item_quick_edit_view.h"
 #include "screens/invoices/purchase_texts.h"
 #include "support/values.h"
@@ -159,8 +160,10 @@ std::optional<Row> WidgetPurchaseDialogs::pickSupplier(const Rows& suppliers) {
     namespace pt = picker_text;
     pickers::EntityPickerDialog dialog(
         _parent, text::kSupplierPickerTitle, suppliers,
-        {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone")},
-        {pt::kColumnId, pt::kColumnName, pt::kColumnPhone}, text::kSupplierPickerHint,
+        {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"),
+         QStringLiteral("balance")},
+        {pt::kColumnId, pt::kColumnName, pt::kColumnPhone, pt::kColumnBalance},
+        text::kSupplierPickerHint,
         [](const QString& typed) {
             return pickers::searchParties(QStringLiteral("suppliers"), typed);
         });
@@ -169,11 +172,9 @@ std::optional<Row> WidgetPurchaseDialogs::pickSupplier(const Rows& suppliers) {
 }
 
 std::optional<Row> WidgetPurchaseDialogs::pickItem(
-    const Rows& items, const QString& keyword, const std::function<std::optional<Row>()>& addNew) {
-    // The lines' items are already read: the search ranks them where they are.
-    pickers::ItemSearchDialog dialog(
-        _parent, items, keyword, addNew,
-        [items](const QString& typed) { return pickers::rankItems(items, typed); });
+    const Rows& items, const QString& keyword, const std::function<std::optional<Row>()>& addNew,
+    const purchase::ItemSearch& search) {
+    pickers::ItemSearchDialog dialog(_parent, items, keyword, addNew, search);
     dialog.exec();
     return dialog.picked();
 }
@@ -536,8 +537,19 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
     auto* heads = new QHBoxLayout(_tableHeader);
     heads->setContentsMargins(4, 0, 4, 0);
     heads->setSpacing(10);
+    _itemHeader = new ResizableColumnHeader(
+        text::kColItem, _logic->itemColumnWidth(), 160, 560,
+        [this](double width) {
+            _logic->setItemColumnWidth(width);
+            showItemColumnWidth();
+        },
+        [this] {
+            _logic->resetItemColumnWidth();
+            showItemColumnWidth();
+        });
+    heads->addWidget(_itemHeader);
     const QList<std::pair<QString, int>> columns{
-        {text::kColItem, 240},          {text::kColQty, 170},
+        {text::kColQty, 170},
         {text::kColUnit, 105},          {QStringLiteral("LOT / BATCH"), 130},
         {text::kColMfg, 125},           {text::kColExpiry, 125},
         {text::kColPurchasePrice, 120}, {text::kColSalePrice, 120},
@@ -822,6 +834,16 @@ void PurchaseInvoicePage::syncRows() {
         },
         Qt::QueuedConnection);
     _linesBox->setMinimumWidth(_phone ? 0 : 1295 + static_cast<int>(_logic->itemColumnWidth()));
+}
+
+void PurchaseInvoicePage::showItemColumnWidth() {
+    const int width = static_cast<int>(_logic->itemColumnWidth());
+    _itemHeader->setColumnWidth(width);
+    for (PurchaseRowWidget* row : _rows)
+        if (row->itemBox != nullptr)
+            row->itemBox->setFixedWidth(width);
+    if (!_phone)
+        _linesBox->setMinimumWidth(1295 + width);
 }
 
 void PurchaseInvoicePage::refreshTotals() {

@@ -21,6 +21,7 @@ class QVBoxLayout;
 
 namespace wexa {
 
+class ResizableColumnHeader;
 class WexaCard;
 class WexaDisclosurePanel;
 class WexaSummaryStrip;
@@ -34,7 +35,8 @@ public:
                  bool destructive) override;
     std::optional<Row> pickSupplier(const Rows& suppliers) override;
     std::optional<Row> pickItem(const Rows& items, const QString& keyword,
-                                const std::function<std::optional<Row>()>& addNew) override;
+                                const std::function<std::optional<Row>()>& addNew,
+                                const purchase::ItemSearch& search) override;
     std::optional<Row> addMedicine() override;
     std::optional<Row> quickEditItem(const Row& item) override;
     std::optional<sales::NewPartyInput> askNewParty(const QString& title, const QString& nameLabel,
@@ -91,6 +93,9 @@ private:
     void onChanged(int changes);
     void syncRows();
     void refreshTotals();
+    // The item column's header, its cells and the table's least width follow
+    // the width the logic holds.
+    void showItemColumnWidth();
     void refreshFields();
     void refreshSupplier();
     void refreshAccounts();
@@ -114,6 +119,7 @@ private:
     QLineEdit* _quick;
     QPushButton* _addLine;
     QWidget* _tableHeader;
+    ResizableColumnHeader* _itemHeader;
     QScrollArea* _linesScroll;
     bool _linesAtStart = true;
     QWidget* _linesBox;

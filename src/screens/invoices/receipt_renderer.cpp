@@ -108,13 +108,19 @@ void ReceiptPainter::rule(double thickness, const QColor& colour) {
 
 void ReceiptPainter::header() {
     const double logo = 66;
-    const QStringList lines = {receipt_text::kPharmacyName, receipt_text::kLatinName,
-                               receipt_text::kLatinBranch};
+    // The fixed names belong to one pharmacy: any other prints its own name
+    // alone, as its installation is bound to it.
+    const QString own = _s.pharmacyName.trimmed();
+    const QStringList lines = own.isEmpty()
+                                  ? QStringList{receipt_text::kPharmacyName,
+                                                receipt_text::kLatinName, receipt_text::kLatinBranch}
+                                  : QStringList{own};
     const int sizes[] = {24, 16, 13};
     const int weights[] = {Heaviest, Normal, Normal};
+    const int count = static_cast<int>(lines.size());
     double textWidth = 0;
     double textHeight = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < count; ++i) {
         textWidth =
             std::max(textWidth,
                      QFontMetricsF(receiptFont(sizes[i], weights[i])).horizontalAdvance(lines[i]));
@@ -139,7 +145,7 @@ void ReceiptPainter::header() {
         }
     }
     double y = _y + (rowHeight - textHeight) / 2;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < count; ++i)
         y += text(left, y, textWidth, lines[i], sizes[i], weights[i], Qt::AlignHCenter,
                   i == 0 ? Qt::RightToLeft : Qt::LeftToRight);
     _y += rowHeight + kGap;
@@ -265,7 +271,10 @@ double ReceiptPainter::footer(double top) {
         _y += text(kSide, _y, kInner, t::kSalesThanks, 18, Heaviest, Qt::AlignHCenter);
         _y += text(kSide, _y, kInner, t::kSalesWishes, 14, Normal, Qt::AlignHCenter);
     } else {
-        _y += text(kSide, _y, kInner, t::kPurchaseFooter, 18, Heaviest, Qt::AlignHCenter);
+        const QString own = _s.pharmacyName.trimmed();
+        _y += text(kSide, _y, kInner,
+                   own.isEmpty() ? t::kPurchaseFooter : t::kPurchaseFooterPrefix + own, 18,
+                   Heaviest, Qt::AlignHCenter);
     }
     return _y - top;
 }

@@ -1,5 +1,6 @@
 #include "screens/invoices/receipt_snapshot.h"
 
+#include "context/installation_binding_service.h"
 #include "screens/invoices/receipt_texts.h"
 
 #include <algorithm>
@@ -50,8 +51,36 @@ double pageHeightPoints(int canvasHeight) {
     return canvasHeight / static_cast<double>(kReceiptWidth) * kPageWidthPoints;
 }
 
+namespace {
+
+// The name as a part of a file name: letters, digits and marks of any script
+// and "-" stay, every other run of characters becomes one "_".
+QString fileNamePart(const QString& name) {
+    QString part;
+    for (const QChar c : name) {
+        if (c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('-'))
+            part += c;
+        else if (!part.endsWith(QLatin1Char('_')))
+            part += QLatin1Char('_');
+    }
+    while (part.startsWith(QLatin1Char('_')))
+        part.remove(0, 1);
+    while (part.endsWith(QLatin1Char('_')))
+        part.chop(1);
+    return part;
+}
+
+}  // namespace
+
+QString boundPharmacyName() {
+    const std::optional<PharmacyTenantBinding> binding =
+        InstallationBindingService::instance().binding();
+    return binding ? binding->tenantName.trimmed() : QString();
+}
+
 QString printJobName(const InvoicePrintSnapshot& s) {
-    return receipt_text::kJobPrefix +
+    const QString own = fileNamePart(s.pharmacyName);
+    return (own.isEmpty() ? receipt_text::kJobPrefix : own + QLatin1Char('_')) +
            (s.isSales ? receipt_text::kJobSales : receipt_text::kJobPurchase) +
            receipt_text::kJobInvoice + s.invoiceNumber + receipt_text::kJobSuffix;
 }

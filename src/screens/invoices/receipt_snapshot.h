@@ -38,6 +38,8 @@ struct InvoicePrintSnapshot {
     double paidBank = 0;
     double remaining = 0;
     double change = 0;  // 0 for a purchase
+    // The pharmacy the installation is bound to; empty: the receipt's fixed name.
+    QString pharmacyName;
 
     InvoicePrintSnapshot copyWith(const QString& newDateText,
                                   const QString& newInvoiceNumber) const;
@@ -58,7 +60,12 @@ int receiptMinimumHeight(const InvoicePrintSnapshot& snapshot);
 constexpr double kPageWidthPoints = 226.7716535433071;
 double pageHeightPoints(int canvasHeight);
 
-// The print job's name: ..._Sales_Invoice_<number>.pdf or the purchase form.
+// The print job's name: ..._Sales_Invoice_<number>.pdf or the purchase form,
+// led by the pharmacy's own name when the snapshot carries one.
 QString printJobName(const InvoicePrintSnapshot& snapshot);
+
+// The name of the pharmacy this installation is bound to, trimmed; empty when
+// it is not bound or the binding gives no name.
+QString boundPharmacyName();
 
 }  // namespace wexa::receipt

@@ -47,6 +47,7 @@ inline const QString kNotes = QStringLiteral("ملاحظات");
 inline const QString kSalesThanks = QStringLiteral("شكراً لثقتكم بنا ☺");
 inline const QString kSalesWishes = QStringLiteral("نتمنى لكم دوام الصحة والعافية");
 inline const QString kPurchaseFooter = QStringLiteral("مستند شراء داخلي — صيدلية د. أوستريل فارم");
+inline const QString kPurchaseFooterPrefix = QStringLiteral("مستند شراء داخلي — ");
 inline const QString kOnAccount = QStringLiteral("على الحساب");
 inline const QString kPartialOnAccount = QStringLiteral("دفع جزئي / على الحساب");
 inline const QString kMixed = QStringLiteral("مختلط (نقدي + بنكي)");

@@ -81,6 +81,11 @@ ReturnState::ReturnState(AppUser user, bool isSales, std::optional<Row> prefill,
       _prefill(std::move(prefill)),
       _correction(correctionMode) {}
 
+void ReturnState::leaveCorrection() {
+    _correction = false;
+    _prefill.reset();
+}
+
 QString ReturnState::title() const {
     if (_correction)
         return _isSales ? text::kCorrectionTitleSales : text::kCorrectionTitlePurchases;

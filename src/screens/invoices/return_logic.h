@@ -57,6 +57,9 @@ public:
 
     bool isSales() const { return _isSales; }
     bool correctionMode() const { return _correction; }
+    // A correction has ended: the page is a plain return page from now on,
+    // its prefill spent.
+    void leaveCorrection();
     const std::optional<Row>& prefill() const { return _prefill; }
     QString title() const;
     // The notice band, empty without a prefill.

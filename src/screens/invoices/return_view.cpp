@@ -253,18 +253,19 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
     column->setSpacing(8);
 
     auto* titleWrap = new PyActionWrap;
-    auto* title = new QLabel(_state.title());
-    title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("font-weight:bold;font-size:16px;"));
+    _title = new QLabel(_state.title());
+    _title->setWordWrap(true);
+    _title->setStyleSheet(QStringLiteral("font-weight:bold;font-size:16px;"));
     auto* pick = button(text::kPickOriginal);
     _fill = button(text::kFillAll);
-    titleWrap->addWidget(title);
+    titleWrap->addWidget(_title);
     titleWrap->addWidget(pick);
     titleWrap->addWidget(_fill);
     column->addWidget(titleWrap);
 
     if (!_state.band().isEmpty()) {
         auto* band = new QLabel(_state.band());
+        _band = band;
         band->setWordWrap(true);
         band->setStyleSheet(_state.correctionMode()
                                 ? QStringLiteral("background:rgba(80,140,230,0.14);padding:8px;"
@@ -418,8 +419,19 @@ void ReturnInvoicePage::saveReturn() {
         return;
     _notes->clear();
     refresh();
-    if (outcome.correctionDone && _onCorrectionDone)
-        _onCorrectionDone();
+    if (outcome.correctionDone && _onCorrectionDone) {
+        // The module may replace this page's callback while it runs.
+        const std::function<void()> done = _onCorrectionDone;
+        done();
+    }
+}
+
+void ReturnInvoicePage::leaveCorrection() {
+    _state.leaveCorrection();
+    _onCorrectionDone = {};
+    _title->setText(_state.title());
+    if (_band != nullptr)
+        _band->hide();
 }
 
 void ReturnInvoicePage::refresh() {

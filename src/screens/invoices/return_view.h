@@ -92,6 +92,9 @@ public:
                       QWidget* parent = nullptr);
 
     returns::ReturnState& state() { return _state; }
+    // After the module has taken a correction over: a plain return page that
+    // calls nobody back when it saves.
+    void leaveCorrection();
     void loadInvoice(const Row& invoice);
     void pickInvoice();
     void saveReturn();
@@ -121,6 +124,8 @@ private:
     bool _prefillStarted = false;
     bool _loading = false;
     QString _lastNotice;
+    QLabel* _title;
+    QLabel* _band = nullptr;
     QLineEdit* _invoice;
     QLabel* _figures;
     QTableView* _table;

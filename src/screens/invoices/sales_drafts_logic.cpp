@@ -112,7 +112,11 @@ QList<DraftTile> SalesDrafts::sheetTiles() const {
 }
 
 void SalesDrafts::currentSaved() {
-    const qsizetype i = indexOf(_currentId);
+    saved(_currentId);
+}
+
+void SalesDrafts::saved(const QString& id) {
+    const qsizetype i = indexOf(id);
     if (i < 0)
         return;
     _drafts[i].content = InvoiceScreen{};

@@ -43,6 +43,9 @@ public:
     // A committed sale: the current draft keeps its id and title but no longer
     // holds the sold cart.
     void currentSaved();
+    // The same for a draft that is no longer on screen; the screen is left
+    // as it is.
+    void saved(const QString& id);
 
     const QList<HeldSalesInvoice>& drafts() const { return _drafts; }
     QString currentId() const { return _currentId; }

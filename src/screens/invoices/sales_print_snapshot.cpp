@@ -31,6 +31,7 @@ receipt::InvoicePrintSnapshot salesPrintSnapshot(const CounterSalesLogic& counte
     s.change = t.change;
     s.paidCash = num(counter.cash());
     s.paidBank = num(counter.bank());
+    s.pharmacyName = receipt::boundPharmacyName();
     return s;
 }
 

@@ -2,6 +2,7 @@
 #include "screens/pharmacy/pharmacy_load.h"
 #include "support/mixed_text.h"
 
+#include "context/installation_binding_service.h"
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "support/background_task.h"
 #include "support/errors.h"
@@ -87,6 +88,15 @@ QVBoxLayout* spinnerOverScroll(QWidget* tab, int spacing, BusyIndicator** spinne
     return inner;
 }
 
+// The pharmacy the installation is bound to heads the screen; the fixed title
+// only when the binding names none.
+QString pharmacyTitle() {
+    const std::optional<PharmacyTenantBinding> binding =
+        InstallationBindingService::instance().binding();
+    const QString own = binding ? binding->tenantName.trimmed() : QString();
+    return own.isEmpty() ? kPharmacyTitle : own;
+}
+
 }  // namespace
 
 PharmacyMedicinesPage::PharmacyMedicinesPage(const AppUser& user, QWidget* parent)
@@ -94,7 +104,7 @@ PharmacyMedicinesPage::PharmacyMedicinesPage(const AppUser& user, QWidget* paren
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(10);
-    column->addWidget(new PageHeader(kPharmacyTitle, kPharmacySubtitle, {}, "local_pharmacy"));
+    column->addWidget(new PageHeader(pharmacyTitle(), kPharmacySubtitle, {}, "local_pharmacy"));
     auto* tabFrame = new SurfaceBox;
     auto* tabRow = new QHBoxLayout(tabFrame);
     tabRow->setContentsMargins(6, 0, 6, 0);

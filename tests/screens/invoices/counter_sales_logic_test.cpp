@@ -393,6 +393,33 @@ TEST_F(CounterSalesTest, ItemSearchShowsTheNewestAnswerAndKeepsTheRowsOnAFailure
     database().db().execute("ALTER TABLE profiles_away RENAME TO pharmacy_drug_profiles");
 }
 
+// The picker is never opened on a list that was not loaded: with no customer
+// loaded it loads first, and a failed load leaves it closed.
+TEST_F(CounterSalesTest, TheCustomerPickerWaitsForALoadThatFailed) {
+    database().db().execute("ALTER TABLE pharmacy_drug_profiles RENAME TO profiles_away");
+    resetCounter(admin());
+    addCustomer("منى");
+    {
+        const ScreenLog log;
+        counter().pickCustomer();
+    }
+    EXPECT_EQ(dialogs.customerPicks, 0);
+    EXPECT_TRUE(counter().customers().isEmpty());
+    database().db().execute("ALTER TABLE profiles_away RENAME TO pharmacy_drug_profiles");
+    counter().pickCustomer();
+    EXPECT_EQ(dialogs.customerPicks, 1);
+    EXPECT_EQ(counter().customers().size(), 1);
+}
+
+TEST_F(CounterSalesTest, TheItemColumnKeepsItsBoundsAndResets) {
+    for (const auto& [asked, kept] : {std::pair{600.0, 520.0}, {90.0, 140.0}, {333.0, 333.0}}) {
+        counter().setItemColumnWidth(asked);
+        EXPECT_EQ(counter().itemColumnWidth(), kept) << asked;
+    }
+    counter().resetItemColumnWidth();
+    EXPECT_EQ(counter().itemColumnWidth(), 220);
+}
+
 TEST_F(CounterSalesTest, UnitsFitTheFreeStockFromBoxToPill) {
     // A box of 3 strips of 10 pills, 45 pills in stock.
     const qint64 drug = medicine("دواء", 45, 30, 10, 3, true, true);

@@ -420,6 +420,63 @@ TEST_F(CounterSalesViewTest, ACorrectedSaleIsEnteredAnewForItsCustomer) {
     EXPECT_DOUBLE_EQ(number("SELECT SUM(quantity) FROM sales_return_items"), 1);
 }
 
+// Once a correction has ended, the return tab is a plain one: a later return
+// stays on its tab and leaves the new invoice and its held drafts alone.
+TEST_F(CounterSalesViewTest, AReturnAfterACorrectionLeavesTheNewInvoiceAlone) {
+    class AlwaysYes : public DialogPresenter {
+    public:
+        bool confirm(QWidget*, const ConfirmationRequest&) override { return true; }
+    } yes;
+    DialogPresenter::install(&yes);
+    const auto uninstall = qScopeGuard([] { DialogPresenter::install(nullptr); });
+    const qint64 item = stockedItem("بنادول", 20, 5);
+    const qint64 customer = addCustomer("منى");
+    SalesInvoiceRequest sale = cashSale({line(item, 3, 5, "بنادول")});
+    sale.customerId = customer;
+    invoices().saveSalesInvoice(sale);
+    const qint64 plainSale = invoices().saveSalesInvoice(cashSale({line(item, 2, 5, "بنادول")}));
+    open(1280);
+
+    page->tabs()->setCurrentIndex(InvoiceModulePage::kArchiveTab);
+    InvoiceArchivePage* archive = page->archive();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !archive->state().loading() && archive->state().rows().size() == 2; }, 10000));
+    for (int i = 0; i < 2; ++i)
+        if (archive->state().rows()[i].value("entity_name").toString() == "منى")
+            archive->selectRow(i);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return archive->correctButton()->isEnabled(); }, 5000));
+    whenDialogOpens([](QWidget* dialog) {
+        for (QPushButton* b : dialog->window()->findChildren<QPushButton*>())
+            if (b->text() == archive_text::kStartCorrection)
+                QTest::keyClick(b, Qt::Key_Space);
+    });
+    archive->correctButton()->setFocus();
+    QTest::keyClick(archive->correctButton(), Qt::Key_Space);
+    refocus();
+    ReturnInvoicePage* correction = page->returnPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return correction->state().lines().size() == 1; }, 10000));
+    correction->setQuantity(0, "1");
+    correction->saveReturn();
+    ASSERT_EQ(page->tabs()->currentIndex(), 0);
+    EXPECT_FALSE(page->returnPage()->state().correctionMode());
+
+    CounterSalesPage* after = counterPage();
+    after->logic().addItem(itemRow(item));
+    after->logic().drafts().holdCurrent();
+    page->tabs()->setCurrentIndex(InvoiceModulePage::kReturnTab);
+    ReturnInvoicePage* plain = page->returnPage();
+    plain->loadInvoice(Row{{"id", plainSale}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plain->state().lines().size() == 1; }, 10000));
+    plain->setQuantity(0, "1");
+    plain->saveReturn();
+    EXPECT_TRUE(plain->lastNotice().startsWith(archive_text::kSavedPrefix));
+    EXPECT_EQ(page->tabs()->currentIndex(), InvoiceModulePage::kReturnTab);
+    EXPECT_EQ(counterPage(), after);
+    EXPECT_EQ(after->logic().cart().size(), 1);
+    EXPECT_EQ(after->logic().drafts().drafts().first().lineCount(), 1);
+    EXPECT_DOUBLE_EQ(number("SELECT SUM(quantity) FROM sales_return_items"), 2);
+}
+
 TEST_F(CounterSalesViewTest, TabZeroNeedsTheCreatePermission) {
     AppUser clerk = admin();
     clerk.role = "cashier";

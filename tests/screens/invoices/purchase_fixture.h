@@ -30,9 +30,11 @@ public:
         return std::nullopt;
     }
     std::optional<Row> pickItem(const Rows& items, const QString& keyword,
-                                const std::function<std::optional<Row>()>& addNew) override {
+                                const std::function<std::optional<Row>()>& addNew,
+                                const purchase::ItemSearch& search) override {
         pickerKeywords << keyword;
         pickerRows << items;
+        pickerSearch = search;
         if (pressAddNew)
             return addNew();
         return pickedItem;
@@ -47,6 +49,7 @@ public:
     }
     QString print(const purchase::SavedInvoice& invoice) override {
         printed << invoice.number;
+        printedInvoices << invoice;
         return printFailure;
     }
     std::optional<sales::NewPartyInput> askNewParty(const QString& title, const QString&,
@@ -75,9 +78,11 @@ public:
     int supplierPicks = 0;
     QStringList pickerKeywords;
     QList<Rows> pickerRows;
+    purchase::ItemSearch pickerSearch;
     int medicineForms = 0;
     QList<Row> quickEdited;
     QStringList printed;
+    QList<purchase::SavedInvoice> printedInvoices;
     QStringList partyTitles;
     int bankDialogs = 0;
 };

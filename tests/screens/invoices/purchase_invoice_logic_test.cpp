@@ -269,6 +269,36 @@ TEST_F(PurchaseLineTest, ASharedBarcodeChangesNothingAndNoMatchOpensTheSearch) {
     EXPECT_EQ(screen().lines()[0].itemId, other);
 }
 
+// The search looks in every item, not only in the hundred it opened with.
+TEST_F(PurchaseLineTest, TheItemSearchAsksTheDatabaseWithTheTypedText) {
+    for (int i = 0; i < 101; ++i)
+        stockedItem(QStringLiteral("أدوية %1").arg(i, 3, 10, QLatin1Char('0')), 0, 1);
+    const qint64 late = stockedItem("يانسون", 0, 2);
+    screen().openItemDialogForRow(0);
+    ASSERT_EQ(purchaseDialogs.pickerRows.size(), 1);
+    EXPECT_EQ(purchaseDialogs.pickerRows[0].size(), 100);
+    ASSERT_TRUE(purchaseDialogs.pickerSearch);
+    const Rows found = purchaseDialogs.pickerSearch(" يانسون ");
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].value("id").toLongLong(), late);
+    EXPECT_EQ(purchaseDialogs.pickerSearch("أدوية").size(), 100);
+}
+
+// A barcode stored with blanks around it is still the scanned code exactly.
+TEST_F(PurchaseLineTest, AStoredBarcodeWithBlanksIsStillAnExactMatch) {
+    stockedItem("مرهم 4712", 0, 3);
+    for (const QString& stored : {QStringLiteral(" 4712 "), QStringLiteral("4713\t")}) {
+        SCOPED_TRACE(stored.toStdString());
+        const qint64 scanned = stockedItem("شراب " + stored, 0, 4, stored);
+        screen().newInvoice();
+        now += 1000;
+        screen().setQuickSearch(stored.trimmed());
+        screen().quickAddItem();
+        EXPECT_TRUE(purchaseDialogs.pickerKeywords.isEmpty());
+        EXPECT_EQ(screen().lines()[0].itemId, scanned);
+    }
+}
+
 TEST_F(PurchaseLineTest, TheDraftCopyKeepsWhatWasTyped) {
     const qint64 id = stockedItem("شاش, معقم", 0, 5);
     chooseSupplier();
@@ -474,6 +504,56 @@ TEST_F(PurchaseSaveTest, APrintFailureIsToldInsideTheSuccess) {
     EXPECT_TRUE(screen().lastNotice().endsWith(text::kSavedPrintFailed + "لا توجد طابعة"));
     EXPECT_EQ(purchaseDialogs.printed.size(), 1);
     EXPECT_EQ(screen().validLines().size(), 0);
+    test::expectInvariantsHold();
+}
+
+// The purchase prints itself: its own lines, supplier and amounts, under the
+// number and date it was saved with, and the tenant's pharmacy name.
+TEST_F(PurchaseSaveTest, SaveAndPrintPrintsThePurchaseUnderItsSavedNumberAndDate) {
+    bareInvoice("purchase_invoices");
+    screen().reload();
+    sixteen();
+    screen().setCash("10");
+    screen().setDate("2026-02-03");
+    screen().setNotes("  فاتورة المورد 88 ");
+    purchaseDialogs.choice = SaveChoice::SaveAndPrint;
+    screen().save();
+    ASSERT_EQ(purchaseDialogs.printedInvoices.size(), 1) << screen().lastNotice().toStdString();
+    EXPECT_TRUE(screen().lastNotice().endsWith(text::kSavedPrinted));
+    const Row saved =
+        rows("SELECT invoice_number, date FROM purchase_invoices ORDER BY id DESC LIMIT 1")
+            .value(0);
+    const receipt::InvoicePrintSnapshot& s = purchaseDialogs.printedInvoices[0].snapshot;
+    EXPECT_FALSE(s.isSales);
+    EXPECT_EQ(s.invoiceNumber, saved.value("invoice_number").toString());
+    EXPECT_EQ(s.dateText, "2026-02-03");
+    EXPECT_EQ(s.partyName, "المورد");
+    EXPECT_EQ(s.notes, "فاتورة المورد 88");
+    EXPECT_TRUE(s.phone.isEmpty());
+    ASSERT_EQ(s.lines.size(), 1);
+    EXPECT_EQ(s.lines[0].name, "قطن");
+    EXPECT_DOUBLE_EQ(s.lines[0].quantity, 2);
+    EXPECT_DOUBLE_EQ(s.lines[0].total, 20);
+    EXPECT_DOUBLE_EQ(s.subtotal, 20);
+    EXPECT_DOUBLE_EQ(s.discount, 5);
+    EXPECT_DOUBLE_EQ(s.tax, 1);
+    EXPECT_DOUBLE_EQ(s.total, 16);
+    EXPECT_DOUBLE_EQ(s.paidCash, 10);
+    EXPECT_DOUBLE_EQ(s.remaining, 6);
+    EXPECT_DOUBLE_EQ(s.change, 0);
+    EXPECT_EQ(s.pharmacyName, "صيدلية الاختبار");
+    test::expectInvariantsHold();
+}
+
+// An emptied sale price field means "no new price", never a price of 0.
+TEST_F(PurchaseSaveTest, ABlankSalePriceLeavesTheItemsPriceAsItWas) {
+    const qint64 id = sixteen();
+    screen().setLineSalePrice(0, "  ");
+    screen().setCash("16");
+    screen().save();
+    ASSERT_EQ(number("SELECT COUNT(*) FROM purchase_invoices"), 1)
+        << screen().lastNotice().toStdString();
+    EXPECT_DOUBLE_EQ(number("SELECT sale_price FROM items WHERE id=?", {id}), 5);
     test::expectInvariantsHold();
 }
 

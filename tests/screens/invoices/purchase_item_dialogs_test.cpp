@@ -3,13 +3,18 @@
 #include "screens/invoices/add_medicine_logic.h"
 #include "screens/invoices/add_medicine_view.h"
 #include "screens/invoices/item_quick_edit_logic.h"
+#include "screens/invoices/picker_texts.h"
+#include "screens/invoices/purchase_invoice_view.h"
 #include "screens/invoices/purchase_fixture.h"
 #include "screens/invoices/purchase_texts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableWidget>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -187,6 +192,33 @@ TEST(ItemQuickEdit, ReadsTheStoredRowAndGivesWholePieces) {
     QString refusal;
     EXPECT_FALSE(stored.result(&refusal).has_value());
     EXPECT_EQ(refusal, text::kQeNameRequired);
+}
+
+// The supplier picker shows what is owed to each supplier, as the customer
+// picker shows what each customer owes.
+TEST(SupplierPicker, ShowsEachSuppliersBalance) {
+    WidgetPurchaseDialogs dialogs(nullptr);
+    QStringList headings;
+    QString balance;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr)
+            return;
+        auto* table = dialog->findChild<QTableWidget*>();
+        if (table != nullptr) {
+            for (int c = 0; c < table->columnCount(); ++c)
+                headings << table->horizontalHeaderItem(c)->text();
+            if (table->rowCount() > 0 && table->columnCount() > 3)
+                balance = table->item(0, 3)->text();
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    const std::optional<Row> picked = dialogs.pickSupplier(
+        {Row{{"id", 4}, {"name", "مستودع"}, {"phone", "079"}, {"balance", "1250,5"}}});
+    EXPECT_FALSE(picked.has_value());
+    EXPECT_EQ(headings, (QStringList{picker_text::kColumnId, picker_text::kColumnName,
+                                     picker_text::kColumnPhone, picker_text::kColumnBalance}));
+    EXPECT_EQ(balance, "1250.50");
 }
 
 class PurchaseItemFlowTest : public test::PurchaseFixture {

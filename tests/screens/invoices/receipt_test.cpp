@@ -143,6 +143,30 @@ TEST(ReceiptLayout, PrintsOnlyTheLinesItsAmountsCallFor) {
     EXPECT_TRUE(purchase.contains(t::kPurchaseFooter));
 }
 
+// Every pharmacy prints its own name: the one the installation is bound to,
+// and the fixed name only when the binding gives none.
+TEST(ReceiptLayout, CarriesThePharmacysOwnNameOrTheFixedOne) {
+    InvoicePrintSnapshot s = sale(1).copyWith(QStringLiteral("2026-03-10"), QStringLiteral("7"));
+    s.pharmacyName = QStringLiteral("صيدلية النور / فرع 2");
+    QStringList texts = textsOf(renderReceipt(s));
+    EXPECT_TRUE(texts.contains(QStringLiteral("صيدلية النور / فرع 2")));
+    EXPECT_FALSE(texts.contains(t::kPharmacyName));
+    EXPECT_FALSE(texts.contains(t::kLatinName));
+    EXPECT_FALSE(texts.contains(t::kLatinBranch));
+    EXPECT_EQ(printJobName(s), "صيدلية_النور_فرع_2_Sales_Invoice_7.pdf");
+    s.isSales = false;
+    texts = textsOf(renderReceipt(s));
+    EXPECT_TRUE(texts.contains(t::kPurchaseFooterPrefix + "صيدلية النور / فرع 2"));
+    EXPECT_FALSE(texts.contains(t::kPurchaseFooter));
+
+    s.pharmacyName = QStringLiteral("  ");
+    texts = textsOf(renderReceipt(s));
+    EXPECT_TRUE(texts.contains(t::kPharmacyName));
+    EXPECT_TRUE(texts.contains(t::kLatinName));
+    EXPECT_TRUE(texts.contains(t::kPurchaseFooter));
+    EXPECT_EQ(printJobName(s), "Dr_Ostrel_Pharm_Purchase_Invoice_7.pdf");
+}
+
 TEST(ReceiptLayout, SixtyLinesKeepTotalsAndFooterInsideTheCanvas) {
     const RenderedReceipt r = renderReceipt(sale(60));
     ASSERT_GE(r.height, 5740);

@@ -128,6 +128,39 @@ TEST_F(HeldDraftsTest, ASavedSaleIsNoLongerHeld) {
     EXPECT_TRUE(counter().cart().isEmpty()) << "a sold cart is never offered again";
 }
 
+// The save runs on a worker while the cashier serves the next customer: the
+// sold cart leaves the draft it was sold from, and the cart on screen (another
+// customer's) stays whole.
+TEST_F(HeldDraftsTest, ASaveEmptiesTheDraftItStartedOnNotTheOneShownWhenItEnds) {
+    std::function<void()> finish;
+    counter().setSaveRunner([&](std::function<void()> work, std::function<void()> done) {
+        work();
+        finish = std::move(done);
+    });
+    add(aspirin);
+    counter().setCash("5");
+    key(CounterKey::HoldDraft);
+    key(CounterKey::NewDraft);
+    add(panadol);
+    add(panadol);
+    key(CounterKey::HoldDraft);
+    drafts().switchTo("sale_hold_1");
+    counter().save();
+    ASSERT_TRUE(finish);
+    drafts().switchTo("sale_hold_2");
+    finish();
+
+    EXPECT_EQ(drafts().currentId(), "sale_hold_2");
+    ASSERT_EQ(counter().cart().size(), 1) << "the other customer's cart is kept";
+    EXPECT_EQ(counter().cart()[0].qty, 2);
+    EXPECT_EQ(drafts().drafts()[0].lineCount(), 0) << "the sold cart is no longer held";
+    EXPECT_EQ(drafts().drafts()[1].lineCount(), 1);
+    EXPECT_FALSE(counter().saving());
+    drafts().switchTo("sale_hold_1");
+    EXPECT_TRUE(counter().cart().isEmpty()) << "a sold cart is never offered again";
+    EXPECT_EQ(number("SELECT COUNT(*) FROM sales_invoices"), 1);
+}
+
 TEST_F(HeldDraftsTest, RenameAsksForATitleThenConfirms) {
     extras.textAnswer = QString("   ");
     key(CounterKey::RenameDraft);

@@ -13,6 +13,7 @@ TEST_F(CounterExtrasTest, ThePrintedReceiptShowsTheSavedSaleAndWhatWasHandedOver
     counter().setNotes("  after 5  ");
     const receipt::InvoicePrintSnapshot before = sales::salesPrintSnapshot(counter());
     EXPECT_EQ(before.partyName, receipt_text::kWalkInName);
+    EXPECT_EQ(before.pharmacyName, "صيدلية الاختبار") << "the installation's own pharmacy";
     EXPECT_EQ(before.notes, "after 5");
     EXPECT_EQ(before.paidCash, 50) << "as typed, not capped at the total";
     EXPECT_EQ(before.lines.size(), 1);

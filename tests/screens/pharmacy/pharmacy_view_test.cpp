@@ -4,6 +4,7 @@
 #include "support/values.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
+#include "ui/shared_views.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -157,6 +158,14 @@ TEST_F(PharmacyViews, BatchesShowExpiredRowsInRedAndFilterByStatus) {
     tab->statusFilter()->setCurrentText("ACTIVE");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !tab->loading(); }, 5000));
     EXPECT_EQ(tab->model()->rowCount(), 2);
+}
+
+// The screen is headed by the installation's own pharmacy, not a fixed one.
+TEST_F(PharmacyViews, TheHeaderNamesTheBoundPharmacy) {
+    open(signIn(userId));
+    auto* header = page->findChild<PageHeader*>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->title(), "صيدلية الاختبار");
 }
 
 TEST_F(PharmacyViews, ALoadFailureStopsTheSpinner) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace wexa {
+
+class ColumnResizeGrip;
+
+// The item column's header of the invoice tables: the label, and at the
+// column's left end, whatever the reading direction, a grip whose drag asks
+// for a new width within the bounds and whose double click asks for the
+// default one. The header keeps no width of its own choosing: its owner
+// stores the width asked for and gives it back through setColumnWidth.
+class ResizableColumnHeader : public QWidget {
+public:
+    ResizableColumnHeader(const QString& label, double width, double minimum, double maximum,
+                          std::function<void(double)> onResize, std::function<void()> onReset,
+                          QWidget* parent = nullptr);
+
+    void setColumnWidth(double width);
+    double columnWidth() const { return _width; }
+    QWidget* grip() const;
+
+private:
+    void drag(int dx);
+    void showLabel();
+
+    QString _text;
+    double _width;
+    double _minimum;
+    double _maximum;
+    std::function<void(double)> _onResize;
+    std::function<void()> _onReset;
+    QLabel* _label;
+    ColumnResizeGrip* _grip;
+};
+
+}  // namespace wexa
