@@ -25,6 +25,7 @@
 #include "screens/stock/stores_view.h"
 #include "screens/users/users_view.h"
 #include "screens/vouchers/voucher_views.h"
+#include "support/freed_memory.h"
 
 #include <QPointer>
 
@@ -133,6 +134,9 @@ QWidget* storesPage(const AppUser& signedIn) {
 }  // namespace
 
 void composeApplication(WexaApp& app) {
+    // Before the screens start their workers: a worker's freed report rows
+    // would otherwise stay resident in an arena of its own.
+    boundAllocatorArenas();
     // Vouchers, expense vouchers and assets entered through the table screens
     // are posted by the ledger in the repository's insert transaction.
     GenericRepository::instance().setPostingHook(&AccountingService::instance());

@@ -34,7 +34,8 @@ Arms scopeArms(const NumberScope& scope, const QString& extra, const QVariantLis
     };
     const QList<QVariant> companies = choices(scope.byCompany, scope.companyId);
     const QList<QVariant> years = choices(scope.byFiscalYear, scope.fiscalYearId);
-    const QList<QVariant> oneCompany = companies.isEmpty() ? QList<QVariant>{QVariant()} : companies;
+    const QList<QVariant> oneCompany =
+        companies.isEmpty() ? QList<QVariant>{QVariant()} : companies;
     const QList<QVariant> oneYear = years.isEmpty() ? QList<QVariant>{QVariant()} : years;
 
     Arms arms;

@@ -35,9 +35,8 @@ struct NumberStatement {
 // year the scope accepts is read on its own, every term an equality, so an
 // index on the equal columns, company, year and the number answers the read
 // with one search instead of visiting every row of the branch or company.
-NumberStatement highestNumberStatement(const NumberScope& scope,
-                                       const QString& outer = QStringLiteral(
-                                           "COALESCE(MAX(n),0)+1"));
+NumberStatement highestNumberStatement(
+    const NumberScope& scope, const QString& outer = QStringLiteral("COALESCE(MAX(n),0)+1"));
 
 // One row when `number` is already taken within the scope, else none.
 NumberStatement takenNumberStatement(const NumberScope& scope, const QVariant& number);

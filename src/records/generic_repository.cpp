@@ -1,6 +1,5 @@
 #include "records/generic_repository.h"
 
-
 #include "access/auth_service.h"
 #include "context/branch_context_service.h"
 #include "db/app_database.h"
@@ -678,8 +677,8 @@ int GenericRepository::remove(const TableDefinition& definition, qint64 id) cons
     return deleted;
 }
 
-NumberScope GenericRepository::numberScope(const TableDefinition& definition,
-                                           const QString& column, const CompanyContext& context,
+NumberScope GenericRepository::numberScope(const TableDefinition& definition, const QString& column,
+                                           const CompanyContext& context,
                                            const QString& branchId) const {
     NumberScope where{definition.name(), column};
     if (isBranchScoped(definition.name())) {

@@ -588,15 +588,20 @@ TEST_F(Repository, DocumentNumbersCountTheSameRowsAsTheScopeConditions) {
     for (const qint64 company : {1, 2, 3}) {
         for (const qint64 year : {1, 2, 3}) {
             for (const char* branchId : {"branch-1", "branch-2", "branch-3"}) {
-                SCOPED_TRACE(QStringLiteral("%1/%2/%3").arg(company).arg(year).arg(branchId)
-                                 .toStdString());
+                SCOPED_TRACE(
+                    QStringLiteral("%1/%2/%3").arg(company).arg(year).arg(branchId).toStdString());
                 const QVariantList args{company, year, branchId};
                 const QString conditions =
                     "FROM sales_invoices WHERE (company_id=?1 OR (company_id IS NULL AND ?1=1)) "
                     "AND (fiscal_year_id=?2 OR (fiscal_year_id IS NULL AND ?2=1)) "
                     "AND branch_id=?3";
-                const NumberScope scope{"sales_invoices", "invoice_number",
-                                        {{"branch_id", branchId}}, true, company, true, year};
+                const NumberScope scope{"sales_invoices",
+                                        "invoice_number",
+                                        {{"branch_id", branchId}},
+                                        true,
+                                        company,
+                                        true,
+                                        year};
                 const NumberStatement next = highestNumberStatement(scope);
                 EXPECT_EQ(toInt(db.scalar(next.sql, next.args)),
                           toInt(db.scalar("SELECT COALESCE(MAX(invoice_number),0)+1 " + conditions,

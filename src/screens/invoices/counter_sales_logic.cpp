@@ -378,10 +378,18 @@ Rows listItems(const ItemQuery& query) {
     // item and its card: most items it passes are dropped by that one read.
     // The text is searched for the term's runs without wildcards, folded as
     // LIKE folds; a plain search is several times cheaper than LIKE there.
+    // A run without ASCII letters (barcode digits, most Arabic) is found in
+    // the text as it stands: folding changes only letters, and skipping it
+    // spares a copy of every walked item's text.
     QStringList holdsRuns;
     QVariantList walkArgs;
     for (const QString& run : runs) {
-        holdsRuns << QStringLiteral("instr(lower(s.c0), lower(?)) > 0");
+        const bool folds = std::any_of(run.begin(), run.end(), [](QChar c) {
+            return (c.unicode() >= 'A' && c.unicode() <= 'Z') ||
+                   (c.unicode() >= 'a' && c.unicode() <= 'z');
+        });
+        holdsRuns << (folds ? QStringLiteral("instr(lower(s.c0), lower(?)) > 0")
+                            : QStringLiteral("instr(s.c0, ?) > 0"));
         walkArgs << run;
     }
     walkArgs << args;

@@ -4,6 +4,7 @@
 #include "reports/reports_texts.h"
 #include "support/background_task.h"
 #include "support/errors.h"
+#include "support/freed_memory.h"
 #include "support/logging.h"
 
 namespace wexa {
@@ -119,6 +120,8 @@ void ReportsLogic::refreshAll() {
             } catch (const std::exception& error) {
                 result.error = userText(error);
             }
+            // A year's documents are gone by now: their pages go back too.
+            releaseFreedMemory();
             return result;
         },
         [this, generation](const DocumentsResult& result) {
@@ -139,6 +142,14 @@ void ReportsLogic::refreshAll() {
             _inventoryRows = reports::listedRows(result.inventory);
             emit changed();
             refreshDetails();
+            // The previous reports' rows were dropped above; trimmed off this thread.
+            runInBackground(
+                this,
+                [] {
+                    releaseFreedMemory();
+                    return true;
+                },
+                [](bool) {});
         });
 }
 
@@ -239,6 +250,14 @@ void ReportsLogic::startDetails() {
             }
             _journal = result.journal;
             showDetailRows();
+            // The previous detailed report and the read's own growth are freed now.
+            runInBackground(
+                this,
+                [] {
+                    releaseFreedMemory();
+                    return true;
+                },
+                [](bool) {});
         });
 }
 
