@@ -415,8 +415,8 @@ Rows itemsWithTrimmedBarcode(const ItemQuery& query, const QString& code) {
     // A barcode typed into a card with blanks around it is still the code
     // scanned. Unlike the counter's exact look-up this reads every item of
     // the scope once, which a purchase line can afford.
-    where += QStringLiteral(
-        " AND (i.barcode=? OR TRIM(i.barcode, ' '||char(9)||char(10)||char(13))=?)");
+    where +=
+        QStringLiteral(" AND (i.barcode=? OR TRIM(i.barcode, ' '||char(9)||char(10)||char(13))=?)");
     args << code.trimmed() << code.trimmed();
     return runItemQuery(query, where, args);
 }

@@ -329,10 +329,9 @@ std::optional<Row> PurchaseInvoiceLogic::chooseItem(const QString& keyword) {
     }
     // Each text typed is looked up among all the items, not among the
     // hundred the search opened with.
-    return _dialogs.pickItem(rows, keyword, [this] { return addNewItem(); },
-                             [](const QString& typed) {
-                                 return sales::listItems(anyItems(typed.trimmed(), 100));
-                             });
+    return _dialogs.pickItem(
+        rows, keyword, [this] { return addNewItem(); },
+        [](const QString& typed) { return sales::listItems(anyItems(typed.trimmed(), 100)); });
 }
 
 void PurchaseInvoiceLogic::openItemDialogForRow(int index, const QString& keyword) {

@@ -163,8 +163,7 @@ std::optional<Row> WidgetPurchaseDialogs::pickSupplier(const Rows& suppliers) {
         {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"),
          QStringLiteral("balance")},
         {pt::kColumnId, pt::kColumnName, pt::kColumnPhone, pt::kColumnBalance},
-        text::kSupplierPickerHint,
-        [](const QString& typed) {
+        text::kSupplierPickerHint, [](const QString& typed) {
             return pickers::searchParties(QStringLiteral("suppliers"), typed);
         });
     dialog.exec();
@@ -549,11 +548,9 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
         });
     heads->addWidget(_itemHeader);
     const QList<std::pair<QString, int>> columns{
-        {text::kColQty, 170},
-        {text::kColUnit, 105},          {QStringLiteral("LOT / BATCH"), 130},
-        {text::kColMfg, 125},           {text::kColExpiry, 125},
-        {text::kColPurchasePrice, 120}, {text::kColSalePrice, 120},
-        {text::kColTotal, 100},         {text::kColDelete, 34}};
+        {text::kColQty, 170},       {text::kColUnit, 105},   {QStringLiteral("LOT / BATCH"), 130},
+        {text::kColMfg, 125},       {text::kColExpiry, 125}, {text::kColPurchasePrice, 120},
+        {text::kColSalePrice, 120}, {text::kColTotal, 100},  {text::kColDelete, 34}};
     for (const auto& [title, width] : columns) {
         auto* label = new Caption(title);
         label->setFixedWidth(width);

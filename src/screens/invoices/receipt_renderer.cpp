@@ -111,10 +111,10 @@ void ReceiptPainter::header() {
     // The fixed names belong to one pharmacy: any other prints its own name
     // alone, as its installation is bound to it.
     const QString own = _s.pharmacyName.trimmed();
-    const QStringList lines = own.isEmpty()
-                                  ? QStringList{receipt_text::kPharmacyName,
-                                                receipt_text::kLatinName, receipt_text::kLatinBranch}
-                                  : QStringList{own};
+    const QStringList lines =
+        own.isEmpty() ? QStringList{receipt_text::kPharmacyName, receipt_text::kLatinName,
+                                    receipt_text::kLatinBranch}
+                      : QStringList{own};
     const int sizes[] = {24, 16, 13};
     const int weights[] = {Heaviest, Normal, Normal};
     const int count = static_cast<int>(lines.size());

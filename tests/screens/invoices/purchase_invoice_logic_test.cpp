@@ -299,6 +299,15 @@ TEST_F(PurchaseLineTest, AStoredBarcodeWithBlanksIsStillAnExactMatch) {
     }
 }
 
+TEST_F(PurchaseLineTest, TheItemColumnKeepsItsBoundsAndResets) {
+    for (const auto& [asked, kept] : {std::pair{600.0, 560.0}, {90.0, 160.0}, {333.0, 333.0}}) {
+        screen().setItemColumnWidth(asked);
+        EXPECT_EQ(screen().itemColumnWidth(), kept) << asked;
+    }
+    screen().resetItemColumnWidth();
+    EXPECT_EQ(screen().itemColumnWidth(), 240);
+}
+
 TEST_F(PurchaseLineTest, TheDraftCopyKeepsWhatWasTyped) {
     const qint64 id = stockedItem("شاش, معقم", 0, 5);
     chooseSupplier();

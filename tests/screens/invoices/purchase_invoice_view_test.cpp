@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -19,6 +20,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace wexa {
 namespace {
@@ -176,6 +179,43 @@ TEST_F(PurchaseViewTest, TabAlongTheWideTableKeepsTheFocusedFieldInView) {
         EXPECT_TRUE(viewport->rect().intersects(shown));
     }
     EXPECT_EQ(QApplication::focusWidget(), page->lineField(1, "name"));
+}
+
+// The item column's grip, dragged by a hand on the screen: left widens, the
+// bounds hold, and a double click gives the column its first width back.
+TEST_F(PurchaseViewTest, TheItemColumnIsDraggedWithinItsBoundsAndResetByADoubleClick) {
+    const qint64 gauze = stockedItem("شاش", 0, 5);
+    PurchaseInvoicePage* page = open(1280, admin());
+    ASSERT_NE(page, nullptr);
+    page->logic().applyItemToRow(0, purchaseRow(gauze));
+    QApplication::processEvents();
+    auto* grip = page->findChild<QWidget*>(QStringLiteral("itemColumnGrip"));
+    auto* header = page->findChild<QWidget*>(QStringLiteral("itemColumnHeader"));
+    ASSERT_TRUE(grip && header);
+    const auto drag = [grip](int dx) {
+        const QPoint start = grip->mapToGlobal(grip->rect().center());
+        for (const auto& [type, at, button, held] :
+             {std::tuple{QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton},
+              std::tuple{QEvent::MouseMove, start + QPoint(dx, 0), Qt::NoButton, Qt::LeftButton},
+              std::tuple{QEvent::MouseButtonRelease, start + QPoint(dx, 0), Qt::LeftButton,
+                         Qt::NoButton}}) {
+            QMouseEvent event(type, grip->mapFromGlobal(at), at, button, held, Qt::NoModifier);
+            QApplication::sendEvent(grip, &event);
+        }
+    };
+    const auto cellWidth = [page] { return page->lineField(0, "name")->parentWidget()->width(); };
+    drag(-60);
+    EXPECT_EQ(page->logic().itemColumnWidth(), 300);
+    EXPECT_EQ(header->width(), 300);
+    EXPECT_EQ(cellWidth(), 300);
+    drag(-400);
+    EXPECT_EQ(page->logic().itemColumnWidth(), 560);
+    drag(500);
+    EXPECT_EQ(page->logic().itemColumnWidth(), 160);
+    EXPECT_EQ(cellWidth(), 160);
+    QTest::mouseDClick(grip, Qt::LeftButton);
+    EXPECT_EQ(page->logic().itemColumnWidth(), 240);
+    EXPECT_EQ(cellWidth(), 240);
 }
 
 TEST_F(PurchaseViewTest, WithoutPurchaseCreateTheNewTabExplains) {

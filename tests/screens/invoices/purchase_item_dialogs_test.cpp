@@ -4,18 +4,18 @@
 #include "screens/invoices/add_medicine_view.h"
 #include "screens/invoices/item_quick_edit_logic.h"
 #include "screens/invoices/picker_texts.h"
-#include "screens/invoices/purchase_invoice_view.h"
 #include "screens/invoices/purchase_fixture.h"
+#include "screens/invoices/purchase_invoice_view.h"
 #include "screens/invoices/purchase_texts.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
