@@ -3,6 +3,7 @@
 #include "screens/invoices/archive_texts.h"
 #include "support/background_task.h"
 #include "support/logging.h"
+#include "support/money.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
@@ -373,7 +374,7 @@ QWidget* InvoiceArchivePage::buildDocuments() {
             if (role == Qt::DisplayRole)
                 return money(row.value(QString::fromLatin1(key)));
             if (role == Qt::ForegroundRole && qstrcmp(key, "due") == 0 &&
-                archive::num(row.value(QStringLiteral("due"))) > 0.01)
+                isAboveCent(archive::num(row.value(QStringLiteral("due")))))
                 return kAmber;
             return {};
         };
@@ -603,7 +604,7 @@ void InvoiceArchivePage::showDetails() {
     amounts << text::kColumnDate + QStringLiteral(": ") +
                    archive::datePart(row->value(QStringLiteral("date")));
     const QString bankName = qs(*row, "bank_account_name");
-    if (archive::num(row->value(QStringLiteral("bank_amount"))) > 0.01 && !bankName.isEmpty())
+    if (isAboveCent(archive::num(row->value(QStringLiteral("bank_amount")))) && !bankName.isEmpty())
         amounts << text::kBankAccount + QStringLiteral(": ") + bankName;
     _amounts->setText(amounts.join(QStringLiteral("   ")));
     const Rows& lines = _state.detailLines();
