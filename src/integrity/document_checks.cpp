@@ -98,7 +98,7 @@ void checkInvoices(CheckQueries& queries) {
                                        .arg(toText(row.value(QStringLiteral("moved"))),
                                             toText(row.value(QStringLiteral("line_quantity")))));
             }
-            if (std::abs(payments - paid) > kMoneyTolerance) {
+            if (differsByMoreThanCent(payments, paid)) {
                 queries.add(what + QStringLiteral(" has payments of %1 for cash and bank of %2")
                                        .arg(realText(payments), realText(paid)));
             }
@@ -106,8 +106,8 @@ void checkInvoices(CheckQueries& queries) {
                 queries.add(what + QStringLiteral(" has more than one %1 entry")
                                        .arg(QLatin1String(invoice.reference)));
             }
-            if (paymentEntries > 1 || (paid > 0.001 && paymentEntries == 0) ||
-                (paid < kJournalLineTolerance && paymentEntries > 0)) {
+            // The payment entry is written exactly when the payment is worth a line.
+            if (paymentEntries > 1 || (paymentEntries == 1) != (paid >= kJournalLineTolerance)) {
                 queries.add(what + QStringLiteral(" has %1 %2 entries for a payment of %3")
                                        .arg(paymentEntries)
                                        .arg(QLatin1String(invoice.paymentEntry), realText(paid)));

@@ -40,7 +40,7 @@ bool isZeroValue(CheckQueries& queries, const QString& table, const QVariant& id
         queries.scalar(QStringLiteral("SELECT max(%1, 0) FROM %2 WHERE id = ?")
                            .arg(figures.join(QStringLiteral(", ")), quoteIdentifier(table)),
                        {id});
-    return !largest.isNull() && toDouble(largest) <= kMoneyTolerance;
+    return !largest.isNull() && !isAboveCent(toDouble(largest));
 }
 
 }  // namespace
@@ -55,18 +55,18 @@ void checkJournal(CheckQueries& queries) {
             "SELECT je.id, je.reference_type, je.reference_id, COUNT(jl.id) AS lines, "
             "COALESCE(SUM(jl.debit), 0) AS debit, COALESCE(SUM(jl.credit), 0) AS credit "
             "FROM journal_entries je LEFT JOIN journal_lines jl ON jl.journal_entry_id = je.id "
-            "GROUP BY je.id HAVING lines < 2 OR abs(debit - credit) > ?"),
-        {kMoneyTolerance + 1e-9});
+            "GROUP BY je.id HAVING lines < 2 OR abs(debit - credit) >= ?"),
+        {kSqlMoreThanCent});
     for (const Row& entry : entries) {
         const QString id = toText(entry.value(QStringLiteral("id")));
         const QString type = toText(entry.value(QStringLiteral("reference_type")));
         const qint64 lines = toInt(entry.value(QStringLiteral("lines")));
         const double debit = toDouble(entry.value(QStringLiteral("debit")));
         const double credit = toDouble(entry.value(QStringLiteral("credit")));
-        if (std::abs(debit - credit) > kMoneyTolerance + 1e-9) {
+        if (differsByMoreThanCent(debit, credit)) {
             queries.add(QStringLiteral("journal entry %1 (%2) is unbalanced: debit %3, credit %4")
                             .arg(id, type, realText(debit), realText(credit)));
-        } else if (lines == 1 && std::abs(debit) + std::abs(credit) > kMoneyTolerance) {
+        } else if (lines == 1 && isAboveCent(std::abs(debit) + std::abs(credit))) {
             queries.add(QStringLiteral("journal entry %1 (%2) has a single line").arg(id, type));
         } else if (lines == 0) {
             const QString table = documentOfReference(type);
@@ -163,8 +163,8 @@ void checkOpeningSetup(CheckQueries& queries) {
                        "WHERE je.id = r.journal_entry_id AND je.reference_type = 'OPENING_SETUP' "
                        "AND je.reference_id = r.id AND (SELECT COUNT(*) FROM journal_lines jl "
                        "WHERE jl.journal_entry_id = je.id) = 2 AND abs((SELECT SUM(jl.debit) FROM "
-                       "journal_lines jl WHERE jl.journal_entry_id = je.id) - r.amount) <= ?1)"),
-        {kMoneyTolerance + 1e-9});
+                       "journal_lines jl WHERE jl.journal_entry_id = je.id) - r.amount) < ?1)"),
+        {kSqlMoreThanCent});
     queries.addEach(QStringLiteral(
         "SELECT printf('opening record %d (status %s) has entry %d it does not record', "
         "r.id, r.status, je.id) "
@@ -184,8 +184,8 @@ void checkOpeningSetup(CheckQueries& queries) {
                 "r.record_type = 'FIXED_ASSET' AND NOT (r.linked_table IS 'assets' AND EXISTS "
                 "(SELECT 1 FROM assets a WHERE a.id = r.linked_id AND abs(COALESCE(a.cost, 0) "
                 "- "
-                "r.amount) <= ?1))"),
-            {kMoneyTolerance + 1e-9});
+                "r.amount) < ?1))"),
+            {kSqlMoreThanCent});
     }
     if (queries.has(QStringLiteral("inventory_movements"))) {
         queries.addEach(

@@ -11,12 +11,14 @@ void checkPaymentNotices(CheckQueries& queries) {
         !queries.hasColumn(notices, QStringLiteral("approved_voucher_id"))) {
         return;
     }
-    queries.addEach(QStringLiteral(
-        "SELECT printf('approved payment notice %d has no receipt voucher of its customer "
-        "and amount', p.id) FROM customer_payment_confirmations p LEFT JOIN vouchers v "
-        "ON v.id = p.approved_voucher_id WHERE p.status = 'approved' AND (v.id IS NULL OR "
-        "upper(COALESCE(v.voucher_type, '')) <> 'RECEIPT' OR v.entity_id <> p.customer_id "
-        "OR abs(COALESCE(v.total, 0) - COALESCE(p.amount, 0)) > 0.01)"));
+    queries.addEach(
+        QStringLiteral(
+            "SELECT printf('approved payment notice %d has no receipt voucher of its customer "
+            "and amount', p.id) FROM customer_payment_confirmations p LEFT JOIN vouchers v "
+            "ON v.id = p.approved_voucher_id WHERE p.status = 'approved' AND (v.id IS NULL OR "
+            "upper(COALESCE(v.voucher_type, '')) <> 'RECEIPT' OR v.entity_id <> p.customer_id "
+            "OR abs(COALESCE(v.total, 0) - COALESCE(p.amount, 0)) >= ?)"),
+        {kSqlMoreThanCent});
     queries.addEach(QStringLiteral(
         "SELECT printf('payment notice %d is %s but points at voucher %d', id, status, "
         "approved_voucher_id) FROM customer_payment_confirmations "

@@ -173,12 +173,12 @@ private:
     void checkMoney(const QString& what, const Row& row) {
         const double total = number(row, "total");
         const double refund = number(row, "refund");
-        if (differ(number(row, "paid"), _kind.refundSign * refund, kMoneyTolerance)) {
+        if (differsByMoreThanCent(number(row, "paid"), _kind.refundSign * refund)) {
             _q.add(what + QStringLiteral(" has refund payments of %1 for a refund of %2")
                               .arg(realText(number(row, "paid")), realText(refund)));
         }
-        if (differ(number(row, "refund_total"), refund, kMoneyTolerance) ||
-            differ(refund + number(row, "due"), total, kMoneyTolerance)) {
+        if (differsByMoreThanCent(number(row, "refund_total"), refund) ||
+            differsByMoreThanCent(refund + number(row, "due"), total)) {
             _q.add(what + QStringLiteral(" settles its total of %1 with a refund of %2 and %3 "
                                          "off the account")
                               .arg(realText(total), realText(refund), text(row, "due")));
@@ -187,14 +187,14 @@ private:
         if (toInt(row.value("main_entries")) != 1) {
             _q.add(what +
                    QStringLiteral(" has %1 %2 entries").arg(text(row, "main_entries"), main));
-        } else if (differ(number(row, "main_amount"), total, kMoneyTolerance)) {
+        } else if (differsByMoreThanCent(number(row, "main_amount"), total)) {
             _q.add(what + QStringLiteral(" has a %1 entry of %2 for a total of %3")
                               .arg(main, realText(number(row, "main_amount")), realText(total)));
         }
         const qint64 refundEntries = toInt(row.value("refund_entries"));
         const bool refunded = refund > 0.00001;
         if (refundEntries != (refunded ? 1 : 0) ||
-            (refunded && differ(number(row, "refund_amount"), refund, kMoneyTolerance))) {
+            (refunded && differsByMoreThanCent(number(row, "refund_amount"), refund))) {
             _q.add(what + QStringLiteral(" has %1 %2 entries of %3 for a refund of %4")
                               .arg(QString::number(refundEntries), QLatin1String(_kind.refundEntry),
                                    realText(number(row, "refund_amount")), realText(refund)));
@@ -224,8 +224,8 @@ private:
                        "SELECT printf('returns of %I row %d total %s, more than its %s', d.id, "
                        "SUM(r.total), COALESCE(d.total, 0)) FROM %I d JOIN %R r "
                        "ON r.original_invoice_id = d.id GROUP BY d.id "
-                       "HAVING SUM(COALESCE(r.total, 0)) - COALESCE(d.total, 0) > ?1")),
-                   {kMoneyTolerance});
+                       "HAVING SUM(COALESCE(r.total, 0)) - COALESCE(d.total, 0) >= ?1")),
+                   {kSqlMoreThanCent});
     }
 
     // Batch quantities restored by a sales return or removed by a purchase
@@ -345,9 +345,9 @@ private:
                                       "SUM(r.total) FROM %R r WHERE r.original_invoice_id = d.id), "
                                       "0)) FROM %I d WHERE %1 AND abs(COALESCE(d.total, 0) - "
                                       "COALESCE((SELECT SUM(r.total) FROM %R r WHERE "
-                                      "r.original_invoice_id = d.id), 0)) > ?1"))
+                                      "r.original_invoice_id = d.id), 0)) >= ?1"))
                        .arg(reversed),
-                   {kMoneyTolerance});
+                   {kSqlMoreThanCent});
         _q.addEach(
             sql(QStringLiteral(
                     "WITH moved AS (SELECT d.id AS invoice_id, m.item_id, SUM(abs(m.quantity)) "

@@ -218,8 +218,8 @@ void checkSaleCosts(CheckQueries& queries) {
                                    .arg(realText(allocated)));
         } else if (entries == 1 && known && !(allocated >= kJournalLineTolerance)) {
             queries.add(what + QStringLiteral(" costs nothing but has a SALE_COGS entry"));
-        } else if (entries == 1 &&
-                   (known ? std::abs(booked - allocated) : allocated - booked) > kMoneyTolerance) {
+        } else if (entries == 1 && (known ? differsByMoreThanCent(booked, allocated)
+                                          : exceedsByMoreThanCent(allocated, booked))) {
             queries.add(what + QStringLiteral(" books a cost of %1 for allocations costing %2")
                                    .arg(realText(booked), realText(allocated)));
         }

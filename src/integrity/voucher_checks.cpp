@@ -59,8 +59,9 @@ void checkVoucherAdministration(CheckQueries& queries) {
                        "AND je.reference_id IN (r.id, o.id) "
                        "JOIN journal_lines jl ON jl.journal_entry_id = je.id WHERE %1 "
                        "GROUP BY r.id, jl.account_id "
-                       "HAVING abs(SUM(COALESCE(jl.debit, 0) - COALESCE(jl.credit, 0))) > 0.01")
-            .arg(reversal));
+                       "HAVING abs(SUM(COALESCE(jl.debit, 0) - COALESCE(jl.credit, 0))) >= ?")
+            .arg(reversal),
+        {kSqlMoreThanCent});
 }
 
 }  // namespace wexa

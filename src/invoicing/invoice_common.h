@@ -17,9 +17,6 @@ class Transaction;
 
 namespace invoicing {
 
-// Money below a cent counts as not paid for choosing accounts and methods.
-inline constexpr double kPaidThreshold = 0.01;
-
 // An amount a person typed is usable when it is a real number not below 0.
 bool isUsableAmount(double value);
 

@@ -6,7 +6,6 @@
 #include "invoicing/pharmacy_inventory_service.h"
 #include "invoicing/return_texts.h"
 #include "ledger/accounting_service.h"
-#include "ledger/ledger_money.h"
 #include "ledger/ledger_texts.h"
 #include "records/document_numbers.h"
 #include "records/sync_service.h"
@@ -188,7 +187,7 @@ ReturnPlan planReturn(const Row& info, const Rows& items, const Rows& lines, boo
 
     plan.split = InvoiceReturnService::allocateReturnSettlement(info, plan.total);
     plan.refundTotal = roundMoney(plan.split.cash + plan.split.bank);
-    if (ledger::differByMoreThanCent(roundMoney(plan.refundTotal + plan.split.due), plan.total)) {
+    if (differsByMoreThanCent(roundMoney(plan.refundTotal + plan.split.due), plan.total)) {
         throw UserError(kUnbalancedSettlement);
     }
     return plan;
@@ -505,7 +504,7 @@ ReturnSettlement InvoiceReturnService::allocateReturnSettlement(const Row& info,
     }
     ReturnSettlement split;
     // Exactly a cent apart counts as everything, whatever the binary subtraction leaves.
-    if (ledger::differByMoreThanCent(remainingValue, value)) {
+    if (differsByMoreThanCent(remainingValue, value)) {
         // Part of what is left comes back: each kind gives back its share.
         split.cash = roundMoney(remainingCash * value / pool);
         split.bank = roundMoney(remainingBank * value / pool);

@@ -6,6 +6,7 @@
 #include "ledger/accounting_service.h"
 #include "records/sync_service.h"
 #include "support/errors.h"
+#include "support/money.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -122,11 +123,11 @@ InvoiceService::Payments InvoiceService::_paymentAccountsTx(
     // The checks before the transaction made sure a bank amount has its account.
     payments.bankAccount =
         bankAccountId.value_or(0) >= 1 ? *bankAccountId : defaults[QStringLiteral("bank")];
-    if (cash > invoicing::kPaidThreshold) {
+    if (isAboveCent(cash)) {
         payments.cashMethod =
             _resolvePaymentMethodTx(tx, context, cashPaymentMethodId, payments.cashAccount, false);
     }
-    if (bank > invoicing::kPaidThreshold) {
+    if (isAboveCent(bank)) {
         payments.bankMethod =
             _resolvePaymentMethodTx(tx, context, bankPaymentMethodId, payments.bankAccount, true);
     }

@@ -27,7 +27,6 @@ namespace {
 
 using namespace invoice_text;
 using invoicing::isUsableAmount;
-using invoicing::kPaidThreshold;
 
 // A typed date of a line, padded; empty stays empty; anything else is refused
 // naming the line, never stored as typed or as today.
@@ -111,7 +110,7 @@ qint64 InvoiceService::savePurchaseInvoice(const PurchaseInvoiceRequest& request
     if (request.supplierId < 1) {
         throw UserError(kChooseSupplier);
     }
-    if (std::isfinite(request.bank) && request.bank > kPaidThreshold &&
+    if (std::isfinite(request.bank) && isAboveCent(request.bank) &&
         request.bankAccountId.value_or(0) < 1) {
         throw UserError(kChoosePayingBank);
     }
@@ -166,8 +165,8 @@ qint64 InvoiceService::savePurchaseInvoice(const PurchaseInvoiceRequest& request
             "VALUES (?,?,?,?,?,0,?,?,?,?,?,?,?,?,0,?,?)",
             {number, request.supplierId, date, subtotal, request.discountAmount, request.tax,
              request.cash, request.bank, payments.cashAccount,
-             request.bank > kPaidThreshold ? QVariant(payments.bankAccount) : QVariant(), due,
-             total, notes, context.companyId, context.fiscalYearId});
+             isAboveCent(request.bank) ? QVariant(payments.bankAccount) : QVariant(), due, total,
+             notes, context.companyId, context.fiscalYearId});
 
         const QHash<qint64, QVariant> salePrices = readItemsTx(tx, lines, context.companyId);
         for (const InvoiceLine& line : lines) {

@@ -31,7 +31,6 @@ namespace {
 
 using namespace invoice_text;
 using invoicing::isUsableAmount;
-using invoicing::kPaidThreshold;
 
 bool isRegistered(const std::optional<qint64>& customerId) {
     return customerId.value_or(0) >= 1;
@@ -226,10 +225,10 @@ PreparedSale InvoiceService::prepareSale(const SalesInvoiceRequest& request) con
         }
     }
     sale.registered = isRegistered(request.customerId);
-    if (!sale.registered && sale.due > kMoneyTolerance) {
+    if (!sale.registered && isAboveCent(sale.due)) {
         throw UserError(kCreditSaleNeedsCustomer);
     }
-    if (request.bank > kPaidThreshold && request.bankAccountId.value_or(0) < 1) {
+    if (isAboveCent(request.bank) && request.bankAccountId.value_or(0) < 1) {
         throw UserError(kChooseReceivingBank);
     }
     sale.context = AppSettingsService::instance().getCurrentContext();
@@ -262,7 +261,7 @@ WrittenSale InvoiceService::writeSaleTx(Transaction& tx, const PreparedSale& sal
         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,0,?,?)",
         {written.number, written.customerId, sale.date, sale.subtotal, request.discountAmount,
          request.discountPercent, request.tax, request.cash, request.bank, payments.cashAccount,
-         request.bank > kPaidThreshold ? QVariant(payments.bankAccount) : QVariant(), sale.due,
+         isAboveCent(request.bank) ? QVariant(payments.bankAccount) : QVariant(), sale.due,
          sale.total, sale.notes, context.companyId, context.fiscalYearId});
     const double cost = writeLinesTx(tx, sale, written.id);
     writeSettlementTx(tx, sale, written.id, written.customerId, payments);
@@ -295,9 +294,9 @@ void InvoiceService::notifyCustomerTx(Transaction& tx, const PreparedSale& sale,
     const CustomerNotification notification{
         .customerId = written.customerId,
         .message = kSaleNotificationNumber + QString::number(written.number) +
-                   kSaleNotificationValue + QString::number(sale.total, 'f', 2) +
-                   kSaleNotificationPaid + QString::number(request.cash + request.bank, 'f', 2) +
-                   kSaleNotificationDue + QString::number(sale.due, 'f', 2) + kSaleNotificationEnd,
+                   kSaleNotificationValue + moneyText(sale.total) + kSaleNotificationPaid +
+                   moneyText(request.cash + request.bank) + kSaleNotificationDue +
+                   moneyText(sale.due) + kSaleNotificationEnd,
         .referenceId = written.id,
         .referenceType = QStringLiteral("SALES_INVOICE"),
         .title = kSaleNotificationTitle,

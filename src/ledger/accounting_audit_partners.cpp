@@ -3,7 +3,6 @@
 #include "ledger/accounting_audit_run.h"
 #include "ledger/accounting_service.h"
 #include "ledger/audit_texts.h"
-#include "ledger/ledger_money.h"
 #include "support/money.h"
 #include "support/values.h"
 
@@ -112,11 +111,11 @@ void AuditRun::partners(double periodResult) {
     if (!anyActive) {
         addFinding({QStringLiteral("NO_ACTIVE_PARTNERS"), kNoActivePartnersTitle,
                     kNoActivePartnersDetails, AccountingAuditSeverity::info});
-    } else if (ledger::exceedsByMoreThanCent(activeShares, 100)) {
+    } else if (exceedsByMoreThanCent(activeShares, 100)) {
         addFinding({QStringLiteral("PARTNER_SHARES_OVER_100"), kSharesOver100Title,
                     kSharesCurrentSum + sum + kSharesOver100Suffix,
                     AccountingAuditSeverity::failure, 100, activeShares});
-    } else if (ledger::differByMoreThanCent(activeShares, 100)) {
+    } else if (differsByMoreThanCent(activeShares, 100)) {
         addFinding({QStringLiteral("PARTNER_SHARES_NOT_100"), kSharesNot100Title,
                     kSharesCurrentSum + sum + kSharesNot100Suffix, AccountingAuditSeverity::warning,
                     100, activeShares});

@@ -43,7 +43,7 @@ void AuditRun::journalIntegrity() {
         QVariantList args;
         const QString scope =
             scopeClause(QStringLiteral("journal_entries"), QStringLiteral("je"), args);
-        args.append(kSqlTolerance);
+        args.append(kSqlMoreThanCent);
         QStringList zeroValue;
         for (const DocumentTable& document : valuedDocumentTables()) {
             if (tableExists(document.table) &&
@@ -69,7 +69,7 @@ void AuditRun::journalIntegrity() {
                        "COALESCE(SUM(COALESCE(jl.credit,0)),0) AS credit FROM journal_entries je "
                        "LEFT JOIN journal_lines jl ON jl.journal_entry_id=je.id WHERE %1 "
                        "GROUP BY je.id HAVING (COUNT(jl.id)<2 OR ABS(COALESCE(SUM(COALESCE("
-                       "jl.debit,0)),0)-COALESCE(SUM(COALESCE(jl.credit,0)),0))>?)%2 "
+                       "jl.debit,0)),0)-COALESCE(SUM(COALESCE(jl.credit,0)),0))>=?)%2 "
                        "ORDER BY je.id")
                        .arg(scope, exempt),
                    args));
@@ -172,13 +172,13 @@ void AuditRun::documents() {
         if (hasColumns(table, {"total", "cash", "bank", "account_due"})) {
             QVariantList args;
             const QString scope = scopeClause(table, QStringLiteral("d"), args);
-            args.append(kSqlTolerance);
+            args.append(kSqlMoreThanCent);
             const Sample found = sample(
                 QStringLiteral(
                     "SELECT d.id, d.total, d.cash, d.bank, d.account_due, "
                     "COALESCE(d.total,0)-COALESCE(d.cash,0)-COALESCE(d.bank,0) AS calculated_due "
                     "FROM %1 d WHERE %2%3 AND ABS(MAX(COALESCE(d.total,0)-COALESCE(d.cash,0)-"
-                    "COALESCE(d.bank,0),0)-COALESCE(d.account_due,0))>? ORDER BY d.id")
+                    "COALESCE(d.bank,0),0)-COALESCE(d.account_due,0))>=? ORDER BY d.id")
                     .arg(table, scope, skipOpening),
                 args);
             if (found.count > 0) {
@@ -194,11 +194,11 @@ void AuditRun::documents() {
             const bool reduces = columns(table).contains(QStringLiteral("due_reduction"));
             QVariantList args;
             const QString scope = scopeClause(table, QStringLiteral("d"), args);
-            args.append(kSqlTolerance);
+            args.append(kSqlMoreThanCent);
             const Sample found = sample(
                 QStringLiteral("SELECT d.id, d.total, d.refund_cash, d.refund_bank%1 FROM %2 d "
                                "WHERE %3 AND ABS(COALESCE(d.total,0)-COALESCE(d.refund_cash,0)-"
-                               "COALESCE(d.refund_bank,0)%4)>? ORDER BY d.id")
+                               "COALESCE(d.refund_bank,0)%4)>=? ORDER BY d.id")
                     .arg(reduces ? QStringLiteral(", d.due_reduction") : QString(), table, scope,
                          reduces ? QStringLiteral("-COALESCE(d.due_reduction,0)") : QString()),
                 args);
@@ -312,7 +312,7 @@ void AuditRun::inventoryControls() {
     }
     QVariantList args;
     const QString scope = scopeClause(QStringLiteral("items"), {}, args, false);
-    args.append(-0.01);
+    args.append(kAuditNegativeQuantity);
     countFinding(QStringLiteral("NO_NEGATIVE_INVENTORY"), kNegativeInventoryTitle,
                  QStringLiteral("negative_inventory_items"), AccountingAuditSeverity::warning,
                  kNegativeInventoryNone, kNegativeInventorySuffix,
@@ -349,7 +349,7 @@ void AuditRun::paymentRecords() {
         args.append(document.referenceType);
         const QString paymentScope = scopeClause(payments, QStringLiteral("p"), args);
         const QString scope = scopeClause(table, QStringLiteral("d"), args);
-        args << kSqlTolerance << kSqlTolerance;
+        args << kSqlMoreThanCent << kSqlMoreThanCent;
         // The payments are summed per document first, so the documents are
         // met once each instead of every payment being searched per document.
         const Rows found = rows(
@@ -363,7 +363,7 @@ void AuditRun::paymentRecords() {
                 "ELSE 0 END) AS bank FROM payments p "
                 "WHERE UPPER(COALESCE(p.reference_type,''))=? AND %4 GROUP BY p.reference_id) pay "
                 "ON pay.document_id=d.id WHERE %5 AND (ABS(COALESCE(d.cash,0)-"
-                "COALESCE(pay.cash,0))>? OR ABS(COALESCE(d.bank,0)-COALESCE(pay.bank,0))>?) "
+                "COALESCE(pay.cash,0))>=? OR ABS(COALESCE(d.bank,0)-COALESCE(pay.bank,0))>=?) "
                 "ORDER BY d.id")
                 .arg(table, wordMarks(kCashMethodWords), wordMarks(kBankMethodWords), paymentScope,
                      scope),

@@ -5,6 +5,7 @@
 
 #include "db/sql_executor.h"
 #include "ledger/accounting_audit_report.h"
+#include "support/money.h"
 
 #include <QHash>
 #include <QSet>
@@ -20,9 +21,6 @@ namespace wexa::audit {
 inline constexpr int kSampleSize = 20;
 // A journal line whose debit and credit are both at most this is a zero line.
 inline constexpr double kZeroLineBound = 0.0001;
-// The cent compared in SQL, widened like ledger_money.h's rules so that a
-// difference of exactly one cent passes as the writer lets it pass.
-inline constexpr double kSqlTolerance = 0.01 + 1e-7;
 
 struct AccountTotals {
     double debit = 0;

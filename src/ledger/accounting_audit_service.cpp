@@ -2,7 +2,6 @@
 
 #include "ledger/accounting_audit_run.h"
 #include "ledger/audit_texts.h"
-#include "ledger/ledger_money.h"
 #include "ledger/ledger_texts.h"
 #include "ledger/opening_assets.h"
 #include "support/money.h"
@@ -73,7 +72,7 @@ QString AuditRun::scopeClause(const QString& table, const QString& alias, QVaria
 AccountingAuditFinding AuditRun::moneyFinding(const QString& code, const QString& description,
                                               const QString& title, double actual, double expected,
                                               AccountingAuditSeverity mismatchSeverity) {
-    const bool matches = !ledger::differByMoreThanCent(expected, actual);
+    const bool matches = !differsByMoreThanCent(expected, actual);
     const QString details =
         matches ? description + kAuditMatches
                 : description + kAuditDifference + moneyText(actual - expected) + QLatin1Char('.');
@@ -238,7 +237,7 @@ AccountingAuditReport AccountingAuditService::run(
         run.metadata.append(QStringLiteral("accounting_tables_present"), true);
         run.metadata.append(QStringLiteral("company_id"), companyId);
         run.metadata.append(QStringLiteral("fiscal_year_id"), fiscalYearId);
-        run.metadata.append(QStringLiteral("tolerance"), kTolerance);
+        run.metadata.append(QStringLiteral("tolerance"), kCent);
         fields.totals = std::move(run.totals);
         fields.metadata = std::move(run.metadata);
         fields.findings = std::move(run.findings);

@@ -24,9 +24,6 @@ struct AuditProgress {
 // seconds on a year of data: a screen runs it on a worker thread.
 class AccountingAuditService {
 public:
-    // Every money comparison of the audit.
-    static constexpr double kTolerance = 0.01;
-
     explicit AccountingAuditService(DatabaseHandle db) : _db(std::move(db)) {}
 
     // Audits the company and fiscal year; contextLabel is shown as given.

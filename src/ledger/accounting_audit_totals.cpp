@@ -2,9 +2,9 @@
 // from them.
 #include "ledger/accounting_audit_run.h"
 #include "ledger/audit_texts.h"
-#include "ledger/ledger_money.h"
 #include "ledger/ledger_texts.h"
 #include "support/money.h"
+#include "support/values.h"
 
 namespace wexa::audit {
 
@@ -220,8 +220,8 @@ void AuditRun::liquidityTotals() {
           cheques.balance(), cash.balance() + bank.balance() + cheques.balance()}) {
         addNextTotal(amount);
     }
-    // A balance of exactly -0.01 is still within the cent.
-    const bool negativeCash = ledger::exceedsByMoreThanCent(0, cash.balance());
+    // A balance of exactly minus one cent is still within the cent.
+    const bool negativeCash = exceedsByMoreThanCent(0, cash.balance());
     addFinding(negativeCash
                    ? AccountingAuditFinding(
                          QStringLiteral("NEGATIVE_CASH"), kNegativeCashTitle,
@@ -230,7 +230,7 @@ void AuditRun::liquidityTotals() {
                    : AccountingAuditFinding(QStringLiteral("CASH_BALANCE_OK"), kCashBalanceTitle,
                                             kCashBalanceOkDetails, AccountingAuditSeverity::pass,
                                             QVariant(), cash.balance()));
-    const bool negativeBank = ledger::exceedsByMoreThanCent(0, bank.balance());
+    const bool negativeBank = exceedsByMoreThanCent(0, bank.balance());
     addFinding(negativeBank
                    ? AccountingAuditFinding(
                          QStringLiteral("NEGATIVE_BANK"), kNegativeBankTitle,

@@ -3,10 +3,10 @@
 #include "db/row_batches.h"
 #include "db/schema_upgrade.h"
 #include "db/sql_executor.h"
-#include "ledger/ledger_money.h"
 #include "ledger/ledger_texts.h"
 #include "ledger/opening_assets.h"
 #include "support/errors.h"
+#include "support/money.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -345,6 +345,15 @@ qint64 AccountingService::findOrAddWalkInCustomerTx(Transaction& tx,
 
 namespace {
 
+// An amount of a journal line as the writer reads it: a number or its text,
+// where text with a thousands separator is not a number and counts as 0.
+double lineAmount(const QVariant& value) {
+    if (value.typeId() == QMetaType::QString && value.toString().contains(QLatin1Char(','))) {
+        return 0.0;
+    }
+    return toDouble(value);
+}
+
 // A line's amount as the writer reads it. A number that is not finite, or
 // beyond any pharmacy's figures, is refused rather than read as 0, so the
 // save that brought it rolls back instead of posting a lopsided entry.
@@ -353,7 +362,7 @@ double checkedLineAmount(const QVariant& value) {
         !std::isfinite(value.toDouble())) {
         throw UserError(kAmountOutOfRange);
     }
-    const double amount = ledger::lineAmount(value);
+    const double amount = lineAmount(value);
     if (!isSaneAmount(amount)) {
         throw UserError(kAmountOutOfRange);
     }
@@ -372,7 +381,7 @@ void AccountingService::addBalancedEntryTx(Transaction& tx, const CompanyContext
         debit += checkedLineAmount(line.value("debit"));
         credit += checkedLineAmount(line.value("credit"));
     }
-    if (ledger::differByMoreThanCent(debit, credit)) {
+    if (differsByMoreThanCent(debit, credit)) {
         throw UserError(kUnbalancedEntryDebit + realText(debit) + kUnbalancedEntryCredit +
                         realText(credit));
     }
@@ -407,8 +416,8 @@ bool AccountingService::checkLine(const QVariant& accountId, const QVariant& deb
     if (line.debit < 0 || line.credit < 0) {
         throw UserError(kNegativeLineAmount);
     }
-    return std::fabs(line.debit) >= ledger::kZeroLineTolerance ||
-           std::fabs(line.credit) >= ledger::kZeroLineTolerance;
+    return std::fabs(line.debit) >= kJournalLineTolerance ||
+           std::fabs(line.credit) >= kJournalLineTolerance;
 }
 
 void AccountingService::addLineTx(Transaction& tx, const CompanyContext& context, qint64 entryId,

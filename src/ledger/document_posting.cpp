@@ -3,9 +3,9 @@
 #include "ledger/accounting_service.h"
 
 #include "db/sql_executor.h"
-#include "ledger/ledger_money.h"
 #include "ledger/ledger_texts.h"
 #include "support/errors.h"
+#include "support/money.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -17,9 +17,11 @@ namespace wexa {
 namespace {
 
 using namespace ledger_text;
-using ledger::exceedsByMoreThanCent;
-using ledger::isNegativeAmount;
-using ledger::isPresent;
+
+// An optional amount is present when above zero.
+bool isPresent(double value) {
+    return value > 0;
+}
 
 QString entryDate(const QString& date) {
     const QString trimmed = date.trimmed();
@@ -117,7 +119,7 @@ void AccountingService::postSalesInvoiceTx(Transaction& tx, const CompanyContext
     const qint64 cashAccount =
         paymentAccountTx(tx, context, sale.cashAccountId, accounts["cash"], kCashAccountLabel);
     const qint64 bankAccount =
-        sale.bank > ledger::kZeroLineTolerance
+        sale.bank > kJournalLineTolerance
             ? paymentAccountTx(tx, context, sale.bankAccountId, accounts["bank"], kBankAccountLabel)
             : accounts["bank"];
     const qint64 customer = ensureEntityAccountTx(tx, context, "CUSTOMER", sale.customerId, {});
@@ -172,7 +174,7 @@ void AccountingService::postPurchaseInvoiceTx(Transaction& tx, const CompanyCont
     const DefaultAccounts accounts = ensureDefaultAccountsTx(tx, context);
     const qint64 cashAccount =
         paymentAccountTx(tx, context, purchase.cashAccountId, accounts["cash"], kCashAccountLabel);
-    const qint64 bankAccount = purchase.bank > ledger::kZeroLineTolerance
+    const qint64 bankAccount = purchase.bank > kJournalLineTolerance
                                    ? paymentAccountTx(tx, context, purchase.bankAccountId,
                                                       accounts["bank"], kBankAccountLabel)
                                    : accounts["bank"];
@@ -235,11 +237,11 @@ bool AccountingService::postVoucherTx(Transaction& tx, const CompanyContext& con
     if (total <= 0) {
         throw UserError(kVoucherZeroValue);
     }
-    if (cash + bank <= ledger::kNegativeTolerance && discount <= ledger::kNegativeTolerance) {
+    if (cash + bank <= kNegativeTolerance && discount <= kNegativeTolerance) {
         cash = total;
     }
     const double settled = cash + bank + discount;
-    if (ledger::differByMoreThanCent(total, settled)) {
+    if (differsByMoreThanCent(total, settled)) {
         throw UserError(kVoucherTotalMismatch);
     }
 
@@ -263,7 +265,7 @@ bool AccountingService::postVoucherTx(Transaction& tx, const CompanyContext& con
                                            (isReceipt && entityType == QLatin1String("SUPPLIER"))
                                      : (isReceipt && entityType == QLatin1String("CUSTOMER")) ||
                                            (!isReceipt && entityType == QLatin1String("SUPPLIER"));
-    if (discount > ledger::kNegativeTolerance && !discountAllowed) {
+    if (discount > kNegativeTolerance && !discountAllowed) {
         throw UserError(kVoucherDiscountNotAllowed);
     }
 
@@ -354,7 +356,7 @@ void AccountingService::postExpenseVoucherTx(Transaction& tx, const CompanyConte
         cash = total;
     }
     const double rest = total - cash - bank;
-    const double due = rest > kMoneyTolerance ? rest : 0.0;
+    const double due = isAboveCent(rest) ? rest : 0.0;
 
     const DefaultAccounts accounts = ensureDefaultAccountsTx(tx, context);
     Lines entry;
@@ -394,7 +396,7 @@ void AccountingService::postAssetTx(Transaction& tx, const CompanyContext& conte
     }
     const double givenTotal = amount(values, "total");
     const double total = givenTotal > 0 ? givenTotal : cost + tax;
-    if (ledger::differByMoreThanCent(total, cost + tax)) {
+    if (differsByMoreThanCent(total, cost + tax)) {
         throw UserError(kAssetTotalMismatch);
     }
     if (!isPresent(cash) && !isPresent(bank) && !isPresent(due)) {
@@ -404,7 +406,7 @@ void AccountingService::postAssetTx(Transaction& tx, const CompanyContext& conte
         throw UserError(kAssetPaymentsExceedTotal);
     }
     if (exceedsByMoreThanCent(total, cash + bank + due)) {
-        if (due > ledger::kNegativeTolerance) {
+        if (due > kNegativeTolerance) {
             throw UserError(kAssetPaymentsShortOfTotal);
         }
         due = total - cash - bank;

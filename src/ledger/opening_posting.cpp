@@ -7,6 +7,7 @@
 #include "ledger/opening_setup_service.h"
 #include "ledger/opening_setup_texts.h"
 #include "support/errors.h"
+#include "support/money.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -301,7 +302,7 @@ void RecordPoster::post(const Row& record) {
         if (std::fabs(stock) > 0.000001) {
             throw UserError(kItemStockIn + idText + kItemStockNotZero);
         }
-        if (std::fabs(quantity * unitCost - amount) > 0.01) {
+        if (differsByMoreThanCent(quantity * unitCost, amount)) {
             throw UserError(kStockValueMismatchIn + idText);
         }
         debit = inventoryAccount(toInt(items.first().value("inventory_account_id")));

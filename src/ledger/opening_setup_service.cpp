@@ -8,6 +8,7 @@
 #include "ledger/ledger_dates.h"
 #include "ledger/opening_setup_texts.h"
 #include "support/errors.h"
+#include "support/money.h"
 #include "support/values.h"
 
 #include <cmath>
@@ -266,7 +267,7 @@ qint64 OpeningSetupService::addDraft(const OpeningDraft& draft, const AppUser& a
         if (!(unitCost > 0)) {
             throw UserError(kUnitCostNotPositive);
         }
-        if (std::fabs(quantity * unitCost - draft.amount) > 0.01) {
+        if (differsByMoreThanCent(quantity * unitCost, draft.amount)) {
             throw UserError(kStockValueMismatch);
         }
         // Another company's item would take stock and value into books that

@@ -4,8 +4,35 @@
 
 namespace wexa {
 
-bool moneyEquals(double a, double b) {
-    return std::fabs(a - b) < kMoneyTolerance;
+double wholeCents(double value) {
+    if (!std::isfinite(value)) {
+        return value;
+    }
+    return std::round(roundMoney(value) * 100.0) + 0.0;
+}
+
+bool exceedsByMoreThanCent(double a, double b) {
+    return wholeCents(a - b) >= 2.0;
+}
+
+bool isAboveCent(double amount) {
+    return wholeCents(amount) >= 2.0;
+}
+
+bool differsByMoreThanCent(double a, double b) {
+    return std::fabs(wholeCents(a - b)) >= 2.0;
+}
+
+bool isZeroMoney(double amount) {
+    return wholeCents(amount) == 0.0;
+}
+
+bool isNegativeMoney(double amount) {
+    return wholeCents(amount) <= -1.0;
+}
+
+bool isNegativeAmount(double amount) {
+    return amount < -kNegativeTolerance;
 }
 
 bool stockEquals(double a, double b) {

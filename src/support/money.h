@@ -4,33 +4,70 @@
 
 #include <cmath>
 
-// Money and quantities are doubles; these helpers are the only places that
-// round them or compare them, so every screen and service agrees.
+// Money and quantities are doubles stored as REAL; this module is the only
+// place that rounds money, compares it or decides what counts as a cent, so a
+// screen, the service behind it and the checkers always give the same answer.
+//
+// The rules written "above 0.01" or "differ by more than 0.01" are decided on
+// whole cents: the difference is rounded to cents (half away from zero) first,
+// so exactly one cent passes and two cents do not at any magnitude, whatever
+// the binary subtraction leaves over (100 - 99.99 is 0.010000000000005,
+// 20.20 - 20.19 is 0.009999999999998).
 namespace wexa {
 
-inline constexpr double kMoneyTolerance = 0.01;
+// One cent: the tolerance the rules state, as reports state it. Compare
+// through the helpers below, never against this.
+inline constexpr double kCent = 0.01;
 inline constexpr double kStockTolerance = 0.00001;
+// The audit reports an item whose quantity is below this.
+inline constexpr double kAuditNegativeQuantity = -0.01;
 // Below this in magnitude a journal line's amount counts as zero: such a line
 // is not written, and an optional entry of such lines not at all. The writers
 // and the invariant checker both use it.
 inline constexpr double kJournalLineTolerance = 0.000001;
+// Below minus this an amount of a posting counts as negative.
+inline constexpr double kNegativeTolerance = 0.00001;
 // No figure of a save (a line's amount, a total, a payment, a cost, a
 // balance change) goes beyond this; above it, or not a finite number, the
 // save is refused, so the books never hold an infinite or overflowing value.
 inline constexpr double kAmountBound = 1e12;
+// The same cent rule for SQL, which cannot call the helpers below: a
+// difference d is more than a cent when abs(d) >= ? with this bound, i.e. when
+// it rounds to two cents or more. Bind it; never write the number in SQL.
+inline constexpr double kSqlMoreThanCent = 0.015;
+
+// A receipt prints an optional amount (a discount, a payment, what is left
+// on account, the change) only above this.
+inline constexpr double kReceiptAmountThreshold = 0.001;
 
 // A finite amount within the bound, either sign.
 inline bool isSaneAmount(double value) {
     return std::isfinite(value) && std::fabs(value) <= kAmountBound;
 }
 
-// Two amounts agree when they differ by less than a cent.
-bool moneyEquals(double a, double b);
+// The amount in whole cents, half away from zero (2.675 gives 268); NaN and
+// infinities stay as they are, so every comparison with them is false.
+double wholeCents(double value);
+// Whether a is above b by more than one cent: a - b is two cents or more.
+// "amount above 0.01" is exceedsByMoreThanCent(amount, 0).
+bool exceedsByMoreThanCent(double a, double b);
+// Whether the amount is more than one cent, i.e. "above 0.01".
+bool isAboveCent(double amount);
+// Whether a and b are more than one cent apart, in either direction.
+bool differsByMoreThanCent(double a, double b);
+// Whether the amount rounds to no cent at all (shows as 0.00).
+bool isZeroMoney(double amount);
+// Whether the amount is below zero by at least a cent (shows as -0.01 or less).
+bool isNegativeMoney(double amount);
+// Whether an amount of a posting is negative beyond the posting tolerance.
+bool isNegativeAmount(double amount);
 // Two quantities in base units agree when they differ by less than 0.00001.
 bool stockEquals(double a, double b);
 // Rounded to two decimals, half away from zero (2.675 gives 2.68, -2.675 gives -2.68).
 double roundMoney(double value);
-// Two decimals, a point, no grouping, Latin digits; a negative zero prints as 0.00.
+// The one text of an amount on every screen, report and receipt: two decimals,
+// a point, no grouping, Latin digits, rounded as printf rounds the stored
+// binary value (2.675 is stored below the half and shows 2.67); never "-0.00".
 QString moneyText(double value);
 
 }  // namespace wexa

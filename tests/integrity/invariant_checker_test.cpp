@@ -8,6 +8,7 @@
 #include "db/connection.h"
 #include "db/sql_executor.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/cent_cases.h"
 #include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_return_service.h"
 #include "ledger/accounting_service.h"
@@ -367,6 +368,38 @@ TEST_F(Invariants, EachCheckCatchesTheDatabaseBrokenForIt) {
         SCOPED_TRACE(c.name);
         const QString copy = brokenCopy(QString::number(++index), c.sql);
         EXPECT_TRUE(reports(checkTenantInvariants(copy), c.expected));
+    }
+}
+
+// An entry a cent out of balance is within the rule the writer keeps, at any
+// amount; two cents out is reported. So is a sale whose payment rows are two
+// cents off its cash, and not one cent.
+TEST_F(Invariants, OneCentOffPassesTheChecksAndTwoCentsDoNot) {
+    int index = 0;
+    for (const test::CentCase& c : test::kCentCases) {
+        SCOPED_TRACE(c.name);
+        const QString larger = QString::number(c.larger, 'g', 17);
+        const QString smaller = QString::number(c.smaller, 'g', 17);
+        const QString entry = brokenCopy(
+            "cent" + QString::number(++index),
+            "INSERT INTO journal_entries (id, date, description, reference_type, reference_id, "
+            "company_id, fiscal_year_id) VALUES (9000, '2025-01-02', 'يدوي', 'MANUAL', 0, 1, 1); "
+            "INSERT INTO journal_lines (journal_entry_id, account_id, debit, credit, company_id, "
+            "fiscal_year_id) SELECT 9000, id, " +
+                larger +
+                ", 0, 1, 1 FROM accounts WHERE name = 'الصندوق' UNION ALL SELECT 9000, "
+                "id, 0, " +
+                smaller + ", 1, 1 FROM accounts WHERE name = 'الصندوق'");
+        EXPECT_EQ(static_cast<bool>(reports(checkTenantInvariants(entry),
+                                            "journal entry 9000 (MANUAL) is unbalanced")),
+                  !c.oneCent);
+        const QString paid = brokenCopy(
+            "paid" + QString::number(index),
+            "UPDATE sales_invoices SET cash = " + larger + " WHERE id = " +
+                QString::number(saleId) + "; UPDATE payments SET amount = " + smaller +
+                " WHERE reference_type = 'SALE' AND reference_id = " + QString::number(saleId));
+        EXPECT_EQ(static_cast<bool>(reports(checkTenantInvariants(paid), "has payments of")),
+                  !c.oneCent);
     }
 }
 

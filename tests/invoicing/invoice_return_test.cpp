@@ -1,3 +1,4 @@
+#include "fixtures/cent_cases.h"
 #include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
 #include "fixtures/invariant_fixture.h"
@@ -55,6 +56,18 @@ TEST(ReturnSettlementSplit, SharesAndFills) {
         EXPECT_NEAR(split.cash, c.cash, 1e-9);
         EXPECT_NEAR(split.bank, c.bank, 1e-9);
         EXPECT_NEAR(split.due, c.due, 1e-9);
+    }
+}
+
+// A return a cent short of what is left of the invoice gives back everything
+// left (all of it cash here); two cents short, its share of cash and of the
+// account.
+TEST(ReturnSettlementSplit, OneCentShortIsEverythingTwoCentsArePart) {
+    for (const test::CentCase& c : test::kCentCases) {
+        SCOPED_TRACE(c.name);
+        const ReturnSettlement split = InvoiceReturnService::allocateReturnSettlement(
+            figures(c.larger, c.larger, 0, c.larger), c.smaller);
+        EXPECT_EQ(split.due == 0, c.oneCent) << split.cash << " " << split.due;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "db/sql_executor.h"
+#include "fixtures/cent_cases.h"
 #include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
 #include "fixtures/invariant_fixture.h"
@@ -211,6 +212,22 @@ TEST_F(PurchaseInvoiceTest, RecordsBatchesOnlyForTrackedLinesWithALotOrADate) {
     EXPECT_EQ(toText(batches[0].value("lot_number")), "");
     EXPECT_EQ(toInt(batches[0].value("purchase_invoice_id")), id);
     EXPECT_DOUBLE_EQ(toDouble(itemRow().value("quantity")), 6);
+    test::expectInvariantsHold();
+}
+
+// Paying one cent beyond the net is taken, two cents are refused, at any total.
+TEST_F(PurchaseInvoiceTest, PaysOneCentBeyondTheNetAndNotTwo) {
+    for (const test::CentCase& c : test::kCentCases) {
+        SCOPED_TRACE(c.name);
+        PurchaseInvoiceRequest r = request({line(item, 1, c.smaller)});
+        r.cash = c.larger;
+        if (c.oneCent) {
+            EXPECT_DOUBLE_EQ(toDouble(invoice(save(r)).value("account_due")), 0);
+        } else {
+            EXPECT_TRUE(failsWith<UserError>([&] { save(r); }, ledger_text::kPurchasePaidTooMuch));
+        }
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM purchase_invoices"), 7);
     test::expectInvariantsHold();
 }
 

@@ -1,5 +1,6 @@
 #include "access/access_texts.h"
 #include "db/sql_executor.h"
+#include "fixtures/cent_cases.h"
 #include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
 #include "fixtures/invariant_fixture.h"
@@ -107,6 +108,25 @@ TEST_F(SalesInvoiceTest, RefusesInTheOrderOfTheChecksAndWritesNothing) {
     EXPECT_EQ(invoiceCount(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM sync_queue"), queued);
     EXPECT_DOUBLE_EQ(number("SELECT quantity FROM items WHERE id=?", {panadol}), 100);
+}
+
+// A walk-in sale may leave one cent due and not two, at any total, and the
+// checkers agree with the saved books.
+TEST_F(SalesInvoiceTest, AWalkInSaleMayLeaveOneCentDueAndNotTwo) {
+    for (const test::CentCase& c : test::kCentCases) {
+        SCOPED_TRACE(c.name);
+        SalesInvoiceRequest request = cashSale({line(panadol, 1, c.larger)});
+        request.cash = c.smaller;
+        if (c.oneCent) {
+            const Row saved = invoice(sell(request));
+            EXPECT_NEAR(toDouble(saved.value("account_due")), c.larger - c.smaller, 1e-12);
+        } else {
+            EXPECT_TRUE(
+                failsWith<UserError>([&] { sell(request); }, text::kCreditSaleNeedsCustomer));
+        }
+    }
+    EXPECT_EQ(invoiceCount(), 7);
+    test::expectInvariantsHold();
 }
 
 // Fractions of a unit, as a dose sold by the millilitre can come to: the

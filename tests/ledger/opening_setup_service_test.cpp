@@ -1,5 +1,6 @@
 #include "ledger/opening_setup_service.h"
 #include "context/branch_context_service.h"
+#include "fixtures/cent_cases.h"
 #include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
 #include "fixtures/invariant_fixture.h"
@@ -405,6 +406,34 @@ TEST_F(Opening, AFailingDraftLeavesTheWholeRunUndone) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM assets"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM accounts"), accounts);
     EXPECT_EQ(count("SELECT COUNT(*) FROM opening_setup_meta"), 0);
+    test::expectInvariantsHold();
+}
+
+// Opening stock whose amount is a cent off its quantity times cost is taken
+// and posted, at any amount; two cents off is refused.
+TEST_F(Opening, StockValuedOneCentOffIsTakenAndPostedTwoCentsAreNot) {
+    for (const test::CentCase& c : test::kCentCases) {
+        SCOPED_TRACE(c.name);
+        const OpeningDraft stock = draft(kOpeningInventory, c.smaller, [&](OpeningDraft& d) {
+            d.itemId = item();
+            d.quantity = 1;
+            d.unitCost = c.larger;
+        });
+        if (c.oneCent) {
+            EXPECT_GT(add(stock), 0);
+        } else {
+            EXPECT_TRUE(test::failsWith<UserError>([&] { add(stock); }, kStockValueMismatch));
+        }
+    }
+    opening().postDrafts(admin);
+    EXPECT_EQ(database()
+                  .db()
+                  .rawQuery("SELECT COUNT(*) AS n FROM opening_setup_records WHERE status = "
+                            "'POSTED'")
+                  .value(0)
+                  .value("n")
+                  .toLongLong(),
+              7);
     test::expectInvariantsHold();
 }
 

@@ -1,3 +1,4 @@
+#include "fixtures/cent_cases.h"
 #include "fixtures/expect_failure.h"
 #include "support/errors.h"
 #include "support/identifiers.h"
@@ -142,10 +143,54 @@ TEST(Money, RoundsHalfAwayFromZeroAndPrintsTwoDecimals) {
     EXPECT_EQ(moneyText(-12), "-12.00");
     EXPECT_EQ(moneyText(-0.001), "0.00");
     EXPECT_EQ(moneyText(1e6), "1000000.00");
-    EXPECT_TRUE(moneyEquals(10.0, 10.009));
-    EXPECT_FALSE(moneyEquals(10.0, 10.011));
     EXPECT_TRUE(stockEquals(1.0, 1.000001));
     EXPECT_FALSE(stockEquals(1.0, 1.0001));
+}
+
+// One text for every screen: the stored binary value decides, as printf
+// rounds it (2.675 is stored just below the half), and a negative amount
+// that rounds to nothing never shows its sign.
+TEST(Money, TextIsTheSameForEveryAmountAndNeverNegativeZero) {
+    const std::pair<double, const char*> texts[] = {
+        {2.675, "2.67"},   {-0.004, "0.00"}, {-0.0, "0.00"},      {0.004, "0.00"},
+        {-0.006, "-0.01"}, {0.005, "0.01"},  {1234.5, "1234.50"},
+    };
+    for (const auto& [value, expected] : texts) {
+        EXPECT_EQ(moneyText(value), QString::fromLatin1(expected)) << value;
+    }
+}
+
+// Exactly one cent apart passes every "more than 0.01" rule and two cents do
+// not, at every magnitude, whichever side of the cent the subtraction lands.
+TEST(Money, OneCentPassesAndTwoCentsDoNotAtAnyMagnitude) {
+    for (const test::CentCase& c : test::kCentCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(exceedsByMoreThanCent(c.larger, c.smaller), !c.oneCent);
+        EXPECT_FALSE(exceedsByMoreThanCent(c.smaller, c.larger));
+        EXPECT_EQ(differsByMoreThanCent(c.larger, c.smaller), !c.oneCent);
+        EXPECT_EQ(differsByMoreThanCent(c.smaller, c.larger), !c.oneCent);
+        EXPECT_EQ(isAboveCent(c.larger - c.smaller), !c.oneCent);
+        EXPECT_FALSE(isZeroMoney(c.larger - c.smaller));
+    }
+    for (const double base : {0.0, 1e6, 123456789.12, 1e11}) {
+        SCOPED_TRACE(base);
+        EXPECT_FALSE(exceedsByMoreThanCent(base + 0.01, base));
+        EXPECT_TRUE(exceedsByMoreThanCent(base + 0.02, base));
+        EXPECT_FALSE(differsByMoreThanCent(base - 0.01, base));
+        EXPECT_TRUE(differsByMoreThanCent(base - 0.02, base));
+    }
+    // Half a cent rounds away from zero, as the amounts' rounding does.
+    EXPECT_FALSE(exceedsByMoreThanCent(100.005, 100));
+    EXPECT_TRUE(exceedsByMoreThanCent(0.015, 0));
+    EXPECT_FALSE(isAboveCent(0.01));
+    EXPECT_TRUE(isAboveCent(0.02));
+    EXPECT_TRUE(isZeroMoney(-0.004));
+    EXPECT_FALSE(isZeroMoney(0.005));
+    EXPECT_TRUE(isNegativeMoney(-0.006));
+    EXPECT_FALSE(isNegativeMoney(-0.004));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(exceedsByMoreThanCent(nan, 0));
+    EXPECT_FALSE(isZeroMoney(nan));
 }
 
 TEST(TimeText, StampsAndTypedDates) {

@@ -1,6 +1,7 @@
 #include "screens/accounting/account_tree_logic.h"
 
 #include "screens/accounting/accounting_texts.h"
+#include "support/money.h"
 
 #include <cmath>
 
@@ -59,7 +60,7 @@ double AccountTreeFilter::totalCredit() const {
 
 bool AccountTreeFilter::differenceWarns() const {
     const double gap = std::fabs(difference());
-    return std::isnan(gap) || gap >= 0.005;
+    return std::isnan(gap) || !isZeroMoney(gap);
 }
 
 }  // namespace wexa

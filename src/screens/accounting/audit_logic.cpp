@@ -6,6 +6,7 @@
 #include "support/background_task.h"
 #include "support/errors.h"
 #include "support/json.h"
+#include "support/money.h"
 #include "support/values.h"
 
 #include <QLocale>
@@ -183,8 +184,7 @@ AuditPartnerCard AccountingAuditLogic::partnerCard(const Row& partner) {
         text::kNetEquity + plainNumber(partner.value(QStringLiteral("net_equity"))),
         text::kResultShare + plainNumber(partner.value(QStringLiteral("period_result_share")))};
     const double difference = toDouble(partner.value(QStringLiteral("difference")), 0.0);
-    // The cent itself passes: compared with a hair of slack for binary rounding.
-    card.balanced = std::isfinite(difference) ? std::abs(difference) <= 0.01 + 1e-9 : true;
+    card.balanced = std::isfinite(difference) ? !differsByMoreThanCent(difference, 0) : true;
     return card;
 }
 

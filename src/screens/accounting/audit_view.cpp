@@ -1,6 +1,7 @@
 #include "screens/accounting/audit_view.h"
 
 #include "screens/accounting/audit_screen_texts.h"
+#include "support/money.h"
 #include "ui/app_theme.h"
 #include "ui/feedback.h"
 #include "ui/flow_layout.h"
@@ -311,7 +312,7 @@ QWidget* AccountingAuditPage::metricCards(const AccountingAuditReport& report,
         auto* name = new TwoLineLabel(label);
         name->setMinimumWidth(40);
         card->body()->addWidget(name);
-        auto* figure = boldLabel(latinIsland(QString::number(value, 'f', 2)));
+        auto* figure = boldLabel(latinIsland(moneyText(value)));
         figure->setTextInteractionFlags(Qt::TextSelectableByMouse);
         card->body()->addWidget(figure);
         flow->addWidget(card);

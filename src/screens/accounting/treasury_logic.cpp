@@ -224,7 +224,7 @@ QString TreasuryLogic::money(double value) {
 }
 
 bool TreasuryLogic::warnsNegative(double value) {
-    return value < -0.005;
+    return isNegativeMoney(value);
 }
 
 void TreasuryLogic::load() {

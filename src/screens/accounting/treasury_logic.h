@@ -84,7 +84,7 @@ public:
                                             const QString& search);
     static QString referenceLabel(const QString& code);
     static QString money(double value);
-    // A balance below -0.005 is shown in red with a warning.
+    // A balance that shows as negative (-0.01 or less) is shown in red with a warning.
     static bool warnsNegative(double value);
 
     // Reloads the label, the snapshot, both statements, the bank list and balances.

@@ -5,6 +5,7 @@
 #include "screens/invoices/archive_texts.h"
 #include "support/errors.h"
 #include "support/logging.h"
+#include "support/money.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -23,7 +24,7 @@ double num(const QVariant& value) {
 }
 
 QString money(const QVariant& value) {
-    return QString::number(num(value), 'f', 2);
+    return moneyText(num(value));
 }
 
 qint64 id(const QVariant& value) {
@@ -251,7 +252,7 @@ QString copyText(const Row& row, const Rows& lines, bool isSales) {
     out << text::kCopyCash + money(row.value(QStringLiteral("cash_amount")));
     out << text::kCopyBank + money(row.value(QStringLiteral("bank_amount")));
     const QString bankName = str(row.value(QStringLiteral("bank_account_name")));
-    if (num(row.value(QStringLiteral("bank_amount"))) > 0.01 && !bankName.isEmpty())
+    if (isAboveCent(num(row.value(QStringLiteral("bank_amount")))) && !bankName.isEmpty())
         out << text::kCopyBankAccount + bankName;
     out << text::kCopyDue + money(row.value(QStringLiteral("due")));
     out << QString();

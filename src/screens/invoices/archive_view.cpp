@@ -4,6 +4,7 @@
 #include "support/background_task.h"
 #include "support/logging.h"
 #include "support/mixed_text.h"
+#include "support/money.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
@@ -369,7 +370,7 @@ QWidget* InvoiceArchivePage::buildDocuments() {
             if (role == Qt::DisplayRole)
                 return money(row.value(QString::fromLatin1(key)));
             if (role == Qt::ForegroundRole && qstrcmp(key, "due") == 0 &&
-                archive::num(row.value(QStringLiteral("due"))) > 0.01)
+                isAboveCent(archive::num(row.value(QStringLiteral("due")))))
                 return kAmber;
             return {};
         };
@@ -610,7 +611,7 @@ void InvoiceArchivePage::showDetails() {
         {text::kDue, money(row->value(QStringLiteral("due")))},
         {text::kColumnDate, archive::datePart(row->value(QStringLiteral("date")))}};
     const QString bankName = qs(*row, "bank_account_name");
-    if (archive::num(row->value(QStringLiteral("bank_amount"))) > 0.01 && !bankName.isEmpty())
+    if (isAboveCent(archive::num(row->value(QStringLiteral("bank_amount")))) && !bankName.isEmpty())
         amounts.append({text::kBankAccount, bankName});
     for (int i = 0; i < _amounts.size(); ++i) {
         const bool shown = i < amounts.size();

@@ -8,6 +8,7 @@
 #include "screens/invoices/sales_drafts_view.h"
 #include "screens/invoices/sales_package_logic.h"
 #include "screens/invoices/sales_texts.h"
+#include "support/money.h"
 #include "ui/app_theme.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
@@ -379,8 +380,9 @@ void CounterSalesPage::refreshPhone() {
     _phoneTotal->setText(money(totals.total));
     _phoneRemaining->setText(money(totals.remaining));
     QPalette palette = _phoneRemaining->palette();
-    palette.setColor(QPalette::WindowText,
-                     totals.remaining > 0.01 ? kRed : this->palette().color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, isAboveCent(totals.remaining)
+                                               ? kRed
+                                               : this->palette().color(QPalette::WindowText));
     _phoneRemaining->setPalette(palette);
     _phoneCounts->setText(t::kLines + QString::number(_logic->cart().size()) +
                           QStringLiteral("    ") + t::kDiscount + money(totals.discount) +

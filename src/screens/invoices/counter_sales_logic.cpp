@@ -14,6 +14,7 @@
 #include "screens/invoices/sales_texts.h"
 #include "support/errors.h"
 #include "support/logging.h"
+#include "support/money.h"
 #include "support/values.h"
 
 #include <qnamespace.h>
@@ -26,8 +27,6 @@
 namespace wexa::sales {
 
 namespace {
-
-constexpr double kStockTolerance = 0.00001;
 
 double clampLow(double value, double low) {
     return std::max(value, low);
@@ -112,11 +111,7 @@ qint64 wholeNumber(const QVariant& value) {
 }
 
 QString money(double value) {
-    if (!std::isfinite(value))
-        value = 0;
-    if (std::abs(value) < 0.005)
-        value = 0;
-    return QString::number(value, 'f', 2);
+    return moneyText(std::isfinite(value) ? value : 0.0);
 }
 
 Totals computeTotals(const QList<InvoiceLine>& cart, const TotalsInput& input) {
@@ -956,7 +951,7 @@ QString CounterSalesLogic::draftText() const {
     const double bank = num(_inputs.bank);
     line(sales_text::kDraftCash + money(num(_inputs.cash)));
     line(sales_text::kDraftBank + money(bank));
-    if (bank > 0.01) {
+    if (isAboveCent(bank)) {
         const auto account = selectedBankAccount();
         line(sales_text::kDraftBankAccount + (account ? account->name : sales_text::kDash));
     }
@@ -969,7 +964,7 @@ QString CounterSalesLogic::discountRefusal(const Totals& totals) const {
     const double amount = num(_inputs.discountAmount);
     if (percent > 100)
         return invoice_text::kInvalidSaleValues;
-    if (amount + percent * totals.subtotal / 100 - totals.subtotal > 0.01)
+    if (exceedsByMoreThanCent(amount + percent * totals.subtotal / 100, totals.subtotal))
         return ledger_text::kSaleDiscountTooLarge;
     if (num(_inputs.taxPercent) > 100)
         return invoice_text::kInvalidSaleValues;
@@ -1023,18 +1018,18 @@ void CounterSalesLogic::save() {
         return;
     }
     const Totals t = totals();
-    if (t.remaining > 0.01 && !_selectedCustomer) {
+    if (isAboveCent(t.remaining) && !_selectedCustomer) {
         notice(sales_text::kSaveCreditNeedsCustomer);
         return;
     }
     const std::optional<PaymentAccountOption> bankAccount = selectedBankAccount();
-    if (num(_inputs.bank) > 0.01 && !bankAccount) {
+    if (isAboveCent(num(_inputs.bank)) && !bankAccount) {
         notice(sales_text::kSaveChooseBank);
         return;
     }
     const double cash = clampLow(num(_inputs.cash), 0);
     const double bank = clampLow(num(_inputs.bank), 0);
-    if (bank - t.total > 0.01) {
+    if (exceedsByMoreThanCent(bank, t.total)) {
         notice(sales_text::kSaveBankExceeds);
         return;
     }

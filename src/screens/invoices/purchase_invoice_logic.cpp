@@ -793,7 +793,7 @@ QString PurchaseInvoiceLogic::draftText() const {
     out << text::kDraftTotal + money(total());
     out << text::kDraftCash + money(num(_cash));
     out << text::kDraftBank + money(num(_bank));
-    if (roundMoney(num(_bank)) > kMoneyTolerance) {
+    if (isAboveCent(num(_bank))) {
         const std::optional<PaymentAccountOption> account = selectedBankAccount();
         out << text::kDraftBankAccount + (account ? account->name : text::kDash);
     }
@@ -836,16 +836,15 @@ void PurchaseInvoiceLogic::save() {
         return;
     }
     const std::optional<PaymentAccountOption> bankAccount = selectedBankAccount();
-    if (roundMoney(num(_bank)) > kMoneyTolerance && !bankAccount) {
+    if (isAboveCent(num(_bank)) && !bankAccount) {
         notice(text::kChooseBankAccount);
         return;
     }
     const double cash = std::max(num(_cash), 0.0);
     const double bank = std::max(num(_bank), 0.0);
     const double invoiceTotal = total();
-    // Compared in whole cents: 10 + 6.01 against 16 is not over by more than
-    // a cent, whatever the binary sum says.
-    if (roundMoney(cash + bank - invoiceTotal) > kMoneyTolerance) {
+    // The posting's own rule, so the screen never lets through what the save refuses.
+    if (exceedsByMoreThanCent(cash + bank, invoiceTotal)) {
         notice(text::kOverpaid);
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/money.h"
+
 #include <QList>
 #include <QString>
 
@@ -46,7 +48,7 @@ struct InvoicePrintSnapshot {
 };
 
 // Amounts at or below this print as absent.
-constexpr double kPrintThreshold = 0.001;
+constexpr double kPrintThreshold = kReceiptAmountThreshold;
 
 // "cash", "bank", "on account" and their mixtures, as the receipt names them.
 QString paymentMethodText(const InvoicePrintSnapshot& snapshot);

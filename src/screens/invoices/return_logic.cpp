@@ -6,6 +6,7 @@
 #include "screens/invoices/archive_logic.h"
 #include "screens/invoices/archive_texts.h"
 #include "support/logging.h"
+#include "support/money.h"
 #include "support/values.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ Settlement autoSettlement(double subtotal, double availableRefund, const Row& in
     if (parts <= 0.00001)
         return {0, 0, v};
     Settlement s;
-    if (std::abs(rv - v) > 0.01) {
+    if (differsByMoreThanCent(rv, v)) {
         const double ratio = v / parts;
         s.cash = rc * ratio;
         s.bank = rb * ratio;

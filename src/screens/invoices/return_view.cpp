@@ -5,6 +5,7 @@
 #include "screens/invoices/archive_view.h"
 #include "support/background_task.h"
 #include "support/logging.h"
+#include "support/money.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
@@ -157,7 +158,7 @@ QVariant ReturnLinesModel::data(const QModelIndex& index, int role) const {
         return line.qtyText;
     if (role != Qt::DisplayRole)
         return {};
-    const auto two = [](double v) { return QString::number(v, 'f', 2); };
+    const auto two = [](double v) { return moneyText(v); };
     switch (index.column()) {
         case 0:
             return QString::number(line.itemId);

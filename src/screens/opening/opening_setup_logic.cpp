@@ -2,6 +2,7 @@
 
 #include "screens/opening/opening_texts.h"
 #include "support/errors.h"
+#include "support/money.h"
 #include "support/values.h"
 
 #include <exception>
@@ -104,7 +105,7 @@ bool OpeningSetupLogic::isPosted(const Row& record) {
 }
 
 QString OpeningSetupLogic::money(double value) {
-    return QString::number(value, 'f', 2);
+    return moneyText(value);
 }
 
 int OpeningSetupLogic::draftCount() const {

@@ -1,5 +1,6 @@
 #include "screens/pharmacy/pharmacy_values.h"
 
+#include "support/money.h"
 #include "support/values.h"
 
 namespace wexa::pharmacy {
@@ -9,7 +10,7 @@ double num(const QVariant& value) {
 }
 
 QString money(double value) {
-    return QString::number(value, 'f', 2);
+    return moneyText(value);
 }
 
 QString money(const QVariant& value) {

@@ -6,6 +6,7 @@
 #include "screens/portal/portal_texts.h"
 #include "support/background_task.h"
 #include "support/errors.h"
+#include "support/money.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -159,7 +160,7 @@ bool CustomerPortalLogic::submit() {
         emit changed();
         return false;
     }
-    const QString amountShown = QString::number(amount, 'f', 2);
+    const QString amountShown = moneyText(amount);
     if (_confirm &&
         !_confirm(text::kConfirmTitle, text::kConfirmPrefix + amountShown + text::kConfirmSuffix))
         return false;

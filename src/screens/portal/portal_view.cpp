@@ -1,6 +1,7 @@
 #include "screens/portal/portal_view.h"
 
 #include "screens/portal/portal_texts.h"
+#include "support/money.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
@@ -274,7 +275,7 @@ void CustomerPortalPage::pickPicture() {
 void CustomerPortalPage::render() {
     _body->setCurrentIndex(_logic.linked() ? 1 : 0);
     const QStringList metrics{
-        QString::number(_logic.balance(), 'f', 2), QString::number(_logic.invoices().size()),
+        moneyText(_logic.balance()), QString::number(_logic.invoices().size()),
         QString::number(_logic.pendingCount()), QString::number(_logic.unreadCount())};
     for (int i = 0; i < metrics.size(); ++i)
         _metricValues[i]->setText(latinIsland(metrics[i]));
@@ -360,7 +361,7 @@ QWidget* CustomerPortalPage::notificationTile(const Row& notification) {
     head->addWidget(title, 1);
     const double amount = toDouble(notification.value(QStringLiteral("amount")), 0.0);
     if (amount > 0)
-        head->addWidget(boldLabel(latinIsland(QString::number(amount, 'f', 2))));
+        head->addWidget(boldLabel(latinIsland(moneyText(amount))));
     lines->addLayout(head);
     auto* message = new QLabel(toText(notification.value(QStringLiteral("message"))));
     message->setWordWrap(true);

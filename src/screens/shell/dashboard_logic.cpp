@@ -70,7 +70,7 @@ void DashboardState::tick(const QTime& now) {
 }
 
 QString DashboardState::money(double value) {
-    return moneyText(roundMoney(value));
+    return moneyText(value);
 }
 
 QString DashboardState::clockText(const QTime& time) {

@@ -188,11 +188,11 @@ QList<double> EntityStatementLogic::runningBalances() const {
 }
 
 bool EntityStatementLogic::closingIsDebt() const {
-    return _data.closing > 0 && !moneyEquals(_data.closing, 0);
+    return _data.closing > 0 && !isZeroMoney(_data.closing);
 }
 
 bool EntityStatementLogic::canCopy() const {
-    return !_data.lines.isEmpty() || !moneyEquals(_data.opening, 0);
+    return !_data.lines.isEmpty() || !isZeroMoney(_data.opening);
 }
 
 // ---- loading ----

@@ -6,6 +6,7 @@
 #include "records/records_texts.h"
 #include "records/table_registry.h"
 #include "screens/vouchers/voucher_texts.h"
+#include "support/money.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -27,7 +28,7 @@ const QString kOther = QStringLiteral("OTHER");
 constexpr double kTiny = 0.00001;
 
 QString two(double value) {
-    return QString::number(value, 'f', 2);
+    return moneyText(value);
 }
 
 QString tableOfKind(const QString& kind) {

@@ -5,6 +5,7 @@
 #include "records/table_registry.h"
 #include "screens/vouchers/voucher_form_logic.h"
 #include "screens/vouchers/voucher_texts.h"
+#include "support/money.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -21,7 +22,7 @@ QString upper(const Row& row, const char* key) {
 }
 
 QString two(double value) {
-    return QString::number(value, 'f', 2);
+    return moneyText(value);
 }
 
 QString dateOnly(const QVariant& value) {

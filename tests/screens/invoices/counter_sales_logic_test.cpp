@@ -1,4 +1,5 @@
 #include "db/sql_executor.h"
+#include "fixtures/cent_cases.h"
 #include "fixtures/count.h"
 #include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_texts.h"
@@ -484,6 +485,41 @@ protected:
     qint64 item = 0;
     qint64 customer = 0;
 };
+
+// The counter lets a walk-in sale leave one cent due, and a bank amount one
+// cent above the total, exactly when the invoice service does; two cents it
+// refuses before asking anything.
+TEST_F(CounterSaveTest, OneCentDueOrOverTheTotalPassesAsTheServiceLetsIt) {
+    for (const test::CentCase& c : test::kCentCases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        const qint64 dearer = stockedItem(name, 5, c.larger);
+        const qint64 cheaper = stockedItem(name + " -", 5, c.smaller);
+        counter().reload();
+
+        resetCounter(admin());
+        counter().addItem(itemRow(dearer));
+        counter().setCash(QString::number(c.smaller, 'f', 2));
+        qint64 before = sales();
+        counter().save();
+        EXPECT_EQ(sales() - before, c.oneCent ? 1 : 0) << counter().lastNotice().toStdString();
+        if (!c.oneCent) {
+            EXPECT_EQ(counter().lastNotice(), text::kSaveCreditNeedsCustomer);
+        }
+
+        resetCounter(admin());
+        counter().addItem(itemRow(cheaper));
+        counter().selectBankAccount(counter().bankAccounts().value(0).accountId);
+        counter().setBank(QString::number(c.larger, 'f', 2));
+        before = sales();
+        counter().save();
+        EXPECT_EQ(sales() - before, c.oneCent ? 1 : 0) << counter().lastNotice().toStdString();
+        if (!c.oneCent) {
+            EXPECT_EQ(counter().lastNotice(), text::kSaveBankExceeds);
+        }
+    }
+    test::expectInvariantsHold();
+}
 
 TEST_F(CounterSaveTest, RefusesInOrderBeforeAnyDialog) {
     struct Case {

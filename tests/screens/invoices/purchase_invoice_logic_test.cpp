@@ -1,4 +1,5 @@
 #include "access/access_texts.h"
+#include "fixtures/cent_cases.h"
 #include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_texts.h"
 #include "screens/invoices/bank_account_choice.h"
@@ -435,6 +436,28 @@ TEST_F(PurchaseSaveTest, RefusesInOrderWithTheSystemsTexts) {
         EXPECT_TRUE(requests.isEmpty());
         EXPECT_EQ(test::tableHashes(), before);
         EXPECT_FALSE(screen().saving());
+    }
+}
+
+// Paying a cent over the total goes on to the save, as the posting takes it;
+// two cents are refused here, at any total.
+TEST_F(PurchaseSaveTest, PayingOneCentOverTheTotalPassesTwoCentsDoNot) {
+    for (const test::CentCase& c : test::kCentCases) {
+        SCOPED_TRACE(c.name);
+        resetScreen(admin());
+        chooseSupplier();
+        screen().applyItemToRow(0, purchaseRow(stockedItem(QString::fromLatin1(c.name), 0, 5)));
+        screen().setLineQuantity(0, "1");
+        screen().setLinePrice(0, QString::number(c.smaller, 'f', 2));
+        screen().setCash(QString::number(c.larger, 'f', 2));
+        countSaves();
+        const qsizetype before = requests.size();
+        screen().save();
+        EXPECT_EQ(requests.size() - before, c.oneCent ? 1 : 0)
+            << screen().lastNotice().toStdString();
+        if (!c.oneCent) {
+            EXPECT_EQ(screen().lastNotice(), text::kOverpaid);
+        }
     }
 }
 

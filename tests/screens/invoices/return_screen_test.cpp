@@ -1,3 +1,4 @@
+#include "fixtures/cent_cases.h"
 #include "invoicing/invoice_return_service.h"
 #include "screens/invoices/archive_texts.h"
 #include "screens/invoices/counter_sales_fixture.h"
@@ -46,6 +47,17 @@ TEST(ReturnSettlement, SplitsLikeWhatRemainsOfTheInvoice) {
         EXPECT_NEAR(s.cash, c.expected.cash, 1e-9);
         EXPECT_NEAR(s.bank, c.expected.bank, 1e-9);
         EXPECT_NEAR(s.due, c.expected.due, 1e-9);
+    }
+}
+
+// The screen proposes the split the return service makes: a cent short of
+// what is left is everything left, two cents short a share of each kind.
+TEST(ReturnSettlement, OneCentShortIsEverythingTwoCentsArePart) {
+    for (const test::CentCase& c : test::kCentCases) {
+        SCOPED_TRACE(c.name);
+        const returns::Settlement s =
+            returns::autoSettlement(c.smaller, c.larger, info(c.larger, c.larger, 0, c.larger));
+        EXPECT_EQ(s.due == 0, c.oneCent) << s.cash << " " << s.due;
     }
 }
 
