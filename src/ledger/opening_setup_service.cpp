@@ -8,6 +8,8 @@
 #include "ledger/ledger_dates.h"
 #include "ledger/opening_setup_texts.h"
 #include "support/errors.h"
+#include "support/money.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 
 #include <cmath>
@@ -265,6 +267,12 @@ qint64 OpeningSetupService::addDraft(const OpeningDraft& draft, const AppUser& a
         }
         if (!(unitCost > 0)) {
             throw UserError(kUnitCostNotPositive);
+        }
+        if (!isSaneQuantity(quantity)) {
+            throw UserError(support_text::kQuantityBeyondBound);
+        }
+        if (!isSanePrice(unitCost)) {
+            throw UserError(support_text::kPriceBeyondBound);
         }
         if (std::fabs(quantity * unitCost - draft.amount) > 0.01) {
             throw UserError(kStockValueMismatch);
