@@ -7,6 +7,8 @@
 #include "db/app_database.h"
 #include "ledger/accounting_service.h"
 #include "support/errors.h"
+#include "support/money.h"
+#include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -209,6 +211,13 @@ ItemImportCommitResult ItemExcelImportService::commit(const ItemImportPreview& p
         ItemImportCommitResult result;
         for (const ItemImportPreviewRow& row : preview.rows) {
             const int n = row.sourceRow;
+            // The preview's reader keeps quantities finite; a preview built
+            // elsewhere, or a slip of a barcode into the quantity column, is
+            // refused here before its audit row holds it.
+            if (row.requestedQuantity && !isSaneQuantity(*row.requestedQuantity)) {
+                throw UserError(
+                    rowFailure(n, QStringLiteral(": ") + support_text::kQuantityBeyondBound));
+            }
             qint64 itemId = 0;
             QString decision;
             switch (row.decision) {

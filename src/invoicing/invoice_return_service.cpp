@@ -11,6 +11,7 @@
 #include "records/sync_service.h"
 #include "support/errors.h"
 #include "support/money.h"
+#include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -109,6 +110,9 @@ ReturnPlan planReturn(const Row& info, const Rows& items, const Rows& lines, boo
     for (const Row& line : lines) {
         const qint64 itemId = toInt(line.value("item_id"));
         const double quantity = toDoubleCommaAsGrouping(line.value("qty"));
+        if (!isSaneQuantity(quantity) || !isSaneQuantity(requested.value(itemId) + quantity)) {
+            throw UserError(support_text::kQuantityBeyondBound);
+        }
         if (itemId < 1 || !(quantity > kValueTolerance)) {
             continue;
         }

@@ -1,16 +1,23 @@
 #include "invoicing/pharmacy_medicine_card_service.h"
 
 #include "access/authorization_guard.h"
+#include "context/app_settings_service.h"
 #include "db/app_database.h"
 #include "invoicing/medicine_card_texts.h"
 #include "records/generic_repository.h"
+#include "records/records_texts.h"
 #include "records/table_registry.h"
+#include "support/errors.h"
+#include "support/money.h"
+#include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
 #include <QStringList>
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 namespace wexa {
 namespace {
@@ -93,6 +100,50 @@ qint64 piecesPerCarton(double unitsPerStrip, double stripsPerBox) {
         return 1;
     }
     return rounded > 2147483647.0 ? 2147483647LL : static_cast<qint64>(rounded);
+}
+
+// The number a field holds as typed, before the lenient reading turns a
+// number too large to hold into 0; nothing for text that is no number.
+std::optional<double> typedNumber(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        return std::nullopt;
+    }
+    if (value.typeId() != QMetaType::QString) {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        return ok ? std::optional<double>(number) : std::nullopt;
+    }
+    const QByteArray text =
+        value.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toLatin1();
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    const double number = std::strtod(text.constData(), &end);
+    return end == text.constData() + text.size() ? std::optional<double>(number) : std::nullopt;
+}
+
+// A card's prices and counts, and a new item's prices, within what any
+// pharmacy uses; past the bound the save is refused before anything is written.
+void checkBounds(const Row& fields, std::initializer_list<const char*> prices,
+                 std::initializer_list<const char*> counts) {
+    for (const char* key : prices) {
+        const std::optional<double> number = typedNumber(fields.value(key));
+        if (number && !(std::isfinite(*number) && std::fabs(*number) <= kAmountBound)) {
+            throw UserError(support_text::kPriceBeyondBound);
+        }
+    }
+    for (const char* key : counts) {
+        const std::optional<double> number = typedNumber(fields.value(key));
+        if (number && !isSaneQuantity(*number)) {
+            throw UserError(support_text::kQuantityBeyondBound);
+        }
+    }
+}
+
+void checkCardBounds(const Row& fields) {
+    checkBounds(fields, {"sale_price_base", "sale_price_strip", "sale_price_box"},
+                {"reorder_point", "min_stock", "units_per_strip", "strips_per_box"});
 }
 
 Row cardValues(qint64 itemId, const Row& fields, const QString& now) {
@@ -201,6 +252,8 @@ void PharmacyMedicineCardService::saveMedicineProfile(qint64 itemId, const Row& 
 
 qint64 PharmacyMedicineCardService::createItemWithCard(const Row& item, const Row& card) const {
     AuthorizationGuard::require(kPermission);
+    checkBounds(item, {"purchase_price", "sale_price"}, {"quantity", "min_stock"});
+    checkCardBounds(card);
     ensureSchema();
     return GenericRepository::instance().insert(
         TableRegistry::byName(QStringLiteral("items")), item,
@@ -216,6 +269,25 @@ void PharmacyMedicineCardService::saveMedicineProfileTx(Transaction& tx, qint64 
     // is written: a user who may only add cards never changes one.
     const bool exists = cardExistsTx(tx, itemId);
     AuthorizationGuard::require(exists ? kPermission : kCreatePermission);
+    checkCardBounds(fields);
+    const CompanyContext context = AppSettingsService::instance().getCurrentContext();
+    const Row item = tx.rawQuery(QStringLiteral("SELECT (company_id=?1 OR (company_id IS NULL "
+                                                "AND ?1=1)) AS own, sale_price FROM items "
+                                                "WHERE id=?2"),
+                                 {context.companyId, itemId})
+                         .value(0);
+    if (!item.isEmpty() && toInt(item.value("own")) == 0) {
+        throw UserError(records_text::kOtherCompanyRow);
+    }
+    // A first card may be added with pharmacy.create alone, but the box price
+    // it copies changes the item's sale price, which only a card's editor
+    // may change.
+    const QVariant boxPrice = nullablePositive(fields, "sale_price_box");
+    // Compared exactly, as the item's update is only issued when it differs.
+    if (!exists && !item.isEmpty() && !boxPrice.isNull() &&
+        boxPrice.toDouble() != toDouble(item.value("sale_price"))) {
+        AuthorizationGuard::require(kPermission);
+    }
     _writeTx(tx, itemId, fields, exists);
 }
 

@@ -21,7 +21,10 @@ public:
     // transaction, so the item never disagrees with its card. `fields` holds
     // card columns by name (any may be missing; other keys are ignored).
     // A new card requires pharmacy.create of the signed-in user, a change to
-    // an existing one pharmacy.edit; an item id below 1 writes nothing.
+    // an existing one pharmacy.edit, and so does a new card whose box price
+    // would change the item's sale price; an item id below 1 writes nothing.
+    // An item of another company, a price beyond the amount bound or a count
+    // beyond the quantity bound is refused with nothing written.
     void saveMedicineProfile(qint64 itemId, const Row& fields) const;
     // The same inside the caller's transaction (ensureSchema first, outside it).
     void saveMedicineProfileTx(Transaction& tx, qint64 itemId, const Row& fields) const;

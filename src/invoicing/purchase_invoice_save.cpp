@@ -12,6 +12,7 @@
 #include "records/sync_service.h"
 #include "support/errors.h"
 #include "support/money.h"
+#include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -56,6 +57,13 @@ QList<InvoiceLine> checkedLines(const QList<InvoiceLine>& lines) {
         if (!isUsableAmount(line.price) ||
             (line.newSalePrice && !isUsableAmount(*line.newSalePrice))) {
             throw UserError(kPurchasePricesNegative);
+        }
+        if (!isSaneQuantity(line.qty) || !isSaneQuantity(base)) {
+            throw UserError(support_text::kQuantityBeyondBound);
+        }
+        // The line's own price is bounded with the invoice's figures below.
+        if (line.newSalePrice && !isSanePrice(*line.newSalePrice)) {
+            throw UserError(support_text::kPriceBeyondBound);
         }
         checked.append(line);
     }

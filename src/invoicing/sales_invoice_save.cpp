@@ -15,6 +15,7 @@
 #include "support/errors.h"
 #include "support/logging.h"
 #include "support/money.h"
+#include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -46,6 +47,9 @@ void checkLines(const QList<InvoiceLine>& lines) {
         if (line.itemId < 1 || !std::isfinite(line.qty) || !(line.qty > 0) ||
             !std::isfinite(base) || !(base > 0)) {
             throw UserError(kQuantityNotPositive);
+        }
+        if (!isSaneQuantity(line.qty) || !isSaneQuantity(base)) {
+            throw UserError(support_text::kQuantityBeyondBound);
         }
         if (!isUsableAmount(line.price)) {
             throw UserError(kSalePriceNegative);

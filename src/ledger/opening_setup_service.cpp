@@ -9,6 +9,7 @@
 #include "ledger/opening_setup_texts.h"
 #include "support/errors.h"
 #include "support/money.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 
 #include <cmath>
@@ -266,6 +267,12 @@ qint64 OpeningSetupService::addDraft(const OpeningDraft& draft, const AppUser& a
         }
         if (!(unitCost > 0)) {
             throw UserError(kUnitCostNotPositive);
+        }
+        if (!isSaneQuantity(quantity)) {
+            throw UserError(support_text::kQuantityBeyondBound);
+        }
+        if (!isSanePrice(unitCost)) {
+            throw UserError(support_text::kPriceBeyondBound);
         }
         if (differsByMoreThanCent(quantity * unitCost, draft.amount)) {
             throw UserError(kStockValueMismatch);

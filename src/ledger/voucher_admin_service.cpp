@@ -7,8 +7,10 @@
 #include "ledger/accounting_service.h"
 #include "ledger/voucher_admin_texts.h"
 #include "records/document_numbers.h"
+#include "records/generic_repository.h"
 #include "records/records_texts.h"
 #include "records/sync_service.h"
+#include "records/table_registry.h"
 #include "support/errors.h"
 #include "support/time_text.h"
 #include "support/values.h"
@@ -69,11 +71,22 @@ struct ActionScope {
 Row visibleVoucherTx(const ActionScope& scope, qint64 voucherId) {
     const Row stored =
         scope.tx
-            .rawQuery(QStringLiteral("SELECT * FROM vouchers WHERE id=? AND branch_id=?"),
-                      {voucherId, scope.branchId})
+            .rawQuery(
+                QStringLiteral("SELECT * FROM vouchers WHERE id=?1 AND branch_id=?2 "
+                               "AND (company_id=?3 OR (company_id IS NULL AND ?3=1)) "
+                               "AND (fiscal_year_id=?4 OR (fiscal_year_id IS NULL AND ?4=1))"),
+                {voucherId, scope.branchId, scope.context.companyId, scope.context.fiscalYearId})
             .value(0);
     if (stored.isEmpty()) {
-        throw UserError(records_text::kOtherBranchRow);
+        // Another branch's, company's or year's voucher is not this screen's
+        // to act on: its copy and entry would land in a scope the user is not in.
+        const bool otherScope =
+            !scope.tx
+                 .scalar(QStringLiteral("SELECT 1 FROM vouchers WHERE id=? AND branch_id=?"),
+                         {voucherId, scope.branchId})
+                 .isNull();
+        throw UserError(otherScope ? records_text::kOtherCompanyRow
+                                   : records_text::kOtherBranchRow);
     }
     if (toInt(stored.value("admin_hidden")) == 1) {
         throw UserError(text::kAlreadyHidden);
@@ -95,12 +108,11 @@ qint64 nextNumberOfTypeTx(const ActionScope& scope, const QString& type) {
     return toInt(scope.tx.scalar(next.sql, next.args), 1);
 }
 
-// Inserts a new voucher and posts it by its own rule, as the repository's
-// insert does, in the action's transaction.
+// Inserts a new voucher through the repository's checks and posts it by its
+// own rule, as the repository's insert does, in the action's transaction.
 qint64 insertPostedTx(const ActionScope& scope, Row row) {
-    row.set("branch_id", scope.branchId);
-    row.set("is_posted", 0);
-    const qint64 id = scope.tx.insert(kVouchers, row);
+    const qint64 id = GenericRepository::instance().insertTx(
+        scope.tx, TableRegistry::byName(kVouchers), row, scope.context);
     AccountingService::instance().postInsertedDocumentTx(scope.tx, scope.context, kVouchers, id,
                                                          row);
     return id;

@@ -429,6 +429,7 @@ void GenericRepository::checkExistingRow(const TableDefinition& definition, qint
                 {id, BranchContextService::instance().currentBranchId()})) {
         throw UserError(records_text::kOtherBranchRow);
     }
+    checkRowInContext(definition, id);
     if (table == QLatin1String("accounts")) {
         if (exists(QStringLiteral("SELECT 1 FROM journal_lines WHERE account_id=? LIMIT 1"),
                    {id})) {
@@ -460,6 +461,29 @@ void GenericRepository::checkExistingRow(const TableDefinition& definition, qint
                               "(is_posted=1 OR is_posted IS NULL) LIMIT 1"),
                {id, *referenceType})) {
         throw UserError(records_text::kPostedDocument);
+    }
+}
+
+void GenericRepository::checkRowInContext(const TableDefinition& definition, qint64 id) const {
+    if (!definition.hasCompany() && !definition.hasFiscalYear()) {
+        return;
+    }
+    // Only the company and year: the branch has its own refusal.
+    const Scope where =
+        scope(definition, AppSettingsService::instance().getCurrentContext(), QStringLiteral("-"));
+    QStringList conditions = where.conditions;
+    QVariantList args = where.args;
+    if (isBranchScoped(definition.name())) {
+        conditions.removeLast();
+        args.removeLast();
+    }
+    const QVariant inContext = AppDatabase::instance().db().scalar(
+        QStringLiteral("SELECT (%1) FROM %2 WHERE id=?")
+            .arg(conditions.join(QStringLiteral(") AND (")), quoteIdentifier(definition.name())),
+        args << id);
+    // A row that is not there is left to the statement, which changes nothing.
+    if (!inContext.isNull() && toInt(inContext) == 0) {
+        throw UserError(records_text::kOtherCompanyRow);
     }
 }
 
@@ -542,23 +566,10 @@ qint64 GenericRepository::insertRow(
     const TableDefinition& definition, const Row& values, qint64* storedNumber,
     const std::function<void(Transaction&, qint64)>& alongside) const {
     const QString& table = definition.name();
-    checkWritableTable(table);
-    checkPermission(definition, QStringLiteral("create"));
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
-
-    Row row = checkedValues(table, values);
-    row.remove(kId);
-    checkScopedValues(table, row, Row(), context);
-    stampSystemFields(definition, row, true);
-    if (definition.hasCompany() && !row.contains(kCompanyId)) {
-        row.set(kCompanyId, context.companyId);
-    }
-    if (definition.hasFiscalYear() && !row.contains(kFiscalYearId)) {
-        row.set(kFiscalYearId, context.fiscalYearId);
-    }
-    if (isBranchScoped(table)) {
-        row.set(kBranchId, BranchContextService::instance().currentBranchId());
-    }
+    Row row = preparedInsert(
+        definition, values, context,
+        isBranchScoped(table) ? BranchContextService::instance().currentBranchId() : QString());
 
     DocumentPostingHook* hook = _postingHook.load();
     const qint64 id = withConstraintMessages(kConstraintMessages, [&] {
@@ -581,6 +592,39 @@ qint64 GenericRepository::insertRow(
             numbered == numberedTables().constEnd() ? 0 : toInt(row.value(numbered->column), 0);
     }
     return id;
+}
+
+Row GenericRepository::preparedInsert(const TableDefinition& definition, const Row& values,
+                                      const CompanyContext& context,
+                                      const QString& branchId) const {
+    const QString& table = definition.name();
+    checkWritableTable(table);
+    checkPermission(definition, QStringLiteral("create"));
+    Row row = checkedValues(table, values);
+    row.remove(kId);
+    checkScopedValues(table, row, Row(), context);
+    stampSystemFields(definition, row, true);
+    if (definition.hasCompany() && !row.contains(kCompanyId)) {
+        row.set(kCompanyId, context.companyId);
+    }
+    if (definition.hasFiscalYear() && !row.contains(kFiscalYearId)) {
+        row.set(kFiscalYearId, context.fiscalYearId);
+    }
+    if (isBranchScoped(table)) {
+        row.set(kBranchId, branchId);
+    }
+    return row;
+}
+
+qint64 GenericRepository::insertTx(Transaction& tx, const TableDefinition& definition, Row& row,
+                                   const CompanyContext& context) const {
+    row = preparedInsert(definition, row, context,
+                         isBranchScoped(definition.name())
+                             ? BranchContextService::currentBranchIdTx(tx)
+                             : QString());
+    settleNumberTx(tx, definition, context, row);
+    return withConstraintMessages(kConstraintMessages,
+                                  [&] { return tx.insert(definition.name(), row); });
 }
 
 void GenericRepository::settleNumberTx(Transaction& tx, const TableDefinition& definition,

@@ -63,7 +63,15 @@ public:
     // id, so the row and what belongs to it are committed together or not at all.
     qint64 insert(const TableDefinition& definition, const Row& values,
                   const std::function<void(Transaction&, qint64)>& alongside) const;
-    // The number of rows changed, 0 or 1.
+    // The insert's checks (table, create permission, columns, company, year,
+    // parties, dates, system fields, branch, document number) and the row
+    // itself, in the caller's transaction and the context it read: for a
+    // service that writes a document beside others and posts and queues it
+    // itself. Nothing is posted or queued here. `row` becomes what was stored.
+    qint64 insertTx(Transaction& tx, const TableDefinition& definition, Row& row,
+                    const CompanyContext& context) const;
+    // The number of rows changed, 0 or 1. A row of another company or fiscal
+    // year (or branch) is refused as update and remove refuse it.
     int update(const TableDefinition& definition, qint64 id, const Row& values) const;
     // The number of rows deleted, 0 or 1 (`delete` is a C++ keyword).
     int remove(const TableDefinition& definition, qint64 id) const;
@@ -96,6 +104,11 @@ private:
     // The caller's values with each key spelt as its column; refuses keys that
     // are not columns of the table, and repeated keys.
     Row checkedValues(const QString& table, const Row& values) const;
+    // Refuses a stored row outside the current company or fiscal year.
+    void checkRowInContext(const TableDefinition& definition, qint64 id) const;
+    // The insert's checks and system fields, before its transaction.
+    Row preparedInsert(const TableDefinition& definition, const Row& values,
+                       const CompanyContext& context, const QString& branchId) const;
     void checkExistingRow(const TableDefinition& definition, qint64 id, const Row* newValues,
                           bool deleting) const;
     qint64 insertRow(const TableDefinition& definition, const Row& values, qint64* storedNumber,

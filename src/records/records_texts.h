@@ -179,6 +179,10 @@ inline const QString kInvalidDatePrefix =
     QStringLiteral("التاريخ غير صحيح، استخدم الصيغة YYYY-MM-DD: ");
 inline const QString kOtherBranchRow =
     QStringLiteral("السجل يتبع فرعاً آخر ولا يمكن تعديله من الفرع الحالي");
+// Changing or deleting by id a row that the current company or fiscal year
+// does not hold (it is not in any list the user sees).
+inline const QString kOtherCompanyRow =
+    QStringLiteral("السجل يتبع شركة أو سنة مالية أخرى ولا يمكن تعديله من الشركة والسنة الحاليتين");
 inline const QString kAccountUsedInJournal =
     QStringLiteral("لا يمكن حذف حساب مستخدم في قيود محاسبية");
 inline const QString kAccountTypeUsedInJournal = QStringLiteral(

@@ -18,6 +18,9 @@ namespace {
 
 const QString kDelete = QStringLiteral("delete");
 const QString kUpsert = QStringLiteral("upsert");
+// Rounds of rewrite-or-insert before a row whose open entry keeps being sent
+// and reopened by others gives up; the next full transfer queues it again.
+constexpr int kOpenEntryRounds = 8;
 
 Json payloadValue(const QVariant& value) {
     switch (value.typeId()) {
@@ -175,17 +178,34 @@ void SyncService::enqueuePayload(const QString& operation, const Row& row, qint6
     const QString payload = payloadJson(row);
     const auto db = AppDatabase::instance().db();
     if (recordId > 0 && !deletion) {
-        const QVariant open = db.scalar(
-            QStringLiteral("SELECT id FROM sync_queue WHERE table_name=? AND record_id=? AND "
-                           "status IN ('pending','failed') ORDER BY id DESC LIMIT 1"),
-            {table, recordId});
-        if (!open.isNull()) {
-            db.rawUpdate(QStringLiteral("UPDATE sync_queue SET operation=?, payload_json=?, "
-                                        "status='pending', attempts=0, error=NULL, "
-                                        "synced_at=NULL WHERE id=?"),
-                         {kUpsert, payload, open});
-            return;
+        // Each statement holds the write lock from its own start, in every
+        // process, so the insert only happens while no entry of the row is
+        // open; a check and an insert apart would let two writers both find
+        // none. Between the two statements a transfer may send the open entry
+        // or another writer open one: the next round then sees which.
+        for (int round = 0; round < kOpenEntryRounds; ++round) {
+            if (db.rawUpdate(
+                    QStringLiteral("UPDATE sync_queue SET operation=?1, payload_json=?2, "
+                                   "status='pending', attempts=0, error=NULL, synced_at=NULL "
+                                   "WHERE id=(SELECT id FROM sync_queue WHERE table_name=?3 AND "
+                                   "record_id=?4 AND status IN ('pending','failed') "
+                                   "ORDER BY id DESC LIMIT 1)"),
+                    {kUpsert, payload, table, recordId}) > 0) {
+                return;
+            }
+            if (db.rawInsert(QStringLiteral(
+                                 "INSERT INTO sync_queue (table_name, record_id, operation, "
+                                 "payload_json, status, attempts, error, synced_at) "
+                                 "SELECT ?1, ?2, ?3, ?4, 'pending', 0, NULL, NULL WHERE NOT EXISTS "
+                                 "(SELECT 1 FROM sync_queue WHERE table_name=?1 AND record_id=?2 "
+                                 "AND status IN ('pending','failed'))"),
+                             {table, recordId, kUpsert, payload}) > 0) {
+                return;
+            }
         }
+        throw StateError(QStringLiteral("The outbox entry of %1 row %2 kept changing hands")
+                             .arg(table)
+                             .arg(recordId));
     }
     db.rawInsert(QStringLiteral("INSERT INTO sync_queue (table_name, record_id, operation, "
                                 "payload_json, status, attempts, error, synced_at) "

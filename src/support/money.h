@@ -70,4 +70,20 @@ double roundMoney(double value);
 // binary value (2.675 is stored below the half and shows 2.67); never "-0.00".
 QString moneyText(double value);
 
+// Quantities and prices a writer takes (a line, a bonus, an opening, an
+// import row, a card, an item's own prices): no pharmacy counts a billion
+// units of one item in one go, so a quantity beyond this is a typing or
+// scanning slip (a barcode in the quantity) and is refused with nothing
+// written, long before stock could overflow. A price takes the amount bound.
+inline constexpr double kQuantityBound = 1e9;
+
+// A finite quantity within the bound, either sign.
+inline bool isSaneQuantity(double value) {
+    return std::isfinite(value) && std::fabs(value) <= kQuantityBound;
+}
+// A finite price, not negative, within the amount bound.
+inline bool isSanePrice(double value) {
+    return std::isfinite(value) && value >= 0 && value <= kAmountBound;
+}
+
 }  // namespace wexa

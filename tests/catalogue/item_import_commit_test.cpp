@@ -7,6 +7,7 @@
 #include "fixtures/expect_failure.h"
 #include "fixtures/invariant_fixture.h"
 #include "support/errors.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,9 @@ TEST_F(ItemImportCommitTest, AnyFailureLeavesNothingOfTheImport) {
          catalogue_text::kRowPrefix + "4" + catalogue_text::kRowSeveralMatchesSuffix},
         {"a store of another company", [](auto&) {}, catalogue_text::kStoreNotInCompany,
          otherStore},
+        // A barcode that landed in the quantity column.
+        {"a quantity beyond the bound", [](auto& p) { p.rows[3].requestedQuantity = 6.2e12; },
+         row5 + ": " + support_text::kQuantityBeyondBound},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -48,6 +48,31 @@ TEST_P(ProcessesTogether, SavingVouchersGiveEveryVoucherOfATypeItsOwnNumber) {
     }
 }
 
+// Four processes save, write off and correct vouchers on one tenant at
+// once; each queues the rows it changed after its commit, and however their
+// statements interleave every row keeps one open outbox entry.
+TEST_F(Crash, FourProcessesActingOnVouchersLeaveOneOpenOutboxEntryPerRow) {
+    constexpr int kProcesses = 4;
+    constexpr int kActionsEach = 60;
+    std::vector<std::unique_ptr<QProcess>> drivers;
+    for (int index = 0; index < kProcesses; ++index) {
+        drivers.push_back(std::make_unique<QProcess>());
+        drivers.back()->start(driverProgram,
+                              driverArguments(QStringLiteral("voucher-admin-together"),
+                                              baseSeed() + index, kActionsEach));
+    }
+    QList<Acknowledged> acknowledged;
+    for (auto& driver : drivers) {
+        ASSERT_TRUE(driver->waitForFinished(300000));
+        const DriverRun run = parse(driver->readAllStandardOutput());
+        ASSERT_TRUE(run.ended) << run.error.toStdString()
+                               << driver->readAllStandardError().toStdString();
+        acknowledged += run.documents;
+    }
+    // The invariant checker holds one open outbox entry per row among the rest.
+    ASSERT_TRUE(checkAfterStop(acknowledged));
+}
+
 INSTANTIATE_TEST_SUITE_P(Vouchers, ProcessesTogether, testing::Values(2, 4, 6),
                          [](const testing::TestParamInfo<int>& param) {
                              return std::to_string(param.param) + "_processes";

@@ -4,8 +4,10 @@
 #include "db/app_database.h"
 #include "integrity/crash_driver.h"
 #include "ledger/voucher_admin_service.h"
+#include "ledger/voucher_admin_texts.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
+#include "support/errors.h"
 #include "support/values.h"
 
 namespace wexa::crash {
@@ -91,6 +93,29 @@ void edit(DriverContext& context) {
                                                            QStringLiteral("خطأ في المبلغ")));
 }
 
+// One of the three actions, at random, for a driver beside others on one
+// tenant: they act on the same newest voucher, so one that another process
+// hid first is refused, and that refusal is no failure of the run.
+void actionBesideOthers(DriverContext& context) {
+    try {
+        switch (context.pick(0, 2)) {
+            case 0:
+                acknowledge(kVouchers, savedVoucher(context));
+                break;
+            case 1:
+                writeOff(context);
+                break;
+            default:
+                edit(context);
+                break;
+        }
+    } catch (const UserError& error) {
+        if (error.message() != voucher_admin_text::kAlreadyHidden) {
+            throw;
+        }
+    }
+}
+
 const FlowRegistration registered[] = {
     // Vouchers saved, written off and corrected, at random.
     FlowRegistration({QStringLiteral("voucher-admin"), prepare,
@@ -107,6 +132,7 @@ const FlowRegistration registered[] = {
                                   break;
                           }
                       }}),
+    FlowRegistration({QStringLiteral("voucher-admin-together"), prepare, actionBesideOthers}),
     FlowRegistration({QStringLiteral("voucher-writeoff"), prepare, writeOff}),
     FlowRegistration({QStringLiteral("voucher-edit"), prepare, edit}),
 };

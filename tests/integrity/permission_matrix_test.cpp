@@ -615,5 +615,38 @@ TEST_F(PermissionMatrix, AdministrativeVoucherActionsNeedEachOfTheirPermissions)
     }
 }
 
+// Adding a first card takes pharmacy.create; the box price it copies into
+// the item's sale price is a price change, which takes pharmacy.edit.
+TEST_F(PermissionMatrix, AFirstCardChangesTheItemsPriceOnlyWithTheCardEditorsPermission) {
+    const auto newItem = [this] {
+        return database().db().insert("items", Row{{"name", "دواء"}, {"sale_price", 5}});
+    };
+    const auto refusal = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const UserError& error) {
+            return error.message();
+        }
+        return QString();
+    };
+    const auto save = [](qint64 item, double boxPrice) {
+        PharmacyMedicineCardService::instance().saveMedicineProfile(
+            item, Row{{"generic_name", "باراسيتامول"}, {"sale_price_box", boxPrice}});
+    };
+    signInTesterHolding({"pharmacy.create"});
+    qint64 item = newItem();
+    const auto before = test::tableHashes();
+    EXPECT_EQ(refusal([&] { save(item, 9); }), access_text::kNoPermissionPrefix + "pharmacy.edit");
+    EXPECT_TRUE(test::tableHashes() == before) << "a refused card changed the database";
+    // A box price the item already has changes no price.
+    EXPECT_EQ(refusal([&] { save(item, 5); }), QString());
+
+    signInTesterHolding({"pharmacy.create", "pharmacy.edit"});
+    item = newItem();
+    EXPECT_EQ(refusal([&] { save(item, 9); }), QString());
+    EXPECT_EQ(toDouble(database().db().scalar("SELECT sale_price FROM items WHERE id=?", {item})),
+              9);
+}
+
 }  // namespace
 }  // namespace wexa

@@ -7,6 +7,7 @@
 #include "invoicing/return_texts.h"
 #include "ledger/ledger_texts.h"
 #include "support/errors.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +244,8 @@ TEST_F(Returns, RefusalsInTheirOrderLeaveNothingWritten) {
          {Row{{"item_id", 0}, {"qty", 1}}, Row{{"item_id", panadol}, {"qty", 0}}},
          kNoSalesReturnItems},
         {"an unreadable quantity", invoice, qty(panadol, "nan"), kNoSalesReturnItems},
+        {"a barcode as the quantity", invoice, qty(panadol, "6221234567890"),
+         support_text::kQuantityBeyondBound},
         {"an item not on the invoice", invoice, qty(other, 1), kItemNotOnOriginal},
         {"more than was sold", invoice, qty(panadol, 4.0001), kQuantityAboveRemaining},
         {"an invoice of no value", free, qty(panadol, 1), kZeroValueInvoice},

@@ -2,11 +2,16 @@
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/expect_failure.h"
+#include "fixtures/invariant_fixture.h"
 #include "invoicing/medicine_card_texts.h"
+#include "records/records_texts.h"
 #include "support/errors.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace wexa {
 namespace {
@@ -150,6 +155,48 @@ TEST_F(MedicineCards, RefusalsWriteNothing) {
     signIn(addUser("cashier1", "cashier"));
     EXPECT_THROW(service().saveMedicineProfile(itemId, {{"is_medicine", 1}}), UserError);
     EXPECT_TRUE(card().isEmpty());
+}
+
+// A card is the current company's item's; its prices and counts stay within
+// what any pharmacy uses, however they were typed.
+TEST_F(MedicineCards, AnotherCompanysItemAndValuesBeyondTheBoundsAreRefused) {
+    const qint64 foreign = database().db().insert(
+        "items", {{"name", "دواء آخر"}, {"sale_price", 4}, {"company_id", 2}});
+    const QString digits309 = "1" + QString(308, '0');
+    service().ensureSchema();
+    const struct {
+        const char* name;
+        qint64 item;
+        Row fields;
+        QString refusal;
+    } cases[] = {
+        {"another company's item", foreign, {{"is_medicine", 1}}, records_text::kOtherCompanyRow},
+        {"box price of 309 digits",
+         0,
+         {{"sale_price_box", digits309}},
+         support_text::kPriceBeyondBound},
+        {"strip price 1e13", 0, {{"sale_price_strip", 1e13}}, support_text::kPriceBeyondBound},
+        {"units per strip a barcode",
+         0,
+         {{"units_per_strip", "6221234567890"}},
+         support_text::kQuantityBeyondBound},
+        {"infinite minimum stock",
+         0,
+         {{"min_stock", std::numeric_limits<double>::infinity()}},
+         support_text::kQuantityBeyondBound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 target = c.item > 0 ? c.item : itemId;
+        const auto before = test::tableHashes();
+        try {
+            service().saveMedicineProfile(target, c.fields);
+            ADD_FAILURE() << "not refused";
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.message(), c.refusal);
+        }
+        EXPECT_EQ(test::tableHashes(), before);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "invoicing/invoice_texts.h"
 #include "invoicing/invoicing_fixture.h"
 #include "ledger/ledger_texts.h"
+#include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -99,6 +100,23 @@ TEST_F(PurchaseInvoiceTest, RefusesInTheOrderOfTheChecksAndWritesNothing) {
          text::kQuantityNotPositive},
         {"infinite price", [](auto& r) { r.lines[0].price = HUGE_VAL; },
          text::kPurchasePricesNegative},
+        // A barcode scanned into a bonus line's quantity, and absurd figures
+        // that a real number still holds.
+        {"a barcode as the quantity of a bonus line",
+         [](auto& r) {
+             r.lines[0].qty = 6221234567890;
+             r.lines[0].price = 0;
+         },
+         support_text::kQuantityBeyondBound},
+        {"a quantity in boxes beyond the bound in base units",
+         [](auto& r) {
+             r.lines[0].qty = 1e8;
+             r.lines[0].price = 0;
+             r.lines[0].unitFactor = 30;
+         },
+         support_text::kQuantityBeyondBound},
+        {"new sale price 1e308", [](auto& r) { r.lines[0].newSalePrice = 1e308; },
+         support_text::kPriceBeyondBound},
         {"February 30th", [](auto& r) { r.date = "2025-02-30"; }, text::kInvalidPurchaseDate},
         {"year 0", [](auto& r) { r.date = "0000-01-01"; }, text::kInvalidPurchaseDate},
         {"Arabic-Indic digits", [](auto& r) { r.date = QStringLiteral("٢٠٢٥-٠١-٠١"); },

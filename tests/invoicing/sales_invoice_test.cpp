@@ -7,6 +7,7 @@
 #include "invoicing/invoice_texts.h"
 #include "invoicing/invoicing_fixture.h"
 #include "ledger/ledger_texts.h"
+#include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -69,6 +70,8 @@ TEST_F(SalesInvoiceTest, RefusesInTheOrderOfTheChecksAndWritesNothing) {
         {"infinite quantity", [](auto& r) { r.lines[0].qty = kInfinity; },
          text::kQuantityNotPositive},
         {"infinite price", [](auto& r) { r.lines[0].price = kInfinity; }, text::kSalePriceNegative},
+        {"a barcode as the quantity", [](auto& r) { r.lines[0].qty = 6221234567890; },
+         support_text::kQuantityBeyondBound},
         {"discount percent above 100", [](auto& r) { r.discountPercent = 100.5; },
          text::kInvalidSaleValues},
         {"negative tax", [](auto& r) { r.tax = -1; }, text::kInvalidSaleValues},

@@ -10,6 +10,7 @@
 #include "records/generic_repository.h"
 #include "records/records_texts.h"
 #include "records/table_registry.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,10 @@ TEST_F(Opening, DraftsAreRefusedInTheOrderOfTheirChecks) {
         {"no item", stock(0, 1, 1, 1), kChooseItem},
         {"no quantity", stock(fresh, 0, 1, 1), kQuantityNotPositive},
         {"no unit cost", stock(fresh, 1, 0, 1), kUnitCostNotPositive},
+        {"a barcode as the quantity", stock(fresh, 6221234567890, 0.5, 3110617283945),
+         support_text::kQuantityBeyondBound},
+        {"a unit cost beyond the bound", stock(fresh, 0.5, 4e12, 2e12),
+         support_text::kPriceBeyondBound},
         {"value off by 0.02", stock(fresh, 2, 5, 10.02), kStockValueMismatch},
         {"unknown item", stock(999999, 2, 5, 10), kItemNotFound},
         {"another company's item", stock(foreign, 2, 5, 10), kItemNotFound},

@@ -251,5 +251,59 @@ TEST_F(VoucherAdmin, RefusalsAndAFaultAtTheLastStepLeaveNothingCommitted) {
     unchanged();
 }
 
+// A voucher of another company or fiscal year is found by id but is not the
+// current scope's: acting on it would store a copy in its company whose
+// entry lands in the current one.
+TEST_F(VoucherAdmin, VouchersOfAnotherCompanyOrYearAreRefusedAndNothingIsWritten) {
+    const QString branch = BranchContextService::instance().currentBranchId();
+    const auto stored = [&](qint64 company, qint64 year) {
+        return insert("vouchers", {{"voucher_number", 5},
+                                   {"voucher_type", "RECEIPT"},
+                                   {"entity_type", "CUSTOMER"},
+                                   {"cash", 20},
+                                   {"total", 20},
+                                   {"is_posted", 0},
+                                   {"admin_hidden", 0},
+                                   {"company_id", company},
+                                   {"fiscal_year_id", year},
+                                   {"branch_id", branch}});
+    };
+    VoucherCorrection correction;
+    correction.voucherType = "RECEIPT";
+    correction.cash = 20;
+    correction.total = 20;
+    const struct {
+        const char* name;
+        qint64 company;
+        qint64 year;
+    } cases[] = {{"company 2", 2, 1}, {"fiscal year 2", 1, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 id = stored(c.company, c.year);
+        const int vouchers = count("vouchers");
+        EXPECT_EQ(refusal([&] { admin().writeOff(id, kReason); }), records_text::kOtherCompanyRow);
+        EXPECT_EQ(refusal([&] { admin().edit(id, correction, kReason); }),
+                  records_text::kOtherCompanyRow);
+        EXPECT_EQ(count("vouchers"), vouchers);
+        EXPECT_EQ(count("journal_entries"), 0);
+        EXPECT_EQ(toInt(voucher(id).value("admin_hidden")), 0);
+    }
+}
+
+// The corrected copy passes the repository's checks: its party must still
+// be one of the company's.
+TEST_F(VoucherAdmin, TheCorrectedCopyIsCheckedAsTheRepositoryChecksAnInsert) {
+    const qint64 receipt = saved("RECEIPT", "CUSTOMER", customerId, 50);
+    database().db().execute("UPDATE customers SET company_id = 2 WHERE id = ?", {customerId});
+    VoucherCorrection correction;
+    correction.voucherType = "RECEIPT";
+    correction.cash = 20;
+    correction.total = 20;
+    EXPECT_EQ(refusal([&] { admin().edit(receipt, correction, kReason); }),
+              records_text::kPartyOutsideCompany);
+    EXPECT_EQ(count("vouchers"), 1);
+    EXPECT_EQ(toInt(voucher(receipt).value("admin_hidden")), 0);
+}
+
 }  // namespace
 }  // namespace wexa

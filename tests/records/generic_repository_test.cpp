@@ -4,6 +4,7 @@
 #include "fixtures/access_fixture.h"
 #include "fixtures/expect_failure.h"
 #include "records/document_numbers.h"
+#include "fixtures/invariant_fixture.h"
 #include "records/document_posting_hook.h"
 #include "records/records_texts.h"
 #include "records/table_registry.h"
@@ -617,6 +618,41 @@ TEST_F(Repository, DocumentNumbersCountTheSameRowsAsTheScopeConditions) {
             }
         }
     }
+}
+
+// Rows are listed within the current company and year; one asked for by id
+// from outside them (another company's customer or item, another year's
+// voucher) is not the current scope's to change or delete.
+TEST_F(Repository, UpdatesAndDeletesByIdStayWithinTheCurrentCompanyAndYear) {
+    const qint64 theirs = toInt(scalar("SELECT id FROM customers WHERE name = 'الثاني'"));
+    const qint64 shared = toInt(scalar("SELECT id FROM customers WHERE name = 'مشترك'"));
+    const qint64 item = database().db().insert("items", Row{{"name", "صنف ب"}, {"company_id", 2}});
+    const qint64 lastYear = voucher("RECEIPT", 1, "2026-01-02", 2);
+    database().db().execute("UPDATE vouchers SET branch_id = ? WHERE id = ?",
+                            {BranchContextService::instance().currentBranchId(), lastYear});
+    const struct {
+        const char* name;
+        QString table;
+        qint64 id;
+        Row values;
+    } cases[] = {
+        {"another company's customer", "customers", theirs, {{"name", "تغيير"}}},
+        {"another company's item", "items", item, {{"sale_price", 9}}},
+        {"a voucher of another fiscal year", "vouchers", lastYear, {{"description", "تغيير"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = test::tableHashes();
+        EXPECT_TRUE(test::failsWith<UserError>([&] { repo().update(def(c.table), c.id, c.values); },
+                                               records_text::kOtherCompanyRow));
+        EXPECT_TRUE(test::failsWith<UserError>([&] { repo().remove(def(c.table), c.id); },
+                                               records_text::kOtherCompanyRow));
+        EXPECT_EQ(test::tableHashes(), before);
+    }
+    // A row without a company belongs to the first one, and a missing row
+    // changes nothing.
+    EXPECT_EQ(repo().update(def("customers"), shared, {{"name", "مشترك ٢"}}), 1);
+    EXPECT_EQ(repo().update(def("customers"), 99999, {{"name", "لا أحد"}}), 0);
 }
 
 TEST_F(Repository, NextNumbersCountWithinTheScope) {

@@ -7,6 +7,9 @@
 
 #include <QStringList>
 
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace wexa {
@@ -96,6 +99,35 @@ TEST_F(Outbox, AFailedEntryIsRewrittenAndASyncedOneIsFollowedByANewEntry) {
     ASSERT_EQ(queued.size(), 2);
     EXPECT_EQ(toText(queued[0]["status"]), "synced");
     EXPECT_EQ(toText(queued[1]["status"]), "pending");
+}
+
+// Writers on several threads (or processes) queue the same rows at once: a
+// check made apart from the insert lets two of them each find no open entry.
+TEST_F(Outbox, WritersQueueingTheSameRowsAtOnceLeaveOneOpenEntryPerRow) {
+    std::vector<qint64> ids;
+    for (int index = 0; index < 4; ++index) {
+        ids.push_back(addCustomer(QStringLiteral("زبون %1").arg(index)));
+    }
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < 4; ++writer) {
+        writers.emplace_back([&] {
+            for (int round = 0; round < 60; ++round) {
+                for (const qint64 id : ids) {
+                    outbox().enqueueTableRow("customers", id, "update");
+                }
+            }
+        });
+    }
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    const Rows open = database().rawQuery(
+        "SELECT record_id, COUNT(*) AS n FROM sync_queue WHERE status IN ('pending', 'failed') "
+        "GROUP BY record_id ORDER BY record_id");
+    ASSERT_EQ(open.size(), ids.size());
+    for (const Row& row : open) {
+        EXPECT_EQ(toInt(row["n"]), 1) << "customer " << toInt(row["record_id"]);
+    }
 }
 
 TEST_F(Outbox, ADeleteIsAppendedAfterAnUnsentUpsert) {

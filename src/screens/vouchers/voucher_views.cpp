@@ -3,6 +3,7 @@
 #include "screens/vouchers/voucher_texts.h"
 #include "support/background_task.h"
 #include "support/errors.h"
+#include "support/logging.h"
 #include "support/time_text.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
@@ -675,25 +676,36 @@ void VoucherFormView::save() {
     _logic.saving = true;
     refresh();
     QPointer<VoucherFormView> alive(this);
+    qint64 stored = 0;
     try {
-        const qint64 stored = _logic.save(QTime::currentTime());
-        if (!alive)
-            return;
-        TransientNotice::show(this, text::kSavedPrefix + voucherCodeLabel(_logic.voucherType) +
-                                        text::kSavedNumberInfix + QString::number(stored));
-        _logic.clear(QDate::currentDate());
-        pushFields();
-        _logic.nextNumber = VoucherFormLogic::readNextNumber();
-        _logic.saving = false;
-        refresh();
-        emit voucherSaved();
+        stored = _logic.save(QTime::currentTime());
     } catch (const std::exception& error) {
         if (!alive)
             return;
         TransientNotice::show(this, text::kSaveFailedPrefix + userText(error));
         _logic.saving = false;
         refresh();
+        return;
     }
+    if (!alive)
+        return;
+    // The voucher is committed from here on: nothing after it may report the
+    // save as failed. A next number that cannot be read now is read again
+    // in the background, and the form shows the last one it knew meanwhile.
+    TransientNotice::show(this, text::kSavedPrefix + voucherCodeLabel(_logic.voucherType) +
+                                    text::kSavedNumberInfix + QString::number(stored));
+    _logic.clear(QDate::currentDate());
+    pushFields();
+    try {
+        _logic.nextNumber = VoucherFormLogic::readNextNumber();
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote()
+            << "next voucher number not read after a save:" << error.what();
+        readNumber();
+    }
+    _logic.saving = false;
+    refresh();
+    emit voucherSaved();
 }
 
 // --- the vouchers history

@@ -1,5 +1,7 @@
 #include "access/access_texts.h"
 #include "fixtures/invariant_fixture.h"
+#include "invoicing/item_quick_edit_service.h"
+#include "records/records_texts.h"
 #include "screens/invoices/add_medicine_logic.h"
 #include "screens/invoices/add_medicine_view.h"
 #include "screens/invoices/item_quick_edit_logic.h"
@@ -7,6 +9,7 @@
 #include "screens/invoices/purchase_fixture.h"
 #include "screens/invoices/purchase_invoice_view.h"
 #include "screens/invoices/purchase_texts.h"
+#include "support/support_texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +19,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +264,46 @@ TEST_F(PurchaseItemFlowTest, QuickEditRefusesABarcodeOfAnyOtherItem) {
     EXPECT_EQ(screen().lines()[0].priceText, "2.00");
 }
 
+// The dialog lets any text through as a price; the card must never hold a
+// negative or absurd one (a negative sale price stops the counter's sale),
+// and an item of another company is not the current one's to correct.
+TEST_F(PurchaseItemFlowTest, QuickEditRefusesBadPricesAndAnotherCompanysItem) {
+    const qint64 own = stockedItem("شاش", 0, 5);
+    const qint64 foreign = addItem("قطن", 0, 1, 1, 2);
+    database().db().rawUpdate("UPDATE items SET company_id=2 WHERE id=?", {foreign});
+    const struct {
+        const char* name;
+        qint64 item;
+        const char* column;
+        QVariant value;
+        QString notice;
+    } cases[] = {
+        {"negative sale price", own, "sale_price", -5, support_text::kPriceNegative},
+        {"negative purchase price", own, "purchase_price", "-0.5", support_text::kPriceNegative},
+        {"sale price beyond bound", own, "sale_price", 1e20, support_text::kPriceBeyondBound},
+        {"infinite purchase price", own, "purchase_price", std::numeric_limits<double>::infinity(),
+         support_text::kPriceBeyondBound},
+        {"another company's item", foreign, "sale_price", 3, records_text::kOtherCompanyRow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = test::tableHashes();
+        Row edit = quickEditOf("اسم آخر", "");
+        edit.set(c.column, c.value);
+        EXPECT_EQ(refusal([&] { ItemQuickEditService::instance().updateItem(c.item, edit); }),
+                  c.notice);
+        EXPECT_EQ(test::tableHashes(), before);
+    }
+    // Through the screen the refusal is the notice and the line keeps its item.
+    screen().applyItemToRow(0, purchaseRow(own));
+    Row negative = quickEditOf("شاش طبي", "");
+    negative.set("sale_price", -5);
+    purchaseDialogs.quickEdit = negative;
+    screen().editItem(0);
+    EXPECT_EQ(screen().lastNotice(), support_text::kPriceNegative);
+    EXPECT_EQ(screen().lines()[0].itemName, "شاش");
+}
+
 TEST_F(PurchaseItemFlowTest, QuickEditSkipsAColumnTheTableLacks) {
     const qint64 id = stockedItem("شاش", 0, 5);
     database().db().execute("ALTER TABLE items DROP COLUMN pieces_per_carton");
@@ -341,6 +386,36 @@ TEST_F(NewMedicineTest, AFailedCardLeavesNoItemBehind) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM items"), items);
     EXPECT_FALSE(screen().lastNotice().isEmpty());
     EXPECT_EQ(screen().lines()[0].itemId, 0);
+}
+
+// A price of 309 digits is still a number a double holds; neither it nor a
+// barcode typed as a count may reach the item or its card.
+TEST_F(NewMedicineTest, ValuesBeyondTheBoundsAddNoItem) {
+    const struct {
+        const char* name;
+        std::function<void(AddMedicineForm&)> change;
+        QString notice;
+    } cases[] = {
+        {"box price of 309 digits", [](auto& f) { f.boxSalePrice = "1" + QString(308, '0'); },
+         support_text::kPriceBeyondBound},
+        {"purchase price 1e14 a box", [](auto& f) { f.purchasePrice = "100000000000000"; },
+         support_text::kPriceBeyondBound},
+        {"a barcode as strips per box", [](auto& f) { f.stripsPerBox = "6221234567890"; },
+         support_text::kQuantityBeyondBound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddMedicineForm form;
+        form.name = "أموكسيل 500";
+        form.purchasePrice = "12";
+        form.quantity = "4";
+        c.change(form);
+        purchaseDialogs.medicine = form.result(true, {});
+        const double items = number("SELECT COUNT(*) FROM items");
+        EXPECT_FALSE(screen().addNewItem().has_value());
+        EXPECT_EQ(number("SELECT COUNT(*) FROM items"), items);
+        EXPECT_EQ(screen().lastNotice(), c.notice);
+    }
 }
 
 // Types into the field as the keyboard does, whatever the script.

@@ -1,15 +1,20 @@
+#include "db/app_database.h"
 #include "ledger/voucher_admin_service.h"
+#include "records/document_posting_hook.h"
 #include "screens/vouchers/voucher_texts.h"
 #include "screens/vouchers/voucher_views.h"
 #include "support/values.h"
 #include "ui/dialogs.h"
+#include "ui/feedback.h"
 #include "voucher_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QThreadPool>
@@ -129,6 +134,46 @@ TEST_F(VoucherViews, ANewPaymentVoucherByKeysAlone) {
     EXPECT_EQ(find<QLineEdit>("paidAmount")->text(), "0");
     EXPECT_EQ(page->form()->logic().nextNumber, 2);
     EXPECT_EQ(page->form()->logic().voucherType, "PAYMENT");
+}
+
+// Posts as the ledger does, then takes the voucher number column away in the
+// same transaction: the save commits, and the next number can no longer be read.
+class PostingThenNumberGone : public DocumentPostingHook {
+public:
+    void postInsertedDocumentTx(Transaction& tx, const CompanyContext& context,
+                                const QString& table, qint64 id, const Row& values) override {
+        AccountingService::instance().postInsertedDocumentTx(tx, context, table, id, values);
+        tx.execute("ALTER TABLE vouchers RENAME COLUMN voucher_number TO number_gone");
+    }
+};
+
+TEST_F(VoucherViews, ACommittedSaveIsReportedSavedWhenTheNextNumberCannotBeRead) {
+    open();
+    PostingThenNumberGone hook;
+    GenericRepository::instance().setPostingHook(&hook);
+    auto* kind = find<QComboBox>("entityKind");
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_End);  // "أخرى"
+    ASSERT_EQ(kind->currentData().toString(), "OTHER");
+    find<QLineEdit>("otherName")->setText(QStringLiteral("مؤسسة النور"));
+    auto* paid = find<QLineEdit>("paidAmount");
+    paid->setText("10");
+    QTest::mouseClick(find<QPushButton>("saveVoucher"), Qt::LeftButton);
+    GenericRepository::instance().setPostingHook(&AccountingService::instance());
+
+    EXPECT_EQ(vouchers().size(), 1);
+    QStringList notices;
+    for (const QLabel* notice : page->findChildren<TransientNotice*>())
+        notices << notice->text();
+    EXPECT_EQ(notices.filter(
+                  QRegularExpression("^" + QRegularExpression::escape(text::kSaveFailedPrefix))),
+              QStringList());
+    EXPECT_EQ(
+        notices.filter(QRegularExpression("^" + QRegularExpression::escape(text::kSavedPrefix)))
+            .size(),
+        1);
+    EXPECT_EQ(page->historyVersion(), 1);
+    EXPECT_FALSE(page->form()->logic().saving);
 }
 
 TEST_F(VoucherViews, ARefusedSaveKeepsTheEntriesAndWritesNothing) {
