@@ -25,7 +25,9 @@
 #include "screens/stock/stores_view.h"
 #include "screens/users/users_view.h"
 #include "screens/vouchers/voucher_views.h"
+#include "ui/keyboard_focus.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace wexa {
@@ -133,6 +135,8 @@ QWidget* storesPage(const AppUser& signedIn) {
 }  // namespace
 
 void composeApplication(WexaApp& app) {
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        installWheelGuard(application);
     // Vouchers, expense vouchers and assets entered through the table screens
     // are posted by the ledger in the repository's insert transaction.
     GenericRepository::instance().setPostingHook(&AccountingService::instance());
