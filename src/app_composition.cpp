@@ -26,7 +26,9 @@
 #include "screens/users/users_view.h"
 #include "screens/vouchers/voucher_views.h"
 #include "support/freed_memory.h"
+#include "ui/keyboard_focus.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace wexa {
@@ -137,6 +139,8 @@ void composeApplication(WexaApp& app) {
     // Before the screens start their workers: a worker's freed report rows
     // would otherwise stay resident in an arena of its own.
     boundAllocatorArenas();
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        installWheelGuard(application);
     // Vouchers, expense vouchers and assets entered through the table screens
     // are posted by the ledger in the repository's insert transaction.
     GenericRepository::instance().setPostingHook(&AccountingService::instance());

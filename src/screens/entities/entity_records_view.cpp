@@ -8,6 +8,7 @@
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
+#include "ui/keyboard_focus.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
@@ -162,6 +163,7 @@ OfficialEntityCrudPage::OfficialEntityCrudPage(EntityRecordsConfig config, const
 
     // The screen takes the focus in its search field, where a person starts.
     setFocusProxy(_search);
+    markWorkingField(_search);
     qApp->installEventFilter(this);
     showState();
     pushTexts();

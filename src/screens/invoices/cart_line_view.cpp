@@ -107,6 +107,10 @@ CartLineWidget::CartLineWidget(QWidget* page, sales::CounterSalesLogic& logic, i
     });
 }
 
+QList<QWidget*> CartLineWidget::tabStops() const {
+    return {_unit, _price, _minus, _qty, _plus};
+}
+
 void CartLineWidget::setCard(bool card) {
     if (_placed && card == _card)
         return;

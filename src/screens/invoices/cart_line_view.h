@@ -38,6 +38,8 @@ public:
     QLineEdit* quantityField() const { return _qty; }
     QLineEdit* priceField() const { return _price; }
     QComboBox* unitField() const { return _unit; }
+    // The line's Tab stops in reading order.
+    QList<QWidget*> tabStops() const;
     QToolButton* deleteButton() const { return _delete; }
     QLabel* totalLabel() const { return _total; }
 

@@ -141,14 +141,16 @@ Totals computeTotals(const QList<InvoiceLine>& cart, const TotalsInput& input) {
     return t;
 }
 
-CounterArrangement arrangeCounter(double width, double height, bool paymentDetailsOpen) {
+CounterArrangement arrangeCounter(double width, double height, bool /*paymentDetailsOpen*/) {
     CounterArrangement a;
     if (width >= 1180) {
         a.kind = Arrangement::ThreeColumns;
         a.draftsWidth = clampTo(width / 6, 280, 320);
         a.itemsWidth = clampTo(width / 3, 420, 520);
         a.invoiceWidth = width - a.draftsWidth - a.itemsWidth - 24;
-        a.minHeight = paymentDetailsOpen ? 940 : 790;
+        // Low enough for the page area of a 720-high window; the cart and the
+        // payment details scroll inside the invoice panel below that.
+        a.minHeight = kCounterMinHeight;
         return a;
     }
     if (width < 760) {
@@ -157,12 +159,13 @@ CounterArrangement arrangeCounter(double width, double height, bool paymentDetai
         return a;
     }
     a.kind = Arrangement::Stacked;
-    const double h = std::isfinite(height) ? std::max(height, 960.0) : 960.0;
+    const double h =
+        std::isfinite(height) ? std::max(height, kCounterMinHeight) : kCounterMinHeight;
     a.invoiceWidth = width;
     a.invoiceHeight = 0.66 * h;
     a.draftsWidth = (width - 12) * 2 / 6;
     a.itemsWidth = (width - 12) * 4 / 6;
-    a.minHeight = 960;
+    a.minHeight = kCounterMinHeight;
     return a;
 }
 

@@ -60,6 +60,10 @@ struct CounterArrangement {
     // 0: none, the column scrolls by itself.
     double minHeight = 0;
 };
+// The least height the three-column and the stacked arrangements are laid
+// out at, the payment details open or not: what the page area of a 720-high
+// window leaves the counter.
+inline constexpr double kCounterMinHeight = 500;
 CounterArrangement arrangeCounter(double width, double height, bool paymentDetailsOpen);
 
 // The sizes inside the regions that follow their own width (or the window's).

@@ -19,6 +19,7 @@
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
+#include "ui/keyboard_focus.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
@@ -37,12 +38,15 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace wexa {
 
@@ -334,6 +338,8 @@ CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dia
     _logic->onClick = [] { QApplication::beep(); };
 
     qApp->installEventFilter(this);
+    markWorkingField(_quickScan);
+    returnFocusHome(this, _quickScan);
     arrange();
     _logic->reload();
     refreshTotals();
@@ -568,9 +574,16 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     column->addWidget(
         new WexaCommandBar({_title, _customer, pick, forget, addCustomer}, {refresh, packages}));
     _invoiceColumn = column;
+    // Between the command bar and the totals strip: the extra data, the cart
+    // and the payment details, scrolled together when the window is too low
+    // for all of them, so the totals and the save button stay in view.
+    auto* middle = new QWidget;
+    auto* middleColumn = new QVBoxLayout(middle);
+    middleColumn->setContentsMargins(0, 0, 0, 0);
+    middleColumn->setSpacing(8);
     _extraFields = buildExtraFields();
-    _desktopHomes << Home{_extraFields, column, column->count(), 0};
-    column->addWidget(_extraFields);
+    _desktopHomes << Home{_extraFields, middleColumn, middleColumn->count(), 0};
+    middleColumn->addWidget(_extraFields);
 
     // The cart: a header and one row widget per line, scrolled together.
     _cartFrame = new QWidget;
@@ -622,15 +635,22 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     // The lines' fields are the Tab stops; the area itself shows no focus.
     _cartScroll->setFocusPolicy(Qt::NoFocus);
     _cartFrame->setMinimumWidth(720 + 220);
-    auto* shell = pythonCard(_cartScroll, 0);
-    // With the payment details open the finance card takes most of the column;
-    // the cart still shows its header and five lines (38 px each) above it, and
-    // the page scrolls instead of squeezing the cart.
-    shell->setMinimumHeight(38 + 5 * 38 + 24);
-    column->addWidget(shell, 1);
+    _cartShell = pythonCard(_cartScroll, 0);
+    // The cart always has room for its header and five lines (38 px each);
+    // more lines scroll inside it.
+    _cartShell->setMinimumHeight(38 + 5 * 38 + 4);
+    middleColumn->addWidget(_cartShell, 1);
 
     _finance = new WexaDisclosurePanel(buildFinanceCard(), false);
-    column->addWidget(_finance);
+    middleColumn->addWidget(_finance);
+    _middle = new QScrollArea;
+    _middle->setWidgetResizable(true);
+    _middle->setFrameShape(QFrame::NoFrame);
+    _middle->setFocusPolicy(Qt::NoFocus);
+    _middle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _middle->setWidget(middle);
+    // The page's filter on the whole application sees its resizes.
+    column->addWidget(_middle, 1);
 
     _detailsButton = button(text::kShowDetails);
     auto* fill = button(text::kFillCash);
@@ -735,6 +755,19 @@ void CounterSalesPage::arrange() {
     _moving = false;
 }
 
+void CounterSalesPage::keepCartInView() {
+    // The cashier scans into the cart: it stays in view unless the keyboard
+    // is in the extra data or the payment details above and below it.
+    if (_middle == nullptr || _arrangement == sales::Arrangement::Phone)
+        return;
+    QWidget* at = QApplication::focusWidget();
+    if (at != nullptr && _middle->widget()->isAncestorOf(at) && !_cartShell->isAncestorOf(at))
+        return;
+    QScrollBar* down = _middle->verticalScrollBar();
+    if (down->maximum() > 0)
+        down->setValue(std::min(_cartShell->y(), down->maximum()));
+}
+
 void CounterSalesPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     arrange();
@@ -814,9 +847,19 @@ void CounterSalesPage::syncCartRows() {
         _rows << row;
         ++_rowsCreated;
     }
-    for (CartLineWidget* row : _rows)
+    // The lines' fields come in the Tab order where they stand: after the
+    // extra invoice data, before the payment fields; new lines would
+    // otherwise be reached last, after every other control of the window.
+    QWidget* previous = _notes;
+    for (CartLineWidget* row : _rows) {
         row->showValues();
+        for (QWidget* field : row->tabStops()) {
+            QWidget::setTabOrder(previous, field);
+            previous = field;
+        }
+    }
     _emptyCart->setVisible(count == 0);
+    keepCartInView();
 }
 
 void CounterSalesPage::showItemColumnWidth() {
@@ -834,11 +877,16 @@ void CounterSalesPage::fitCartRows() {
     _emptyCart->setForegroundRole(cards ? QPalette::PlaceholderText : QPalette::WindowText);
     for (CartLineWidget* row : _rows)
         row->setCard(cards);
+    keepCartInView();
 }
 
 QLineEdit* CounterSalesPage::cartQuantityField(int index) const {
     CartLineWidget* row = _rows.value(index);
     return row ? row->quantityField() : nullptr;
+}
+
+QWidget* CounterSalesPage::cartArea() const {
+    return _cartScroll->viewport();
 }
 
 QString CounterSalesPage::customerText() const {
@@ -961,7 +1009,7 @@ void CounterSalesPage::revealPayment() {
     const bool phone = _arrangement == sales::Arrangement::Phone;
     QWidget* fields = phone ? static_cast<QWidget*>(_phoneFinance) : _finance;
     QWidget* totals = phone ? static_cast<QWidget*>(_phoneSave) : _summary;
-    for (QWidget* up = totals->parentWidget(); up != nullptr; up = up->parentWidget()) {
+    for (QWidget* up = fields->parentWidget(); up != nullptr; up = up->parentWidget()) {
         auto* area = qobject_cast<QScrollArea*>(up);
         if (area == nullptr || area->widget() == nullptr)
             continue;
@@ -984,6 +1032,8 @@ bool CounterSalesPage::eventFilter(QObject* object, QEvent* event) {
         _logic->pickCustomer();
         return true;
     }
+    if (_middle != nullptr && object == _middle->viewport() && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] { keepCartInView(); });
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(object, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -999,6 +1049,14 @@ bool CounterSalesPage::eventFilter(QObject* object, QEvent* event) {
     if (!pageKeysActive())
         return QWidget::eventFilter(object, event);
     const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
+    // Tab goes round the counter's own controls, never out to the shell.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !ctrl &&
+        isAncestorOf(QApplication::focusWidget())) {
+        const bool back =
+            key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
+        moveTabFocusWithin(this, !back);
+        return true;
+    }
     const sales::CounterKey action = sales::counterKeyFor(key->key(), ctrl);
     if (action == sales::CounterKey::None)
         return QWidget::eventFilter(object, event);

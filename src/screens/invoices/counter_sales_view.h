@@ -140,6 +140,8 @@ public:
     QWidget* phoneColumn() const { return _phoneColumn; }
     QLabel* phoneTotal() const { return _phoneTotal; }
     QLabel* emptyCartLabel() const { return _emptyCart; }
+    // The scrolled area that shows the cart's lines.
+    QWidget* cartArea() const;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -175,6 +177,8 @@ private:
     void refreshSaving();
     // Scrolls the payment details and the totals into view.
     void revealPayment();
+    // Scrolls the middle of the invoice panel to the cart.
+    void keepCartInView();
     bool pageKeysActive() const;
 
     // Where a shared widget stands in one arrangement.
@@ -206,6 +210,8 @@ private:
     QWidget* _quickBar;
     QWidget* _extraFields;
     QScrollArea* _cartScroll;
+    QWidget* _cartShell = nullptr;
+    QScrollArea* _middle = nullptr;
     QWidget* _bankBox;
     QLineEdit* _quickScan;
     QPushButton* _addButton;

@@ -12,6 +12,7 @@
 #include "support/values.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
+#include "ui/keyboard_focus.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
@@ -41,6 +42,10 @@ using sales::money;
 namespace {
 
 const QColor kAccent(0xFFF3BE4E);
+
+// The line table's heading and five lines (46 high, 7 apart): the room the
+// lines keep on the desktop form.
+constexpr int kLinesRoom = 38 + 5 * 46 + 4 * 7;
 
 QPushButton* button(const QString& label, bool primary = false) {
     auto* b = new QPushButton(label);
@@ -437,15 +442,24 @@ PurchaseInvoicePage::PurchaseInvoicePage(const AppUser& user, purchase::Purchase
     _scroll->setWidget(content);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(_scroll);
+    outer->addWidget(_scroll, 1);
+    // The totals and the save button stay in view under the lines, however
+    // low the window: the header, the lines and the payment data scroll.
+    auto* foot = new QHBoxLayout;
+    foot->setContentsMargins(8, 0, 8, 8);
+    foot->addWidget(_summary);
+    outer->addLayout(foot);
 
     _logic->onChanged = [this](int changes) { onChanged(changes); };
     _logic->onNotice = [this](const QString& notice) { TransientNotice::show(this, notice); };
     _logic->onFocusItemSearch = [this] {
         _quick->setFocus(Qt::ShortcutFocusReason);
         _quick->selectAll();
+        _scroll->ensureWidgetVisible(_quick, 0, 8);
     };
     qApp->installEventFilter(this);
+    markWorkingField(_quick);
+    returnFocusHome(this, _quick);
     arrange();
     _logic->reload();
     refreshFields();
@@ -486,7 +500,7 @@ QWidget* PurchaseInvoicePage::buildHeader() {
     _clearSupplier->setFocusPolicy(Qt::NoFocus);
     // The plus drawn from the icon font: the emoji's own grey reads as disabled.
     _addSupplier = button({});
-    _addSupplier->setFocusPolicy(Qt::NoFocus);
+    clickOnEnter(_addSupplier);
     setSymbol(_addSupplier, QStringLiteral("add"));
     _balance = new PyMuted({});
     _lastInvoice = new PyMuted({});
@@ -519,7 +533,7 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
     _quick = new QLineEdit;
     _quick->setClearButtonEnabled(true);
     _addLine = button(text::kAddLine);
-    _addLine->setFocusPolicy(Qt::NoFocus);
+    clickOnEnter(_addLine);
     setSymbol(_addLine, QStringLiteral("add"));
     quickRow->addWidget(_quick, 1);
     quickRow->addWidget(_addLine);
@@ -591,7 +605,7 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
     _linesScroll->setFrameShape(QFrame::NoFrame);
     _linesScroll->setFocusPolicy(Qt::NoFocus);
     _linesScroll->setWidget(_linesBox);
-    _linesScroll->setMinimumHeight(220);
+    _linesScroll->setMinimumHeight(kLinesRoom);
     column->addWidget(_linesScroll, 1);
     return card(box);
 }
@@ -708,10 +722,10 @@ QWidget* PurchaseInvoicePage::buildBottom() {
         if (!_logic->saving())
             _logic->save();
     });
+    // Tab stops like every control: the mouse is never required.
     for (QPushButton* b : {_detailsButton, _newButton, _copyButton, _saveButton})
-        b->setFocusPolicy(Qt::NoFocus);
+        clickOnEnter(b);
     _summary = new WexaSummaryStrip({}, {_detailsButton, _newButton, _copyButton, _saveButton}, 5);
-    column->addWidget(_summary);
     return box;
 }
 
@@ -723,6 +737,10 @@ QLineEdit* PurchaseInvoicePage::lineField(int index, const char* name) const {
 
 QWidget* PurchaseInvoicePage::lineWidget(int index) const {
     return index >= 0 && index < _rows.size() ? _rows[index] : nullptr;
+}
+
+QWidget* PurchaseInvoicePage::linesArea() const {
+    return _linesScroll->viewport();
 }
 
 QString PurchaseInvoicePage::summaryText(int index) const {
@@ -816,12 +834,15 @@ void PurchaseInvoicePage::syncRows() {
             previous = field;
         }
     }
-    QWidget::setTabOrder(previous, _reference);
+    // The add-line button after the last line: a line finished by Tab goes
+    // on to a new one by Enter.
+    QWidget::setTabOrder(previous, _addLine);
+    QWidget::setTabOrder(_addLine, _reference);
     _noLines->setVisible(lines.isEmpty());
     // On a phone the cards are part of the page's one scrolling list.
     _linesScroll->setVerticalScrollBarPolicy(_phone ? Qt::ScrollBarAlwaysOff
                                                     : Qt::ScrollBarAsNeeded);
-    _linesScroll->setMinimumHeight(220);
+    _linesScroll->setMinimumHeight(kLinesRoom);
     // Measured once the new cards are laid out.
     QMetaObject::invokeMethod(
         this,
@@ -924,10 +945,20 @@ bool PurchaseInvoicePage::eventFilter(QObject* object, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(object, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
+    // Tab goes round the screen's own controls, never out to the shell;
+    // seen once, at the widget that has the focus.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !ctrl &&
+        object == QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget()) &&
+        pageKeysActive()) {
+        const bool back =
+            key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
+        moveTabFocusWithin(this, !back);
+        return true;
+    }
     // Only a press counts: a held key repeats nothing.
     if (key->isAutoRepeat() || !pageKeysActive())
         return QWidget::eventFilter(object, event);
-    const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
     const purchase::PurchaseKey action = purchase::purchaseKeyFor(key->key(), ctrl);
     if (action == purchase::PurchaseKey::None)
         return QWidget::eventFilter(object, event);

@@ -75,6 +75,8 @@ public:
     // The editors of a line; null outside the lines.
     QLineEdit* lineField(int index, const char* name) const;
     QWidget* lineWidget(int index) const;
+    // The scrolled area that shows the lines.
+    QWidget* linesArea() const;
     QString summaryText(int index) const;
     QString lastNotice() const { return _logic->lastNotice(); }
     // The layout for a width, as the page decides it.

@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
+#include "ui/keyboard_focus.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
@@ -327,6 +328,7 @@ GenericTablePage::GenericTablePage(const QString& title, const QList<TableDefini
     _search = new QLineEdit;
     _search->setFixedWidth(260);
     _search->setPlaceholderText(shell_text::kSearchHint);
+    markWorkingField(_search);
     _search->addAction(MaterialIcon::icon("search", AppTheme::muted(false), 18),
                        QLineEdit::LeadingPosition);
     connect(_search, &QLineEdit::returnPressed, this, [this] {

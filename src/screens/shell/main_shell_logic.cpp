@@ -69,8 +69,11 @@ int MainShellState::pageMinWorkingHeight(const QString& pageId, int width) {
     if (widthClass == ShellWidthClass::Phone)
         return 0;
     const bool desktop = widthClass == ShellWidthClass::Desktop;
+    // The counter and the purchase screen are worked at a till, often in the
+    // 1280 x 720 window the host opens: they fit a page area of that window
+    // and scroll their own lines inside it.
     if (pageId == "sales" || pageId == "purchases")
-        return desktop ? 1080 : 960;
+        return kTillPageMinHeight;
     if (pageId == "dashboard")
         return desktop ? 760 : 700;
     static const QStringList records{"customers", "suppliers", "employees", "users"};

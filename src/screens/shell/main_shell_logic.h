@@ -47,6 +47,8 @@ public:
     static QList<PageItem> allowedFor(const AppUser& user);
     static ShellLayout layoutFor(int width, bool collapsed);
     static int pageMinWorkingHeight(const QString& pageId, int width);
+    // The counter's and the purchase screen's, on a tablet or a desktop.
+    static constexpr int kTillPageMinHeight = 540;
     // The installation's company name, or the default business name.
     static QString businessName();
 

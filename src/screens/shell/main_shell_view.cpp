@@ -5,6 +5,7 @@
 #include "ui/app_theme.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
+#include "ui/keyboard_focus.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
@@ -131,9 +132,13 @@ MainShell::MainShell(const AppUser& user, std::function<void()> onLogout,
     _drawer = new SurfaceBox(this);
     _drawerColumn = new QVBoxLayout(_drawer);
     _drawer->hide();
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] {
+    // Escape belongs to the open page (the counter's scan field, a form's
+    // cancel) except while the drawer covers it: an enabled shortcut takes
+    // the key before the page sees it, so it is enabled only then.
+    _drawerEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    _drawerEscape->setContext(Qt::WidgetWithChildrenShortcut);
+    _drawerEscape->setEnabled(false);
+    connect(_drawerEscape, &QShortcut::activated, this, [this] {
         if (drawerOpen())
             closeDrawer();
     });
@@ -245,6 +250,9 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
         connect(toggle, &QPushButton::clicked, this, [this] {
             _collapsed = !_collapsed;
             relayout();
+            // The toggle is made anew in its other form: the keyboard goes
+            // back to the page rather than to the next control of the window.
+            focusOpenPage();
         });
         into->addWidget(toggle);
     }
@@ -413,6 +421,16 @@ void MainShell::ensurePage() {
 void MainShell::openPage(int position) {
     if (_state.open(position))
         refresh();
+    focusOpenPage();
+}
+
+void MainShell::focusOpenPage() {
+    // Once the page is on screen: its side button is gone with the panel
+    // built anew, and a scan must land in the page's working field.
+    QTimer::singleShot(0, this, [this] {
+        if (_page != nullptr && _page->isVisible())
+            focusWorkingField(_page);
+    });
 }
 
 void MainShell::goBack() {
@@ -437,6 +455,7 @@ void MainShell::openDrawer() {
     _drawer->setGeometry(0, 0, _layout.drawerWidth, height());
     _drawer->raise();
     _drawer->show();
+    _drawerEscape->setEnabled(true);
     // The keyboard follows into the drawer, to the open page's button.
     const QList<QPushButton*> buttons = _drawer->findChildren<QPushButton*>();
     for (QPushButton* button : buttons) {
@@ -455,8 +474,16 @@ void MainShell::closeDrawer() {
     const bool hadFocus = _drawer->isAncestorOf(QApplication::focusWidget());
     _drawer->hide();
     _scrim->hide();
+    _drawerEscape->setEnabled(false);
     if (hadFocus)
         setFocus(Qt::OtherFocusReason);
+}
+
+void MainShell::setSidePanelCollapsed(bool collapsed) {
+    if (collapsed == _collapsed)
+        return;
+    _collapsed = collapsed;
+    relayout();
 }
 
 void MainShell::switchBranch(const QString& branchId) {

@@ -12,6 +12,7 @@ class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QShortcut;
 class QToolButton;
 class QVBoxLayout;
 
@@ -53,6 +54,9 @@ public:
     void handlePhoneSystemBack();
     void openDrawer();
     void closeDrawer();
+    // The desktop side panel narrow (true) or wide, as its toggle sets it.
+    void setSidePanelCollapsed(bool collapsed);
+    bool sidePanelCollapsed() const { return _collapsed; }
     void switchBranch(const QString& branchId);
     // Asks for a branch in a bottom sheet; empty when none was chosen.
     std::function<QString(QWidget* anchor)> chooseBranch;
@@ -68,6 +72,7 @@ private:
     void rebuildHeader();
     void refresh();
     void ensurePage();
+    void focusOpenPage();
     QString askBranch(QWidget* anchor);
 
     MainShellState _state;
@@ -94,6 +99,7 @@ private:
     QPushButton* _back = nullptr;
     QPushButton* _signOut = nullptr;
     QWidget* _branchChip = nullptr;
+    QShortcut* _drawerEscape = nullptr;
 };
 
 }  // namespace wexa

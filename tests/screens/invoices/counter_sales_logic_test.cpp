@@ -142,11 +142,14 @@ TEST(CounterArrangement, ChosenByWidthWithItsSizes) {
     };
     using sales::Arrangement;
     const Case cases[] = {
-        {1180, 800, false, Arrangement::ThreeColumns, 280, 456, 420, 0, 790},
-        {1920, 800, true, Arrangement::ThreeColumns, 320, 1056, 520, 0, 940},
-        {1179.9, 800, false, Arrangement::Stacked, -1, 1179.9, -1, 633.6, 960},
-        {900, 1000, false, Arrangement::Stacked, -1, 900, -1, 660, 960},
-        {760, 800, false, Arrangement::Stacked, -1, 760, -1, 633.6, 960},
+        // The least heights fit the page area of a 720-high window, the
+        // payment details open or not.
+        {1180, 800, false, Arrangement::ThreeColumns, 280, 456, 420, 0, 500},
+        {1920, 800, true, Arrangement::ThreeColumns, 320, 1056, 520, 0, 500},
+        {1179.9, 800, false, Arrangement::Stacked, -1, 1179.9, -1, 528, 500},
+        {900, 1000, false, Arrangement::Stacked, -1, 900, -1, 660, 500},
+        {1008, 553, false, Arrangement::Stacked, -1, 1008, -1, 364.98, 500},
+        {760, 400, false, Arrangement::Stacked, -1, 760, -1, 330, 500},
         {759.9, 800, true, Arrangement::Phone, -1, 759.9, -1, 0, 0},
     };
     for (const Case& c : cases) {

@@ -74,7 +74,9 @@ TEST(MainShellLayoutTest, WidthClassesAtTheThresholds) {
         SCOPED_TRACE(c.width);
         EXPECT_EQ(MainShellState::layoutFor(c.width, c.collapsed), c.expected);
     }
-    EXPECT_EQ(MainShellState::pageMinWorkingHeight("sales", 1080), 1080);
+    // The till's two pages fit the page area of the host's 1280 x 720 window.
+    EXPECT_EQ(MainShellState::pageMinWorkingHeight("sales", 1080), 540);
+    EXPECT_EQ(MainShellState::pageMinWorkingHeight("purchases", 900), 540);
     EXPECT_EQ(MainShellState::pageMinWorkingHeight("dashboard", 800), 700);
     EXPECT_EQ(MainShellState::pageMinWorkingHeight("users", 1200), 980);
     EXPECT_EQ(MainShellState::pageMinWorkingHeight("pharmacy", 700), 900);

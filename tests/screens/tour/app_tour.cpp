@@ -1,6 +1,7 @@
 #include "screens/tour/app_tour.h"
 #include "screens/tour/audit_portal_stops.h"
 #include "screens/tour/company_stops.h"
+#include "screens/tour/layout_audit.h"
 #include "screens/tour/opening_stops.h"
 #include "screens/tour/partner_stops.h"
 #include "screens/tour/payment_review_stops.h"
@@ -28,6 +29,7 @@
 #include "screens/frame/startup_views.h"
 #include "screens/invoices/add_medicine_view.h"
 #include "screens/invoices/archive_view.h"
+#include "screens/invoices/cart_line_view.h"
 #include "screens/invoices/counter_sales_view.h"
 #include "screens/invoices/drafts_texts.h"
 #include "screens/invoices/invoice_module_page.h"
@@ -35,6 +37,7 @@
 #include "screens/invoices/picker_dialogs.h"
 #include "screens/invoices/picker_texts.h"
 #include "screens/invoices/purchase_invoice_view.h"
+#include "screens/invoices/purchase_texts.h"
 #include "screens/invoices/quick_create_dialogs.h"
 #include "screens/invoices/quick_create_texts.h"
 #include "screens/invoices/return_view.h"
@@ -48,8 +51,10 @@
 #include "support/values.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
+#include "ui/shared_views.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +64,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <tuple>
 
@@ -124,6 +130,111 @@ PurchaseInvoicePage* openPurchases(AppTour& tour) {
         return nullptr;
     }
     return module->purchases();
+}
+
+// The sizes of a till: the host's own window and the common laptop screen.
+const QList<QSize> kTillSizes{{1280, 720}, {1366, 768}};
+
+// The open page's counter or purchase screen, as the shell shows it.
+InvoiceModulePage* openModule(AppTour& tour) {
+    MainShell* main = tour.shell();
+    return main != nullptr ? qobject_cast<InvoiceModulePage*>(main->pageWidget()) : nullptr;
+}
+
+// The labels of a summary strip's items that a till needs in view.
+QList<QWidget*> summaryLabels(QWidget* page, const QStringList& titles) {
+    QList<QWidget*> found;
+    for (const QString& title : titles) {
+        QWidget* match = nullptr;
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->parentWidget() != nullptr &&
+                label->text().contains(title) &&
+                qobject_cast<WexaSummaryStrip*>(label->parentWidget()->parentWidget()) != nullptr) {
+                match = label;
+            }
+        }
+        found.append(match);
+    }
+    return found;
+}
+
+// At least five lines (all of them when fewer) and the room for five.
+QStringList linesInView(QWidget* window, const QList<QWidget*>& lines, QWidget* area,
+                        int roomForFive) {
+    QStringList faults;
+    int whole = 0;
+    for (QWidget* line : lines) {
+        whole += outOfView(window, {line}).isEmpty() ? 1 : 0;
+    }
+    if (whole < std::min<qsizetype>(5, lines.size())) {
+        faults.append(QStringLiteral("only %1 of %2 lines in view").arg(whole).arg(lines.size()));
+    }
+    const int shown = area != nullptr ? visibleRectIn(area, window).height() : 0;
+    if (shown < roomForFive) {
+        faults.append(QStringLiteral("the lines' area shows %1 px, five lines need %2")
+                          .arg(shown)
+                          .arg(roomForFive));
+    }
+    return faults;
+}
+
+// The counter at a till: the scan field, five cart lines, the total and the
+// remaining amount, the cash field (with the payment details open) and the
+// save button, all without scrolling.
+QStringList counterInView(AppTour& tour) {
+    InvoiceModulePage* module = openModule(tour);
+    CounterSalesPage* counter = module != nullptr ? module->counter() : nullptr;
+    if (counter == nullptr) {
+        return {QStringLiteral("no counter in view")};
+    }
+    if (tour.window.width() < 1080) {
+        return {};
+    }
+    QList<QWidget*> needed{counter->quickScanField(), counter->saveButton()};
+    needed += summaryLabels(counter, {sales_text::kSumTotal, sales_text::kSumRemaining});
+    // The payment details open take the cart's place under the extra data
+    // on a low window: the cash field is then in view instead of the lines.
+    if (counter->logic().paymentDetailsOpen()) {
+        needed.append(counter->cashField());
+        return outOfView(&tour.window, needed);
+    }
+    QStringList faults = outOfView(&tour.window, needed);
+    QList<QWidget*> lines;
+    for (int i = 0; i < counter->cartRowCount(); ++i) {
+        lines.append(counter->cartLine(i));
+    }
+    faults += linesInView(&tour.window, lines, counter->cartArea(), 38 + 5 * 38);
+    return faults;
+}
+
+// The purchase screen at a till: the item search, five lines, the totals
+// and the save button, without scrolling.
+QStringList purchaseInView(AppTour& tour) {
+    InvoiceModulePage* module = openModule(tour);
+    PurchaseInvoicePage* page = module != nullptr ? module->purchases() : nullptr;
+    if (page == nullptr) {
+        return {QStringLiteral("no purchase screen in view")};
+    }
+    if (tour.window.width() < 1080) {
+        return {};
+    }
+    QList<QWidget*> needed{page->quickSearchField(), page->saveButton()};
+    needed += summaryLabels(page, {purchase_text::kSumTotal, purchase_text::kSumRemaining});
+    QStringList faults = outOfView(&tour.window, needed);
+    QList<QWidget*> lines;
+    for (int i = 0; i < page->rowCount(); ++i) {
+        lines.append(page->lineWidget(i));
+    }
+    faults += linesInView(&tour.window, lines, page->linesArea(), 38 + 5 * 46);
+    return faults;
+}
+
+// Collapses or opens the shell's side panel for the stops that follow.
+void collapseSidePanel(AppTour& tour, bool collapsed) {
+    if (MainShell* main = tour.shell()) {
+        main->setSidePanelCollapsed(collapsed);
+    }
+    tour.settle();
 }
 
 void addSampleRecords() {
@@ -420,11 +531,18 @@ bool AppTour::run(const std::function<void(const TourView&)>& visit) {
         const QList<int> widths = !stop.widths.isEmpty()      ? stop.widths
                                   : stop.kind == Kind::Dialog ? dialogWidths()
                                                               : windowWidths();
-        for (const int width : widths) {
+        QList<QSize> sizes = stop.sizes;
+        if (sizes.isEmpty()) {
+            for (const int width : widths) {
+                sizes.append({width, 720});
+            }
+        }
+        for (const QSize size : sizes) {
+            const int width = size.width();
             if (stop.kind == Kind::OwnWindow) {
-                widget->resize(width, 720);
+                widget->resize(size);
             } else {
-                window.resize(width, 720);
+                window.resize(size);
             }
             if (stop.kind == Kind::Dialog) {
                 // Shown anew over the resized window, so it fits that window.
@@ -446,8 +564,9 @@ bool AppTour::run(const std::function<void(const TourView&)>& visit) {
                     stop.arrange(*this);
                     settle();
                 }
-                visit({stop.name, widget, width, 720, theme, stop.audited,
-                       stop.kind != Kind::Dialog});
+                visit({stop.name, widget, width, size.height(), theme, stop.audited,
+                       stop.kind != Kind::Dialog,
+                       stop.inView ? stop.inView(*this) : QStringList()});
             }
             WexaApp::applyAppearance(app->state().theme(), app->state().language());
         }
@@ -459,6 +578,23 @@ bool AppTour::run(const std::function<void(const TourView&)>& visit) {
     keep(nullptr);
     window.resize(1280, 720);
     return _failures == 0;
+}
+
+QStringList outOfView(QWidget* window, const QList<QWidget*>& widgets) {
+    QStringList faults;
+    for (QWidget* widget : widgets) {
+        if (widget == nullptr) {
+            faults.append(QStringLiteral("a control the job needs is missing"));
+            continue;
+        }
+        const QRect whole = rectIn(widget, window);
+        if (!widget->isVisible() || visibleRectIn(widget, window) != whole ||
+            !window->rect().contains(whole)) {
+            faults.append(QStringLiteral("out of view without scrolling: ") +
+                          describe(widget, window));
+        }
+    }
+    return faults;
 }
 
 void scrollIntoView(QWidget* target, int margin) {
@@ -608,7 +744,30 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  true});
+                  true,
+                  {},
+                  {},
+                  {{1280, 720}, {1366, 768}, {700, 720}, {600, 720}},
+                  counterInView});
+    stops.append({QStringLiteral("10c0_sales_lines"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      CounterSalesPage* counter = openCounter(tour);
+                      if (counter == nullptr) {
+                          return nullptr;
+                      }
+                      for (const Row& item : counter->logic().items()) {
+                          counter->logic().addItem(item);
+                      }
+                      tour.settle();
+                      return &tour.window;
+                  },
+                  {},
+                  true,
+                  {},
+                  {},
+                  kTillSizes,
+                  counterInView});
     stops.append({QStringLiteral("10c_sales_cart"),
                   Kind::Window,
                   [](AppTour& tour) -> QWidget* {
@@ -625,12 +784,35 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  true});
+                  true,
+                  {},
+                  {},
+                  {{1280, 720}, {1366, 768}, {700, 720}, {600, 720}},
+                  counterInView});
+    // The same cart with the side panel collapsed: the counter takes its
+    // three columns.
+    stops.append({QStringLiteral("10c1_sales_cart_collapsed"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      collapseSidePanel(tour, true);
+                      if (CounterSalesPage* counter = openCounter(tour)) {
+                          counter->logic().setPaymentDetailsOpen(false);
+                      }
+                      tour.settle();
+                      return &tour.window;
+                  },
+                  {},
+                  true,
+                  {},
+                  {},
+                  kTillSizes,
+                  counterInView});
     // The phone arrangement: line cards and the totals card, then the drafts
     // sheet over it.
     stops.append({QStringLiteral("10c2_phone_cart"),
                   Kind::Window,
                   [](AppTour& tour) -> QWidget* {
+                      collapseSidePanel(tour, false);
                       CounterSalesPage* counter = openCounter(tour);
                       if (counter == nullptr) {
                           return nullptr;
@@ -699,7 +881,11 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  true});
+                  true,
+                  {},
+                  {},
+                  {{1280, 720}, {1366, 768}, {700, 720}, {600, 720}},
+                  purchaseInView});
     stops.append({QStringLiteral("10g_purchase_lines"),
                   Kind::Window,
                   [](AppTour& tour) -> QWidget* {
@@ -709,7 +895,7 @@ QList<TourStop> tourStops() {
                       }
                       auto& logic = page->logic();
                       const Rows items = AppDatabase::instance().db().rawQuery(
-                          QStringLiteral("SELECT id FROM items ORDER BY id LIMIT 3"));
+                          QStringLiteral("SELECT id FROM items ORDER BY id LIMIT 5"));
                       for (int i = 0; i < items.size(); ++i) {
                           const auto row = purchase::purchaseItemById(
                               items[i].value(QStringLiteral("id")).toLongLong());
@@ -733,10 +919,27 @@ QList<TourStop> tourStops() {
                       return &tour.window;
                   },
                   {},
-                  true});
+                  true,
+                  {},
+                  {},
+                  {{1280, 720}, {1366, 768}, {700, 720}, {600, 720}},
+                  purchaseInView});
+    stops.append({QStringLiteral("10g1_purchase_lines_collapsed"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      collapseSidePanel(tour, true);
+                      return &tour.window;
+                  },
+                  {},
+                  true,
+                  {},
+                  {},
+                  kTillSizes,
+                  purchaseInView});
     stops.append({QStringLiteral("10h_add_medicine"),
                   Kind::Dialog,
                   [](AppTour& tour) {
+                      collapseSidePanel(tour, false);
                       auto* dialog = new AddMedicineDialog(
                           &tour.window,
                           [](const QString&, purchase::IngredientSuggestion::Answer answer) {

@@ -5,7 +5,9 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -38,6 +40,11 @@ struct TourStop {
     // Brings the view into place once it has its width and theme, e.g.
     // scrolls a part of a long page into view; empty: the view as it is.
     std::function<void(AppTour&)> arrange = {};
+    // Window sizes of this stop, in place of the widths at 720 high.
+    QList<QSize> sizes = {};
+    // What the job needs on screen without scrolling at the size shown, one
+    // line per thing out of view; empty: nothing asked.
+    std::function<QStringList(AppTour&)> inView = {};
 };
 
 // One look at a stop: at one window width, in one theme.
@@ -50,6 +57,8 @@ struct TourView {
     bool audited = true;
     // The window was resized to width x height (a dialog sizes itself).
     bool sizedByTour = true;
+    // What the stop needs in view and is not (TourStop::inView).
+    QStringList outOfView = {};
 };
 
 // The tour through every screen of the application, from the splash of an
@@ -89,6 +98,10 @@ private:
     std::unique_ptr<QWidget> _kept;
     int _failures = 0;
 };
+
+// One line per widget that does not lie whole inside the part of the window
+// on screen (a null widget is reported as missing).
+QStringList outOfView(QWidget* window, const QList<QWidget*>& widgets);
 
 // Scrolls every scroll area around target, the innermost first, so that
 // target (or as much of it as the room holds) is in view; the layouts are
