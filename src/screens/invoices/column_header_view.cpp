@@ -102,10 +102,6 @@ ResizableColumnHeader::ResizableColumnHeader(const QString& label, double width,
     setColumnWidth(width);
 }
 
-QWidget* ResizableColumnHeader::grip() const {
-    return _grip;
-}
-
 void ResizableColumnHeader::setColumnWidth(double width) {
     _width = width;
     setFixedWidth(static_cast<int>(width));

@@ -22,8 +22,6 @@ public:
                           QWidget* parent = nullptr);
 
     void setColumnWidth(double width);
-    double columnWidth() const { return _width; }
-    QWidget* grip() const;
 
 private:
     void drag(int dx);

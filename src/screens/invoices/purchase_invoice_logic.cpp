@@ -229,7 +229,7 @@ void PurchaseInvoiceLogic::notice(const QString& message) {
         onNotice(message);
 }
 
-void PurchaseInvoiceLogic::reload() {
+bool PurchaseInvoiceLogic::reload() {
     Rows suppliers;
     PaymentAccountOption cashbox;
     QList<PaymentAccountOption> banks;
@@ -247,7 +247,7 @@ void PurchaseInvoiceLogic::reload() {
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote()
             << "the purchase screen could not load; the lists shown are kept:" << error.what();
-        return;
+        return false;
     }
     _suppliers = suppliers;
     _cashbox = cashbox;
@@ -271,6 +271,7 @@ void PurchaseInvoiceLogic::reload() {
         _initialSupplierApplied = true;
     }
     changed(SupplierChanged | AccountsChanged | NumberChanged | TotalsChanged);
+    return true;
 }
 
 // --- lines ----------------------------------------------------------------
@@ -677,8 +678,9 @@ double PurchaseInvoiceLogic::remaining() const {
 }
 
 void PurchaseInvoiceLogic::pickSupplier() {
-    if (_suppliers.isEmpty())
-        reload();
+    // A list that could not be loaded is never offered as if it were empty.
+    if (_suppliers.isEmpty() && !reload())
+        return;
     const std::optional<Row> row = _dialogs.pickSupplier(_suppliers);
     if (!row)
         return;

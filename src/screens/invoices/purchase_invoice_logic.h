@@ -121,8 +121,8 @@ public:
                          QString initialSupplierName = {});
 
     // Suppliers, cash box, bank accounts and the next number; a failure
-    // keeps what was shown.
-    void reload();
+    // keeps what was shown and gives false.
+    bool reload();
 
     // --- lines
     void applyItemToRow(int index, const Row& item);

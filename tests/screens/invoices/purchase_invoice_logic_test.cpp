@@ -300,6 +300,20 @@ TEST_F(PurchaseLineTest, AStoredBarcodeWithBlanksIsStillAnExactMatch) {
     }
 }
 
+// As at the counter, the supplier picker never opens on a list whose load
+// failed.
+TEST_F(PurchaseLineTest, TheSupplierPickerWaitsForALoadThatFailed) {
+    database().db().execute("ALTER TABLE purchase_invoices RENAME TO purchases_away");
+    resetScreen(admin());
+    screen().pickSupplier();
+    EXPECT_EQ(purchaseDialogs.supplierPicks, 0);
+    database().db().execute("ALTER TABLE purchases_away RENAME TO purchase_invoices");
+    purchaseDialogs.supplierToPick = supplierId;
+    screen().pickSupplier();
+    EXPECT_EQ(purchaseDialogs.supplierPicks, 1);
+    EXPECT_TRUE(screen().selectedSupplier().has_value());
+}
+
 TEST_F(PurchaseLineTest, TheItemColumnKeepsItsBoundsAndResets) {
     for (const auto& [asked, kept] : {std::pair{600.0, 560.0}, {90.0, 160.0}, {333.0, 333.0}}) {
         screen().setItemColumnWidth(asked);
