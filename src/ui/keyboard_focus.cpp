@@ -10,6 +10,8 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <memory>
+
 namespace wexa {
 namespace {
 
@@ -110,16 +112,22 @@ bool moveTabFocusWithin(QWidget* region, bool forward) {
 }
 
 void returnFocusHome(QWidget* page, QWidget* home) {
+    // Set while the keyboard is in a dialog or another window of the
+    // application opened over the page.
+    auto away = std::make_shared<bool>(false);
     QObject::connect(qApp, &QApplication::focusChanged, home,
-                     [page = QPointer<QWidget>(page), home](QWidget* old, QWidget* now) {
-                         if (page == nullptr || now == nullptr || !page->isVisible() ||
-                             now->window() != page->window())
+                     [page = QPointer<QWidget>(page), home, away](QWidget*, QWidget* now) {
+                         if (page == nullptr || !page->isVisible() || now == nullptr)
                              return;
-                         // Within the window the focus moves as the user moves it,
-                         // and a list's popup gives it back to its list.
-                         if (old != nullptr && (old->window() == now->window() ||
-                                                old->window()->windowType() == Qt::Popup))
+                         if (now->window() != page->window()) {
+                             // A list's popup gives the focus back to its list itself.
+                             if (now->window()->windowType() != Qt::Popup)
+                                 *away = true;
                              return;
+                         }
+                         if (!*away)
+                             return;
+                         *away = false;
                          if (page->isAncestorOf(now) && typesText(now))
                              return;
                          // Once the window has settled on its focus.

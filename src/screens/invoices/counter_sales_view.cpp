@@ -95,6 +95,23 @@ QString colored(const QString& label, const QString& value, const QColor& color,
              color.isValid() ? QStringLiteral("color:%1;").arg(color.name()) : QString(), value);
 }
 
+// The box of the arrangement. The three columns fill the page's height; the
+// stacked arrangement and the phone column are as high as their wrapped
+// rows need at their width, and scroll.
+class ArrangementBox : public QWidget {
+public:
+    void setFillsHeight(bool fills) {
+        if (fills == _fills)
+            return;
+        _fills = fills;
+        updateGeometry();
+    }
+    bool hasHeightForWidth() const override { return !_fills && QWidget::hasHeightForWidth(); }
+
+private:
+    bool _fills = false;
+};
+
 // The extra invoice data: phone and reference side by side from a width
 // of 520, else one above the other; the notes under them. The widgets stay
 // children of the box as it lays them out anew.
@@ -313,8 +330,16 @@ CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dia
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     _scroll->setFocusPolicy(Qt::NoFocus);
-    _content = new QWidget;
-    _scroll->setWidget(_content);
+    // The desktop arrangements fill the height they are given: the page's
+    // scroll area would otherwise lay them out at the height their wrapping
+    // rows prefer for the width, taller than a 720-high window, and scroll.
+    auto* content = new ArrangementBox;
+    _content = content;
+    auto* holder = new QWidget;
+    auto* holderColumn = new QVBoxLayout(holder);
+    holderColumn->setContentsMargins(0, 0, 0, 0);
+    holderColumn->addWidget(_content);
+    _scroll->setWidget(holder);
     outer->addWidget(_scroll);
 
     _draftsPanel = buildDraftsPanel();
@@ -636,9 +661,10 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     _cartScroll->setFocusPolicy(Qt::NoFocus);
     _cartFrame->setMinimumWidth(720 + 220);
     _cartShell = pythonCard(_cartScroll, 0);
-    // The cart always has room for its header and five lines (38 px each);
-    // more lines scroll inside it.
-    _cartShell->setMinimumHeight(38 + 5 * 38 + 4);
+    // The cart always has room for its header, five lines (42 px each as
+    // the theme draws their fields) and its scroll bar; more lines scroll
+    // inside it.
+    _cartShell->setMinimumHeight(38 + 5 * 42 + 14);
     middleColumn->addWidget(_cartShell, 1);
 
     _finance = new WexaDisclosurePanel(buildFinanceCard(), false);
@@ -685,6 +711,8 @@ void CounterSalesPage::arrange() {
     const bool phone = plan.kind == sales::Arrangement::Phone;
     // The phone column scrolls through its cards at their own heights.
     _content->setMinimumHeight(phone ? 0 : static_cast<int>(plan.minHeight));
+    static_cast<ArrangementBox*>(_content)->setFillsHeight(plan.kind ==
+                                                           sales::Arrangement::ThreeColumns);
     // The quick bar stands inside a card's padding of 10 on each side.
     const sales::RegionSizes sizes = sales::regionSizes((phone ? width : plan.itemsWidth) - 20, 0,
                                                         0, window()->width(), window()->height());
