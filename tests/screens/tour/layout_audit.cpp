@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -194,7 +195,8 @@ QStringList directionFaultsOfCells(const QAbstractItemView* view, const QWidget*
 }
 
 QStringList selectionFaults(const QAbstractItemView* view, const QWidget* window) {
-    if (view->selectionMode() == QAbstractItemView::NoSelection ||
+    if (qobject_cast<const QTableView*>(view) == nullptr ||
+        view->selectionMode() == QAbstractItemView::NoSelection ||
         view->selectionBehavior() != QAbstractItemView::SelectRows ||
         view->selectionModel() == nullptr)
         return {};

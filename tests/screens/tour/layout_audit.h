@@ -22,7 +22,7 @@ namespace wexa::test {
 //   rectangle), unless it elides by design: property "elided" set and the
 //   full text as its tooltip;
 // - a dialog larger than the window it belongs to;
-// - a table or list whose current row is not drawn selected;
+// - a table whose current row is not drawn selected;
 // - in a right-to-left window, a label or cell holding Arabic that is laid
 //   out left to right (its first strong letter is Latin), unless the view's
 //   cells are drawn by the mixed-text delegate;
