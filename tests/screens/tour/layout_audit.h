@@ -27,7 +27,8 @@ namespace wexa::test {
 //   out left to right (its first strong letter is Latin), unless the view's
 //   cells are drawn by the mixed-text delegate;
 // - a button, or a title (a label in a bold weight), showing an elided text
-//   (an ellipsis) that is not elided by design.
+//   (cut at an ellipsis, its whole text in the tooltip) that is not elided
+//   by design.
 QStringList layoutFaults(QWidget* window);
 
 // Lists every checkable button that looks the same checked and unchecked
