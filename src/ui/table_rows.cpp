@@ -52,6 +52,54 @@ bool MixedTextDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
+namespace {
+
+// Keeps the current row drawn selected: the view makes the first row current
+// without selecting it when it takes the focus, and a screen that follows the
+// current row would then act on a row the person does not see chosen.
+class CurrentRowKeeper : public QObject {
+public:
+    explicit CurrentRowKeeper(QTableView* table) : QObject(table), _table(table) {
+        table->installEventFilter(this);
+        follow();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            follow();
+            QMetaObject::invokeMethod(
+                this, [this] { selectCurrent(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    // The view makes a new selection model with each model it is given.
+    void follow() {
+        QItemSelectionModel* selection = _table->selectionModel();
+        if (selection == nullptr || selection == _followed)
+            return;
+        _followed = selection;
+        connect(selection, &QItemSelectionModel::currentRowChanged, this,
+                [this] { selectCurrent(); });
+    }
+
+    void selectCurrent() {
+        QItemSelectionModel* selection = _table->selectionModel();
+        if (selection == nullptr || _table->selectionMode() == QAbstractItemView::NoSelection)
+            return;
+        const QModelIndex current = selection->currentIndex();
+        if (current.isValid() && !selection->isRowSelected(current.row(), current.parent()))
+            selection->select(current,
+                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+
+    QTableView* _table;
+    QPointer<QItemSelectionModel> _followed;
+};
+
+}  // namespace
+
 void setUpRowTable(QTableView* table, TableEditing editing) {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -62,6 +110,7 @@ void setUpRowTable(QTableView* table, TableEditing editing) {
     table->setWordWrap(false);
     table->setTextElideMode(Qt::ElideRight);
     table->setItemDelegate(new MixedTextDelegate(table));
+    new CurrentRowKeeper(table);
 }
 
 void selectTableRow(QAbstractItemView* view, int row) {

@@ -28,8 +28,9 @@ protected:
 enum class TableEditing { ReadOnly, Editable };
 
 // The settings every table of rows repeats: whole rows selected one at a time,
-// no row numbers, Tab leaving the table, text elided at the end, and cells
-// drawn by the mixed-text delegate. Read-only tables do not edit on typing.
+// no row numbers, Tab leaving the table, text elided at the end, cells drawn
+// by the mixed-text delegate, and the current row always drawn selected.
+// Read-only tables do not edit on typing.
 void setUpRowTable(QTableView* table, TableEditing editing = TableEditing::ReadOnly);
 
 // Selects, highlights and makes current one row, scrolled into view; a row

@@ -210,26 +210,28 @@ QWidget* HubPage::pageFor(const HubSection& section) {
 void HubPage::styleButtons() {
     const ThemePalette palette = AppTheme::isDarkAt(this) ? AppTheme::dark() : AppTheme::light();
     const int iconSize = _compact ? 16 : 20;
+    // The ordinary text colour of the theme in force where the hub is drawn.
+    const QColor plainInk = this->palette().color(QPalette::WindowText);
+    QColor tint = palette.primary;
+    tint.setAlphaF(0.12);
+    // Both looks in the sheet, so the button shows its state however it
+    // changes, not only when the hub restyles it.
+    const QString sheet =
+        QStringLiteral(
+            "QPushButton { color: %1; background: transparent; border: 1px solid %2; "
+            "border-radius: 8px; padding: %3px %4px; }"
+            "QPushButton:checked { color: %5; background: %6; border: 1px solid %5; }"
+            "QPushButton:focus { border: 2px solid %5; }")
+            .arg(plainInk.name(QColor::HexArgb), palette.border.name(QColor::HexArgb))
+            .arg(_compact ? 4 : 7)
+            .arg(_compact ? 8 : 12)
+            .arg(palette.primary.name(QColor::HexArgb), tint.name(QColor::HexArgb));
     for (QPushButton* button : std::as_const(_buttons)) {
-        const bool selected = button->isChecked();
-        // The ordinary text colour of the theme in force where the hub is drawn.
-        const QColor ink = selected ? palette.primary : this->palette().color(QPalette::WindowText);
-        QColor tint = palette.primary;
-        tint.setAlphaF(0.12);
-        QColor edge = selected ? palette.primary : palette.border;
+        const QColor ink = button->isChecked() ? palette.primary : plainInk;
         button->setIcon(
             MaterialIcon::icon(button->property("sectionIcon").toString(), ink, iconSize));
         button->setIconSize(QSize(iconSize, iconSize));
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; "
-                           "border-radius: 8px; padding: %4px %5px; }"
-                           "QPushButton:focus { border: 2px solid %6; }")
-                .arg(ink.name(QColor::HexArgb),
-                     selected ? tint.name(QColor::HexArgb) : QStringLiteral("transparent"),
-                     edge.name(QColor::HexArgb))
-                .arg(_compact ? 4 : 7)
-                .arg(_compact ? 8 : 12)
-                .arg(palette.primary.name(QColor::HexArgb)));
+        button->setStyleSheet(sheet);
         // The sheet changes the button's size; its place in the strip must
         // follow, or its start is cut until the strip is laid out again.
         button->ensurePolished();

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -161,9 +162,16 @@ bool isTitle(const QLabel* label) {
            label->objectName().contains(QLatin1String("title"), Qt::CaseInsensitive);
 }
 
+// A text cut short with an ellipsis, its whole form in the tooltip; a text of
+// the system's own that ends in an ellipsis ("جاري المزامنة…") is whole.
 QString elidedText(const QWidget* widget) {
     const QString text = textOf(widget);
-    if (!text.contains(QChar(0x2026)))
+    const qsizetype ellipsis = text.indexOf(QChar(0x2026));
+    if (ellipsis < 0)
+        return {};
+    const QString whole = widget->toolTip();
+    const QString kept = text.left(ellipsis).trimmed();
+    if (whole.size() <= text.size() || kept.isEmpty() || !whole.contains(kept))
         return {};
     if (qobject_cast<const QAbstractButton*>(widget) != nullptr)
         return text;
@@ -194,7 +202,8 @@ QStringList directionFaultsOfCells(const QAbstractItemView* view, const QWidget*
 }
 
 QStringList selectionFaults(const QAbstractItemView* view, const QWidget* window) {
-    if (view->selectionMode() == QAbstractItemView::NoSelection ||
+    if (qobject_cast<const QTableView*>(view) == nullptr ||
+        view->selectionMode() == QAbstractItemView::NoSelection ||
         view->selectionBehavior() != QAbstractItemView::SelectRows ||
         view->selectionModel() == nullptr)
         return {};

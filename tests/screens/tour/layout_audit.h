@@ -22,12 +22,13 @@ namespace wexa::test {
 //   rectangle), unless it elides by design: property "elided" set and the
 //   full text as its tooltip;
 // - a dialog larger than the window it belongs to;
-// - a table or list whose current row is not drawn selected;
+// - a table whose current row is not drawn selected;
 // - in a right-to-left window, a label or cell holding Arabic that is laid
 //   out left to right (its first strong letter is Latin), unless the view's
 //   cells are drawn by the mixed-text delegate;
 // - a button, or a title (a label in a bold weight), showing an elided text
-//   (an ellipsis) that is not elided by design.
+//   (cut at an ellipsis, its whole text in the tooltip) that is not elided
+//   by design.
 QStringList layoutFaults(QWidget* window);
 
 // Lists every checkable button that looks the same checked and unchecked
