@@ -486,7 +486,14 @@ void CustomerPaymentReviewPage::showDetails() {
         PaymentReviewLogic::customerText(*notice),     PaymentReviewLogic::amountText(*notice),
         toText(notice->value("transfer_date")),        PaymentReviewLogic::referenceText(*notice),
         PaymentReviewLogic::statusBadge(*notice).text, toText(notice->value("sync_status"))};
+    // A selectable label lays a figure or a Latin reference out left to right
+    // and sets it flush left, far from its caption on a right-to-left page;
+    // its edge is the caption's side whatever the text.
+    const Qt::Alignment besideCaption =
+        Qt::AlignAbsolute | Qt::AlignVCenter |
+        (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     for (int i = 0; i < values.size(); ++i) {
+        _values[i]->setAlignment(besideCaption);
         _values[i]->setText(values[i]);
     }
     const bool hasPicture = PaymentReviewLogic::hasPicture(*notice);

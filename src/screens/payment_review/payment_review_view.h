@@ -77,6 +77,8 @@ public:
     QPushButton* approveButton() const { return _approve; }
     QPushButton* rejectButton() const { return _reject; }
     QPushButton* pictureButton() const { return _pictureButton; }
+    // The details' values, in the order of their captions.
+    QList<QLabel*> detailValues() const { return _values; }
     QString messageText() const;
     // Reads the notices again (the refresh button does the same).
     void reload();

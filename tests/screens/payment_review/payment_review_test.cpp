@@ -306,6 +306,47 @@ TEST_F(PaymentReviewScreen, OneScrollServesTheNarrowPage) {
     }
 }
 
+// The column of ink in a rendered label: the first and last x that differ
+// from its background.
+std::pair<int, int> inkSpan(QLabel* label) {
+    const QImage image = label->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    int first = image.width();
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+// Each value stands right beside its caption: right to left that is the
+// value's right edge, whether the value is Arabic, a figure or Latin.
+TEST_F(PaymentReviewScreen, DetailValuesStandBesideTheirCaptions) {
+    recorded(1);
+    CustomerPaymentReviewPage* shown = open();
+    shown->setLayoutDirection(Qt::RightToLeft);  // as the Arabic application lays it out
+    shown->selectNotice(shown->logic().notices().first().value("id").toLongLong());
+    for (const int width : {1000, 1280}) {
+        SCOPED_TRACE(width);
+        shown->resize(width, 800);
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QList<QLabel*> values = shown->detailValues();
+        ASSERT_GE(values.size(), 4);
+        for (int i : {0, 1, 2, 3}) {
+            QLabel* value = values[i];
+            if (value->text().isEmpty())
+                continue;
+            const auto [first, last] = inkSpan(value);
+            ASSERT_GE(last, 0) << i;
+            EXPECT_GT(last, value->width() - 16) << i << " " << value->text().toStdString();
+        }
+    }
+}
+
 // The stored address is relative to the API base; the picture is fetched
 // from there and shown, and a failed fetch names the address it tried.
 TEST_F(PaymentReviewScreen, ThePictureIsFetchedFromTheApiBaseOrTheFailureIsShown) {

@@ -94,7 +94,7 @@ void addAccountingStops(QList<TourStop>& stops) {
                   },
                   {},
                   true,
-                  widths});
+                  {1280, 680, 390}});
     stops.append({QStringLiteral("11b_account_statement"),
                   Kind::Window,
                   [](AppTour& tour) -> QWidget* {
@@ -108,6 +108,31 @@ void addAccountingStops(QList<TourStop>& stops) {
                       view->logic().loadMovements(id);
                       std::ignore = QTest::qWaitFor(
                           [&] { return view->logic().statement().accountId == id; }, 20000);
+                      tour.settle();
+                      return &tour.window;
+                  },
+                  {},
+                  true,
+                  widths});
+    stops.append({QStringLiteral("11b2_account_statement_empty_period"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      AccountsLedgerBalancesView* view = balances(tour);
+                      if (view == nullptr) {
+                          return nullptr;
+                      }
+                      const qint64 id = toInt(AppDatabase::instance().db().scalar(
+                          "SELECT account_id FROM entity_accounts WHERE entity_type='CUSTOMER' "
+                          "ORDER BY id LIMIT 1"));
+                      view->logic().loadMovements(id);
+                      // A period after every line: its buttons stay to leave it.
+                      view->logic().setFrom(QDate::currentDate().addDays(1));
+                      std::ignore = QTest::qWaitFor(
+                          [&] {
+                              return view->logic().statement().accountId == id &&
+                                     view->logic().statement().lines.isEmpty();
+                          },
+                          20000);
                       tour.settle();
                       return &tour.window;
                   },

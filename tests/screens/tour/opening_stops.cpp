@@ -147,14 +147,14 @@ void addOpeningStops(QList<TourStop>& stops) {
                       widths});
     };
     // The same page scrolled down to its records.
-    const auto recordsStop = [&stops, &widths](const char* name) {
+    const auto recordsStop = [&stops](const char* name, const QList<int>& sizes) {
         stops.append(
             {QString::fromLatin1(name),
              TourStop::Kind::Window,
              [](AppTour& tour) -> QWidget* { return openOpening(tour) ? &tour.window : nullptr; },
              {},
              true,
-             widths,
+             sizes,
              showRecords});
     };
     changedStop("11x_opening_drafts", [](const AppUser& user) {
@@ -175,12 +175,15 @@ void addOpeningStops(QList<TourStop>& stops) {
             OpeningSetupService::instance().addDraft(draft, user);
         }
     });
-    recordsStop("11x_opening_drafts_records");
+    recordsStop("11x_opening_drafts_records", widths);
     changedStop("11y_opening_posted",
                 [](const AppUser& user) { OpeningSetupService::instance().postDrafts(user); });
-    recordsStop("11y_opening_posted_records");
+    recordsStop("11y_opening_posted_records", widths);
     changedStop("11z_opening_closed",
                 [](const AppUser& user) { OpeningSetupService::instance().closeSetup(user); });
+    // Closed, the summary stands right above the locked records; on a phone
+    // its tiles are stacked.
+    recordsStop("11z_opening_closed_records", {1280, 680, 600});
 }
 
 }  // namespace wexa::test
