@@ -567,9 +567,8 @@ qint64 GenericRepository::insertRow(
     const std::function<void(Transaction&, qint64)>& alongside) const {
     const QString& table = definition.name();
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
-    Row row = preparedInsert(
-        definition, values, context,
-        isBranchScoped(table) ? BranchContextService::instance().currentBranchId() : QString());
+    Row row = preparedInsert(definition, values, context,
+                             [] { return BranchContextService::instance().currentBranchId(); });
 
     DocumentPostingHook* hook = _postingHook.load();
     const qint64 id = withConstraintMessages(kConstraintMessages, [&] {
@@ -596,7 +595,7 @@ qint64 GenericRepository::insertRow(
 
 Row GenericRepository::preparedInsert(const TableDefinition& definition, const Row& values,
                                       const CompanyContext& context,
-                                      const QString& branchId) const {
+                                      const std::function<QString()>& branchId) const {
     const QString& table = definition.name();
     checkWritableTable(table);
     checkPermission(definition, QStringLiteral("create"));
@@ -611,7 +610,7 @@ Row GenericRepository::preparedInsert(const TableDefinition& definition, const R
         row.set(kFiscalYearId, context.fiscalYearId);
     }
     if (isBranchScoped(table)) {
-        row.set(kBranchId, branchId);
+        row.set(kBranchId, branchId());
     }
     return row;
 }
@@ -619,9 +618,7 @@ Row GenericRepository::preparedInsert(const TableDefinition& definition, const R
 qint64 GenericRepository::insertTx(Transaction& tx, const TableDefinition& definition, Row& row,
                                    const CompanyContext& context) const {
     row = preparedInsert(definition, row, context,
-                         isBranchScoped(definition.name())
-                             ? BranchContextService::currentBranchIdTx(tx)
-                             : QString());
+                         [&] { return BranchContextService::currentBranchIdTx(tx); });
     settleNumberTx(tx, definition, context, row);
     return withConstraintMessages(kConstraintMessages,
                                   [&] { return tx.insert(definition.name(), row); });

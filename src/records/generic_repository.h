@@ -106,9 +106,11 @@ private:
     Row checkedValues(const QString& table, const Row& values) const;
     // Refuses a stored row outside the current company or fiscal year.
     void checkRowInContext(const TableDefinition& definition, qint64 id) const;
-    // The insert's checks and system fields, before its transaction.
+    // The insert's checks and system fields; the branch is asked for only
+    // after the checks, and only for a branch-scoped table.
     Row preparedInsert(const TableDefinition& definition, const Row& values,
-                       const CompanyContext& context, const QString& branchId) const;
+                       const CompanyContext& context,
+                       const std::function<QString()>& branchId) const;
     void checkExistingRow(const TableDefinition& definition, qint64 id, const Row* newValues,
                           bool deleting) const;
     qint64 insertRow(const TableDefinition& definition, const Row& values, qint64* storedNumber,
