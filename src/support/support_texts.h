@@ -9,4 +9,20 @@ namespace wexa::support_text {
 inline const QString kDiskFailure =
     QStringLiteral("تعذرت القراءة من القرص أو الكتابة عليه: قد يكون القرص ممتلئاً أو معطوباً.");
 
+// Another program (a second counter, a backup) holds the database's write
+// lock longer than a write may wait.
+inline const QString kDatabaseBusy =
+    QStringLiteral("قاعدة البيانات مشغولة بعملية أخرى على هذا الجهاز: أعد المحاولة بعد لحظات.");
+
+// A save waits its turn behind another program's write and tries again.
+inline const QString kWaitingForDatabase =
+    QStringLiteral("قاعدة البيانات مشغولة بعملية أخرى: جارٍ الانتظار ثم إعادة المحاولة…");
+
+// The tenant's database file could not be opened or read.
+inline const QString kDatabaseUnavailable = QStringLiteral(
+    "تعذر فتح قاعدة البيانات: تحقق من المساحة الحرة على القرص ومن صلاحيات مجلد البيانات.");
+
+// The machine ran out of memory for the task.
+inline const QString kOutOfMemory = QStringLiteral("لم تكفِ ذاكرة الجهاز لإتمام العملية.");
+
 }  // namespace wexa::support_text

@@ -14,6 +14,7 @@
 #include "screens/invoices/sales_texts.h"
 #include "support/errors.h"
 #include "support/logging.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 
 #include <qnamespace.h>
@@ -1061,10 +1062,12 @@ void CounterSalesLogic::save() {
 
     _saving = true;
     changed(SavingChanged);
-    runInvoiceSave(_saveRunner, _saveService, request,
-                   [this, choice, prepared](qint64 id, const QString& failure) {
-                       finishSave(*choice, prepared, id, failure);
-                   });
+    runInvoiceSave(
+        _saveRunner, _saveService, request,
+        [this, choice, prepared](qint64 id, const QString& failure) {
+            finishSave(*choice, prepared, id, failure);
+        },
+        [this] { notice(support_text::kWaitingForDatabase); });
 }
 
 void CounterSalesLogic::finishSave(SaveChoice choice, const SavedInvoice& prepared, qint64 id,

@@ -95,9 +95,7 @@ bool moveTableRow(QTableWidget* table, int key) {
 }
 
 QString failureOf(const std::exception& error) {
-    if (const auto* app = dynamic_cast<const AppError*>(&error))
-        return app->message();
-    return QString::fromUtf8(error.what());
+    return userText(error);
 }
 
 }  // namespace
