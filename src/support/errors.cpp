@@ -1,8 +1,12 @@
 #include "support/errors.h"
 
+#include "support/failure_kinds.h"
 #include "support/support_texts.h"
 
 #include <QStringList>
+
+#include <cerrno>
+#include <new>
 
 namespace wexa {
 
@@ -15,6 +19,8 @@ constexpr int kConstraintForeignKey = 787;
 constexpr int kConstraintNotNull = 1299;
 constexpr int kConstraintPrimaryKey = 1555;
 constexpr int kConstraintUnique = 2067;
+constexpr int kBusy = 5;
+constexpr int kLocked = 6;
 constexpr int kNoMemory = 7;
 constexpr int kIoError = 10;
 constexpr int kCorrupt = 11;
@@ -79,9 +85,36 @@ bool DbError::isDiskFailure() const noexcept {
     return _code == kFull || _code == kIoError;
 }
 
+bool isDatabaseBusy(const std::exception& error) {
+    const auto* db = dynamic_cast<const DbError*>(&error);
+    return db != nullptr && (db->code() == kBusy || db->code() == kLocked);
+}
+
+bool FileError::isDiskFull() const noexcept {
+    return _systemError == ENOSPC || _systemError == EDQUOT || _systemError == EFBIG;
+}
+
 QString userText(const std::exception& error) {
     if (const auto* db = dynamic_cast<const DbError*>(&error)) {
-        return db->isDiskFailure() ? support_text::kDiskFailure : db->message();
+        if (db->isDiskFailure()) {
+            return support_text::kDiskFailure;
+        }
+        if (isDatabaseBusy(*db)) {
+            return support_text::kDatabaseBusy;
+        }
+        if (db->code() == kNoMemory) {
+            return support_text::kOutOfMemory;
+        }
+        if (db->isStorageFailure()) {
+            return support_text::kDatabaseUnavailable;
+        }
+        return db->message();
+    }
+    if (const auto* file = dynamic_cast<const FileError*>(&error); file && file->isDiskFull()) {
+        return support_text::kDiskFailure;
+    }
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+        return support_text::kOutOfMemory;
     }
     if (const auto* app = dynamic_cast<const AppError*>(&error)) {
         return app->message();

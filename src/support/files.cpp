@@ -1,5 +1,7 @@
 #include "support/files.h"
 
+#include "support/failure_kinds.h"
+
 #include "support/errors.h"
 #include "support/logging.h"
 
@@ -86,19 +88,23 @@ QString writeTemporary(const QString& path, const QByteArray& bytes) {
     QByteArray name = native(path + kTemporaryInfix) + QByteArray(kTemporaryRandomLength, 'X');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        throw StateError(QStringLiteral("Cannot write %1: %2").arg(path, systemReason()));
+        const int error = errno;
+        throw FileError(QStringLiteral("Cannot write %1: %2").arg(path, systemReason(error)),
+                        error);
     }
     const QString temporary = QFile::decodeName(name);
     if (::fchmod(fd, kOwnerOnlyFile) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         ::unlink(name.constData());
-        throw StateError(QStringLiteral("Cannot write %1: %2").arg(path, systemReason(error)));
+        throw FileError(QStringLiteral("Cannot write %1: %2").arg(path, systemReason(error)),
+                        error);
     }
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(name.constData());
-        throw StateError(QStringLiteral("Cannot write %1: %2").arg(path, systemReason(error)));
+        throw FileError(QStringLiteral("Cannot write %1: %2").arg(path, systemReason(error)),
+                        error);
     }
     return temporary;
 }

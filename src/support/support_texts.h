@@ -16,5 +16,20 @@ inline const QString kQuantityBeyondBound =
 inline const QString kPriceBeyondBound =
     QStringLiteral("السعر غير صحيح أو أكبر من الحد المسموح؛ لم يُحفظ شيء.");
 inline const QString kPriceNegative = QStringLiteral("السعر لا يمكن أن يكون سالباً؛ لم يُحفظ شيء.");
+// Another program (a second counter, a backup) holds the database's write
+// lock longer than a write may wait.
+inline const QString kDatabaseBusy =
+    QStringLiteral("قاعدة البيانات مشغولة بعملية أخرى على هذا الجهاز: أعد المحاولة بعد لحظات.");
+
+// A save waits its turn behind another program's write and tries again.
+inline const QString kWaitingForDatabase =
+    QStringLiteral("قاعدة البيانات مشغولة بعملية أخرى: جارٍ الانتظار ثم إعادة المحاولة…");
+
+// The tenant's database file could not be opened or read.
+inline const QString kDatabaseUnavailable = QStringLiteral(
+    "تعذر فتح قاعدة البيانات: تحقق من المساحة الحرة على القرص ومن صلاحيات مجلد البيانات.");
+
+// The machine ran out of memory for the task.
+inline const QString kOutOfMemory = QStringLiteral("لم تكفِ ذاكرة الجهاز لإتمام العملية.");
 
 }  // namespace wexa::support_text

@@ -6,6 +6,7 @@
 #include "fixtures/expect_failure.h"
 #include "fixtures/test_folders.h"
 #include "support/errors.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 
 #include <QDir>
@@ -377,15 +378,19 @@ TEST_F(AppDatabaseTest, FullDiskDuringTheCopyNamesItsCauseAndTheNextStartRecover
     small.rlim_cur = 16 * 1024;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     QString message;
+    QString shown;
     try {
         openTenantDatabase();
     } catch (const AppError& error) {
         message = error.message();
+        shown = userText(error);
     }
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
         << message.toStdString();
+    // The person at the start-up screen reads it in Arabic.
+    EXPECT_EQ(shown, support_text::kDiskFailure);
     database().close();
     openTenantDatabase();
     EXPECT_EQ(count("SELECT COUNT(*) FROM users"), 0);

@@ -1,5 +1,6 @@
 #include "fixtures/cent_cases.h"
 #include "fixtures/expect_failure.h"
+#include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/identifiers.h"
 #include "support/json.h"
@@ -359,7 +360,16 @@ TEST(DbErrors, APersonSeesNoStatementAndTheLogKeepsIt) {
          support_text::kDiskFailure},
         {"a failing write", DbError(10, 778, "disk I/O error", statement),
          support_text::kDiskFailure},
-        {"a locked database", DbError(5, 5, "database is locked", statement), "database is locked"},
+        {"a locked database", DbError(5, 5, "database is locked", statement),
+         support_text::kDatabaseBusy},
+        {"a locked table", DbError(6, 6, "database table is locked", statement),
+         support_text::kDatabaseBusy},
+        {"a file that cannot be opened",
+         DbError(14, 14, "Cannot open /t/wexa_pharmacy.db: unable to open database file",
+                 statement),
+         support_text::kDatabaseUnavailable},
+        {"a file that is not a database", DbError(26, 26, "file is not a database", statement),
+         support_text::kDatabaseUnavailable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -370,6 +380,7 @@ TEST(DbErrors, APersonSeesNoStatementAndTheLogKeepsIt) {
     }
     EXPECT_EQ(userText(UserError("لا")), "لا");
     EXPECT_EQ(userText(std::runtime_error("plain")), "plain");
+    EXPECT_EQ(userText(std::bad_alloc()), support_text::kOutOfMemory);
 }
 
 TEST(JsonText, KeepsKeyOrderRealsAndArabic) {
@@ -487,6 +498,40 @@ TEST(MixedText, KeepsThePageDirectionAndIsolatesTheOtherRuns) {
         // Whatever the first letter, the text takes the page's direction.
         if (!c.text.isEmpty())
             EXPECT_EQ(once.isRightToLeft(), c.page == Qt::RightToLeft);
+    }
+}
+
+TEST(CopiedCells, KeepOneRecordPerLineAndNothingAPasteWouldObey) {
+    struct Case {
+        const char* name;
+        QString value;
+        QString cell;
+        QString text;
+    };
+    const Case cases[] = {
+        {"plain Arabic", "باراسيتامول 500", "باراسيتامول 500", "باراسيتامول 500"},
+        {"separators", "a,b\r\nc\td", "a b  c d", "a,b  c d"},
+        {"other control characters",
+         QString("a") + QChar(0x07) + QChar(0x1B) + "b" + QChar(0x7F) + QChar(0x85) + "c", "abc",
+         "abc"},
+        {"bidi overrides, embeddings and isolates",
+         QString(QChar(0x202E)) + "exe.txt" + QChar(0x202C) + QChar(0x2066) + "x" + QChar(0x2069) +
+             QChar(0x202B),
+         "exe.txtx", "exe.txtx"},
+        {"a formula", "=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")", "=HYPERLINK(\"x\")"},
+        {"plus", "+1+2", "'+1+2", "+1+2"},
+        {"minus text", "-cmd", "'-cmd", "-cmd"},
+        {"at", "@SUM(A1)", "'@SUM(A1)", "@SUM(A1)"},
+        {"a formula behind blanks", "  =1+1", "'  =1+1", "  =1+1"},
+        {"a formula behind a dropped override", QString(QChar(0x202E)) + "=1", "'=1", "=1"},
+        {"a negative amount stays a number", "-12.50", "-12.50", "-12.50"},
+        {"a signed whole number", "+7", "+7", "+7"},
+        {"an equals sign inside", "a=b", "a=b", "a=b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(copiedCell(c.value), c.cell);
+        EXPECT_EQ(copiedText(c.value), c.text);
     }
 }
 

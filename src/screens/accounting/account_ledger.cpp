@@ -2,6 +2,7 @@
 
 #include "db/sql_executor.h"
 #include "screens/accounting/accounting_texts.h"
+#include "support/copy_text.h"
 #include "support/money.h"
 #include "support/values.h"
 
@@ -266,11 +267,7 @@ Statement readStatement(const SqlExecutor& db, const CompanyContext& context, qi
 }
 
 QString csvValue(const QString& value) {
-    QString cleaned = value;
-    for (const QChar separator : {u',', u'\r', u'\n', u'\t'}) {
-        cleaned.replace(separator, QLatin1Char(' '));
-    }
-    return cleaned;
+    return copiedCell(value);
 }
 
 QString statementCsv(const Statement& statement, const QString& fromDay, const QString& toDay) {

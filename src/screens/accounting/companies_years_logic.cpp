@@ -145,12 +145,9 @@ QString CompaniesYearsLogic::apply(const CompaniesYearsApplyPlan& plan) const {
         AppSettingsService::instance().setCurrentContext(plan.companyId, plan.fiscalYearId,
                                                          plan.groupId);
         return text::kContextChanged;
-    } catch (const AppError& error) {
-        qWarning() << "changing the company context failed:" << error.what();
-        return error.message();
     } catch (const std::exception& error) {
         qWarning() << "changing the company context failed:" << error.what();
-        return QString::fromUtf8(error.what());
+        return userText(error);
     }
 }
 

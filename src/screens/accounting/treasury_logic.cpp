@@ -3,6 +3,7 @@
 #include "context/app_settings_service.h"
 #include "screens/accounting/treasury_texts.h"
 #include "support/background_task.h"
+#include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/logging.h"
 #include "support/money.h"
@@ -67,11 +68,8 @@ TreasuryLoadResult readTreasury(std::optional<qint64> selected) {
 }
 
 // One record stays one line: separators and line breaks inside a value become blanks.
-QString csvField(QString value) {
-    for (const QChar c : {QChar(','), QChar('\r'), QChar('\n'), QChar('\t')}) {
-        value.replace(c, QChar(' '));
-    }
-    return value;
+QString csvField(const QString& value) {
+    return copiedCell(value);
 }
 
 }  // namespace

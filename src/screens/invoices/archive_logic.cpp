@@ -3,6 +3,7 @@
 #include "db/app_database.h"
 #include "invoicing/invoice_return_service.h"
 #include "screens/invoices/archive_texts.h"
+#include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/logging.h"
 #include "support/money.h"
@@ -32,9 +33,7 @@ qint64 id(const QVariant& value) {
 }
 
 QString failureOf(const std::exception& error) {
-    if (const auto* app = dynamic_cast<const AppError*>(&error))
-        return app->message();
-    return QString::fromUtf8(error.what());
+    return userText(error);
 }
 
 QString datePart(const QVariant& value) {
@@ -231,7 +230,7 @@ bool isOriginalInvoice(const Row* row) {
 namespace {
 
 QString field(const QVariant& value) {
-    return str(value).replace(QLatin1Char(','), QLatin1Char(' '));
+    return copiedCell(str(value));
 }
 
 QString docNo(const Row& row) {
@@ -246,14 +245,14 @@ QString copyText(const Row& row, const Rows& lines, bool isSales) {
     out << (label.isEmpty() ? text::kDocument : label) + QStringLiteral(" #") + docNo(row);
     out << text::kCopyDate + datePart(row.value(QStringLiteral("date")));
     out << (isSales ? text::kCustomer : text::kSupplier) + QStringLiteral(": ") +
-               str(row.value(QStringLiteral("entity_name")));
+               copiedText(str(row.value(QStringLiteral("entity_name"))));
     out << text::kCopyNet + money(row.value(QStringLiteral("total")));
     out << text::kCopyPaid + money(row.value(QStringLiteral("paid")));
     out << text::kCopyCash + money(row.value(QStringLiteral("cash_amount")));
     out << text::kCopyBank + money(row.value(QStringLiteral("bank_amount")));
     const QString bankName = str(row.value(QStringLiteral("bank_account_name")));
     if (isAboveCent(num(row.value(QStringLiteral("bank_amount")))) && !bankName.isEmpty())
-        out << text::kCopyBankAccount + bankName;
+        out << text::kCopyBankAccount + copiedText(bankName);
     out << text::kCopyDue + money(row.value(QStringLiteral("due")));
     out << QString();
     out << text::kCopyHeader;

@@ -15,6 +15,7 @@
 #include "support/errors.h"
 #include "support/logging.h"
 #include "support/money.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 
 #include <qnamespace.h>
@@ -1088,10 +1089,12 @@ void CounterSalesLogic::save() {
 
     _saving = true;
     changed(SavingChanged);
-    runInvoiceSave(_saveRunner, _saveService, request,
-                   [this, choice, prepared](qint64 id, const QString& failure) {
-                       finishSave(*choice, prepared, id, failure);
-                   });
+    runInvoiceSave(
+        _saveRunner, _saveService, request,
+        [this, choice, prepared](qint64 id, const QString& failure) {
+            finishSave(*choice, prepared, id, failure);
+        },
+        [this] { notice(support_text::kWaitingForDatabase); });
 }
 
 void CounterSalesLogic::finishSave(SaveChoice choice, const SavedInvoice& prepared, qint64 id,

@@ -82,9 +82,7 @@ bool isEnter(int key) {
 }
 
 QString failureOf(const std::exception& error) {
-    if (const auto* app = dynamic_cast<const AppError*>(&error))
-        return app->message();
-    return QString::fromUtf8(error.what());
+    return userText(error);
 }
 
 }  // namespace

@@ -20,6 +20,13 @@ constexpr double kEdge = 18;
 constexpr double kInner = kReceiptWidth - 2 * kSide;
 constexpr double kLineHeight = 1.22;
 constexpr double kGap = 6;
+// An item's name takes at most this many lines, the last one elided: a name
+// of any length keeps the paper, the picture and the time of a receipt
+// bounded by its number of lines.
+constexpr int kNameLines = 3;
+// No line of the receipt holds more characters than this (the narrowest
+// glyph at the smallest size), so a longer text is cut before it is laid out.
+constexpr int kMostCharactersPerLine = 200;
 
 enum Weight {
     Normal = QFont::Normal,
@@ -52,7 +59,8 @@ public:
 private:
     // One paragraph in [x, x + width), wrapped; returns its height.
     double text(double x, double top, double width, const QString& value, int size, int weight,
-                Qt::Alignment align, Qt::LayoutDirection direction = Qt::RightToLeft);
+                Qt::Alignment align, Qt::LayoutDirection direction = Qt::RightToLeft,
+                int maxLines = 0);
     void rule(double thickness = 1.2, const QColor& colour = Qt::black);
     void info(const QString& label, const QString& value);
     void moneyRow(const QString& label, double amount, bool strong = false);
@@ -68,10 +76,39 @@ private:
     double _y = kEdge;
 };
 
+// The value cut to `maxLines` lines of `width`, its last line elided when
+// more would follow.
+QString boundedText(const QString& value, const QFont& font, double width, int maxLines) {
+    const QString head = value.left(qsizetype(maxLines + 1) * kMostCharactersPerLine);
+    QTextLayout layout(head, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    int lastStart = 0;
+    bool more = false;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines == maxLines) {
+            more = true;
+            break;
+        }
+        lastStart = line.textStart();
+        ++lines;
+    }
+    layout.endLayout();
+    if (!more && head.size() == value.size())
+        return value;
+    const QString last = head.mid(lastStart, kMostCharactersPerLine).trimmed() + QChar(0x2026);
+    return head.left(lastStart) + QFontMetricsF(font).elidedText(last, Qt::ElideRight, width);
+}
+
 double ReceiptPainter::text(double x, double top, double width, const QString& value, int size,
-                            int weight, Qt::Alignment align, Qt::LayoutDirection direction) {
+                            int weight, Qt::Alignment align, Qt::LayoutDirection direction,
+                            int maxLines) {
     const QFont font = receiptFont(size, weight);
-    QTextLayout layout(value, font);
+    QTextLayout layout(maxLines > 0 ? boundedText(value, font, width, maxLines) : value, font);
     QTextOption option(align);
     option.setTextDirection(direction);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -83,6 +120,8 @@ double ReceiptPainter::text(double x, double top, double width, const QString& v
         line.setLineWidth(width);
         line.setPosition(QPointF(0, height + (step - line.height()) / 2));
         height += step;
+        if (maxLines > 0 && layout.lineCount() == maxLines)
+            break;
     }
     layout.endLayout();
     if (_p) {
@@ -93,7 +132,7 @@ double ReceiptPainter::text(double x, double top, double width, const QString& v
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
             const QRectF box = line.naturalTextRect().translated(x, top);
-            _runs->append({value.mid(line.textStart(), line.textLength()).trimmed(), box});
+            _runs->append({layout.text().mid(line.textStart(), line.textLength()).trimmed(), box});
         }
     }
     return std::max(height, step);
@@ -177,7 +216,8 @@ void ReceiptPainter::moneyRow(const QString& label, double amount, bool strong) 
 
 void ReceiptPainter::itemRow(const InvoicePrintLine& line) {
     _y += 4;
-    _y += text(kSide, _y, kInner, line.name, 17, Bold, Qt::AlignRight | Qt::AlignAbsolute);
+    _y += text(kSide, _y, kInner, line.name, 17, Bold, Qt::AlignRight | Qt::AlignAbsolute,
+               Qt::RightToLeft, kNameLines);
     const QString unit =
         line.unitName.trimmed().isEmpty() ? receipt_text::kDefaultUnit : line.unitName.trimmed();
     double right = kSide + kInner;

@@ -2,6 +2,7 @@
 
 #include "screens/partners/partners_texts.h"
 #include "support/background_task.h"
+#include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/money.h"
 #include "support/values.h"
@@ -34,11 +35,7 @@ struct StatementAnswer {
 // One value of a comma-separated line: separators inside it become blanks so
 // the record stays one line with its columns in place.
 QString csvField(const QString& value) {
-    QString cleaned = value;
-    for (const QChar separator : {u',', u'\r', u'\n', u'\t'}) {
-        cleaned.replace(separator, QLatin1Char(' '));
-    }
-    return cleaned;
+    return copiedCell(value);
 }
 
 QString dayText(const QDate& day) {

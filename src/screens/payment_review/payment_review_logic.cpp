@@ -161,10 +161,8 @@ bool PaymentReviewLogic::approve(const Row& notice) {
         const PaymentNoticeApproval approval = CustomerPaymentReviewService::instance().approve(id);
         _message = kApprovedStart + QString::number(approval.voucherNumber) + kApprovedEnd;
         done = true;
-    } catch (const AppError& error) {
-        _message = kApproveFailed + error.message();
     } catch (const std::exception& error) {
-        _message = kApproveFailed + QString::fromUtf8(error.what());
+        _message = kApproveFailed + userText(error);
     }
     _busyId = 0;
     return done;
@@ -179,10 +177,8 @@ bool PaymentReviewLogic::reject(const Row& notice) {
         CustomerPaymentReviewService::instance().reject(id);
         _message = kRejectedDone;
         done = true;
-    } catch (const AppError& error) {
-        _message = kRejectFailed + error.message();
     } catch (const std::exception& error) {
-        _message = kRejectFailed + QString::fromUtf8(error.what());
+        _message = kRejectFailed + userText(error);
     }
     _busyId = 0;
     return done;

@@ -437,10 +437,8 @@ void CustomerPaymentReviewPage::reload() {
             LoadedNotices result;
             try {
                 result.rows = PaymentReviewLogic::fetch();
-            } catch (const AppError& error) {
-                result.error = error.message();
             } catch (const std::exception& error) {
-                result.error = QString::fromUtf8(error.what());
+                result.error = userText(error);
             }
             return result;
         },

@@ -1,5 +1,7 @@
 #include "screens/reports/report_table_logic.h"
 
+#include "support/copy_text.h"
+
 #include "reports/reports_texts.h"
 
 #include <algorithm>
@@ -8,12 +10,8 @@ namespace wexa {
 
 namespace {
 
-QString csvValue(QString text) {
-    for (const QChar c :
-         {QLatin1Char(','), QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t')}) {
-        text.replace(c, QLatin1Char(' '));
-    }
-    return text;
+QString csvValue(const QString& text) {
+    return copiedCell(text);
 }
 
 }  // namespace

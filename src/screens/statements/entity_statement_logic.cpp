@@ -5,6 +5,7 @@
 #include "reports/report_values.h"
 #include "screens/statements/statement_texts.h"
 #include "support/background_task.h"
+#include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/logging.h"
 #include "support/money.h"
@@ -36,11 +37,8 @@ QString scopeOf(const char* column) {
 }
 
 // Copied values stay one value of one line.
-QString csvValue(QString text) {
-    for (const QChar separator : {QChar(','), QChar('\r'), QChar('\n'), QChar('\t')}) {
-        text.replace(separator, QLatin1Char(' '));
-    }
-    return text;
+QString csvValue(const QString& text) {
+    return copiedCell(text);
 }
 
 struct LoadResult {
@@ -435,7 +433,7 @@ QString EntityStatementLogic::emptyTableText(const QString& title) {
 
 QString EntityStatementLogic::statementCsv() const {
     QStringList lines{
-        kTitleStatementPrefix + _party.label + kLabelSeparator + displayName(),
+        kTitleStatementPrefix + _party.label + kLabelSeparator + csvValue(displayName()),
         kCsvPeriodPrefix + fromDay() + kCsvPeriodTo + toDay(),
         kCsvOpening + reports::money(_data.opening),
         kCsvHeader,

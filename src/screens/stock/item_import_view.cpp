@@ -371,8 +371,7 @@ void ImportReviewDialog::act(ReviewAction action) {
             try {
                 items = _logic.searchExisting(_row.rawName);
             } catch (const std::exception& error) {
-                const auto* own = dynamic_cast<const AppError*>(&error);
-                TransientNotice::show(this, own ? own->message() : QString::fromUtf8(error.what()));
+                TransientNotice::show(this, userText(error));
                 return;
             }
             ExistingItemPickerDialog picker(std::move(items), this);

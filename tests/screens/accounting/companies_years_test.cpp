@@ -5,7 +5,9 @@
 #include "context/app_settings_service.h"
 #include "context/context_texts.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/busy_writer.h"
 #include "support/errors.h"
+#include "support/support_texts.h"
 #include "ui/dialogs.h"
 
 #include <QApplication>
@@ -208,6 +210,13 @@ TEST_F(CompaniesYearsStoreTest, ApplyingStoresTheContextOrShowsWhyItFailed) {
     EXPECT_EQ(logic.apply({{}, 1, 1, 3}), context_text::kFiscalYearNotOfCompany);
     EXPECT_EQ(settings().currentCompanyId, 2);
     EXPECT_EQ(settings().currentFiscalYearId, 3);
+
+    // Another program holding the database: said in Arabic, nothing changes.
+    {
+        test::WriterHeldElsewhere held;
+        EXPECT_EQ(logic.apply({{}, 1, 1, 1}), support_text::kDatabaseBusy);
+    }
+    EXPECT_EQ(settings().currentCompanyId, 2);
 }
 
 class RecordingConfirmations : public DialogPresenter {

@@ -1,9 +1,11 @@
+#include "fixtures/busy_writer.h"
 #include "invoicing/invoice_return_service.h"
 #include "invoicing/return_texts.h"
 #include "screens/invoices/archive_logic.h"
 #include "screens/invoices/archive_texts.h"
 #include "screens/invoices/archive_view.h"
 #include "screens/invoices/counter_sales_fixture.h"
+#include "support/support_texts.h"
 #include "ui/dialogs.h"
 
 #include <QLabel>
@@ -170,6 +172,24 @@ TEST_F(ArchiveFixture, TheCopyTextNamesEveryFigureAndKeepsFiveFieldsALine) {
               "شراب  للأطفال,2.00,قطعة,617.25,1234.50\n");
 }
 
+TEST_F(ArchiveFixture, TheCopyTextCarriesNothingAPasteWouldObeyOrReorder) {
+    const qint64 customer = insert(
+        "customers", Row{{"name", QString("@cmd") + QChar(0x202E) + "x\ty"}, {"company_id", 1}});
+    const qint64 item = addItem(QString("-2+3") + QChar(0x2066) + "شراب" + QChar(0x1B));
+    const qint64 invoice = sale(10, "2025-04-02", 10, 10, 0, {{"customer_id", customer}});
+    insert("sales_invoice_items", Row{{"sales_invoice_id", invoice},
+                                      {"item_id", item},
+                                      {"quantity", 1},
+                                      {"price", 10},
+                                      {"sale_unit_name", "=1"}});
+    const Rows rows = page().rows;
+    ASSERT_EQ(rows.size(), 1);
+    const QStringList copied =
+        archive::copyText(rows.first(), archive::detailLines(rows.first()), true).split('\n');
+    EXPECT_EQ(copied.value(2), "الزبون: @cmdx y");
+    EXPECT_EQ(copied.value(10), "'-2+3شراب,1.00,'=1,10.00,10.00");
+}
+
 TEST_F(ArchiveFixture, APurchaseLineShowsTheUnitBoughtAndItsPrice) {
     const qint64 item = addItem("قفازات");
     const qint64 invoice = insert("purchase_invoices", Row{{"invoice_number", 3},
@@ -334,6 +354,22 @@ TEST_F(ArchiveActions, ADeletionReversesTheInvoiceAndHidesItWithItsReturns) {
         QTest::qWaitFor([&] { return archive::isOriginalInvoice(page.state().selected()); }, 5000));
     page.requestDelete();
     EXPECT_EQ(page.lastNotice(), return_text::kNothingLeftToDelete);
+}
+
+// Another program holding the database: the person reads why in Arabic.
+TEST_F(ArchiveActions, ADeletionBehindAnotherProgramsWriteSaysSoInArabic) {
+    soldInvoice();
+    const Rows rows = page().rows;
+    ASSERT_EQ(rows.size(), 1);
+    archive::ArchiveState state(admin(), true);
+    archive::ArchiveState::DeleteOutcome outcome;
+    {
+        test::WriterHeldElsewhere held;
+        outcome = state.deleteInvoice(rows.first(), "إدخال خاطئ");
+    }
+    EXPECT_FALSE(outcome.deleted);
+    EXPECT_EQ(outcome.notice, support_text::kDatabaseBusy);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales_returns"), 0);
 }
 
 TEST_F(ArchiveActions, ActionsAreOnlyForOriginalsAndOnlyWithTheEditPermission) {

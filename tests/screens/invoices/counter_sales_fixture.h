@@ -43,6 +43,8 @@ public:
     }
     QString print(const sales::SavedInvoice& invoice) override {
         printed << invoice.number;
+        if (duringPrint)
+            duringPrint();
         return printFailure;
     }
     std::optional<QString> chooseDraft(const QList<sales::DraftTile>& tiles) override {
@@ -57,6 +59,7 @@ public:
     std::optional<Row> pickedItem;
     qint64 customerToPick = 0;
     QString printFailure;
+    std::function<void()> duringPrint;
     std::optional<QString> draftToChoose;
 
     int saveChoices = 0;

@@ -1,15 +1,18 @@
 #include "db/sql_executor.h"
 #include "fixtures/cent_cases.h"
+#include "fixtures/busy_writer.h"
 #include "fixtures/count.h"
 #include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_texts.h"
 #include "ledger/ledger_texts.h"
 #include "screens/invoices/counter_sales_fixture.h"
+#include "screens/invoices/invoice_save_run.h"
 #include "screens/invoices/phone_texts.h"
 #include "screens/invoices/picker_texts.h"
 #include "screens/invoices/sales_drafts_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/errors.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 
 #include <QLocale>
@@ -676,6 +679,60 @@ TEST_F(CounterSaveTest, AFailureAfterTheCommitIsStillASavedSale) {
     EXPECT_EQ(counter().lastNotice(), text::kSaveFailed + "مرفوض");
     EXPECT_EQ(counter().cart().size(), 1);
     EXPECT_FALSE(counter().saving());
+}
+
+// A print step that throws (a receipt too large for memory) comes after the
+// commit: the sale is reported saved and only the printing as failed.
+TEST_F(CounterSaveTest, APrintStepThatThrowsIsAPrintFailureOfASavedSale) {
+    sellHundred();
+    counter().setCash("100");
+    dialogs.choice = sales::SaveChoice::SaveAndPrint;
+    dialogs.duringPrint = [] { throw std::bad_alloc(); };
+    counter().save();
+    EXPECT_EQ(sales(), 1);
+    EXPECT_TRUE(counter().cart().isEmpty());
+    const QString saved =
+        toText(rows("SELECT invoice_number FROM sales_invoices").value(0).value("invoice_number"));
+    EXPECT_EQ(counter().lastNotice(),
+              text::kSavedPrefix + saved + text::kSavedPrintFailed + support_text::kOutOfMemory);
+    EXPECT_FALSE(counter().saving());
+}
+
+// Another program holds the database's write lock: the sale says that it
+// waits and tries again, a bounded number of times.
+TEST_F(CounterSaveTest, ASaleWaitsBehindAnotherProgramsWriteWithinABound) {
+    QStringList notices;
+    counter().onNotice = [&](const QString& notice) { notices << notice; };
+    auto held = std::make_unique<test::WriterHeldElsewhere>();
+    int tries = 0;
+    int releasedAt = 3;
+    counter().setSaveService([&](const SalesInvoiceRequest& request) {
+        if (++tries == releasedAt)
+            held.reset();
+        return InvoiceService::instance().saveSalesInvoice(request);
+    });
+    sellHundred();
+    counter().setCash("100");
+    counter().save();
+    EXPECT_EQ(tries, 3);
+    EXPECT_EQ(sales(), 1);
+    EXPECT_EQ(notices.count(support_text::kWaitingForDatabase), 2);
+    EXPECT_TRUE(counter().lastNotice().startsWith(text::kSavedPrefix));
+
+    // Held all along: it gives up after its tries, in Arabic, cart kept.
+    held = std::make_unique<test::WriterHeldElsewhere>();
+    tries = 0;
+    releasedAt = 0;
+    sellHundred();
+    counter().setCash("100");
+    counter().save();
+    held.reset();
+    EXPECT_EQ(tries, kInvoiceSaveAttempts);
+    EXPECT_EQ(sales(), 1);
+    EXPECT_EQ(counter().lastNotice(), text::kSaveFailed + support_text::kDatabaseBusy);
+    EXPECT_EQ(counter().cart().size(), 1);
+    EXPECT_FALSE(counter().saving());
+    test::expectInvariantsHold();
 }
 
 TEST_F(CounterSaveTest, CreditLimitReadsTheBalanceAfresh) {

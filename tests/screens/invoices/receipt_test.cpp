@@ -184,6 +184,31 @@ TEST(ReceiptLayout, SixtyLinesKeepTotalsAndFooterInsideTheCanvas) {
     EXPECT_GT(lastBottom, r.height - 60) << "the footer stands at the bottom";
 }
 
+// A name takes at most three lines, the third elided, so any cart prints on
+// a bounded length of paper in bounded memory and time.
+TEST(ReceiptLayout, LongNamesAreElidedAfterThreeLinesWhateverTheCart) {
+    InvoicePrintSnapshot s = sale(200);
+    const QString words = QStringLiteral("شراب للأطفال ").repeated(800).left(10000);
+    const QString oneWord = QString(10000, QChar(u'ب'));
+    for (int i = 0; i < s.lines.size(); ++i)
+        s.lines[i].name = i % 2 == 0 ? words : oneWord;
+    const RenderedReceipt plain = renderReceipt(sale(200));
+    const RenderedReceipt r = renderReceipt(s);
+    const double lineStep = 17 * 1.22;
+    EXPECT_LE(r.height, plain.height + 200 * 2 * lineStep + 1);
+    EXPECT_LE(r.texts.size(), plain.texts.size() + 200 * 2);
+    int elided = 0;
+    for (const TextRun& run : r.texts) {
+        EXPECT_LT(run.text.size(), 400) << "a run of a name is one line";
+        // The font's ellipsis, or three full stops where it has none.
+        if (run.text.endsWith(QChar(0x2026)) || run.text.endsWith(QStringLiteral("...")))
+            ++elided;
+    }
+    EXPECT_EQ(elided, 200);
+    EXPECT_TRUE(textsOf(r).contains(t::kSalesWishes));
+    EXPECT_FALSE(receiptPdf(r).isEmpty());
+}
+
 // Dark pixels inside the logo's square at the top of the receipt.
 int darkPixelsNearLogo(const QImage& image) {
     int dark = 0;

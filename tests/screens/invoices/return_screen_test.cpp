@@ -1,9 +1,11 @@
 #include "fixtures/cent_cases.h"
+#include "fixtures/busy_writer.h"
 #include "invoicing/invoice_return_service.h"
 #include "screens/invoices/archive_texts.h"
 #include "screens/invoices/counter_sales_fixture.h"
 #include "screens/invoices/return_logic.h"
 #include "screens/invoices/return_view.h"
+#include "support/support_texts.h"
 #include "ui/dialogs.h"
 
 #include <QApplication>
@@ -168,6 +170,20 @@ TEST_F(ReturnScreen, ARefusalKeepsWhatWasEntered) {
     EXPECT_FALSE(outcome.saved);
     EXPECT_FALSE(outcome.notice.isEmpty());
     EXPECT_TRUE(state.selectedInvoice().has_value());
+    EXPECT_EQ(state.lines()[0].qtyText, "2");
+}
+
+TEST_F(ReturnScreen, AReturnBehindAnotherProgramsWriteSaysSoInArabicAndKeepsTheLines) {
+    returns::ReturnState state(admin(), true);
+    load(state);
+    state.setQuantityText(0, "2");
+    returns::ReturnState::SaveOutcome outcome;
+    {
+        test::WriterHeldElsewhere held;
+        outcome = state.save(state.checkSave(), {});
+    }
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.notice, support_text::kDatabaseBusy);
     EXPECT_EQ(state.lines()[0].qtyText, "2");
 }
 

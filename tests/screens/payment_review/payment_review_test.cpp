@@ -2,12 +2,14 @@
 #include "customers/customer_payment_service.h"
 #include "customers/payment_review_texts.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/busy_writer.h"
 #include "fixtures/count.h"
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
 #include "screens/payment_review/payment_review_logic.h"
 #include "screens/payment_review/payment_review_texts.h"
 #include "screens/payment_review/payment_review_view.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 #include "ui/dialogs.h"
 #include "ui/shared_views.h"
@@ -211,6 +213,22 @@ TEST_F(PaymentReviewScreen, TheLogicAsksRefusesAndKeepsTheSelectionAcrossALoad) 
     EXPECT_EQ(logic.approvedCount(), 1);
     EXPECT_FALSE(logic.approve(row));  // decided already: refused, shown
     EXPECT_TRUE(logic.message().startsWith(screen_text::kApproveFailed));
+}
+
+TEST_F(PaymentReviewScreen, ADecisionBehindAnotherProgramsWriteSaysSoInArabic) {
+    const qint64 id = recorded(40);
+    PaymentReviewLogic logic;
+    ASSERT_TRUE(logic.applyLoad(logic.beginLoad(), PaymentReviewLogic::fetch()));
+    logic.select(id);
+    const Row row = *logic.selected();
+    {
+        test::WriterHeldElsewhere held;
+        EXPECT_FALSE(logic.approve(row));
+        EXPECT_EQ(logic.message(), screen_text::kApproveFailed + support_text::kDatabaseBusy);
+        EXPECT_FALSE(logic.reject(row));
+        EXPECT_EQ(logic.message(), screen_text::kRejectFailed + support_text::kDatabaseBusy);
+    }
+    EXPECT_TRUE(logic.approve(row));
 }
 
 TEST_F(PaymentReviewScreen, ApproveANoticeByKeysAlone) {

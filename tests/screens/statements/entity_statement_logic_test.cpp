@@ -183,7 +183,10 @@ TEST_F(EntityStatementLoadTest, TheOpeningCountsPostedLinesBeforeThePeriodOfThis
     line(account, "2024-01-20T09:00:00", 50, 0);  // before, with a time
     line(account, "2024-01-25", 0, 999, 0);       // unposted: nowhere
     line(account, "2024-02-01", 0, 500, QVariant(), 1, "purchase", 9, "شراء, آجل");  // NULL: posted
-    line(account, "2024-02-05 08:00", 120, 0, 1, 1, "", 0, "دفعة");
+    // A description as a hostile client might have typed it: what a paste
+    // would obey or reorder does not reach the copy.
+    line(account, "2024-02-05 08:00", 120, 0, 1, 1, "", 0,
+         QString("=HYPERLINK(1)") + QChar(0x202E) + "دفعة" + QChar(0x07));
     line(account, "2024-02-07", 0, 777, 0);  // unposted in the period
     line(account, "2024-03-01", 0, 40);      // after the period
 
@@ -210,13 +213,14 @@ TEST_F(EntityStatementLoadTest, TheOpeningCountsPostedLinesBeforeThePeriodOfThis
     EXPECT_DOUBLE_EQ(logic.totalDebit(), 120);
     EXPECT_DOUBLE_EQ(logic.totalCredit(), 500);
 
-    EXPECT_EQ(logic.statementCsv(),
-              kTitleStatementPrefix + kLabelSupplier + ": مستودع النور\n" + kCsvPeriodPrefix +
-                  "2024-02-01" + kCsvPeriodTo + "2024-02-29\n" + kCsvOpening + "250.00\n" +
-                  kCsvHeader + "\n2024-02-01," + kRefPurchase +
-                  " #9,شراء  آجل,0.00,500.00,750.00\n"
-                  "2024-02-05," +
-                  kRefEntry + " #0,دفعة,120.00,0.00,630.00\n" + kCsvClosing + "630.00\n");
+    EXPECT_EQ(logic.statementCsv(), kTitleStatementPrefix + kLabelSupplier + ": مستودع النور\n" +
+                                        kCsvPeriodPrefix + "2024-02-01" + kCsvPeriodTo +
+                                        "2024-02-29\n" + kCsvOpening + "250.00\n" + kCsvHeader +
+                                        "\n2024-02-01," + kRefPurchase +
+                                        " #9,شراء  آجل,0.00,500.00,750.00\n"
+                                        "2024-02-05," +
+                                        kRefEntry + " #0,'=HYPERLINK(1)دفعة,120.00,0.00,630.00\n" +
+                                        kCsvClosing + "630.00\n");
 }
 
 TEST_F(EntityStatementLoadTest, DocumentsOfThePartyInThePeriodAreListedNewestFirst) {
