@@ -7,6 +7,7 @@
 // WEXA_UPDATE_GOLDEN=1 build/tests/ledger_tests --gtest_filter='Audit*Golden*'
 // and read the difference before committing it.
 #include "db/connection.h"
+#include "fixtures/cent_cases.h"
 #include "fixtures/invariant_fixture.h"
 #include "ledger/accounting_audit_service.h"
 #include "ledger/audit_texts.h"
@@ -327,6 +328,24 @@ TEST_F(Audit, MoneyBoundariesPassWithinTheCentAndFailBeyondIt) {
         ASSERT_NE(finding, nullptr);
         EXPECT_EQ(finding->severity(), c.severity);
         EXPECT_EQ(finding->details(), c.details);
+    }
+}
+
+// The audit's sums in C++ and its comparisons in SQL draw the cent where the
+// writers draw it, at any amount.
+TEST_F(Audit, AnEntryOneCentOffPassesAndTwoCentsFailAtAnyAmount) {
+    for (const test::CentCase& c : test::kCentCases) {
+        SCOPED_TRACE(c.name);
+        database().db().execute("DELETE FROM journal_lines; DELETE FROM journal_entries;");
+        entry({{accounts["purchase_exp"], c.larger, 0}, {accounts["sales_rev"], 0, c.smaller}});
+        const AccountingAuditReport report = audit();
+        const AccountingAuditSeverity expected =
+            c.oneCent ? AccountingAuditSeverity::pass : AccountingAuditSeverity::failure;
+        for (const char* code : {"TRIAL_BALANCE", "JOURNAL_ENTRY_BALANCE"}) {
+            const AccountingAuditFinding* finding = findingOf(report, code);
+            ASSERT_NE(finding, nullptr) << code;
+            EXPECT_EQ(finding->severity(), expected) << code;
+        }
     }
 }
 

@@ -100,7 +100,9 @@ TEST(AuditScreenLogicTest, PartnerMarkIsGreenWithinOneCent) {
         bool balanced;
     };
     const QList<Case> cases{{"exactly a cent", 0.01, true},
-                            {"just over a cent below zero", -0.011, false},
+                            // Decided on whole cents, as the audit itself decides.
+                            {"a hair over a cent below zero", -0.011, true},
+                            {"two cents below zero", -0.02, false},
                             {"large", 250.0, false},
                             {"unreadable counts as zero", QStringLiteral("x"), true},
                             {"missing", QVariant(), true}};
