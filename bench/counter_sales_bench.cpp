@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -34,7 +35,8 @@ namespace {
 
 using namespace wexa;
 
-constexpr int kItems = 100000;
+// The items generated: 100k, or the second argument (200000 for P6's larger catalogue).
+int itemCount = 100000;
 constexpr int kRuns = 41;
 
 class NoDialogs : public sales::SalesDialogs {
@@ -54,16 +56,16 @@ void fillItems() {
     const QStringList ingredients{"باراسيتامول", "أموكسيسيلين", "إيبوبروفين", "paracetamol",
                                   "ibuprofen"};
     AppDatabase::instance().db().transaction([&](Transaction& tx) {
-        for (int i = 1; i <= kItems; ++i) {
+        for (int i = 1; i <= itemCount; ++i) {
             const QString name = words[random.bounded(words.size())] + " " +
                                  QString::number(random.bounded(1000)) + " " +
                                  words[random.bounded(words.size())];
             const qint64 id = tx.rawInsert(
                 "INSERT INTO items (name, barcode, category, quantity, sale_price, "
                 "purchase_price, company_id, is_active) VALUES (?, ?, ?, ?, ?, ?, 1, 1)",
-                {i == kItems / 2   ? QStringLiteral("الصنف النادر")
-                 : i == kItems / 3 ? QStringLiteral("Rarexol 5")
-                                   : name,
+                {i == itemCount / 2   ? QStringLiteral("الصنف النادر")
+                 : i == itemCount / 3 ? QStringLiteral("Rarexol 5")
+                                      : name,
                  QString::number(6220000000000LL + i), QStringLiteral("أدوية"),
                  random.bounded(3) == 0 ? 0 : 50 + random.bounded(200), 5 + random.bounded(50),
                  2 + random.bounded(20)});
@@ -142,6 +144,9 @@ bool timeTerms(bool compareRows = true) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    if (argc > 2) {
+        itemCount = std::max(1000, std::atoi(argv[2]));
+    }
     QTemporaryDir dir;
     const QString path = bench::openBenchTenant(dir, QStringLiteral("counter"));
     fillItems();
@@ -155,7 +160,7 @@ int main(int argc, char** argv) {
     bool allEqual = true;
     if (runs("list")) {
         std::printf("item list per keystroke, %d items (ms; p95 and ratio to the literal query)\n",
-                    kItems);
+                    itemCount);
         allEqual = timeTerms() && allEqual;
     }
 

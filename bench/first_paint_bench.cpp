@@ -1,7 +1,8 @@
 // From a new process to the first painted sign-in screen, offscreen, on a
 // tenant with about a year of data; beside the floor of any start: an empty
 // window's first paint plus the database opened with its connection settings,
-// in a new process of the same program.
+// in a program of its own (first_paint_anchor) that links none of the
+// application.
 #include "access/auth_service.h"
 #include "bench_tenant.h"
 #include "context/branch_context_service.h"
@@ -75,12 +76,13 @@ Tenant& tenant() {
 // before the new process was started to the end of its first paint of the
 // awaited screen, in seconds, or -1.
 double toFirstPaint(const char* mode, const QString& argument, const QString& environment) {
-    const QByteArray command =
-        QStringLiteral("QT_QPA_PLATFORM=offscreen %1 exec /proc/%2/exe %3 '%4'")
-            .arg(environment)
-            .arg(getpid())
-            .arg(QString::fromLatin1(mode), argument)
-            .toLocal8Bit();
+    // The anchor is a program of its own; the other forms are this one again.
+    const QString program = std::strcmp(mode, "--child-anchor") == 0
+                                ? QStringLiteral(WEXA_FIRST_PAINT_ANCHOR)
+                                : QStringLiteral("/proc/%1/exe %2").arg(getpid()).arg(mode);
+    const QByteArray command = QStringLiteral("QT_QPA_PLATFORM=offscreen %1 exec %2 '%3'")
+                                   .arg(environment, program, argument)
+                                   .toLocal8Bit();
     const double started = monotonicSeconds();
     FILE* child = popen(command.constData(), "r");
     if (child == nullptr) {
@@ -213,10 +215,7 @@ int runChild(std::string_view mode, const QString& argument, int argc, char** ar
             awaited = [](QObject* object) { return qobject_cast<LoginScreen*>(object) != nullptr; };
         }
     } else {
-        bench::bareOpenWithPragmas(argument.toUtf8());
-        auto* empty = new QWidget(&window);
-        window.setCentralWidget(empty);
-        awaited = [empty](QObject* object) { return object == empty; };
+        return 2;
     }
     FirstPaint hook(std::move(awaited));
     application.installEventFilter(&hook);

@@ -9,6 +9,9 @@
 // - P2: 3,000 consecutive sales of each, alternating sale by sale, with the
 //   resident memory after 1k and 3k sales;
 // - a 10-line purchase with batches, beside the same anchor form.
+// - the scale check ("scale"): a sale, a purchase and a receipt or payment
+//   voucher saved after 10k, 100k and 1M earlier ones (a tenant each, in a
+//   child process), each median against its median at the smallest history.
 // Each is run here by hand (median, p95, throughput) rather than by the
 // harness's repetitions, so that both sides see the same growing tenant.
 #include "access/auth_service.h"
@@ -18,7 +21,9 @@
 #include "db/sql_executor.h"
 #include "invoicing/invoice_service.h"
 #include "ledger/accounting_service.h"
+#include "records/generic_repository.h"
 #include "records/sync_service.h"
+#include "records/table_registry.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -49,7 +54,9 @@ constexpr int kLines = 10;
 
 // 1000 tracked items with a card and two batches each in store 1; 5000
 // customers; 100k posted sales of ten lines each with their stock movements,
-// allocations, batch movements and three entries of two lines.
+// allocations, batch movements and three entries of two lines; as many
+// purchase invoices and vouchers (receipts and payments alternating), so that
+// every document number is taken among as many earlier ones.
 const char* const kTenantSql = R"sql(
     WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1000)
     INSERT INTO items (id, name, purchase_price, sale_price, quantity, company_id)
@@ -89,6 +96,20 @@ const char* const kTenantSql = R"sql(
                                           company_id, fiscal_year_id, created_at)
     SELECT batch_id, item_id, -1, 'SALE_OUT', 'SALE', sales_invoice_id, sales_invoice_item_id,
            id, '2025-01-01', 2, :branch, 1, 1, '2025-01-01' FROM pharmacy_sales_allocations;
+    INSERT INTO suppliers (id, name, company_id) VALUES (1, 'supplier', 1);
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < :sales)
+    INSERT INTO purchase_invoices (id, invoice_number, supplier_id, date, subtotal, cash, total,
+                                   is_posted, posted_at, posted_by, branch_id, company_id,
+                                   fiscal_year_id)
+    SELECT x, x, 1, date('2025-01-01', '+' || (x / 300) || ' days'), 20, 20, 20, 1,
+           '2025-01-01T00:00:00', 1, :branch, 1, 1 FROM n;
+    WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < :sales)
+    INSERT INTO vouchers (voucher_number, voucher_type, entity_type, entity_id, cash, bank,
+                          total, date, is_posted, admin_hidden, branch_id, company_id,
+                          fiscal_year_id)
+    SELECT (x + 1) / 2, CASE x % 2 WHEN 0 THEN 'PAYMENT' ELSE 'RECEIPT' END, 'customer',
+           1 + x % 5000, 10, 0, 10, date('2025-01-01', '+' || (x / 300) || ' days'), 1, 0,
+           :branch, 1, 1 FROM n;
     WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < :entries)
     INSERT INTO journal_entries (id, date, description, reference_type, reference_id, is_posted,
                                  posted_at, posted_by, branch_id, company_id, fiscal_year_id)
@@ -303,11 +324,17 @@ public:
         const QString branch = _tenant.branch;
         _bare.exec("BEGIN IMMEDIATE");
         _bare.run("SELECT value FROM app_config WHERE key=? LIMIT 1", {"current_branch_id"});
+        // The number: one search per company and year the first company's scope accepts.
         const qint64 number = _bare.run(
-            "SELECT COALESCE(MAX(\"invoice_number\"),0)+1 AS n FROM \"sales_invoices\" WHERE "
-            "(company_id=? OR (company_id IS NULL AND ?=1)) AND (fiscal_year_id=? OR "
-            "(fiscal_year_id IS NULL AND ?=1)) AND branch_id=?",
-            {1, 1, 1, 1, branch});
+            "SELECT COALESCE(MAX(n),0)+1 AS n FROM (SELECT MAX(\"invoice_number\") AS n FROM "
+            "\"sales_invoices\" WHERE \"branch_id\"=? AND company_id=? AND fiscal_year_id=? "
+            "UNION ALL SELECT MAX(\"invoice_number\") AS n FROM \"sales_invoices\" WHERE "
+            "\"branch_id\"=? AND company_id=? AND fiscal_year_id IS NULL UNION ALL SELECT "
+            "MAX(\"invoice_number\") AS n FROM \"sales_invoices\" WHERE \"branch_id\"=? AND "
+            "company_id IS NULL AND fiscal_year_id=? UNION ALL SELECT MAX(\"invoice_number\") AS "
+            "n FROM \"sales_invoices\" WHERE \"branch_id\"=? AND company_id IS NULL AND "
+            "fiscal_year_id IS NULL)",
+            {branch, 1, 1, branch, 1, branch, 1, branch});
         const qint64 customer = _bare.run(
             "SELECT id FROM customers WHERE id=?1 AND (company_id=?2 OR (company_id IS NULL AND "
             "?2=1)) LIMIT 1",
@@ -488,20 +515,131 @@ void report(const char* name, Figures figures, double anchorMedian = 0, double a
     std::printf("\n");
 }
 
+QString loadAverage() {
+    QFile file("/proc/loadavg");
+    file.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(file.readAll()).section(' ', 0, 2);
+}
+
+// A customer's receipt or payment as the voucher form saves it: the number
+// shown in the form read first, then the insert that settles and posts it.
+void saveVoucher(int i) {
+    auto& repository = GenericRepository::instance();
+    const qint64 number = repository.nextNumber("vouchers", "voucher_number");
+    repository.insert(TableRegistry::byName("vouchers"),
+                      Row{{"voucher_number", number},
+                          {"voucher_type", i % 2 == 0 ? "RECEIPT" : "PAYMENT"},
+                          {"entity_type", "customer"},
+                          {"entity_id", 1 + i % 300},
+                          {"cash", 10.0},
+                          {"bank", 0.0},
+                          {"total", 10.0},
+                          {"date", todayText()},
+                          {"payment_method", "CASH"},
+                          {"cash_account", "CASH"},
+                          {"is_posted", 0},
+                          {"settlement_discount", 0.0},
+                          {"admin_hidden", 0}});
+}
+
+// One history of the scale check, in a process of its own: the three saves
+// taking turns, after 300 sales that give the first 300 customers their
+// accounts. Prints one line for the parent.
+int measureAtScale(int history) {
+    Tenant tenant(history);
+    GenericRepository::instance().setPostingHook(&AccountingService::instance());
+    InvoiceService& invoices = InvoiceService::instance();
+    constexpr int kWarm = 300;
+    for (int n = 0; n < kWarm; ++n) {
+        invoices.saveSalesInvoice(saleRequest(n, tenant.userId));
+        saveVoucher(n);
+    }
+    AppDatabase::instance().db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    Figures sales;
+    Figures purchases;
+    Figures vouchers;
+    for (int i = 0; i < 300; ++i) {
+        sales.ms.push_back(timed([&] {
+            invoices.saveSalesInvoice(saleRequest(kCustomers + i % kWarm, tenant.userId));
+        }));
+        purchases.ms.push_back(
+            timed([&] { invoices.savePurchaseInvoice(purchaseRequest(i, tenant.userId)); }));
+        vouchers.ms.push_back(timed([&] { saveVoucher(i); }));
+    }
+    std::printf("SCALE %d %.4f %.4f %.4f %.4f %.4f %.4f\n", history, sales.median(), sales.p95(),
+                purchases.median(), purchases.p95(), vouchers.median(), vouchers.p95());
+    return 0;
+}
+
+int scaleCheck(const char* program, const std::vector<int>& histories) {
+    std::printf("scale check, load average %s at the start\n", qPrintable(loadAverage()));
+    struct Point {
+        int history;
+        double figures[6];
+    };
+    std::vector<Point> points;
+    for (const int history : histories) {
+        const QByteArray command =
+            QByteArray(program) + ' ' + QByteArray::number(history) + " scale-one 2>/dev/null";
+        FILE* child = popen(command.constData(), "r");
+        if (child == nullptr) {
+            return 1;
+        }
+        char line[512];
+        while (std::fgets(line, sizeof line, child) != nullptr) {
+            Point point{};
+            if (std::sscanf(line, "SCALE %d %lf %lf %lf %lf %lf %lf", &point.history,
+                            &point.figures[0], &point.figures[1], &point.figures[2],
+                            &point.figures[3], &point.figures[4], &point.figures[5]) == 7) {
+                points.push_back(point);
+            }
+        }
+        if (pclose(child) != 0 || points.empty() || points.back().history != history) {
+            std::fprintf(stderr, "the run at %d earlier sales failed\n", history);
+            return 1;
+        }
+        std::printf(
+            "%8d earlier: sale median %7.3f ms p95 %7.3f | purchase median %7.3f ms p95 "
+            "%7.3f | voucher median %7.3f ms p95 %7.3f  (load %s)\n",
+            history, points.back().figures[0], points.back().figures[1], points.back().figures[2],
+            points.back().figures[3], points.back().figures[4], points.back().figures[5],
+            qPrintable(loadAverage()));
+        std::fflush(stdout);
+    }
+    const Point& first = points.front();
+    for (const Point& each : points) {
+        std::printf("at %d against %d: sale %.2fx, purchase %.2fx, voucher %.2fx (target 1.5x)\n",
+                    each.history, first.history, each.figures[0] / first.figures[0],
+                    each.figures[2] / first.figures[2], each.figures[4] / first.figures[4]);
+    }
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "scale") == 0) {
+        std::vector<int> histories;
+        for (int i = 2; i < argc; ++i) {
+            histories.push_back(std::atoi(argv[i]));
+        }
+        if (histories.empty()) {
+            histories = {10000, 100000, 1000000};
+        }
+        return scaleCheck(argv[0], histories);
+    }
     const int history = argc > 1 ? std::atoi(argv[1]) : kDefaultHistory;
+    if (history > 0 && argc > 2 && std::strcmp(argv[2], "scale-one") == 0) {
+        return measureAtScale(history);
+    }
     const bool onlyP1 = argc > 2 && std::strcmp(argv[2], "p1") == 0;
     if (history < 1) {
-        std::fprintf(stderr, "usage: invoicing_bench [earlier sales, default %d] [p1]\n",
-                     kDefaultHistory);
+        std::fprintf(
+            stderr, "usage: invoicing_bench [earlier sales, default %d] [p1] | scale [histories]\n",
+            kDefaultHistory);
         return 2;
     }
     std::printf("%d earlier sales\n", history);
     Tenant tenant(history);
-    AppDatabase::instance().db().execute(
-        "INSERT INTO suppliers (id, name, company_id) VALUES (1, 'supplier', 1)");
     InvoiceService& invoices = InvoiceService::instance();
     // One sale to every customer first: its party account then exists when
     // the anchor reads it, as it does after a customer's first sale.

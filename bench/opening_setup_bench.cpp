@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -98,9 +99,36 @@ void BM_P3_OpeningPostingOf10kDrafts(benchmark::State& state) {
 }
 BENCHMARK(BM_P3_OpeningPostingOf10kDrafts)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The rows the posting wrote, deleted and written again through prepared
-// statements in one transaction: every entry, line, movement and asset by
-// INSERT ... SELECT from a copy, every record and item by UPDATE.
+// The rows the posting wrote, deleted and written again in one transaction
+// through the C API: every entry, line, movement and asset as a bulk insert
+// (the rows held in memory, one prepared INSERT per table bound and stepped
+// row by row), every record and item by a prepared UPDATE.
+struct HeldTable {
+    QByteArray name;
+    int columns = 0;
+    std::vector<sqlite3_value*> values;  // row after row
+};
+
+std::vector<HeldTable> holdRows(sqlite3* db) {
+    std::vector<HeldTable> tables;
+    for (const char* table :
+         {"journal_entries", "journal_lines", "inventory_movements", "assets"}) {
+        HeldTable held{table};
+        sqlite3_stmt* read = nullptr;
+        const QByteArray sql = "SELECT * FROM " + held.name;
+        check(sqlite3_prepare_v2(db, sql.constData(), -1, &read, nullptr), db);
+        held.columns = sqlite3_column_count(read);
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            for (int c = 0; c < held.columns; ++c) {
+                held.values.push_back(sqlite3_value_dup(sqlite3_column_value(read, c)));
+            }
+        }
+        sqlite3_finalize(read);
+        tables.push_back(std::move(held));
+    }
+    return tables;
+}
+
 void BM_P3_AnchorBulkInsertCApi(benchmark::State& state) {
     OpeningTenant& t = tenant();
     if (AppDatabase::instance().db().scalar("SELECT COUNT(*) FROM journal_entries").toInt() == 0) {
@@ -108,15 +136,11 @@ void BM_P3_AnchorBulkInsertCApi(benchmark::State& state) {
     }
     const int rows = writtenRows();
     sqlite3* db = nullptr;
-    check(sqlite3_open_v2(t.path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    check(sqlite3_open_v2(t.path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                          nullptr),
+          db);
     bench::applyWriterSettings(db);
-    for (const char* table :
-         {"journal_entries", "journal_lines", "inventory_movements", "assets"}) {
-        const QByteArray sql = QStringLiteral("CREATE TEMP TABLE copy_%1 AS SELECT * FROM %1")
-                                   .arg(QLatin1String(table))
-                                   .toUtf8();
-        check(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), db);
-    }
+    std::vector<HeldTable> held = holdRows(db);
     for (auto _ : state) {
         state.PauseTiming();
         check(sqlite3_exec(db,
@@ -126,12 +150,22 @@ void BM_P3_AnchorBulkInsertCApi(benchmark::State& state) {
               db);
         state.ResumeTiming();
         check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db);
-        for (const char* table :
-             {"journal_entries", "journal_lines", "inventory_movements", "assets"}) {
-            const QByteArray sql = QStringLiteral("INSERT INTO %1 SELECT * FROM copy_%1")
-                                       .arg(QLatin1String(table))
-                                       .toUtf8();
-            check(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), db);
+        for (const HeldTable& table : held) {
+            QByteArray sql = "INSERT INTO " + table.name + " VALUES (?";
+            for (int c = 1; c < table.columns; ++c) {
+                sql += ",?";
+            }
+            sql += ")";
+            sqlite3_stmt* insert = nullptr;
+            check(sqlite3_prepare_v2(db, sql.constData(), -1, &insert, nullptr), db);
+            for (size_t at = 0; at < table.values.size(); at += size_t(table.columns)) {
+                for (int c = 0; c < table.columns; ++c) {
+                    sqlite3_bind_value(insert, c + 1, table.values[at + size_t(c)]);
+                }
+                check(sqlite3_step(insert), db);
+                sqlite3_reset(insert);
+            }
+            sqlite3_finalize(insert);
         }
         sqlite3_stmt* record = nullptr;
         check(sqlite3_prepare_v2(db,
@@ -157,6 +191,11 @@ void BM_P3_AnchorBulkInsertCApi(benchmark::State& state) {
         sqlite3_finalize(record);
         sqlite3_finalize(item);
         check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    }
+    for (HeldTable& table : held) {
+        for (sqlite3_value* value : table.values) {
+            sqlite3_value_free(value);
+        }
     }
     sqlite3_close_v2(db);
     state.counters["rows_per_s"] =

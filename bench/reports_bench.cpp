@@ -71,11 +71,12 @@ Tenant& tenant() {
         BranchContextService::instance().initializeLocalSchema();
         AppDatabase::instance().db().execute(QStringLiteral("ANALYZE"));
         AppDatabase::instance().db().execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        if (sqlite3_open_v2(t->path.constData(), &t->bare, SQLITE_OPEN_READONLY, nullptr) !=
-            SQLITE_OK) {
+        if (sqlite3_open_v2(t->path.constData(), &t->bare,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
             throw std::runtime_error("cannot open the tenant");
         }
-        // The application's reader settings (its 20 MB cache above all).
+        // The application's reader settings (its 20 MB cache above all), and
+        // its threading mode: its connections take no SQLite lock per call.
         bench::applyReaderSettings(t->bare);
         return t;
     }();
