@@ -1,6 +1,6 @@
 #include "db/sql_executor.h"
-#include "fixtures/cent_cases.h"
 #include "fixtures/busy_writer.h"
+#include "fixtures/cent_cases.h"
 #include "fixtures/count.h"
 #include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_texts.h"

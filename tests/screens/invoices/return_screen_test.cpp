@@ -1,5 +1,5 @@
-#include "fixtures/cent_cases.h"
 #include "fixtures/busy_writer.h"
+#include "fixtures/cent_cases.h"
 #include "invoicing/invoice_return_service.h"
 #include "screens/invoices/archive_texts.h"
 #include "screens/invoices/counter_sales_fixture.h"

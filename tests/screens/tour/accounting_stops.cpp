@@ -68,6 +68,30 @@ AccountsLedgerBalancesView* balances(AppTour& tour) {
     return view;
 }
 
+// The first customer's statement in the balances tab; with an empty
+// period, one after every line, whose buttons stay to leave it.
+QWidget* customerStatement(AppTour& tour, bool emptyPeriod) {
+    AccountsLedgerBalancesView* view = balances(tour);
+    if (view == nullptr) {
+        return nullptr;
+    }
+    const qint64 id = toInt(AppDatabase::instance().db().scalar(
+        "SELECT account_id FROM entity_accounts WHERE entity_type='CUSTOMER' "
+        "ORDER BY id LIMIT 1"));
+    view->logic().loadMovements(id);
+    if (emptyPeriod) {
+        view->logic().setFrom(QDate::currentDate().addDays(1));
+    }
+    std::ignore = QTest::qWaitFor(
+        [&] {
+            return view->logic().statement().accountId == id &&
+                   (!emptyPeriod || view->logic().statement().lines.isEmpty());
+        },
+        20000);
+    tour.settle();
+    return &tour.window;
+}
+
 QWidget* treePicker(AppTour& tour, const QString& search) {
     AccountsLedgerBalancesView* view = balances(tour);
     if (view == nullptr) {
@@ -94,48 +118,16 @@ void addAccountingStops(QList<TourStop>& stops) {
                   },
                   {},
                   true,
-                  {1280, 680, 390}});
+                  widths});
     stops.append({QStringLiteral("11b_account_statement"),
                   Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
-                      AccountsLedgerBalancesView* view = balances(tour);
-                      if (view == nullptr) {
-                          return nullptr;
-                      }
-                      const qint64 id = toInt(AppDatabase::instance().db().scalar(
-                          "SELECT account_id FROM entity_accounts WHERE entity_type='CUSTOMER' "
-                          "ORDER BY id LIMIT 1"));
-                      view->logic().loadMovements(id);
-                      std::ignore = QTest::qWaitFor(
-                          [&] { return view->logic().statement().accountId == id; }, 20000);
-                      tour.settle();
-                      return &tour.window;
-                  },
+                  [](AppTour& tour) { return customerStatement(tour, false); },
                   {},
                   true,
                   widths});
     stops.append({QStringLiteral("11b2_account_statement_empty_period"),
                   Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
-                      AccountsLedgerBalancesView* view = balances(tour);
-                      if (view == nullptr) {
-                          return nullptr;
-                      }
-                      const qint64 id = toInt(AppDatabase::instance().db().scalar(
-                          "SELECT account_id FROM entity_accounts WHERE entity_type='CUSTOMER' "
-                          "ORDER BY id LIMIT 1"));
-                      view->logic().loadMovements(id);
-                      // A period after every line: its buttons stay to leave it.
-                      view->logic().setFrom(QDate::currentDate().addDays(1));
-                      std::ignore = QTest::qWaitFor(
-                          [&] {
-                              return view->logic().statement().accountId == id &&
-                                     view->logic().statement().lines.isEmpty();
-                          },
-                          20000);
-                      tour.settle();
-                      return &tour.window;
-                  },
+                  [](AppTour& tour) { return customerStatement(tour, true); },
                   {},
                   true,
                   widths});

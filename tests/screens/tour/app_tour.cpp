@@ -66,6 +66,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <tuple>
 
 namespace wexa::test {
@@ -181,6 +182,18 @@ QStringList linesInView(QWidget* window, const QList<QWidget*>& lines, QWidget* 
     return faults;
 }
 
+// What a till screen needs in view: its fields and buttons, and its lines
+// with room for five of them.
+QStringList tillFaults(QWidget* window, const QList<QWidget*>& needed, int lineCount,
+                       const std::function<QWidget*(int)>& line, QWidget* area, int roomForFive) {
+    QStringList faults = outOfView(window, needed);
+    QList<QWidget*> lines;
+    for (int i = 0; i < lineCount; ++i) {
+        lines.append(line(i));
+    }
+    return faults + linesInView(window, lines, area, roomForFive);
+}
+
 // The counter at a till: the scan field, five cart lines, the total and the
 // remaining amount, the cash field (with the payment details open) and the
 // save button, all without scrolling.
@@ -203,13 +216,9 @@ QStringList counterInView(AppTour& tour) {
         needed.append(counter->cashField());
         return outOfView(&tour.window, needed);
     }
-    QStringList faults = outOfView(&tour.window, needed);
-    QList<QWidget*> lines;
-    for (int i = 0; i < counter->cartRowCount(); ++i) {
-        lines.append(counter->cartLine(i));
-    }
-    faults += linesInView(&tour.window, lines, counter->cartArea(), 38 + 5 * 42);
-    return faults;
+    return tillFaults(
+        &tour.window, needed, counter->cartRowCount(), [&](int i) { return counter->cartLine(i); },
+        counter->cartArea(), 38 + 5 * 42);
 }
 
 // The purchase screen at a till: the item search, five lines, the totals
@@ -225,13 +234,9 @@ QStringList purchaseInView(AppTour& tour) {
     }
     QList<QWidget*> needed{page->quickSearchField(), page->saveButton()};
     needed += summaryLabels(page, {purchase_text::kSumTotal, purchase_text::kSumRemaining});
-    QStringList faults = outOfView(&tour.window, needed);
-    QList<QWidget*> lines;
-    for (int i = 0; i < page->rowCount(); ++i) {
-        lines.append(page->lineWidget(i));
-    }
-    faults += linesInView(&tour.window, lines, page->linesArea(), 38 + 5 * 46);
-    return faults;
+    return tillFaults(
+        &tour.window, needed, page->rowCount(), [&](int i) { return page->lineWidget(i); },
+        page->linesArea(), 38 + 5 * 46);
 }
 
 // Brings the till's working place back into view after the checks of the
