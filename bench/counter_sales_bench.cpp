@@ -10,6 +10,7 @@
 #include "db/app_database.h"
 #include "db/sql_executor.h"
 #include "invoicing/invoice_service.h"
+#include "invoicing/item_search.h"
 #include "ledger/payment_accounts_service.h"
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/counter_sales_view.h"
@@ -110,8 +111,8 @@ const QStringList& terms() {
 bool sameRowsForEveryTerm() {
     bool allEqual = true;
     for (const QString& term : terms()) {
-        const sales::ItemQuery query{true, true, term, 250};
-        allEqual = allEqual && sales::listItems(query) == sales::listItemsLiteral(query);
+        const ItemQuery query{true, true, term, 250};
+        allEqual = allEqual && listItems(query) == listItemsLiteral(query);
     }
     return allEqual;
 }
@@ -122,11 +123,10 @@ bool sameRowsForEveryTerm() {
 bool timeTerms(bool compareRows = true) {
     bool allEqual = true;
     for (const QString& term : terms()) {
-        const sales::ItemQuery query{true, true, term, 250};
-        const auto literal = timed([&] { sales::listItemsLiteral(query); });
-        const auto ours = timed([&] { sales::listItems(query); });
-        const bool equal =
-            !compareRows || sales::listItems(query) == sales::listItemsLiteral(query);
+        const ItemQuery query{true, true, term, 250};
+        const auto literal = timed([&] { listItemsLiteral(query); });
+        const auto ours = timed([&] { listItems(query); });
+        const bool equal = !compareRows || listItems(query) == listItemsLiteral(query);
         allEqual = allEqual && equal;
         std::printf("  %-12s literal p95 %7.2f  list p95 %7.2f  ratio %5.2fx  rows %s\n",
                     qPrintable(term.isEmpty() ? QStringLiteral("(none)") : term),
@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
 
     if (runs("cart")) {
         page.logic().clearInvoice();
-        const Rows items = sales::listItems({true, true, {}, 60});
+        const Rows items = listItems({true, true, {}, 60});
         for (const Row& item : items)
             page.logic().addItem(item);
         page.repaint();
@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
         const AppUser admin =
             auth.hydratePermissions(auth.createInitialAdmin("مدير", "Secret123", "admin"));
         page.logic().clearInvoice();
-        for (const Row& item : sales::listItems({true, true, {}, 40}))
+        for (const Row& item : listItems({true, true, {}, 40}))
             page.logic().addItem(item);
         const QList<InvoiceLine> lines = page.logic().cart();
         page.logic().clearInvoice();

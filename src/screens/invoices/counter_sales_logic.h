@@ -4,6 +4,7 @@
 #include "db/read_cancellation.h"
 #include "invoicing/invoice_line.h"
 #include "invoicing/invoice_service.h"
+#include "invoicing/item_search.h"
 #include "ledger/payment_accounts_service.h"
 #include "screens/invoices/invoice_save_run.h"
 #include "screens/invoices/receipt_snapshot.h"
@@ -100,25 +101,6 @@ enum class CounterKey {
 // an Arabic layout's letter on the F key is F. Function keys and Esc act only
 // without Ctrl, the letters and Delete only with it; Shift and Alt change nothing.
 CounterKey counterKeyFor(int key, bool ctrl);
-
-// The item query of the invoice screens: active items of the current company
-// with their medicine card's unit columns, ordered by name.
-struct ItemQuery {
-    bool inStockOnly = true;
-    bool saleTypesOnly = true;
-    QString filter;
-    int limit = 250;
-    // Set: the reads stop with ReadCancelled once it is cancelled.
-    std::shared_ptr<const ReadCancellation> cancellation;
-};
-Rows listItems(const ItemQuery& query);
-// The literal form of the same query (every filter as LIKE '%text%' over the
-// five columns), kept to compare the rows and speed against.
-Rows listItemsLiteral(const ItemQuery& query);
-// Items of the same scope and filters whose barcode equals the trimmed code.
-Rows itemsWithBarcode(const ItemQuery& query, const QString& code);
-// The same, comparing the stored barcodes without their surrounding blanks.
-Rows itemsWithTrimmedBarcode(const ItemQuery& query, const QString& code);
 
 enum class SaveChoice { Save, SaveAndPrint };
 

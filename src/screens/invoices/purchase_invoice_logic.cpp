@@ -5,6 +5,7 @@
 #include "db/sql_executor.h"
 #include "invoicing/invoice_texts.h"
 #include "invoicing/item_quick_edit_service.h"
+#include "invoicing/item_search.h"
 #include "invoicing/local_medicine_ai_service.h"
 #include "invoicing/pharmacy_medicine_card_service.h"
 #include "invoicing/pharmacy_unit_service.h"
@@ -59,7 +60,7 @@ Row mapValue(const QVariant& value) {
     return isMap(value) ? value.value<Row>() : Row();
 }
 
-sales::ItemQuery anyItems(const QString& filter, int limit) {
+ItemQuery anyItems(const QString& filter, int limit) {
     return {false, false, filter, limit};
 }
 
@@ -324,7 +325,7 @@ void PurchaseInvoiceLogic::applyItemToRow(int index, const Row& item) {
 std::optional<Row> PurchaseInvoiceLogic::chooseItem(const QString& keyword) {
     Rows rows;
     try {
-        rows = sales::listItems(anyItems(keyword, 100));
+        rows = listItems(anyItems(keyword, 100));
     } catch (const std::exception& error) {
         notice(userText(error));
         return std::nullopt;
@@ -333,7 +334,7 @@ std::optional<Row> PurchaseInvoiceLogic::chooseItem(const QString& keyword) {
     // hundred the search opened with.
     return _dialogs.pickItem(
         rows, keyword, [this] { return addNewItem(); },
-        [](const QString& typed) { return sales::listItems(anyItems(typed.trimmed(), 100)); });
+        [](const QString& typed) { return listItems(anyItems(typed.trimmed(), 100)); });
 }
 
 void PurchaseInvoiceLogic::openItemDialogForRow(int index, const QString& keyword) {
@@ -358,7 +359,7 @@ Rows PurchaseInvoiceLogic::exactBarcodeRows(const QString& typed) const {
     if (code.isEmpty())
         return {};
     Rows exact;
-    for (const Row& row : sales::itemsWithTrimmedBarcode(anyItems({}, 80), code))
+    for (const Row& row : itemsWithTrimmedBarcode(anyItems({}, 80), code))
         if (toText(row.value(QStringLiteral("barcode"))).trimmed() == code)
             exact.append(row);
     return exact;

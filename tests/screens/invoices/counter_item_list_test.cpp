@@ -1,5 +1,6 @@
 #include "db/app_database.h"
 #include "db/sql_executor.h"
+#include "invoicing/item_search.h"
 #include "screens/invoices/counter_sales_fixture.h"
 
 #include <QRandomGenerator>
@@ -8,8 +9,6 @@
 
 namespace wexa {
 namespace {
-
-using sales::ItemQuery;
 
 class CounterItemListTest : public test::CounterSalesFixture {};
 
@@ -56,8 +55,8 @@ void expectSameRowsAsLiteral(const QString& stage, const QStringList& terms = kE
         for (const ItemQuery& query :
              {ItemQuery{true, true, term, 250}, ItemQuery{false, false, term, 100},
               ItemQuery{true, true, term, 5000}}) {
-            const Rows literal = sales::listItemsLiteral(query);
-            const Rows fast = sales::listItems(query);
+            const Rows literal = listItemsLiteral(query);
+            const Rows fast = listItems(query);
             EXPECT_EQ(fast.size(), literal.size())
                 << qPrintable(stage) << " term '" << qPrintable(term) << "' limit " << query.limit;
             EXPECT_TRUE(fast == literal)

@@ -50,7 +50,7 @@ qint64 CounterSalesFixture::medicine(const QString& name, double stock, double b
 }
 
 Row CounterSalesFixture::itemRow(qint64 id) {
-    for (const Row& row : sales::listItems({true, true, {}, 250}))
+    for (const Row& row : listItems({true, true, {}, 250}))
         if (row.value("id").toLongLong() == id)
             return row;
     return {};
