@@ -39,6 +39,9 @@ using namespace wexa;
 // The items generated: 100k, or the second argument (200000 for P6's larger catalogue).
 int itemCount = 100000;
 constexpr int kRuns = 41;
+// The literal query reads every item (over a second each at 200k items), so
+// its median is taken over fewer runs; the list keeps its 41 for the p95.
+constexpr int kLiteralRuns = 7;
 
 class NoDialogs : public sales::SalesDialogs {
 public:
@@ -85,10 +88,10 @@ double percentile(std::vector<double> values, double p) {
     return values[index];
 }
 
-std::vector<double> timed(const std::function<void()>& step) {
+std::vector<double> timed(const std::function<void()>& step, int runs = kRuns) {
     std::vector<double> ms;
     step();  // warm
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
         step();
@@ -124,14 +127,15 @@ bool timeTerms(bool compareRows = true) {
     bool allEqual = true;
     for (const QString& term : terms()) {
         const ItemQuery query{true, true, term, 250};
-        const auto literal = timed([&] { listItemsLiteral(query); });
+        const auto literal = timed([&] { listItemsLiteral(query); }, kLiteralRuns);
         const auto ours = timed([&] { listItems(query); });
         const bool equal = !compareRows || listItems(query) == listItemsLiteral(query);
         allEqual = allEqual && equal;
-        std::printf("  %-12s literal p95 %7.2f  list p95 %7.2f  ratio %5.2fx  rows %s\n",
+        // The ratio sets the list's p95 against the literal query's median.
+        std::printf("  %-12s literal median %7.2f  list p95 %7.2f  ratio %5.2fx  rows %s\n",
                     qPrintable(term.isEmpty() ? QStringLiteral("(none)") : term),
-                    percentile(literal, 0.95), percentile(ours, 0.95),
-                    percentile(literal, 0.95) / std::max(1e-6, percentile(ours, 0.95)),
+                    percentile(literal, 0.5), percentile(ours, 0.95),
+                    percentile(literal, 0.5) / std::max(1e-6, percentile(ours, 0.95)),
                     !compareRows ? "-"
                     : equal      ? "equal"
                                  : "DIFFER");

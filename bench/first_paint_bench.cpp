@@ -1,8 +1,10 @@
-// From a new process to the first painted sign-in screen, offscreen, on a
-// tenant with about a year of data; beside the floor of any start: an empty
-// window's first paint plus the database opened with its connection settings,
-// in a program of its own (first_paint_anchor) that links none of the
-// application.
+// From a new process to the first painted sign-in screen, offscreen or under a
+// display server (QT_QPA_PLATFORM), on a tenant with about a year of data;
+// beside the floor of any start: an empty window's first paint plus the
+// database opened with its connection settings, in a program of its own
+// (first_paint_anchor) that links none of the application. The host's path
+// (the module loaded as wexa_desk loads it) is a program of its own as well
+// (first_paint_host).
 #include "access/auth_service.h"
 #include "bench_tenant.h"
 #include "context/branch_context_service.h"
@@ -15,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLibrary>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -76,13 +77,21 @@ Tenant& tenant() {
 // before the new process was started to the end of its first paint of the
 // awaited screen, in seconds, or -1.
 double toFirstPaint(const char* mode, const QString& argument, const QString& environment) {
-    // The anchor is a program of its own; the other forms are this one again.
-    const QString program = std::strcmp(mode, "--child-anchor") == 0
-                                ? QStringLiteral(WEXA_FIRST_PAINT_ANCHOR)
-                                : QStringLiteral("/proc/%1/exe %2").arg(getpid()).arg(mode);
-    const QByteArray command = QStringLiteral("QT_QPA_PLATFORM=offscreen %1 exec %2 '%3'")
-                                   .arg(environment, program, argument)
-                                   .toLocal8Bit();
+    // The anchor and the host's path are programs of their own; the other
+    // forms are this one again.
+    QString program = QStringLiteral("/proc/%1/exe %2").arg(getpid()).arg(mode);
+    if (std::strcmp(mode, "--child-anchor") == 0)
+        program = QStringLiteral(WEXA_FIRST_PAINT_ANCHOR);
+    else if (std::strcmp(mode, "--child-host") == 0)
+        program = QStringLiteral("%1 '%2'").arg(WEXA_FIRST_PAINT_HOST, WEXA_APP_MODULE);
+    // Offscreen unless a platform is given (xcb under Xvfb for the real host).
+    const QByteArray platform = qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
+                                    ? qgetenv("QT_QPA_PLATFORM")
+                                    : QByteArray("offscreen");
+    const QByteArray command =
+        QStringLiteral("QT_QPA_PLATFORM=%1 %2 exec %3 '%4'")
+            .arg(QString::fromLocal8Bit(platform), environment, program, argument)
+            .toLocal8Bit();
     const double started = monotonicSeconds();
     FILE* child = popen(command.constData(), "r");
     if (child == nullptr) {
@@ -98,6 +107,11 @@ double toFirstPaint(const char* mode, const QString& argument, const QString& en
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double p90(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[std::min(values.size() - 1, values.size() * 9 / 10)];
 }
 
 // The forms run one after the other within each iteration, their order turning
@@ -118,7 +132,10 @@ void BM_FirstPaintInterleaved(benchmark::State& state) {
     Form forms[] = {{"--child-sign-in", tenantDir, {}, {}},
                     {"--child-splash", tenantDir, {}, {}},
                     {"--child-anchor", databasePath, {}, {}},
-                    {"--child-module", tenantDir, hostFolders, {}}};
+                    {"--child-host",
+                     QString::fromLatin1(LoginScreen::staticMetaObject.className()),
+                     hostFolders,
+                     {}}};
     constexpr int kForms = int(std::size(forms));
     int round = 0;
     for (auto _ : state) {
@@ -143,10 +160,12 @@ void BM_FirstPaintInterleaved(benchmark::State& state) {
     state.counters["splash_ms"] = median(forms[1].ms);
     state.counters["anchor_ms"] = anchor;
     state.counters["sign_in_per_anchor"] = anchor > 0 ? median(forms[0].ms) / anchor : 0;
-    state.counters["module_sign_in_ms"] = median(forms[3].ms);
-    state.counters["module_per_anchor"] = anchor > 0 ? median(forms[3].ms) / anchor : 0;
+    state.counters["host_sign_in_ms"] = median(forms[3].ms);
+    state.counters["host_per_anchor"] = anchor > 0 ? median(forms[3].ms) / anchor : 0;
+    state.counters["host_sign_in_p90_ms"] = p90(forms[3].ms);
+    state.counters["anchor_p90_ms"] = p90(forms[2].ms);
 }
-BENCHMARK(BM_FirstPaintInterleaved)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPaintInterleaved)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 // Prints the time once the awaited widget has finished its first paint, then
 // quits. The paint is run by the filter itself so the time is taken after it.
@@ -181,25 +200,7 @@ int runChild(std::string_view mode, const QString& argument, int argc, char** ar
     QMainWindow window;
     window.setGeometry(10, 10, 1280, 720);
     std::function<bool(QObject*)> awaited;
-    QLibrary module;
-    if (mode == "--child-module") {
-        // The host's path: the application module loaded from the build, its
-        // entry's root view, the folders found through the environment.
-        using RootViewEntry = QWidget* (*)(QWidget * parent);
-        module.setFileName(QStringLiteral(WEXA_APP_MODULE));
-        auto entry = module.load()
-                         ? reinterpret_cast<RootViewEntry>(module.resolve("wexa_app_root_view"))
-                         : nullptr;
-        if (entry == nullptr) {
-            return 1;
-        }
-        window.setCentralWidget(entry(&window));
-        // The module has its own copy of the screen's class: compare by name.
-        awaited = [](QObject* object) {
-            return std::strcmp(object->metaObject()->className(),
-                               LoginScreen::staticMetaObject.className()) == 0;
-        };
-    } else if (mode == "--child-sign-in" || mode == "--child-splash") {
+    if (mode == "--child-sign-in" || mode == "--child-splash") {
         auto& binding = InstallationBindingService::instance();
         binding.useFolders(
             {QDir(argument).filePath("support"), QDir(argument).filePath("Documents")});
