@@ -2,9 +2,10 @@
 
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/answering_dialogs.h"
 #include "fixtures/invariant_fixture.h"
+#include "fixtures/widget_driving.h"
 #include "screens/entities/entity_texts.h"
-#include "screens/frame/frame_test_support.h"
 #include "support/values.h"
 #include "ui/feedback.h"
 
@@ -85,7 +86,7 @@ TEST_F(EntityRecordsViewTest, ACustomersPhoneIsEditedAndSavedByKeysAlone) {
     addCustomer("سالم", "0100");
     const qint64 id = addCustomer("هدى", "0200");
     open(admin);
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     // The screen has the focus from the start; the newest customer is first.
     ASSERT_TRUE(page->isAncestorOf(QApplication::focusWidget()));
     page->table()->setFocus();
@@ -177,7 +178,7 @@ TEST_F(EntityRecordsViewTest, QuickActionsOpenOverTheRecordsAndGoBackToThemAsLef
         return label->text() == t::kNewReceiptVoucherBar;
     }));
     // The records' keys sleep while another screen is over them.
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     QTest::keyClick(page->openedScreen(), Qt::Key_F2);
     EXPECT_TRUE(dialogs.asked.isEmpty());
 
@@ -193,7 +194,7 @@ TEST_F(EntityRecordsViewTest, ASaveIsReportedSavedEvenWhenTheListCannotBeReadAft
     open(admin);
     page->selectRecord(rowOf(id));
     qobject_cast<QLineEdit*>(page->field("phone"))->setText("0777");
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     // The workers are held busy, so the read after the save waits until the
     // table it reads is gone.
     QSemaphore hold;

@@ -2,10 +2,11 @@
 
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/answering_dialogs.h"
 #include "fixtures/invariant_fixture.h"
+#include "fixtures/widget_driving.h"
 #include "records/records_texts.h"
 #include "records/table_registry.h"
-#include "screens/frame/frame_test_support.h"
 #include "screens/shell/shell_texts.h"
 #include "support/values.h"
 #include "ui/feedback.h"
@@ -190,7 +191,7 @@ TEST_F(GenericTablePageTest, AddsEditsAndDeletesThroughTheRepository) {
         shell_text::kActions);
 
     ScriptedForm form;
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     form.answer = Row{{"name", "نادية"}, {"phone", "0200"}, {"wallet_number", "0012"}};
     QTest::mouseClick(page.addButton(), Qt::LeftButton);
     ASSERT_EQ(dialogs.asked.size(), 1);
@@ -247,7 +248,7 @@ TEST_F(GenericTablePageTest, EnterEditsTheCurrentRowAndDeleteAsksToDeleteIt) {
     page.show();
     ASSERT_TRUE(waitUntil([&] { return loaded(page) && page.model()->rowCount() >= 2; }));
     ScriptedForm form;
-    test::ScriptedDialogs dialogs(false);
+    test::AnsweringDialogs dialogs(false);
     page.table()->setFocus();
     page.table()->setCurrentIndex(page.model()->index(1, 0));
     const Row second = page.model()->rowAt(1);
@@ -275,7 +276,7 @@ TEST_F(GenericTablePageTest, RefusedWritesShowTheirNotice) {
     ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
     ASSERT_TRUE(page.addButton()->isVisible());
     ScriptedForm form;
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     form.answer = Row{{"name", "مجموعة"}};
     page.add();
     EXPECT_TRUE(lastNotice(&page).startsWith(shell_text::kSaveFailedPrefix))

@@ -4,8 +4,9 @@
 #include "context/app_settings_service.h"
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/answering_dialogs.h"
 #include "fixtures/invariant_fixture.h"
-#include "screens/frame/frame_test_support.h"
+#include "fixtures/widget_driving.h"
 #include "screens/shell/generic_table_view.h"
 #include "screens/shell/shell_texts.h"
 #include "support/values.h"
@@ -194,7 +195,7 @@ TEST_F(SystemSettingsPageTest, TheAppearanceIsStoredOnlyWhenConfirmed) {
     EXPECT_EQ(page.state().theme, "light");
     EXPECT_EQ(AppSettingsService::instance().getSettings().theme, "dark");
 
-    test::ScriptedDialogs dialogs(false);
+    test::AnsweringDialogs dialogs(false);
     QTest::mouseClick(page.saveAppearanceButton(), Qt::LeftButton);
     EXPECT_EQ(dialogs.asked.last().title, shell_text::kSaveAppearanceTitle);
     EXPECT_EQ(AppSettingsService::instance().getSettings().theme, "dark");
@@ -218,7 +219,7 @@ TEST_F(SystemSettingsPageTest, CustomerLoginsNeedUsersManageAndAreShownOnce) {
     SystemSettingsPage page(admin);
     open(page);
     ScriptedSettingsDialogs shown;
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     QTest::mouseClick(page.provisionButton(), Qt::LeftButton);
     EXPECT_EQ(page.messageLabel()->text(), shell_text::kNoNewCustomers);
     EXPECT_TRUE(shown.shownLogins.isEmpty());
@@ -237,7 +238,7 @@ TEST_F(SystemSettingsPageTest, RefusedResetsWriteNothing) {
     SystemSettingsPage page(admin);
     open(page);
     ScriptedSettingsDialogs reset;
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
 
     // Cancelled: the message line is unchanged.
     QTest::mouseClick(page.resetButton(), Qt::LeftButton);
@@ -280,7 +281,7 @@ TEST_F(SystemSettingsPageTest, AConfirmedResetEmptiesTheDataAndShowsTheBackup) {
     SystemSettingsPage page(admin);
     open(page);
     ScriptedSettingsDialogs reset;
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     reset.reset = ResetRequest{"بداية العمل", "Secret123", shell_text::kResetPhrase};
     QTest::mouseClick(page.resetButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return page.state().resetting; }));
