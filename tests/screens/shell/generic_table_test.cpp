@@ -2,6 +2,7 @@
 
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/add_customer.h"
 #include "fixtures/answering_dialogs.h"
 #include "fixtures/invariant_fixture.h"
 #include "fixtures/widget_driving.h"
@@ -164,11 +165,6 @@ protected:
         AccessFixture::SetUp();
         BranchContextService::instance().initializeLocalSchema();
     }
-    qint64 addCustomer(const QString& name, const QVariant& wallet = {}) {
-        return database().db().insert(
-            "customers",
-            Row{{"name", name}, {"phone", "0100"}, {"wallet_number", wallet}, {"company_id", 1}});
-    }
     static bool loaded(GenericTablePage& page) { return !page.state().loading(); }
     static QString lastNotice(QWidget* page) {
         const auto notices = page->window()->findChildren<TransientNotice*>();
@@ -178,7 +174,7 @@ protected:
 
 TEST_F(GenericTablePageTest, AddsEditsAndDeletesThroughTheRepository) {
     const AppUser admin = signInAsAdmin();
-    addCustomer("سالم", "0555");
+    test::addCustomer("سالم", {{"wallet_number", "0555"}});
     GenericTablePage page("السجلات", {TableRegistry::byName("customers")}, false, admin);
     page.resize(1200, 700);
     page.show();
@@ -241,8 +237,8 @@ TEST_F(GenericTablePageTest, AddsEditsAndDeletesThroughTheRepository) {
 
 TEST_F(GenericTablePageTest, EnterEditsTheCurrentRowAndDeleteAsksToDeleteIt) {
     const AppUser admin = signInAsAdmin();
-    addCustomer("سالم");
-    addCustomer("هدى");
+    test::addCustomer("سالم");
+    test::addCustomer("هدى");
     GenericTablePage page("السجلات", {TableRegistry::byName("customers")}, false, admin);
     page.resize(1200, 700);
     page.show();
@@ -321,8 +317,8 @@ TEST_F(GenericTablePageTest, AConstraintFailureReachesThePersonAsASentenceWithou
 
 TEST_F(GenericTablePageTest, SearchIsSentOnEnterAndReadOnlyHidesTheActions) {
     const AppUser admin = signInAsAdmin();
-    addCustomer("سالم");
-    addCustomer("Karim");
+    test::addCustomer("سالم");
+    test::addCustomer("Karim");
     GenericTablePage page("السجلات", {TableRegistry::byName("customers")}, true, admin);
     page.resize(1200, 700);
     page.show();

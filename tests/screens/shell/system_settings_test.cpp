@@ -4,6 +4,7 @@
 #include "context/app_settings_service.h"
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/add_customer.h"
 #include "fixtures/answering_dialogs.h"
 #include "fixtures/invariant_fixture.h"
 #include "fixtures/widget_driving.h"
@@ -137,9 +138,6 @@ protected:
         BranchContextService::instance().initializeLocalSchema();
     }
     qint64 customers() { return toInt(database().db().scalar("SELECT COUNT(*) FROM customers")); }
-    void addCustomer() {
-        database().db().insert("customers", Row{{"name", "سالم"}, {"company_id", 1}});
-    }
     static void open(SystemSettingsPage& page) {
         page.resize(1200, 900);
         page.show();
@@ -234,7 +232,7 @@ TEST_F(SystemSettingsPageTest, CustomerLoginsNeedUsersManageAndAreShownOnce) {
 
 TEST_F(SystemSettingsPageTest, RefusedResetsWriteNothing) {
     const AppUser admin = signIn(addUser("owner", "client_admin", "Secret123 "));
-    addCustomer();
+    test::addCustomer("سالم");
     SystemSettingsPage page(admin);
     open(page);
     ScriptedSettingsDialogs reset;
@@ -277,7 +275,7 @@ TEST_F(SystemSettingsPageTest, ThePasswordMustBeTheScreenUsersOwn) {
 
 TEST_F(SystemSettingsPageTest, AConfirmedResetEmptiesTheDataAndShowsTheBackup) {
     const AppUser admin = signIn(addUser("owner", "client_admin", "Secret123"));
-    addCustomer();
+    test::addCustomer("سالم");
     SystemSettingsPage page(admin);
     open(page);
     ScriptedSettingsDialogs reset;

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -37,23 +36,6 @@ public:
     std::optional<PickedFile> pick(QWidget*) override { return file; }
     std::optional<PickedFile> file;
 };
-
-// Runs `act` on the next modal dialog of type D once it is shown; the test
-// goes on meanwhile, inside that dialog's own event loop.
-template <class D>
-void whenShown(std::function<void(D*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(dialog);
-    });
-    timer->start();
-}
 
 QPushButton* buttonLabelled(const QList<QPushButton*>& buttons, const QString& label) {
     for (QPushButton* button : buttons) {
@@ -107,10 +89,10 @@ TEST_F(StockViewTest, ImportsAWorkbookLinkingOneRowAndCommitsByKeys) {
     }
 
     // The close item: linked to an item picked from the search.
-    whenShown<ImportReviewDialog>([](ImportReviewDialog* review) {
+    test::whenShown<ImportReviewDialog>([](ImportReviewDialog* review) {
         QPushButton* pickExisting = buttonLabelled(review->actionButtons(), kPickExisting);
         ASSERT_NE(pickExisting, nullptr);
-        whenShown<ExistingItemPickerDialog>([](ExistingItemPickerDialog* items) {
+        test::whenShown<ExistingItemPickerDialog>([](ExistingItemPickerDialog* items) {
             QTest::keyClicks(items->searchField(), "syrup");
             ASSERT_EQ(items->shownItems().size(), 1);
             QTest::keyClick(items->searchField(), Qt::Key_Tab);
@@ -130,7 +112,7 @@ TEST_F(StockViewTest, ImportsAWorkbookLinkingOneRowAndCommitsByKeys) {
     EXPECT_EQ(page.statusLine()->text(), kLeftToReview + "1");
 
     // The row that matched two items offers no new item; it is skipped.
-    whenShown<ImportReviewDialog>([](ImportReviewDialog* review) {
+    test::whenShown<ImportReviewDialog>([](ImportReviewDialog* review) {
         EXPECT_EQ(buttonLabelled(review->actionButtons(), kCreateStandalone), nullptr);
         QPushButton* skip = buttonLabelled(review->actionButtons(), kDecisionSkip);
         ASSERT_NE(skip, nullptr);
@@ -152,7 +134,7 @@ TEST_F(StockViewTest, ImportsAWorkbookLinkingOneRowAndCommitsByKeys) {
 
     confirmations.answer = true;
     QString success;
-    whenShown<QDialog>([&success](QDialog* done) {
+    test::whenShown<QDialog>([&success](QDialog* done) {
         success = done->windowTitle();
         QTest::keyClick(done->focusWidget() ? done->focusWidget() : done, Qt::Key_Return);
     });
