@@ -1,5 +1,6 @@
 #include "invoicing/invoicing_fixture.h"
 
+#include "fixtures/add_customer.h"
 #include "fixtures/count.h"
 
 #include "context/branch_context_service.h"
@@ -18,7 +19,7 @@ void InvoicingFixture::SetUp() {
 }
 
 qint64 InvoicingFixture::addCustomer(const QString& name, qint64 companyId) {
-    return insert("customers", Row{{"name", name}, {"phone", "0599"}, {"company_id", companyId}});
+    return test::addCustomer(name, {{"phone", "0599"}, {"company_id", companyId}});
 }
 
 qint64 InvoicingFixture::addSupplier(const QString& name, qint64 companyId) {

@@ -13,6 +13,8 @@
 #include "support/support_texts.h"
 #include "support/values.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -376,6 +378,7 @@ TEST_F(Opening, TheFixedAssetIsPostedOnceAndKeptFromChange) {
     EXPECT_EQ(accounting().postMissingHistoricalDocuments(), 0);
     EXPECT_EQ(entryCount("ASSET", assetId), 0);
     GenericRepository::instance().setPostingHook(&accounting());
+    const auto unhook = qScopeGuard([] { GenericRepository::instance().setPostingHook(nullptr); });
     const TableDefinition& assets = TableRegistry::byName("assets");
     EXPECT_TRUE(test::failsWith<UserError>(
         [&] {
@@ -385,7 +388,6 @@ TEST_F(Opening, TheFixedAssetIsPostedOnceAndKeptFromChange) {
     EXPECT_TRUE(
         test::failsWith<UserError>([&] { GenericRepository::instance().remove(assets, assetId); },
                                    records_text::kPostedDocument));
-    GenericRepository::instance().setPostingHook(nullptr);
 }
 
 TEST_F(Opening, AFailingDraftLeavesTheWholeRunUndone) {

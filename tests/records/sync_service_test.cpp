@@ -1,6 +1,7 @@
 #include "records/sync_service.h"
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/add_customer.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "support/values.h"
@@ -23,9 +24,7 @@ protected:
             "SELECT table_name, record_id, operation, payload_json, status, attempts, error "
             "FROM sync_queue ORDER BY id");
     }
-    qint64 addCustomer(const QString& name) {
-        return database().db().insert("customers", Row{{"name", name}, {"balance", 12.0}});
-    }
+    qint64 addCustomer(const QString& name) { return test::addCustomer(name, {{"balance", 12.0}}); }
     void rename(qint64 id, const QString& name) {
         database().db().execute("UPDATE customers SET name = ? WHERE id = ?", {name, id});
         outbox().enqueueTableRow("customers", id, "update");

@@ -1,5 +1,7 @@
 #include "ui/dialogs.h"
 
+#include "fixtures/answering_dialogs.h"
+
 #include "ui/ui_texts.h"
 
 #include <QApplication>
@@ -62,24 +64,12 @@ TEST(ConfirmationDialogTest, ShowsTheCallersTextsRightToLeftWithTheIconOfItsKind
     EXPECT_EQ(named.confirmButton()->text(), "ترحيل");
 }
 
-class AnsweringPresenter : public DialogPresenter {
-public:
-    bool answer = false;
-    QList<ConfirmationRequest> asked;
-    bool confirm(QWidget*, const ConfirmationRequest& request) override {
-        asked.append(request);
-        return answer;
-    }
-};
-
 TEST(ConfirmationDialogTest, AnInstalledPresenterAnswersInsteadOfTheDialog) {
-    AnsweringPresenter presenter;
-    DialogPresenter::install(&presenter);
+    test::AnsweringDialogs presenter;
     presenter.answer = true;
     EXPECT_TRUE(confirmDataMutation(nullptr, "t", "m", "c", true));
     presenter.answer = false;
     EXPECT_FALSE(confirmDataMutation(nullptr, "t", "m", "c"));
-    DialogPresenter::install(nullptr);
     ASSERT_EQ(presenter.asked.size(), 2);
     EXPECT_TRUE(presenter.asked.at(0).destructive);
     EXPECT_EQ(presenter.asked.at(1).confirmLabel, "c");

@@ -5,7 +5,9 @@
 #include "context/app_settings_service.h"
 #include "context/context_texts.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/answering_dialogs.h"
 #include "fixtures/busy_writer.h"
+#include "fixtures/widget_driving.h"
 #include "support/errors.h"
 #include "support/support_texts.h"
 #include "ui/dialogs.h"
@@ -219,29 +221,9 @@ TEST_F(CompaniesYearsStoreTest, ApplyingStoresTheContextOrShowsWhyItFailed) {
     EXPECT_EQ(settings().currentCompanyId, 2);
 }
 
-class RecordingConfirmations : public DialogPresenter {
-public:
-    bool confirm(QWidget*, const ConfirmationRequest& request) override {
-        asked.append(request);
-        return answer;
-    }
-    QList<ConfirmationRequest> asked;
-    bool answer = false;
-};
-
 class CompaniesYearsPageTest : public CompaniesYearsStoreTest {
 protected:
-    void SetUp() override {
-        CompaniesYearsStoreTest::SetUp();
-        DialogPresenter::install(&confirmations);
-    }
-    void TearDown() override {
-        DialogPresenter::install(nullptr);
-        CompaniesYearsStoreTest::TearDown();
-    }
-    static void press(int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); }
-
-    RecordingConfirmations confirmations;
+    test::AnsweringDialogs confirmations{false};
 };
 
 TEST_F(CompaniesYearsPageTest, SomebodyElseSeesOnlyTheRefusal) {
@@ -256,29 +238,26 @@ TEST_F(CompaniesYearsPageTest, SomebodyElseSeesOnlyTheRefusal) {
 TEST_F(CompaniesYearsPageTest, SwitchesTheFiscalYearByKeysAlone) {
     const AppUser vendor = signInAsVendor();
     CompaniesFiscalYearsPage page(vendor, {});
-    page.resize(1280, 720);
-    page.show();
-    page.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 20000));
+    ASSERT_TRUE(test::showActive(page, {1280, 720}));
+    ASSERT_TRUE(test::waitUntil([&] { return !page.loading(); }, 20000));
     EXPECT_EQ(page.companyChoice()->count(), 2);
     ASSERT_EQ(page.fiscalYearChoice()->count(), 2);  // company 1: years 4 and 1
     EXPECT_EQ(page.fiscalYearChoice()->currentData().toLongLong(), 1);
 
     // The other company: its newest year is shown.
     page.companyChoice()->setFocus();
-    press(Qt::Key_Down);
+    test::press(Qt::Key_Down);
     EXPECT_EQ(page.companyChoice()->currentData().toLongLong(), 2);
     EXPECT_EQ(page.fiscalYearChoice()->currentData().toLongLong(), 3);
-    press(Qt::Key_Tab);
+    test::press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), page.fiscalYearChoice());
-    press(Qt::Key_Down);  // its older year
+    test::press(Qt::Key_Down);  // its older year
     EXPECT_EQ(page.fiscalYearChoice()->currentData().toLongLong(), 2);
-    press(Qt::Key_Tab);
+    test::press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), page.applyButton());
 
     // Cancelled: nothing is written.
-    press(Qt::Key_Return);
+    test::press(Qt::Key_Return);
     ASSERT_EQ(confirmations.asked.size(), 1);
     EXPECT_EQ(confirmations.asked.first().title, cy::kConfirmTitle);
     EXPECT_EQ(confirmations.asked.first().confirmLabel, cy::kConfirmLabel);
@@ -286,7 +265,7 @@ TEST_F(CompaniesYearsPageTest, SwitchesTheFiscalYearByKeysAlone) {
     EXPECT_EQ(settings().currentFiscalYearId, 1);
 
     confirmations.answer = true;
-    press(Qt::Key_Return);
+    test::press(Qt::Key_Return);
     EXPECT_EQ(settings().currentGroupId, 1);
     EXPECT_EQ(settings().currentCompanyId, 2);
     EXPECT_EQ(settings().currentFiscalYearId, 2);

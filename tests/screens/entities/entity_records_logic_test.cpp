@@ -3,6 +3,7 @@
 #include "context/branch_context_service.h"
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/add_customer.h"
 #include "fixtures/invariant_fixture.h"
 #include "records/table_registry.h"
 #include "screens/entities/entity_texts.h"
@@ -276,12 +277,6 @@ protected:
         AccessFixture::SetUp();
         BranchContextService::instance().initializeLocalSchema();
     }
-    qint64 addCustomer(const QString& name, const Row& extra = {}) {
-        Row row{{"name", name}, {"phone", "0100"}, {"company_id", 1}};
-        for (int i = 0; i < extra.size(); ++i)
-            row.append(extra.columnAt(i), extra.valueAt(i));
-        return database().db().insert("customers", row);
-    }
     Row customer(qint64 id) {
         return database().db().rawQuery("SELECT * FROM customers WHERE id = ?", {id}).value(0);
     }
@@ -298,14 +293,14 @@ TEST_F(EntityRecordsStoreTest, PagesHoldTwoHundredRowsAndNextOpensOnlyForMore) {
     const AppUser admin = signInAsAdmin();
     const int existing = customerCount();
     for (int i = existing; i < 200; ++i)
-        addCustomer("زبون " + QString::number(i));
+        test::addCustomer("زبون " + QString::number(i));
     EntityRecordsLogic logic(customersRecordsConfig(), admin);
     loadPage(logic);
     EXPECT_EQ(logic.rows().size(), 200);
     EXPECT_FALSE(logic.canGoNext());
 
     const qint64 oldest = toInt(database().db().scalar("SELECT MIN(id) FROM customers"));
-    addCustomer("الأخير");
+    test::addCustomer("الأخير");
     loadPage(logic);
     EXPECT_EQ(logic.rows().size(), 200);
     ASSERT_TRUE(logic.nextPage());
@@ -319,7 +314,8 @@ TEST_F(EntityRecordsStoreTest, PagesHoldTwoHundredRowsAndNextOpensOnlyForMore) {
 
 TEST_F(EntityRecordsStoreTest, SaveChecksEveryFieldBeforeAskingAndWritesTypedValues) {
     const AppUser admin = signInAsAdmin();
-    const qint64 id = addCustomer("سالم", {{"wallet_number", "0555"}, {"credit_limit", 40.0}});
+    const qint64 id =
+        test::addCustomer("سالم", {{"wallet_number", "0555"}, {"credit_limit", 40.0}});
     EntityRecordsLogic logic(customersRecordsConfig(), admin);
     logic.searchText = "سالم";
     loadPage(logic);
@@ -357,8 +353,8 @@ TEST_F(EntityRecordsStoreTest, SaveChecksEveryFieldBeforeAskingAndWritesTypedVal
 // that was edited.
 TEST_F(EntityRecordsStoreTest, ASelectionSearchedAwayClearsTheFormAndSaveAddsNoCopy) {
     const AppUser admin = signInAsAdmin();
-    addCustomer("سالم");
-    addCustomer("Karim");
+    test::addCustomer("سالم");
+    test::addCustomer("Karim");
     EntityRecordsLogic logic(customersRecordsConfig(), admin);
     logic.searchText = "سالم";
     loadPage(logic, true);
@@ -390,7 +386,7 @@ TEST_F(EntityRecordsStoreTest, ASelectionSearchedAwayClearsTheFormAndSaveAddsNoC
 }
 
 TEST_F(EntityRecordsStoreTest, DeletingWithoutTheCreateRightLeavesAFormThatCannotBeSaved) {
-    const qint64 id = addCustomer("سالم");
+    const qint64 id = test::addCustomer("سالم");
     signInAsAdmin();
     const qint64 removerId = addUser("remover", "cashier");
     auth().setUserPermissions(removerId,

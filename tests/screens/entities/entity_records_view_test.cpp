@@ -2,9 +2,11 @@
 
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/add_customer.h"
+#include "fixtures/answering_dialogs.h"
 #include "fixtures/invariant_fixture.h"
+#include "fixtures/widget_driving.h"
 #include "screens/entities/entity_texts.h"
-#include "screens/frame/frame_test_support.h"
 #include "support/values.h"
 #include "ui/feedback.h"
 
@@ -36,33 +38,15 @@ protected:
         AccessFixture::SetUp();
         BranchContextService::instance().initializeLocalSchema();
     }
-    qint64 addCustomer(const QString& name, const QString& phone) {
-        return database().db().insert("customers",
-                                      Row{{"name", name}, {"phone", phone}, {"company_id", 1}});
-    }
     // The customers page in a shown, active window, its first page read.
     OfficialEntityCrudPage* open(const AppUser& user, EntityRecordsNavigation navigation = {}) {
         page = std::make_unique<OfficialEntityCrudPage>(customersRecordsConfig(), user,
                                                         std::move(navigation));
         // Right to left, as the application runs in Arabic.
         page->setLayoutDirection(Qt::RightToLeft);
-        page->resize(1280, 760);
-        page->show();
-        QApplication::setActiveWindow(page.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        EXPECT_TRUE(test::showActive(*page, {1280, 760}));
         EXPECT_TRUE(waitUntil([&] { return !page->logic().loading(); }));
         return page.get();
-    }
-    // A key to whatever has the focus, as the keyboard sends it.
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, key, modifiers);
-    }
-    static void type(const QString& text) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClicks(target, text);
     }
     QString lastNotice() const {
         const auto notices = page->window()->findChildren<TransientNotice*>();
@@ -82,30 +66,30 @@ protected:
 
 TEST_F(EntityRecordsViewTest, ACustomersPhoneIsEditedAndSavedByKeysAlone) {
     const AppUser admin = signInAsAdmin();
-    addCustomer("سالم", "0100");
-    const qint64 id = addCustomer("هدى", "0200");
+    test::addCustomer("سالم");
+    const qint64 id = test::addCustomer("هدى", {{"phone", "0200"}});
     open(admin);
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     // The screen has the focus from the start; the newest customer is first.
     ASSERT_TRUE(page->isAncestorOf(QApplication::focusWidget()));
     page->table()->setFocus();
-    press(Qt::Key_Home);
+    test::press(Qt::Key_Home);
     ASSERT_EQ(entity_fields::rowId(*page->logic().selected()), id);
     EXPECT_EQ(page->formBadge()->text(), "#" + QString::number(id));
 
     // Tab from the table into the form: the name, then the phone.
-    press(Qt::Key_Tab);
+    test::press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page->field("name"));
-    press(Qt::Key_Tab);
+    test::press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), page->field("phone"));
     // Delete inside a field edits its text; it never asks to delete the record.
-    press(Qt::Key_Home);
-    press(Qt::Key_Delete);
+    test::press(Qt::Key_Home);
+    test::press(Qt::Key_Delete);
     EXPECT_EQ(qobject_cast<QLineEdit*>(page->field("phone"))->text(), "200");
     EXPECT_TRUE(dialogs.asked.isEmpty());
-    press(Qt::Key_A, Qt::ControlModifier);
-    type("0599123");
-    press(Qt::Key_F2);
+    test::press(Qt::Key_A, Qt::ControlModifier);
+    test::type("0599123");
+    test::press(Qt::Key_F2);
 
     ASSERT_EQ(dialogs.asked.size(), 1);
     EXPECT_EQ(dialogs.asked.first().title, t::kEditTitle);
@@ -120,7 +104,7 @@ TEST_F(EntityRecordsViewTest, ACustomersPhoneIsEditedAndSavedByKeysAlone) {
     // Delete on the table asks to delete the selected record; declined, nothing goes.
     dialogs.answer = false;
     page->table()->setFocus();
-    press(Qt::Key_Delete);
+    test::press(Qt::Key_Delete);
     ASSERT_EQ(dialogs.asked.size(), 2);
     EXPECT_EQ(dialogs.asked.last().title, t::kDeleteTitle);
     EXPECT_TRUE(dialogs.asked.last().destructive);
@@ -129,11 +113,11 @@ TEST_F(EntityRecordsViewTest, ACustomersPhoneIsEditedAndSavedByKeysAlone) {
 
     // F4 starts a new record with its defaults; Ctrl+S saves it.
     dialogs.answer = true;
-    press(Qt::Key_F4);
+    test::press(Qt::Key_F4);
     EXPECT_EQ(page->formBadge()->text(), t::kNewRecord);
     EXPECT_EQ(QApplication::focusWidget(), page->field("name"));
-    type("Karim");
-    press(Qt::Key_S, Qt::ControlModifier);
+    test::type("Karim");
+    test::press(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(dialogs.asked.size(), 3);
     EXPECT_EQ(dialogs.asked.last().title, t::kAddTitle);
     const qint64 added = toInt(database().db().scalar("SELECT MAX(id) FROM customers"));
@@ -144,7 +128,7 @@ TEST_F(EntityRecordsViewTest, ACustomersPhoneIsEditedAndSavedByKeysAlone) {
 
 TEST_F(EntityRecordsViewTest, QuickActionsOpenOverTheRecordsAndGoBackToThemAsLeft) {
     const AppUser admin = signInAsAdmin();
-    const qint64 id = addCustomer("سالم", "0100");
+    const qint64 id = test::addCustomer("سالم");
     struct Opened {
         QString entityType, name, voucherType;
         qint64 id = 0;
@@ -177,7 +161,7 @@ TEST_F(EntityRecordsViewTest, QuickActionsOpenOverTheRecordsAndGoBackToThemAsLef
         return label->text() == t::kNewReceiptVoucherBar;
     }));
     // The records' keys sleep while another screen is over them.
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     QTest::keyClick(page->openedScreen(), Qt::Key_F2);
     EXPECT_TRUE(dialogs.asked.isEmpty());
 
@@ -189,11 +173,11 @@ TEST_F(EntityRecordsViewTest, QuickActionsOpenOverTheRecordsAndGoBackToThemAsLef
 
 TEST_F(EntityRecordsViewTest, ASaveIsReportedSavedEvenWhenTheListCannotBeReadAfterIt) {
     const AppUser admin = signInAsAdmin();
-    const qint64 id = addCustomer("سالم", "0100");
+    const qint64 id = test::addCustomer("سالم");
     open(admin);
     page->selectRecord(rowOf(id));
     qobject_cast<QLineEdit*>(page->field("phone"))->setText("0777");
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     // The workers are held busy, so the read after the save waits until the
     // table it reads is gone.
     QSemaphore hold;

@@ -8,7 +8,7 @@
 #include "db/app_database.h"
 #include "db/database_file.h"
 #include "fixtures/access_fixture.h"
-#include "screens/frame/frame_test_support.h"
+#include "fixtures/widget_driving.h"
 #include "screens/frame/login_view.h"
 #include "screens/frame/startup_views.h"
 #include "support/errors.h"

@@ -1,26 +1,15 @@
 #pragma once
 
-#include "ui/dialogs.h"
+// The screen tests' shared helpers under their former names, for the tests
+// not yet moved to the fixtures' own headers. Those tests also took QLineEdit
+// from the batch they were compiled in; it goes with this header.
+#include "fixtures/answering_dialogs.h"
+#include "fixtures/widget_driving.h"
 
-#include <QList>
-
-#include <functional>
+#include <QLineEdit>
 
 namespace wexa::test {
 
-// Answers confirmations in place of the dialog while it lives, and keeps what
-// was asked.
-class ScriptedDialogs : public DialogPresenter {
-public:
-    explicit ScriptedDialogs(bool answer = true);
-    ~ScriptedDialogs() override;
-    bool confirm(QWidget* parent, const ConfirmationRequest& request) override;
-
-    bool answer;
-    QList<ConfirmationRequest> asked;
-};
-
-// Runs the event loop until the condition holds (work on workers finishes).
-bool waitUntil(const std::function<bool()>& condition);
+using ScriptedDialogs = AnsweringDialogs;
 
 }  // namespace wexa::test

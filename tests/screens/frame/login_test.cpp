@@ -2,8 +2,8 @@
 
 #include "context/app_settings_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/widget_driving.h"
 #include "screens/frame/app_root_view.h"
-#include "screens/frame/frame_test_support.h"
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
 #include "ui/feedback.h"

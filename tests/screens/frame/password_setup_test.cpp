@@ -3,8 +3,9 @@
 #include "access/access_texts.h"
 #include "context/tenant_database.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/answering_dialogs.h"
+#include "fixtures/widget_driving.h"
 #include "screens/frame/app_root_view.h"
-#include "screens/frame/frame_test_support.h"
 #include "screens/frame/frame_texts.h"
 #include "support/values.h"
 #include "ui/feedback.h"
@@ -68,7 +69,7 @@ TEST_F(FirstRunScreenTest, OpensInTheFirstFieldWithTheDefaultsAndTabsInOrder) {
 }
 
 TEST_F(FirstRunScreenTest, AMismatchOrADeclinedConfirmationWritesNothing) {
-    test::ScriptedDialogs dialogs(false);
+    test::AnsweringDialogs dialogs(false);
     fill("Pharma2024", "Pharma2024 ");
     QTest::mouseClick(screen->button(), Qt::LeftButton);
     EXPECT_EQ(screen->messageLabel()->text(), frame_text::kPasswordMismatch);
@@ -85,7 +86,7 @@ TEST_F(FirstRunScreenTest, AMismatchOrADeclinedConfirmationWritesNothing) {
 }
 
 TEST_F(FirstRunScreenTest, ThePasswordRulesRefuseWithTheirMessages) {
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     struct Case {
         const char* name;
         QString password;
@@ -109,7 +110,7 @@ TEST_F(FirstRunScreenTest, ThePasswordRulesRefuseWithTheirMessages) {
 }
 
 TEST_F(FirstRunScreenTest, SuccessSignsTheAdministratorInWithoutTheSignInScreen) {
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     field(1)->clear();
     fill("Pharma2024", "Pharma2024");
     QTest::keyClick(field(3), Qt::Key_Return);
@@ -159,7 +160,7 @@ protected:
 };
 
 TEST_F(ChangePasswordScreenTest, AWrongCurrentPasswordKeepsTheUserHereWithWhatWasTyped) {
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     EXPECT_TRUE(screen->fields().at(0)->hasFocus());
     type("Wrong1234", "Fresh2024", "Fresh2024");
     ASSERT_TRUE(waitUntil([&] { return !screen->logic().busy(); }));
@@ -170,7 +171,7 @@ TEST_F(ChangePasswordScreenTest, AWrongCurrentPasswordKeepsTheUserHereWithWhatWa
 }
 
 TEST_F(ChangePasswordScreenTest, DecliningWritesNothingAndSuccessOpensTheUsersPage) {
-    test::ScriptedDialogs dialogs(false);
+    test::AnsweringDialogs dialogs(false);
     type("Temp12345", "Fresh2024", "Fresh2024");
     ASSERT_EQ(dialogs.asked.size(), 1);
     EXPECT_EQ(dialogs.asked.at(0).message, frame_text::kChangePasswordConfirmMessage);

@@ -1,3 +1,4 @@
+#include "fixtures/answering_dialogs.h"
 #include "fixtures/busy_writer.h"
 #include "invoicing/invoice_return_service.h"
 #include "invoicing/return_texts.h"
@@ -269,21 +270,6 @@ public:
     QString copied;
 };
 
-class Confirmations : public DialogPresenter {
-public:
-    bool confirm(QWidget*, const ConfirmationRequest& request) override {
-        asked << request.title;
-        return answer;
-    }
-    bool answer = true;
-    QStringList asked;
-};
-
-struct PresenterScope {
-    explicit PresenterScope(DialogPresenter* presenter) { DialogPresenter::install(presenter); }
-    ~PresenterScope() { DialogPresenter::install(nullptr); }
-};
-
 // The row of the invoice itself: a return of the same day and number may
 // stand before or after it.
 int invoiceIndex(InvoiceArchivePage& page) {
@@ -315,8 +301,7 @@ TEST_F(ArchiveActions, ADeletionReversesTheInvoiceAndHidesItWithItsReturns) {
                  {"qty", 1}}},
         {}, invoice, true, userId);
     Answers answers;
-    Confirmations confirmations;
-    PresenterScope scope(&confirmations);
+    test::AnsweringDialogs confirmations;
     InvoiceArchivePage page(admin(), true, {}, {}, &answers);
     loaded(&page);
     ASSERT_EQ(page.state().rows().size(), 2);

@@ -1,3 +1,4 @@
+#include "fixtures/answering_dialogs.h"
 #include "fixtures/busy_writer.h"
 #include "fixtures/cent_cases.h"
 #include "invoicing/invoice_return_service.h"
@@ -206,21 +207,11 @@ TEST_F(ReturnScreen, ThePickerSearchesNumbersAndNamesNewestFirstWithoutReversals
     EXPECT_EQ(numbers, QStringList({"7", "150"}));
 }
 
-class AlwaysYes : public DialogPresenter {
-public:
-    bool confirm(QWidget*, const ConfirmationRequest& request) override {
-        titles << request.title;
-        return true;
-    }
-    QStringList titles;
-};
-
 // A partial return of a sale by keys alone: Enter on the invoice field opens
 // the picker, the number typed finds it, Enter takes it; Tab reaches the
 // first quantity, "1,5" is typed, and Enter in the notes saves.
 TEST_F(ReturnScreen, APartialReturnByKeysAlone) {
-    AlwaysYes yes;
-    DialogPresenter::install(&yes);
+    test::AnsweringDialogs yes;
     const QString number = invoiceRow().value("invoice_number").toString();
     ReturnInvoicePage page(admin(), true);
     page.resize(1100, 700);
@@ -262,7 +253,7 @@ TEST_F(ReturnScreen, APartialReturnByKeysAlone) {
     QTest::keyClicks(page.notesField(), "damaged box");
     QTest::keyClick(page.notesField(), Qt::Key_Return);
 
-    EXPECT_EQ(yes.titles, QStringList({text::kSaveConfirmTitle}));
+    EXPECT_EQ(yes.titles(), QStringList({text::kSaveConfirmTitle}));
     EXPECT_TRUE(page.lastNotice().startsWith(text::kSavedPrefix));
     const Rows saved = rows(
         "SELECT r.notes, i.item_id, i.quantity FROM sales_returns r JOIN "
@@ -272,7 +263,6 @@ TEST_F(ReturnScreen, APartialReturnByKeysAlone) {
     EXPECT_EQ(saved[0].value("item_id").toLongLong(), itemId);
     EXPECT_DOUBLE_EQ(saved[0].value("quantity").toDouble(), 1.5);
     EXPECT_TRUE(page.state().lines().isEmpty());
-    DialogPresenter::install(nullptr);
 }
 
 // The picker is right to left: Down, Down and Enter take the third invoice

@@ -1,4 +1,6 @@
 #include "context/branch_context_service.h"
+#include "fixtures/answering_dialogs.h"
+#include "fixtures/widget_driving.h"
 #include "ledger/ledger_fixture.h"
 #include "screens/opening/opening_setup_view.h"
 #include "screens/opening/opening_texts.h"
@@ -24,18 +26,6 @@ namespace {
 
 namespace ot = opening_text;
 
-class OpeningAnswers : public DialogPresenter {
-public:
-    bool confirm(QWidget*, const ConfirmationRequest& request) override {
-        asked << request.title;
-        cancels << request.cancelLabel;
-        return yes;
-    }
-    bool yes = true;
-    QStringList asked;
-    QStringList cancels;
-};
-
 // A started tenant whose fiscal year holds today, with a signed-in administrator.
 class OpeningViews : public test::LedgerFixture {
 protected:
@@ -51,48 +41,42 @@ protected:
                                 {"start_date", year + "-01-01"},
                                 {"end_date", year + "-12-31"},
                                 {"status", "OPEN"}});
-        DialogPresenter::install(&answers);
     }
     void TearDown() override {
         page.reset();
         QThreadPool::globalInstance()->waitForDone();
-        DialogPresenter::install(nullptr);
         LedgerFixture::TearDown();
     }
     OpeningSetupPage* open() {
         page = std::make_unique<OpeningSetupPage>(admin);
-        page->resize(1100, 900);
-        page->show();
-        QApplication::setActiveWindow(page.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        EXPECT_TRUE(test::showActive(*page, {1100, 900}));
         waitLoaded();
         return page.get();
     }
     void waitLoaded() {
         EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !page->logic().loading && !page->postingRuns(); }, 10000));
+            test::waitUntil([&] { return !page->logic().loading && !page->postingRuns(); }, 10000));
     }
     template <class Widget = QWidget>
     Widget* find(const QString& name) {
         return page->findChild<Widget*>(name);
     }
-    void tabTo(QWidget* target) {
-        for (int step = 0; step < 80 && !target->hasFocus(); ++step)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_TRUE(target->hasFocus()) << target->objectName().toStdString();
+    static void tabTo(QWidget* target) {
+        ASSERT_TRUE(test::tabTo(target)) << target->objectName().toStdString();
     }
-    static void typeText(const QString& typed) {
-        for (const QChar ch : typed) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(QApplication::focusWidget(), &press);
-        }
+    // The answer that declines, of each confirmation asked.
+    QStringList cancels() const {
+        QStringList labels;
+        for (const ConfirmationRequest& request : answers.asked)
+            labels << request.cancelLabel;
+        return labels;
     }
     Rows records() {
         return database().db().rawQuery("SELECT * FROM opening_setup_records ORDER BY id");
     }
 
     AppUser admin;
-    OpeningAnswers answers;
+    test::AnsweringDialogs answers;
     std::unique_ptr<OpeningSetupPage> page;
 };
 
@@ -109,9 +93,9 @@ TEST_F(OpeningViews, RecordAnOpeningCashBalanceAndPostItByKeysAlone) {
     EXPECT_EQ(find<QLabel>("openingPreview")->text(),
               "مدين: " + ot::kNameCash + ot::kLineOpeningEquity);
     tabTo(find("openingAmount"));
-    typeText("1500,5");
+    test::type("1500,5");
     tabTo(find("openingDescription"));
-    typeText("رصيد الصندوق");
+    test::type("رصيد الصندوق");
     tabTo(find("openingAdd"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     waitLoaded();
@@ -127,7 +111,7 @@ TEST_F(OpeningViews, RecordAnOpeningCashBalanceAndPostItByKeysAlone) {
 
     tabTo(find("openingPost"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(answers.asked.value(0), ot::kPostTitle);
+    EXPECT_EQ(answers.titles().value(0), ot::kPostTitle);
     waitLoaded();
     EXPECT_TRUE(QTest::qWaitFor([&] { return page->logic().postedCount() == 1; }, 10000));
     EXPECT_EQ(toText(records()[0].value("status")), "POSTED");
@@ -148,7 +132,7 @@ TEST_F(OpeningViews, RecordAnOpeningCashBalanceAndPostItByKeysAlone) {
     EXPECT_FALSE(find<QPushButton>("openingClose")->isVisible());
     EXPECT_EQ(page->recordsTable()->model()->rowCount(), 1);
     // Declining says what it does: back to the review, or the setup goes on.
-    EXPECT_EQ(answers.cancels, QStringList({ot::kBackToReview, ot::kKeepOpen}));
+    EXPECT_EQ(cancels(), QStringList({ot::kBackToReview, ot::kKeepOpen}));
 }
 
 TEST_F(OpeningViews, AReloadSpinsPhonesStackTheTilesAndTheClosedSetupShowsLocks) {
@@ -210,10 +194,10 @@ TEST_F(OpeningViews, RefusalsComeBeforeAnyDialogAndWriteNothing) {
     EXPECT_EQ(records().size(), 1);
 
     // Declining the post leaves the draft a draft.
-    answers.yes = false;
+    answers.answer = false;
     page->postDrafts();
     waitLoaded();
-    EXPECT_EQ(answers.asked, QStringList{ot::kPostTitle});
+    EXPECT_EQ(answers.titles(), QStringList{ot::kPostTitle});
     EXPECT_EQ(toText(records()[0].value("status")), "DRAFT");
 }
 

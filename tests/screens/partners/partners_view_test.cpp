@@ -1,6 +1,8 @@
 #include "screens/partners/partners_view.h"
 
 #include "fixtures/access_fixture.h"
+#include "fixtures/answering_dialogs.h"
+#include "fixtures/widget_driving.h"
 #include "screens/partners/partners_texts.h"
 #include "support/values.h"
 #include "ui/dialogs.h"
@@ -20,48 +22,19 @@ namespace {
 
 using namespace partners_text;
 
-// Says yes to every confirmation and remembers the titles asked.
-class PartnersYesPresenter : public DialogPresenter {
-public:
-    bool confirm(QWidget*, const ConfirmationRequest& request) override {
-        titles.append(request.title);
-        return true;
-    }
-    QStringList titles;
-};
-
 class PartnersPageTest : public test::AccessFixture {
 protected:
     void SetUp() override {
         AccessFixture::SetUp();
         admin = signInAsAdmin();
-        DialogPresenter::install(&presenter);
-    }
-    void TearDown() override {
-        DialogPresenter::install(nullptr);
-        AccessFixture::TearDown();
     }
     static bool settled(PartnersPage& page) {
-        return QTest::qWaitFor(
+        return test::waitUntil(
             [&] { return !page.logic().loading() && !page.logic().statementLoading(); }, 20000);
     }
     static void open(PartnersPage& page) {
-        page.resize(1280, 760);
-        page.show();
-        page.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        ASSERT_TRUE(test::showActive(page, {1280, 760}));
         ASSERT_TRUE(settled(page));
-    }
-    // Tabs forward until the widget has the focus, as a person would.
-    static bool tabTo(QWidget* target) {
-        QWidget* window = target->window();
-        for (int i = 0; i < 60 && window->focusWidget() != target; ++i) {
-            if (window->focusWidget() == nullptr) {
-                target->window()->setFocus();
-            }
-            QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Tab);
-        }
-        return window->focusWidget() == target;
     }
     static QPushButton* button(QWidget* root, const QString& text) {
         for (QPushButton* candidate : root->findChildren<QPushButton*>()) {
@@ -75,7 +48,7 @@ protected:
     static void type(QDialog* dialog, const QString& text) {
         QTest::keyClicks(dialog->focusWidget(), text);
     }
-    PartnersYesPresenter presenter;
+    test::AnsweringDialogs presenter;
     AppUser admin;
 };
 
@@ -86,7 +59,7 @@ TEST_F(PartnersPageTest, AddRecordAndCopyByKeys) {
 
     QPushButton* add = button(&page, kAddPartner);
     ASSERT_NE(add, nullptr);
-    ASSERT_TRUE(tabTo(add));
+    ASSERT_TRUE(test::tabTo(add));
     QTest::keyClick(add, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.openDialog() != nullptr; }, 5000));
     QDialog* dialog = page.openDialog();
@@ -102,13 +75,13 @@ TEST_F(PartnersPageTest, AddRecordAndCopyByKeys) {
                    !page.logic().loading() && !page.logic().statementLoading();
         },
         20000));
-    EXPECT_EQ(presenter.titles.value(0), kConfirmAddTitle);
+    EXPECT_EQ(presenter.titles().value(0), kConfirmAddTitle);
     EXPECT_EQ(page.summaryText(0), "40.00%");
     EXPECT_EQ(page.partnerList()->model()->rowCount(), 1);
 
     QPushButton* record = button(&page, kTransactionButton);
     ASSERT_NE(record, nullptr);
-    ASSERT_TRUE(tabTo(record));
+    ASSERT_TRUE(test::tabTo(record));
     QTest::keyClick(record, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.openDialog() != nullptr; }, 5000));
     dialog = page.openDialog();
@@ -120,7 +93,7 @@ TEST_F(PartnersPageTest, AddRecordAndCopyByKeys) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.openDialog() == nullptr; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return page.statementTable()->model()->rowCount() == 1 && settled(page); }, 20000));
-    EXPECT_EQ(presenter.titles.value(1), kConfirmTransactionTitle);
+    EXPECT_EQ(presenter.titles().value(1), kConfirmTransactionTitle);
     const Rows stored = database().db().rawQuery(
         "SELECT transaction_type, amount, payment_source FROM partner_transactions");
     ASSERT_EQ(stored.size(), 1);
@@ -131,7 +104,7 @@ TEST_F(PartnersPageTest, AddRecordAndCopyByKeys) {
 
     QPushButton* copy = button(&page, kCopyStatement);
     ASSERT_NE(copy, nullptr);
-    ASSERT_TRUE(tabTo(copy));
+    ASSERT_TRUE(test::tabTo(copy));
     QTest::keyClick(copy, Qt::Key_Return);
     const QStringList lines = QApplication::clipboard()->text().split('\n');
     ASSERT_EQ(lines.size(), 8);

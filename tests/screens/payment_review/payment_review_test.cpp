@@ -2,8 +2,10 @@
 #include "customers/customer_payment_service.h"
 #include "customers/payment_review_texts.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/answering_dialogs.h"
 #include "fixtures/busy_writer.h"
 #include "fixtures/count.h"
+#include "fixtures/widget_driving.h"
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
 #include "screens/payment_review/payment_review_logic.h"
@@ -37,16 +39,6 @@ namespace wexa {
 namespace {
 
 namespace screen_text = payment_review_screen_text;
-
-class ReviewAnswers : public DialogPresenter {
-public:
-    bool confirm(QWidget*, const ConfirmationRequest& request) override {
-        asked << request.title + "|" + request.message;
-        return yes;
-    }
-    bool yes = true;
-    QStringList asked;
-};
 
 // A server on this machine that answers each GET with one fixed answer, or
 // never answers; it notes the paths asked for.
@@ -115,13 +107,11 @@ protected:
         BranchContextService::instance().initializeLocalSchema();
         admin = signInAsAdmin();
         GenericRepository::instance().setPostingHook(&AccountingService::instance());
-        DialogPresenter::install(&answers);
         customer = database().db().insert("customers", {{"name", "سالم"}, {"company_id", 1}});
     }
     void TearDown() override {
         page.reset();
         QThreadPool::globalInstance()->waitForDone();
-        DialogPresenter::install(nullptr);
         GenericRepository::instance().setPostingHook(nullptr);
         AccessFixture::TearDown();
     }
@@ -131,17 +121,14 @@ protected:
     }
     CustomerPaymentReviewPage* open() {
         page = std::make_unique<CustomerPaymentReviewPage>(admin);
-        page->resize(1280, 800);
-        page->show();
-        QApplication::setActiveWindow(page.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page->loaded(); }, 10000));
+        EXPECT_TRUE(test::showActive(*page, {1280, 800}));
+        EXPECT_TRUE(test::waitUntil([&] { return page->loaded(); }, 10000));
         return page.get();
     }
 
     AppUser admin;
     qint64 customer = 0;
-    ReviewAnswers answers;
+    test::AnsweringDialogs answers;
     std::unique_ptr<CustomerPaymentReviewPage> page;
 };
 
@@ -246,7 +233,7 @@ TEST_F(PaymentReviewScreen, ApproveANoticeByKeysAlone) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     ASSERT_EQ(answers.asked.size(), 1);
-    EXPECT_TRUE(answers.asked[0].startsWith(screen_text::kConfirmApproveTitle));
+    EXPECT_TRUE(answers.asked[0].title.startsWith(screen_text::kConfirmApproveTitle));
     EXPECT_TRUE(QTest::qWaitFor([&] { return page->loaded(); }, 10000));
     EXPECT_EQ(toText(database()
                          .rawQuery("SELECT status FROM customer_payment_confirmations "

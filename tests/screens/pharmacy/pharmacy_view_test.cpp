@@ -1,4 +1,6 @@
 #include "screens/pharmacy/pharmacy_view.h"
+#include "fixtures/answering_dialogs.h"
+#include "fixtures/widget_driving.h"
 #include "screens/pharmacy/pharmacy_fixture.h"
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "support/values.h"
@@ -8,7 +10,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,33 +29,16 @@ namespace {
 
 using namespace pharmacy_text;
 
-class Confirmations : public DialogPresenter {
-public:
-    bool confirm(QWidget*, const ConfirmationRequest& request) override {
-        asked << request.title;
-        return true;
-    }
-    QStringList asked;
-};
-
 class PharmacyViews : public test::PharmacyFixture {
 protected:
-    void SetUp() override {
-        PharmacyFixture::SetUp();
-        DialogPresenter::install(&confirmations);
-    }
     void TearDown() override {
         page.reset();
         QThreadPool::globalInstance()->waitForDone();
-        DialogPresenter::install(nullptr);
         PharmacyFixture::TearDown();
     }
     void open(const AppUser& user) {
         page = std::make_unique<PharmacyMedicinesPage>(user);
-        page->resize(1280, 800);
-        page->show();
-        QApplication::setActiveWindow(page.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        ASSERT_TRUE(test::showActive(*page, {1280, 800}));
     }
     template <class Tab>
     Tab* showTab(int index) {
@@ -79,14 +63,8 @@ protected:
                 dialog->close();
         });
     }
-    static void type(const QString& text) {
-        for (const QChar ch : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(QApplication::focusWidget(), &press);
-        }
-    }
 
-    Confirmations confirmations;
+    test::AnsweringDialogs confirmations;
     std::unique_ptr<PharmacyMedicinesPage> page;
 };
 
@@ -109,13 +87,13 @@ TEST_F(PharmacyViews, EditsACardsPriceAndSavesByKeysAlone) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_TRUE(price->hasFocus());
         QTest::keyClick(price, Qt::Key_A, Qt::ControlModifier);
-        type("32,5");
+        test::type("32,5");
         QTest::keyClick(price, Qt::Key_Return);
         edited = true;
     });
     QTest::keyClick(tab->table(), Qt::Key_Return);
     EXPECT_TRUE(edited);
-    EXPECT_EQ(confirmations.asked, QStringList{kConfirmEditTitle});
+    EXPECT_EQ(confirmations.titles(), QStringList{kConfirmEditTitle});
     EXPECT_DOUBLE_EQ(
         number("SELECT sale_price_box FROM pharmacy_drug_profiles WHERE item_id=?", {item}), 32.5);
     EXPECT_DOUBLE_EQ(number("SELECT sale_price FROM items WHERE id=?", {item}), 32.5);

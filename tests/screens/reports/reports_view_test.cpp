@@ -4,6 +4,7 @@
 
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/widget_driving.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,26 +33,12 @@ protected:
                                                   {"is_posted", 1}});
     }
     static bool settled(OfficialReportsPage& page) {
-        return QTest::qWaitFor(
+        return test::waitUntil(
             [&] { return !page.logic().loading() && !page.logic().detailLoading(); }, 20000);
     }
     static void open(OfficialReportsPage& page) {
-        page.resize(1280, 720);
-        page.show();
-        page.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        ASSERT_TRUE(test::showActive(page, {1280, 720}));
         ASSERT_TRUE(settled(page));
-    }
-    // Tabs forward until the widget has the focus, as a person would.
-    static bool tabTo(QWidget* target) {
-        QWidget* window = target->window();
-        for (int i = 0; i < 40 && window->focusWidget() != target; ++i) {
-            if (window->focusWidget() == nullptr) {
-                return false;
-            }
-            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-        }
-        return window->focusWidget() == target;
     }
     static void typeDay(OfficialReportsPage& page, const QDate& day) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return page.openDialog() != nullptr; }, 5000));
@@ -80,10 +67,10 @@ TEST_F(ReportsPageTest, BuildsLastMonthsSalesReportAndCopiesItByKeys) {
     OfficialReportsPage page;
     open(page);
     page.refreshButton()->setFocus();
-    ASSERT_TRUE(tabTo(page.fromButton()));
+    ASSERT_TRUE(test::tabTo(page.fromButton()));
     QTest::keyClick(page.fromButton(), Qt::Key_Return);
     typeDay(page, first);
-    ASSERT_TRUE(tabTo(page.toButton()));
+    ASSERT_TRUE(test::tabTo(page.toButton()));
     QTest::keyClick(page.toButton(), Qt::Key_Return);
     typeDay(page, last);
     ASSERT_TRUE(settled(page));
@@ -95,7 +82,7 @@ TEST_F(ReportsPageTest, BuildsLastMonthsSalesReportAndCopiesItByKeys) {
     EXPECT_EQ(page.toButton()->text(), kToPrefix + island(last));
 
     QApplication::clipboard()->clear();
-    ASSERT_TRUE(tabTo(page.salesCard()->copyButton()));
+    ASSERT_TRUE(test::tabTo(page.salesCard()->copyButton()));
     QTest::keyClick(page.salesCard()->copyButton(), Qt::Key_Return);
     const QString f = first.toString(Qt::ISODate);
     const QString l = last.toString(Qt::ISODate);

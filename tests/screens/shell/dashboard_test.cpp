@@ -2,8 +2,8 @@
 
 #include "context/app_settings_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/widget_driving.h"
 #include "ledger/treasury_service.h"
-#include "screens/frame/frame_test_support.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,10 +2,12 @@
 
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/add_customer.h"
+#include "fixtures/answering_dialogs.h"
 #include "fixtures/invariant_fixture.h"
+#include "fixtures/widget_driving.h"
 #include "records/records_texts.h"
 #include "records/table_registry.h"
-#include "screens/frame/frame_test_support.h"
 #include "screens/shell/shell_texts.h"
 #include "support/values.h"
 #include "ui/feedback.h"
@@ -163,11 +165,6 @@ protected:
         AccessFixture::SetUp();
         BranchContextService::instance().initializeLocalSchema();
     }
-    qint64 addCustomer(const QString& name, const QVariant& wallet = {}) {
-        return database().db().insert(
-            "customers",
-            Row{{"name", name}, {"phone", "0100"}, {"wallet_number", wallet}, {"company_id", 1}});
-    }
     static bool loaded(GenericTablePage& page) { return !page.state().loading(); }
     static QString lastNotice(QWidget* page) {
         const auto notices = page->window()->findChildren<TransientNotice*>();
@@ -177,7 +174,7 @@ protected:
 
 TEST_F(GenericTablePageTest, AddsEditsAndDeletesThroughTheRepository) {
     const AppUser admin = signInAsAdmin();
-    addCustomer("سالم", "0555");
+    test::addCustomer("سالم", {{"wallet_number", "0555"}});
     GenericTablePage page("السجلات", {TableRegistry::byName("customers")}, false, admin);
     page.resize(1200, 700);
     page.show();
@@ -190,7 +187,7 @@ TEST_F(GenericTablePageTest, AddsEditsAndDeletesThroughTheRepository) {
         shell_text::kActions);
 
     ScriptedForm form;
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     form.answer = Row{{"name", "نادية"}, {"phone", "0200"}, {"wallet_number", "0012"}};
     QTest::mouseClick(page.addButton(), Qt::LeftButton);
     ASSERT_EQ(dialogs.asked.size(), 1);
@@ -240,14 +237,14 @@ TEST_F(GenericTablePageTest, AddsEditsAndDeletesThroughTheRepository) {
 
 TEST_F(GenericTablePageTest, EnterEditsTheCurrentRowAndDeleteAsksToDeleteIt) {
     const AppUser admin = signInAsAdmin();
-    addCustomer("سالم");
-    addCustomer("هدى");
+    test::addCustomer("سالم");
+    test::addCustomer("هدى");
     GenericTablePage page("السجلات", {TableRegistry::byName("customers")}, false, admin);
     page.resize(1200, 700);
     page.show();
     ASSERT_TRUE(waitUntil([&] { return loaded(page) && page.model()->rowCount() >= 2; }));
     ScriptedForm form;
-    test::ScriptedDialogs dialogs(false);
+    test::AnsweringDialogs dialogs(false);
     page.table()->setFocus();
     page.table()->setCurrentIndex(page.model()->index(1, 0));
     const Row second = page.model()->rowAt(1);
@@ -275,7 +272,7 @@ TEST_F(GenericTablePageTest, RefusedWritesShowTheirNotice) {
     ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
     ASSERT_TRUE(page.addButton()->isVisible());
     ScriptedForm form;
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     form.answer = Row{{"name", "مجموعة"}};
     page.add();
     EXPECT_TRUE(lastNotice(&page).startsWith(shell_text::kSaveFailedPrefix))
@@ -320,8 +317,8 @@ TEST_F(GenericTablePageTest, AConstraintFailureReachesThePersonAsASentenceWithou
 
 TEST_F(GenericTablePageTest, SearchIsSentOnEnterAndReadOnlyHidesTheActions) {
     const AppUser admin = signInAsAdmin();
-    addCustomer("سالم");
-    addCustomer("Karim");
+    test::addCustomer("سالم");
+    test::addCustomer("Karim");
     GenericTablePage page("السجلات", {TableRegistry::byName("customers")}, true, admin);
     page.resize(1200, 700);
     page.show();

@@ -5,8 +5,9 @@
 #include "access/auth_service.h"
 #include "cloud/cloud_texts.h"
 #include "cloud/full_tenant_sync_service.h"
+#include "fixtures/answering_dialogs.h"
+#include "fixtures/widget_driving.h"
 #include "screens/frame/app_root_logic.h"
-#include "screens/frame/frame_test_support.h"
 #include "screens/shell/shell_texts.h"
 #include "screens/shell/system_settings_view.h"
 #include "support/values.h"
@@ -55,7 +56,7 @@ TEST_F(SettingsTransferTest, ThePressRunsTheTransferOnAWorkerWithItsLinesAndSumm
     ASSERT_TRUE(page.syncButton()->isEnabled());
 
     // Dismissing the dialog changes nothing.
-    test::ScriptedDialogs dialogs(false);
+    test::AnsweringDialogs dialogs(false);
     QTest::mouseClick(page.syncButton(), Qt::LeftButton);
     ASSERT_EQ(dialogs.asked.size(), 1);
     EXPECT_EQ(dialogs.asked[0].title, shell_text::kSyncDialogTitle);
@@ -120,7 +121,7 @@ TEST_F(SettingsTransferTest, ASecondScreenJoinsTheRunningTransferAndAFailureIsSh
     slow.delayed = {"pull"};
     slow.delayMs = 200;
     cloud->setFaults(slow);
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     SystemSettingsPage first(signedIn());
     SystemSettingsPage second(signedIn());
     open(first);

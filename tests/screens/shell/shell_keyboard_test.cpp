@@ -4,7 +4,7 @@
 #include "screens/shell/main_shell_view.h"
 
 #include "fixtures/access_fixture.h"
-#include "screens/frame/frame_test_support.h"
+#include "fixtures/widget_driving.h"
 #include "screens/shell/shell_pages.h"
 #include "screens/tour/layout_audit.h"
 

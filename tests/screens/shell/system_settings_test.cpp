@@ -4,8 +4,10 @@
 #include "context/app_settings_service.h"
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/add_customer.h"
+#include "fixtures/answering_dialogs.h"
 #include "fixtures/invariant_fixture.h"
-#include "screens/frame/frame_test_support.h"
+#include "fixtures/widget_driving.h"
 #include "screens/shell/generic_table_view.h"
 #include "screens/shell/shell_texts.h"
 #include "support/values.h"
@@ -136,9 +138,6 @@ protected:
         BranchContextService::instance().initializeLocalSchema();
     }
     qint64 customers() { return toInt(database().db().scalar("SELECT COUNT(*) FROM customers")); }
-    void addCustomer() {
-        database().db().insert("customers", Row{{"name", "سالم"}, {"company_id", 1}});
-    }
     static void open(SystemSettingsPage& page) {
         page.resize(1200, 900);
         page.show();
@@ -194,7 +193,7 @@ TEST_F(SystemSettingsPageTest, TheAppearanceIsStoredOnlyWhenConfirmed) {
     EXPECT_EQ(page.state().theme, "light");
     EXPECT_EQ(AppSettingsService::instance().getSettings().theme, "dark");
 
-    test::ScriptedDialogs dialogs(false);
+    test::AnsweringDialogs dialogs(false);
     QTest::mouseClick(page.saveAppearanceButton(), Qt::LeftButton);
     EXPECT_EQ(dialogs.asked.last().title, shell_text::kSaveAppearanceTitle);
     EXPECT_EQ(AppSettingsService::instance().getSettings().theme, "dark");
@@ -218,7 +217,7 @@ TEST_F(SystemSettingsPageTest, CustomerLoginsNeedUsersManageAndAreShownOnce) {
     SystemSettingsPage page(admin);
     open(page);
     ScriptedSettingsDialogs shown;
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     QTest::mouseClick(page.provisionButton(), Qt::LeftButton);
     EXPECT_EQ(page.messageLabel()->text(), shell_text::kNoNewCustomers);
     EXPECT_TRUE(shown.shownLogins.isEmpty());
@@ -233,11 +232,11 @@ TEST_F(SystemSettingsPageTest, CustomerLoginsNeedUsersManageAndAreShownOnce) {
 
 TEST_F(SystemSettingsPageTest, RefusedResetsWriteNothing) {
     const AppUser admin = signIn(addUser("owner", "client_admin", "Secret123 "));
-    addCustomer();
+    test::addCustomer("سالم");
     SystemSettingsPage page(admin);
     open(page);
     ScriptedSettingsDialogs reset;
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
 
     // Cancelled: the message line is unchanged.
     QTest::mouseClick(page.resetButton(), Qt::LeftButton);
@@ -276,11 +275,11 @@ TEST_F(SystemSettingsPageTest, ThePasswordMustBeTheScreenUsersOwn) {
 
 TEST_F(SystemSettingsPageTest, AConfirmedResetEmptiesTheDataAndShowsTheBackup) {
     const AppUser admin = signIn(addUser("owner", "client_admin", "Secret123"));
-    addCustomer();
+    test::addCustomer("سالم");
     SystemSettingsPage page(admin);
     open(page);
     ScriptedSettingsDialogs reset;
-    test::ScriptedDialogs dialogs(true);
+    test::AnsweringDialogs dialogs(true);
     reset.reset = ResetRequest{"بداية العمل", "Secret123", shell_text::kResetPhrase};
     QTest::mouseClick(page.resetButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return page.state().resetting; }));

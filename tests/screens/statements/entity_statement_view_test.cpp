@@ -3,6 +3,7 @@
 #include "screens/statements/statement_texts.h"
 
 #include "fixtures/access_fixture.h"
+#include "fixtures/widget_driving.h"
 #include "support/values.h"
 
 #include <QApplication>
@@ -57,22 +58,8 @@ protected:
         return database().db().insert(table, row);
     }
     static void open(OfficialEntityStatementPage& page) {
-        page.resize(1280, 720);
-        page.show();
-        page.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !page.logic().loading(); }, 20000));
-    }
-    // Tabs forward until the widget has the focus, as a person would.
-    static bool tabTo(QWidget* target) {
-        QWidget* window = target->window();
-        for (int i = 0; i < 40 && window->focusWidget() != target; ++i) {
-            if (window->focusWidget() == nullptr) {
-                return false;
-            }
-            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-        }
-        return window->focusWidget() == target;
+        ASSERT_TRUE(test::showActive(page, {1280, 720}));
+        ASSERT_TRUE(test::waitUntil([&] { return !page.logic().loading(); }, 20000));
     }
     qint64 customerId = 0;
 };
@@ -96,7 +83,7 @@ TEST_F(EntityStatementPageTest, ACustomerStatementShowsItsLinesAndIsCopiedByKeys
 
     QApplication::clipboard()->clear();
     ASSERT_TRUE(page.copyButton()->isEnabled());
-    ASSERT_TRUE(tabTo(page.copyButton()));
+    ASSERT_TRUE(test::tabTo(page.copyButton()));
     QTest::keyClick(page.copyButton(), Qt::Key_Return);
     const QStringList copied = QApplication::clipboard()->text().split('\n');
     ASSERT_EQ(copied.size(), 8);  // seven lines, each ended by a line feed
@@ -110,7 +97,7 @@ TEST_F(EntityStatementPageTest, AnEndPickedBeforeTheStartMovesTheStartAndReloads
     open(page);
     EXPECT_EQ(page.tabs()->tabText(page.tabs()->currentIndex()), kTabInvoices);
     const QDate start = page.logic().from();
-    ASSERT_TRUE(tabTo(page.toButton()));
+    ASSERT_TRUE(test::tabTo(page.toButton()));
     QTest::keyClick(page.toButton(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.openDialog() != nullptr; }, 5000));
     QCalendarWidget* calendar = page.openDialog()->calendar();

@@ -1,6 +1,9 @@
 #include "screens/stock/stock_fixture.h"
 
 #include "context/branch_context_service.h"
+#include "fixtures/answering_dialogs.h"
+#include "fixtures/installed.h"
+#include "fixtures/widget_driving.h"
 #include "records/table_registry.h"
 #include "screens/shell/generic_table_view.h"
 #include "screens/stock/item_import_view.h"
@@ -16,7 +19,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -35,44 +37,6 @@ public:
     std::optional<PickedFile> file;
 };
 
-class Confirmations : public DialogPresenter {
-public:
-    bool confirm(QWidget*, const ConfirmationRequest& request) override {
-        asked.append(request);
-        return answer;
-    }
-    bool answer = false;
-    QList<ConfirmationRequest> asked;
-};
-
-// Runs `act` on the next modal dialog of type D once it is shown; the test
-// goes on meanwhile, inside that dialog's own event loop.
-template <class D>
-void whenShown(std::function<void(D*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(dialog);
-    });
-    timer->start();
-}
-
-// Tabs forward from the focused widget until the target has the focus.
-bool tabTo(QWidget* target) {
-    QWidget* window = target->window();
-    for (int i = 0; i < 40 && window->focusWidget() != target; ++i) {
-        if (window->focusWidget() == nullptr)
-            return false;
-        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-    }
-    return window->focusWidget() == target;
-}
-
 QPushButton* buttonLabelled(const QList<QPushButton*>& buttons, const QString& label) {
     for (QPushButton* button : buttons) {
         if (button->text() == label)
@@ -85,24 +49,13 @@ class StockViewTest : public test::StockFixture {
 protected:
     void SetUp() override {
         StockFixture::SetUp();
-        ImportFilePicker::install(&picker);
-        DialogPresenter::install(&confirmations);
         picker.file = PickedFile{{}, "catalogue.xlsx", catalogue()};
     }
-    void TearDown() override {
-        ImportFilePicker::install(nullptr);
-        DialogPresenter::install(nullptr);
-        StockFixture::TearDown();
-    }
-    static void open(QWidget& page) {
-        page.resize(1280, 720);
-        page.show();
-        page.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    }
+    static void open(QWidget& page) { ASSERT_TRUE(test::showActive(page, {1280, 720})); }
 
     AnswerWith picker;
-    Confirmations confirmations;
+    test::Installed<ImportFilePicker> pickerInstalled{&picker};
+    test::AnsweringDialogs confirmations{false};
 };
 
 TEST_F(StockViewTest, ImportsAWorkbookLinkingOneRowAndCommitsByKeys) {
@@ -136,10 +89,10 @@ TEST_F(StockViewTest, ImportsAWorkbookLinkingOneRowAndCommitsByKeys) {
     }
 
     // The close item: linked to an item picked from the search.
-    whenShown<ImportReviewDialog>([](ImportReviewDialog* review) {
+    test::whenShown<ImportReviewDialog>([](ImportReviewDialog* review) {
         QPushButton* pickExisting = buttonLabelled(review->actionButtons(), kPickExisting);
         ASSERT_NE(pickExisting, nullptr);
-        whenShown<ExistingItemPickerDialog>([](ExistingItemPickerDialog* items) {
+        test::whenShown<ExistingItemPickerDialog>([](ExistingItemPickerDialog* items) {
             QTest::keyClicks(items->searchField(), "syrup");
             ASSERT_EQ(items->shownItems().size(), 1);
             QTest::keyClick(items->searchField(), Qt::Key_Tab);
@@ -148,7 +101,7 @@ TEST_F(StockViewTest, ImportsAWorkbookLinkingOneRowAndCommitsByKeys) {
         pickExisting->setFocus();
         QTest::keyClick(pickExisting, Qt::Key_Return);
     });
-    ASSERT_TRUE(tabTo(page.rowsView()));
+    ASSERT_TRUE(test::tabTo(page.rowsView()));
     page.rowsView()->setCurrentIndex(page.rowsModel()->index(0));
     const int close = page.rowsModel()->previewIndex(0);
     QTest::keyClick(page.rowsView(), Qt::Key_Return);
@@ -159,7 +112,7 @@ TEST_F(StockViewTest, ImportsAWorkbookLinkingOneRowAndCommitsByKeys) {
     EXPECT_EQ(page.statusLine()->text(), kLeftToReview + "1");
 
     // The row that matched two items offers no new item; it is skipped.
-    whenShown<ImportReviewDialog>([](ImportReviewDialog* review) {
+    test::whenShown<ImportReviewDialog>([](ImportReviewDialog* review) {
         EXPECT_EQ(buttonLabelled(review->actionButtons(), kCreateStandalone), nullptr);
         QPushButton* skip = buttonLabelled(review->actionButtons(), kDecisionSkip);
         ASSERT_NE(skip, nullptr);
@@ -172,7 +125,7 @@ TEST_F(StockViewTest, ImportsAWorkbookLinkingOneRowAndCommitsByKeys) {
     ASSERT_TRUE(page.commitButton()->isEnabled());
 
     // Declining the confirmation writes nothing and keeps the decisions.
-    ASSERT_TRUE(tabTo(page.commitButton()));
+    ASSERT_TRUE(test::tabTo(page.commitButton()));
     QTest::keyClick(page.commitButton(), Qt::Key_Return);
     ASSERT_EQ(confirmations.asked.size(), 1);
     EXPECT_EQ(confirmations.asked[0].title, kConfirmTitle);
@@ -181,7 +134,7 @@ TEST_F(StockViewTest, ImportsAWorkbookLinkingOneRowAndCommitsByKeys) {
 
     confirmations.answer = true;
     QString success;
-    whenShown<QDialog>([&success](QDialog* done) {
+    test::whenShown<QDialog>([&success](QDialog* done) {
         success = done->windowTitle();
         QTest::keyClick(done->focusWidget() ? done->focusWidget() : done, Qt::Key_Return);
     });

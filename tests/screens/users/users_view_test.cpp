@@ -2,6 +2,8 @@
 
 #include "access/permission_catalog.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/answering_dialogs.h"
+#include "fixtures/widget_driving.h"
 #include "screens/users/users_texts.h"
 #include "support/values.h"
 #include "ui/dialogs.h"
@@ -15,51 +17,19 @@ namespace {
 
 using namespace users_text;
 
-class AnsweringPresenter : public DialogPresenter {
-public:
-    bool confirm(QWidget*, const ConfirmationRequest& request) override {
-        asked.append(request.title);
-        return true;
-    }
-    QStringList asked;
-};
-
 class UsersPageTest : public test::AccessFixture {
 protected:
-    void SetUp() override {
-        AccessFixture::SetUp();
-        DialogPresenter::install(&presenter);
-    }
-    void TearDown() override {
-        DialogPresenter::install(nullptr);
-        AccessFixture::TearDown();
-    }
     static bool settled(OfficialUsersPermissionsPage& page) {
         auto& logic = page.logic();
-        return QTest::qWaitFor(
+        return test::waitUntil(
             [&] { return !logic.loading() && !logic.ticksPending() && !logic.busy(); }, 20000);
     }
     static void open(OfficialUsersPermissionsPage& page, int width) {
-        page.resize(width, 760);
-        page.show();
-        page.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        ASSERT_TRUE(test::showActive(page, {width, 760}));
         ASSERT_TRUE(settled(page));
     }
-    // Tabs forward (or back) until the widget has the focus, as a person would.
-    static bool tabTo(QWidget* target, bool back = false) {
-        QWidget* window = target->window();
-        for (int i = 0; i < 60 && window->focusWidget() != target; ++i) {
-            if (window->focusWidget() == nullptr) {
-                return false;
-            }
-            QTest::keyClick(window->focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
-                            back ? Qt::ShiftModifier : Qt::NoModifier);
-        }
-        return window->focusWidget() == target;
-    }
 
-    AnsweringPresenter presenter;
+    test::AnsweringDialogs presenter;
 };
 
 TEST_F(UsersPageTest, ChoosesAUserTicksAPermissionAndSavesByKeysAlone) {
@@ -73,7 +43,7 @@ TEST_F(UsersPageTest, ChoosesAUserTicksAPermissionAndSavesByKeysAlone) {
     EXPECT_EQ(page.roleBox()->count(), 6);
 
     page.searchEdit()->setFocus();
-    ASSERT_TRUE(tabTo(page.usersTable()));
+    ASSERT_TRUE(test::tabTo(page.usersTable()));
     QTest::keyClick(page.usersTable(), Qt::Key_Down);
     ASSERT_TRUE(settled(page));
     EXPECT_EQ(page.detailsTitle()->text(), kUserTitlePrefix + QString::number(till));
@@ -82,7 +52,7 @@ TEST_F(UsersPageTest, ChoosesAUserTicksAPermissionAndSavesByKeysAlone) {
     EXPECT_EQ(page.roleBox()->currentText(), PermissionCatalog::roleLabel("cashier"));
 
     // The first permission of the first module, unticked or ticked as stored.
-    ASSERT_TRUE(tabTo(page.permissionTree()));
+    ASSERT_TRUE(test::tabTo(page.permissionTree()));
     QTest::keyClick(page.permissionTree(), Qt::Key_Down);
     const QModelIndex line = page.permissionTree()->currentIndex();
     ASSERT_TRUE(line.parent().isValid());
@@ -91,10 +61,10 @@ TEST_F(UsersPageTest, ChoosesAUserTicksAPermissionAndSavesByKeysAlone) {
     QTest::keyClick(page.permissionTree(), Qt::Key_Space);
     EXPECT_EQ(line.data(Qt::CheckStateRole).toInt(), was ? Qt::Unchecked : Qt::Checked);
 
-    ASSERT_TRUE(tabTo(page.savePermissionsButton(), true));
+    ASSERT_TRUE(test::tabTo(page.savePermissionsButton(), true));
     QTest::keyClick(page.savePermissionsButton(), Qt::Key_Return);
     ASSERT_TRUE(settled(page));
-    EXPECT_EQ(presenter.asked, QStringList{kConfirmPermissionsTitle});
+    EXPECT_EQ(presenter.titles(), QStringList{kConfirmPermissionsTitle});
     EXPECT_EQ(auth().effectivePermissionIds(till).contains(permission), !was);
     EXPECT_EQ(toText(database().db().scalar(
                   "SELECT effect FROM user_permission_overrides WHERE user_id = ? AND "
@@ -124,7 +94,7 @@ TEST_F(UsersPageTest, TabAfterNewNeverLoadsAUserIntoTheForm) {
     EXPECT_EQ(page.usernameEdit()->text(), "");
     EXPECT_FALSE(page.usersTable()->selectionModel()->hasSelection());
     // An explicit choice still works: Down in the list picks a user.
-    ASSERT_TRUE(tabTo(page.usersTable()));
+    ASSERT_TRUE(test::tabTo(page.usersTable()));
     QTest::keyClick(page.usersTable(), Qt::Key_Down);
     ASSERT_TRUE(settled(page));
     EXPECT_FALSE(page.logic().isNewUser());

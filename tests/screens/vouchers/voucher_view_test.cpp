@@ -1,4 +1,7 @@
 #include "db/app_database.h"
+#include "fixtures/answering_dialogs.h"
+#include "fixtures/installed.h"
+#include "fixtures/widget_driving.h"
 #include "ledger/voucher_admin_service.h"
 #include "records/document_posting_hook.h"
 #include "screens/vouchers/voucher_texts.h"
@@ -10,7 +13,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,12 +28,8 @@ namespace {
 
 namespace text = voucher_text;
 
-class Answers : public DialogPresenter, public VoucherDialogs {
+class Answers : public test::AnsweringDialogs, public VoucherDialogs {
 public:
-    bool confirm(QWidget*, const ConfirmationRequest& request) override {
-        asked << request.title;
-        return yes;
-    }
     std::optional<Row> pickParty(QWidget*, const QString&, const QString&) override {
         return party;
     }
@@ -45,8 +43,6 @@ public:
         return values;
     }
 
-    bool yes = true;
-    QStringList asked;
     std::optional<Row> party;
     std::optional<QString> reason;
     std::function<void(VoucherEditForm&)> edit;
@@ -54,24 +50,14 @@ public:
 
 class VoucherViews : public test::VoucherFixture {
 protected:
-    void SetUp() override {
-        VoucherFixture::SetUp();
-        DialogPresenter::install(&answers);
-        VoucherDialogs::install(&answers);
-    }
     void TearDown() override {
         page.reset();
         QThreadPool::globalInstance()->waitForDone();  // loads still on a worker
-        DialogPresenter::install(nullptr);
-        VoucherDialogs::install(nullptr);
         VoucherFixture::TearDown();
     }
     VoucherModulePage* open(const VoucherPresets& presets = {}) {
         page = std::make_unique<VoucherModulePage>(adminUser, presets);
-        page->resize(1000, 800);
-        page->show();
-        QApplication::setActiveWindow(page.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        EXPECT_TRUE(test::showActive(*page, {1000, 800}));
         if (page->form()) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !page->form()->logic().loading; }, 5000));
         }
@@ -82,21 +68,12 @@ protected:
         return page->findChild<Widget*>(QString::fromLatin1(name));
     }
     // Presses Tab until the widget has the focus, as a person moving along the form.
-    void tabTo(QWidget* target) {
-        for (int step = 0; step < 40 && !target->hasFocus(); ++step)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_TRUE(target->hasFocus()) << target->objectName().toStdString();
-    }
-
-    // Types the text into the focused field as a keyboard of its script does.
-    static void typeText(const QString& typed) {
-        for (const QChar ch : typed) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(QApplication::focusWidget(), &press);
-        }
+    static void tabTo(QWidget* target) {
+        ASSERT_TRUE(test::tabTo(target)) << target->objectName().toStdString();
     }
 
     Answers answers;
+    test::Installed<VoucherDialogs> answersInstalled{&answers};
     std::unique_ptr<VoucherModulePage> page;
 };
 
@@ -112,7 +89,7 @@ TEST_F(VoucherViews, ANewPaymentVoucherByKeysAlone) {
     QTest::keyClick(kind, Qt::Key_End);  // "أخرى"
     ASSERT_EQ(kind->currentData().toString(), "OTHER");
     tabTo(find("otherName"));
-    typeText(QStringLiteral("مؤسسة النور"));
+    test::type(QStringLiteral("مؤسسة النور"));
     auto* paid = find<QLineEdit>("paidAmount");
     tabTo(paid);
     QTest::keyClick(paid, Qt::Key_A, Qt::ControlModifier);
@@ -120,7 +97,7 @@ TEST_F(VoucherViews, ANewPaymentVoucherByKeysAlone) {
     // F2 from the field saves, as the button's label says.
     QTest::keyClick(paid, Qt::Key_F2);
 
-    EXPECT_EQ(answers.asked, QStringList{text::kConfirmSaveTitle});
+    EXPECT_EQ(answers.titles(), QStringList{text::kConfirmSaveTitle});
     const Rows saved = vouchers();
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(toText(saved[0].value("voucher_type")), "PAYMENT");
@@ -184,7 +161,7 @@ TEST_F(VoucherViews, ARefusedSaveKeepsTheEntriesAndWritesNothing) {
     paid->setFocus();
     QTest::keyClick(paid, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(paid, "10");
-    answers.yes = false;  // declined at the confirmation
+    answers.answer = false;  // declined at the confirmation
     QTest::mouseClick(find<QPushButton>("saveVoucher"), Qt::LeftButton);
     EXPECT_TRUE(vouchers().isEmpty());
     EXPECT_EQ(paid->text(), "10");
