@@ -75,9 +75,9 @@ public:
     // ticket is the newest. A stale failure is logged and never shown.
     bool failed(const Ticket& ticket, const QString& detail) {
         const bool current = finish(ticket);
-        qCWarning(lcScreens).noquote() << "Loading" << _what
-                                       << (current ? "failed:" : "failed after a newer request:")
-                                       << detail;
+        qCWarning(lcScreens).noquote()
+            << "Loading" << _what << (current ? "failed:" : "failed after a newer request:")
+            << detail;
         return current;
     }
 
@@ -146,7 +146,8 @@ private:
     };
 
     template <class Read>
-    static decltype(auto) callRead(Read& read, std::shared_ptr<const ReadCancellation> cancellation) {
+    static decltype(auto) callRead(Read& read,
+                                   std::shared_ptr<const ReadCancellation> cancellation) {
         if constexpr (std::is_invocable_v<Read&, std::shared_ptr<const ReadCancellation>>) {
             return read(std::move(cancellation));
         } else {

@@ -137,12 +137,14 @@ TEST(NewestLoad, NothingArrivesOnceTheLoadIsCancelledOrGone) {
         return 1;
     };
     NewestLoad cancelled(QStringLiteral("cancelled"));
-    cancelled.run(read, [&](int) { ++answers; }, [&](const QString&) { ++answers; });
+    cancelled.run(
+        read, [&](int) { ++answers; }, [&](const QString&) { ++answers; });
     cancelled.cancel();
     EXPECT_FALSE(cancelled.busy());
     {
         NewestLoad gone(QStringLiteral("gone"));
-        gone.run(read, [&](int) { ++answers; }, [&](const QString&) { ++answers; });
+        gone.run(
+            read, [&](int) { ++answers; }, [&](const QString&) { ++answers; });
     }
     release.set_value();
     drainWorkers();
