@@ -30,14 +30,25 @@ public:
     // `what` names the load in the log ("vouchers history", "partners list").
     explicit NewestLoad(QString what) : _what(std::move(what)), _state(std::make_shared<State>()) {}
     ~NewestLoad() { cancel(); }
-    NewestLoad(const NewestLoad&) = delete;
-    NewestLoad& operator=(const NewestLoad&) = delete;
+    // A copy is a new, idle load of the same name: what is in flight stays
+    // with the original, whose callbacks belong to it. Assigning drops what the
+    // target had in flight. So a logic class holding one stays a value.
+    NewestLoad(const NewestLoad& other) : NewestLoad(other._what) {}
+    NewestLoad& operator=(const NewestLoad& other) {
+        if (this != &other) {
+            cancel();
+            _what = other._what;
+        }
+        return *this;
+    }
 
     class Ticket {
     public:
         Ticket() = default;
         // For a read that can stop: pass it to DatabaseHandle::withCancellation.
         std::shared_ptr<const ReadCancellation> cancellation() const { return _cancellation; }
+        // The request's number, for a caller that hands requests out as numbers.
+        quint64 serial() const { return _serial; }
 
     private:
         friend class NewestLoad;
@@ -57,12 +68,14 @@ public:
         return ticket;
     }
 
-    bool isCurrent(const Ticket& ticket) const { return ticket._serial == _state->serial; }
+    bool isCurrent(const Ticket& ticket) const { return isCurrent(ticket._serial); }
+    bool isCurrent(quint64 serial) const { return serial == _state->serial; }
 
     // The answer of `ticket` came back: true when it is the newest, and then
     // the load is over.
-    bool finish(const Ticket& ticket) {
-        if (!isCurrent(ticket)) {
+    bool finish(const Ticket& ticket) { return finish(ticket._serial); }
+    bool finish(quint64 serial) {
+        if (!isCurrent(serial)) {
             return false;
         }
         _state->busy = false;
@@ -74,7 +87,10 @@ public:
     // line and says whether the caller should show it, which is only when the
     // ticket is the newest. A stale failure is logged and never shown.
     bool failed(const Ticket& ticket, const QString& detail) {
-        const bool current = finish(ticket);
+        return failed(ticket._serial, detail);
+    }
+    bool failed(quint64 serial, const QString& detail) {
+        const bool current = finish(serial);
         qCWarning(lcScreens).noquote()
             << "Loading" << _what << (current ? "failed:" : "failed after a newer request:")
             << detail;

@@ -2,7 +2,6 @@
 
 #include "screens/vouchers/voucher_form_logic.h"
 #include "screens/vouchers/voucher_texts.h"
-#include "support/background_task.h"
 #include "ui/table_rows.h"
 
 #include <QLabel>
@@ -43,34 +42,24 @@ PartyPickerDialog::PartyPickerDialog(QWidget* parent, const QString& kind, const
 }
 
 void PartyPickerDialog::search() {
-    const quint64 generation = ++_generation;
     const QString typed = _field->text();
     const QString kind = _kind;
-    runInBackground(
-        this,
-        [kind, typed]() -> std::optional<Rows> {
-            try {
-                return VoucherFormLogic::searchParties(kind, typed);
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
-        },
-        [this, generation](const std::optional<Rows>& rows) {
-            if (generation != _generation || !rows)
-                return;
-            _rows = *rows;
-            _list->clear();
-            for (const Row& row : _rows) {
-                QString name = VoucherFormLogic::partyNameOf(row);
-                if (name.isEmpty())
-                    name = text::kNoName;
-                const QString extra = VoucherFormLogic::partyExtraOf(row);
-                _list->addItem(extra.isEmpty() ? name : name + QLatin1Char('\n') + extra);
-            }
-            if (!_rows.isEmpty())
-                _list->setCurrentRow(0);
-            _empty->setVisible(_rows.isEmpty());
-        });
+    _search.run([kind, typed] { return VoucherFormLogic::searchParties(kind, typed); },
+                [this](const Rows& rows) {
+                    _rows = rows;
+                    _list->clear();
+                    for (const Row& row : _rows) {
+                        QString name = VoucherFormLogic::partyNameOf(row);
+                        if (name.isEmpty())
+                            name = text::kNoName;
+                        const QString extra = VoucherFormLogic::partyExtraOf(row);
+                        _list->addItem(extra.isEmpty() ? name : name + QLatin1Char('\n') + extra);
+                    }
+                    if (!_rows.isEmpty())
+                        _list->setCurrentRow(0);
+                    _empty->setVisible(_rows.isEmpty());
+                },
+                [](const QString&) {});
 }
 
 void PartyPickerDialog::take(int index) {

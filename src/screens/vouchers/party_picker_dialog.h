@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/newest_load.h"
 #include "support/row.h"
 
 #include <QDialog>
@@ -28,7 +29,7 @@ private:
     QListWidget* _list;
     QLabel* _empty;
     Rows _rows;
-    quint64 _generation = 0;
+    NewestLoad _search{QStringLiteral("party picker")};
     std::optional<Row> _picked;
 };
 

@@ -78,14 +78,15 @@ void fillCodes(QComboBox* box, const QStringList& codes) {
 
 VoucherFormView::VoucherFormView(const AppUser& user, const VoucherPresets& presets,
                                  QWidget* parent)
-    : QWidget(parent), _logic(user, presets, QDate::currentDate()) {
+    : QWidget(parent), _logic(user, presets, [] { return QDateTime::currentDateTime(); }) {
+    _logic.onChanged = [this] { refresh(); };
     build();
     pushFields();
     refresh();
     // After its first frame the form tells the screen its type.
     QMetaObject::invokeMethod(
         this, [this] { emit voucherTypeChanged(_logic.voucherType); }, Qt::QueuedConnection);
-    load();
+    _logic.load();
     // Seen before the focused field, so F2 saves from inside any of them.
     qApp->installEventFilter(this);
 }
@@ -162,9 +163,8 @@ void VoucherFormView::build() {
     dateLine->addWidget(calendar);
     _weekday = new QLabel;
     auto* today = new QPushButton(text::kToday);
-    connect(today, &QPushButton::clicked, this, [this] {
-        _date->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    });
+    connect(today, &QPushButton::clicked, this,
+            [this] { _date->setText(_logic.today().toString(QStringLiteral("yyyy-MM-dd"))); });
     clickOnEnter(today);
     connect(_date, &QLineEdit::textChanged, this, [this](const QString& typed) {
         _logic.date = typed;
@@ -334,65 +334,13 @@ void VoucherFormView::refresh() {
     _content->setVisible(!_logic.loading);
 }
 
-void VoucherFormView::load() {
-    _logic.loading = true;
-    refresh();
-    const QString kind = _logic.entityType;
-    const qint64 preset = _logic.partyId;
-    struct Loaded {
-        qint64 number = 1;
-        std::optional<Row> party;
-        bool ok = false;
-    };
-    runInBackground(
-        this,
-        [kind, preset]() {
-            Loaded loaded;
-            try {
-                loaded.number = VoucherFormLogic::readNextNumber();
-                loaded.party = VoucherFormLogic::partyById(kind, preset);
-                loaded.ok = true;
-            } catch (const std::exception&) {
-                // Not shown: the form keeps the number 1 and the preset party.
-            }
-            return loaded;
-        },
-        [this](const Loaded& loaded) {
-            if (loaded.ok) {
-                _logic.nextNumber = loaded.number;
-                _logic.applyPresetParty(loaded.party);
-            }
-            _logic.loading = false;
-            refresh();
-        });
-}
-
-void VoucherFormView::readNumber() {
-    const quint64 generation = ++_numberGeneration;
-    runInBackground(
-        this,
-        []() -> std::optional<qint64> {
-            try {
-                return VoucherFormLogic::readNextNumber();
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
-        },
-        [this, generation](const std::optional<qint64>& number) {
-            if (generation != _numberGeneration || !number)
-                return;
-            _logic.nextNumber = *number;
-            refresh();
-        });
-}
-
 void VoucherFormView::setMode(const QString& type) {
     if (!_logic.setMode(type))
         return;
     selectCode(_employeePay, _logic.employeePayType);
     refresh();
     emit voucherTypeChanged(type);
-    readNumber();
+    _logic.readNumber();
 }
 
 void VoucherFormView::pickParty() {
@@ -412,7 +360,7 @@ void VoucherFormView::pickDate() {
     calendar->setDateRange(QDate(2000, 1, 1), QDate(2100, 1, 1));
     const std::optional<QString> typed = parseTypedDate(_logic.date);
     calendar->setSelectedDate(typed ? QDate::fromString(*typed, QStringLiteral("yyyy-MM-dd"))
-                                    : QDate::currentDate());
+                                    : _logic.today());
     column->addWidget(calendar);
     connect(calendar, &QCalendarWidget::activated, &dialog, &QDialog::accept);
     if (dialog.exec() == QDialog::Accepted)
@@ -423,7 +371,7 @@ void VoucherFormView::askClear() {
     if (!confirmDataMutation(this, text::kClearTitle, text::kClearMessage, text::kClearConfirm,
                              true))
         return;
-    _logic.clear(QDate::currentDate());
+    _logic.clear(_logic.today());
     pushFields();
     refresh();
 }
@@ -438,37 +386,17 @@ void VoucherFormView::save() {
     if (!DialogPresenter::current().confirm(
             this, {text::kConfirmSaveTitle, _logic.confirmationText(), text::kSaveConfirm, false}))
         return;
-    _logic.saving = true;
-    refresh();
     QPointer<VoucherFormView> alive(this);
-    qint64 stored = 0;
-    try {
-        stored = _logic.save(QTime::currentTime());
-    } catch (const std::exception& error) {
-        if (!alive)
-            return;
-        TransientNotice::show(this, text::kSaveFailedPrefix + userText(error));
-        _logic.saving = false;
+    const VoucherFormLogic::SaveOutcome outcome = _logic.commitSave();
+    if (!alive)
+        return;
+    TransientNotice::show(this, outcome.notice);
+    if (!outcome.saved) {
         refresh();
         return;
     }
-    if (!alive)
-        return;
-    // The voucher is committed from here on: nothing after it may report the
-    // save as failed. A next number that cannot be read now is read again
-    // in the background, and the form shows the last one it knew meanwhile.
-    TransientNotice::show(this, text::kSavedPrefix + voucherCodeLabel(_logic.voucherType) +
-                                    text::kSavedNumberInfix + QString::number(stored));
-    _logic.clear(QDate::currentDate());
+    _logic.startNextVoucher(outcome.day);
     pushFields();
-    try {
-        _logic.nextNumber = VoucherFormLogic::readNextNumber();
-    } catch (const std::exception& error) {
-        qCWarning(lcScreens).noquote()
-            << "next voucher number not read after a save:" << error.what();
-        readNumber();
-    }
-    _logic.saving = false;
     refresh();
     emit voucherSaved();
 }

@@ -32,8 +32,6 @@ private:
     // F2 saves, as the save button says, while the focus is in the form.
     bool pageKeysActive() const;
     void build();
-    void load();
-    void readNumber();
     void refresh();
     void setMode(const QString& type);
     void pickParty();
@@ -43,7 +41,6 @@ private:
     void pushFields();
 
     VoucherFormLogic _logic;
-    quint64 _numberGeneration = 0;
     BusyIndicator* _spinner = nullptr;
     QWidget* _content = nullptr;
     QLabel* _header = nullptr;

@@ -3,7 +3,6 @@
 #include "screens/vouchers/voucher_dialogs.h"
 #include "screens/vouchers/voucher_texts.h"
 #include "screens/vouchers/voucher_widgets.h"
-#include "support/background_task.h"
 #include "support/errors.h"
 #include "support/logging.h"
 #include "support/time_text.h"
@@ -109,21 +108,8 @@ VoucherHistoryView::VoucherHistoryView(const AppUser& user, QWidget* parent)
 void VoucherHistoryView::reload() {
     if (_logic.busy)
         return;
-    const quint64 generation = _logic.beginLoad();
+    _logic.load([this] { showRows(); });
     refresh();
-    runInBackground(
-        this,
-        []() -> std::optional<Rows> {
-            try {
-                return VoucherHistoryLogic::readRows();
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
-        },
-        [this, generation](const std::optional<Rows>& rows) {
-            if (rows ? _logic.finishLoad(generation, *rows) : (_logic.failLoad(generation), true))
-                showRows();
-        });
 }
 
 void VoucherHistoryView::showRows() {
@@ -178,6 +164,7 @@ void VoucherHistoryView::writeOff() {
         _logic.busy = false;
         reload();
     } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote() << "voucher not written off:" << error.what();
         TransientNotice::show(this, text::kWriteOffFailedPrefix + userText(error));
         _logic.busy = false;
         refresh();
@@ -204,6 +191,7 @@ void VoucherHistoryView::edit() {
         _logic.busy = false;
         reload();
     } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote() << "voucher not corrected:" << error.what();
         TransientNotice::show(this, text::kEditFailedPrefix + userText(error));
         _logic.busy = false;
         refresh();
