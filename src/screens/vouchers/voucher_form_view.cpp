@@ -3,7 +3,6 @@
 #include "screens/vouchers/voucher_dialogs.h"
 #include "screens/vouchers/voucher_texts.h"
 #include "screens/vouchers/voucher_widgets.h"
-#include "support/background_task.h"
 #include "support/errors.h"
 #include "support/logging.h"
 #include "support/time_text.h"
