@@ -24,7 +24,7 @@
 #include "screens/statements/entity_statement_view.h"
 #include "screens/stock/stores_view.h"
 #include "screens/users/users_view.h"
-#include "screens/vouchers/voucher_views.h"
+#include "screens/vouchers/voucher_module_page.h"
 #include "support/freed_memory.h"
 #include "ui/keyboard_focus.h"
 

@@ -13,17 +13,9 @@ namespace {
 
 using namespace accounting_text;
 
-struct TreeResult {
-    bool ok = false;
-    QString error;
+struct Tree {
     AccountBalanceRows rows;
     LedgerSummary summary;
-};
-
-struct StatementResult {
-    bool ok = false;
-    QString error;
-    Statement statement;
 };
 
 struct PostingResult {
@@ -63,52 +55,42 @@ QString AccountsBalancesLogic::statementMessage() const {
 }
 
 void AccountsBalancesLogic::load() {
-    const int generation = ++_generation;
     _loading = true;
     emit changed();
-    runInBackground(
-        this,
+    // A failure keeps what the tab showed; the load writes it to the log.
+    _treeLoad.run(
         [] {
-            TreeResult result;
-            try {
-                const CompanyContext context = AppSettingsService::instance().getCurrentContext();
-                const DatabaseHandle db = AppDatabase::instance().db();
-                db.transaction([&](Transaction& tx) {
-                    AccountingService::instance().ensureDefaultAccountsTx(tx, context);
-                });
-                db.readSnapshot([&](ReadSnapshot& snapshot) {
-                    result.rows =
-                        ledger::buildAccountTree(ledger::readAccountBalances(snapshot, context));
-                    result.summary = ledger::readLedgerSummary(snapshot, context);
-                });
-                result.ok = true;
-            } catch (const std::exception& error) {
-                result.error = userText(error);
-            }
-            return result;
+            Tree tree;
+            const CompanyContext context = AppSettingsService::instance().getCurrentContext();
+            const DatabaseHandle db = AppDatabase::instance().db();
+            db.transaction([&](Transaction& tx) {
+                AccountingService::instance().ensureDefaultAccountsTx(tx, context);
+            });
+            db.readSnapshot([&](ReadSnapshot& snapshot) {
+                tree.rows =
+                    ledger::buildAccountTree(ledger::readAccountBalances(snapshot, context));
+                tree.summary = ledger::readLedgerSummary(snapshot, context);
+            });
+            return tree;
         },
-        [this, generation](const TreeResult& result) {
-            if (generation != _generation) {
-                return;  // a newer load is on its way
-            }
+        [this](const Tree& tree) {
             _loading = false;
-            if (result.ok) {
-                _rows = result.rows;
-                _summary = result.summary;
-            } else {
-                // The tab keeps what it showed; the failure goes to the log only.
-                qCWarning(lcScreens) << "account balances:" << result.error;
-            }
+            _rows = tree.rows;
+            _summary = tree.summary;
             emit changed();
-            if (result.ok && _selectedAccountId) {
+            if (_selectedAccountId) {
                 loadMovements(*_selectedAccountId);
             }
+            emit loaded();
+        },
+        [this](const QString&) {
+            _loading = false;
+            emit changed();
             emit loaded();
         });
 }
 
 void AccountsBalancesLogic::loadMovements(qint64 accountId) {
-    const int generation = ++_statementGeneration;
     QString type = QStringLiteral("ASSET");
     QString name;
     for (const AccountBalanceRow& row : std::as_const(_rows)) {
@@ -120,35 +102,22 @@ void AccountsBalancesLogic::loadMovements(qint64 accountId) {
     }
     const QString from = fromDay();
     const QString to = toDay();
-    runInBackground(
-        this,
+    _statementLoad.run(
         [=] {
-            StatementResult result;
-            try {
-                const CompanyContext context = AppSettingsService::instance().getCurrentContext();
-                result.statement =
-                    AppDatabase::instance().db().readSnapshot([&](ReadSnapshot& snapshot) {
-                        return ledger::readStatement(snapshot, context, accountId, type, from, to);
-                    });
-                result.statement.accountName = name;
-                result.ok = true;
-            } catch (const std::exception& error) {
-                result.error = userText(error);
-            }
-            return result;
+            const CompanyContext context = AppSettingsService::instance().getCurrentContext();
+            Statement statement =
+                AppDatabase::instance().db().readSnapshot([&](ReadSnapshot& snapshot) {
+                    return ledger::readStatement(snapshot, context, accountId, type, from, to);
+                });
+            statement.accountName = name;
+            return statement;
         },
-        [this, generation](const StatementResult& result) {
-            if (generation != _statementGeneration) {
-                return;
-            }
-            if (!result.ok) {
-                qCWarning(lcScreens) << "account statement:" << result.error;
-                return;
-            }
-            _selectedAccountId = result.statement.accountId;
-            _statement = result.statement;
+        [this](const Statement& statement) {
+            _selectedAccountId = statement.accountId;
+            _statement = statement;
             emit changed();
-        });
+        },
+        [](const QString&) {});
 }
 
 void AccountsBalancesLogic::setFrom(const QDate& day) {

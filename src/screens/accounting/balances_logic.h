@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/newest_load.h"
 #include "screens/accounting/account_ledger.h"
 
 #include <QDateTime>
@@ -79,8 +80,8 @@ private:
     Statement _statement;
     QDate _from;
     QDate _to;
-    int _generation = 0;
-    int _statementGeneration = 0;
+    NewestLoad _treeLoad{QStringLiteral("account balances")};
+    NewestLoad _statementLoad{QStringLiteral("account statement")};
     std::function<void(const QString&)> _clipboard;
     std::function<bool()> _confirm;
 };

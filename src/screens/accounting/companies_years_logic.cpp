@@ -67,14 +67,28 @@ CompaniesYearsLoad CompaniesYearsLogic::read() {
 
 bool CompaniesYearsLogic::finishLoad(int generation,
                                      const std::optional<CompaniesYearsLoad>& load) {
-    if (generation != _generation || !load) {
+    if (!_load.finish(quint64(generation)) || !load) {
         return false;
     }
-    _groupId = load->groupId;
-    _companyId = load->companyId;
-    _fiscalYearId = load->fiscalYearId;
-    _rows = load->rows;
+    take(*load);
     return true;
+}
+
+void CompaniesYearsLogic::load(std::function<void(bool taken)> settled) {
+    // The choices stay as they were on a failure: the screen has no error view.
+    _load.run([] { return read(); },
+              [this, settled](const CompaniesYearsLoad& load) {
+                  take(load);
+                  settled(true);
+              },
+              [settled](const QString&) { settled(false); });
+}
+
+void CompaniesYearsLogic::take(const CompaniesYearsLoad& load) {
+    _groupId = load.groupId;
+    _companyId = load.companyId;
+    _fiscalYearId = load.fiscalYearId;
+    _rows = load.rows;
 }
 
 Rows CompaniesYearsLogic::yearsOf(qint64 companyId) const {

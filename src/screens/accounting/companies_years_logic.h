@@ -2,11 +2,13 @@
 
 #include "access/app_user.h"
 #include "context/company_directory.h"
+#include "db/newest_load.h"
 #include "support/row.h"
 
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace wexa {
@@ -51,10 +53,14 @@ public:
     // A load: begin it, read on a worker (throws on failure), finish it on the
     // UI thread. Only the newest load started is taken; a failed one leaves
     // the choices as they were. Nothing is read for a user who is not allowed.
-    int beginLoad() { return ++_generation; }
+    int beginLoad() { return static_cast<int>(_load.begin().serial()); }
     static CompaniesYearsLoad read();
     bool finishLoad(int generation, const std::optional<CompaniesYearsLoad>& load);
-    bool isCurrent(int generation) const { return generation == _generation; }
+    bool isCurrent(int generation) const { return _load.isCurrent(quint64(generation)); }
+    // Reads on a worker; `settled` runs once the newest answer came back,
+    // with whether it was taken (a failure leaves the choices as they were).
+    void load(std::function<void(bool taken)> settled);
+    bool loading() const { return _load.busy(); }
 
     const CompanyDirectoryRows& rows() const { return _rows; }
     qint64 chosenGroupId() const { return _groupId; }
@@ -80,6 +86,8 @@ public:
     QString apply(const CompaniesYearsApplyPlan& plan) const;
 
 private:
+    void take(const CompaniesYearsLoad& load);
+
     // The years of that company (every year for 0), in list order.
     Rows yearsOf(qint64 companyId) const;
 
@@ -88,7 +96,7 @@ private:
     qint64 _groupId = 1;
     qint64 _companyId = 1;
     qint64 _fiscalYearId = 1;
-    int _generation = 0;
+    NewestLoad _load{QStringLiteral("companies and fiscal years")};
 };
 
 }  // namespace wexa

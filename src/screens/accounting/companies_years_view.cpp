@@ -1,7 +1,6 @@
 #include "screens/accounting/companies_years_view.h"
 
 #include "screens/accounting/companies_years_texts.h"
-#include "support/background_task.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
@@ -113,27 +112,10 @@ CompaniesFiscalYearsPage::CompaniesFiscalYearsPage(const AppUser& user,
 }
 
 void CompaniesFiscalYearsPage::load() {
-    const int generation = _logic.beginLoad();
-    _loading = true;
-    runInBackground(
-        this,
-        []() -> std::optional<CompaniesYearsLoad> {
-            try {
-                return CompaniesYearsLogic::read();
-            } catch (const std::exception& error) {
-                // The choices stay empty: the screen has no error view.
-                qWarning() << "reading companies and fiscal years failed:" << error.what();
-                return std::nullopt;
-            }
-        },
-        [this, generation](const std::optional<CompaniesYearsLoad>& load) {
-            if (_logic.finishLoad(generation, load)) {
-                showChoices();
-            }
-            if (_logic.isCurrent(generation)) {
-                _loading = false;
-            }
-        });
+    _logic.load([this](bool taken) {
+        if (taken)
+            showChoices();
+    });
 }
 
 void CompaniesFiscalYearsPage::showChoices() {

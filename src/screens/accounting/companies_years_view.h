@@ -20,7 +20,7 @@ public:
                              QWidget* parent = nullptr);
 
     CompaniesYearsLogic& logic() { return _logic; }
-    bool loading() const { return _loading; }
+    bool loading() const { return _logic.loading(); }
     QComboBox* groupChoice() const { return _group; }
     QComboBox* companyChoice() const { return _company; }
     QComboBox* fiscalYearChoice() const { return _year; }
@@ -37,7 +37,6 @@ private:
     QComboBox* _company = nullptr;
     QComboBox* _year = nullptr;
     QPushButton* _apply = nullptr;
-    bool _loading = false;
 };
 
 }  // namespace wexa

@@ -15,8 +15,6 @@ namespace {
 using namespace treasury_text;
 
 struct TreasuryLoadResult {
-    bool ok = false;
-    QString error;
     QString label;
     TreasurySnapshot snapshot;
     QList<TreasuryMovement> cash;
@@ -24,11 +22,6 @@ struct TreasuryLoadResult {
     QHash<qint64, double> balances;
     std::optional<qint64> selected;
     QList<TreasuryMovement> bankMovements;
-};
-
-struct TreasuryBankResult {
-    bool ok = false;
-    QList<TreasuryMovement> movements;
 };
 
 struct TreasuryRebuildResult {
@@ -39,30 +32,25 @@ struct TreasuryRebuildResult {
 
 TreasuryLoadResult readTreasury(std::optional<qint64> selected) {
     TreasuryLoadResult result;
-    try {
-        const TreasuryService& treasury = TreasuryService::instance();
-        result.label = AppSettingsService::instance().getCurrentContext().label;
-        result.snapshot = treasury.loadSnapshot();
-        result.cash = treasury.loadMovements(result.snapshot.cashAccountId);
-        result.banks = PaymentAccountsService::instance().listBankAccounts();
-        const bool kept = selected && std::any_of(result.banks.cbegin(), result.banks.cend(),
-                                                  [&](const PaymentAccountOption& bank) {
-                                                      return bank.accountId == *selected;
-                                                  });
-        if (kept) {
-            result.selected = selected;
-        } else if (!result.banks.isEmpty()) {
-            result.selected = result.banks.first().accountId;
-        }
-        for (const PaymentAccountOption& bank : std::as_const(result.banks)) {
-            result.balances.insert(bank.accountId, treasury.loadAccountBalance(bank.accountId));
-        }
-        if (result.selected) {
-            result.bankMovements = treasury.loadMovements(*result.selected);
-        }
-        result.ok = true;
-    } catch (const std::exception& error) {
-        result.error = userText(error);
+    const TreasuryService& treasury = TreasuryService::instance();
+    result.label = AppSettingsService::instance().getCurrentContext().label;
+    result.snapshot = treasury.loadSnapshot();
+    result.cash = treasury.loadMovements(result.snapshot.cashAccountId);
+    result.banks = PaymentAccountsService::instance().listBankAccounts();
+    const bool kept = selected && std::any_of(result.banks.cbegin(), result.banks.cend(),
+                                              [&](const PaymentAccountOption& bank) {
+                                                  return bank.accountId == *selected;
+                                              });
+    if (kept) {
+        result.selected = selected;
+    } else if (!result.banks.isEmpty()) {
+        result.selected = result.banks.first().accountId;
+    }
+    for (const PaymentAccountOption& bank : std::as_const(result.banks)) {
+        result.balances.insert(bank.accountId, treasury.loadAccountBalance(bank.accountId));
+    }
+    if (result.selected) {
+        result.bankMovements = treasury.loadMovements(*result.selected);
     }
     return result;
 }
@@ -233,75 +221,61 @@ void TreasuryLogic::loadThen(std::function<void()> then) {
     if (then) {
         _afterLoad.append(std::move(then));
     }
-    const int generation = ++_generation;
     const std::optional<qint64> selectedAtStart = _selectedBank;
     _loading = true;
     emit changed();
-    runInBackground(
-        this, [selectedAtStart] { return readTreasury(selectedAtStart); },
-        [this, generation, selectedAtStart](const TreasuryLoadResult& result) {
-            if (generation != _generation) {
-                return;  // a newer load is on its way and will answer
-            }
-            _loading = false;
-            if (result.ok) {
-                _contextLabel = result.label;
-                _snapshot = result.snapshot;
-                _cashMovements = result.cash;
-                _bankAccounts = result.banks;
-                _bankBalances = result.balances;
-                // A chip chosen while this load ran wins over the selection it started with.
-                const bool chosenMeanwhile = _selectedBank != selectedAtStart && _selectedBank &&
-                                             result.balances.contains(*_selectedBank);
-                if (!chosenMeanwhile) {
-                    _selectedBank = result.selected;
-                    _bankMovements = result.bankMovements;
-                    ++_bankGeneration;
-                    _bankLoading = false;
-                }
-            } else {
-                emit notice(kLoadFailedPrefix + result.error);
-            }
-            emit changed();
-            const QList<std::function<void()>> after = std::exchange(_afterLoad, {});
-            for (const auto& step : after) {
-                step();
-            }
-            emit loaded();
-        });
+    const auto settle = [this] {
+        emit changed();
+        const QList<std::function<void()>> after = std::exchange(_afterLoad, {});
+        for (const auto& step : after) {
+            step();
+        }
+        emit loaded();
+    };
+    _load.run([selectedAtStart] { return readTreasury(selectedAtStart); },
+              [this, selectedAtStart, settle](const TreasuryLoadResult& result) {
+                  _loading = false;
+                  _contextLabel = result.label;
+                  _snapshot = result.snapshot;
+                  _cashMovements = result.cash;
+                  _bankAccounts = result.banks;
+                  _bankBalances = result.balances;
+                  // A chip chosen while this load ran wins over the selection it started with.
+                  const bool chosenMeanwhile = _selectedBank != selectedAtStart && _selectedBank &&
+                                               result.balances.contains(*_selectedBank);
+                  if (!chosenMeanwhile) {
+                      _selectedBank = result.selected;
+                      _bankMovements = result.bankMovements;
+                      _bankLoad.cancel();
+                      _bankLoading = false;
+                  }
+                  settle();
+              },
+              [this, settle](const QString& failure) {
+                  _loading = false;
+                  emit notice(kLoadFailedPrefix + failure);
+                  settle();
+              });
 }
 
 void TreasuryLogic::selectBank(qint64 accountId) {
     if (accountId <= 0) {
         return;
     }
-    const int generation = ++_bankGeneration;
     _selectedBank = accountId;
     _bankLoading = true;
     emit changed();
-    runInBackground(
-        this,
-        [accountId] {
-            TreasuryBankResult result;
-            try {
-                result.movements = TreasuryService::instance().loadMovements(accountId);
-                result.ok = true;
-            } catch (const std::exception& error) {
-                // Not shown: the previous movements stay.
-                qCWarning(lcScreens) << "bank movements:" << userText(error);
-            }
-            return result;
-        },
-        [this, generation](const TreasuryBankResult& result) {
-            if (generation != _bankGeneration) {
-                return;
-            }
-            _bankLoading = false;
-            if (result.ok) {
-                _bankMovements = result.movements;
-            }
-            emit changed();
-        });
+    // Not shown when it fails: the previous movements stay.
+    const auto settle = [this] {
+        _bankLoading = false;
+        emit changed();
+    };
+    _bankLoad.run([accountId] { return TreasuryService::instance().loadMovements(accountId); },
+                  [this, settle](const QList<TreasuryMovement>& movements) {
+                      _bankMovements = movements;
+                      settle();
+                  },
+                  [settle](const QString&) { settle(); });
 }
 
 void TreasuryLogic::copyCurrentStatement() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "db/newest_load.h"
 #include "ledger/payment_accounts_service.h"
 #include "ledger/treasury_service.h"
 
@@ -119,8 +120,8 @@ private:
     bool _rebuilding = false;
     QString _search;
     int _tab = CashTab;
-    int _generation = 0;
-    int _bankGeneration = 0;
+    NewestLoad _load{QStringLiteral("treasury")};
+    NewestLoad _bankLoad{QStringLiteral("bank movements")};
     QList<std::function<void()>> _afterLoad;
     std::function<void(const QString&)> _clipboard;
     std::function<bool(const QString&, const QString&, const QString&)> _confirm;

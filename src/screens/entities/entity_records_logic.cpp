@@ -227,8 +227,7 @@ QString EntityRecordsLogic::formBadge() const {
 EntityRecordsLogic::LoadTicket EntityRecordsLogic::beginLoad(bool resetPage) {
     if (resetPage)
         _page = 0;
-    _loading = true;
-    return {++_generation, _page, searchText};
+    return {_load.begin().serial(), _page, searchText};
 }
 
 Rows EntityRecordsLogic::readPage(const TableDefinition& table, const LoadTicket& ticket) {
@@ -240,13 +239,31 @@ Rows EntityRecordsLogic::readPage(const TableDefinition& table, const LoadTicket
 }
 
 bool EntityRecordsLogic::finishLoad(const LoadTicket& ticket, const std::optional<Rows>& rows) {
-    if (ticket.generation != _generation)
+    if (!_load.finish(ticket.generation))
         return false;
-    _loading = false;
     if (!rows)
         return false;
-    _hasMore = rows->size() > kPageSize;
-    _rows = _hasMore ? rows->mid(0, kPageSize) : *rows;
+    takeRows(*rows);
+    return true;
+}
+
+void EntityRecordsLogic::load(bool resetPage,
+                              std::function<void(bool taken, const QString& failure)> settled) {
+    if (resetPage)
+        _page = 0;
+    const TableDefinition read = table();
+    const LoadTicket ticket{0, _page, searchText};
+    _load.run([read, ticket] { return readPage(read, ticket); },
+              [this, settled](const Rows& rows) {
+                  takeRows(rows);
+                  settled(true, {});
+              },
+              [settled](const QString& failure) { settled(false, failure); });
+}
+
+void EntityRecordsLogic::takeRows(const Rows& rows) {
+    _hasMore = rows.size() > kPageSize;
+    _rows = _hasMore ? rows.mid(0, kPageSize) : rows;
     if (_selected) {
         const qint64 id = rowId(*_selected);
         std::optional<Row> found;
@@ -265,7 +282,6 @@ bool EntityRecordsLogic::finishLoad(const LoadTicket& ticket, const std::optiona
         else
             resetTexts();
     }
-    return true;
 }
 
 bool EntityRecordsLogic::previousPage() {

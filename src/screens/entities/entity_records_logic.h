@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "db/newest_load.h"
 #include "invoicing/invoice_line.h"
 #include "records/table_definition.h"
 #include "support/row.h"
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 namespace wexa {
@@ -128,7 +130,7 @@ public:
 
     // A page read: begin it, read on any thread, finish it on the UI thread.
     struct LoadTicket {
-        int generation = 0;
+        quint64 generation = 0;
         int page = 0;
         QString search;
     };
@@ -140,13 +142,16 @@ public:
     // failed one (nullopt) keeps the rows shown.
     bool finishLoad(const LoadTicket& ticket, const std::optional<Rows>& rows);
     // True while no later load has begun.
-    bool isCurrent(const LoadTicket& ticket) const { return ticket.generation == _generation; }
-    bool loading() const { return _loading; }
+    bool isCurrent(const LoadTicket& ticket) const { return _load.isCurrent(ticket.generation); }
+    // Reads the page on a worker; `settled` runs once the newest answer came
+    // back: taken, or the failure's sentence (the rows shown stay).
+    void load(bool resetPage, std::function<void(bool taken, const QString& failure)> settled);
+    bool loading() const { return _load.busy(); }
     const Rows& rows() const { return _rows; }
     int pageIndex() const { return _page; }
     bool hasMore() const { return _hasMore; }
-    bool canGoPrevious() const { return _page >= 1 && !_loading; }
-    bool canGoNext() const { return _hasMore && !_loading; }
+    bool canGoPrevious() const { return _page >= 1 && !loading(); }
+    bool canGoNext() const { return _hasMore && !loading(); }
     // Moves one page; false when that way is closed (then nothing is read).
     bool previousPage();
     bool nextPage();
@@ -193,8 +198,9 @@ private:
     QHash<QString, QString> _texts;
     int _page = 0;
     bool _hasMore = false;
-    bool _loading = false;
-    int _generation = 0;
+    void takeRows(const Rows& rows);
+
+    NewestLoad _load{QStringLiteral("entity records")};
 };
 
 }  // namespace wexa

@@ -1,7 +1,6 @@
 #include "screens/entities/entity_records_view.h"
 
 #include "screens/entities/entity_texts.h"
-#include "support/background_task.h"
 #include "support/errors.h"
 #include "support/logging.h"
 #include "ui/app_theme.h"
@@ -43,12 +42,6 @@ namespace {
 constexpr int kSideBySideWidth = 980;
 constexpr int kCellMaxWidth = 210;
 constexpr int kRowHeight = 44;
-
-// The outcome of one page read, made on the worker.
-struct PageRead {
-    std::optional<Rows> rows;
-    QString error;
-};
 
 QFont boldFont(const QWidget* widget, int pixels) {
     QFont font = widget->font();
@@ -461,36 +454,24 @@ void OfficialEntityCrudPage::load(bool resetPage) {
 }
 
 void OfficialEntityCrudPage::read(bool resetPage, bool reportFailure) {
-    const EntityRecordsLogic::LoadTicket ticket = _logic.beginLoad(resetPage);
-    showState();
-    const TableDefinition table = _logic.table();
-    runInBackground(
-        this,
-        [table, ticket]() -> PageRead {
-            try {
-                return {EntityRecordsLogic::readPage(table, ticket), {}};
-            } catch (const std::exception& error) {
-                qCWarning(lcScreens) << "Listing" << table.name() << "failed:" << error.what();
-                return {std::nullopt, userText(error)};
-            }
-        },
-        [this, ticket, reportFailure](const PageRead& read) {
-            if (!_logic.finishLoad(ticket, read.rows)) {
-                // A plain list read fails quietly; after a committed write the
-                // person learns that the list may be out of date.
-                if (reportFailure && !read.rows && _logic.isCurrent(ticket))
-                    notice(t::kReloadFailedPrefix + read.error);
-                showState();
-                return;
-            }
-            _pushing = true;
-            _model->setRows(_logic.table(), _logic.gridColumns(), _logic.rows());
-            _table->resizeColumnsToContents();
-            highlight(_logic.selectedIndex());
-            _pushing = false;
-            pushTexts();
+    _logic.load(resetPage, [this, reportFailure](bool taken, const QString& failure) {
+        if (!taken) {
+            // A plain list read fails quietly; after a committed write the
+            // person learns that the list may be out of date.
+            if (reportFailure)
+                notice(t::kReloadFailedPrefix + failure);
             showState();
-        });
+            return;
+        }
+        _pushing = true;
+        _model->setRows(_logic.table(), _logic.gridColumns(), _logic.rows());
+        _table->resizeColumnsToContents();
+        highlight(_logic.selectedIndex());
+        _pushing = false;
+        pushTexts();
+        showState();
+    });
+    showState();
 }
 
 void OfficialEntityCrudPage::newRecord() {

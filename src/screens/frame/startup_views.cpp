@@ -1,6 +1,6 @@
 #include "screens/frame/startup_views.h"
 
-#include "context/installation_binding_service.h"
+#include "screens/frame/app_root_logic.h"
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
 #include "ui/app_theme.h"
@@ -23,10 +23,6 @@ QVBoxLayout* pageWith(QWidget* screen, CardPage* page) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
     return page->card()->body();
-}
-
-QString companyName() {
-    return InstallationBindingService::instance().companyName();
 }
 
 }  // namespace
@@ -52,7 +48,7 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     bar->setTextVisible(false);
     bar->setFixedHeight(4);
     body->addWidget(bar);
-    _text = new QLabel(loadingLine(companyName()));
+    _text = new QLabel(loadingLine(WexaAppState::title()));
     _text->setProperty("role", QStringLiteral("muted"));
     _text->setAlignment(Qt::AlignCenter);
     _text->setWordWrap(true);
@@ -80,7 +76,7 @@ StartupErrorScreen::StartupErrorScreen(const QString& error, std::function<void(
     auto* titleRow = new QHBoxLayout;
     auto* icon = new QLabel;
     icon->setPixmap(MaterialIcon::pixmap(QStringLiteral("error"), QColor(0xFFF97316), 28));
-    _title = new QLabel(startupTitle(companyName()));
+    _title = new QLabel(startupTitle(WexaAppState::title()));
     _title->setWordWrap(true);
     QFont titleFont = _title->font();
     titleFont.setPixelSize(21);

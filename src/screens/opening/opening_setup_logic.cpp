@@ -2,8 +2,12 @@
 
 #include "screens/opening/opening_texts.h"
 #include "support/errors.h"
+#include "support/logging.h"
 #include "support/money.h"
 #include "support/values.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
 
 #include <exception>
 
@@ -40,6 +44,7 @@ OpeningSetupSnapshot OpeningSetupLogic::readAll() {
         snapshot.banks = PaymentAccountsService::instance().listBankAccounts();
         snapshot.closed = service.isSetupClosed();
     } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote() << "opening setup not read:" << error.what();
         snapshot.error = userText(error);
     }
     return snapshot;
@@ -397,6 +402,206 @@ QString OpeningSetupLogic::bankDetails(const QString& branch, const QString& num
     if (!number.trimmed().isEmpty())
         parts << t::kNumberPrefix + number.trimmed();
     return parts.join(QStringLiteral(" | "));
+}
+
+// --- the flows
+
+void OpeningSetupLogic::changed() const {
+    if (onChanged)
+        onChanged();
+}
+
+void OpeningSetupLogic::formChanged() const {
+    if (onFormChanged)
+        onFormChanged();
+}
+
+void OpeningSetupLogic::error(const QString& text) const {
+    if (onError)
+        onError(text);
+}
+
+void OpeningSetupLogic::notice(const QString& text) const {
+    if (onNotice)
+        onNotice(text);
+}
+
+bool OpeningSetupLogic::confirmed(const OpeningQuestion& question) const {
+    return dialogs != nullptr && dialogs->confirm(question);
+}
+
+void OpeningSetupLogic::noticeAfterLoad(const QString& text) {
+    _afterLoad = text;
+    load();
+}
+
+void OpeningSetupLogic::load() {
+    beginLoad();
+    changed();
+    const auto settle = [this](const OpeningSetupSnapshot& snapshot) {
+        apply(snapshot);
+        changed();
+        if (onLoaded)
+            onLoaded();
+        if (!_afterLoad.isEmpty())
+            notice(std::exchange(_afterLoad, QString()));
+    };
+    // readAll() reports its own failure in the snapshot; anything else that
+    // escapes it is shown the same way.
+    _load.run([] { return readAll(); }, settle,
+              [settle](const QString& failure) {
+                  OpeningSetupSnapshot snapshot;
+                  snapshot.error = failure;
+                  settle(snapshot);
+              });
+}
+
+void OpeningSetupLogic::deleteDraft(qint64 recordId) {
+    if (closed)
+        return;
+    if (!confirmed(deleteConfirmation()))
+        return;
+    try {
+        OpeningSetupService::instance().deleteDraft(recordId, user);
+    } catch (const std::exception& failure) {
+        qCWarning(lcScreens).noquote() << "opening draft not deleted:" << failure.what();
+        error(userText(failure));
+        return;
+    }
+    load();
+}
+
+void OpeningSetupLogic::addDraft() {
+    if (saving || closed)
+        return;
+    if (const QString refusal = check(); !refusal.isEmpty()) {
+        error(refusal);
+        return;
+    }
+    saving = true;
+    formChanged();
+    try {
+        OpeningSetupService::instance().addDraft(draft(), user);
+    } catch (const std::exception& failure) {
+        qCWarning(lcScreens).noquote() << "opening draft not added:" << failure.what();
+        saving = false;
+        formChanged();
+        error(userText(failure));
+        return;
+    }
+    saving = false;
+    clearEntryFields();
+    formChanged();
+    noticeAfterLoad(t::kDraftAdded);
+}
+
+void OpeningSetupLogic::postDrafts() {
+    if (closed || saving)
+        return;
+    if (const QString refusal = postRefusal(); !refusal.isEmpty()) {
+        error(refusal);
+        return;
+    }
+    if (!confirmed(postConfirmation()))
+        return;
+    saving = true;
+    posting = true;
+    _progressSink =
+        std::make_shared<std::function<void(const QString&)>>([this](const QString& text) {
+            if (onProgress)
+                onProgress(text);
+        });
+    if (onProgress)
+        onProgress(QStringLiteral("0 / %1").arg(draftCount()));
+    changed();
+    const AppUser actor = user;
+    const std::weak_ptr<std::function<void(const QString&)>> sink = _progressSink;
+    const auto settle = [this] {
+        saving = false;
+        posting = false;
+        _progressSink.reset();
+    };
+    _posting.run(
+        [actor, sink] {
+            return OpeningSetupService::instance().postDrafts(
+                actor, [sink](const OpeningPostingProgress& step) {
+                    const QString text = QStringLiteral("%1 / %2").arg(step.done).arg(step.total);
+                    // The steps are shown on the UI thread only.
+                    QMetaObject::invokeMethod(
+                        qApp,
+                        [sink, text] {
+                            if (const auto show = sink.lock())
+                                (*show)(text);
+                        },
+                        Qt::QueuedConnection);
+                });
+        },
+        [this, settle](int) {
+            settle();
+            notice(t::kPosted);
+            load();
+        },
+        [this, settle](const QString& failure) {
+            settle();
+            changed();
+            error(failure);
+        });
+}
+
+void OpeningSetupLogic::closeSetup() {
+    if (closed || saving)
+        return;
+    if (const QString refusal = closeRefusal(); !refusal.isEmpty()) {
+        error(refusal);
+        return;
+    }
+    if (!confirmed(closeConfirmation()))
+        return;
+    saving = true;
+    try {
+        OpeningSetupService::instance().closeSetup(user);
+    } catch (const std::exception& failure) {
+        qCWarning(lcScreens).noquote() << "opening setup not closed:" << failure.what();
+        saving = false;
+        changed();
+        error(userText(failure));
+        return;
+    }
+    saving = false;
+    notice(t::kClosed);
+    load();
+}
+
+void OpeningSetupLogic::quickAddBankAccount() {
+    if (saving || closed)
+        return;
+    if (!PaymentAccountsService::canManage(user)) {
+        error(t::kNoBankPermission);
+        return;
+    }
+    if (dialogs == nullptr)
+        return;
+    const std::optional<OpeningBankEntry> entry = dialogs->askBankAccount();
+    if (!entry)
+        return;
+    const QString name = entry->name.trimmed();
+    if (name.isEmpty()) {
+        error(t::kBankNameRequired);
+        return;
+    }
+    saving = true;
+    try {
+        const PaymentAccountOption created = PaymentAccountsService::instance().createBankAccount(
+            entry->code.trimmed(), bankDetails(entry->branch, entry->number), name, user.id);
+        banks = PaymentAccountsService::instance().listBankAccounts();
+        form.bankAccountId = created.accountId;
+        notice(t::kCreatedStart + created.name + t::kCreatedEnd);
+    } catch (const std::exception& failure) {
+        qCWarning(lcScreens).noquote() << "bank account not added:" << failure.what();
+        error(t::kQuickAddFailed + userText(failure));
+    }
+    saving = false;
+    formChanged();
 }
 
 }  // namespace wexa

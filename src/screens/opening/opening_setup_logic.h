@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "db/newest_load.h"
 #include "ledger/opening_setup_service.h"
 #include "ledger/payment_accounts_service.h"
 #include "support/row.h"
@@ -9,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace wexa {
@@ -47,6 +50,24 @@ struct OpeningQuestion {
     QString confirmLabel;
     QString cancelLabel;
     bool destructive = false;
+};
+
+// The four fields of a bank account's quick add, as typed.
+struct OpeningBankEntry {
+    QString name;
+    QString branch;
+    QString number;
+    QString code;
+};
+
+// The dialogs of the opening setup, behind an interface so that its flows run
+// and are tested without a window.
+class OpeningDialogs {
+public:
+    virtual ~OpeningDialogs() = default;
+    virtual bool confirm(const OpeningQuestion& question) = 0;
+    // The quick add's fields, or none when it was cancelled.
+    virtual std::optional<OpeningBankEntry> askBankAccount() = 0;
 };
 
 // What fills the screen: every load, the first and each reload alike,
@@ -132,7 +153,27 @@ public:
     bool canAddBank() const;
     static QString bankDetails(const QString& branch, const QString& number);
 
+    // --- the screen's flows: the reads on a worker (the newest wins), the
+    // writes through the services, the questions through `dialogs`. The view
+    // shows what they report through these hooks.
+    OpeningDialogs* dialogs = nullptr;
+    std::function<void()> onChanged;
+    std::function<void()> onFormChanged;
+    std::function<void()> onLoaded;
+    std::function<void(const QString&)> onError;
+    std::function<void(const QString&)> onNotice;
+    // "done / total" while the drafts are posted.
+    std::function<void(const QString&)> onProgress;
+
+    void load();
+    void addDraft();
+    void deleteDraft(qint64 recordId);
+    void postDrafts();
+    void closeSetup();
+    void quickAddBankAccount();
+
     AppUser user;
+    bool posting = false;
     bool loading = true;
     bool saving = false;
     bool closed = false;
@@ -141,6 +182,22 @@ public:
     Rows items;
     QList<PaymentAccountOption> banks;
     OpeningEntryForm form;
+
+private:
+    void changed() const;
+    void formChanged() const;
+    void error(const QString& text) const;
+    void notice(const QString& text) const;
+    bool confirmed(const OpeningQuestion& question) const;
+    // Shows `text` once the next load has answered.
+    void noticeAfterLoad(const QString& text);
+
+    NewestLoad _load{QStringLiteral("opening setup")};
+    NewestLoad _posting{QStringLiteral("opening drafts posting")};
+    QString _afterLoad;
+    // Where the worker's posting steps go; replaced by each posting, so the
+    // steps of one that ended reach nothing.
+    std::shared_ptr<std::function<void(const QString&)>> _progressSink;
 };
 
 }  // namespace wexa

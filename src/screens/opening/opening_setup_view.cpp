@@ -1,7 +1,6 @@
 #include "screens/opening/opening_setup_view.h"
 
 #include "screens/opening/opening_texts.h"
-#include "support/background_task.h"
 #include "support/errors.h"
 #include "support/time_text.h"
 #include "support/values.h"
@@ -85,9 +84,21 @@ QLabel* lockMark(QWidget* parent) {
     return mark;
 }
 
-struct OpeningPostingOutcome {
-    int posted = 0;
-    QString error;
+// The real dialogs: the shared confirmation and the quick add's own dialog.
+class WidgetOpeningDialogs : public OpeningDialogs {
+public:
+    explicit WidgetOpeningDialogs(QWidget* parent) : _parent(parent) {}
+    bool confirm(const OpeningQuestion& question) override { return ask(_parent, question); }
+    std::optional<OpeningBankEntry> askBankAccount() override {
+        OpeningBankDialog dialog(_parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return OpeningBankEntry{dialog.nameField()->text(), dialog.branchField()->text(),
+                                dialog.numberField()->text(), dialog.codeField()->text()};
+    }
+
+private:
+    QWidget* _parent;
 };
 
 }  // namespace
@@ -137,10 +148,24 @@ OpeningBankDialog::OpeningBankDialog(QWidget* parent) : QDialog(parent) {
 }
 
 OpeningSetupPage::OpeningSetupPage(const AppUser& user, QWidget* parent)
-    : QWidget(parent), _logic(user, todayText()) {
+    : QWidget(parent),
+      _logic(user, todayText()),
+      _dialogs(std::make_unique<WidgetOpeningDialogs>(this)) {
+    _logic.dialogs = _dialogs.get();
+    _logic.onChanged = [this] { refresh(); };
+    _logic.onFormChanged = [this] { refreshForm(); };
+    _logic.onLoaded = [this] { emit loaded(); };
+    _logic.onError = [this](const QString& text) { showError(text); };
+    _logic.onNotice = [this](const QString& text) { TransientNotice::show(this, text, 4000); };
+    _logic.onProgress = [this](const QString& text) {
+        _progress->setText(text);
+        _progress->show();
+    };
     build();
     load();
 }
+
+OpeningSetupPage::~OpeningSetupPage() = default;
 
 void OpeningSetupPage::build() {
     _stack = new QStackedLayout(this);
@@ -481,22 +506,11 @@ QWidget* OpeningSetupPage::buildForm() {
 }
 
 void OpeningSetupPage::load() {
-    const quint64 generation = ++_generation;
-    _logic.beginLoad();
-    _refresh->setEnabled(false);
-    _stack->setCurrentIndex(int(_logic.body()));
-    runInBackground(
-        this, [] { return OpeningSetupLogic::readAll(); },
-        [this, generation](const OpeningSetupSnapshot& snapshot) {
-            if (generation != _generation)
-                return;
-            _logic.apply(snapshot);
-            refresh();
-            emit loaded();
-        });
+    _logic.load();
 }
 
 void OpeningSetupPage::refresh() {
+    _progress->setVisible(_logic.posting);
     _refresh->setEnabled(!_logic.loading);
     _stack->setCurrentIndex(int(_logic.body()));
     if (_logic.body() == OpeningBody::Failure)
@@ -648,158 +662,23 @@ void OpeningSetupPage::activateRecord(const QModelIndex& index) {
 }
 
 void OpeningSetupPage::deleteDraft(qint64 recordId) {
-    if (_logic.closed)
-        return;
-    if (!ask(this, OpeningSetupLogic::deleteConfirmation()))
-        return;
-    try {
-        OpeningSetupService::instance().deleteDraft(recordId, _logic.user);
-    } catch (const std::exception& error) {
-        showError(userText(error));
-        return;
-    }
-    load();
+    _logic.deleteDraft(recordId);
 }
 
 void OpeningSetupPage::addDraft() {
-    if (_logic.saving || _logic.closed)
-        return;
-    if (const QString refusal = _logic.check(); !refusal.isEmpty()) {
-        showError(refusal);
-        return;
-    }
-    _logic.saving = true;
-    refreshForm();
-    try {
-        OpeningSetupService::instance().addDraft(_logic.draft(), _logic.user);
-    } catch (const std::exception& error) {
-        _logic.saving = false;
-        refreshForm();
-        showError(userText(error));
-        return;
-    }
-    _logic.saving = false;
-    _logic.clearEntryFields();
-    refreshForm();
-    QPointer<OpeningSetupPage> self(this);
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(this, &OpeningSetupPage::loaded, this, [self, connection] {
-        QObject::disconnect(*connection);
-        if (self)
-            TransientNotice::show(self, t::kDraftAdded, 4000);
-    });
-    load();
+    _logic.addDraft();
 }
 
 void OpeningSetupPage::postDrafts() {
-    if (_logic.closed || _logic.saving)
-        return;
-    if (const QString refusal = _logic.postRefusal(); !refusal.isEmpty()) {
-        showError(refusal);
-        return;
-    }
-    if (!ask(this, _logic.postConfirmation()))
-        return;
-    _logic.saving = true;
-    _posting = true;
-    _progress->setText(QStringLiteral("0 / %1").arg(_logic.draftCount()));
-    _progress->show();
-    refresh();
-    QPointer<QLabel> progress(_progress);
-    const AppUser actor = _logic.user;
-    runInBackground(
-        this,
-        [actor, progress] {
-            OpeningPostingOutcome result;
-            try {
-                result.posted = OpeningSetupService::instance().postDrafts(
-                    actor, [progress](const OpeningPostingProgress& step) {
-                        const QString text =
-                            QStringLiteral("%1 / %2").arg(step.done).arg(step.total);
-                        // The label is only touched on the UI thread.
-                        QMetaObject::invokeMethod(
-                            qApp,
-                            [progress, text] {
-                                if (progress)
-                                    progress->setText(text);
-                            },
-                            Qt::QueuedConnection);
-                    });
-            } catch (const std::exception& error) {
-                result.error = userText(error);
-            }
-            return result;
-        },
-        [this](const OpeningPostingOutcome& result) {
-            _logic.saving = false;
-            _posting = false;
-            _progress->hide();
-            if (!result.error.isEmpty()) {
-                refresh();
-                showError(result.error);
-                return;
-            }
-            TransientNotice::show(this, t::kPosted, 4000);
-            load();
-        });
+    _logic.postDrafts();
 }
 
 void OpeningSetupPage::closeSetup() {
-    if (_logic.closed || _logic.saving)
-        return;
-    if (const QString refusal = _logic.closeRefusal(); !refusal.isEmpty()) {
-        showError(refusal);
-        return;
-    }
-    if (!ask(this, _logic.closeConfirmation()))
-        return;
-    _logic.saving = true;
-    try {
-        OpeningSetupService::instance().closeSetup(_logic.user);
-    } catch (const std::exception& error) {
-        _logic.saving = false;
-        refresh();
-        showError(userText(error));
-        return;
-    }
-    _logic.saving = false;
-    TransientNotice::show(this, t::kClosed, 4000);
-    load();
+    _logic.closeSetup();
 }
 
 void OpeningSetupPage::quickAddBankAccount() {
-    if (_logic.saving || _logic.closed)
-        return;
-    if (!PaymentAccountsService::canManage(_logic.user)) {
-        showError(t::kNoBankPermission);
-        return;
-    }
-    QString name, branch, number, code;
-    {
-        OpeningBankDialog dialog(this);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        name = dialog.nameField()->text().trimmed();
-        branch = dialog.branchField()->text();
-        number = dialog.numberField()->text();
-        code = dialog.codeField()->text().trimmed();
-    }
-    if (name.isEmpty()) {
-        showError(t::kBankNameRequired);
-        return;
-    }
-    _logic.saving = true;
-    try {
-        const PaymentAccountOption created = PaymentAccountsService::instance().createBankAccount(
-            code, OpeningSetupLogic::bankDetails(branch, number), name, _logic.user.id);
-        _logic.banks = PaymentAccountsService::instance().listBankAccounts();
-        _logic.form.bankAccountId = created.accountId;
-        TransientNotice::show(this, t::kCreatedStart + created.name + t::kCreatedEnd, 4000);
-    } catch (const std::exception& error) {
-        showError(t::kQuickAddFailed + userText(error));
-    }
-    _logic.saving = false;
-    refreshForm();
+    _logic.quickAddBankAccount();
 }
 
 }  // namespace wexa

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <memory>
+
 class QBoxLayout;
 class QComboBox;
 class QLabel;
@@ -46,8 +48,9 @@ class OpeningSetupPage : public QWidget {
     Q_OBJECT
 public:
     explicit OpeningSetupPage(const AppUser& user, QWidget* parent = nullptr);
+    ~OpeningSetupPage() override;
     const OpeningSetupLogic& logic() const { return _logic; }
-    bool postingRuns() const { return _posting; }
+    bool postingRuns() const { return _logic.posting; }
     QTableView* recordsTable() const { return _table; }
     bool spinnerShown() const;
     bool tilesStacked() const;
@@ -74,8 +77,7 @@ private:
     void resizeEvent(QResizeEvent* event) override;
 
     OpeningSetupLogic _logic;
-    quint64 _generation = 0;
-    bool _posting = false;
+    std::unique_ptr<OpeningDialogs> _dialogs;
     bool _syncing = false;
     QStackedLayout* _stack = nullptr;
     QLabel* _errorText = nullptr;

@@ -1,7 +1,6 @@
 #include "screens/partners/partners_logic.h"
 
 #include "screens/partners/partners_texts.h"
-#include "support/background_task.h"
 #include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/money.h"
@@ -19,18 +18,6 @@ using namespace partners_text;
 
 // Shares may pass 100 by what a person's typed decimals leave over.
 constexpr double kShareLimit = 100.0001;
-
-struct ListAnswer {
-    bool ok = false;
-    Rows rows;
-    QString error;
-};
-
-struct StatementAnswer {
-    bool ok = false;
-    PartnerStatement statement;
-    QString error;
-};
 
 // One value of a comma-separated line: separators inside it become blanks so
 // the record stays one line with its columns in place.
@@ -98,38 +85,22 @@ PartnerSummaryFigures PartnersLogic::summary() const {
 }
 
 void PartnersLogic::load(std::function<void()> then) {
-    const quint64 generation = ++_listGeneration;
     _loading = true;
     emit changed();
-    runInBackground(
-        this,
-        [] {
-            ListAnswer answer;
-            try {
-                answer.rows = PartnerService::instance().listPartners();
-                answer.ok = true;
-            } catch (const std::exception& error) {
-                answer.error = userText(error);
-            }
-            return answer;
-        },
-        [this, generation, then = std::move(then)](const ListAnswer& answer) {
-            if (generation != _listGeneration) {
-                return;
-            }
-            _loading = false;
-            if (!answer.ok) {
-                qWarning() << "partners: list load failed:" << answer.error;
-                emit changed();
-                emit message(kLoadFailedPrefix + answer.error);
-                return;
-            }
-            applyList(answer.rows);
-            loadStatement(true);
-            if (then) {
-                then();
-            }
-        });
+    _listLoad.run([] { return PartnerService::instance().listPartners(); },
+                  [this, then = std::move(then)](const Rows& rows) {
+                      _loading = false;
+                      applyList(rows);
+                      loadStatement(true);
+                      if (then) {
+                          then();
+                      }
+                  },
+                  [this](const QString& failure) {
+                      _loading = false;
+                      emit changed();
+                      emit message(kLoadFailedPrefix + failure);
+                  });
 }
 
 void PartnersLogic::applyList(const Rows& rows) {
@@ -147,9 +118,9 @@ void PartnersLogic::select(qint64 partnerId) {
 }
 
 void PartnersLogic::loadStatement(bool silent) {
-    const quint64 generation = ++_statementGeneration;
     const Row* row = selected();
     if (row == nullptr) {
+        _statementLoad.cancel();
         _statement.reset();
         _statementLoading = false;
         emit changed();
@@ -162,29 +133,16 @@ void PartnersLogic::loadStatement(bool silent) {
     const qint64 partnerId = toInt(row->value("id"));
     const QDate from = _from;
     const QDate to = _to;
-    runInBackground(
-        this,
-        [from, partnerId, to] {
-            StatementAnswer answer;
-            try {
-                answer.statement = PartnerService::instance().statement(from, partnerId, to);
-                answer.ok = true;
-            } catch (const std::exception& error) {
-                answer.error = userText(error);
-            }
-            return answer;
-        },
-        [this, generation](const StatementAnswer& answer) {
-            if (generation != _statementGeneration) {
-                return;
-            }
+    _statementLoad.run(
+        [from, partnerId, to] { return PartnerService::instance().statement(from, partnerId, to); },
+        [this](const PartnerStatement& statement) {
             _statementLoading = false;
-            if (answer.ok) {
-                _statement = answer.statement;
-            } else {
-                qWarning() << "partners: statement load failed:" << answer.error;
-                emit message(kStatementFailedPrefix + answer.error);
-            }
+            _statement = statement;
+            emit changed();
+        },
+        [this](const QString& failure) {
+            _statementLoading = false;
+            emit message(kStatementFailedPrefix + failure);
             emit changed();
         });
 }

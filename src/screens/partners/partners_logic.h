@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "db/newest_load.h"
 #include "ledger/partner_service.h"
 #include "support/row.h"
 
@@ -118,8 +119,8 @@ private:
     QDate _to;
     bool _loading = false;
     bool _statementLoading = false;
-    quint64 _listGeneration = 0;
-    quint64 _statementGeneration = 0;
+    NewestLoad _listLoad{QStringLiteral("partners list")};
+    NewestLoad _statementLoad{QStringLiteral("partner statement")};
 };
 
 }  // namespace wexa

@@ -1,44 +1,28 @@
 #pragma once
 
+#include "db/newest_load.h"
 #include "screens/pharmacy/pharmacy_texts.h"
-#include "support/background_task.h"
-#include "support/errors.h"
 #include "ui/feedback.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <variant>
-
 namespace wexa {
 
-// Reads a tab's data on a worker and hands the newest answer back: `show`
-// gets the data, a failure becomes a notice, and `settled` runs after either.
-// An answer to an older request (the generation moved on) is dropped.
+// Reads a tab's data on a worker through the tab's newest load: `show` gets
+// the data, a failure becomes a notice, and `settled` runs after either. An
+// answer to an older request is dropped.
 template <class Read, class Show, class Settled>
-void loadNewestPharmacyData(QWidget* owner, quint64* generation, Read read, Show show,
+void loadNewestPharmacyData(QWidget* owner, NewestLoad& load, Read read, Show show,
                             Settled settled) {
-    using Data = decltype(read());
-    using Result = std::variant<Data, QString>;
-    const quint64 asked = ++*generation;
-    runInBackground(
-        owner,
-        [read = std::move(read)]() -> Result {
-            try {
-                return read();
-            } catch (const std::exception& error) {
-                return userText(error);
-            }
+    load.run(
+        std::move(read),
+        [show = std::move(show), settled](const auto& data) {
+            show(data);
+            settled();
         },
-        [owner, generation, asked, show = std::move(show),
-         settled = std::move(settled)](const Result& result) {
-            if (asked != *generation)
-                return;
-            if (const auto* failure = std::get_if<QString>(&result)) {
-                TransientNotice::show(owner, pharmacy_text::kLoadFailedPrefix + *failure);
-            } else {
-                show(std::get<Data>(result));
-            }
+        [owner, settled](const QString& failure) {
+            TransientNotice::show(owner, pharmacy_text::kLoadFailedPrefix + failure);
             settled();
         });
 }

@@ -1,7 +1,6 @@
 #include "screens/pharmacy/pharmacy_load.h"
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "screens/pharmacy/pharmacy_view.h"
-#include "support/background_task.h"
 #include "support/errors.h"
 #include "support/mixed_text.h"
 #include "ui/app_theme.h"
@@ -130,7 +129,7 @@ void PharmacyTableTab::load(Read read, Show show) {
     _loading = true;
     refresh();
     loadNewestPharmacyData(
-        this, &_generation, std::move(read),
+        this, _load, std::move(read),
         [this, show = std::move(show)](const auto& lines) {
             _firstLoad = false;
             show(lines);
@@ -417,7 +416,7 @@ CardItemPickerDialog::CardItemPickerDialog(QWidget* parent) : QDialog(parent) {
 
 void CardItemPickerDialog::search() {
     loadNewestPharmacyData(
-        this, &_generation,
+        this, _load,
         [filter = _search->text()] { return MedicineCardsLogic::itemsWithoutCard(filter); },
         [this](const Rows& rows) {
             _rows = rows;

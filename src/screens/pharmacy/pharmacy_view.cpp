@@ -157,7 +157,7 @@ PharmacyOverviewTab::PharmacyOverviewTab(QWidget* parent) : QWidget(parent) {
 void PharmacyOverviewTab::reload() {
     _loading = true;
     loadNewestPharmacyData(
-        this, &_generation, [] { return PharmacyOverviewLogic::load(); },
+        this, _load, [] { return PharmacyOverviewLogic::load(); },
         [this](const PharmacyOverviewData& data) { showData(data); },
         [this] {
             _loading = false;
@@ -201,7 +201,7 @@ PharmacyAlertsTab::PharmacyAlertsTab(QWidget* parent) : QWidget(parent) {
 void PharmacyAlertsTab::reload() {
     _loading = true;
     loadNewestPharmacyData(
-        this, &_generation, [] { return PharmacyAlertsLogic::loadAlerts(); },
+        this, _load, [] { return PharmacyAlertsLogic::loadAlerts(); },
         [this](const PharmacyAlertsData& data) { showData(data); },
         [this] {
             _loading = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "db/newest_load.h"
 #include "screens/pharmacy/batches_logic.h"
 #include "screens/pharmacy/medicine_cards_logic.h"
 #include "screens/pharmacy/pharmacy_alerts_logic.h"
@@ -62,7 +63,7 @@ private:
     void showData(const PharmacyOverviewData& overview);
 
     bool _loading = true;
-    quint64 _generation = 0;
+    NewestLoad _load{QStringLiteral("pharmacy overview")};
     BusyIndicator* _spinner;
     QWidget* _scroll;
     QVBoxLayout* _column;
@@ -100,7 +101,7 @@ private:
 
     bool _loading = true;
     bool _firstLoad = true;
-    quint64 _generation = 0;
+    NewestLoad _load{QStringLiteral("pharmacy table")};
     QLineEdit* _search = nullptr;
     BusyIndicator* _spinner = nullptr;
     QTableView* _table = nullptr;
@@ -170,7 +171,7 @@ private:
     QLineEdit* _search;
     QListWidget* _list;
     Rows _rows;
-    quint64 _generation = 0;
+    NewestLoad _load{QStringLiteral("card item picker")};
     std::optional<Row> _chosen;
 };
 
@@ -206,7 +207,7 @@ private:
 
     bool _loading = true;
     bool _firstLoad = true;
-    quint64 _generation = 0;
+    NewestLoad _load{QStringLiteral("pharmacy alerts")};
     BusyIndicator* _spinner;
     QWidget* _scroll;
     QVBoxLayout* _column;

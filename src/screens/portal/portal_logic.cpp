@@ -4,7 +4,6 @@
 #include "customers/customer_payment_service.h"
 #include "db/app_database.h"
 #include "screens/portal/portal_texts.h"
-#include "support/background_task.h"
 #include "support/errors.h"
 #include "support/money.h"
 #include "support/time_text.h"
@@ -80,49 +79,41 @@ void CustomerPortalLogic::load() {
     // create notifications of every customer.
     if (!linked())
         return;
-    const int generation = ++_generation;
     _loading = true;
     emit changed();
     const qint64 id = customerId();
-    runInBackground(
-        this,
+    // A failure keeps what was shown; the load writes it to the log.
+    _load.run(
         [id] {
             Loaded loaded;
-            try {
-                const DatabaseHandle db = AppDatabase::instance().db();
-                const Rows customers =
-                    db.rawQuery(QStringLiteral("SELECT * FROM customers WHERE id=? LIMIT 1"), {id});
-                loaded.customer = customers.isEmpty() ? Row() : customers.first();
-                loaded.invoices = db.rawQuery(
-                    QStringLiteral("SELECT invoice_number, date, total, cash, bank, account_due "
-                                   "FROM sales_invoices WHERE customer_id=? ORDER BY id DESC "
-                                   "LIMIT 50"),
-                    {id});
-                loaded.notices = db.rawQuery(
-                    QStringLiteral("SELECT id, amount, transfer_date, payment_channel, status, "
-                                   "reference_no, notice_file_path, notice_file_url, sync_status, "
-                                   "sync_error FROM customer_payment_confirmations WHERE "
-                                   "customer_id=? ORDER BY id DESC LIMIT 50"),
-                    {id});
-                loaded.notifications = CustomerNotificationService::instance().listForCustomer(id);
-                loaded.ok = true;
-            } catch (const std::exception& error) {
-                loaded.error = userText(error);
-            }
+            const DatabaseHandle db = AppDatabase::instance().db();
+            const Rows customers =
+                db.rawQuery(QStringLiteral("SELECT * FROM customers WHERE id=? LIMIT 1"), {id});
+            loaded.customer = customers.isEmpty() ? Row() : customers.first();
+            loaded.invoices = db.rawQuery(
+                QStringLiteral("SELECT invoice_number, date, total, cash, bank, account_due "
+                               "FROM sales_invoices WHERE customer_id=? ORDER BY id DESC "
+                               "LIMIT 50"),
+                {id});
+            loaded.notices = db.rawQuery(
+                QStringLiteral("SELECT id, amount, transfer_date, payment_channel, status, "
+                               "reference_no, notice_file_path, notice_file_url, sync_status, "
+                               "sync_error FROM customer_payment_confirmations WHERE "
+                               "customer_id=? ORDER BY id DESC LIMIT 50"),
+                {id});
+            loaded.notifications = CustomerNotificationService::instance().listForCustomer(id);
             return loaded;
         },
-        [this, generation](const Loaded& loaded) {
-            if (generation != _generation)
-                return;
+        [this](const Loaded& loaded) {
             _loading = false;
-            if (loaded.ok) {
-                _customer = loaded.customer;
-                _invoices = loaded.invoices;
-                _notices = loaded.notices;
-                _notifications = loaded.notifications;
-            } else {
-                qWarning("Customer portal load failed: %s", qUtf8Printable(loaded.error));
-            }
+            _customer = loaded.customer;
+            _invoices = loaded.invoices;
+            _notices = loaded.notices;
+            _notifications = loaded.notifications;
+            emit changed();
+        },
+        [this](const QString&) {
+            _loading = false;
             emit changed();
         });
 }

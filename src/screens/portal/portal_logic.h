@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "db/newest_load.h"
 #include "support/row.h"
 
 #include <QObject>
@@ -87,8 +88,6 @@ signals:
 
 private:
     struct Loaded {
-        bool ok = false;
-        QString error;
         Row customer;
         Rows invoices;
         Rows notices;
@@ -99,7 +98,7 @@ private:
     std::function<bool(const QString&, const QString&)> _confirm;
     bool _loading = false;
     bool _submitting = false;
-    int _generation = 0;
+    NewestLoad _load{QStringLiteral("customer portal")};
     Row _customer;
     Rows _invoices;
     Rows _notices;

@@ -157,8 +157,7 @@ bool GenericTableState::setTables(const QList<TableDefinition>& tables) {
 }
 
 GenericTableState::LoadTicket GenericTableState::beginLoad() {
-    _loading = true;
-    return {++_serial, current(), searchText};
+    return {_load.begin().serial(), current(), searchText};
 }
 
 Rows GenericTableState::list(const LoadTicket& ticket) {
@@ -169,13 +168,30 @@ Rows GenericTableState::list(const LoadTicket& ticket) {
 
 bool GenericTableState::finishLoad(const LoadTicket& ticket, const std::optional<Rows>& rows) {
     // A load overtaken by a newer one changes nothing: the newest request wins.
-    if (ticket.serial != _serial)
+    if (!_load.finish(ticket.serial))
         return false;
-    _loading = false;
     if (!rows || ticket.table.name() != current().name())
         return false;
     _rows = *rows;
     return true;
+}
+
+void GenericTableState::load(std::function<void()> settled) {
+    // A failure keeps the rows shown; the load writes it to the log.
+    const TableDefinition table = current();
+    const QString search = searchText;
+    _load.run(
+        [table, search] {
+            ListOptions options;
+            options.search = search;
+            return GenericRepository::instance().list(table, options);
+        },
+        [this, table, settled](const Rows& rows) {
+            if (table.name() == current().name())
+                _rows = rows;
+            settled();
+        },
+        [settled](const QString&) { settled(); });
 }
 
 QString GenericTableState::insert(const Row& values) const {

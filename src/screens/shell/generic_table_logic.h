@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "db/newest_load.h"
 #include "records/table_definition.h"
 #include "support/row.h"
 
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 namespace wexa {
@@ -83,7 +85,7 @@ public:
     // A load: begin it, list on any thread, then finish it on the UI thread.
     // Only the newest load started sets the rows; a failed one keeps them.
     struct LoadTicket {
-        int serial = 0;
+        quint64 serial = 0;
         TableDefinition table;
         QString search;
     };
@@ -91,7 +93,10 @@ public:
     static Rows list(const LoadTicket& ticket);
     // True when these rows were taken.
     bool finishLoad(const LoadTicket& ticket, const std::optional<Rows>& rows);
-    bool loading() const { return _loading; }
+    // Lists the current table on a worker; `settled` runs once the newest
+    // answer came back, taken or failed.
+    void load(std::function<void()> settled);
+    bool loading() const { return _load.busy(); }
     const Rows& rows() const { return _rows; }
 
     // The writes; each returns the notice to show, empty on success.
@@ -112,8 +117,7 @@ private:
     std::optional<AppUser> _user;
     QString _prefix;
     Rows _rows;
-    int _serial = 0;
-    bool _loading = false;
+    NewestLoad _load{QStringLiteral("table rows")};
 };
 
 }  // namespace wexa

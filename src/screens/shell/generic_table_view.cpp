@@ -1,7 +1,6 @@
 #include "screens/shell/generic_table_view.h"
 
 #include "screens/shell/shell_texts.h"
-#include "support/background_task.h"
 #include "support/logging.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
@@ -480,23 +479,8 @@ void GenericTablePage::showState() {
 }
 
 void GenericTablePage::load() {
-    const GenericTableState::LoadTicket ticket = _state.beginLoad();
+    _state.load([this] { showState(); });
     showState();
-    runInBackground(
-        this,
-        [ticket]() -> std::optional<Rows> {
-            try {
-                return GenericTableState::list(ticket);
-            } catch (const std::exception& error) {
-                qCWarning(lcScreens)
-                    << "Listing" << ticket.table.name() << "failed:" << error.what();
-                return std::nullopt;
-            }
-        },
-        [this, ticket](const std::optional<Rows>& rows) {
-            _state.finishLoad(ticket, rows);
-            showState();
-        });
 }
 
 void GenericTablePage::setTables(const QList<TableDefinition>& tables) {

@@ -4,7 +4,6 @@
 #include "ledger/accounting_service.h"
 #include "reports/report_values.h"
 #include "screens/statements/statement_texts.h"
-#include "support/background_task.h"
 #include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/logging.h"
@@ -40,13 +39,6 @@ QString scopeOf(const char* column) {
 QString csvValue(const QString& text) {
     return copiedCell(text);
 }
-
-struct LoadResult {
-    bool ok = false;
-    bool cancelled = false;
-    QString error;
-    StatementData data;
-};
 
 }  // namespace
 
@@ -90,11 +82,7 @@ EntityStatementLogic::EntityStatementLogic(const QString& entityKind, qint64 ent
     _party = *party;
 }
 
-EntityStatementLogic::~EntityStatementLogic() {
-    if (_cancel) {
-        _cancel->cancel();
-    }
-}
+EntityStatementLogic::~EntityStatementLogic() = default;
 
 QString EntityStatementLogic::displayName() const {
     const QString stored = reports::fmt(_data.entity.value(QStringLiteral("name")));
@@ -196,39 +184,21 @@ bool EntityStatementLogic::canCopy() const {
 // ---- loading ----
 
 void EntityStatementLogic::load() {
-    const int generation = ++_generation;
     _loading = true;
     emit changed();
-    if (_cancel) {
-        _cancel->cancel();
-    }
-    _cancel = std::make_shared<ReadCancellation>();
-    runInBackground(
-        this,
-        [party = _party, id = _entityId, name = _entityName, from = fromDay(), to = toDay(),
-         cancel = _cancel] {
-            LoadResult result;
-            try {
-                result.data = read(party, id, name, from, to, cancel);
-                result.ok = true;
-            } catch (const ReadCancelled&) {
-                result.cancelled = true;
-            } catch (const std::exception& error) {
-                result.error = userText(error);
-            }
-            return result;
+    _load.run(
+        [party = _party, id = _entityId, name = _entityName, from = fromDay(),
+         to = toDay()](std::shared_ptr<const ReadCancellation> cancellation) {
+            return read(party, id, name, from, to, std::move(cancellation));
         },
-        [this, generation](const LoadResult& result) {
-            if (generation != _generation) {
-                return;  // a newer load is on its way
-            }
+        [this](const StatementData& data) {
             _loading = false;
-            if (result.ok) {
-                _data = result.data;
-            } else if (!result.cancelled) {
-                qCWarning(lcScreens) << "entity statement:" << result.error;
-                emit notice(kLoadFailed + result.error);
-            }
+            _data = data;
+            emit changed();
+        },
+        [this](const QString& failure) {
+            _loading = false;
+            emit notice(kLoadFailed + failure);
             emit changed();
         });
 }

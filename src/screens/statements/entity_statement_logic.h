@@ -1,7 +1,7 @@
 #pragma once
 
 #include "context/app_settings_service.h"
-#include "db/read_cancellation.h"
+#include "db/newest_load.h"
 #include "support/row.h"
 
 #include <QAbstractTableModel>
@@ -166,8 +166,7 @@ private:
     QDate _to;
     StatementData _data;
     bool _loading = false;
-    int _generation = 0;
-    std::shared_ptr<ReadCancellation> _cancel;
+    NewestLoad _load{QStringLiteral("entity statement")};
     std::function<void(const QString&)> _clipboard;
 };
 

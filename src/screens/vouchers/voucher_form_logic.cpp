@@ -6,6 +6,8 @@
 #include "records/records_texts.h"
 #include "records/table_registry.h"
 #include "screens/vouchers/voucher_texts.h"
+#include "support/errors.h"
+#include "support/logging.h"
 #include "support/money.h"
 #include "support/time_text.h"
 #include "support/values.h"
@@ -65,8 +67,15 @@ QString voucherCodeLabel(const QString& code) {
     return labels.value(code, code);
 }
 
+VoucherFormLogic::VoucherFormLogic(AppUser user, const VoucherPresets& presets, Clock clock)
+    : VoucherFormLogic(std::move(user), presets, clock().date()) {
+    _clock = std::move(clock);
+}
+
 VoucherFormLogic::VoucherFormLogic(AppUser user, const VoucherPresets& presets, const QDate& today)
-    : date(today.toString(QStringLiteral("yyyy-MM-dd"))), _user(std::move(user)) {
+    : date(today.toString(QStringLiteral("yyyy-MM-dd"))),
+      _user(std::move(user)),
+      _clock([] { return QDateTime::currentDateTime(); }) {
     const QString kind = presets.entityType.trimmed().toUpper();
     if (kind == kCustomer || kind == kSupplier || kind == kEmployee || kind == kOther)
         entityType = kind;
@@ -316,6 +325,79 @@ qint64 VoucherFormLogic::save(const QTime& now) const {
     GenericRepository::instance().insert(TableRegistry::byName(QStringLiteral("vouchers")),
                                          voucherRow(now), &stored);
     return stored;
+}
+
+void VoucherFormLogic::changed() const {
+    if (onChanged)
+        onChanged();
+}
+
+void VoucherFormLogic::load() {
+    loading = true;
+    changed();
+    struct Loaded {
+        qint64 number = 1;
+        std::optional<Row> party;
+    };
+    const QString kind = entityType;
+    const qint64 preset = partyId;
+    // A failure is not shown: the form keeps the number 1 and the preset party.
+    const auto settle = [this] {
+        loading = false;
+        changed();
+    };
+    _startLoad.run(
+        [kind, preset] {
+            return Loaded{readNextNumber(), partyById(kind, preset)};
+        },
+        [this, settle](const Loaded& loaded) {
+            nextNumber = loaded.number;
+            applyPresetParty(loaded.party);
+            settle();
+        },
+        [settle](const QString&) { settle(); });
+}
+
+void VoucherFormLogic::readNumber() {
+    _numberLoad.run([] { return readNextNumber(); },
+                    [this](qint64 number) {
+                        nextNumber = number;
+                        changed();
+                    },
+                    [](const QString&) {});
+}
+
+VoucherFormLogic::SaveOutcome VoucherFormLogic::commitSave() {
+    saving = true;
+    changed();
+    const QDateTime now = _clock();
+    SaveOutcome outcome;
+    outcome.day = now.date();
+    try {
+        const qint64 stored = save(now.time());
+        outcome.saved = true;
+        outcome.notice = text::kSavedPrefix + voucherCodeLabel(voucherType) +
+                         text::kSavedNumberInfix + QString::number(stored);
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote() << "voucher not saved:" << error.what();
+        outcome.notice = text::kSaveFailedPrefix + userText(error);
+        saving = false;
+    }
+    return outcome;
+}
+
+void VoucherFormLogic::startNextVoucher(const QDate& day) {
+    clear(day);
+    // A next number that cannot be read now is read again in the background,
+    // and the form shows the last one it knew meanwhile.
+    try {
+        nextNumber = readNextNumber();
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote()
+            << "next voucher number not read after a save:" << error.what();
+        readNumber();
+    }
+    saving = false;
 }
 
 }  // namespace wexa

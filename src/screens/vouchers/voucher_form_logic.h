@@ -1,12 +1,15 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "db/newest_load.h"
 #include "support/row.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 
 namespace wexa {
@@ -30,7 +33,12 @@ QString voucherCodeLabel(const QString& code);
 // their order, the confirmation text, the description and the row it stores.
 class VoucherFormLogic {
 public:
+    // The local date and time; the form reads it through here only.
+    using Clock = std::function<QDateTime()>;
+
     VoucherFormLogic(AppUser user, const VoucherPresets& presets, const QDate& today);
+    // Starts on the clock's day.
+    VoucherFormLogic(AppUser user, const VoucherPresets& presets, Clock clock);
 
     // --- state, as the fields show it
     QString voucherType = QStringLiteral("RECEIPT");
@@ -95,8 +103,32 @@ public:
     // Stores the row through the repository, which posts it; the number stored.
     qint64 save(const QTime& now) const;
 
+    // --- the form's own reads and its save. Reads run on a worker, the newest
+    // wins; `onChanged` runs whenever the state the fields show has changed.
+    std::function<void()> onChanged;
+    QDate today() const { return _clock().date(); }
+    // The next number and the preset party; until they are read the form
+    // keeps the number 1 and the preset.
+    void load();
+    void readNumber();
+    // The save the person confirmed: stored, or the notice why not.
+    struct SaveOutcome {
+        bool saved = false;
+        QString notice;
+        QDate day;  // the day of the save, for the next voucher
+    };
+    SaveOutcome commitSave();
+    // After a stored save: the form empties for the next voucher and reads its
+    // number. The voucher is committed already, so nothing here may fail it.
+    void startNextVoucher(const QDate& day);
+
 private:
+    void changed() const;
+
     AppUser _user;
+    Clock _clock;
+    NewestLoad _startLoad{QStringLiteral("voucher form")};
+    NewestLoad _numberLoad{QStringLiteral("next voucher number")};
 };
 
 }  // namespace wexa

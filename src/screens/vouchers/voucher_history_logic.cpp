@@ -49,21 +49,23 @@ Rows VoucherHistoryLogic::readRows() {
 }
 
 quint64 VoucherHistoryLogic::beginLoad() {
-    _loading = true;
-    return ++_generation;
+    return _load.begin().serial();
 }
 
 bool VoucherHistoryLogic::finishLoad(quint64 generation, const Rows& rows) {
-    if (generation != _generation)
+    if (!_load.finish(generation))
         return false;
     _rows = rows;
-    _loading = false;
     return true;
 }
 
-void VoucherHistoryLogic::failLoad(quint64 generation) {
-    if (generation == _generation)
-        _loading = false;
+void VoucherHistoryLogic::load(std::function<void()> settled) {
+    _load.run([] { return readRows(); },
+              [this, settled](const Rows& rows) {
+                  _rows = rows;
+                  settled();
+              },
+              [settled](const QString&) { settled(); });
 }
 
 Rows VoucherHistoryLogic::visibleRows() const {

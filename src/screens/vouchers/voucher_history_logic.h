@@ -1,12 +1,14 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "db/newest_load.h"
 #include "ledger/voucher_admin_service.h"
 #include "support/row.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace wexa {
@@ -41,8 +43,10 @@ public:
     quint64 beginLoad();
     // False when a newer load started meanwhile and the answer was dropped.
     bool finishLoad(quint64 generation, const Rows& rows);
-    void failLoad(quint64 generation);
-    bool loading() const { return _loading; }
+    // Reads the rows on a worker; `settled` runs once the newest answer came
+    // back, taken or failed (a failure keeps the rows shown).
+    void load(std::function<void()> settled);
+    bool loading() const { return _load.busy(); }
     bool busy = false;
 
     // --- what is shown
@@ -85,8 +89,7 @@ private:
     AppUser _user;
     Rows _rows;
     std::optional<Row> _selected;
-    quint64 _generation = 0;
-    bool _loading = false;
+    NewestLoad _load{QStringLiteral("vouchers history")};
 };
 
 // The visible vouchers as a table model over the history's view.

@@ -25,6 +25,7 @@ namespace wexa {
 namespace {
 
 namespace ot = opening_text;
+namespace kind = opening_record;
 
 // A started tenant whose fiscal year holds today, with a signed-in administrator.
 class OpeningViews : public test::LedgerFixture {
@@ -230,6 +231,69 @@ TEST_F(OpeningViews, EnterWalksTheQuickAddFieldsAndChoosesTheNewBank) {
     ASSERT_NE(created, banks.end());
     EXPECT_EQ(page->logic().form.bankAccountId, created->accountId);
     EXPECT_TRUE(records().isEmpty());
+}
+
+// The logic's flows without a window: its dialogs answered here, what it
+// reports collected.
+class FlowAnswers : public OpeningDialogs {
+public:
+    bool confirm(const OpeningQuestion& question) override {
+        asked << question.title;
+        return yes;
+    }
+    std::optional<OpeningBankEntry> askBankAccount() override { return bank; }
+    bool yes = true;
+    std::optional<OpeningBankEntry> bank;
+    QStringList asked;
+};
+
+TEST_F(OpeningViews, TheFlowsRunWithoutWidgetsAndReportEachOutcomeOnce) {
+    FlowAnswers dialogs;
+    OpeningSetupLogic logic(admin, todayText());
+    QStringList errors;
+    QStringList notices;
+    logic.dialogs = &dialogs;
+    logic.onError = [&](const QString& text) { errors << text; };
+    logic.onNotice = [&](const QString& text) { notices << text; };
+    const auto loaded = [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !logic.loading && !logic.posting; }, 10000));
+    };
+    logic.load();
+    loaded();
+
+    // A draft is stored and announced once the records are read again.
+    logic.chooseType(kind::kOpeningCashBank);
+    logic.form.amount = "250";
+    logic.form.description = "رصيد";
+    logic.addDraft();
+    EXPECT_TRUE(notices.isEmpty());
+    loaded();
+    EXPECT_EQ(notices, QStringList{ot::kDraftAdded});
+    ASSERT_EQ(logic.records.size(), 1);
+    const qint64 id = toInt(logic.records[0].value("id"));
+
+    // Declined, the delete writes nothing; confirmed, the draft goes.
+    dialogs.yes = false;
+    logic.deleteDraft(id);
+    EXPECT_EQ(records().size(), 1);
+    dialogs.yes = true;
+    logic.deleteDraft(id);
+    loaded();
+    EXPECT_TRUE(records().isEmpty());
+    EXPECT_EQ(dialogs.asked, QStringList({ot::kDeleteTitle, ot::kDeleteTitle}));
+
+    // The quick add: cancelled and nameless entries create nothing.
+    const int banks = logic.banks.size();
+    logic.quickAddBankAccount();
+    dialogs.bank = OpeningBankEntry{"  ", "", "", ""};
+    logic.quickAddBankAccount();
+    EXPECT_EQ(errors, QStringList{ot::kBankNameRequired});
+    dialogs.bank = OpeningBankEntry{" بنك الجزيرة ", "الرياض", "123", ""};
+    logic.quickAddBankAccount();
+    EXPECT_EQ(logic.banks.size(), banks + 1);
+    EXPECT_TRUE(notices.last().startsWith(ot::kCreatedStart));
+    EXPECT_TRUE(logic.form.bankAccountId.has_value());
+    EXPECT_EQ(errors.size(), 1);
 }
 
 }  // namespace

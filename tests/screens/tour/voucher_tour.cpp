@@ -6,7 +6,8 @@
 #include "records/table_registry.h"
 #include "screens/accounting/hub_views.h"
 #include "screens/tour/app_tour.h"
-#include "screens/vouchers/voucher_views.h"
+#include "screens/vouchers/voucher_dialogs.h"
+#include "screens/vouchers/voucher_module_page.h"
 #include "support/values.h"
 
 #include <QComboBox>

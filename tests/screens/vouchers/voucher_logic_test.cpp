@@ -5,6 +5,8 @@
 #include "support/values.h"
 #include "voucher_fixture.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace wexa {
@@ -390,6 +392,69 @@ TEST_F(VoucherStore, PartiesAreFoundBeyondTheFirstThousandAndPresetsByTheirId) {
     logic.applyPresetParty(VoucherFormLogic::partyById("SUPPLIER", 999999));
     EXPECT_EQ(logic.partyId, 0);
     EXPECT_TRUE(logic.partyName.isEmpty());
+}
+
+// The lines the screens write to the log while it lives.
+class ScreensLog {
+public:
+    ScreensLog() {
+        _lines.clear();
+        _previous = qInstallMessageHandler(&ScreensLog::handle);
+    }
+    ~ScreensLog() { qInstallMessageHandler(_previous); }
+    ScreensLog(const ScreensLog&) = delete;
+    ScreensLog& operator=(const ScreensLog&) = delete;
+    const QStringList& lines() const { return _lines; }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& line) {
+        if (context.category && qstrcmp(context.category, "wexa.screens") == 0)
+            _lines.append(line);
+    }
+    static inline QStringList _lines;
+    QtMessageHandler _previous = nullptr;
+};
+
+TEST_F(VoucherStore, ASaveReadsTheClockOnceAndEveryFailureIsLoggedAndShown) {
+    int clockReads = 0;
+    const QDateTime at(QDate(2031, 5, 6), QTime(14, 15, 16));
+    VoucherFormLogic logic(adminUser, {"CUSTOMER", customerId, "زبون", "RECEIPT"}, [&] {
+        ++clockReads;
+        return at;
+    });
+    EXPECT_EQ(logic.date, "2031-05-06");
+    logic.paid = "20";
+    ASSERT_FALSE(logic.check().has_value());
+    const VoucherFormLogic::SaveOutcome saved = logic.commitSave();
+    ASSERT_TRUE(saved.saved) << saved.notice.toStdString();
+    EXPECT_TRUE(saved.notice.startsWith(text::kSavedPrefix));
+    EXPECT_EQ(toText(vouchers().value(0).value("date")), "2031-05-06T14:15:16");
+    EXPECT_EQ(clockReads, 2);  // the start and the save
+    logic.startNextVoucher(saved.day);
+    EXPECT_EQ(logic.date, "2031-05-06");
+    EXPECT_EQ(logic.nextNumber, 2);
+    EXPECT_FALSE(logic.saving);
+
+    database().db().execute("ALTER TABLE vouchers RENAME TO vouchers_away");
+    const ScreensLog log;
+    logic.choose(Row{{"id", customerId}, {"name", "زبون"}});
+    logic.paid = "5";
+    const VoucherFormLogic::SaveOutcome refused = logic.commitSave();
+    EXPECT_FALSE(refused.saved);
+    EXPECT_TRUE(refused.notice.startsWith(text::kSaveFailedPrefix));
+    EXPECT_FALSE(logic.saving);
+
+    // The number and the preset party cannot be read: the form keeps what it
+    // has and stops loading, and the log says why.
+    logic.nextNumber = 7;
+    logic.load();
+    EXPECT_TRUE(logic.loading);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !logic.loading; }, 5000));
+    EXPECT_EQ(logic.nextNumber, 7);
+    ASSERT_EQ(log.lines().size(), 2);
+    EXPECT_TRUE(log.lines().at(0).startsWith("voucher not saved:"));
+    EXPECT_TRUE(log.lines().at(1).contains("voucher form failed:"));
+    database().db().execute("ALTER TABLE vouchers_away RENAME TO vouchers");
 }
 
 }  // namespace

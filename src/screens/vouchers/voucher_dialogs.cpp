@@ -1,0 +1,174 @@
+#include "screens/vouchers/voucher_dialogs.h"
+
+#include "screens/vouchers/party_picker_dialog.h"
+#include "screens/vouchers/voucher_texts.h"
+#include "screens/vouchers/voucher_widgets.h"
+#include "ui/dialogs.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace wexa {
+
+namespace text = voucher_text;
+using voucher_widgets::kRed;
+using voucher_widgets::selectCode;
+
+namespace {
+
+class WidgetVoucherDialogs : public VoucherDialogs {
+public:
+    std::optional<Row> pickParty(QWidget* parent, const QString& kind,
+                                 const QString& title) override {
+        PartyPickerDialog dialog(parent, kind, title);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.picked();
+    }
+
+    std::optional<QString> askReason(QWidget* parent) override {
+        QDialog dialog(parent);
+        dialog.setWindowTitle(text::kReasonTitle);
+        dialog.setLayoutDirection(Qt::RightToLeft);
+        auto* column = new QVBoxLayout(&dialog);
+        column->addWidget(new QLabel(text::kReasonLabel));
+        auto* field = new QPlainTextEdit;
+        field->setPlaceholderText(text::kReasonHint);
+        field->setTabChangesFocus(true);
+        field->setFixedHeight(field->fontMetrics().lineSpacing() * 4 + 12);
+        column->addWidget(field);
+        auto* buttons = new QDialogButtonBox;
+        auto* confirm = buttons->addButton(text::kConfirm, QDialogButtonBox::AcceptRole);
+        buttons->addButton(text::kCancel, QDialogButtonBox::RejectRole);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        QObject::connect(confirm, &QPushButton::clicked, &dialog, [&] {
+            if (!field->toPlainText().trimmed().isEmpty())
+                dialog.accept();
+        });
+        column->addWidget(buttons);
+        fitDialogToWindow(&dialog, 460);
+        field->setFocus();
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return field->toPlainText().trimmed();
+    }
+
+    std::optional<VoucherEditForm> editVoucher(QWidget* parent, const QString& title,
+                                               const VoucherEditForm& start) override {
+        QDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        dialog.setLayoutDirection(Qt::RightToLeft);
+        auto* column = new QVBoxLayout(&dialog);
+        auto* note = new QLabel(text::kEditNote);
+        note->setWordWrap(true);
+        column->addWidget(note);
+        auto* inner = new QWidget;
+        auto* form = new QFormLayout(inner);
+        auto* type = new QComboBox;
+        type->addItem(text::kReceiptShort, QStringLiteral("RECEIPT"));
+        type->addItem(text::kPaymentShort, QStringLiteral("PAYMENT"));
+        selectCode(type, start.voucherType);
+        auto* date = new QLineEdit(start.date);
+        const auto amount = [](const QString& value) {
+            auto* field = new QLineEdit(value);
+            field->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9.,]*")), field));
+            field->setLayoutDirection(Qt::LeftToRight);
+            return field;
+        };
+        auto* cash = amount(start.cash);
+        auto* bank = amount(start.bank);
+        auto* total = amount(start.total);
+        auto* discount = amount(start.discount);
+        auto* method = new QComboBox;
+        method->addItem(text::kCashBox, QStringLiteral("CASH"));
+        method->addItem(text::kBank, QStringLiteral("BANK"));
+        method->addItem(text::kChequeShort, QStringLiteral("CHEQUE"));
+        method->addItem(text::kMixed, QStringLiteral("MIXED"));
+        selectCode(method, start.paymentMethod);
+        auto* reference = new QLineEdit(start.reference);
+        const auto twoLines = [](const QString& value) {
+            auto* field = new QPlainTextEdit(value);
+            field->setTabChangesFocus(true);
+            field->setFixedHeight(field->fontMetrics().lineSpacing() * 2 + 14);
+            return field;
+        };
+        auto* description = twoLines(start.description);
+        auto* reason = twoLines(QString());
+        form->addRow(text::kVoucherType, type);
+        form->addRow(text::kColumnDate, date);
+        form->addRow(text::kCashShort, cash);
+        form->addRow(text::kBank, bank);
+        form->addRow(text::kTotal, total);
+        form->addRow(text::kSettlementDiscount, discount);
+        form->addRow(text::kPaymentMethod, method);
+        form->addRow(text::kReference, reference);
+        form->addRow(text::kDescription, description);
+        form->addRow(text::kEditReason, reason);
+        auto* scroll = contentScroll(inner);
+        column->addWidget(scroll, 1);
+        auto* buttons = new QDialogButtonBox;
+        auto* save = buttons->addButton(text::kSaveCorrected, QDialogButtonBox::AcceptRole);
+        buttons->addButton(text::kCancel, QDialogButtonBox::RejectRole);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        auto* refusal = new QLabel;
+        refusal->setWordWrap(true);
+        refusal->setStyleSheet(QStringLiteral("color: %1;").arg(kRed.name()));
+        refusal->hide();
+        column->addWidget(refusal);
+        QObject::connect(save, &QPushButton::clicked, &dialog, [&] {
+            if (reason->toPlainText().trimmed().isEmpty())
+                return;
+            VoucherEditForm typed;
+            typed.date = date->text();
+            if (const std::optional<QString> why = VoucherHistoryLogic::editDateRefusal(typed)) {
+                refusal->setText(*why);
+                refusal->show();
+                date->setFocus();
+                return;
+            }
+            dialog.accept();
+        });
+        column->addWidget(buttons);
+        fitDialogToWindow(&dialog, 720);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        VoucherEditForm values;
+        values.voucherType = type->currentData().toString();
+        values.date = date->text();
+        values.cash = cash->text();
+        values.bank = bank->text();
+        values.total = total->text();
+        values.discount = discount->text();
+        values.paymentMethod = method->currentData().toString();
+        values.reference = reference->text();
+        values.description = description->toPlainText();
+        values.reason = reason->toPlainText().trimmed();
+        return values;
+    }
+};
+
+VoucherDialogs* gDialogs = nullptr;
+
+}  // namespace
+
+VoucherDialogs& VoucherDialogs::current() {
+    static WidgetVoucherDialogs real;
+    return gDialogs ? *gDialogs : real;
+}
+
+void VoucherDialogs::install(VoucherDialogs* dialogs) {
+    gDialogs = dialogs;
+}
+
+}  // namespace wexa

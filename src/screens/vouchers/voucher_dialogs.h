@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screens/vouchers/voucher_history_logic.h"
+#include "support/row.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace wexa {
+
+// The dialogs of the vouchers screens, behind one interface so that tests can
+// answer them without a window.
+class VoucherDialogs {
+public:
+    virtual ~VoucherDialogs() = default;
+    // The party chosen in the picker of that kind, or none.
+    virtual std::optional<Row> pickParty(QWidget* parent, const QString& kind,
+                                         const QString& title) = 0;
+    // The reason of a write-off, trimmed and not empty, or none.
+    virtual std::optional<QString> askReason(QWidget* parent) = 0;
+    // The edit dialog's values with the reason, or none.
+    virtual std::optional<VoucherEditForm> editVoucher(QWidget* parent, const QString& title,
+                                                       const VoucherEditForm& start) = 0;
+
+    static VoucherDialogs& current();
+    // Puts dialogs in force (nullptr: the real ones); the caller keeps them.
+    static void install(VoucherDialogs* dialogs);
+};
+
+}  // namespace wexa

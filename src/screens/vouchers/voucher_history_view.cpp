@@ -1,0 +1,201 @@
+#include "screens/vouchers/voucher_history_view.h"
+
+#include "screens/vouchers/voucher_dialogs.h"
+#include "screens/vouchers/voucher_texts.h"
+#include "screens/vouchers/voucher_widgets.h"
+#include "support/errors.h"
+#include "support/logging.h"
+#include "support/time_text.h"
+#include "ui/app_theme.h"
+#include "ui/dialogs.h"
+#include "ui/feedback.h"
+#include "ui/icons.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+#include "ui/table_rows.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace wexa {
+
+namespace text = voucher_text;
+
+// --- the vouchers history
+
+VoucherHistoryView::VoucherHistoryView(const AppUser& user, QWidget* parent)
+    : QWidget(parent), _logic(user), _model(new VoucherTableModel(this)) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* card = new WexaCard;
+    outer->addWidget(card, 1);
+    auto* controls = new PyActionWrap;
+    auto* title = new QLabel(text::kHistoryTitle);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    controls->addWidget(title);
+    _search = new QLineEdit;
+    _search->setPlaceholderText(text::kSearchHint);
+    _search->setFixedWidth(260);
+    connect(_search, &QLineEdit::textChanged, this, [this](const QString& typed) {
+        _logic.search = typed;
+        showRows();
+    });
+    controls->addWidget(_search);
+    _filter = new QComboBox;
+    _filter->setFixedWidth(120);
+    _filter->setToolTip(text::kTypeFilter);
+    _filter->addItem(text::kAll, QStringLiteral("ALL"));
+    _filter->addItem(text::kReceiptShort, QStringLiteral("RECEIPT"));
+    _filter->addItem(text::kPaymentShort, QStringLiteral("PAYMENT"));
+    connect(_filter, &QComboBox::activated, this, [this](int index) {
+        _logic.filter = _filter->itemData(index).toString();
+        showRows();
+    });
+    controls->addWidget(_filter);
+    _refresh = new QPushButton(text::kRefresh);
+    connect(_refresh, &QPushButton::clicked, this, &VoucherHistoryView::reload);
+    clickOnEnter(_refresh);
+    controls->addWidget(_refresh);
+    const QColor iconColour = palette().text().color();
+    if (_logic.canAdminEdit()) {
+        _edit = new QPushButton(MaterialIcon::icon(QStringLiteral("edit"), iconColour),
+                                text::kAdminEdit);
+        connect(_edit, &QPushButton::clicked, this, &VoucherHistoryView::edit);
+        clickOnEnter(_edit);
+        controls->addWidget(_edit);
+    }
+    if (_logic.canAdminDelete()) {
+        _writeOff = new QPushButton(MaterialIcon::icon(QStringLiteral("delete"), iconColour),
+                                    text::kAdminWriteOff);
+        connect(_writeOff, &QPushButton::clicked, this, &VoucherHistoryView::writeOff);
+        clickOnEnter(_writeOff);
+        controls->addWidget(_writeOff);
+    }
+    _chip = new QLabel;
+    _chip->setStyleSheet(
+        QStringLiteral("border: 1px solid palette(mid); border-radius: 10px; "
+                       "padding: 2px 8px;"));
+    controls->addWidget(_chip);
+    card->body()->addWidget(controls);
+
+    _spinner = new BusyIndicator(this, 28);
+    card->body()->addWidget(_spinner, 0, Qt::AlignCenter);
+    _table = new QTableView;
+    _table->setModel(_model);
+    setUpRowTable(_table);
+    _table->verticalHeader()->setDefaultSectionSize(42);
+    _table->horizontalHeader()->setMinimumHeight(42);
+    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    connect(_table, &QTableView::clicked, this, &VoucherHistoryView::selectAt);
+    connect(_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& index) { selectAt(index); });
+    _tableScroll = new PyTableScroll(_table, 1120);
+    _tableScroll->setMinimumHeight(360);
+    card->body()->addWidget(_tableScroll, 1);
+    _empty = new QLabel(text::kNoVouchers);
+    _empty->setAlignment(Qt::AlignCenter);
+    card->body()->addWidget(_empty, 1);
+    reload();
+}
+
+void VoucherHistoryView::reload() {
+    if (_logic.busy)
+        return;
+    _logic.load([this] { showRows(); });
+    refresh();
+}
+
+void VoucherHistoryView::showRows() {
+    _model->setRows(_logic.visibleRows());
+    const qint64 selected = _logic.selectedId();
+    for (int row = 0; row < _model->rowCount(); ++row) {
+        if (selected > 0 && _model->shownRows().at(row).value("id").toLongLong() == selected) {
+            const QSignalBlocker block(_table->selectionModel());
+            selectTableRow(_table, row);
+            _table->viewport()->update();
+        }
+    }
+    refresh();
+}
+
+void VoucherHistoryView::refresh() {
+    const bool loading = _logic.loading();
+    _spinner->setVisible(loading);
+    _tableScroll->setVisible(!loading && _model->rowCount() > 0);
+    _empty->setVisible(!loading && _model->rowCount() == 0);
+    _chip->setText(_logic.selectedChip());
+    _chip->setVisible(_logic.selected().has_value());
+    for (QPushButton* button : {_refresh, _edit, _writeOff}) {
+        if (button)
+            button->setEnabled(!_logic.busy);
+    }
+}
+
+void VoucherHistoryView::selectAt(const QModelIndex& index) {
+    if (!index.isValid() || index.row() >= _model->rowCount())
+        return;
+    _logic.select(_model->shownRows().at(index.row()));
+    refresh();
+}
+
+void VoucherHistoryView::writeOff() {
+    if (const std::optional<QString> refusal = _logic.writeOffRefusal()) {
+        TransientNotice::show(this, *refusal);
+        return;
+    }
+    const std::optional<QString> reason = VoucherDialogs::current().askReason(this);
+    if (!reason)
+        return;
+    if (!confirmDataMutation(this, text::kWriteOffTitle, _logic.writeOffMessage(),
+                             text::kWriteOffConfirm, true))
+        return;
+    _logic.busy = true;
+    refresh();
+    try {
+        const QString notice = _logic.writeOff(*reason);
+        TransientNotice::show(this, notice);
+        _logic.busy = false;
+        reload();
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote() << "voucher not written off:" << error.what();
+        TransientNotice::show(this, text::kWriteOffFailedPrefix + userText(error));
+        _logic.busy = false;
+        refresh();
+    }
+}
+
+void VoucherHistoryView::edit() {
+    if (const std::optional<QString> refusal = _logic.editRefusal()) {
+        TransientNotice::show(this, *refusal);
+        return;
+    }
+    const std::optional<VoucherEditForm> values = VoucherDialogs::current().editVoucher(
+        this, _logic.editTitle(), VoucherHistoryLogic::editFormOf(*_logic.selected()));
+    if (!values)
+        return;
+    if (!confirmDataMutation(this, text::kEditConfirmTitle, text::kEditConfirmMessage,
+                             text::kEditConfirm))
+        return;
+    _logic.busy = true;
+    refresh();
+    try {
+        const QString notice = _logic.edit(*values);
+        TransientNotice::show(this, notice);
+        _logic.busy = false;
+        reload();
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote() << "voucher not corrected:" << error.what();
+        TransientNotice::show(this, text::kEditFailedPrefix + userText(error));
+        _logic.busy = false;
+        refresh();
+    }
+}
+
+}  // namespace wexa
