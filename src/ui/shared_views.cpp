@@ -102,8 +102,10 @@ protected:
     }
 
 private:
+    // At the top: a card stretched to the height of its row keeps the
+    // figure right under its caption.
     void followDirection() {
-        setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+        setAlignment(Qt::AlignAbsolute | Qt::AlignTop |
                      (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     }
 };
