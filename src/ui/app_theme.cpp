@@ -114,6 +114,9 @@ QPalette AppTheme::qtPalette(const ThemePalette& p) {
 
 QString AppTheme::styleSheet(const ThemePalette& p) {
     // Sizes follow the compact desktop layout: controls 36 high, corners 9.
+    // Buttons name their text alignment: without it the toolkit draws a right
+    // to left button's text at the far end from its centred icon, which on a
+    // wide button leaves the two apart.
     QString sheet = QStringLiteral(R"(
 QWidget#wexaRoot, QWidget#wexaPage { background: %background; }
 QToolTip { background: %tooltip; color: %tooltipText; border: none; border-radius: 6px;
@@ -132,7 +135,7 @@ QComboBox::down-arrow { width: 10px; height: 10px; }
 QComboBox QAbstractItemView { background: %surface; color: %text; border: 1px solid %border;
     selection-background-color: %rowHover; selection-color: %text; }
 QPushButton { border-radius: 9px; min-height: 36px; padding: 0px 11px; font-size: 13px;
-    font-weight: 800; background: %primary; color: white; border: none; }
+    font-weight: 800; background: %primary; color: white; border: none; text-align: center; }
 QPushButton:hover { background: %primaryHover; }
 QPushButton:disabled { background: %primaryDisabled; color: rgba(255,255,255,170); }
 QPushButton:focus { outline: none; border: 2px solid %focusRing; }

@@ -152,7 +152,9 @@ void WexaPageViewport::resizeEvent(QResizeEvent* event) {
 
 void WexaPageViewport::relayout() {
     _scrolls = WexaResponsive::viewportScrolls(_minHeight, height());
-    setVerticalScrollBarPolicy(_scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // A child whose own least height is above the room is not cut at the
+    // bottom out of sight: it scrolls too, its bar showing that there is more.
+    setVerticalScrollBarPolicy(_scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     if (widget() != nullptr) {
         widget()->setMinimumHeight(_scrolls ? _minHeight : 0);
     }

@@ -83,6 +83,46 @@ QLabel* boldLabel(const QString& text) {
     return label;
 }
 
+namespace {
+
+class FigureLabel : public QLabel {
+public:
+    explicit FigureLabel(const QString& text) : QLabel(text) {
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+        followDirection();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::LayoutDirectionChange)
+            followDirection();
+    }
+
+private:
+    // At the top: a card stretched to the height of its row keeps the
+    // figure right under its caption.
+    void followDirection() {
+        setAlignment(Qt::AlignAbsolute | Qt::AlignTop |
+                     (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    }
+};
+
+}  // namespace
+
+QLabel* figureLabel(const QString& text) {
+    return new FigureLabel(text);
+}
+
+WexaCard* figureCard(const QString& caption, QLabel* figure, QMargins padding) {
+    auto* card = new WexaCard(nullptr, padding);
+    card->body()->addWidget(new PyMuted(caption));
+    card->body()->addWidget(figure);
+    return card;
+}
+
 QWidget* captionedField(const QString& caption, QWidget* field) {
     auto* cell = new QWidget;
     auto* column = new QVBoxLayout(cell);

@@ -21,6 +21,8 @@ class QVBoxLayout;
 
 namespace wexa {
 
+class WexaCard;
+
 // Calls back when the window around a widget changes width, since several
 // views follow the window's width class rather than their own room.
 class WindowWidthWatcher : public QObject {
@@ -40,6 +42,12 @@ void clickOnEnter(QAbstractButton* button);
 
 // A label in the bold weight of its font.
 QLabel* boldLabel(const QString& text = {});
+// A figure (an amount, a count, a percent) in bold at the start of its line in
+// the page's direction. A plain label places a text by its own direction, and
+// a figure has none: it would stand at the left of a right-to-left page.
+QLabel* figureLabel(const QString& text = {});
+// A summary card: a muted caption over its figure, both at the line's start.
+WexaCard* figureCard(const QString& caption, QLabel* figure, QMargins padding = {12, 8, 12, 8});
 // A form field under its caption (the theme's muted field-label style); the
 // caption is the field's buddy, so its mnemonic and accessible name lead there.
 QWidget* captionedField(const QString& caption, QWidget* field);

@@ -8,10 +8,13 @@
 #include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QList>
 #include <QPointer>
 #include <QStyle>
 #include <QTableView>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace wexa {
 
@@ -111,6 +114,118 @@ void setUpRowTable(QTableView* table, TableEditing editing) {
     table->setTextElideMode(Qt::ElideRight);
     table->setItemDelegate(new MixedTextDelegate(table));
     new CurrentRowKeeper(table);
+}
+
+namespace {
+constexpr int kLeastColumn = 40;
+}  // namespace
+
+void fitColumns(QTableView* table, int room, int columns) {
+    QHeaderView* header = table->horizontalHeader();
+    const int count = columns < 0 ? header->count() : std::min(columns, header->count());
+    if (count == 0 || room <= 0)
+        return;
+    // Public on the base: the table view hides it.
+    const QAbstractItemView* view = table;
+    // A short column ("#", a flag) may be narrower than the style's default
+    // least width.
+    header->setMinimumSectionSize(std::min(header->minimumSectionSize(), kLeastColumn));
+    QList<int> wanted;
+    int total = 0;
+    for (int column = 0; column < count; ++column) {
+        const int width = std::max(
+            {header->sectionSizeHint(column), view->sizeHintForColumn(column), kLeastColumn});
+        wanted.append(width);
+        total += width;
+    }
+    QList<int> given = wanted;
+    if (total <= room) {
+        int left = room - total;
+        for (int column = 0; column < count; ++column) {
+            const int share = column + 1 == count ? left : (room - total) * wanted[column] / total;
+            given[column] += share;
+            left -= share;
+        }
+    } else {
+        // The widest columns are cut to one width, the largest that fits.
+        QList<int> sorted = wanted;
+        std::sort(sorted.begin(), sorted.end());
+        int cap = sorted.last();
+        int narrower = 0;
+        for (int i = 0; i < count; ++i) {
+            const int wider = count - i;
+            const int fits = (room - narrower) / wider;
+            if (fits <= sorted[i]) {
+                cap = std::max(fits, header->minimumSectionSize());
+                break;
+            }
+            narrower += sorted[i];
+        }
+        for (int& width : given)
+            width = std::min(width, cap);
+    }
+    for (int column = 0; column < count; ++column) {
+        if (header->sectionResizeMode(column) != QHeaderView::Interactive)
+            header->setSectionResizeMode(column, QHeaderView::Interactive);
+        header->resizeSection(column, given[column]);
+    }
+}
+
+namespace {
+
+class ColumnFitter : public QObject {
+public:
+    ColumnFitter(QTableView* table, int leastRoom)
+        : QObject(table), _table(table), _leastRoom(leastRoom) {
+        table->horizontalHeader()->setStretchLastSection(false);
+        table->viewport()->installEventFilter(this);
+        watch();
+        fitLater();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            fitLater();
+        return false;
+    }
+
+private:
+    void watch() {
+        QAbstractItemModel* model = _table->model();
+        if (model == nullptr || model == _watched)
+            return;
+        _watched = model;
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { fitLater(); });
+        connect(model, &QAbstractItemModel::layoutChanged, this, [this] { fitLater(); });
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this] { fitLater(); });
+        connect(model, &QAbstractItemModel::dataChanged, this, [this] { fitLater(); });
+    }
+
+    // Once per turn of the event loop, however many rows arrived.
+    void fitLater() {
+        if (_pending)
+            return;
+        _pending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                _pending = false;
+                watch();
+                fitColumns(_table, std::max(_leastRoom, _table->viewport()->width()));
+            },
+            Qt::QueuedConnection);
+    }
+
+    QTableView* _table;
+    int _leastRoom;
+    QPointer<QAbstractItemModel> _watched;
+    bool _pending = false;
+};
+
+}  // namespace
+
+void keepColumnsFitted(QTableView* table, int leastRoom) {
+    new ColumnFitter(table, leastRoom);
 }
 
 void selectTableRow(QAbstractItemView* view, int row) {

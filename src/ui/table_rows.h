@@ -33,6 +33,17 @@ enum class TableEditing { ReadOnly, Editable };
 // Read-only tables do not edit on typing.
 void setUpRowTable(QTableView* table, TableEditing editing = TableEditing::ReadOnly);
 
+// Gives the first `columns` columns (all when -1) the width their header and
+// text ask, within `room`: short columns (numbers, dates, codes) keep their
+// text whole, spare room is shared in proportion, and when the room is short
+// only the longest texts (names) give way, eliding with their tooltip.
+void fitColumns(QTableView* table, int room, int columns = -1);
+
+// Keeps every column fitted to the view's width as rows load and the view is
+// resized; below `leastRoom` the columns keep that room and the table scrolls
+// sideways.
+void keepColumnsFitted(QTableView* table, int leastRoom = 0);
+
 // Selects, highlights and makes current one row, scrolled into view; a row
 // out of range clears the selection. Goes through the selection model:
 // QTableView::selectRow finds the row's first cell by its position on screen

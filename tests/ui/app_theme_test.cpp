@@ -1,11 +1,15 @@
 #include "ui/app_theme.h"
 
+#include "ui/icons.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace wexa {
 namespace {
@@ -87,6 +91,42 @@ TEST(AppThemeTest, CheckableButtonsLookDifferentWhenChecked) {
         const QColor middle = filled.pixelColor(filled.width() / 2, 3);
         EXPECT_EQ(middle.rgb(), (dark ? AppTheme::dark() : AppTheme::light()).primary.rgb());
     }
+}
+
+// A wide button (a full-width action) keeps its icon beside its words in both
+// directions, the two together in the middle.
+TEST(AppThemeTest, WideButtonKeepsItsIconBesideItsText) {
+    AppTheme::apply(*qApp, AppTheme::light());
+    for (const auto direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QGuiApplication::setLayoutDirection(direction);
+        QPushButton button(MaterialIcon::icon(QStringLiteral("image"), Qt::white, 20),
+                           QStringLiteral("عرض محلي"));
+        button.setLayoutDirection(direction);
+        button.resize(600, 40);
+        button.show();
+        QCoreApplication::processEvents();
+        const QImage picture = button.grab().toImage();
+        const int row = picture.height() / 2;
+        const QColor fill = picture.pixelColor(picture.width() / 2 - 150, row);
+        // The columns, away from the rounded border, that the label inks.
+        int first = picture.width();
+        int last = -1;
+        for (int x = 20; x < picture.width() - 20; ++x) {
+            for (int y = 8; y < picture.height() - 8; ++y) {
+                if (picture.pixelColor(x, y) != fill) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                    break;
+                }
+            }
+        }
+        const int textWidth = button.fontMetrics().horizontalAdvance(button.text());
+        ASSERT_GE(last, first);
+        EXPECT_LE(last - first, textWidth + 20 + 4 + 8);
+        EXPECT_NEAR((first + last) / 2, picture.width() / 2, 12);
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace

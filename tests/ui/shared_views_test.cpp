@@ -7,11 +7,14 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace wexa {
 namespace {
@@ -93,6 +96,60 @@ TEST(SharedViewsTest, ACardSurvivesEventsFromItsConstructorAndADeferredDelete) {
         EXPECT_TRUE(watched.isNull());
         // The shadow went with the card.
         EXPECT_TRUE(parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
+    }
+}
+
+// A summary card's figure stands at the start of the line, under its caption,
+// in either direction: a figure alone has no direction of its own.
+TEST(SharedViewsTest, SummaryCardFigureStandsAtTheLineStart) {
+    for (const auto direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QWidget window;
+        window.setLayoutDirection(direction);
+        auto* layout = new QVBoxLayout(&window);
+        QLabel* figure = figureLabel(QStringLiteral("-2100.00"));
+        layout->addWidget(figureCard(QStringLiteral("صافي الفترة"), figure));
+        window.resize(300, 120);
+        window.show();
+        QCoreApplication::processEvents();
+        const QImage picture = figure->grab().toImage();
+        const QColor paper = picture.pixelColor(picture.width() / 2, 0);
+        int first = picture.width();
+        int last = -1;
+        for (int x = 0; x < picture.width(); ++x) {
+            for (int y = 0; y < picture.height(); ++y) {
+                if (picture.pixelColor(x, y) != paper) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(last, first) << "nothing drawn";
+        if (direction == Qt::RightToLeft)
+            EXPECT_GT(first, picture.width() / 2);
+        else
+            EXPECT_LT(last, picture.width() / 2);
+    }
+}
+
+// A page whose controls need more height than the window has is reachable:
+// the viewport shows its bar, rather than cutting the page off unseen.
+TEST(SharedViewsTest, PageViewportScrollsAChildTallerThanTheRoom) {
+    for (const int least : {400, 900}) {
+        SCOPED_TRACE(least);
+        auto* page = new QWidget;
+        auto* tall = new QWidget;
+        tall->setMinimumHeight(least);
+        (new QVBoxLayout(page))->addWidget(tall);
+        WexaPageViewport viewport(page, 0);
+        viewport.resize(400, 600);
+        viewport.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(viewport.scrolls());
+        EXPECT_EQ(viewport.verticalScrollBar()->isVisible(), least > 600);
+        EXPECT_EQ(viewport.verticalScrollBar()->maximum() > 0, least > 600);
     }
 }
 

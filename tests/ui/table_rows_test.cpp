@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace wexa {
 namespace {
 
@@ -91,6 +93,47 @@ TEST(TableRowsTest, NarrowColumnElidesAndTellsTheWholeText) {
     QCoreApplication::processEvents();
     option.rect = picker.table->visualRect(cell);
     EXPECT_FALSE(delegate->isElided(option, cell));
+}
+
+// A list of items: a long name between short columns. The name takes the room
+// the short columns leave; when the room is short only the name is cut.
+TEST(TableRowsTest, FittedColumnsKeepShortTextsWholeAndGiveTheRestToNames) {
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    QStandardItemModel model(0, 4);
+    model.setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("الاسم"),
+                                     QStringLiteral("التصنيف"), QStringLiteral("الكمية")});
+    model.appendRow({new QStandardItem(QStringLiteral("12")),
+                     new QStandardItem(QStringLiteral("محلول ملحي للأنف 30 مل رذاذ")),
+                     new QStandardItem(), new QStandardItem(QStringLiteral("170.0"))});
+    auto* table = new QTableView;
+    table->setModel(&model);
+    setUpRowTable(table);
+    keepColumnsFitted(table, 300);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(table);
+    auto* delegate = qobject_cast<MixedTextDelegate*>(table->itemDelegate());
+    const auto elided = [&](int column) {
+        QStyleOptionViewItem option;
+        option.initFrom(table);
+        option.widget = table;
+        option.rect = table->visualRect(model.index(0, column));
+        return delegate->isElided(option, model.index(0, column));
+    };
+    for (const int width : {700, 320}) {
+        SCOPED_TRACE(width);
+        window.resize(width, 200);
+        window.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const int name = table->columnWidth(1);
+        for (const int other : {0, 2, 3})
+            EXPECT_GT(name, table->columnWidth(other));
+        EXPECT_FALSE(elided(0));
+        EXPECT_FALSE(elided(3));
+        EXPECT_EQ(elided(1), width < 400);
+        EXPECT_LE(table->horizontalHeader()->length(), std::max(300, table->viewport()->width()));
+    }
 }
 
 }  // namespace

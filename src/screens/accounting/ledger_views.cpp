@@ -51,7 +51,6 @@ QWidget* figureCard(const QString& icon, const QString& label, QLabel* value) {
     row->addWidget(picture);
     auto* text = new QVBoxLayout;
     text->addWidget(new PyMuted(label));
-    value->setLayoutDirection(Qt::LeftToRight);
     text->addWidget(value);
     row->addLayout(text, 1);
     card->body()->addLayout(row);
@@ -348,10 +347,10 @@ AccountTreePicker::AccountTreePicker(AccountBalanceRows rows,
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     column->addWidget(new PageHeader(kTreeTitle, {}, {close}, QStringLiteral("account_tree")));
 
-    _difference = boldLabel(moneyText(_filter.difference()));
-    auto* total = boldLabel(QString::number(_filter.rows().size()));
-    auto* debit = boldLabel(moneyText(_filter.totalDebit()));
-    auto* credit = boldLabel(moneyText(_filter.totalCredit()));
+    _difference = figureLabel(moneyText(_filter.difference()));
+    auto* total = figureLabel(QString::number(_filter.rows().size()));
+    auto* debit = figureLabel(moneyText(_filter.totalDebit()));
+    auto* credit = figureLabel(moneyText(_filter.totalCredit()));
     column->addWidget(new WexaResponsiveGrid(
         {figureCard(QStringLiteral("account_tree"), kFigureCount, total),
          figureCard(QStringLiteral("trending_up"), kFigureTotalDebit, debit),
@@ -526,7 +525,7 @@ AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
                                                      {"savings", kFigureProfit}};
     QList<QWidget*> cards;
     for (const auto& [icon, label] : figures) {
-        auto* value = boldLabel(moneyText(0));
+        auto* value = figureLabel(moneyText(0));
         _figures.append(value);
         cards.append(figureCard(icon, label, value));
     }

@@ -229,7 +229,7 @@ TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
     _cardsGrid->setContentsMargins(0, 0, 0, 0);
     _cardsGrid->setSpacing(12);
     for (const QString& title : {kCashCard, kBanksCard, kLiquidityCard}) {
-        auto* amount = boldLabel();
+        auto* amount = figureLabel();
         auto* warning = new QLabel;
         _amounts.append(amount);
         _warnings.append(warning);

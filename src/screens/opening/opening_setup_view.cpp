@@ -244,7 +244,7 @@ void OpeningSetupPage::build() {
     for (const QString& label : {t::kStatusTile, t::kDraftsTile, t::kPostedTile, t::kTotalTile}) {
         auto* tile = new WexaCard(nullptr, {10, 8, 10, 8});
         tile->body()->addWidget(new QLabel(label));
-        QLabel* value = boldLabel();
+        QLabel* value = figureLabel();
         value->setObjectName(QStringLiteral("openingTile"));
         tile->body()->addWidget(value);
         _tiles << value;

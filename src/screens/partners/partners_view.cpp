@@ -363,12 +363,9 @@ PartnersPage::PartnersPage(const AppUser& user, QWidget* parent)
     auto* cards = new PyActionWrap;
     const QString titles[3] = {kActiveSharesCard, kNetEquityCard, kCountCard};
     for (int i = 0; i < 3; ++i) {
-        auto* card = new WexaCard;
+        _summaryValues[i] = figureLabel();
+        WexaCard* card = figureCard(titles[i], _summaryValues[i], {12, 12, 12, 12});
         card->setFixedWidth(210);
-        card->body()->addWidget(new PyMuted(titles[i]));
-        _summaryValues[i] = boldLabel();
-        _summaryValues[i]->setLayoutDirection(Qt::LeftToRight);
-        card->body()->addWidget(_summaryValues[i]);
         cards->addWidget(card);
     }
     _frame->addSection(cards);

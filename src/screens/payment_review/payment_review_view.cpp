@@ -396,7 +396,8 @@ QWidget* CustomerPaymentReviewPage::buildDetails() {
     }
     column->addLayout(grid);
     _pictureButton = new QPushButton;
-    _pictureButton->setProperty("outlined", true);
+    // Outlined, so its icon in the primary colour stands out.
+    _pictureButton->setProperty("variant", QStringLiteral("outlined"));
     _pictureButton->setMinimumHeight(44);
     clickOnEnter(_pictureButton);
     connect(_pictureButton, &QPushButton::clicked, this, &CustomerPaymentReviewPage::openPicture);

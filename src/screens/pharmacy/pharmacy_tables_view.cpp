@@ -77,12 +77,10 @@ QTableView* makeTable(QAbstractItemModel* model) {
 }
 
 // The framed table of the cards and batches tabs: it scrolls both ways itself,
-// its columns keeping a readable width on a narrow window.
+// its columns sized to their texts, the names taking what the short columns
+// leave, and keeping a readable width on a narrow window.
 QWidget* tableBox(QTableView* table, int columnWidth) {
-    auto* header = table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setDefaultSectionSize(columnWidth);
-    header->setStretchLastSection(true);
+    keepColumnsFitted(table, table->model()->columnCount() * columnWidth * 2 / 3);
     table->setMinimumHeight(240);
     return table;
 }

@@ -39,12 +39,19 @@ void clearLayout(QVBoxLayout* layout) {
     }
 }
 
+// Bold and a step larger, whether the font is sized in points or pixels.
+QFont headingFont(QFont font) {
+    font.setBold(true);
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() + 1);
+    else
+        font.setPointSizeF(font.pointSizeF() + 1);
+    return font;
+}
+
 QLabel* heading(const QString& text) {
     auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() + 1);
-    label->setFont(font);
+    label->setFont(headingFont(label->font()));
     return label;
 }
 
@@ -176,7 +183,8 @@ void PharmacyOverviewTab::showData(const PharmacyOverviewData& overview) {
         auto* row = new QHBoxLayout;
         auto* texts = new QVBoxLayout;
         texts->addWidget(new PyMuted(tile.label));
-        auto* value = heading(tile.value);
+        QLabel* value = figureLabel(tile.value);
+        value->setFont(headingFont(value->font()));
         value->setObjectName(QStringLiteral("tileValue"));
         texts->addWidget(value);
         row->addLayout(texts, 1);

@@ -372,12 +372,10 @@ void OfficialReportsPage::showKpis(QWidget* bar, const reports::MoneyKpis& kpis)
         return;
     }
     for (const auto& [label, value] : tiles) {
-        auto* tile = new WexaCard(nullptr, {12, 8, 12, 8});
-        tile->setMinimumWidth(150);
-        tile->body()->addWidget(new PyMuted(label));
-        auto* shown = boldLabel(value);
+        auto* shown = figureLabel(value);
         shown->setObjectName(QStringLiteral("kpiValue"));
-        tile->body()->addWidget(shown);
+        WexaCard* tile = figureCard(label, shown);
+        tile->setMinimumWidth(150);
         wrap->addWidget(tile);
     }
 }

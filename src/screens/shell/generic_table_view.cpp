@@ -462,13 +462,14 @@ void GenericTablePage::showState() {
         _table->horizontalHeader()->resizeSection(last, kActionsWidth);
     }
     // The columns together are at least 1080 wide; the table scrolls sideways.
+    // Each is sized to its texts, so names are not cut while a short column
+    // has room to spare.
     const int columns = _model->columnCount();
     if (columns > 0) {
         const int dataColumns = columns - (actions ? 1 : 0);
-        const int rest = std::max(0, 1080 - (actions ? kActionsWidth : 0));
-        const int width = dataColumns > 0 ? std::max(kCellWidth / 2, rest / dataColumns) : 0;
-        for (int i = 0; i < dataColumns; ++i)
-            _table->horizontalHeader()->resizeSection(i, std::min(kCellWidth, width));
+        const int actionsWidth = actions ? kActionsWidth : 0;
+        const int rest = std::max(1080, _table->viewport()->width()) - actionsWidth;
+        fitColumns(_table, rest, dataColumns);
     }
     if (_state.loading() && _state.rows().isEmpty())
         _body->setCurrentIndex(0);

@@ -237,11 +237,9 @@ QWidget* OfficialEntityStatementPage::buildHeader() {
 
     auto* second = new PyActionWrap(nullptr, FlowLayout::RunAlignment::Start, 8, 8);
     for (const QString& label : {kOpeningBalance, kTotalDebit, kTotalCredit, kClosingBalance}) {
-        auto* tile = new WexaCard(nullptr, {12, 8, 12, 8});
+        QLabel* value = figureLabel();
+        WexaCard* tile = figureCard(label, value);
         tile->setMinimumWidth(140);
-        tile->body()->addWidget(new PyMuted(label));
-        auto* value = boldLabel();
-        tile->body()->addWidget(value);
         _statValues.append(value);
         second->addWidget(tile);
     }

@@ -118,7 +118,8 @@ void addAccountingStops(QList<TourStop>& stops) {
                   },
                   {},
                   true,
-                  widths});
+                  // The balances summary stands two to a row on a phone.
+                  {1280, 680, 390}});
     stops.append({QStringLiteral("11b_account_statement"),
                   Kind::Window,
                   [](AppTour& tour) { return customerStatement(tour, false); },

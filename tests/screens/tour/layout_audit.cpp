@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -201,6 +202,18 @@ QStringList directionFaultsOfCells(const QAbstractItemView* view, const QWidget*
     return faults;
 }
 
+// A paragraph of a text box whose direction the toolkit takes from its first
+// strong letter, as for a label; at most a hundred paragraphs are read.
+QString leftToRightParagraph(const QTextDocument* document) {
+    int read = 0;
+    for (QTextBlock block = document->begin(); block.isValid() && read < 100;
+         block = block.next(), ++read) {
+        if (block.textDirection() == Qt::LeftToRight && holdsArabic(block.text()))
+            return block.text();
+    }
+    return {};
+}
+
 QStringList selectionFaults(const QAbstractItemView* view, const QWidget* window) {
     if (qobject_cast<const QTableView*>(view) == nullptr ||
         view->selectionMode() == QAbstractItemView::NoSelection ||
@@ -319,6 +332,18 @@ QStringList layoutFaults(QWidget* window) {
                 faults.append(QStringLiteral("Arabic laid out left to right: ") +
                               describe(control, window));
             }
+        }
+        const QTextDocument* document = nullptr;
+        if (const auto* box = qobject_cast<const QPlainTextEdit*>(control))
+            document = box->document();
+        else if (const auto* rich = qobject_cast<const QTextEdit*>(control))
+            document = rich->document();
+        if (rightToLeft && document != nullptr) {
+            const QString paragraph = leftToRightParagraph(document);
+            if (!paragraph.isEmpty())
+                faults.append(QStringLiteral("Arabic laid out left to right (\"%1\"): ")
+                                  .arg(paragraph.left(40)) +
+                              describe(control, window));
         }
         if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) {
             faults += selectionFaults(view, window);

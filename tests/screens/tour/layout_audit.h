@@ -23,9 +23,9 @@ namespace wexa::test {
 //   full text as its tooltip;
 // - a dialog larger than the window it belongs to;
 // - a table whose current row is not drawn selected;
-// - in a right-to-left window, a label or cell holding Arabic that is laid
-//   out left to right (its first strong letter is Latin), unless the view's
-//   cells are drawn by the mixed-text delegate;
+// - in a right-to-left window, a label, cell or text box paragraph holding
+//   Arabic that is laid out left to right (its first strong letter is
+//   Latin), unless the view's cells are drawn by the mixed-text delegate;
 // - a button, or a title (a label in a bold weight), showing an elided text
 //   (cut at an ellipsis, its whole text in the tooltip) that is not elided
 //   by design.

@@ -183,7 +183,7 @@ void addOpeningStops(QList<TourStop>& stops) {
                 [](const AppUser& user) { OpeningSetupService::instance().closeSetup(user); });
     // Closed, the summary stands right above the locked records; on a phone
     // its tiles are stacked.
-    recordsStop("11z_opening_closed_records", widths);
+    recordsStop("11z_opening_closed_records", {1280, 680, 600});
 }
 
 }  // namespace wexa::test
