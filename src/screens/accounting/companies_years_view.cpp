@@ -2,6 +2,7 @@
 
 #include "screens/accounting/companies_years_texts.h"
 #include "support/background_task.h"
+#include "support/logging.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
@@ -9,7 +10,6 @@
 #include "ui/shared_views.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -122,7 +122,8 @@ void CompaniesFiscalYearsPage::load() {
                 return CompaniesYearsLogic::read();
             } catch (const std::exception& error) {
                 // The choices stay empty: the screen has no error view.
-                qWarning() << "reading companies and fiscal years failed:" << error.what();
+                qCWarning(lcScreens)
+                    << "reading companies and fiscal years failed:" << error.what();
                 return std::nullopt;
             }
         },

@@ -4,10 +4,9 @@
 #include "support/background_task.h"
 #include "support/copy_text.h"
 #include "support/errors.h"
+#include "support/logging.h"
 #include "support/money.h"
 #include "support/values.h"
-
-#include <QDebug>
 
 #include <utility>
 
@@ -119,7 +118,7 @@ void PartnersLogic::load(std::function<void()> then) {
             }
             _loading = false;
             if (!answer.ok) {
-                qWarning() << "partners: list load failed:" << answer.error;
+                qCWarning(lcScreens) << "partners: list load failed:" << answer.error;
                 emit changed();
                 emit message(kLoadFailedPrefix + answer.error);
                 return;
@@ -182,7 +181,7 @@ void PartnersLogic::loadStatement(bool silent) {
             if (answer.ok) {
                 _statement = answer.statement;
             } else {
-                qWarning() << "partners: statement load failed:" << answer.error;
+                qCWarning(lcScreens) << "partners: statement load failed:" << answer.error;
                 emit message(kStatementFailedPrefix + answer.error);
             }
             emit changed();

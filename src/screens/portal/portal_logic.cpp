@@ -6,6 +6,7 @@
 #include "screens/portal/portal_texts.h"
 #include "support/background_task.h"
 #include "support/errors.h"
+#include "support/logging.h"
 #include "support/money.h"
 #include "support/time_text.h"
 #include "support/values.h"
@@ -121,7 +122,7 @@ void CustomerPortalLogic::load() {
                 _notices = loaded.notices;
                 _notifications = loaded.notifications;
             } else {
-                qWarning("Customer portal load failed: %s", qUtf8Printable(loaded.error));
+                qCWarning(lcScreens).noquote() << "Customer portal load failed:" << loaded.error;
             }
             emit changed();
         });
@@ -133,8 +134,7 @@ void CustomerPortalLogic::markAllRead() {
     try {
         CustomerNotificationService::instance().markAllRead(customerId());
     } catch (const std::exception& error) {
-        qWarning("Marking the portal's notifications read failed: %s",
-                 qUtf8Printable(userText(error)));
+        qCWarning(lcScreens) << "Marking the portal's notifications read failed:" << error.what();
         return;
     }
     load();
