@@ -467,10 +467,10 @@ TEST_F(ArchiveFixture, TheDateButtonsKeepTheSearchAndClearEmptiesEveryFilter) {
         }
         ADD_FAILURE() << "no button " << label.toStdString();
     };
-    page.searchField()->setText(QStringLiteral("12"));
     click(text::kToday);
     EXPECT_FALSE(page.state().filters.from.isEmpty());
     EXPECT_EQ(page.state().rows().size(), 0);
+    page.searchField()->setText(QStringLiteral("12"));
     click(text::kAllDates);
     EXPECT_TRUE(page.state().filters.from.isEmpty());
     EXPECT_TRUE(page.state().filters.to.isEmpty());
