@@ -129,10 +129,6 @@ std::size_t XmlTokenizer::append(const char* bytes, std::size_t length, std::siz
     return dropped;
 }
 
-bool XmlTokenizer::onlyBlanksLeft() const {
-    return std::all_of(_buffer.begin() + static_cast<std::ptrdiff_t>(_pos), _buffer.end(), isBlank);
-}
-
 bool XmlTokenizer::incomplete() {
     if (_buffer.size() - _pos > _maxTokenBytes) {
         tooLarge();

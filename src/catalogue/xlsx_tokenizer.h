@@ -35,8 +35,6 @@ public:
 
     // Whether every byte appended so far belongs to a returned token.
     bool consumed() const { return _pos >= _buffer.size(); }
-    // Whether only blanks remain after the last token.
-    bool onlyBlanksLeft() const;
 
     const char* data() const { return _buffer.data(); }
     std::size_t size() const { return _buffer.size(); }

@@ -286,13 +286,13 @@ int FullTenantSyncService::_pullAll(CloudHttpClient& client) {
                 // A row whose id is of another kind is kept for review under
                 // its id's text and never merged: that text names no row.
                 const QVariant error = serverId ? QVariant() : QVariant(cloud_text::kBadServerId);
-                const QString stored = serverId ? *serverId : jsonText(element["id"]);
+                const QString inboxId = serverId ? *serverId : jsonText(element["id"]);
                 if (tx.rawInsert(QStringLiteral("INSERT OR IGNORE INTO sync_inbox (server_id, "
                                                 "table_name, local_uuid, revision, payload_json, "
                                                 "operation, status, error) VALUES (?, ?, ?, ?, ?, "
                                                 "?, CASE WHEN ?7 IS NULL THEN 'pending' ELSE "
                                                 "'error' END, ?7)"),
-                                 {stored, table, identity, revision, payload, operation, error}) >
+                                 {inboxId, table, identity, revision, payload, operation, error}) >
                     0) {
                     if (!serverId) {
                         qCWarning(lcCloud).noquote()

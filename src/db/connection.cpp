@@ -230,12 +230,6 @@ int Connection::cachedStatementCount() const {
     return static_cast<int>(_cache.size());
 }
 
-qint64 Connection::totalChanges() const {
-    std::lock_guard lock(_mutex);
-    requireOpen();
-    return sqlite3_total_changes64(_db);
-}
-
 // The text's entry, prepared on first use and moved to the front; the least
 // recently used entry makes room once the cache is full.
 // A script met for the first time hands its first statement, already made,

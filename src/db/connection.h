@@ -85,8 +85,6 @@ public:
     // What the statement cache holds, for tests and diagnostics.
     bool isCached(const QString& sql) const;
     int cachedStatementCount() const;
-    // Rows written through this connection since it was opened (sqlite3_total_changes).
-    qint64 totalChanges() const;
 
 private:
     struct Cached;

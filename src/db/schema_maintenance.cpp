@@ -151,8 +151,8 @@ void runHousekeeping(const SqlExecutor& db, const QString& sql) {
     try {
         db.execute(sql);
     } catch (const DbError& error) {
-        qWarning().noquote() << "Database start-up: housekeeping skipped - SQLite error"
-                             << error.code() << error.message();
+        qCWarning(lcDb).noquote() << "Database start-up: housekeeping skipped - SQLite error"
+                                  << error.code() << error.what();
     }
 }
 

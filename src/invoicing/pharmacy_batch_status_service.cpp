@@ -19,11 +19,6 @@ const QStringList& PharmacyBatchStatusService::statusCodes() {
     return codes;
 }
 
-QString PharmacyBatchStatusService::effectiveStatus(const QString& stored) {
-    const QString trimmed = stored.trimmed();
-    return trimmed.isEmpty() ? statusCodes().first() : trimmed;
-}
-
 bool PharmacyBatchStatusService::setStatus(qint64 batchId, const QString& status) const {
     AuthorizationGuard::require(QStringLiteral("pharmacy.edit"));
     if (!statusCodes().contains(status)) {

@@ -13,8 +13,6 @@ public:
 
     // ACTIVE, QUARANTINED, RECALLED, DAMAGED, BLOCKED, in the order offered.
     static const QStringList& statusCodes();
-    // An empty or blank stored status is an active batch.
-    static QString effectiveStatus(const QString& stored);
 
     // Sets the batch's status and marks the row for the next synchronisation.
     // Requires pharmacy.edit of the signed-in user. A status equal to the

@@ -438,7 +438,7 @@ QString DatabaseResetService::_createLocalBackup(const ProgressCallback& progres
     // everyone; an empty file made owner-only first is written into instead,
     // so the copy of the books and the password hashes is never open to others.
     if (!createOwnerOnlyFile(backup)) {
-        qWarning().noquote() << "Database reset: cannot create the backup file" << backup;
+        qCWarning(lcRecords).noquote() << "Database reset: cannot create the backup file" << backup;
         throw UserError(records_text::kBackupFailed);
     }
     try {

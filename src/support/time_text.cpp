@@ -39,7 +39,8 @@ QString stampOfMicros(qint64 microsSinceEpoch) {
 #endif
         return isoStamp(QDateTime::fromMSecsSinceEpoch(seconds * 1000), static_cast<int>(fraction));
     }
-    char text[40];
+    // Room for any int in each field, so the compiler can prove nothing is cut.
+    char text[96];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%06d", local.tm_year + 1900,
                   local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
                   static_cast<int>(fraction));

@@ -371,21 +371,10 @@ void WexaCard::changeEvent(QEvent* event) {
 bool WexaCard::event(QEvent* event) {
     // Decided before the base class handles the event: a deferred delete
     // destroys the card inside QFrame::event, after which no field may be read.
-    bool follow = false;
-    if (_shadow) {
-        switch (event->type()) {
-            case QEvent::Move:
-            case QEvent::Resize:
-            case QEvent::Show:
-            case QEvent::Hide:
-            case QEvent::ParentChange:
-            case QEvent::ZOrderChange:
-                follow = true;
-                break;
-            default:
-                break;
-        }
-    }
+    const QEvent::Type type = event->type();
+    const bool follow = _shadow && (type == QEvent::Move || type == QEvent::Resize ||
+                                    type == QEvent::Show || type == QEvent::Hide ||
+                                    type == QEvent::ParentChange || type == QEvent::ZOrderChange);
     const bool handled = QFrame::event(event);
     if (follow) {
         updateShadow();

@@ -347,7 +347,10 @@ private:
                 reply.body = json(body, reply.contentType);
                 return reply;
             }
-            default:
+            // These bend the ordinary page below.
+            case DoubleFaults::PullBody::Normal:
+            case DoubleFaults::PullBody::CursorBack:
+            case DoubleFaults::PullBody::DuplicateRevisions:
                 break;
         }
         Json rows = Json::array();

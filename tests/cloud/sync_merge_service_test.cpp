@@ -239,7 +239,8 @@ TEST_F(MergeTest, AMalformedRowIsKeptAsAnErrorWithItsReasonAndStopsNothing) {
     QList<qint64> rows;
     qint64 revision = 0;
     for (const Case& c : cases) {
-        rows.append(pulled("customers", QStringLiteral("m-%1").arg(++revision),
+        ++revision;
+        rows.append(pulled("customers", QStringLiteral("m-%1").arg(revision),
                            QStringLiteral("p:customers:m%1").arg(revision), revision, c.payload));
     }
     const qint64 good = pulled("customers", "g-1", "p:customers:g", ++revision,

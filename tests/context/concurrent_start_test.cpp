@@ -49,7 +49,7 @@ TEST(ConcurrentStart, TwoCopiesStartingANewTenantEndOnOneStartedDatabase) {
             volatile unsigned spin = 0;
             while (!finished) {
                 if (loaded) {
-                    ++spin;
+                    spin = spin + 1;
                 } else {
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 }

@@ -406,18 +406,16 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"JOURNAL_LINES_VALID", "invalid_journal_lines",
                    [](Audit& a, int i) {
                        // Both sides at once, or a line of almost nothing.
-                       auto& t = a;
                        if (i % 2 == 0) {
-                           t.entry({{t.defaults()["cash"], 5, 5}});
+                           a.entry({{a.defaults()["cash"], 5, 5}});
                        } else {
-                           t.entry({{t.defaults()["bank"], 0.00005, 0}});
+                           a.entry({{a.defaults()["bank"], 0.00005, 0}});
                        }
                    }},
         RecordCase{"NO_DUPLICATE_POSTING", "duplicate_postings",
                    [](Audit& a, int i) {
-                       auto& t = a;
                        for (int twice = 0; twice < 2; ++twice) {
-                           t.entry({{t.defaults()["cash"], 5, 0}, {t.defaults()["bank"], 0, 5}},
+                           a.entry({{a.defaults()["cash"], 5, 0}, {a.defaults()["bank"], 0, 5}},
                                    "TEST", i);
                        }
                    }},
@@ -429,10 +427,9 @@ INSTANTIATE_TEST_SUITE_P(
             "DUE_MISMATCH_SALES_INVOICES", "",
             [](Audit& a, int) {
                 // Posted through a SALE entry of its own so only the due is wrong.
-                auto& t = a;
                 const qint64 id = sale(
                     a, {{"total", 100}, {"cash", 30}, {"account_due", 69.98}, {"is_posted", 1}});
-                t.entry({{t.defaults()["cash"], 1, 0}, {t.defaults()["bank"], 0, 1}}, "SALE", id);
+                a.entry({{a.defaults()["cash"], 1, 0}, {a.defaults()["bank"], 0, 1}}, "SALE", id);
             }},
         RecordCase{"RETURN_SETTLEMENT_MISMATCH_SALES_RETURNS", "",
                    [](Audit& a, int) {
@@ -445,8 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         RecordCase{"ENTRIES_INSIDE_FISCAL_YEAR", "",
                    [](Audit& a, int) {
-                       auto& t = a;
-                       t.entry({{t.defaults()["cash"], 5, 0}, {t.defaults()["bank"], 0, 5}}, "TEST",
+                       a.entry({{a.defaults()["cash"], 5, 0}, {a.defaults()["bank"], 0, 5}}, "TEST",
                                0, "2024-12-31");
                    }},
         RecordCase{"UNIQUE_DOCUMENT_NUMBERS", "duplicate_document_numbers",
@@ -463,8 +459,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Audit& a, int) {
                        sale(a, {{"cash", 10}, {"is_posted", 0}});
                    }}),
-    [](const ::testing::TestParamInfo<RecordCase>& info) {
-        return QString(info.param.code).remove('_').toStdString();
+    [](const ::testing::TestParamInfo<RecordCase>& test) {
+        return QString(test.param.code).remove('_').toStdString();
     });
 
 TEST_F(Audit, RecordChecksKeepToTheirRules) {

@@ -496,8 +496,9 @@ TEST(MixedText, KeepsThePageDirectionAndIsolatesTheOtherRuns) {
         EXPECT_EQ(once, c.expected);
         EXPECT_EQ(mixedText(once, c.page), once) << "applied twice";
         // Whatever the first letter, the text takes the page's direction.
-        if (!c.text.isEmpty())
+        if (!c.text.isEmpty()) {
             EXPECT_EQ(once.isRightToLeft(), c.page == Qt::RightToLeft);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/background_task.h"
 #include "support/errors.h"
 #include "support/json.h"
+#include "support/logging.h"
 #include "support/money.h"
 #include "support/values.h"
 
@@ -102,7 +103,7 @@ void AccountingAuditLogic::finish(const Outcome& outcome) {
         ++_reportSerial;
     } else {
         _error = outcome.error;
-        qWarning("Accounting audit failed: %s", qUtf8Printable(outcome.error));
+        qCWarning(lcScreens).noquote() << "Accounting audit failed:" << outcome.error;
     }
     _running = false;
     _progressPoll.stop();

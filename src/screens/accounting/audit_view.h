@@ -25,7 +25,6 @@ public:
     AccountingAuditLogic& logic() { return _logic; }
     QPushButton* runButton() const { return _runButton; }
     QPushButton* copyButton() const { return _copyButton; }
-    QPushButton* copyJsonButton() const { return _copyJsonButton; }
     QPushButton* retryButton() const { return _retryButton; }
     QStackedWidget* body() const { return _body; }
     QScrollArea* reportScroll() const { return _reportScroll; }

@@ -3,9 +3,8 @@
 #include "context/app_settings_service.h"
 #include "screens/accounting/companies_years_texts.h"
 #include "support/errors.h"
+#include "support/logging.h"
 #include "support/values.h"
-
-#include <QDebug>
 
 #include <exception>
 
@@ -160,7 +159,7 @@ QString CompaniesYearsLogic::apply(const CompaniesYearsApplyPlan& plan) const {
                                                          plan.groupId);
         return text::kContextChanged;
     } catch (const std::exception& error) {
-        qWarning() << "changing the company context failed:" << error.what();
+        qCWarning(lcScreens) << "changing the company context failed:" << error.what();
         return userText(error);
     }
 }

@@ -8,7 +8,6 @@
 #include "ui/shared_views.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>

@@ -21,7 +21,6 @@ public:
 
     CompaniesYearsLogic& logic() { return _logic; }
     bool loading() const { return _logic.loading(); }
-    QComboBox* groupChoice() const { return _group; }
     QComboBox* companyChoice() const { return _company; }
     QComboBox* fiscalYearChoice() const { return _year; }
     QPushButton* applyButton() const { return _apply; }

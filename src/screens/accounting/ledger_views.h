@@ -94,10 +94,7 @@ public:
                       QWidget* parent = nullptr);
     std::optional<qint64> pickedAccountId() const { return _picked; }
     QLineEdit* searchField() const { return _search; }
-    QComboBox* typeChoice() const { return _type; }
     QTableView* table() const { return _table; }
-    QLabel* resultCount() const { return _count; }
-    QLabel* differenceValue() const { return _difference; }
     bool differenceWarns() const { return _filter.differenceWarns(); }
 
 protected:

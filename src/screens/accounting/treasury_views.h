@@ -45,7 +45,6 @@ public:
     TreasuryBankDraft draft() const;
     QLineEdit* nameField() const { return _name; }
     QLineEdit* codeField() const { return _code; }
-    QLineEdit* detailsField() const { return _details; }
 
 private:
     QLineEdit* _name;

@@ -78,8 +78,6 @@ public:
     QPushButton* newButton() const { return _new; }
     QPushButton* saveButton() const { return _save; }
     QPushButton* deleteButton() const { return _delete; }
-    QToolButton* previousButton() const { return _previous; }
-    QToolButton* nextButton() const { return _next; }
     QList<QPushButton*> quickButtons() const { return _quickButtons; }
     QLabel* pageLabel() const { return _pageLabel; }
     QLabel* formBadge() const { return _badge; }

@@ -31,7 +31,6 @@ public:
     QLabel* messageLabel() const { return _message; }
     BusyButton* signInButton() const { return _signIn; }
     QPushButton* saveUserButton() const { return _saveUser; }
-    QToolButton* closeButton() const { return _close; }
     QAction* eyeAction() const { return _eye; }
     CardPage* page() const { return _page; }
 

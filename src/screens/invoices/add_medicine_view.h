@@ -33,7 +33,6 @@ public:
     std::optional<Row> result() const { return _result; }
     QLineEdit* field(const QString& key) const { return _fields.value(key); }
     purchase::IngredientSuggestion& suggestion() { return *_suggestion; }
-    QLabel* statusLabel() const { return _status; }
     // The mark at the end of the ingredient field (its data: the symbol's
     // name, empty while the spinner stands in its place) and that spinner.
     QAction* ingredientMark() const { return _mark; }

@@ -276,23 +276,18 @@ QWidget* InvoiceArchivePage::buildToolbar() {
     connect(_refresh, &QPushButton::clicked, this, [this] { applyFilters(); });
     connect(_due, &QPushButton::toggled, this, [this] { applyFilters(); });
     connect(today, &QPushButton::clicked, this, [this] {
+        takeFields();
         _state.setToday();
-        _from->setText(_state.filters.from);
-        _to->setText(_state.filters.to);
-        applyFilters();
+        showAndApplyFilters();
     });
     connect(all, &QPushButton::clicked, this, [this] {
-        _from->clear();
-        _to->clear();
-        applyFilters();
+        takeFields();
+        _state.setAllDates();
+        showAndApplyFilters();
     });
     connect(clear, &QPushButton::clicked, this, [this] {
-        _search->clear();
-        _from->clear();
-        _to->clear();
-        const QSignalBlocker block(_due);
-        _due->setChecked(false);
-        applyFilters();
+        _state.clearFilters();
+        showAndApplyFilters();
     });
     return makePyFrame(wrap, {10, 8, 10, 8});
 }
@@ -336,9 +331,9 @@ QWidget* InvoiceArchivePage::buildDocuments() {
     emptyColumn->addWidget(showAll, 0, Qt::AlignCenter);
     emptyColumn->addStretch();
     connect(showAll, &QPushButton::clicked, this, [this] {
-        _from->clear();
-        _to->clear();
-        applyFilters();
+        takeFields();
+        _state.setAllDates();
+        showAndApplyFilters();
     });
     _documents->addWidget(emptyHolder);
 
@@ -514,11 +509,26 @@ QWidget* InvoiceArchivePage::buildDetails() {
     return card;
 }
 
-void InvoiceArchivePage::applyFilters() {
+void InvoiceArchivePage::takeFields() {
     _state.filters.search = _search->text();
     _state.filters.from = _from->text();
     _state.filters.to = _to->text();
     _state.filters.dueOnly = _due->isChecked();
+}
+
+void InvoiceArchivePage::applyFilters() {
+    takeFields();
+    load(true);
+}
+
+void InvoiceArchivePage::showAndApplyFilters() {
+    _search->setText(_state.filters.search);
+    _from->setText(_state.filters.from);
+    _to->setText(_state.filters.to);
+    {
+        const QSignalBlocker block(_due);
+        _due->setChecked(_state.filters.dueOnly);
+    }
     load(true);
 }
 

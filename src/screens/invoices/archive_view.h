@@ -72,7 +72,6 @@ class ArchiveQuestionDialog : public QDialog {
 public:
     ArchiveQuestionDialog(QWidget* parent, const QString& title, const QString& message,
                           const QString& backLabel, const QString& yesLabel, bool alert);
-    QPushButton* yesButton() const { return _yes; }
 
 private:
     QPushButton* _yes;
@@ -100,11 +99,6 @@ public:
     void copySelected();
 
     QLineEdit* searchField() const { return _search; }
-    QLineEdit* fromField() const { return _from; }
-    QLineEdit* toField() const { return _to; }
-    QPushButton* dueChip() const { return _due; }
-    QPushButton* nextButton() const { return _next; }
-    QPushButton* previousButton() const { return _previous; }
     QPushButton* deleteButton() const { return _delete; }
     QPushButton* cancelButton() const { return _cancel; }
     QPushButton* correctButton() const { return _correct; }
@@ -126,7 +120,11 @@ private:
     void showDetails();
     void loadDetails(int index);
     void notify(const QString& notice);
+    // The filter fields into the state's filters, and back: the buttons that
+    // change several filters at once do it in the state.
+    void takeFields();
     void applyFilters();
+    void showAndApplyFilters();
 
     archive::ArchiveState _state;
     RowCallback _onCancel;

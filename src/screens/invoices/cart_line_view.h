@@ -36,12 +36,10 @@ public:
     bool blocksPaired() const { return _paired; }
     void setIndex(int index) { _index = index; }
     QLineEdit* quantityField() const { return _qty; }
-    QLineEdit* priceField() const { return _price; }
     QComboBox* unitField() const { return _unit; }
     // The line's Tab stops in reading order.
     QList<QWidget*> tabStops() const;
     QToolButton* deleteButton() const { return _delete; }
-    QLabel* totalLabel() const { return _total; }
 
     // Everything from the line, as changed from elsewhere.
     void showValues();

@@ -118,7 +118,6 @@ public:
     QLineEdit* quickScanField() const { return _quickScan; }
     QLineEdit* itemFilterField() const { return _itemFilter; }
     QLineEdit* cashField() const { return _cash; }
-    QLineEdit* bankField() const { return _bank; }
     QPlainTextEdit* notesField() const { return _notes; }
     QPushButton* saveButton() const { return _saveButton; }
     QTableWidget* itemsTable() const { return _itemsTable; }
@@ -134,10 +133,7 @@ public:
     CartLineWidget* cartLine(int index) const { return _rows.value(index); }
     // The phone arrangement's own controls.
     QPushButton* pendingButton() const { return _pendingButton; }
-    QPushButton* medicinesButton() const { return _medicinesButton; }
     QPushButton* phoneSaveButton() const { return _phoneSave; }
-    QPushButton* phonePaymentButton() const { return _phonePayment; }
-    QWidget* phoneColumn() const { return _phoneColumn; }
     QLabel* phoneTotal() const { return _phoneTotal; }
     QLabel* emptyCartLabel() const { return _emptyCart; }
     // The scrolled area that shows the cart's lines.

@@ -54,15 +54,11 @@ QByteArray identityToUnicode() {
 // Right to left when the first strong character is Arabic (or Hebrew).
 bool runsRightToLeft(const QString& text) {
     for (QChar c : text) {
-        switch (c.direction()) {
-            case QChar::DirR:
-            case QChar::DirAL:
-                return true;
-            case QChar::DirL:
-                return false;
-            default:
-                break;
-        }
+        const QChar::Direction direction = c.direction();
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return true;
+        if (direction == QChar::DirL)
+            return false;
     }
     return false;
 }

@@ -104,7 +104,6 @@ public:
     QTableView* linesTable() const { return _table; }
     QLineEdit* notesField() const { return _notes; }
     QPushButton* saveButton() const { return _save; }
-    QPushButton* fillButton() const { return _fill; }
     QString summaryText(int index) const;
     QString figuresText() const;
     QString lastNotice() const { return _lastNotice; }

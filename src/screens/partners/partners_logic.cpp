@@ -6,8 +6,6 @@
 #include "support/money.h"
 #include "support/values.h"
 
-#include <QDebug>
-
 #include <utility>
 
 namespace wexa {

@@ -220,7 +220,7 @@ QVariant PartnerStatementModel::headerData(int section, Qt::Orientation orientat
 
 PartnerEditDialog::PartnerEditDialog(const PartnerFormValues& values, QWidget* parent)
     : QDialog(parent),
-      _id(values.id),
+      _partnerId(values.id),
       _name(new QLineEdit(values.name)),
       _share(decimalField()),
       _phone(new QLineEdit(values.phone)),
@@ -250,7 +250,7 @@ PartnerEditDialog::PartnerEditDialog(const PartnerFormValues& values, QWidget* p
 
 PartnerFormValues PartnerEditDialog::values() const {
     PartnerFormValues values;
-    values.id = _id;
+    values.id = _partnerId;
     values.name = _name->text();
     values.share = _share->text();
     values.phone = _phone->text();
@@ -469,8 +469,8 @@ QWidget* PartnersPage::buildStatementPanel() {
     _table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     // Widths that fill the 1040 of the scroll frame; the description is cut.
     const int widths[8] = {100, 230, 250, 150, 85, 85, 85, 85};
-    for (int column = 0; column < 8; ++column) {
-        _table->setColumnWidth(column, widths[column]);
+    for (int index = 0; index < 8; ++index) {
+        _table->setColumnWidth(index, widths[index]);
     }
     _linesStack->addWidget(new PyTableScroll(_table, 1040));
     linesColumn->addWidget(_linesStack, 1);

@@ -49,7 +49,7 @@ public:
     QLineEdit* nameField() const { return _name; }
 
 private:
-    std::optional<qint64> _id;
+    std::optional<qint64> _partnerId;
     QLineEdit* _name;
     QLineEdit* _share;
     QLineEdit* _phone;

@@ -165,7 +165,7 @@ void PharmacyOverviewTab::reload() {
     _loading = true;
     loadNewestPharmacyData(
         this, _load, [] { return PharmacyOverviewLogic::load(); },
-        [this](const PharmacyOverviewData& data) { showData(data); },
+        [this](const PharmacyOverviewData& overview) { showData(overview); },
         [this] {
             _loading = false;
             _spinner->hide();
@@ -210,7 +210,7 @@ void PharmacyAlertsTab::reload() {
     _loading = true;
     loadNewestPharmacyData(
         this, _load, [] { return PharmacyAlertsLogic::loadAlerts(); },
-        [this](const PharmacyAlertsData& data) { showData(data); },
+        [this](const PharmacyAlertsData& alerts) { showData(alerts); },
         [this] {
             _loading = false;
             _spinner->hide();

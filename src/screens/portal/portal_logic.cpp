@@ -5,6 +5,7 @@
 #include "db/app_database.h"
 #include "screens/portal/portal_texts.h"
 #include "support/errors.h"
+#include "support/logging.h"
 #include "support/money.h"
 #include "support/time_text.h"
 #include "support/values.h"
@@ -124,8 +125,7 @@ void CustomerPortalLogic::markAllRead() {
     try {
         CustomerNotificationService::instance().markAllRead(customerId());
     } catch (const std::exception& error) {
-        qWarning("Marking the portal's notifications read failed: %s",
-                 qUtf8Printable(userText(error)));
+        qCWarning(lcScreens) << "Marking the portal's notifications read failed:" << error.what();
         return;
     }
     load();

@@ -33,15 +33,11 @@ public:
     void setFilePicker(std::function<QString(QWidget*)> picker) { _picker = std::move(picker); }
 
     QLineEdit* amountEdit() const { return _amount; }
-    QLineEdit* referenceEdit() const { return _reference; }
-    QLineEdit* notesEdit() const { return _notes; }
     QPushButton* pictureButton() const { return _pictureButton; }
     QPushButton* submitButton() const { return _submitButton; }
-    QPushButton* markReadButton() const { return _markRead; }
     QLabel* formMessage() const { return _formMessage; }
     QLabel* notificationsTitle() const { return _notificationsTitle; }
     QLabel* emptyState() const { return _emptyState; }
-    QWidget* notificationList() const { return _notificationList; }
     QTableView* noticesTable() const { return _noticesTable; }
     QStackedWidget* body() const { return _body; }
 

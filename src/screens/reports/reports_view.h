@@ -97,17 +97,8 @@ public:
     QPushButton* refreshButton() const { return _refresh; }
     QPushButton* fromButton() const { return _fromButton; }
     QPushButton* toButton() const { return _toButton; }
-    QComboBox* groupingBox() const { return _grouping; }
-    QComboBox* statusBox() const { return _status; }
     QTabWidget* tabs() const { return _tabs; }
     ReportTableCard* salesCard() const { return _salesCard; }
-    ReportTableCard* purchaseCard() const { return _purchaseCard; }
-    ReportTableCard* inventoryCard() const { return _inventoryCard; }
-    ReportTableCard* detailCard() const { return _detailCard; }
-    QLineEdit* inventorySearch() const { return _inventorySearch; }
-    QLineEdit* detailSearch() const { return _detailSearch; }
-    QComboBox* detailScopeBox() const { return _detailScope; }
-    QComboBox* detailModeBox() const { return _detailMode; }
     // The chooser or day picker open now, if any.
     QDialog* openDialog() const { return _dialog; }
 

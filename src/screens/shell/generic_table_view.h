@@ -115,7 +115,6 @@ public:
     RecordActionsDelegate* actionsDelegate() const { return _delegate; }
     QLineEdit* searchField() const { return _search; }
     QPushButton* addButton() const { return _add; }
-    QComboBox* tableChooser() const { return _chooser; }
     QToolButton* refreshButton() const { return _refresh; }
     // Shows the busy indicator (0), the empty notice (1) or the table (2).
     int shownPart() const;

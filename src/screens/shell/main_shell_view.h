@@ -45,8 +45,6 @@ public:
     QWidget* branchChip() const { return _branchChip; }
     bool drawerOpen() const;
     QWidget* drawer() const { return _drawer; }
-    // The dimmed cover behind the open drawer; a click on it closes the drawer.
-    QWidget* drawerScrim() const { return _scrim; }
 
     // What the side buttons, the back control and the selector do.
     void openPage(int position);

@@ -561,9 +561,9 @@ void SystemSettingsPage::continueReset(ResetRequest request) {
             _state.finishReset(result);
             showState();
             load();
-            QPointer<SystemSettingsPage> alive(this);
+            QPointer<SystemSettingsPage> stillOpen(this);
             SettingsDialogs::current().showResetDone(this, result);
-            if (!alive)
+            if (!stillOpen)
                 return;
             _state.resetting = false;
             showState();

@@ -43,7 +43,6 @@ public:
     ResetRequest request() const;
     QPlainTextEdit* reasonField() const { return _reason; }
     QLineEdit* passwordField() const { return _password; }
-    QLineEdit* phraseField() const { return _phrase; }
     QPushButton* continueButton() const { return _continue; }
     QPushButton* cancelButton() const { return _cancel; }
 
@@ -67,7 +66,6 @@ public:
 
     SystemSettingsState& state() { return _state; }
     QComboBox* themeList() const { return _theme; }
-    QComboBox* languageList() const { return _language; }
     QPushButton* saveAppearanceButton() const { return _saveAppearance; }
     QLabel* databasePathLabel() const { return _path; }
     QPushButton* syncButton() const { return _sync; }
@@ -75,7 +73,6 @@ public:
     QPushButton* statusButton() const { return _status; }
     QPushButton* provisionButton() const { return _provision; }
     QPushButton* resetButton() const { return _reset; }
-    QProgressBar* resetProgress() const { return _progress; }
     QLabel* messageLabel() const { return _message; }
     QWidget* technicalCard() const { return _technical; }
     QLineEdit* apiField() const { return _api; }

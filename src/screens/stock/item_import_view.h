@@ -97,7 +97,6 @@ public:
     const std::optional<ItemImportExistingItem>& picked() const { return _picked; }
     QLineEdit* searchField() const { return _search; }
     QListView* list() const { return _list; }
-    QLabel* emptyNotice() const { return _empty; }
     QList<ItemImportExistingItem> shownItems() const { return _shown; }
 
 protected:

@@ -89,7 +89,6 @@ public:
     QTreeView* permissionTree() const { return _tree; }
     QLabel* detailsTitle() const { return _detailsTitle; }
     QLabel* countLabel() const { return _count; }
-    QLabel* portalNote() const { return _portalNote; }
     // True when the two cards sit side by side.
     bool sideBySide() const { return _sideBySide; }
 

@@ -10,6 +10,7 @@
 #include "ui/dialogs.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -430,6 +431,40 @@ TEST_F(ArchiveFixture, TheSelectedDocumentIsDrawnSelectedAfterEachLoad) {
     page.load(true);
     loaded(&page);
     EXPECT_TRUE(drawnSelected(page.state().selectedIndex())) << "after a reload";
+}
+
+// The date buttons change the dates alone, keeping a search typed but not yet
+// applied; the clear button empties every filter.
+TEST_F(ArchiveFixture, TheDateButtonsKeepTheSearchAndClearEmptiesEveryFilter) {
+    sale(1, "2020-01-14", 10, 10);
+    sale(2, "2020-01-15", 20, 0, 20);
+    sale(12, "2020-01-16", 30, 30);
+    Answers answers;
+    InvoiceArchivePage page(admin(), true, {}, {}, &answers);
+    loaded(&page);
+    const auto click = [&](const QString& label) {
+        for (QPushButton* button : page.findChildren<QPushButton*>()) {
+            if (button->text() == label) {
+                button->click();
+                loaded(&page);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << label.toStdString();
+    };
+    click(text::kToday);
+    EXPECT_FALSE(page.state().filters.from.isEmpty());
+    EXPECT_EQ(page.state().rows().size(), 0);
+    page.searchField()->setText(QStringLiteral("12"));
+    click(text::kAllDates);
+    EXPECT_TRUE(page.state().filters.from.isEmpty());
+    EXPECT_TRUE(page.state().filters.to.isEmpty());
+    EXPECT_EQ(page.searchField()->text(), QStringLiteral("12"));
+    EXPECT_EQ(page.state().rows().size(), 1);
+    click(text::kClear);
+    EXPECT_TRUE(page.searchField()->text().isEmpty());
+    EXPECT_TRUE(page.state().filters.search.isEmpty());
+    EXPECT_EQ(page.state().rows().size(), 3);
 }
 
 // Each amount stands beside its caption, whole at any width, and the lines'

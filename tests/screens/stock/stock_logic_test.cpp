@@ -207,8 +207,9 @@ TEST_F(ItemImportLogicTest, FailuresShowInTheMessageLineAndLeaveTheScreenIdle) {
         EXPECT_FALSE(logic.preview());
         EXPECT_FALSE(logic.busy());
         EXPECT_TRUE(logic.message().startsWith(kAnalysisFailed));
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(logic.message(), c.message);
+        }
     }
     // A cancelled pick keeps the preview.
     analyse(logic, catalogue());
@@ -332,8 +333,9 @@ TEST_F(ItemImportLogicTest, WorkbooksOfOtherProducersReadAsTheServiceReadsThem) 
             EXPECT_EQ(screen.preview->rows[2].sourceRow, 5);
             EXPECT_EQ(screen.preview->rows[2].requestedQuantity, 2.5);
         }
-        if (name == QLatin1String("openpyxl.xlsx"))
+        if (name == QLatin1String("openpyxl.xlsx")) {
             EXPECT_EQ(screen.preview->rows[1].barcode, "0012");
+        }
     }
 }
 
