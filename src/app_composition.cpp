@@ -22,7 +22,7 @@
 #include "screens/shell/shell_pages.h"
 #include "screens/shell/system_settings_logic.h"
 #include "screens/statements/entity_statement_view.h"
-#include "screens/stock/stores_view.h"
+#include "screens/stock/inventory_management_view.h"
 #include "screens/users/users_view.h"
 #include "screens/vouchers/voucher_views.h"
 #include "support/freed_memory.h"
