@@ -64,7 +64,7 @@ QList<EditField> fields(const TableDefinition& definition, const Row* row) {
         field.numeric = isNumericColumn(column);
         field.multiline = column.contains("notes") || column.contains("description");
         if (row != nullptr)
-            field.initialText = GenericTableState::cellText(row->value(column));
+            field.initialText = GenericTableLogic::cellText(row->value(column));
         out.append(field);
     }
     return out;
@@ -85,7 +85,7 @@ EditOutcome collect(const TableDefinition& definition, const QStringList& texts)
 
 }  // namespace record_form
 
-GenericTableState::GenericTableState(QString title, QList<TableDefinition> tables, bool readOnly,
+GenericTableLogic::GenericTableLogic(QString title, QList<TableDefinition> tables, bool readOnly,
                                      std::optional<AppUser> user, QString permissionPrefix)
     : _title(std::move(title)),
       _tables(std::move(tables)),
@@ -95,7 +95,7 @@ GenericTableState::GenericTableState(QString title, QList<TableDefinition> table
     Q_ASSERT(!_tables.isEmpty());
 }
 
-QString GenericTableState::permissionPrefix() const {
+QString GenericTableLogic::permissionPrefix() const {
     if (!_prefix.trimmed().isEmpty())
         return _prefix.trimmed();
     const QString& table = current().name();
@@ -110,7 +110,7 @@ QString GenericTableState::permissionPrefix() const {
     return {};
 }
 
-bool GenericTableState::can(TableAction action) const {
+bool GenericTableLogic::can(TableAction action) const {
     if (_readOnly)
         return false;
     const QString prefix = permissionPrefix();
@@ -120,7 +120,7 @@ bool GenericTableState::can(TableAction action) const {
     return _user->hasPermission(prefix + "." + names[static_cast<int>(action)]);
 }
 
-QStringList GenericTableState::shownColumns() const {
+QStringList GenericTableLogic::shownColumns() const {
     QStringList shown;
     for (const QString& column : current().listColumns()) {
         if (current().columns().contains(column))
@@ -129,14 +129,14 @@ QStringList GenericTableState::shownColumns() const {
     return shown;
 }
 
-bool GenericTableState::selectTable(int index) {
+bool GenericTableLogic::selectTable(int index) {
     if (index < 0 || index >= _tables.size() || index == _current)
         return false;
     _current = index;
     return true;
 }
 
-bool GenericTableState::setTables(const QList<TableDefinition>& tables) {
+bool GenericTableLogic::setTables(const QList<TableDefinition>& tables) {
     if (tables.isEmpty())
         return false;
     const QString name = current().name();
@@ -156,18 +156,18 @@ bool GenericTableState::setTables(const QList<TableDefinition>& tables) {
     return true;
 }
 
-GenericTableState::LoadTicket GenericTableState::beginLoad() {
+GenericTableLogic::LoadTicket GenericTableLogic::beginLoad() {
     _loading = true;
     return {++_serial, current(), searchText};
 }
 
-Rows GenericTableState::list(const LoadTicket& ticket) {
+Rows GenericTableLogic::list(const LoadTicket& ticket) {
     ListOptions options;
     options.search = ticket.search;
     return GenericRepository::instance().list(ticket.table, options);
 }
 
-bool GenericTableState::finishLoad(const LoadTicket& ticket, const std::optional<Rows>& rows) {
+bool GenericTableLogic::finishLoad(const LoadTicket& ticket, const std::optional<Rows>& rows) {
     // A load overtaken by a newer one changes nothing: the newest request wins.
     if (ticket.serial != _serial)
         return false;
@@ -178,7 +178,7 @@ bool GenericTableState::finishLoad(const LoadTicket& ticket, const std::optional
     return true;
 }
 
-QString GenericTableState::insert(const Row& values) const {
+QString GenericTableLogic::insert(const Row& values) const {
     try {
         GenericRepository::instance().insert(current(), values);
         return {};
@@ -187,7 +187,7 @@ QString GenericTableState::insert(const Row& values) const {
     }
 }
 
-QString GenericTableState::update(const Row& row, const Row& values) const {
+QString GenericTableLogic::update(const Row& row, const Row& values) const {
     try {
         GenericRepository::instance().update(current(), rowId(row), values);
         return {};
@@ -196,7 +196,7 @@ QString GenericTableState::update(const Row& row, const Row& values) const {
     }
 }
 
-QString GenericTableState::remove(const Row& row) const {
+QString GenericTableLogic::remove(const Row& row) const {
     try {
         GenericRepository::instance().remove(current(), rowId(row));
         return {};
@@ -205,21 +205,21 @@ QString GenericTableState::remove(const Row& row) const {
     }
 }
 
-qint64 GenericTableState::rowId(const Row& row) {
+qint64 GenericTableLogic::rowId(const Row& row) {
     bool ok = false;
     const qint64 id = cellText(row.value("id")).toLongLong(&ok);
     return ok ? id : 0;
 }
 
-QString GenericTableState::editMessage(const Row& row) {
+QString GenericTableLogic::editMessage(const Row& row) {
     return shell_text::kEditMessagePrefix + cellText(row.value("id")) + shell_text::kQuestionMark;
 }
 
-QString GenericTableState::deleteMessage(const Row& row) {
+QString GenericTableLogic::deleteMessage(const Row& row) {
     return shell_text::kDeleteMessagePrefix + cellText(row.value("id")) + shell_text::kQuestionMark;
 }
 
-QString GenericTableState::cellText(const QVariant& value) {
+QString GenericTableLogic::cellText(const QVariant& value) {
     return value.isNull() ? QString() : toText(value);
 }
 
