@@ -65,7 +65,7 @@ public:
     SystemSettingsPage(const AppUser& user, std::function<void()> settingsSaved = {},
                        QWidget* parent = nullptr);
 
-    SystemSettingsState& state() { return _state; }
+    SystemSettingsLogic& state() { return _state; }
     QComboBox* themeList() const { return _theme; }
     QComboBox* languageList() const { return _language; }
     QPushButton* saveAppearanceButton() const { return _saveAppearance; }
@@ -95,7 +95,7 @@ public:
 private:
     void continueReset(ResetRequest request);
 
-    SystemSettingsState _state;
+    SystemSettingsLogic _state;
     std::function<void()> _settingsSaved;
     QComboBox* _theme = nullptr;
     QComboBox* _language = nullptr;
