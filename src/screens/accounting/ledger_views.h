@@ -2,7 +2,7 @@
 
 #include "access/app_user.h"
 #include "screens/accounting/account_tree_logic.h"
-#include "screens/accounting/balances_logic.h"
+#include "screens/accounting/accounts_balances_logic.h"
 #include "screens/accounting/hub_views.h"
 
 #include <QAbstractListModel>

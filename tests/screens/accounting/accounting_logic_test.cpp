@@ -1,7 +1,7 @@
 #include "screens/accounting/account_ledger.h"
 #include "screens/accounting/account_tree_logic.h"
 #include "screens/accounting/accounting_texts.h"
-#include "screens/accounting/balances_logic.h"
+#include "screens/accounting/accounts_balances_logic.h"
 #include "screens/accounting/hub_logic.h"
 
 #include "ledger/ledger_fixture.h"
