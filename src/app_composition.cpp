@@ -4,7 +4,7 @@
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
-#include "screens/accounting/audit_view.h"
+#include "screens/accounting/accounting_audit_view.h"
 #include "screens/accounting/companies_years_view.h"
 #include "screens/accounting/hub_views.h"
 #include "screens/accounting/treasury_views.h"
