@@ -109,7 +109,7 @@ private:
     void pick(int row);
     void relayout();
 
-    AccountTreeFilter _filter;
+    AccountTreeLogic _filter;
     std::optional<qint64> _selectedAccountId;
     std::optional<qint64> _picked;
     AccountTreeModel* _model;
