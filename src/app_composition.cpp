@@ -15,7 +15,7 @@
 #include "screens/partners/partners_view.h"
 #include "screens/payment_review/payment_review_view.h"
 #include "screens/pharmacy/pharmacy_view.h"
-#include "screens/portal/portal_view.h"
+#include "screens/portal/customer_portal_view.h"
 #include "screens/reports/reports_view.h"
 #include "screens/shell/generic_table_view.h"
 #include "screens/shell/main_shell_view.h"

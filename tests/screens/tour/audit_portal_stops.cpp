@@ -4,7 +4,7 @@
 #include "db/app_database.h"
 #include "screens/accounting/accounting_audit_view.h"
 #include "screens/accounting/hub_views.h"
-#include "screens/portal/portal_view.h"
+#include "screens/portal/customer_portal_view.h"
 
 #include <QTest>
 
