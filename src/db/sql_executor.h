@@ -11,8 +11,8 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <type_traits>
 #include <utility>
 

@@ -130,9 +130,9 @@ void checkFigures(const PreparedPurchase& purchase) {
             throw UserError(kInvalidPurchaseValues);
         }
     }
-    for (const double value : {purchase.subtotal, request.discountAmount, request.tax,
-                               purchase.total, request.cash, request.bank,
-                               request.cash + request.bank, purchase.due}) {
+    for (const double value :
+         {purchase.subtotal, request.discountAmount, request.tax, purchase.total, request.cash,
+          request.bank, request.cash + request.bank, purchase.due}) {
         if (!isSaneAmount(value)) {
             throw UserError(kInvalidPurchaseValues);
         }
@@ -221,19 +221,18 @@ void writeSettlementTx(Transaction& tx, const PreparedPurchase& purchase, qint64
         "UPDATE suppliers SET balance=COALESCE(balance,0)+?, last_invoice_date=? WHERE id=?",
         {purchase.due, purchase.date, request.supplierId});
     if (request.cash > 0) {
-        invoicing::insertPaymentTx(tx, purchase.context,
-                                   {"PURCHASE", invoiceId, "cash", payments.cashMethod,
-                                    payments.cashAccount, request.cash, purchase.date,
-                                    request.userId});
+        invoicing::insertPaymentTx(
+            tx, purchase.context,
+            {"PURCHASE", invoiceId, "cash", payments.cashMethod, payments.cashAccount, request.cash,
+             purchase.date, request.userId});
     }
     if (request.bank > 0) {
-        invoicing::insertPaymentTx(tx, purchase.context,
-                                   {"PURCHASE", invoiceId, "bank", payments.bankMethod,
-                                    payments.bankAccount, request.bank, purchase.date,
-                                    request.userId});
+        invoicing::insertPaymentTx(
+            tx, purchase.context,
+            {"PURCHASE", invoiceId, "bank", payments.bankMethod, payments.bankAccount, request.bank,
+             purchase.date, request.userId});
     }
 }
-
 
 }  // namespace
 

@@ -28,12 +28,12 @@ const DefaultMethod kDefaultMethods[] = {
 
 void ensureDefaultMethodTx(Transaction& tx, const CompanyContext& context, qint64 accountId,
                            const DefaultMethod& method) {
-    const Row existing =
-        tx.rawQuery("SELECT id, is_wallet FROM payment_methods WHERE account_id = ?1 "
-                    "AND (company_id = ?2 OR (company_id IS NULL AND ?2 = 1)) "
-                    "ORDER BY (company_id IS NULL), id LIMIT 1",
-                    {accountId, context.companyId})
-            .value(0);
+    const Row existing = tx.rawQuery(
+                               "SELECT id, is_wallet FROM payment_methods WHERE account_id = ?1 "
+                               "AND (company_id = ?2 OR (company_id IS NULL AND ?2 = 1)) "
+                               "ORDER BY (company_id IS NULL), id LIMIT 1",
+                               {accountId, context.companyId})
+                             .value(0);
     if (const qint64 id = toInt(existing.value("id")); id > 0) {
         // A wallet flag of the method's own is kept; only a missing one becomes 0.
         const QVariant wallet = existing.value("is_wallet");
