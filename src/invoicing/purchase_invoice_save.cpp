@@ -111,8 +111,8 @@ QHash<qint64, QVariant> readItemsTx(Transaction& tx, const QList<InvoiceLine>& l
     return items;
 }
 
-// The checks that need no database, in the order the purchase makes them.
-void checkValues(const PurchaseInvoiceRequest& request) {
+// A supplier is chosen, and a bank amount names the bank that pays it.
+void checkSupplierAndBank(const PurchaseInvoiceRequest& request) {
     if (request.supplierId < 1) {
         throw UserError(kChooseSupplier);
     }
@@ -238,7 +238,7 @@ void writeSettlementTx(Transaction& tx, const PreparedPurchase& purchase, qint64
 
 PreparedPurchase InvoiceService::preparePurchase(const PurchaseInvoiceRequest& request) const {
     AuthorizationGuard::require(QStringLiteral("purchase.create"), request.userId);
-    checkValues(request);
+    checkSupplierAndBank(request);
     PreparedPurchase purchase{.request = request, .lines = checkedLines(request.lines)};
     if (!isUsableAmount(request.discountAmount) || !isUsableAmount(request.tax) ||
         !isUsableAmount(request.cash) || !isUsableAmount(request.bank)) {
