@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     page.resize(1280, 720);
     page.show();
 
-    GenericTableState columnsOf("t", {customers});
+    GenericTableLogic columnsOf("t", {customers});
     QTableView bare;
     BareModel model(rows, columnsOf.shownColumns());
     bare.setModel(&model);

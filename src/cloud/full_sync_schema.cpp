@@ -56,41 +56,15 @@ QString dirtyTriggerSql(const QString& table, const QString& key) {
 }  // namespace
 
 std::optional<QString> FullTenantSyncService::_primaryKey(const QString& table) {
-    {
-        QMutexLocker lock(&_mutex);
-        const auto found = _keys.constFind(table);
-        if (found != _keys.constEnd()) {
-            return *found;
-        }
-    }
     const auto db = AppDatabase::instance().db();
     if (!fullSyncTables().contains(table) || !db.tableExists(table)) {
         return std::nullopt;
     }
-    const Rows columns =
-        db.rawQuery(QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
-    const Row* keyColumn = nullptr;
-    for (const Row& column : columns) {
-        if (toInt(column.value("pk")) > 0) {
-            keyColumn = &column;
-            break;
-        }
+    const std::optional<PrimaryKey> key = db.primaryKeyOf(table);
+    if (!key || !key->integer) {
+        return std::nullopt;
     }
-    if (!keyColumn) {
-        for (const Row& column : columns) {
-            if (toText(column.value("name")) == QLatin1String("id")) {
-                keyColumn = &column;
-                break;
-            }
-        }
-    }
-    std::optional<QString> key;
-    if (keyColumn && toText(keyColumn->value("type")).toUpper().contains("INT")) {
-        key = toText(keyColumn->value("name")).trimmed();
-    }
-    QMutexLocker lock(&_mutex);
-    _keys.insert(table, key);
-    return key;
+    return key->column;
 }
 
 QSet<QString> FullTenantSyncService::_columns(const QString& table) const {
@@ -110,10 +84,6 @@ bool FullTenantSyncService::_isSyncReady(const QString& table) {
 }
 
 void FullTenantSyncService::ensureFullSyncSchema() {
-    {
-        QMutexLocker lock(&_mutex);
-        _keys.clear();
-    }
     const auto db = AppDatabase::instance().db();
     // One transaction: a status query on a prepared database then costs one
     // commit instead of one per table.

@@ -122,7 +122,6 @@ private:
     mutable QMutex _mutex;
     std::optional<std::shared_future<SyncResult>> _running;
     QThread* _runningThread = nullptr;
-    QHash<QString, std::optional<QString>> _keys;
 };
 
 }  // namespace wexa

@@ -202,36 +202,19 @@ SyncMergeService& SyncMergeService::instance() {
 }
 
 SyncMergeService::TableMeta SyncMergeService::meta(const SqlExecutor& db, const QString& table) {
-    {
-        QMutexLocker lock(&_mutex);
-        const auto found = _meta.constFind(table);
-        if (found != _meta.constEnd()) {
-            return *found;
-        }
-    }
-    const Rows columns = db.rawQuery(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)));
+    const QStringList columns = db.columnsOf(table);
     if (columns.isEmpty()) {
         throw StateError(cloud_text::kMissingSyncTable + table);
     }
-    TableMeta facts;
-    for (const Row& column : columns) {
-        const QString name = toText(column.value("name")).trimmed();
-        if (!name.isEmpty()) {
-            facts.columns.insert(name);
-        }
-        if (facts.primaryKey.isEmpty() && toInt(column.value("pk")) > 0) {
-            facts.primaryKey = name;
-            facts.integerKey = toText(column.value("type")).toUpper().contains("INT");
-        }
-    }
-    if (facts.primaryKey.isEmpty() && facts.columns.contains("id")) {
-        facts.primaryKey = QStringLiteral("id");
-    }
-    if (facts.primaryKey.isEmpty()) {
+    const std::optional<PrimaryKey> key = db.primaryKeyOf(table);
+    if (!key) {
         throw StateError(cloud_text::kNoPrimaryKeyFor + table);
     }
-    QMutexLocker lock(&_mutex);
-    _meta.insert(table, facts);
+    TableMeta facts;
+    facts.columns = QSet<QString>(columns.begin(), columns.end());
+    facts.primaryKey = key->column;
+    // A stand-in `id` is no row number: an incoming value of it is kept.
+    facts.integerKey = key->declared && key->integer;
     return facts;
 }
 

@@ -3,8 +3,6 @@
 #include "support/json.h"
 #include "support/row.h"
 
-#include <QHash>
-#include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -57,8 +55,8 @@ public:
         bool integerKey = false;
         QSet<QString> columns;
     };
-    // The table's facts, cached for the life of the process. StateError
-    // "Missing sync table: " or "No primary key for " + the table.
+    // The table's facts as the connection's schema cache holds them.
+    // StateError "Missing sync table: " or "No primary key for " + the table.
     TableMeta meta(const SqlExecutor& db, const QString& table);
 
     // Rows committed per step of the merge.
@@ -69,9 +67,6 @@ public:
 
 private:
     SyncMergeService() = default;
-
-    QMutex _mutex;
-    QHash<QString, TableMeta> _meta;
 };
 
 }  // namespace wexa

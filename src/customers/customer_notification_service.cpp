@@ -60,10 +60,9 @@ CreatedNotification CustomerNotificationService::createTx(
             return {};
         }
         // Only a change is written, so a synced notification stays synced.
-        tx.rawUpdate(
-            "UPDATE customer_notifications SET sync_status = 'pending' "
-            "WHERE id = ? AND sync_status IS NOT 'synced' AND sync_status IS NOT 'pending'",
-            {id});
+        tx.updateIfChanged(QStringLiteral("customer_notifications"),
+                           Row{{"sync_status", QStringLiteral("pending")}},
+                           QStringLiteral("id = ? AND sync_status IS NOT 'synced'"), {id});
         return {id, false};
     }
     std::optional<qint64> companyId = notification.companyId;

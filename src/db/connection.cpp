@@ -493,6 +493,7 @@ void Connection::refreshSchemaLocked() {
         _schemaVersion = version;
         _tables.reset();
         _columns.clear();
+        _keys.clear();
     }
 }
 
@@ -529,6 +530,42 @@ QStringList Connection::columnsOf(const QString& table) {
     }
     _columns.insert(table, names);
     return names;
+}
+
+std::optional<PrimaryKey> Connection::primaryKeyOf(const QString& table) {
+    std::lock_guard lock(_mutex);
+    refreshSchemaLocked();
+    const auto found = _keys.constFind(table);
+    if (found != _keys.constEnd()) {
+        return *found;
+    }
+    ++_schemaQueries;
+    const Rows columns =
+        runLocked(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"), {table}, true,
+                  nullptr)
+            .rows;
+    const auto keyOf = [](const Row& column, bool declared) {
+        return PrimaryKey{.column = column.valueAt(0).toString(),
+                          .integer = column.valueAt(1).toString().toUpper().contains("INT"),
+                          .declared = declared};
+    };
+    std::optional<PrimaryKey> key;
+    for (const Row& column : columns) {
+        if (column.valueAt(2).toLongLong() > 0) {
+            key = keyOf(column, true);
+            break;
+        }
+    }
+    if (!key) {
+        for (const Row& column : columns) {
+            if (column.valueAt(0).toString() == QLatin1String("id")) {
+                key = keyOf(column, false);
+                break;
+            }
+        }
+    }
+    _keys.insert(table, key);
+    return key;
 }
 
 int Connection::schemaQueries() const {
@@ -713,6 +750,10 @@ bool Connections::tableExists(const QString& table) {
 
 QStringList Connections::columnsOf(const QString& table) {
     return lookUpSchema([&](Connection& connection) { return connection.columnsOf(table); });
+}
+
+std::optional<PrimaryKey> Connections::primaryKeyOf(const QString& table) {
+    return lookUpSchema([&](Connection& connection) { return connection.primaryKeyOf(table); });
 }
 
 void Connections::beginCheckpointsApart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/primary_key.h"
 #include "db/read_cancellation.h"
 #include "db/row_cursor.h"
 #include "support/row.h"
@@ -79,6 +80,9 @@ public:
     // column names in their order (empty when it does not exist).
     bool tableExists(const QString& table);
     QStringList columnsOf(const QString& table);
+    // The table's key (see PrimaryKey); none when it has neither a declared
+    // key nor an `id` column, or does not exist.
+    std::optional<PrimaryKey> primaryKeyOf(const QString& table);
     // Schema look-ups answered by a query rather than the cache, for tests.
     int schemaQueries() const;
 
@@ -115,6 +119,7 @@ private:
     qint64 _schemaVersion = -1;
     std::optional<QSet<QString>> _tables;
     QHash<QString, QStringList> _columns;
+    QHash<QString, std::optional<PrimaryKey>> _keys;
     int _schemaQueries = 0;
 };
 
@@ -160,6 +165,7 @@ public:
     // On the connection a read made now would use.
     bool tableExists(const QString& table);
     QStringList columnsOf(const QString& table);
+    std::optional<PrimaryKey> primaryKeyOf(const QString& table);
     // For a Transaction, which holds the writer lock already.
     Connection& writer() { return *_writer; }
     // A reader lent for a while (a read snapshot), or null when this database

@@ -94,6 +94,14 @@ QStringList SqlExecutor::columnsOf(const QString& table) const {
     return _onWriter ? _connections->writer().columnsOf(table) : _connections->columnsOf(table);
 }
 
+std::optional<PrimaryKey> SqlExecutor::primaryKeyOf(const QString& table) const {
+    if (_pinnedReader != nullptr) {
+        return _pinnedReader->primaryKeyOf(table);
+    }
+    return _onWriter ? _connections->writer().primaryKeyOf(table)
+                     : _connections->primaryKeyOf(table);
+}
+
 qint64 SqlExecutor::insert(const QString& table, const Row& values, ConflictRule rule) const {
     QStringList columns;
     QStringList marks;

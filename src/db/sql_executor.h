@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/primary_key.h"
 #include "db/read_cancellation.h"
 #include "db/row_cursor.h"
 #include "support/row.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -80,6 +82,9 @@ public:
     // executor reads on sees them; cached per connection until the schema changes.
     bool tableExists(const QString& table) const;
     QStringList columnsOf(const QString& table) const;
+    // The table's key (see PrimaryKey), cached the same way; none when it has
+    // neither a declared key nor an `id` column, or does not exist.
+    std::optional<PrimaryKey> primaryKeyOf(const QString& table) const;
 
 protected:
     explicit SqlExecutor(std::shared_ptr<Connections> connections)

@@ -75,6 +75,27 @@ struct PurchaseInvoiceRequest {
     qint64 userId = 0;
 };
 
+// A supplier's invoice checked and priced, before anything is written: the
+// lines as they are stored (tracked lines' dates padded) and the invoice's date.
+struct PreparedPurchase {
+    PurchaseInvoiceRequest request;
+    QList<InvoiceLine> lines;
+    CompanyContext context;
+    QString date;
+    QString notes;
+    double subtotal = 0;
+    double total = 0;
+    double due = 0;
+};
+
+// What writing the purchase gave: its row, and what its entries post with the
+// default accounts found while writing it, which the posting reuses.
+struct WrittenPurchase {
+    qint64 id = 0;
+    DefaultAccounts defaults;
+    PurchaseInvoicePosting posting;
+};
+
 // Saves invoices: each document with its lines, stock movements, batches,
 // party balance, payments and journal entries in one transaction, its number
 // taken inside it. What follows the commit (the outbox row) can never turn a
@@ -110,6 +131,17 @@ public:
     void finishSale(const WrittenSale& written) const;
     // The new purchase invoice's id; refused like a sale.
     qint64 savePurchaseInvoice(const PurchaseInvoiceRequest& request) const;
+    // The steps of savePurchaseInvoice, which runs writePurchaseTx and
+    // postPurchaseTx in one transaction and finishPurchase after its commit.
+    // The checks, refused with the purchase's UserErrors before anything is written:
+    PreparedPurchase preparePurchase(const PurchaseInvoiceRequest& request) const;
+    // The invoice, its lines, stock, item prices, batches, supplier balance and payments.
+    WrittenPurchase writePurchaseTx(Transaction& tx, const PreparedPurchase& purchase) const;
+    // The purchase's journal entries.
+    void postPurchaseTx(Transaction& tx, const PreparedPurchase& purchase,
+                        const WrittenPurchase& written) const;
+    // After the commit: the invoice's outbox row; a failure is logged, never raised.
+    void finishPurchase(const WrittenPurchase& written) const;
 
 private:
     InvoiceService() = default;

@@ -30,14 +30,11 @@ bool PharmacyBatchStatusService::setStatus(qint64 batchId, const QString& status
         if (found.isEmpty()) {
             throw UserError(pharmacy_inventory_text::kBatchNotFound);
         }
-        if (toText(found.first().value("status")) == status) {
-            return false;
-        }
-        tx.rawUpdate(
-            "UPDATE pharmacy_batches SET status=?, updated_at=CURRENT_TIMESTAMP, "
-            "sync_status='pending', sync_error=NULL WHERE id=?",
-            {status, batchId});
-        return true;
+        return tx.updateIfChanged(
+                   QStringLiteral("pharmacy_batches"), Row{{"status", status}},
+                   QStringLiteral("id=?"), {batchId},
+                   QStringLiteral("updated_at=CURRENT_TIMESTAMP, sync_status='pending', "
+                                  "sync_error=NULL")) > 0;
     });
 }
 

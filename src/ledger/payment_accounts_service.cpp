@@ -28,18 +28,21 @@ const DefaultMethod kDefaultMethods[] = {
 
 void ensureDefaultMethodTx(Transaction& tx, const CompanyContext& context, qint64 accountId,
                            const DefaultMethod& method) {
-    const qint64 existing =
-        toInt(tx.scalar("SELECT id FROM payment_methods WHERE account_id = ?1 "
-                        "AND (company_id = ?2 OR (company_id IS NULL AND ?2 = 1)) "
-                        "ORDER BY (company_id IS NULL), id LIMIT 1",
-                        {accountId, context.companyId}));
-    if (existing > 0) {
-        // Only a change is written, so a synchronised row is not made pending again.
-        tx.rawUpdate(
-            "UPDATE payment_methods SET type = ?1, is_cashbox = ?2, is_bank = ?3, "
-            "is_wallet = COALESCE(is_wallet, 0) WHERE id = ?4 AND (type IS NOT ?1 "
-            "OR is_cashbox IS NOT ?2 OR is_bank IS NOT ?3 OR is_wallet IS NULL)",
-            {QLatin1String(method.type), method.isCashbox, method.isBank, existing});
+    const Row existing = tx.rawQuery(
+                               "SELECT id, is_wallet FROM payment_methods WHERE account_id = ?1 "
+                               "AND (company_id = ?2 OR (company_id IS NULL AND ?2 = 1)) "
+                               "ORDER BY (company_id IS NULL), id LIMIT 1",
+                               {accountId, context.companyId})
+                             .value(0);
+    if (const qint64 id = toInt(existing.value("id")); id > 0) {
+        // A wallet flag of the method's own is kept; only a missing one becomes 0.
+        const QVariant wallet = existing.value("is_wallet");
+        tx.updateIfChanged(QStringLiteral("payment_methods"),
+                           Row{{"type", QLatin1String(method.type)},
+                               {"is_cashbox", method.isCashbox},
+                               {"is_bank", method.isBank},
+                               {"is_wallet", wallet.isNull() ? QVariant(0) : wallet}},
+                           QStringLiteral("id = ?"), {id});
         return;
     }
     tx.rawInsert(

@@ -88,46 +88,15 @@ std::optional<QString> SyncService::primaryKey(const QString& table) {
     if (!acceptedTables().contains(table)) {
         return std::nullopt;
     }
-    {
-        QMutexLocker lock(&_mutex);
-        const auto found = _keys.constFind(table);
-        if (found != _keys.constEnd()) {
-            return *found;
-        }
-    }
-    std::optional<QString> key;
     try {
-        const Rows columns = AppDatabase::instance().rawQuery(
-            QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
-        const auto integerTyped = [](const Row& column) {
-            return toText(column.value(QStringLiteral("type"))).toUpper().contains("INT");
-        };
-        const Row* first = nullptr;
-        for (const Row& column : columns) {
-            if (toInt(column.value(QStringLiteral("pk")), 0) >= 1) {
-                first = &column;
-                break;
-            }
-        }
-        if (first) {
-            if (integerTyped(*first)) {
-                key = toText(first->value(QStringLiteral("name")));
-            }
-        } else {
-            for (const Row& column : columns) {
-                if (toText(column.value(QStringLiteral("name"))) == QLatin1String("id") &&
-                    integerTyped(column)) {
-                    key = QStringLiteral("id");
-                }
-            }
+        const std::optional<PrimaryKey> key = AppDatabase::instance().db().primaryKeyOf(table);
+        if (key && key->integer) {
+            return key->column;
         }
     } catch (const AppError& error) {
         qCWarning(lcSync).noquote() << "no primary key for" << table << "-" << error.what();
-        key.reset();
     }
-    QMutexLocker lock(&_mutex);
-    _keys.insert(table, key);
-    return key;
+    return std::nullopt;
 }
 
 void SyncService::queueAfterCommit(const QString& table, qint64 recordId, const QString& operation,

@@ -2,8 +2,6 @@
 
 #include "support/row.h"
 
-#include <QHash>
-#include <QMutex>
 #include <QString>
 #include <QStringList>
 
@@ -44,14 +42,12 @@ public:
     // date-times in ISO-8601, non-ASCII letters as they are.
     static QString payloadJson(const Row& row);
 
-    // The name of the table's integer primary-key column, cached per process.
+    // The name of the table's integer primary-key column; none for a table
+    // that is not synchronised or whose key is not a row number.
     std::optional<QString> primaryKey(const QString& table);
 
 private:
     SyncService() = default;
-
-    QMutex _mutex;
-    QHash<QString, std::optional<QString>> _keys;
 };
 
 }  // namespace wexa

@@ -50,7 +50,7 @@ TEST_F(TransferRunTest, ASecondCallJoinsTheRunningTransferAndSignOutWaits) {
         QThread::msleep(5);
     }
     ASSERT_TRUE(service().isRunning());
-    WexaAppState app;
+    AppRootLogic app;
     EXPECT_FALSE(app.onLogout());
 
     bool secondCalled = false;

@@ -331,6 +331,55 @@ TEST(SchemaCache, FollowsEveryChangeToTheSchemaItsConnectionSees) {
     EXPECT_EQ(connection.columnsOf("t"), (QStringList{"a", "b"}));
 }
 
+// The synchronisation, the transfer and the merge all find rows by this key:
+// a composite key answers with its first column in table order, and a table
+// without a declared key falls back to an `id` that is not a row number.
+TEST(PrimaryKeyLookUp, NamesTheKeyColumnAndWhetherItIsARowNumber) {
+    struct Case {
+        const char* name;
+        const char* table;
+        std::optional<PrimaryKey> expected;
+    };
+    const Case cases[] = {
+        {"declared integer key", "CREATE TABLE t (a TEXT, code INTEGER PRIMARY KEY)",
+         PrimaryKey{"code", true, true}},
+        {"declared text key", "CREATE TABLE t (id INTEGER, name TEXT PRIMARY KEY)",
+         PrimaryKey{"name", false, true}},
+        {"composite key", "CREATE TABLE t (b TEXT, a BIGINT, PRIMARY KEY (a, b))",
+         PrimaryKey{"b", false, true}},
+        {"id without a declared key", "CREATE TABLE t (x, id INTEGER)",
+         PrimaryKey{"id", true, false}},
+        {"untyped id", "CREATE TABLE t (id, x)", PrimaryKey{"id", false, false}},
+        {"no key at all", "CREATE TABLE t (x, y)", std::nullopt},
+        {"no such table", "CREATE TABLE other (id INTEGER PRIMARY KEY)", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Connection connection(":memory:");
+        connection.run(c.table, {}, false);
+        const std::optional<PrimaryKey> key = connection.primaryKeyOf("t");
+        ASSERT_EQ(key.has_value(), c.expected.has_value());
+        if (key) {
+            EXPECT_EQ(key->column, c.expected->column);
+            EXPECT_EQ(key->integer, c.expected->integer);
+            EXPECT_EQ(key->declared, c.expected->declared);
+        }
+    }
+}
+
+TEST(PrimaryKeyLookUp, IsCachedUntilTheTableChanges) {
+    QTemporaryDir folder;
+    Connection connection(folder.filePath("keys.db"));
+    connection.run("CREATE TABLE t (id INTEGER, x)", {}, false);
+    EXPECT_FALSE(connection.primaryKeyOf("t")->declared);
+    EXPECT_FALSE(connection.primaryKeyOf("t")->declared);
+    EXPECT_EQ(connection.schemaQueries(), 1);  // the second answer came from the cache
+    // Another connection makes the table anew with a key of its own.
+    Connection other(folder.filePath("keys.db"));
+    other.run("DROP TABLE t; CREATE TABLE t (uid INTEGER PRIMARY KEY, id INTEGER)", {}, false);
+    EXPECT_EQ(connection.primaryKeyOf("t")->column, "uid");
+}
+
 TEST_F(ConnectionsTest, AnUpdateThatChangesNothingIsNotIssued) {
     const auto db = database().db();
     db.execute(

@@ -9,24 +9,24 @@ namespace wexa {
 
 using namespace accounting_text;
 
-QString AccountTreeFilter::choiceLabel(const QString& choice) {
+QString AccountTreeLogic::choiceLabel(const QString& choice) {
     return choice == QLatin1String("ALL") ? kAllTypes : typeLabel(choice);
 }
 
-const QStringList& AccountTreeFilter::typeChoices() {
+const QStringList& AccountTreeLogic::typeChoices() {
     static const QStringList choices{"ALL",    "HEADER",  "ASSET",  "LIABILITY",
                                      "EQUITY", "REVENUE", "EXPENSE"};
     return choices;
 }
 
-QString AccountTreeFilter::typeLabel(const QString& type) {
+QString AccountTreeLogic::typeLabel(const QString& type) {
     static const QHash<QString, QString> labels{
         {"HEADER", kTypeHeader}, {"ASSET", kTypeAsset},     {"LIABILITY", kTypeLiability},
         {"EQUITY", kTypeEquity}, {"REVENUE", kTypeRevenue}, {"EXPENSE", kTypeExpense}};
     return labels.value(type.toUpper(), type);
 }
 
-AccountBalanceRows AccountTreeFilter::filtered() const {
+AccountBalanceRows AccountTreeLogic::filtered() const {
     AccountBalanceRows out;
     for (const AccountBalanceRow& row : _rows) {
         if (_type != QLatin1String("ALL") && row.type.toUpper() != _type) {
@@ -42,7 +42,7 @@ AccountBalanceRows AccountTreeFilter::filtered() const {
     return out;
 }
 
-double AccountTreeFilter::totalDebit() const {
+double AccountTreeLogic::totalDebit() const {
     double total = 0;
     for (const AccountBalanceRow& row : _rows) {
         total += row.debit;
@@ -50,7 +50,7 @@ double AccountTreeFilter::totalDebit() const {
     return total;
 }
 
-double AccountTreeFilter::totalCredit() const {
+double AccountTreeLogic::totalCredit() const {
     double total = 0;
     for (const AccountBalanceRow& row : _rows) {
         total += row.credit;
@@ -58,7 +58,7 @@ double AccountTreeFilter::totalCredit() const {
     return total;
 }
 
-bool AccountTreeFilter::differenceWarns() const {
+bool AccountTreeLogic::differenceWarns() const {
     const double gap = std::fabs(difference());
     return std::isnan(gap) || !isZeroMoney(gap);
 }

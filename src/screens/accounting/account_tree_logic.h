@@ -8,9 +8,9 @@ namespace wexa {
 
 // The account tree picker without its widgets: it filters the rows it was
 // given and reads nothing itself.
-class AccountTreeFilter {
+class AccountTreeLogic {
 public:
-    explicit AccountTreeFilter(AccountBalanceRows rows) : _rows(std::move(rows)) {}
+    explicit AccountTreeLogic(AccountBalanceRows rows) : _rows(std::move(rows)) {}
 
     // ALL, then the six account types, in the order of the type choice.
     static const QStringList& typeChoices();

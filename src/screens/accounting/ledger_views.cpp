@@ -223,7 +223,7 @@ QVariant AccountCardsModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         const QString code = row.code.isEmpty() ? QStringLiteral("—") : row.code;
         const QStringList values{
-            labelled(kColType, AccountTreeFilter::typeLabel(row.type)),
+            labelled(kColType, AccountTreeLogic::typeLabel(row.type)),
             labelled(kColDebit, latinIsland(moneyText(row.debit))),
             labelled(kColCredit, latinIsland(moneyText(row.credit))),
             labelled(kCardRolledDebit, latinIsland(moneyText(row.rolledDebit))),
@@ -269,7 +269,7 @@ QVariant AccountTreeModel::data(const QModelIndex& index, int role) const {
                 return QString(row.depth * 3, QLatin1Char(' ')) +
                        (row.depth > 0 ? QStringLiteral("↳ ") : QString()) + row.name;
             case 2:
-                return AccountTreeFilter::typeLabel(row.type);
+                return AccountTreeLogic::typeLabel(row.type);
             case 3:
                 return moneyText(row.debit);
             case 4:
@@ -368,8 +368,8 @@ AccountTreePicker::AccountTreePicker(AccountBalanceRows rows,
     }
     _search->installEventFilter(this);
     filters->addWidget(_search, 1);
-    for (const QString& choice : AccountTreeFilter::typeChoices()) {
-        _type->addItem(AccountTreeFilter::choiceLabel(choice), choice);
+    for (const QString& choice : AccountTreeLogic::typeChoices()) {
+        _type->addItem(AccountTreeLogic::choiceLabel(choice), choice);
     }
     _type->setToolTip(kTypeFilterLabel);
     // The drop-down is named on screen, not only in its tooltip.

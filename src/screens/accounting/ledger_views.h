@@ -2,7 +2,7 @@
 
 #include "access/app_user.h"
 #include "screens/accounting/account_tree_logic.h"
-#include "screens/accounting/balances_logic.h"
+#include "screens/accounting/accounts_balances_logic.h"
 #include "screens/accounting/hub_views.h"
 
 #include <QAbstractListModel>
@@ -106,7 +106,7 @@ private:
     void pick(int row);
     void relayout();
 
-    AccountTreeFilter _filter;
+    AccountTreeLogic _filter;
     std::optional<qint64> _selectedAccountId;
     std::optional<qint64> _picked;
     AccountTreeModel* _model;

@@ -65,14 +65,14 @@ std::optional<QString> runDeferredStartup() {
     }
 }
 
-WexaAppState::WexaAppState(QObject* parent)
+AppRootLogic::AppRootLogic(QObject* parent)
     : QObject(parent), _sessionRemoval(startSessionRemoval) {}
 
-WexaAppState::~WexaAppState() {
+AppRootLogic::~AppRootLogic() {
     _deferred.waitForFinished();
 }
 
-void WexaAppState::start() {
+void AppRootLogic::start() {
     if (_started) {
         return;
     }
@@ -80,7 +80,7 @@ void WexaAppState::start() {
     load(false);
 }
 
-void WexaAppState::load(bool closeFirst) {
+void AppRootLogic::load(bool closeFirst) {
     runInBackground(
         this,
         [closeFirst, deferred = _deferred]() mutable {
@@ -99,7 +99,7 @@ void WexaAppState::load(bool closeFirst) {
         [this](const StartupResult& result) { applyStartup(result); });
 }
 
-void WexaAppState::applyStartup(const StartupResult& result) {
+void AppRootLogic::applyStartup(const StartupResult& result) {
     if (result.ok) {
         _anyUser = result.anyUser;
         _theme = result.settings.theme;
@@ -117,7 +117,7 @@ void WexaAppState::applyStartup(const StartupResult& result) {
     emit changed();
 }
 
-void WexaAppState::startPendingDeferredStartup() {
+void AppRootLogic::startPendingDeferredStartup() {
     if (!_deferredPending) {
         return;
     }
@@ -125,7 +125,7 @@ void WexaAppState::startPendingDeferredStartup() {
     startDeferredStartup();
 }
 
-void WexaAppState::startDeferredStartup() {
+void AppRootLogic::startDeferredStartup() {
     const int run = ++_deferredRun;
     _deferredStarted = true;
     _deferred = QtConcurrent::run(runDeferredStartup);
@@ -142,7 +142,7 @@ void WexaAppState::startDeferredStartup() {
     watcher->setFuture(_deferred);
 }
 
-bool WexaAppState::deferredStartupSucceeded() {
+bool AppRootLogic::deferredStartupSucceeded() {
     startPendingDeferredStartup();
     if (!_deferredStarted) {
         return true;
@@ -157,7 +157,7 @@ bool WexaAppState::deferredStartupSucceeded() {
     return false;
 }
 
-void WexaAppState::showStartupError(const QString& error) {
+void AppRootLogic::showStartupError(const QString& error) {
     // The sign-in or the first-run step may have signed someone in already.
     AuthService::instance().clearSession();
     _user.reset();
@@ -167,7 +167,7 @@ void WexaAppState::showStartupError(const QString& error) {
     }
 }
 
-void WexaAppState::retryStartup() {
+void AppRootLogic::retryStartup() {
     _deferredPending = false;
     _loading = true;
     _startupError.reset();
@@ -176,7 +176,7 @@ void WexaAppState::retryStartup() {
     load(true);
 }
 
-void WexaAppState::refreshSettings() {
+void AppRootLogic::refreshSettings() {
     try {
         const AppSettings settings = AppSettingsService::instance().getSettings();
         _theme = settings.theme;
@@ -188,7 +188,7 @@ void WexaAppState::refreshSettings() {
     }
 }
 
-void WexaAppState::onLoggedIn(const AppUser& user) {
+void AppRootLogic::onLoggedIn(const AppUser& user) {
     if (!deferredStartupSucceeded()) {
         return;
     }
@@ -196,7 +196,7 @@ void WexaAppState::onLoggedIn(const AppUser& user) {
     emit changed();
 }
 
-void WexaAppState::onAdminCreated(const AppUser& user) {
+void AppRootLogic::onAdminCreated(const AppUser& user) {
     _anyUser = true;
     if (!deferredStartupSucceeded()) {
         return;
@@ -205,7 +205,7 @@ void WexaAppState::onAdminCreated(const AppUser& user) {
     emit changed();
 }
 
-bool WexaAppState::onLogout() {
+bool AppRootLogic::onLogout() {
     if (FullTenantSyncService::instance().isRunning()) {
         return false;
     }
@@ -217,11 +217,11 @@ bool WexaAppState::onLogout() {
     return true;
 }
 
-RootScreen WexaAppState::screen() const {
+RootScreen AppRootLogic::screen() const {
     return chooseScreen(_startupError, _loading, _anyUser, _user);
 }
 
-RootScreen WexaAppState::chooseScreen(const std::optional<QString>& startupError, bool loading,
+RootScreen AppRootLogic::chooseScreen(const std::optional<QString>& startupError, bool loading,
                                       bool anyUser, const std::optional<AppUser>& user) {
     if (startupError.has_value()) {
         return RootScreen::StartupError;
@@ -242,19 +242,19 @@ RootScreen WexaAppState::chooseScreen(const std::optional<QString>& startupError
     return user->isCustomer() ? RootScreen::CustomerPortal : RootScreen::MainShell;
 }
 
-bool WexaAppState::isLightTheme(const QString& theme) {
+bool AppRootLogic::isLightTheme(const QString& theme) {
     return theme.toLower() == QStringLiteral("light");
 }
 
-bool WexaAppState::isEnglish(const QString& language) {
+bool AppRootLogic::isEnglish(const QString& language) {
     return language == QStringLiteral("en");
 }
 
-Qt::LayoutDirection WexaAppState::directionFor(const QString& language) {
+Qt::LayoutDirection AppRootLogic::directionFor(const QString& language) {
     return isEnglish(language) ? Qt::LeftToRight : Qt::RightToLeft;
 }
 
-QString WexaAppState::title() {
+QString AppRootLogic::title() {
     const QString name = InstallationBindingService::instance().companyName();
     return name.trimmed().isEmpty() ? frame_text::kDefaultTitle : name;
 }

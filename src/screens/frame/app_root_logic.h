@@ -44,15 +44,15 @@ std::optional<QString> runDeferredStartup();
 // The root of the interface: runs the start-up off the UI thread, holds the
 // signed-in user as the interface knows it with the theme and language, and
 // decides which top-level screen is shown.
-class WexaAppState : public QObject {
+class AppRootLogic : public QObject {
     Q_OBJECT
 public:
     // Starts forgetting the cloud device session and returns without waiting.
     using SessionRemoval = std::function<QFuture<void>()>;
 
-    explicit WexaAppState(QObject* parent = nullptr);
+    explicit AppRootLogic(QObject* parent = nullptr);
     // Waits for the deferred start-up step, which works on the database.
-    ~WexaAppState() override;
+    ~AppRootLogic() override;
 
     // Runs the start-up sequence once, without waiting for it.
     void start();

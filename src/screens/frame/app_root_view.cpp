@@ -90,14 +90,14 @@ constexpr int kSplashDelayMs = 200;
 
 WexaApp::WexaApp(QWidget* parent, bool startNow)
     : QWidget((fillFontDatabaseAhead(), parent)),
-      _state(new WexaAppState(this)),
+      _state(new AppRootLogic(this)),
       _layout(new QVBoxLayout(this)),
       _mainShell(plainPage),
       _customerPortal(plainPage) {
     setObjectName(QStringLiteral("wexaRoot"));
     setAttribute(Qt::WA_StyledBackground, true);
     _layout->setContentsMargins(0, 0, 0, 0);
-    connect(_state, &WexaAppState::changed, this, &WexaApp::update);
+    connect(_state, &AppRootLogic::changed, this, &WexaApp::update);
     if (startNow) {
         // The start-up runs on a worker; its result reaches the state through
         // the event loop, after this. The splash follows only if it is slow.
@@ -131,7 +131,7 @@ void WexaApp::applyAppearance(const QString& theme, const QString& language) {
         return;
     }
     AppTheme::apply(*qApp, AppTheme::forCode(theme));
-    const bool english = WexaAppState::isEnglish(language);
+    const bool english = AppRootLogic::isEnglish(language);
     QLocale::setDefault(QLocale(english ? QLocale::English : QLocale::Arabic));
     QTranslator& translator = toolkitTranslator();
     QCoreApplication::removeTranslator(&translator);
@@ -139,7 +139,7 @@ void WexaApp::applyAppearance(const QString& theme, const QString& language) {
                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&translator);
     }
-    QGuiApplication::setLayoutDirection(WexaAppState::directionFor(language));
+    QGuiApplication::setLayoutDirection(AppRootLogic::directionFor(language));
 }
 
 void WexaApp::update() {
@@ -147,10 +147,10 @@ void WexaApp::update() {
         _appliedTheme = _state->theme();
         _appliedLanguage = _state->language();
         applyAppearance(_appliedTheme, _appliedLanguage);
-        setLayoutDirection(WexaAppState::directionFor(_appliedLanguage));
+        setLayoutDirection(AppRootLogic::directionFor(_appliedLanguage));
     }
     // The host names the window; Qt shows the display name beside it.
-    const QString title = WexaAppState::title();
+    const QString title = AppRootLogic::title();
     if (QGuiApplication::applicationDisplayName() != title) {
         QGuiApplication::setApplicationDisplayName(title);
     }
@@ -176,13 +176,13 @@ void WexaApp::update() {
     _layout->addWidget(_screen);
     _screen->show();
     if (_state->deferredStartupPending()) {
-        WexaAppState* state = _state;
+        AppRootLogic* state = _state;
         new AfterFirstPaint(_screen, [state] { state->startPendingDeferredStartup(); });
     }
 }
 
 QWidget* WexaApp::build(RootScreen kind) {
-    WexaAppState* state = _state;
+    AppRootLogic* state = _state;
     const auto onLogout = [this, state] {
         if (!state->onLogout()) {
             TransientNotice::show(this, cloud_text::kSignOutDuringTransfer);

@@ -18,7 +18,7 @@ namespace wexa {
 using SignedInPageFactory =
     std::function<QWidget*(const AppUser& user, std::function<void()> onLogout, QWidget* parent)>;
 
-// The root view: shows the screen WexaAppState chooses and applies its theme,
+// The root view: shows the screen AppRootLogic chooses and applies its theme,
 // locale (with the toolkit's own translations) and reading direction to the
 // whole application. A screen is built anew only when the choice or the user
 // changes, so a theme or language change keeps what was typed.
@@ -28,7 +28,7 @@ public:
     explicit WexaApp(QWidget* parent = nullptr, bool startNow = true);
     ~WexaApp() override;
 
-    WexaAppState& state() { return *_state; }
+    AppRootLogic& state() { return *_state; }
     QWidget* currentScreen() const { return _screen; }
     RootScreen currentKind() const { return _kind; }
 
@@ -44,7 +44,7 @@ private:
     void update();
     QWidget* build(RootScreen kind);
 
-    WexaAppState* _state;
+    AppRootLogic* _state;
     QVBoxLayout* _layout;
     QPointer<QWidget> _screen;
     RootScreen _kind = RootScreen::Splash;

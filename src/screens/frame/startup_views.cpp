@@ -48,7 +48,7 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     bar->setTextVisible(false);
     bar->setFixedHeight(4);
     body->addWidget(bar);
-    _text = new QLabel(loadingLine(WexaAppState::title()));
+    _text = new QLabel(loadingLine(AppRootLogic::title()));
     _text->setProperty("role", QStringLiteral("muted"));
     _text->setAlignment(Qt::AlignCenter);
     _text->setWordWrap(true);
@@ -76,7 +76,7 @@ StartupErrorScreen::StartupErrorScreen(const QString& error, std::function<void(
     auto* titleRow = new QHBoxLayout;
     auto* icon = new QLabel;
     icon->setPixmap(MaterialIcon::pixmap(QStringLiteral("error"), QColor(0xFFF97316), 28));
-    _title = new QLabel(startupTitle(WexaAppState::title()));
+    _title = new QLabel(startupTitle(AppRootLogic::title()));
     _title->setWordWrap(true);
     QFont titleFont = _title->font();
     titleFont.setPixelSize(21);

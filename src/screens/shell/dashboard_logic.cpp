@@ -34,7 +34,7 @@ double countOf(const DatabaseHandle& db, const QString& sql, const QVariantList&
 
 }  // namespace
 
-DashboardState::Loaded DashboardState::read() {
+DashboardLogic::Loaded DashboardLogic::read() {
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
     const TreasurySnapshot snapshot = TreasuryService::instance().loadSnapshot();
     const auto db = AppDatabase::instance().db();
@@ -60,24 +60,24 @@ DashboardState::Loaded DashboardState::read() {
     return loaded;
 }
 
-void DashboardState::apply(const Loaded& loaded) {
+void DashboardLogic::apply(const Loaded& loaded) {
     _figures = loaded.figures;
     _contextLabel = loaded.contextLabel;
 }
 
-void DashboardState::tick(const QTime& now) {
+void DashboardLogic::tick(const QTime& now) {
     _clock = clockText(now);
 }
 
-QString DashboardState::money(double value) {
+QString DashboardLogic::money(double value) {
     return moneyText(value);
 }
 
-QString DashboardState::clockText(const QTime& time) {
+QString DashboardLogic::clockText(const QTime& time) {
     return time.toString(QStringLiteral("HH:mm"));
 }
 
-QList<DashboardCard> DashboardState::cards() const {
+QList<DashboardCard> DashboardLogic::cards() const {
     using namespace shell_text;
     const auto figure = [this](const char* key) { return _figures.value(key, 0); };
     const auto count = [&](const char* key) {
@@ -96,7 +96,7 @@ QList<DashboardCard> DashboardState::cards() const {
     };
 }
 
-int DashboardState::gridColumns(int width) {
+int DashboardLogic::gridColumns(int width) {
     if (width >= 1460)
         return 5;
     if (width >= 1080)
@@ -106,7 +106,7 @@ int DashboardState::gridColumns(int width) {
     return 1;
 }
 
-double DashboardState::cardAspect(int width) {
+double DashboardLogic::cardAspect(int width) {
     return width >= 700 ? 2.25 : 3.0;
 }
 

@@ -17,7 +17,7 @@ struct DashboardCard {
 
 // The dashboard without widgets: the figures of the current company and
 // fiscal year, the context label, the clock and the layout by width.
-class DashboardState {
+class DashboardLogic {
 public:
     // What one load reads: seven scoped queries and the treasury snapshot.
     struct Loaded {

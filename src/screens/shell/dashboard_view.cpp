@@ -164,16 +164,16 @@ DashboardPage::DashboardPage(QWidget* parent)
 void DashboardPage::load() {
     runInBackground(
         this,
-        []() -> std::optional<DashboardState::Loaded> {
+        []() -> std::optional<DashboardLogic::Loaded> {
             try {
-                return DashboardState::read();
+                return DashboardLogic::read();
             } catch (const std::exception& error) {
                 // The figures keep their previous values; the next refresh tries again.
                 qCWarning(lcScreens) << "Dashboard load failed:" << error.what();
                 return std::nullopt;
             }
         },
-        [this](const std::optional<DashboardState::Loaded>& loaded) {
+        [this](const std::optional<DashboardLogic::Loaded>& loaded) {
             if (loaded)
                 _state.apply(*loaded);
             ++_loads;
@@ -199,14 +199,14 @@ void DashboardPage::resizeEvent(QResizeEvent* event) {
 
 void DashboardPage::relayout() {
     const int w = width();
-    const int margin = DashboardState::margin(w);
-    const int spacing = DashboardState::spacing(w);
+    const int margin = DashboardLogic::margin(w);
+    const int spacing = DashboardLogic::spacing(w);
     _content->layout()->setContentsMargins(margin, margin, margin, margin);
     _content->layout()->setSpacing(spacing);
-    _columns = DashboardState::gridColumns(w);
+    _columns = DashboardLogic::gridColumns(w);
     const int inner = std::max(1, w - 2 * margin - 8);
     const int cellWidth = (inner - (_columns - 1) * spacing) / _columns;
-    const int cellHeight = static_cast<int>(cellWidth / DashboardState::cardAspect(w));
+    const int cellHeight = static_cast<int>(cellWidth / DashboardLogic::cardAspect(w));
     _grid->setSpacings(spacing, spacing);
     for (QWidget* card : _cards)
         card->setFixedSize(cellWidth, std::max(cellHeight, 96));
@@ -215,7 +215,7 @@ void DashboardPage::relayout() {
         layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
     for (QLabel* value : _values)
         value->setAlignment(start | Qt::AlignAbsolute | Qt::AlignVCenter);
-    const bool side = DashboardState::notesSideBySide(inner);
+    const bool side = DashboardLogic::notesSideBySide(inner);
     _noteFlow->setSpacings(spacing, spacing);
     for (QWidget* note : _notes)
         note->setFixedWidth(side ? (inner - spacing) / 2 : inner);

@@ -19,7 +19,7 @@ class DashboardPage : public QWidget {
 public:
     explicit DashboardPage(QWidget* parent = nullptr);
 
-    DashboardState& state() { return _state; }
+    DashboardLogic& state() { return _state; }
     // The value label of each card, in card order.
     QList<QLabel*> cardValues() const { return _values; }
     QLabel* clockChip() const { return _clock; }
@@ -37,7 +37,7 @@ private:
     void showState();
     void relayout();
 
-    DashboardState _state;
+    DashboardLogic _state;
     QList<QLabel*> _values;
     QList<QWidget*> _cards;
     QList<QWidget*> _notes;

@@ -64,7 +64,7 @@ QList<EditField> fields(const TableDefinition& definition, const Row* row) {
         field.numeric = isNumericColumn(column);
         field.multiline = column.contains("notes") || column.contains("description");
         if (row != nullptr)
-            field.initialText = GenericTableState::cellText(row->value(column));
+            field.initialText = GenericTableLogic::cellText(row->value(column));
         out.append(field);
     }
     return out;
@@ -85,7 +85,7 @@ EditOutcome collect(const TableDefinition& definition, const QStringList& texts)
 
 }  // namespace record_form
 
-GenericTableState::GenericTableState(QString title, QList<TableDefinition> tables, bool readOnly,
+GenericTableLogic::GenericTableLogic(QString title, QList<TableDefinition> tables, bool readOnly,
                                      std::optional<AppUser> user, QString permissionPrefix)
     : _title(std::move(title)),
       _tables(std::move(tables)),
@@ -95,7 +95,7 @@ GenericTableState::GenericTableState(QString title, QList<TableDefinition> table
     Q_ASSERT(!_tables.isEmpty());
 }
 
-QString GenericTableState::permissionPrefix() const {
+QString GenericTableLogic::permissionPrefix() const {
     if (!_prefix.trimmed().isEmpty())
         return _prefix.trimmed();
     const QString& table = current().name();
@@ -110,7 +110,7 @@ QString GenericTableState::permissionPrefix() const {
     return {};
 }
 
-bool GenericTableState::can(TableAction action) const {
+bool GenericTableLogic::can(TableAction action) const {
     if (_readOnly)
         return false;
     const QString prefix = permissionPrefix();
@@ -120,7 +120,7 @@ bool GenericTableState::can(TableAction action) const {
     return _user->hasPermission(prefix + "." + names[static_cast<int>(action)]);
 }
 
-QStringList GenericTableState::shownColumns() const {
+QStringList GenericTableLogic::shownColumns() const {
     QStringList shown;
     for (const QString& column : current().listColumns()) {
         if (current().columns().contains(column))
@@ -129,14 +129,14 @@ QStringList GenericTableState::shownColumns() const {
     return shown;
 }
 
-bool GenericTableState::selectTable(int index) {
+bool GenericTableLogic::selectTable(int index) {
     if (index < 0 || index >= _tables.size() || index == _current)
         return false;
     _current = index;
     return true;
 }
 
-bool GenericTableState::setTables(const QList<TableDefinition>& tables) {
+bool GenericTableLogic::setTables(const QList<TableDefinition>& tables) {
     if (tables.isEmpty())
         return false;
     const QString name = current().name();
@@ -156,17 +156,17 @@ bool GenericTableState::setTables(const QList<TableDefinition>& tables) {
     return true;
 }
 
-GenericTableState::LoadTicket GenericTableState::beginLoad() {
+GenericTableLogic::LoadTicket GenericTableLogic::beginLoad() {
     return {_load.begin().serial(), current(), searchText};
 }
 
-Rows GenericTableState::list(const LoadTicket& ticket) {
+Rows GenericTableLogic::list(const LoadTicket& ticket) {
     ListOptions options;
     options.search = ticket.search;
     return GenericRepository::instance().list(ticket.table, options);
 }
 
-bool GenericTableState::finishLoad(const LoadTicket& ticket, const std::optional<Rows>& rows) {
+bool GenericTableLogic::finishLoad(const LoadTicket& ticket, const std::optional<Rows>& rows) {
     // A load overtaken by a newer one changes nothing: the newest request wins.
     if (!_load.finish(ticket.serial))
         return false;
@@ -176,7 +176,7 @@ bool GenericTableState::finishLoad(const LoadTicket& ticket, const std::optional
     return true;
 }
 
-void GenericTableState::load(std::function<void()> settled) {
+void GenericTableLogic::load(std::function<void()> settled) {
     // A failure keeps the rows shown; the load writes it to the log.
     const TableDefinition table = current();
     const QString search = searchText;
@@ -194,7 +194,7 @@ void GenericTableState::load(std::function<void()> settled) {
         [settled](const QString&) { settled(); });
 }
 
-QString GenericTableState::insert(const Row& values) const {
+QString GenericTableLogic::insert(const Row& values) const {
     try {
         GenericRepository::instance().insert(current(), values);
         return {};
@@ -203,7 +203,7 @@ QString GenericTableState::insert(const Row& values) const {
     }
 }
 
-QString GenericTableState::update(const Row& row, const Row& values) const {
+QString GenericTableLogic::update(const Row& row, const Row& values) const {
     try {
         GenericRepository::instance().update(current(), rowId(row), values);
         return {};
@@ -212,7 +212,7 @@ QString GenericTableState::update(const Row& row, const Row& values) const {
     }
 }
 
-QString GenericTableState::remove(const Row& row) const {
+QString GenericTableLogic::remove(const Row& row) const {
     try {
         GenericRepository::instance().remove(current(), rowId(row));
         return {};
@@ -221,21 +221,21 @@ QString GenericTableState::remove(const Row& row) const {
     }
 }
 
-qint64 GenericTableState::rowId(const Row& row) {
+qint64 GenericTableLogic::rowId(const Row& row) {
     bool ok = false;
     const qint64 id = cellText(row.value("id")).toLongLong(&ok);
     return ok ? id : 0;
 }
 
-QString GenericTableState::editMessage(const Row& row) {
+QString GenericTableLogic::editMessage(const Row& row) {
     return shell_text::kEditMessagePrefix + cellText(row.value("id")) + shell_text::kQuestionMark;
 }
 
-QString GenericTableState::deleteMessage(const Row& row) {
+QString GenericTableLogic::deleteMessage(const Row& row) {
     return shell_text::kDeleteMessagePrefix + cellText(row.value("id")) + shell_text::kQuestionMark;
 }
 
-QString GenericTableState::cellText(const QVariant& value) {
+QString GenericTableLogic::cellText(const QVariant& value) {
     return value.isNull() ? QString() : toText(value);
 }
 

@@ -56,9 +56,9 @@ EditOutcome collect(const TableDefinition& definition, const QStringList& texts)
 // The generic table screen without widgets: the tables offered, the one shown,
 // the search, who may add, edit and delete, the listed rows with the newest
 // load winning, and the writes through the generic repository.
-class GenericTableState {
+class GenericTableLogic {
 public:
-    GenericTableState(QString title, QList<TableDefinition> tables, bool readOnly = false,
+    GenericTableLogic(QString title, QList<TableDefinition> tables, bool readOnly = false,
                       std::optional<AppUser> user = std::nullopt, QString permissionPrefix = {});
 
     const QString& title() const { return _title; }

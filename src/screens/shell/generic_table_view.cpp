@@ -92,7 +92,7 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
         return {};
     // Made per painted cell: a 100k-row list costs nothing until rows are painted.
     const Row& row = _rows.at(index.row());
-    return GenericTableState::cellText(row.value(_columns.at(index.column()))).simplified();
+    return GenericTableLogic::cellText(row.value(_columns.at(index.column()))).simplified();
 }
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -499,7 +499,7 @@ void GenericTablePage::setTables(const QList<TableDefinition>& tables) {
 }
 
 void GenericTablePage::showRows(const Rows& rows) {
-    const GenericTableState::LoadTicket ticket = _state.beginLoad();
+    const GenericTableLogic::LoadTicket ticket = _state.beginLoad();
     _state.finishLoad(ticket, rows);
     showState();
 }
@@ -530,7 +530,7 @@ void GenericTablePage::edit(int row) {
         RecordFormPresenter::current().ask(this, _state.current(), &record);
     if (!values)
         return;
-    if (!confirmDataMutation(this, shell_text::kEditTitle, GenericTableState::editMessage(record),
+    if (!confirmDataMutation(this, shell_text::kEditTitle, GenericTableLogic::editMessage(record),
                              shell_text::kEditConfirm))
         return;
     const QString notice = _state.update(record, *values);
@@ -546,7 +546,7 @@ void GenericTablePage::remove(int row) {
         return;
     const Row record = _model->rowAt(row);
     if (!confirmDataMutation(this, shell_text::kDeleteTitle,
-                             GenericTableState::deleteMessage(record), shell_text::kDelete, true))
+                             GenericTableLogic::deleteMessage(record), shell_text::kDelete, true))
         return;
     const QString notice = _state.remove(record);
     if (!notice.isEmpty()) {

@@ -109,7 +109,7 @@ public:
                      bool readOnly = false, std::optional<AppUser> user = std::nullopt,
                      const QString& permissionPrefix = {}, QWidget* parent = nullptr);
 
-    GenericTableState& state() { return _state; }
+    GenericTableLogic& state() { return _state; }
     QTableView* table() const { return _table; }
     RecordTableModel* model() const { return _model; }
     RecordActionsDelegate* actionsDelegate() const { return _delegate; }
@@ -135,7 +135,7 @@ private:
     void rebuildHeader();
     void showState();
 
-    GenericTableState _state;
+    GenericTableLogic _state;
     QWidget* _headerHolder;
     QLineEdit* _search = nullptr;
     QComboBox* _chooser = nullptr;

@@ -22,7 +22,7 @@ bool PageItem::canOpen(const AppUser& user) const {
                        [&](const QString& name) { return user.hasPermission(name); });
 }
 
-const QList<PageItem>& MainShellState::pages() {
+const QList<PageItem>& MainShellLogic::pages() {
     using namespace shell_text;
     static const QList<PageItem> list{
         {"dashboard", kPageDashboard, "dashboard", "dashboard.view", {}, false},
@@ -47,7 +47,7 @@ const QList<PageItem>& MainShellState::pages() {
     return list;
 }
 
-QList<PageItem> MainShellState::allowedFor(const AppUser& user) {
+QList<PageItem> MainShellLogic::allowedFor(const AppUser& user) {
     QList<PageItem> allowed;
     for (const PageItem& item : pages()) {
         if (item.canOpen(user))
@@ -56,7 +56,7 @@ QList<PageItem> MainShellState::allowedFor(const AppUser& user) {
     return allowed;
 }
 
-ShellLayout MainShellState::layoutFor(int width, bool collapsed) {
+ShellLayout MainShellLogic::layoutFor(int width, bool collapsed) {
     if (width < 680)
         return {ShellWidthClass::Phone, 0, false, 0, std::clamp(width, 260, 312)};
     if (width < 1080)
@@ -64,7 +64,7 @@ ShellLayout MainShellState::layoutFor(int width, bool collapsed) {
     return {ShellWidthClass::Desktop, collapsed ? 68 : 248, true, width < 1440 ? 8 : 10, 0};
 }
 
-int MainShellState::pageMinWorkingHeight(const QString& pageId, int width) {
+int MainShellLogic::pageMinWorkingHeight(const QString& pageId, int width) {
     const ShellWidthClass widthClass = layoutFor(width, false).widthClass;
     if (widthClass == ShellWidthClass::Phone)
         return 0;
@@ -82,21 +82,21 @@ int MainShellState::pageMinWorkingHeight(const QString& pageId, int width) {
     return desktop ? 1000 : 900;
 }
 
-QString MainShellState::businessName() {
+QString MainShellLogic::businessName() {
     const QString name = InstallationBindingService::instance().companyName();
     return name.isEmpty() ? shell_text::kDefaultBusinessName : name;
 }
 
-MainShellState::MainShellState(AppUser user)
+MainShellLogic::MainShellLogic(AppUser user)
     : _user(std::move(user)), _allowed(allowedFor(_user)) {}
 
-const PageItem* MainShellState::openItem() const {
+const PageItem* MainShellLogic::openItem() const {
     if (_allowed.isEmpty())
         return nullptr;
     return &_allowed[_open < _allowed.size() ? _open : 0];
 }
 
-bool MainShellState::open(int position) {
+bool MainShellLogic::open(int position) {
     if (position == _open || position < 0 || position >= _allowed.size())
         return false;
     _history.append(_open);
@@ -106,14 +106,14 @@ bool MainShellState::open(int position) {
     return true;
 }
 
-bool MainShellState::goBack() {
+bool MainShellLogic::goBack() {
     if (_history.isEmpty())
         return false;
     _open = _history.takeLast();
     return true;
 }
 
-bool MainShellState::goBackOrHome() {
+bool MainShellLogic::goBackOrHome() {
     if (!_history.isEmpty())
         return goBack();
     if (_open == 0)
@@ -122,7 +122,7 @@ bool MainShellState::goBackOrHome() {
     return true;
 }
 
-void MainShellState::loadContext() {
+void MainShellLogic::loadContext() {
     try {
         _contextLabel = AppSettingsService::instance().getCurrentContext().label;
     } catch (const std::exception& error) {
@@ -130,7 +130,7 @@ void MainShellState::loadContext() {
     }
 }
 
-void MainShellState::loadBranches() {
+void MainShellLogic::loadBranches() {
     try {
         const BranchContextService& service = BranchContextService::instance();
         const QList<PharmacyBranchBinding> list = service.branchesForUser(_user.id);
@@ -161,7 +161,7 @@ void MainShellState::loadBranches() {
     _branchesLoaded = true;
 }
 
-bool MainShellState::selectBranch(const QString& branchId) {
+bool MainShellLogic::selectBranch(const QString& branchId) {
     if (branchId.isEmpty() || branchId == _branchId)
         return false;
     auto found = std::find_if(_branches.begin(), _branches.end(),
@@ -181,7 +181,7 @@ bool MainShellState::selectBranch(const QString& branchId) {
     return true;
 }
 
-QString MainShellState::subContext() const {
+QString MainShellLogic::subContext() const {
     QStringList parts;
     for (const QString& part : {_branchLabel.trimmed(), _contextLabel.trimmed()}) {
         if (!part.isEmpty())
@@ -190,7 +190,7 @@ QString MainShellState::subContext() const {
     return parts.join(shell_text::kSubContextSeparator);
 }
 
-QString MainShellState::pageKey() const {
+QString MainShellLogic::pageKey() const {
     const PageItem* item = openItem();
     return item ? item->id + "-" + _branchId : QString();
 }

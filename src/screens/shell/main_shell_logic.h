@@ -36,11 +36,11 @@ struct ShellLayout {
 
 // The shell's state without widgets: the allowed pages, the open page, the
 // back history and the branch and company context shown in the header.
-class MainShellState {
+class MainShellLogic {
 public:
     static constexpr int kHistoryLimit = 100;
 
-    explicit MainShellState(AppUser user);
+    explicit MainShellLogic(AppUser user);
 
     // The thirteen pages in their fixed order.
     static const QList<PageItem>& pages();

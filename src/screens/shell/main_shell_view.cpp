@@ -186,7 +186,7 @@ void MainShell::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (_root == nullptr)
         return;
-    const ShellLayout next = MainShellState::layoutFor(width(), _collapsed);
+    const ShellLayout next = MainShellLogic::layoutFor(width(), _collapsed);
     if (!_laidOut || next.widthClass != _layout.widthClass || next.margin != _layout.margin)
         relayout();
     if (drawerOpen()) {
@@ -204,7 +204,7 @@ bool MainShell::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainShell::relayout() {
-    _layout = MainShellState::layoutFor(width(), _collapsed);
+    _layout = MainShellLogic::layoutFor(width(), _collapsed);
     _laidOut = isVisible() || width() > 0;
     const bool phone = _layout.widthClass == ShellWidthClass::Phone;
     if (phone)
@@ -265,7 +265,7 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
         brandColumn->setSpacing(1);
         brandColumn->addWidget(brandLogo(52, 34, brand));
         if (!drawerForm) {
-            auto* name = new QLabel(MainShellState::businessName(), brand);
+            auto* name = new QLabel(MainShellLogic::businessName(), brand);
             name->setAlignment(Qt::AlignCenter);
             name->setWordWrap(true);
             QFont bold = name->font();
@@ -396,7 +396,7 @@ void MainShell::rebuildHeader() {
 void MainShell::ensurePage() {
     if (!_state.branchesLoaded())
         return;
-    const int minHeight = MainShellState::pageMinWorkingHeight(_state.openItem()->id, width());
+    const int minHeight = MainShellLogic::pageMinWorkingHeight(_state.openItem()->id, width());
     const QString key = _state.pageKey();
     if (key != _pageKey || _page.isNull()) {
         _pageKey = key;

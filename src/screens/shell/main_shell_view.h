@@ -35,7 +35,7 @@ public:
     MainShell(const AppUser& user, std::function<void()> onLogout,
               QHash<QString, ShellPageBuilder> builders, QWidget* parent = nullptr);
 
-    MainShellState& state() { return _state; }
+    MainShellLogic& state() { return _state; }
     QWidget* pageWidget() const { return _page; }
     int pagesBuilt() const { return _pagesBuilt; }
     ShellLayout currentLayout() const { return _layout; }
@@ -73,7 +73,7 @@ private:
     void focusOpenPage();
     QString askBranch(QWidget* anchor);
 
-    MainShellState _state;
+    MainShellLogic _state;
     std::function<void()> _onLogout;
     QHash<QString, ShellPageBuilder> _builders;
     ShellLayout _layout;

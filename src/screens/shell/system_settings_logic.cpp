@@ -22,9 +22,9 @@ void CustomerLoginProvisioner::install(CustomerLoginProvisioner* provisioner) {
     installedProvisioner = provisioner;
 }
 
-SystemSettingsState::SystemSettingsState(AppUser user) : _user(std::move(user)) {}
+SystemSettingsLogic::SystemSettingsLogic(AppUser user) : _user(std::move(user)) {}
 
-SystemSettingsState::Loaded SystemSettingsState::read() {
+SystemSettingsLogic::Loaded SystemSettingsLogic::read() {
     Loaded loaded;
     loaded.settings = AppSettingsService::instance().getSettings();
     loaded.apiAddress = ApiConfigService::instance().apiBaseUrl();
@@ -33,7 +33,7 @@ SystemSettingsState::Loaded SystemSettingsState::read() {
     return loaded;
 }
 
-void SystemSettingsState::apply(const Loaded& loaded) {
+void SystemSettingsLogic::apply(const Loaded& loaded) {
     theme = loaded.settings.theme;
     language = loaded.settings.language;
     databasePath = loaded.databasePath;
@@ -41,7 +41,7 @@ void SystemSettingsState::apply(const Loaded& loaded) {
     syncStatus = loaded.status;
 }
 
-QList<std::pair<QString, QString>> SystemSettingsState::statusItems() const {
+QList<std::pair<QString, QString>> SystemSettingsLogic::statusItems() const {
     using namespace shell_text;
     if (!syncStatus)
         return {};
@@ -56,17 +56,17 @@ QList<std::pair<QString, QString>> SystemSettingsState::statusItems() const {
     };
 }
 
-bool SystemSettingsState::canResetDatabase() const {
+bool SystemSettingsLogic::canResetDatabase() const {
     return DatabaseResetService::canReset(_user);
 }
 
-SyncCardStatus SystemSettingsState::readSyncStatus() {
+SyncCardStatus SystemSettingsLogic::readSyncStatus() {
     const SyncQueueStatus status = FullTenantSyncService::instance().getStatus();
     return {status.unsyncedRows,   status.queuePending, status.queueFailed,
             status.inboxConflicts, status.inboxPending, status.lastManualTransferAt};
 }
 
-bool SystemSettingsState::mayStartSync() {
+bool SystemSettingsLogic::mayStartSync() {
     if (syncing)
         return false;
     if (_user.isWexaSuperAdmin() || _user.hasPermission(QStringLiteral("users.manage")))
@@ -75,17 +75,17 @@ bool SystemSettingsState::mayStartSync() {
     return false;
 }
 
-void SystemSettingsState::startSync() {
+void SystemSettingsLogic::startSync() {
     syncing = true;
     message = shell_text::kSyncRunning;
 }
 
-void SystemSettingsState::showSyncProgress(const FullTenantSyncProgress& progress) {
+void SystemSettingsLogic::showSyncProgress(const FullTenantSyncProgress& progress) {
     if (syncing)
         message = progress.message();
 }
 
-std::variant<SyncResult, QString> SystemSettingsState::runSync(
+std::variant<SyncResult, QString> SystemSettingsLogic::runSync(
     const FullTenantSyncService::ProgressCallback& progress) {
     try {
         return FullTenantSyncService::instance().synchronize(progress);
@@ -94,7 +94,7 @@ std::variant<SyncResult, QString> SystemSettingsState::runSync(
     }
 }
 
-void SystemSettingsState::finishSync(const SyncResult& result) {
+void SystemSettingsLogic::finishSync(const SyncResult& result) {
     using namespace shell_text;
     message = result.message + kSyncSentLabel + QString::number(result.sent) + kSyncPulledLabel +
               QString::number(result.pulled) + kSyncAppliedLabel + QString::number(result.applied) +
@@ -104,23 +104,23 @@ void SystemSettingsState::finishSync(const SyncResult& result) {
     syncing = false;
 }
 
-void SystemSettingsState::failSync(const QString& failure) {
+void SystemSettingsLogic::failSync(const QString& failure) {
     message = shell_text::kSyncFailedPrefix + failure;
     syncing = false;
 }
 
-void SystemSettingsState::saveAppearance() const {
+void SystemSettingsLogic::saveAppearance() const {
     AppSettingsService::instance().updateThemeLanguage(language, theme);
 }
 
-bool SystemSettingsState::mayProvisionCustomers() {
+bool SystemSettingsLogic::mayProvisionCustomers() {
     if (_user.hasPermission(QStringLiteral("users.manage")))
         return true;
     message = shell_text::kNoCustomerLoginPermission;
     return false;
 }
 
-QList<ProvisionedLogin> SystemSettingsState::provisionCustomers() {
+QList<ProvisionedLogin> SystemSettingsLogic::provisionCustomers() {
     CustomerLoginProvisioner* provisioner = CustomerLoginProvisioner::current();
     if (provisioner == nullptr)
         return {};
@@ -131,7 +131,7 @@ QList<ProvisionedLogin> SystemSettingsState::provisionCustomers() {
     return created;
 }
 
-QString SystemSettingsState::credentialsText(const QList<ProvisionedLogin>& logins) {
+QString SystemSettingsLogic::credentialsText(const QList<ProvisionedLogin>& logins) {
     QStringList blocks;
     for (const ProvisionedLogin& login : logins) {
         blocks.append(shell_text::kUsernamePrefix + login.username + "\n" +
@@ -140,19 +140,19 @@ QString SystemSettingsState::credentialsText(const QList<ProvisionedLogin>& logi
     return blocks.join(QStringLiteral("\n\n"));
 }
 
-bool SystemSettingsState::mayEditApi() {
+bool SystemSettingsLogic::mayEditApi() {
     if (_user.isWexaSuperAdmin())
         return true;
     message = shell_text::kApiVendorOnly;
     return false;
 }
 
-void SystemSettingsState::saveApi(const QString& address) {
+void SystemSettingsLogic::saveApi(const QString& address) {
     ApiConfigService::instance().setApiBaseUrl(address);
     message = shell_text::kApiSaved;
 }
 
-bool SystemSettingsState::mayStartReset() {
+bool SystemSettingsLogic::mayStartReset() {
     if (!canResetDatabase()) {
         message = shell_text::kResetAdminOnly;
         return false;
@@ -160,7 +160,7 @@ bool SystemSettingsState::mayStartReset() {
     return !syncing && !resetting;
 }
 
-bool SystemSettingsState::checkResetRequest(ResetRequest& request) {
+bool SystemSettingsLogic::checkResetRequest(ResetRequest& request) {
     request.reason = request.reason.trimmed();
     request.phrase = request.phrase.trimmed();
     if (request.reason.size() < 3) {
@@ -178,7 +178,7 @@ bool SystemSettingsState::checkResetRequest(ResetRequest& request) {
     return true;
 }
 
-bool SystemSettingsState::passwordMatches(const QString& password) const {
+bool SystemSettingsLogic::passwordMatches(const QString& password) const {
     // Signing in by name alone could vouch for another account of a similar
     // name; only the screen's own user may confirm the reset.
     const std::optional<AppUser> checked =
@@ -186,11 +186,11 @@ bool SystemSettingsState::passwordMatches(const QString& password) const {
     return checked.has_value() && checked->id == _user.id;
 }
 
-void SystemSettingsState::refusePassword() {
+void SystemSettingsLogic::refusePassword() {
     message = shell_text::kResetPasswordWrong;
 }
 
-std::variant<DatabaseResetResult, QString> SystemSettingsState::runReset(
+std::variant<DatabaseResetResult, QString> SystemSettingsLogic::runReset(
     const QString& reason, const DatabaseResetService::ProgressCallback& progress) {
     try {
         return DatabaseResetService::instance().resetLocalBusinessDatabase(reason, progress);
@@ -199,18 +199,18 @@ std::variant<DatabaseResetResult, QString> SystemSettingsState::runReset(
     }
 }
 
-void SystemSettingsState::startReset() {
+void SystemSettingsLogic::startReset() {
     resetting = true;
     message = shell_text::kResetRunning;
 }
 
-void SystemSettingsState::finishReset(const DatabaseResetResult& result) {
+void SystemSettingsLogic::finishReset(const DatabaseResetResult& result) {
     message = shell_text::kResetDonePrefix + QString::number(result.deletedRows) +
               shell_text::kResetDoneRowsFrom + QString::number(result.clearedTables) +
               shell_text::kResetDoneTablesSuffix;
 }
 
-void SystemSettingsState::failReset(const QString& failure) {
+void SystemSettingsLogic::failReset(const QString& failure) {
     message = shell_text::kResetFailedPrefix + failure;
     resetting = false;
 }

@@ -52,9 +52,9 @@ struct ResetRequest {
 // The system settings screen without widgets: what it shows, who may do
 // what, and each action's effect on the message line. Every rule is decided
 // on the screen's user.
-class SystemSettingsState {
+class SystemSettingsLogic {
 public:
-    explicit SystemSettingsState(AppUser user);
+    explicit SystemSettingsLogic(AppUser user);
 
     const AppUser& user() const { return _user; }
 

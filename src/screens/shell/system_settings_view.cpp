@@ -100,7 +100,7 @@ public:
         auto* note = new QLabel(shell_text::kCredentialsText);
         note->setWordWrap(true);
         showInformation(parent, shell_text::kCredentialsTitle,
-                        {note, latinText(SystemSettingsState::credentialsText(logins))},
+                        {note, latinText(SystemSettingsLogic::credentialsText(logins))},
                         shell_text::kCredentialsSaved);
     }
 };
@@ -359,15 +359,15 @@ void SystemSettingsPage::showState() {
 void SystemSettingsPage::load() {
     runInBackground(
         this,
-        []() -> std::optional<SystemSettingsState::Loaded> {
+        []() -> std::optional<SystemSettingsLogic::Loaded> {
             try {
-                return SystemSettingsState::read();
+                return SystemSettingsLogic::read();
             } catch (const std::exception& error) {
                 qCWarning(lcScreens) << "Settings load failed:" << error.what();
                 return std::nullopt;
             }
         },
-        [this](const std::optional<SystemSettingsState::Loaded>& loaded) {
+        [this](const std::optional<SystemSettingsLogic::Loaded>& loaded) {
             if (loaded) {
                 _state.apply(*loaded);
                 if (_api != nullptr)
@@ -380,7 +380,7 @@ void SystemSettingsPage::load() {
 
 void SystemSettingsPage::refreshSyncStatus() {
     try {
-        _state.syncStatus = SystemSettingsState::readSyncStatus();
+        _state.syncStatus = SystemSettingsLogic::readSyncStatus();
     } catch (const std::exception& error) {
         qCWarning(lcScreens) << "Sync status failed:" << error.what();
     }
@@ -414,7 +414,7 @@ void SystemSettingsPage::syncNow() {
             Qt::QueuedConnection);
     };
     runInBackground(
-        this, [progress] { return SystemSettingsState::runSync(progress); },
+        this, [progress] { return SystemSettingsLogic::runSync(progress); },
         [this](const std::variant<SyncResult, QString>& outcome) {
             if (const auto* failure = std::get_if<QString>(&outcome))
                 _state.failSync(*failure);
@@ -493,7 +493,7 @@ void SystemSettingsPage::resetLocalDatabase() {
     // The password is derived on a worker, as at sign-in.
     _reset->setEnabled(false);
     const QString password = request->password;
-    const SystemSettingsState* state = &_state;
+    const SystemSettingsLogic* state = &_state;
     runInBackground(
         this,
         [state, password]() -> std::variant<bool, QString> {
@@ -550,7 +550,7 @@ void SystemSettingsPage::continueReset(ResetRequest request) {
     };
     const QString reason = request.reason;
     runInBackground(
-        this, [reason, progress] { return SystemSettingsState::runReset(reason, progress); },
+        this, [reason, progress] { return SystemSettingsLogic::runReset(reason, progress); },
         [this](const std::variant<DatabaseResetResult, QString>& outcome) {
             if (const auto* failure = std::get_if<QString>(&outcome)) {
                 _state.failReset(*failure);

@@ -64,7 +64,7 @@ public:
     SystemSettingsPage(const AppUser& user, std::function<void()> settingsSaved = {},
                        QWidget* parent = nullptr);
 
-    SystemSettingsState& state() { return _state; }
+    SystemSettingsLogic& state() { return _state; }
     QComboBox* themeList() const { return _theme; }
     QPushButton* saveAppearanceButton() const { return _saveAppearance; }
     QLabel* databasePathLabel() const { return _path; }
@@ -92,7 +92,7 @@ public:
 private:
     void continueReset(ResetRequest request);
 
-    SystemSettingsState _state;
+    SystemSettingsLogic _state;
     std::function<void()> _settingsSaved;
     QComboBox* _theme = nullptr;
     QComboBox* _language = nullptr;

@@ -1,7 +1,7 @@
 #include "screens/accounting/account_ledger.h"
 #include "screens/accounting/account_tree_logic.h"
 #include "screens/accounting/accounting_texts.h"
-#include "screens/accounting/balances_logic.h"
+#include "screens/accounting/accounts_balances_logic.h"
 #include "screens/accounting/hub_logic.h"
 
 #include "ledger/ledger_fixture.h"
@@ -98,7 +98,7 @@ TEST(AccountTreeTest, OrphansAndCyclesStayListedWithTheirLines) {
     EXPECT_DOUBLE_EQ(byId(tree, 31).balance, 10);
     EXPECT_EQ(byId(tree, 40).depth, 0);
     EXPECT_DOUBLE_EQ(byId(tree, 40).balance, 1);
-    const AccountTreeFilter all(tree);
+    const AccountTreeLogic all(tree);
     EXPECT_DOUBLE_EQ(all.totalDebit(), 18);
 }
 
@@ -111,8 +111,8 @@ TEST(AccountTreeTest, NaturalBalanceAndDatesFollowTheirRules) {
     EXPECT_EQ(ledger::dateText(QDate(999, 1, 1)), "0999-01-01");
 }
 
-TEST(AccountTreeFilterTest, SearchesCodeNameAndTypeNameAndFiltersByType) {
-    const AccountTreeFilter base({
+TEST(AccountTreeLogicTest, SearchesCodeNameAndTypeNameAndFiltersByType) {
+    const AccountTreeLogic base({
         account(1, "HEADER", std::nullopt, "2", 0, 0, "Liabilities"),
         account(2, "LIABILITY", 1, "201", 0, 50, "Suppliers"),
         account(3, "liability", 1, "202", 0, 20, "Loans"),
@@ -134,7 +134,7 @@ TEST(AccountTreeFilterTest, SearchesCodeNameAndTypeNameAndFiltersByType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AccountTreeFilter filter = base;
+        AccountTreeLogic filter = base;
         filter.setSearch(c.search);
         filter.setType(c.type);
         EXPECT_EQ(idsOf(filter.filtered()), c.ids);
@@ -142,10 +142,10 @@ TEST(AccountTreeFilterTest, SearchesCodeNameAndTypeNameAndFiltersByType) {
         EXPECT_DOUBLE_EQ(filter.totalDebit(), 70);
         EXPECT_DOUBLE_EQ(filter.totalCredit(), 70);
     }
-    EXPECT_EQ(AccountTreeFilter::typeLabel("Mystery"), "Mystery");
+    EXPECT_EQ(AccountTreeLogic::typeLabel("Mystery"), "Mystery");
 }
 
-TEST(AccountTreeFilterTest, ADifferenceOfHalfACentWarns) {
+TEST(AccountTreeLogicTest, ADifferenceOfHalfACentWarns) {
     struct Case {
         double debit;
         bool warns;
@@ -154,8 +154,8 @@ TEST(AccountTreeFilterTest, ADifferenceOfHalfACentWarns) {
     for (const Case& c :
          {Case{1000.004, false, "0.00"}, Case{1000.006, true, "0.01"}, Case{1000, false, "0.00"}}) {
         SCOPED_TRACE(c.debit);
-        const AccountTreeFilter filter({account(1, "ASSET", std::nullopt, "1", c.debit),
-                                        account(2, "EQUITY", {}, "2", 0, 1000)});
+        const AccountTreeLogic filter({account(1, "ASSET", std::nullopt, "1", c.debit),
+                                       account(2, "EQUITY", {}, "2", 0, 1000)});
         EXPECT_EQ(filter.differenceWarns(), c.warns);
         EXPECT_EQ(moneyText(filter.difference()), c.shown);
     }
@@ -258,7 +258,7 @@ TEST_F(LedgerReadsTest, BalancesCountPostedLinesOfTheYearOnly) {
     EXPECT_DOUBLE_EQ(byId(tree, box).debit, 100);
     EXPECT_DOUBLE_EQ(byId(tree, sales).credit, 100);
     EXPECT_DOUBLE_EQ(byId(tree, header).balance, 200);
-    const AccountTreeFilter all(tree);
+    const AccountTreeLogic all(tree);
     EXPECT_DOUBLE_EQ(all.totalDebit(), all.totalCredit());
     const LedgerSummary summary = ledger::readLedgerSummary(db(), context());
     EXPECT_DOUBLE_EQ(summary.revenue, 100);

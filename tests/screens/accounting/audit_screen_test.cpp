@@ -1,6 +1,6 @@
-#include "screens/accounting/audit_logic.h"
+#include "screens/accounting/accounting_audit_logic.h"
+#include "screens/accounting/accounting_audit_view.h"
 #include "screens/accounting/audit_screen_texts.h"
-#include "screens/accounting/audit_view.h"
 
 #include "ledger/ledger_fixture.h"
 

@@ -30,7 +30,7 @@ bool settled(WexaApp& app) {
     return !app.state().loading();
 }
 
-TEST(WexaAppStateTest, ScreenPrecedence) {
+TEST(AppRootLogicTest, ScreenPrecedence) {
     AppUser staff{1, "u", "U", "manager"};
     AppUser temporary = staff;
     temporary.mustChangePassword = true;
@@ -62,23 +62,23 @@ TEST(WexaAppStateTest, ScreenPrecedence) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(WexaAppState::chooseScreen(c.error, c.loading, c.anyUser, c.user), c.expected);
+        EXPECT_EQ(AppRootLogic::chooseScreen(c.error, c.loading, c.anyUser, c.user), c.expected);
     }
 }
 
-TEST(WexaAppStateTest, LanguageAndThemeCodes) {
-    EXPECT_EQ(WexaAppState::directionFor("en"), Qt::LeftToRight);
-    EXPECT_EQ(WexaAppState::directionFor("EN"), Qt::RightToLeft);
-    EXPECT_EQ(WexaAppState::directionFor("ar"), Qt::RightToLeft);
-    EXPECT_TRUE(WexaAppState::isLightTheme("LIGHT"));
-    EXPECT_FALSE(WexaAppState::isLightTheme("Dark"));
+TEST(AppRootLogicTest, LanguageAndThemeCodes) {
+    EXPECT_EQ(AppRootLogic::directionFor("en"), Qt::LeftToRight);
+    EXPECT_EQ(AppRootLogic::directionFor("EN"), Qt::RightToLeft);
+    EXPECT_EQ(AppRootLogic::directionFor("ar"), Qt::RightToLeft);
+    EXPECT_TRUE(AppRootLogic::isLightTheme("LIGHT"));
+    EXPECT_FALSE(AppRootLogic::isLightTheme("Dark"));
 }
 
 TEST(WexaAppTest, UnboundStartShowsTheErrorAndARetryAfterBindingReachesFirstRun) {
     test::TestFolders folders;
     WexaApp app;
     EXPECT_EQ(app.currentKind(), RootScreen::Splash);
-    EXPECT_EQ(WexaAppState::title(), "WEXA Pharmacy");
+    EXPECT_EQ(AppRootLogic::title(), "WEXA Pharmacy");
     ASSERT_TRUE(waitUntil([&] { return settled(app); }));
     ASSERT_EQ(app.currentKind(), RootScreen::StartupError);
     auto* error = qobject_cast<StartupErrorScreen*>(app.currentScreen());

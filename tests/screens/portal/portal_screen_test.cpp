@@ -1,6 +1,6 @@
-#include "screens/portal/portal_logic.h"
+#include "screens/portal/customer_portal_logic.h"
+#include "screens/portal/customer_portal_view.h"
 #include "screens/portal/portal_texts.h"
-#include "screens/portal/portal_view.h"
 
 #include "customers/customer_notification_service.h"
 #include "fixtures/access_fixture.h"

@@ -16,20 +16,20 @@ namespace {
 
 using test::waitUntil;
 
-TEST(DashboardStateTest, MoneyClockAndColumns) {
-    EXPECT_EQ(DashboardState::money(1234.5), "1234.50");
-    EXPECT_EQ(DashboardState::money(-12), "-12.00");
-    EXPECT_EQ(DashboardState::money(1234567.891), "1234567.89");
-    EXPECT_EQ(DashboardState::clockText(QTime(9, 5)), "09:05");
-    EXPECT_EQ(DashboardState::clockText(QTime(22, 15, 59)), "22:15");
+TEST(DashboardLogicTest, MoneyClockAndColumns) {
+    EXPECT_EQ(DashboardLogic::money(1234.5), "1234.50");
+    EXPECT_EQ(DashboardLogic::money(-12), "-12.00");
+    EXPECT_EQ(DashboardLogic::money(1234567.891), "1234567.89");
+    EXPECT_EQ(DashboardLogic::clockText(QTime(9, 5)), "09:05");
+    EXPECT_EQ(DashboardLogic::clockText(QTime(22, 15, 59)), "22:15");
     const std::pair<int, int> columns[] = {{1460, 5}, {1459, 4}, {1080, 4}, {1079, 2},
                                            {700, 2},  {699, 1},  {320, 1}};
     for (const auto& [width, expected] : columns) {
         SCOPED_TRACE(width);
-        EXPECT_EQ(DashboardState::gridColumns(width), expected);
+        EXPECT_EQ(DashboardLogic::gridColumns(width), expected);
     }
     // Before the first load every figure shows as zero and the chips as a dash.
-    DashboardState fresh;
+    DashboardLogic fresh;
     EXPECT_EQ(fresh.cards().at(0).value, "0.00");
     EXPECT_EQ(fresh.cards().at(8).value, "0");
     EXPECT_EQ(fresh.contextLabel(), "—");

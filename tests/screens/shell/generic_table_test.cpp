@@ -75,7 +75,7 @@ TEST(RecordFormTest, ARequiredBlankStopsAtTheFirstSuchField) {
     EXPECT_TRUE(filled.values->contains("wallet_number"));
 }
 
-TEST(GenericTableStateTest, ActionsFollowTheTablePrefixAndTheUser) {
+TEST(GenericTableLogicTest, ActionsFollowTheTablePrefixAndTheUser) {
     const AppUser editor{3, "e", "", "cashier", {"customers.view", "customers.edit"}};
     const AppUser stock{4, "s", "", "cashier", {"inventory.create"}};
     struct Case {
@@ -99,7 +99,7 @@ TEST(GenericTableStateTest, ActionsFollowTheTablePrefixAndTheUser) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GenericTableState state("t", {TableRegistry::byName(c.table)}, c.readOnly, c.user,
+        GenericTableLogic state("t", {TableRegistry::byName(c.table)}, c.readOnly, c.user,
                                 c.prefix);
         EXPECT_EQ(state.can(TableAction::Create), c.create);
         EXPECT_EQ(state.can(TableAction::Edit), c.edit);
@@ -107,8 +107,8 @@ TEST(GenericTableStateTest, ActionsFollowTheTablePrefixAndTheUser) {
     }
 }
 
-TEST(GenericTableStateTest, TheNewestLoadWinsAndAFailureKeepsTheRows) {
-    GenericTableState state("t", TableRegistry::byNames({"customers", "suppliers"}));
+TEST(GenericTableLogicTest, TheNewestLoadWinsAndAFailureKeepsTheRows) {
+    GenericTableLogic state("t", TableRegistry::byNames({"customers", "suppliers"}));
     const auto older = state.beginLoad();
     const auto newer = state.beginLoad();
     EXPECT_TRUE(state.finishLoad(newer, Rows{Row{{"id", 2}}}));
@@ -133,17 +133,17 @@ TEST(GenericTableStateTest, TheNewestLoadWinsAndAFailureKeepsTheRows) {
     EXPECT_TRUE(state.searchText.isEmpty());
 }
 
-TEST(GenericTableStateTest, ShownColumnsAndTexts) {
+TEST(GenericTableLogicTest, ShownColumnsAndTexts) {
     const TableDefinition odd("t", "ت", {"id", "name", "last_invoice_date"},
                               {"name", "ghost", "last_invoice_date"}, {"name"}, {"name"}, {});
-    GenericTableState state("t", {odd});
+    GenericTableLogic state("t", {odd});
     EXPECT_EQ(state.shownColumns(), (QStringList{"name", "last_invoice_date"}));
     EXPECT_EQ(odd.label("last_invoice_date"), "last invoice date");
-    EXPECT_EQ(GenericTableState::rowId(Row{{"id", "17"}}), 17);
-    EXPECT_EQ(GenericTableState::rowId(Row{{"name", "x"}}), 0);
-    EXPECT_EQ(GenericTableState::editMessage(Row{{"id", 5}}),
+    EXPECT_EQ(GenericTableLogic::rowId(Row{{"id", "17"}}), 17);
+    EXPECT_EQ(GenericTableLogic::rowId(Row{{"name", "x"}}), 0);
+    EXPECT_EQ(GenericTableLogic::editMessage(Row{{"id", 5}}),
               "هل تريد حفظ التعديلات على السجل رقم 5؟");
-    EXPECT_EQ(GenericTableState::deleteMessage(Row{{"id", 5}}), "حذف السجل رقم 5؟");
+    EXPECT_EQ(GenericTableLogic::deleteMessage(Row{{"id", 5}}), "حذف السجل رقم 5؟");
 }
 
 // Answers the record form with values prepared by the test.
@@ -201,7 +201,7 @@ TEST_F(GenericTablePageTest, AddsEditsAndDeletesThroughTheRepository) {
     test::expectInvariantsHold();
 
     // Edit the newest row (listed first): clearing the wallet stores NULL.
-    EXPECT_EQ(GenericTableState::rowId(page.model()->rowAt(0)), added);
+    EXPECT_EQ(GenericTableLogic::rowId(page.model()->rowAt(0)), added);
     form.answer = Row{{"name", "نادية"}, {"phone", "0200"}, {"wallet_number", QVariant()}};
     // The row's edit icon, clicked where the delegate draws it.
     const QModelIndex actions = page.model()->index(0, page.model()->columnCount() - 1);
@@ -212,7 +212,7 @@ TEST_F(GenericTablePageTest, AddsEditsAndDeletesThroughTheRepository) {
     QTest::mouseClick(page.table()->viewport(), Qt::LeftButton, {},
                       page.actionsDelegate()->editRect(option).center());
     ASSERT_TRUE(form.askedWith.has_value());
-    EXPECT_EQ(dialogs.asked.last().message, GenericTableState::editMessage(*form.askedWith));
+    EXPECT_EQ(dialogs.asked.last().message, GenericTableLogic::editMessage(*form.askedWith));
     ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
     EXPECT_TRUE(database()
                     .db()
@@ -253,11 +253,11 @@ TEST_F(GenericTablePageTest, EnterEditsTheCurrentRowAndDeleteAsksToDeleteIt) {
         QTest::keyClick(page.table(), enter,
                         enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         ASSERT_TRUE(form.askedWith.has_value());
-        EXPECT_EQ(GenericTableState::rowId(*form.askedWith), GenericTableState::rowId(second));
+        EXPECT_EQ(GenericTableLogic::rowId(*form.askedWith), GenericTableLogic::rowId(second));
     }
     QTest::keyClick(page.table(), Qt::Key_Delete);
     ASSERT_EQ(dialogs.asked.size(), 1);
-    EXPECT_EQ(dialogs.asked.last().message, GenericTableState::deleteMessage(second));
+    EXPECT_EQ(dialogs.asked.last().message, GenericTableLogic::deleteMessage(second));
     // Tab leaves the table instead of walking its cells.
     QTest::keyClick(page.table(), Qt::Key_Tab);
     EXPECT_FALSE(page.table()->hasFocus());
@@ -285,9 +285,9 @@ TEST_F(GenericTablePageTest, AConstraintFailureReachesThePersonAsASentenceWithou
     // No registered table carries a unique constraint of its own; a store's
     // name made unique here stands for one.
     database().db().execute("CREATE UNIQUE INDEX ux_test_store_name ON stores(name)");
-    const GenericTableState stores("المخازن", {TableRegistry::byName("stores")}, false, admin);
+    const GenericTableLogic stores("المخازن", {TableRegistry::byName("stores")}, false, admin);
     ASSERT_EQ(stores.insert(Row{{"name", "الرئيسي"}}), QString());
-    const GenericTableState packages("الباقات", {TableRegistry::byName("sales_package_items")},
+    const GenericTableLogic packages("الباقات", {TableRegistry::byName("sales_package_items")},
                                      false, admin);
     struct Case {
         const char* name;

@@ -40,15 +40,15 @@ QStringList ids(const QList<PageItem>& items) {
 TEST(MainShellPagesTest, WhoSeesWhichPages) {
     AppUser vendor{1, "vendor", "", "wexa_super_admin"};
     AppUser admin{2, "owner", "", "client_admin", {"wexa.companies.manage"}};
-    EXPECT_EQ(ids(MainShellState::allowedFor(vendor)).size(), 13);
-    EXPECT_EQ(ids(MainShellState::allowedFor(vendor)), ids(MainShellState::pages()));
-    const QStringList adminPages = ids(MainShellState::allowedFor(admin));
+    EXPECT_EQ(ids(MainShellLogic::allowedFor(vendor)).size(), 13);
+    EXPECT_EQ(ids(MainShellLogic::allowedFor(vendor)), ids(MainShellLogic::pages()));
+    const QStringList adminPages = ids(MainShellLogic::allowedFor(admin));
     EXPECT_EQ(adminPages.size(), 12);
     EXPECT_FALSE(adminPages.contains("companies_years"));
-    EXPECT_EQ(ids(MainShellState::allowedFor(holding({"reports.view"}))),
+    EXPECT_EQ(ids(MainShellLogic::allowedFor(holding({"reports.view"}))),
               QStringList{"accounting_center"});
-    EXPECT_TRUE(ids(MainShellState::allowedFor(holding({"purchases.view"}))).isEmpty());
-    EXPECT_EQ(ids(MainShellState::allowedFor(holding({"customers.view", "sales.view"}))),
+    EXPECT_TRUE(ids(MainShellLogic::allowedFor(holding({"purchases.view"}))).isEmpty());
+    EXPECT_EQ(ids(MainShellLogic::allowedFor(holding({"customers.view", "sales.view"}))),
               (QStringList{"sales", "customers"}));
 }
 
@@ -72,19 +72,19 @@ TEST(MainShellLayoutTest, WidthClassesAtTheThresholds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
-        EXPECT_EQ(MainShellState::layoutFor(c.width, c.collapsed), c.expected);
+        EXPECT_EQ(MainShellLogic::layoutFor(c.width, c.collapsed), c.expected);
     }
     // The till's two pages fit the page area of the host's 1280 x 720 window.
-    EXPECT_EQ(MainShellState::pageMinWorkingHeight("sales", 1080), 540);
-    EXPECT_EQ(MainShellState::pageMinWorkingHeight("purchases", 900), 540);
-    EXPECT_EQ(MainShellState::pageMinWorkingHeight("dashboard", 800), 700);
-    EXPECT_EQ(MainShellState::pageMinWorkingHeight("users", 1200), 980);
-    EXPECT_EQ(MainShellState::pageMinWorkingHeight("pharmacy", 700), 900);
-    EXPECT_EQ(MainShellState::pageMinWorkingHeight("sales", 500), 0);
+    EXPECT_EQ(MainShellLogic::pageMinWorkingHeight("sales", 1080), 540);
+    EXPECT_EQ(MainShellLogic::pageMinWorkingHeight("purchases", 900), 540);
+    EXPECT_EQ(MainShellLogic::pageMinWorkingHeight("dashboard", 800), 700);
+    EXPECT_EQ(MainShellLogic::pageMinWorkingHeight("users", 1200), 980);
+    EXPECT_EQ(MainShellLogic::pageMinWorkingHeight("pharmacy", 700), 900);
+    EXPECT_EQ(MainShellLogic::pageMinWorkingHeight("sales", 500), 0);
 }
 
 TEST(MainShellNavigationTest, HistoryIsCappedAndBackReturns) {
-    MainShellState state(AppUser{1, "vendor", "", "wexa_super_admin"});
+    MainShellLogic state(AppUser{1, "vendor", "", "wexa_super_admin"});
     EXPECT_FALSE(state.open(0));
     EXPECT_TRUE(state.history().isEmpty());
     for (int i = 0; i < 101; ++i)
@@ -96,7 +96,7 @@ TEST(MainShellNavigationTest, HistoryIsCappedAndBackReturns) {
     EXPECT_EQ(state.openPage(), 0);
     EXPECT_EQ(state.history().size(), 99);
 
-    MainShellState fresh(AppUser{1, "vendor", "", "wexa_super_admin"});
+    MainShellLogic fresh(AppUser{1, "vendor", "", "wexa_super_admin"});
     EXPECT_FALSE(fresh.goBackOrHome());
     fresh.open(3);
     fresh.goBack();

@@ -76,7 +76,7 @@ TEST_F(SettingsTransferTest, ThePressRunsTheTransferOnAWorkerWithItsLinesAndSumm
 
     // The event loop turns while the transfer runs: the lines arrive, sign-out
     // is refused, and a sale-sized write on this thread goes through.
-    WexaAppState app;
+    AppRootLogic app;
     std::optional<bool> logoutRefused;
     bool wroteMeanwhile = false;
     ASSERT_TRUE(waitUntil([&] {

@@ -49,7 +49,7 @@ TEST(ResetRequestTest, ChecksRunInOrderAndTrimReasonAndPhrase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SystemSettingsState state(AppUser{1, "owner", "", "client_admin"});
+        SystemSettingsLogic state(AppUser{1, "owner", "", "client_admin"});
         ResetRequest request = c.request;
         EXPECT_EQ(state.checkResetRequest(request), c.message.isEmpty());
         EXPECT_EQ(state.message, c.message);
@@ -61,7 +61,7 @@ TEST(ResetRequestTest, ChecksRunInOrderAndTrimReasonAndPhrase) {
     }
 }
 
-TEST(SystemSettingsStateTest, TheTransferNeedsTheManagerAndShowsItsOutcomeOnOneLine) {
+TEST(SystemSettingsLogicTest, TheTransferNeedsTheManagerAndShowsItsOutcomeOnOneLine) {
     struct Case {
         const char* name;
         AppUser user;
@@ -74,13 +74,13 @@ TEST(SystemSettingsStateTest, TheTransferNeedsTheManagerAndShowsItsOutcomeOnOneL
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SystemSettingsState state(c.user);
+        SystemSettingsLogic state(c.user);
         state.message = "قبل";
         EXPECT_EQ(state.mayStartSync(), c.allowed);
         EXPECT_EQ(state.message, c.allowed ? "قبل" : shell_text::kSyncAdminOnly);
     }
 
-    SystemSettingsState state(AppUser{1, "owner", "", "client_admin"});
+    SystemSettingsLogic state(AppUser{1, "owner", "", "client_admin"});
     state.startSync();
     EXPECT_FALSE(state.syncButtonEnabled());
     EXPECT_FALSE(state.statusButtonEnabled());
@@ -225,7 +225,7 @@ TEST_F(SystemSettingsPageTest, CustomerLoginsNeedUsersManageAndAreShownOnce) {
     QTest::mouseClick(page.provisionButton(), Qt::LeftButton);
     EXPECT_EQ(page.messageLabel()->text(), "تم إنشاء 2 حساب زبون بكلمات مرور مؤقتة منفصلة.");
     ASSERT_EQ(shown.shownLogins.size(), 2);
-    EXPECT_EQ(SystemSettingsState::credentialsText(shown.shownLogins),
+    EXPECT_EQ(SystemSettingsLogic::credentialsText(shown.shownLogins),
               "اسم المستخدم: c1\nكلمة المرور المؤقتة: Pw1\n\n"
               "اسم المستخدم: c2\nكلمة المرور المؤقتة: Pw2");
 }
@@ -267,10 +267,10 @@ TEST_F(SystemSettingsPageTest, ThePasswordMustBeTheScreenUsersOwn) {
     const qint64 other = addUser("other", "cashier", "Other1234");
     // The screen's user, whose name now leads to another account.
     const AppUser renamed{other + 100, "other", "", "client_admin"};
-    SystemSettingsState state(renamed);
+    SystemSettingsLogic state(renamed);
     EXPECT_FALSE(state.passwordMatches("Other1234"));
     const AppUser self = signIn(other);
-    EXPECT_TRUE(SystemSettingsState(self).passwordMatches("Other1234"));
+    EXPECT_TRUE(SystemSettingsLogic(self).passwordMatches("Other1234"));
 }
 
 TEST_F(SystemSettingsPageTest, AConfirmedResetEmptiesTheDataAndShowsTheBackup) {

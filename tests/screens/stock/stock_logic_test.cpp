@@ -1,8 +1,8 @@
 #include "screens/stock/stock_fixture.h"
 
 #include "catalogue/item_excel_import_service.h"
+#include "screens/stock/inventory_management_logic.h"
 #include "screens/stock/stock_texts.h"
-#include "screens/stock/stores_logic.h"
 
 #include <QFile>
 #include <QProcess>

@@ -6,9 +6,9 @@
 #include "fixtures/widget_driving.h"
 #include "records/table_registry.h"
 #include "screens/shell/generic_table_view.h"
+#include "screens/stock/inventory_management_view.h"
 #include "screens/stock/item_import_view.h"
 #include "screens/stock/stock_texts.h"
-#include "screens/stock/stores_view.h"
 #include "ui/dialogs.h"
 
 #include <QApplication>

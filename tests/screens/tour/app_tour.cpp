@@ -1053,7 +1053,7 @@ QList<TourStop> tourStops() {
     // The synchronisation card of the settings screen in each state of a
     // transfer, for the administrator signed in again.
     const auto syncCard = [](AppTour& tour,
-                             const std::function<void(SystemSettingsState&)>& shape) -> QWidget* {
+                             const std::function<void(SystemSettingsLogic&)>& shape) -> QWidget* {
         if (tour.shell() == nullptr) {
             tour.app->state().onLogout();
             auto* login =
@@ -1081,23 +1081,23 @@ QList<TourStop> tourStops() {
         return &tour.window;
     };
     stops.append({QStringLiteral("14a_sync_idle"), Kind::Window, [syncCard](AppTour& tour) {
-                      return syncCard(tour, [](SystemSettingsState&) {});
+                      return syncCard(tour, [](SystemSettingsLogic&) {});
                   }});
     stops.append({QStringLiteral("14b_sync_running"), Kind::Window, [syncCard](AppTour& tour) {
-                      return syncCard(tour, [](SystemSettingsState& state) {
+                      return syncCard(tour, [](SystemSettingsLogic& state) {
                           state.startSync();
                           state.showSyncProgress(
                               {QStringLiteral("upload"), QStringLiteral("customers"), 4, 0, 10});
                       });
                   }});
     stops.append({QStringLiteral("14c_sync_finished"), Kind::Window, [syncCard](AppTour& tour) {
-                      return syncCard(tour, [](SystemSettingsState& state) {
+                      return syncCard(tour, [](SystemSettingsLogic& state) {
                           state.startSync();
                           state.finishSync({10, 0, 0, 3, 3, 0, cloud_text::kCompleteRebuild});
                       });
                   }});
     stops.append({QStringLiteral("14d_sync_failed"), Kind::Window, [syncCard](AppTour& tour) {
-                      return syncCard(tour, [](SystemSettingsState& state) {
+                      return syncCard(tour, [](SystemSettingsLogic& state) {
                           state.startSync();
                           state.failSync(cloud_text::kPullFailedPrefix + QStringLiteral("503)"));
                       });

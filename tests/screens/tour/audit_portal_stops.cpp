@@ -2,9 +2,9 @@
 
 #include "customers/customer_notification_service.h"
 #include "db/app_database.h"
-#include "screens/accounting/audit_view.h"
+#include "screens/accounting/accounting_audit_view.h"
 #include "screens/accounting/hub_views.h"
-#include "screens/portal/portal_view.h"
+#include "screens/portal/customer_portal_view.h"
 
 #include <QTest>
 

@@ -4,8 +4,8 @@
 #include "catalogue/item_excel_import_service.h"
 #include "db/app_database.h"
 #include "screens/shell/generic_table_view.h"
+#include "screens/stock/inventory_management_view.h"
 #include "screens/stock/item_import_view.h"
-#include "screens/stock/stores_view.h"
 
 #include <QTabBar>
 #include <QTest>

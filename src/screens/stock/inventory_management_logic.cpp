@@ -1,4 +1,4 @@
-#include "screens/stock/stores_logic.h"
+#include "screens/stock/inventory_management_logic.h"
 
 #include "screens/stock/stock_texts.h"
 

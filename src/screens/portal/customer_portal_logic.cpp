@@ -1,4 +1,4 @@
-#include "screens/portal/portal_logic.h"
+#include "screens/portal/customer_portal_logic.h"
 
 #include "customers/customer_notification_service.h"
 #include "customers/customer_payment_service.h"

@@ -1,4 +1,4 @@
-#include "screens/accounting/balances_logic.h"
+#include "screens/accounting/accounts_balances_logic.h"
 
 #include "db/app_database.h"
 #include "ledger/accounting_service.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/accounting/audit_logic.h"
+#include "screens/accounting/accounting_audit_logic.h"
 
 #include <QWidget>
 

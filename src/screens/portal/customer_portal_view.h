@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/portal/portal_logic.h"
+#include "screens/portal/customer_portal_logic.h"
 
 #include <QWidget>
 

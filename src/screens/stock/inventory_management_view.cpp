@@ -1,4 +1,4 @@
-#include "screens/stock/stores_view.h"
+#include "screens/stock/inventory_management_view.h"
 
 #include "screens/stock/item_import_view.h"
 #include "screens/stock/stock_texts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/stock/stores_logic.h"
+#include "screens/stock/inventory_management_logic.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "screens/accounting/audit_logic.h"
+#include "screens/accounting/accounting_audit_logic.h"
 
 #include "context/app_settings_service.h"
 #include "db/app_database.h"
