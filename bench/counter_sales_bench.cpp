@@ -120,12 +120,20 @@ bool sameRowsForEveryTerm() {
     return allEqual;
 }
 
+// The terms timed: every one, or only the third argument (`list 200000 622000005`).
+QString onlyTerm;
+bool termNotTimed(const QString& term) {
+    return !onlyTerm.isNull() && term != onlyTerm;
+}
+
 // Every kind of term, each beside the literal query. `compareRows`: also
 // whether both give the same rows (not while sales change the stock between
 // the two reads).
 bool timeTerms(bool compareRows = true) {
     bool allEqual = true;
     for (const QString& term : terms()) {
+        if (termNotTimed(term))
+            continue;
         const ItemQuery query{true, true, term, 250};
         const auto literal = timed([&] { listItemsLiteral(query); }, kLiteralRuns);
         const auto ours = timed([&] { listItems(query); });
@@ -151,6 +159,8 @@ int main(int argc, char** argv) {
     if (argc > 2) {
         itemCount = std::max(1000, std::atoi(argv[2]));
     }
+    if (argc > 3)
+        onlyTerm = QString::fromLocal8Bit(argv[3]);
     QTemporaryDir dir;
     const QString path = bench::openBenchTenant(dir, QStringLiteral("counter"));
     fillItems();

@@ -190,6 +190,38 @@ QStringList literalRuns(const QString& text) {
     return runs.mid(0, 3);
 }
 
+// Beyond this many items holding a trigram, gathering them costs more than
+// the walk saves.
+constexpr int kFewTrigramItems = 20000;
+
+// The trigram index's items holding the last three characters of the
+// longest run, as a condition on the walked item `n` with its value, when
+// they are few enough to gather; an empty text otherwise. Every item the
+// term matches holds each of its runs, so each of their trigrams (the index
+// folds case at least as widely as LIKE does): the condition keeps them all.
+// A term whose first characters many barcodes share (a manufacturer's digits)
+// mostly ends in rarer ones, and this spares the walk reading the search
+// text of the thousands of names it passes before it has a page.
+QString heldTrigram(const DatabaseHandle& db, const QStringList& runs, QVariantList& args) {
+    if (runs.isEmpty() || runs.first().size() < 3)
+        return {};
+    const QString trigram = runs.first().right(3);
+    if (std::any_of(trigram.begin(), trigram.end(), [](QChar c) { return c.isSurrogate(); }))
+        return {};
+    const QString phrase = QLatin1Char('"') +
+                           QString(trigram).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                           QLatin1Char('"');
+    const qint64 holding =
+        db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM item_search WHERE "
+                                 "item_search MATCH ? LIMIT ?)"),
+                  {phrase, kFewTrigramItems})
+            .toLongLong();
+    if (holding >= kFewTrigramItems)
+        return {};
+    args << phrase;
+    return QStringLiteral("n.id IN (SELECT rowid FROM item_search WHERE item_search MATCH ?)");
+}
+
 }  // namespace
 
 // The literal query's rows, found faster. Names that compare equal without
@@ -242,6 +274,9 @@ Rows listItems(const ItemQuery& query) {
     // spares a copy of every walked item's text.
     QStringList holdsRuns;
     QVariantList walkArgs;
+    const QString held = heldTrigram(db, runs, walkArgs);
+    if (!held.isEmpty())
+        holdsRuns << held;
     for (const QString& run : runs) {
         const bool folds = std::any_of(run.begin(), run.end(), [](QChar c) {
             return (c.unicode() >= 'A' && c.unicode() <= 'Z') ||
