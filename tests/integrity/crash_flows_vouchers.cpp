@@ -52,9 +52,11 @@ void ensureEmployee() {
     if (AppDatabase::instance()
             .rawQuery(QStringLiteral("SELECT id FROM employees LIMIT 1"))
             .isEmpty()) {
-        AppDatabase::instance().db().transaction([](Transaction& tx) {
-            tx.insert(QStringLiteral("employees"),
-                      Row{{"name", QStringLiteral("موظف")}, {"company_id", 1}});
+        retriedWhileBusy([] {
+            AppDatabase::instance().db().transaction([](Transaction& tx) {
+                tx.insert(QStringLiteral("employees"),
+                          Row{{"name", QStringLiteral("موظف")}, {"company_id", 1}});
+            });
         });
     }
 }
