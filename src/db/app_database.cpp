@@ -6,6 +6,7 @@
 #include "db/db_texts.h"
 #include "db/startup_steps.h"
 #include "support/errors.h"
+#include "support/failure_kinds.h"
 #include "support/files.h"
 #include "support/logging.h"
 #include "support/values.h"
@@ -219,7 +220,10 @@ void AppDatabase::init(const StartupInputs& inputs) {
                 QStringLiteral("Cannot remove %1: %2").arg(marker, markerFile.errorString()));
         }
     }
-    ensureRuntimeRows(handle, inputs.identity, inputs.apiBaseUrl);
+    // The first write of a start that waited for another copy's start-up: that
+    // copy may be writing already, for longer than one busy wait. Each of the
+    // rows' statements writes only what is missing, so a new try is harmless.
+    retriedWhileBusy([&] { ensureRuntimeRows(handle, inputs.identity, inputs.apiBaseUrl); });
     if (inputs.seedAccessRows) {
         inputs.seedAccessRows(handle);
     }

@@ -12,6 +12,7 @@
 #include "records/sync_service.h"
 #include "records/table_registry.h"
 #include "support/errors.h"
+#include "support/failure_kinds.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
@@ -163,11 +164,14 @@ void hideTx(const ActionScope& scope, const Row& stored, const QString& notePref
 template <typename Work>
 VoucherAdminResult runAction(qint64 voucherId, const AppUser& actor, Work work) {
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
-    const VoucherAdminResult result =
-        AppDatabase::instance().db().transaction([&](Transaction& tx) {
+    // Behind another program's write the action waits and tries again, as a
+    // sale does; each try reads the voucher afresh inside its transaction.
+    const VoucherAdminResult result = retriedWhileBusy([&] {
+        return AppDatabase::instance().db().transaction([&](Transaction& tx) {
             ActionScope scope{tx, context, BranchContextService::currentBranchIdTx(tx), actor.id};
             return work(scope, visibleVoucherTx(scope, voucherId));
         });
+    });
     SyncService& sync = SyncService::instance();
     if (result.reversalId > 0) {
         sync.queueAfterCommit(kVouchers, result.reversalId, QStringLiteral("insert"));

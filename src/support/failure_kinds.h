@@ -24,4 +24,25 @@ private:
 // busy time-out: nothing was written, and the same write may be tried again.
 bool isDatabaseBusy(const std::exception& error);
 
+// How many times a write is tried in all while another program holds the
+// database's write lock; each try waits the connection's busy time-out, so a
+// writer waits through a second counter's long write, never forever.
+constexpr int kBusyWriteAttempts = 4;
+
+// Runs `write`, one whole transaction, and runs it again while the database
+// stays busy, up to kBusyWriteAttempts times in all. A busy failure committed
+// nothing (its transaction rolled back), so a new try cannot write twice.
+template <class Write>
+decltype(auto) retriedWhileBusy(Write&& write) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return write();
+        } catch (const std::exception& error) {
+            if (attempt >= kBusyWriteAttempts || !isDatabaseBusy(error)) {
+                throw;
+            }
+        }
+    }
+}
+
 }  // namespace wexa

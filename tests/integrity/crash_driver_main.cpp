@@ -27,6 +27,7 @@
 #include "ledger/accounting_service.h"
 #include "records/generic_repository.h"
 #include "support/errors.h"
+#include "support/failure_kinds.h"
 #include "support/values.h"
 
 #include <QCoreApplication>
@@ -192,7 +193,13 @@ int main(int argc, char** argv) {
             throw ArgumentError(QStringLiteral("unknown flow ") + arguments.at(2));
         }
         DriverContext context(arguments.at(3).toUInt());
-        startUp(context);
+        // Beside other drivers' writes a start can find the writer held past
+        // its busy wait, as a second counter started then would: it is
+        // started again, as a person would.
+        retriedWhileBusy([&] {
+            AppDatabase::instance().close();
+            startUp(context);
+        });
         if (flow->prepare) {
             flow->prepare(context);
         }

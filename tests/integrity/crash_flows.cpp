@@ -7,6 +7,7 @@
 #include "records/database_reset_service.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
+#include "support/failure_kinds.h"
 #include "support/values.h"
 
 #include <cmath>
@@ -31,9 +32,15 @@ Row voucherRow(DriverContext& context) {
                {"date", QStringLiteral("2025-03-%1T10:00:00").arg(context.pick(10, 28))}};
 }
 
+// Saved again with a fresh number when another process held the writer for
+// longer than the busy wait, as a person does after the form's busy message.
 void voucher(DriverContext& context) {
-    const qint64 id = GenericRepository::instance().insert(TableRegistry::byName("vouchers"),
-                                                           voucherRow(context));
+    Row row = voucherRow(context);
+    const QString type = toText(row.value("voucher_type"));
+    const qint64 id = retriedWhileBusy([&] {
+        row.set("voucher_number", GenericRepository::instance().nextVoucherNumber(type));
+        return GenericRepository::instance().insert(TableRegistry::byName("vouchers"), row);
+    });
     acknowledge(QStringLiteral("vouchers"), id);
 }
 

@@ -8,6 +8,7 @@
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "support/errors.h"
+#include "support/failure_kinds.h"
 #include "support/values.h"
 
 namespace wexa::crash {
@@ -38,18 +39,24 @@ qint64 savedVoucher(DriverContext& context) {
         row.set("entity_id", toInt(employees.value(0).value("id")));
         row.set("employee_payment_type", context.pick(0, 1) == 0 ? "SALARY" : "ADVANCE");
     }
-    row.set("voucher_number",
-            GenericRepository::instance().nextNumber(kVouchers, "voucher_number"));
-    return GenericRepository::instance().insert(TableRegistry::byName(kVouchers), row);
+    // Behind another process's long write the person saves again, as the
+    // form's busy message asks, with the number read afresh.
+    return retriedWhileBusy([&] {
+        row.set("voucher_number",
+                GenericRepository::instance().nextNumber(kVouchers, "voucher_number"));
+        return GenericRepository::instance().insert(TableRegistry::byName(kVouchers), row);
+    });
 }
 
 void ensureEmployee() {
     if (AppDatabase::instance()
             .rawQuery(QStringLiteral("SELECT id FROM employees LIMIT 1"))
             .isEmpty()) {
-        AppDatabase::instance().db().transaction([](Transaction& tx) {
-            tx.insert(QStringLiteral("employees"),
-                      Row{{"name", QStringLiteral("موظف")}, {"company_id", 1}});
+        retriedWhileBusy([] {
+            AppDatabase::instance().db().transaction([](Transaction& tx) {
+                tx.insert(QStringLiteral("employees"),
+                          Row{{"name", QStringLiteral("موظف")}, {"company_id", 1}});
+            });
         });
     }
 }

@@ -1,6 +1,7 @@
 #include "ledger/voucher_admin_service.h"
 #include "context/branch_context_service.h"
 #include "db/app_database.h"
+#include "fixtures/busy_writer.h"
 #include "ledger/ledger_texts.h"
 #include "ledger/voucher_admin_texts.h"
 #include "ledger_fixture.h"
@@ -8,11 +9,17 @@
 #include "records/records_texts.h"
 #include "records/table_registry.h"
 #include "support/errors.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>
 
 #include <QMap>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
 
 namespace wexa {
 namespace {
@@ -249,6 +256,47 @@ TEST_F(VoucherAdmin, RefusalsAndAFaultAtTheLastStepLeaveNothingCommitted) {
         "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
     EXPECT_THROW(admin().edit(receipt, correction, kReason), DbError);
     unchanged();
+}
+
+// Another program holds the database's write lock for longer than one busy
+// wait: the action tries again, as a sale does, and is done once the lock is
+// free; held all along, it gives up after its tries with nothing written.
+TEST_F(VoucherAdmin, AnActionWaitsBehindAnotherProgramsWriteWithinABound) {
+    const qint64 first = saved("RECEIPT", "CUSTOMER", customerId, 50);
+    const qint64 second = saved("RECEIPT", "CUSTOMER", customerId, 30);
+    {
+        test::WriterHeldElsewhere held;
+        // One try waits 100 ms; the lock is let go during the second.
+        database().db().execute("PRAGMA busy_timeout = 100");
+        std::thread other([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            held.release();
+        });
+        std::optional<VoucherAdminResult> result;
+        std::string failure;
+        try {
+            result = admin().writeOff(first, kReason);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        other.join();
+        ASSERT_TRUE(result) << failure;
+        EXPECT_GT(result->reversalId, 0);
+    }
+    EXPECT_EQ(toInt(voucher(first).value("admin_hidden")), 1);
+
+    const int vouchers = count("vouchers");
+    {
+        test::WriterHeldElsewhere held;
+        try {
+            admin().writeOff(second, kReason);
+            ADD_FAILURE() << "written off while another program held the lock";
+        } catch (const DbError& error) {
+            EXPECT_EQ(userText(error), support_text::kDatabaseBusy);
+        }
+    }
+    EXPECT_EQ(count("vouchers"), vouchers);
+    EXPECT_EQ(toInt(voucher(second).value("admin_hidden")), 0);
 }
 
 // A voucher of another company or fiscal year is found by id but is not the
