@@ -203,8 +203,9 @@ QStringList counterInView(AppTour& tour) {
     if (counter == nullptr) {
         return {QStringLiteral("no counter in view")};
     }
-    // The three columns hold it all; the stacked arrangement (the side panel
-    // open) is still taller than these windows and scrolls.
+    // The three columns hold it all; the phone column scrolls through its
+    // cards, and the stacked arrangement (the side panel open) is still
+    // taller than these windows and scrolls.
     if (counter->arrangement() != sales::Arrangement::ThreeColumns) {
         return {};
     }
@@ -215,6 +216,10 @@ QStringList counterInView(AppTour& tour) {
     if (counter->logic().paymentDetailsOpen()) {
         needed.append(counter->cashField());
         return outOfView(&tour.window, needed);
+    }
+    // A line's quantity and total are read at a glance: never cut across.
+    for (int i = 0; i < std::min(5, counter->cartRowCount()); ++i) {
+        needed << counter->cartLine(i)->quantityField() << counter->cartLine(i)->totalLabel();
     }
     return tillFaults(
         &tour.window, needed, counter->cartRowCount(), [&](int i) { return counter->cartLine(i); },
@@ -252,6 +257,8 @@ void tillInView(AppTour& tour) {
         scrollIntoView(page->quickSearchField(), 0);
     }
     if (CounterSalesPage* counter = module->counter()) {
+        scrollIntoView(counter->quickScanField(), 0);
+        scrollIntoView(counter->saveButton(), 0);
         scrollIntoView(counter->cartArea(), 0);
     }
 }
@@ -832,8 +839,7 @@ QList<TourStop> tourStops() {
                   true,
                   {},
                   tillInView,
-                  // At 1280 x 720 the narrow invoice column leaves the cart four lines.
-                  {{1366, 768}},
+                  kTillSizes,
                   counterInView});
     // The phone arrangement: line cards and the totals card, then the drafts
     // sheet over it.
@@ -923,7 +929,10 @@ QList<TourStop> tourStops() {
                       }
                       auto& logic = page->logic();
                       const Rows items = AppDatabase::instance().db().rawQuery(
-                          QStringLiteral("SELECT id FROM items ORDER BY id LIMIT 3"));
+                          QStringLiteral("SELECT id FROM items ORDER BY id LIMIT 5"));
+                      while (logic.lines().size() < items.size()) {
+                          logic.addRow();
+                      }
                       for (int i = 0; i < items.size(); ++i) {
                           const auto row = purchase::purchaseItemById(
                               items[i].value(QStringLiteral("id")).toLongLong());
