@@ -35,7 +35,7 @@ QLineEdit* invoiceNumberField(const QString& value, int width) {
 CartColumns cartColumns(bool compact) {
     if (!compact)
         return {};
-    return {24, 76, 60, 34, 54, 70, 3};
+    return {24, 68, 56, 34, 50, 66, 3};
 }
 
 namespace {

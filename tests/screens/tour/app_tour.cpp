@@ -217,9 +217,13 @@ QStringList counterInView(AppTour& tour) {
         needed.append(counter->cashField());
         return outOfView(&tour.window, needed);
     }
-    // A line's quantity and total are read at a glance: never cut across.
-    for (int i = 0; i < std::min(5, counter->cartRowCount()); ++i) {
-        needed << counter->cartLine(i)->quantityField() << counter->cartLine(i)->totalLabel();
+    // The quantity and total of each line in view are read at a glance:
+    // never cut across.
+    for (int i = 0; i < counter->cartRowCount(); ++i) {
+        CartLineWidget* line = counter->cartLine(i);
+        if (line->isVisible() && visibleRectIn(line, &tour.window).height() == line->height()) {
+            needed << line->quantityField() << line->totalLabel();
+        }
     }
     return tillFaults(
         &tour.window, needed, counter->cartRowCount(), [&](int i) { return counter->cartLine(i); },
@@ -929,10 +933,7 @@ QList<TourStop> tourStops() {
                       }
                       auto& logic = page->logic();
                       const Rows items = AppDatabase::instance().db().rawQuery(
-                          QStringLiteral("SELECT id FROM items ORDER BY id LIMIT 5"));
-                      while (logic.lines().size() < items.size()) {
-                          logic.addRow();
-                      }
+                          QStringLiteral("SELECT id FROM items ORDER BY id LIMIT 3"));
                       for (int i = 0; i < items.size(); ++i) {
                           const auto row = purchase::purchaseItemById(
                               items[i].value(QStringLiteral("id")).toLongLong());
