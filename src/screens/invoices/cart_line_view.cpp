@@ -35,7 +35,7 @@ QLineEdit* invoiceNumberField(const QString& value, int width) {
 CartColumns cartColumns(bool compact) {
     if (!compact)
         return {};
-    return {24, 68, 56, 34, 50, 66, 3};
+    return {24, 70, 62, 34, 48, 60, 3};
 }
 
 namespace {

@@ -915,7 +915,7 @@ void CounterSalesPage::fitCartColumns() {
     const bool compact = room < cartColumns(false).fixedWidth() + wanted;
     _compactCart = compact;
     const CartColumns columns = cartColumns(compact);
-    const int name = compact ? std::clamp(room - columns.fixedWidth(), 60, wanted) : wanted;
+    const int name = compact ? std::clamp(room - columns.fixedWidth(), 68, wanted) : wanted;
     const QList<int> widths{columns.id,    name,         columns.unit,
                             columns.price, columns.step, columns.quantity,
                             columns.step,  columns.total};
