@@ -35,7 +35,7 @@ QLineEdit* invoiceNumberField(const QString& value, int width) {
 CartColumns cartColumns(bool compact) {
     if (!compact)
         return {};
-    return {24, 70, 62, 34, 48, 60, 3};
+    return {24, 68, 62, 34, 52, 58, 3};
 }
 
 namespace {
