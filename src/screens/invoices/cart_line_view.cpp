@@ -32,6 +32,12 @@ QLineEdit* invoiceNumberField(const QString& value, int width) {
     return field;
 }
 
+CartColumns cartColumns(bool compact) {
+    if (!compact)
+        return {};
+    return {24, 68, 62, 34, 52, 58, 3};
+}
+
 namespace {
 
 QFont weighted(QFont font, double pixels, QFont::Weight weight) {
@@ -56,8 +62,10 @@ CartLineWidget::CartLineWidget(QWidget* page, sales::CounterSalesLogic& logic, i
     : _logic(logic), _index(index), _moving(moving) {
     namespace t = phone_text;
     _id = new QLabel(this);
-    _id->setFixedWidth(40);
+    _id->setFixedWidth(_columns.id);
     _name = new QLabel(this);
+    // Cut to the item column with an ellipsis; the whole name is its tooltip.
+    _name->setProperty("elided", true);
     _delete = new QToolButton(this);
     _delete->setToolTip(t::kDeleteTip);
     _delete->setIcon(MaterialIcon::icon(QStringLiteral("delete"), AppTheme::error()));
@@ -81,7 +89,7 @@ CartLineWidget::CartLineWidget(QWidget* page, sales::CounterSalesLogic& logic, i
     // 34 wide; as high as the theme draws a button, so it stays in its row.
     for (QPushButton* b : {_minus, _plus}) {
         b->setProperty("variant", QStringLiteral("outlined"));
-        b->setFixedWidth(34);
+        b->setFixedWidth(_columns.step);
     }
     _total = new QLabel(this);
     _total->setAlignment(Qt::AlignCenter);
@@ -147,11 +155,14 @@ void CartLineWidget::place() {
     _total->setFont(weighted(font(), card ? 17 : 0, QFont::ExtraBold));
     if (!card) {
         grid->setContentsMargins(4, 2, 4, 2);
-        grid->setHorizontalSpacing(12);
-        _unit->setFixedWidth(105);
-        _price->setFixedWidth(78);
-        _qty->setFixedWidth(82);
-        _total->setFixedWidth(92);
+        grid->setHorizontalSpacing(_columns.spacing);
+        _id->setFixedWidth(_columns.id);
+        _unit->setFixedWidth(_columns.unit);
+        _price->setFixedWidth(_columns.price);
+        for (QPushButton* b : {_minus, _plus})
+            b->setFixedWidth(_columns.step);
+        _qty->setFixedWidth(_columns.quantity);
+        _total->setFixedWidth(_columns.total);
         _name->setMaximumHeight(QWIDGETSIZE_MAX);
         const QList<QWidget*> cells{_id, _name, _unit, _price, _minus, _qty, _plus, _total};
         for (int c = 0; c < cells.size(); ++c)
@@ -241,6 +252,16 @@ void CartLineWidget::showTotal() {
         _total->setText(money(_logic.cart()[_index].amount()));
 }
 
+void CartLineWidget::setColumns(const CartColumns& columns, int nameWidth) {
+    const bool same = columns.unit == _columns.unit && columns.spacing == _columns.spacing &&
+                      nameWidth == _nameWidth;
+    _columns = columns;
+    _nameWidth = nameWidth;
+    if (same || _card)
+        return;
+    place();
+}
+
 // Wide: the name in the item column's width, cut with an ellipsis. Card: the
 // whole name on at most two lines. The whole name is the tooltip.
 void CartLineWidget::showName() {
@@ -254,7 +275,7 @@ void CartLineWidget::showName() {
         _name->setText(name);
         return;
     }
-    const int width = static_cast<int>(_logic.itemColumnWidth());
+    const int width = _nameWidth > 0 ? _nameWidth : static_cast<int>(_logic.itemColumnWidth());
     _name->setFixedWidth(width);
     _name->setText(_name->fontMetrics().elidedText(name, Qt::ElideRight, width - 4));
 }

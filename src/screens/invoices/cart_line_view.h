@@ -18,6 +18,23 @@ class CounterSalesLogic;
 // A number field of the invoice screens: only the digits, "." and "," pass.
 QLineEdit* invoiceNumberField(const QString& value, int width = 0);
 
+// The widths of a wide cart line's cells but the item name's, shared by the
+// lines and the cart's header; compact where the invoice column is narrow.
+struct CartColumns {
+    int id = 40;
+    int unit = 105;
+    int price = 78;
+    int step = 34;
+    int quantity = 82;
+    int total = 92;
+    int spacing = 12;
+    // Everything but the item column, the line's margins included.
+    int fixedWidth() const {
+        return id + unit + price + 2 * step + quantity + total + 8 * spacing + 8;
+    }
+};
+CartColumns cartColumns(bool compact);
+
 // One cart line: made once per line, its editors never re-created while the
 // line lives. Wide, the eight cells of a cart table row; as a card (the
 // phone arrangement), the name and a delete button over the price, unit and
@@ -31,6 +48,8 @@ public:
                    const bool& moving);
 
     void setCard(bool card);
+    // The wide line's cells; `nameWidth` is the item column's as shown.
+    void setColumns(const CartColumns& columns, int nameWidth);
     bool isCard() const { return _card; }
     // Card: two blocks a row (false: one, full width).
     bool blocksPaired() const { return _paired; }
@@ -72,6 +91,8 @@ private:
     QLineEdit* _qty;
     QPushButton* _plus;
     QLabel* _total;
+    CartColumns _columns;
+    int _nameWidth = 0;
 };
 
 }  // namespace wexa

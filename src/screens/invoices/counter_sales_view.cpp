@@ -619,9 +619,13 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     auto* header = new QHBoxLayout(_cartHeader);
     header->setContentsMargins(4, 2, 4, 2);
     header->setSpacing(12);
-    const QList<int> widths{40, 220, 105, 78, 34, 82, 34, 92};
+    _cartHeaderRow = header;
+    const CartColumns full = cartColumns(false);
+    const QList<int> widths{full.id,   220,           full.unit, full.price,
+                            full.step, full.quantity, full.step, full.total};
     for (int i = 0; i < text::kCartHeaders.size(); ++i) {
         if (i == 1) {
+            _cartHeaderCells << nullptr;
             _itemHeader = new ResizableColumnHeader(
                 text::kCartHeaders[i], _logic->itemColumnWidth(), 140, 520,
                 [this](double width) {
@@ -638,6 +642,7 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
         auto* label = new QLabel(text::kCartHeaders[i]);
         label->setStyleSheet(QStringLiteral("font-weight:800;"));
         label->setFixedWidth(widths[i]);
+        _cartHeaderCells << label;
         header->addWidget(label);
     }
     header->addStretch();
@@ -711,8 +716,11 @@ void CounterSalesPage::arrange() {
     const bool phone = plan.kind == sales::Arrangement::Phone;
     // The phone column scrolls through its cards at their own heights.
     _content->setMinimumHeight(phone ? 0 : static_cast<int>(plan.minHeight));
-    static_cast<ArrangementBox*>(_content)->setFillsHeight(plan.kind ==
-                                                           sales::Arrangement::ThreeColumns);
+    const bool columns = plan.kind == sales::Arrangement::ThreeColumns;
+    static_cast<ArrangementBox*>(_content)->setFillsHeight(columns);
+    // In the three columns the cart keeps its room for five lines: the
+    // extra data and the payment details scroll around it.
+    _middle->setMinimumHeight(columns ? _cartShell->minimumHeight() : 0);
     // The quick bar stands inside a card's padding of 10 on each side.
     const sales::RegionSizes sizes = sales::regionSizes((phone ? width : plan.itemsWidth) - 20, 0,
                                                         0, window()->width(), window()->height());
@@ -874,6 +882,8 @@ void CounterSalesPage::syncCartRows() {
         _cartRows->insertWidget(static_cast<int>(_rows.size()), row);
         _rows << row;
         ++_rowsCreated;
+        if (_arrangement != sales::Arrangement::Phone && _shownNameWidth > 0)
+            row->setColumns(cartColumns(_compactCart), _shownNameWidth);
     }
     // The lines' fields come in the Tab order where they stand: after the
     // extra invoice data, before the payment fields; new lines would
@@ -892,14 +902,41 @@ void CounterSalesPage::syncCartRows() {
 
 void CounterSalesPage::showItemColumnWidth() {
     _itemHeader->setColumnWidth(_logic->itemColumnWidth());
-    if (_arrangement != sales::Arrangement::Phone)
-        _cartFrame->setMinimumWidth(720 + static_cast<int>(_logic->itemColumnWidth()));
+    fitCartColumns();
+}
+
+void CounterSalesPage::fitCartColumns() {
+    if (_arrangement == sales::Arrangement::Phone) {
+        _cartFrame->setMinimumWidth(0);
+        return;
+    }
+    const int room = _cartScroll->viewport()->width();
+    const int wanted = static_cast<int>(_logic->itemColumnWidth());
+    const bool compact = room < cartColumns(false).fixedWidth() + wanted;
+    _compactCart = compact;
+    const CartColumns columns = cartColumns(compact);
+    const int name = compact ? std::clamp(room - columns.fixedWidth(), 68, wanted) : wanted;
+    const QList<int> widths{columns.id,    name,         columns.unit,
+                            columns.price, columns.step, columns.quantity,
+                            columns.step,  columns.total};
+    for (int i = 0; i < _cartHeaderCells.size(); ++i) {
+        if (_cartHeaderCells[i] != nullptr)
+            _cartHeaderCells[i]->setFixedWidth(widths[i]);
+    }
+    _cartHeaderRow->setSpacing(columns.spacing);
+    if (name != _shownNameWidth) {
+        _shownNameWidth = name;
+        _itemHeader->setColumnWidth(name);
+    }
+    for (CartLineWidget* row : _rows)
+        row->setColumns(columns, name);
+    _cartFrame->setMinimumWidth(columns.fixedWidth() + name);
 }
 
 void CounterSalesPage::fitCartRows() {
     const bool cards = _arrangement == sales::Arrangement::Phone;
     _cartHeader->setVisible(!cards);
-    _cartFrame->setMinimumWidth(cards ? 0 : 720 + static_cast<int>(_logic->itemColumnWidth()));
+    fitCartColumns();
     _cartRows->setSpacing(cards ? 7 : 0);
     _emptyCart->setText(cards ? phone_text::kEmptyCart : text::kEmptyCart);
     _emptyCart->setForegroundRole(cards ? QPalette::PlaceholderText : QPalette::WindowText);
@@ -1062,6 +1099,9 @@ bool CounterSalesPage::eventFilter(QObject* object, QEvent* event) {
     }
     if (_middle != nullptr && object == _middle->viewport() && event->type() == QEvent::Resize)
         QTimer::singleShot(0, this, [this] { keepCartInView(); });
+    if (_cartScroll != nullptr && object == _cartScroll->viewport() &&
+        event->type() == QEvent::Resize)
+        fitCartColumns();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(object, event);
     auto* key = static_cast<QKeyEvent*>(event);

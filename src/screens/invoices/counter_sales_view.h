@@ -25,6 +25,7 @@ class QPushButton;
 class QScrollArea;
 class QTableWidget;
 class QTabWidget;
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace wexa {
@@ -166,6 +167,10 @@ private:
     // The item column's header and the cart's least width follow the width
     // the logic holds.
     void showItemColumnWidth();
+    // The cart's columns in the room the cart has: compact, and the item
+    // column narrower than set (its names cut), before the quantity or the
+    // total would hide behind a scroll bar.
+    void fitCartColumns();
     void refreshTotals();
     void refreshItems();
     void refreshAccounts();
@@ -205,7 +210,7 @@ private:
     QVBoxLayout* _itemsColumn;
     QWidget* _quickBar;
     QWidget* _extraFields;
-    QScrollArea* _cartScroll;
+    QScrollArea* _cartScroll = nullptr;
     QWidget* _cartShell = nullptr;
     QScrollArea* _middle = nullptr;
     QWidget* _bankBox;
@@ -223,6 +228,11 @@ private:
     QPlainTextEdit* _notes;
     QWidget* _cartHeader;
     ResizableColumnHeader* _itemHeader = nullptr;
+    // The header's cells by column; the item column's is `_itemHeader`.
+    QList<QLabel*> _cartHeaderCells;
+    QHBoxLayout* _cartHeaderRow = nullptr;
+    int _shownNameWidth = 0;
+    bool _compactCart = false;
     QWidget* _cartFrame;
     QVBoxLayout* _cartRows;
     QList<CartLineWidget*> _rows;

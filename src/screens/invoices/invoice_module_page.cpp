@@ -43,19 +43,11 @@ InvoiceModulePage::InvoiceModulePage(const AppUser& user, sales::SalesDialogs* d
     : QWidget(parent), _party(std::move(party)), _salesDialogs(dialogs) {
     setLayoutDirection(Qt::RightToLeft);
     const sales::InvoiceModuleAccess access = sales::salesModuleAccess(user);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(
-        new PageHeader(text::kTitle, text::kSubtitle, {}, QStringLiteral("point_of_sale")));
-    _tabs = new QTabWidget;
-    _tabs->setDocumentMode(true);
-    // The tabs are switched with the mouse or Ctrl+Tab; the bar draws no focus.
-    _tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    addHeaderAndTabs(text::kTitle, QStringLiteral("point_of_sale"));
     _user = std::make_unique<AppUser>(user);
     _mayCreate = access.mayCreate;
     _tabs->addTab(makeNewOperation(), text::kTabNew);
     addArchiveTabs(user, true, access.mayEdit, text::kNoReturnPermission);
-    column->addWidget(_tabs, 1);
 }
 
 InvoiceModulePage::InvoiceModulePage(const AppUser& user, InvoiceMode mode,
@@ -63,20 +55,32 @@ InvoiceModulePage::InvoiceModulePage(const AppUser& user, InvoiceMode mode,
                                      QWidget* parent)
     : QWidget(parent), _mode(mode), _party(std::move(party)), _purchaseDialogs(dialogs) {
     setLayoutDirection(Qt::RightToLeft);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new PageHeader(purchase_text::kModuleTitle, text::kSubtitle, {},
-                                     QStringLiteral("shopping_cart")));
-    _tabs = new QTabWidget;
-    _tabs->setDocumentMode(true);
-    // The tabs are switched with the mouse or Ctrl+Tab; the bar draws no focus.
-    _tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    addHeaderAndTabs(purchase_text::kModuleTitle, QStringLiteral("shopping_cart"));
     _user = std::make_unique<AppUser>(user);
     _mayCreate = user.hasPermission(QStringLiteral("purchase.create"));
     _tabs->addTab(makeNewOperation(), text::kTabNew);
     addArchiveTabs(user, false, user.hasPermission(QStringLiteral("purchase.edit")),
                    purchase_text::kModuleNoReturn);
+}
+
+void InvoiceModulePage::addHeaderAndTabs(const QString& title, const QString& icon) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    _header = new PageHeader(title, text::kSubtitle, {}, icon);
+    column->addWidget(_header);
+    _tabs = new QTabWidget;
+    _tabs->setDocumentMode(true);
+    // The tabs are switched with the mouse or Ctrl+Tab; the bar draws no focus.
+    _tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    // Lower tabs than elsewhere: the working page under them needs the height.
+    _tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 12px; }"));
     column->addWidget(_tabs, 1);
+}
+
+void InvoiceModulePage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    _header->setSubtitle(height() < kCompactHeight ? QString() : text::kSubtitle);
 }
 
 void InvoiceModulePage::addArchiveTabs(const AppUser& user, bool isSales, bool mayEdit,

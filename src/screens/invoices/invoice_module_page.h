@@ -15,6 +15,7 @@ namespace wexa {
 
 class CounterSalesPage;
 class InvoiceArchivePage;
+class PageHeader;
 class PurchaseInvoicePage;
 class ReturnInvoicePage;
 
@@ -42,6 +43,12 @@ public:
 
     static constexpr int kReturnTab = 1;
     static constexpr int kArchiveTab = 2;
+    // Below this height the header drops its subtitle, so that a till's
+    // window keeps its room for the scan field, the lines and the totals.
+    static constexpr int kCompactHeight = 760;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The return and archive tabs; `mayEdit`: returns, cancellations and
@@ -56,7 +63,10 @@ private:
     // correction, shown at once.
     void openReturn(const Row& row, bool correction);
     void replaceTab(int index, QWidget* page, const QString& label);
+    // The header and the tabs, laid out in the same way for both modules.
+    void addHeaderAndTabs(const QString& title, const QString& icon);
 
+    PageHeader* _header = nullptr;
     QTabWidget* _tabs;
     ReturnInvoicePage* _return = nullptr;
     InvoiceArchivePage* _archive = nullptr;

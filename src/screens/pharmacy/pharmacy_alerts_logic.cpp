@@ -34,12 +34,20 @@ LowStockAlertCard PharmacyAlertsLogic::lowStockCard(const Row& row) {
             kReorderPointPrefix + pharmacy::money(row.value("reorder_point"))};
 }
 
-QString PharmacyAlertsLogic::analyze() {
+QString PharmacyAlertsLogic::analyze(const QString& pharmacyName) {
     auto& inventory = PharmacyInventoryService::instance();
-    return report(inventory.expiryAlerts(kReportDays), inventory.lowStockAlerts());
+    return report(inventory.expiryAlerts(kReportDays), inventory.lowStockAlerts(), pharmacyName);
 }
 
-QString PharmacyAlertsLogic::report(const Rows& expiry, const Rows& lowStock) {
+QString PharmacyAlertsLogic::ownTitle(const QString& fixedTitle, const QString& pharmacyName) {
+    const QString own = pharmacyName.trimmed();
+    if (own.isEmpty() || !fixedTitle.startsWith(kPharmacyTitle))
+        return fixedTitle;
+    return own + fixedTitle.mid(kPharmacyTitle.size());
+}
+
+QString PharmacyAlertsLogic::report(const Rows& expiry, const Rows& lowStock,
+                                    const QString& pharmacyName) {
     Rows expired;
     Rows soon;
     for (const Row& row : expiry) {
@@ -52,7 +60,7 @@ QString PharmacyAlertsLogic::report(const Rows& expiry, const Rows& lowStock) {
     }
     const QString end = QStringLiteral("\n");
     const auto two = [](const QVariant& value) { return pharmacy::money(value); };
-    QString text = kReportTitle + end + QString(44, QLatin1Char('-')) + end;
+    QString text = ownTitle(kReportTitle, pharmacyName) + end + QString(44, QLatin1Char('-')) + end;
     text += kReportExpiredCount + QString::number(expired.size()) + end;
     text += kReportSoonCount + QString::number(soon.size()) + end;
     text += kReportLowCount + QString::number(lowStock.size()) + end;

@@ -43,9 +43,14 @@ public:
     static LowStockAlertCard lowStockCard(const Row& row);
 
     // Reads the 90-day alerts and the shortages and writes the report; safe
-    // on a worker.
-    static QString analyze();
-    static QString report(const Rows& expiry, const Rows& lowStock);
+    // on a worker. `pharmacyName` is the bound pharmacy's, read beforehand
+    // on the screen's thread.
+    static QString analyze(const QString& pharmacyName = {});
+    static QString report(const Rows& expiry, const Rows& lowStock,
+                          const QString& pharmacyName = {});
+    // A title that names the pharmacy: the fixed name is replaced by the
+    // given one, and kept when none is given.
+    static QString ownTitle(const QString& fixedTitle, const QString& pharmacyName);
 };
 
 }  // namespace wexa

@@ -95,12 +95,18 @@ QVBoxLayout* spinnerOverScroll(QWidget* tab, int spacing, BusyIndicator** spinne
     return inner;
 }
 
-// The pharmacy the installation is bound to heads the screen; the fixed title
-// only when the binding names none.
-QString pharmacyTitle() {
+// The pharmacy the installation is bound to; empty when the binding names
+// none.
+QString boundName() {
     const std::optional<PharmacyTenantBinding> binding =
         InstallationBindingService::instance().binding();
-    const QString own = binding ? binding->tenantName.trimmed() : QString();
+    return binding ? binding->tenantName.trimmed() : QString();
+}
+
+// The bound pharmacy heads the screen; the fixed title only when the binding
+// names none.
+QString pharmacyTitle() {
+    const QString own = boundName();
     return own.isEmpty() ? kPharmacyTitle : own;
 }
 
@@ -276,7 +282,7 @@ PharmacyReportTab::PharmacyReportTab(QWidget* parent) : QWidget(parent) {
     auto* card = new WexaCard;
     auto* top = new QHBoxLayout;
     top->addWidget(iconLabel("insights", "#7C3AED", 26));
-    top->addWidget(heading(kReportCardTitle), 1);
+    top->addWidget(heading(PharmacyAlertsLogic::ownTitle(kReportCardTitle, boundName())), 1);
     _analyze = new BusyButton(kAnalyze);
     clickOnEnter(_analyze);
     top->addWidget(_analyze);
@@ -301,9 +307,9 @@ void PharmacyReportTab::analyze() {
     _analyze->setBusy(true);
     runInBackground(
         this,
-        []() -> std::pair<bool, QString> {
+        [name = boundName()]() -> std::pair<bool, QString> {
             try {
-                return {true, PharmacyAlertsLogic::analyze()};
+                return {true, PharmacyAlertsLogic::analyze(name)};
             } catch (const std::exception& error) {
                 return {false, userText(error)};
             }

@@ -138,12 +138,20 @@ TEST_F(PharmacyViews, BatchesShowExpiredRowsInRedAndFilterByStatus) {
     EXPECT_EQ(tab->model()->rowCount(), 2);
 }
 
-// The screen is headed by the installation's own pharmacy, not a fixed one.
+// The screen, its report card and the report itself are headed by the
+// installation's own pharmacy, not a fixed one.
 TEST_F(PharmacyViews, TheHeaderNamesTheBoundPharmacy) {
     open(signIn(userId));
     auto* header = page->findChild<PageHeader*>();
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->title(), "صيدلية الاختبار");
+    page->tabBar()->setCurrentIndex(4);
+    const QString cardTitle = kReportCardTitle.mid(kPharmacyTitle.size());
+    QStringList titles;
+    for (QLabel* label : page->findChildren<QLabel*>())
+        titles << label->text();
+    EXPECT_TRUE(titles.contains("صيدلية الاختبار" + cardTitle)) << titles.join("|").toStdString();
+    EXPECT_FALSE(titles.join("|").contains(kPharmacyTitle));
 }
 
 TEST_F(PharmacyViews, ALoadFailureStopsTheSpinner) {
@@ -168,6 +176,10 @@ TEST_F(PharmacyViews, TheReportTabWritesTheReportOnRequest) {
     QTest::keyClick(tab->analyzeButton(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return tab->reportText() != kReportInitial; }, 5000));
     EXPECT_TRUE(tab->reportText().contains(kReportExpiredCount + "1"));
+    // The report's heading, shown with its Latin word isolated.
+    EXPECT_TRUE(tab->reportText().startsWith("صيدلية الاختبار "))
+        << tab->reportText().toStdString();
+    EXPECT_FALSE(tab->reportText().contains(kPharmacyTitle));
 }
 
 }  // namespace

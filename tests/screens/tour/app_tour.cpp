@@ -203,8 +203,9 @@ QStringList counterInView(AppTour& tour) {
     if (counter == nullptr) {
         return {QStringLiteral("no counter in view")};
     }
-    // The three columns hold it all; the stacked arrangement (the side panel
-    // open) is still taller than these windows and scrolls.
+    // The three columns hold it all; the phone column scrolls through its
+    // cards, and the stacked arrangement (the side panel open) is still
+    // taller than these windows and scrolls.
     if (counter->arrangement() != sales::Arrangement::ThreeColumns) {
         return {};
     }
@@ -215,6 +216,14 @@ QStringList counterInView(AppTour& tour) {
     if (counter->logic().paymentDetailsOpen()) {
         needed.append(counter->cashField());
         return outOfView(&tour.window, needed);
+    }
+    // The quantity and total of each line in view are read at a glance:
+    // never cut across.
+    for (int i = 0; i < counter->cartRowCount(); ++i) {
+        CartLineWidget* line = counter->cartLine(i);
+        if (line->isVisible() && visibleRectIn(line, &tour.window).height() == line->height()) {
+            needed << line->quantityField() << line->totalLabel();
+        }
     }
     return tillFaults(
         &tour.window, needed, counter->cartRowCount(), [&](int i) { return counter->cartLine(i); },
@@ -252,6 +261,8 @@ void tillInView(AppTour& tour) {
         scrollIntoView(page->quickSearchField(), 0);
     }
     if (CounterSalesPage* counter = module->counter()) {
+        scrollIntoView(counter->quickScanField(), 0);
+        scrollIntoView(counter->saveButton(), 0);
         scrollIntoView(counter->cartArea(), 0);
     }
 }
@@ -832,8 +843,7 @@ QList<TourStop> tourStops() {
                   true,
                   {},
                   tillInView,
-                  // At 1280 x 720 the narrow invoice column leaves the cart four lines.
-                  {{1366, 768}},
+                  kTillSizes,
                   counterInView});
     // The phone arrangement: line cards and the totals card, then the drafts
     // sheet over it.
