@@ -59,6 +59,7 @@ public:
     // The line's Tab stops in reading order.
     QList<QWidget*> tabStops() const;
     QToolButton* deleteButton() const { return _delete; }
+    QLabel* totalLabel() const { return _total; }
 
     // Everything from the line, as changed from elsewhere.
     void showValues();
