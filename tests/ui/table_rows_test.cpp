@@ -1,5 +1,7 @@
 #include "ui/table_rows.h"
 
+#include "ui/app_theme.h"
+
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -98,6 +100,8 @@ TEST(TableRowsTest, NarrowColumnElidesAndTellsTheWholeText) {
 // A list of items: a long name between short columns. The name takes the room
 // the short columns leave; when the room is short only the name is cut.
 TEST(TableRowsTest, FittedColumnsKeepShortTextsWholeAndGiveTheRestToNames) {
+    // The widths depend on the theme's fonts and paddings, as in the application.
+    AppTheme::apply(*qApp, AppTheme::light());
     QWidget window;
     window.setLayoutDirection(Qt::RightToLeft);
     QStandardItemModel model(0, 4);

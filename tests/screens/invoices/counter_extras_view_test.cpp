@@ -18,7 +18,7 @@ class HeldDraftsViewTest : public CounterExtrasTest {
 protected:
     CounterSalesPage* open() {
         page = std::make_unique<CounterSalesPage>(admin(), &extras);
-        page->resize(1400, 950);
+        page->resize(1440, 950);
         page->show();
         QApplication::setActiveWindow(page.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));

@@ -107,11 +107,15 @@ protected:
             return nullptr;
         button->setFocus(Qt::TabFocusReason);
         key(Qt::Key_Return);
+        // Until the page asked for stands: the page it replaces is still
+        // shown for a moment, then deleted.
+        const bool sales = pageId == QStringLiteral("sales");
         InvoiceModulePage* module = nullptr;
         std::ignore = waitUntil([&] {
-            module = shell->pageWidget() != nullptr
-                         ? qobject_cast<InvoiceModulePage*>(shell->pageWidget())
-                         : nullptr;
+            module = qobject_cast<InvoiceModulePage*>(shell->pageWidget());
+            if (module != nullptr &&
+                (sales ? module->counter() == nullptr : module->purchases() == nullptr))
+                module = nullptr;
             return module != nullptr;
         });
         // The cashier's hand moves from the Enter key to the reader.
