@@ -1,4 +1,5 @@
 #include "db/newest_load.h"
+#include "fixtures/category_log.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,28 +14,6 @@
 
 namespace wexa {
 namespace {
-
-// Every line the screens' category writes while it lives.
-class ScreensLog {
-public:
-    ScreensLog() {
-        _lines.clear();
-        _previous = qInstallMessageHandler(&ScreensLog::handle);
-    }
-    ~ScreensLog() { qInstallMessageHandler(_previous); }
-    ScreensLog(const ScreensLog&) = delete;
-    ScreensLog& operator=(const ScreensLog&) = delete;
-    const QStringList& lines() const { return _lines; }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext& context, const QString& text) {
-        if (context.category && qstrcmp(context.category, "wexa.screens") == 0) {
-            _lines.append(text);
-        }
-    }
-    static inline QStringList _lines;
-    QtMessageHandler _previous = nullptr;
-};
 
 // Runs the event loop until `done` holds, or fails after a few seconds.
 template <class Done>
@@ -94,7 +73,7 @@ TEST(NewestLoad, ANewerRequestCancelsTheOlderRead) {
         },
         [&](int) { ++answers; }, [&](const QString&) { ++answers; });
     waitUntil([&] { return started.load(); });
-    const ScreensLog log;
+    const test::CategoryLog log("wexa.screens");
     load.run([] { return 2; }, [&](int) { ++answers; }, [&](const QString&) { ++answers; });
     drainWorkers();
     EXPECT_TRUE(sawCancel);
@@ -103,7 +82,7 @@ TEST(NewestLoad, ANewerRequestCancelsTheOlderRead) {
 }
 
 TEST(NewestLoad, AFailureIsReportedOnceWithALogLineAndAStaleOneIsNeverShown) {
-    const ScreensLog log;
+    const test::CategoryLog log("wexa.screens");
     NewestLoad load(QStringLiteral("test rows"));
     QStringList shown;
     int applied = 0;
@@ -152,7 +131,7 @@ TEST(NewestLoad, NothingArrivesOnceTheLoadIsCancelledOrGone) {
 }
 
 TEST(NewestLoad, TicketsOfACallersOwnLoadFollowTheSameRule) {
-    const ScreensLog log;
+    const test::CategoryLog log("wexa.screens");
     NewestLoad load(QStringLiteral("ticket rows"));
     const NewestLoad::Ticket first = load.begin();
     const NewestLoad::Ticket second = load.begin();

@@ -2,6 +2,7 @@
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/add_customer.h"
+#include "fixtures/category_log.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "support/values.h"
@@ -31,35 +32,11 @@ protected:
     }
 };
 
-// The lines logged in one category while it lives.
-class CategoryLog {
-public:
-    explicit CategoryLog(const char* category) {
-        _category = category;
-        _lines.clear();
-        _previous = qInstallMessageHandler(&CategoryLog::handle);
-    }
-    ~CategoryLog() { qInstallMessageHandler(_previous); }
-    CategoryLog(const CategoryLog&) = delete;
-    CategoryLog& operator=(const CategoryLog&) = delete;
-    const QStringList& lines() const { return _lines; }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext& context, const QString& text) {
-        if (context.category && qstrcmp(context.category, _category) == 0) {
-            _lines.append(text);
-        }
-    }
-    static inline const char* _category = nullptr;
-    static inline QStringList _lines;
-    QtMessageHandler _previous = nullptr;
-};
-
 TEST_F(Outbox, AFailingQueueAfterTheCommitKeepsTheSaveAndLogsOneLine) {
     signInAsAdmin();
     BranchContextService::instance().initializeLocalSchema();
     database().db().execute("ALTER TABLE sync_queue RENAME TO sync_queue_away");
-    const CategoryLog log("wexa.sync");
+    const test::CategoryLog log("wexa.sync");
     const qint64 id = GenericRepository::instance().insert(TableRegistry::byName("customers"),
                                                            Row{{"name", "منى"}, {"phone", "0300"}});
     EXPECT_GT(id, 0);

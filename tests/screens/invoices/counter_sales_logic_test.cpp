@@ -1,5 +1,6 @@
 #include "db/sql_executor.h"
 #include "fixtures/busy_writer.h"
+#include "fixtures/category_log.h"
 #include "fixtures/cent_cases.h"
 #include "fixtures/count.h"
 #include "fixtures/invariant_fixture.h"
@@ -333,27 +334,6 @@ TEST_F(CounterSalesTest, ScanFindsAnExactBarcodeAmongManyThatContainIt) {
     EXPECT_EQ(counter().cart().size(), 1);
 }
 
-// The warnings of one logging category, while it lives.
-class ScreenLog {
-public:
-    ScreenLog() {
-        _lines.clear();
-        _previous = qInstallMessageHandler(&ScreenLog::handle);
-    }
-    ~ScreenLog() { qInstallMessageHandler(_previous); }
-    ScreenLog(const ScreenLog&) = delete;
-    ScreenLog& operator=(const ScreenLog&) = delete;
-    const QStringList& lines() const { return _lines; }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext& context, const QString& text) {
-        if (context.category && qstrcmp(context.category, "wexa.screens") == 0)
-            _lines.append(text);
-    }
-    static inline QStringList _lines;
-    QtMessageHandler _previous = nullptr;
-};
-
 TEST_F(CounterSalesTest, ItemSearchShowsTheNewestAnswerAndKeepsTheRowsOnAFailure) {
     stockedItem("شراب السعال الأزرق", 5, 3);
     stockedItem("مرهم الجلد الأخضر", 5, 4);
@@ -390,7 +370,7 @@ TEST_F(CounterSalesTest, ItemSearchShowsTheNewestAnswerAndKeepsTheRowsOnAFailure
     const Rows shown = counter().items();
     database().db().execute("ALTER TABLE pharmacy_drug_profiles RENAME TO profiles_away");
     {
-        const ScreenLog log;
+        const test::CategoryLog log("wexa.screens");
         counter().setItemFilter("الجلد");
         answer(3);
         EXPECT_TRUE(counter().items() == shown);
@@ -407,7 +387,7 @@ TEST_F(CounterSalesTest, TheCustomerPickerWaitsForALoadThatFailed) {
     resetCounter(admin());
     addCustomer("منى");
     {
-        const ScreenLog log;
+        const test::CategoryLog log("wexa.screens");
         counter().pickCustomer();
     }
     EXPECT_EQ(dialogs.customerPicks, 0);

@@ -1,3 +1,4 @@
+#include "fixtures/category_log.h"
 #include "records/records_texts.h"
 #include "screens/vouchers/voucher_form_logic.h"
 #include "screens/vouchers/voucher_history_logic.h"
@@ -394,27 +395,6 @@ TEST_F(VoucherStore, PartiesAreFoundBeyondTheFirstThousandAndPresetsByTheirId) {
     EXPECT_TRUE(logic.partyName.isEmpty());
 }
 
-// The lines the screens write to the log while it lives.
-class ScreensLog {
-public:
-    ScreensLog() {
-        _lines.clear();
-        _previous = qInstallMessageHandler(&ScreensLog::handle);
-    }
-    ~ScreensLog() { qInstallMessageHandler(_previous); }
-    ScreensLog(const ScreensLog&) = delete;
-    ScreensLog& operator=(const ScreensLog&) = delete;
-    const QStringList& lines() const { return _lines; }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext& context, const QString& line) {
-        if (context.category && qstrcmp(context.category, "wexa.screens") == 0)
-            _lines.append(line);
-    }
-    static inline QStringList _lines;
-    QtMessageHandler _previous = nullptr;
-};
-
 TEST_F(VoucherStore, ASaveReadsTheClockOnceAndEveryFailureIsLoggedAndShown) {
     int clockReads = 0;
     const QDateTime at(QDate(2031, 5, 6), QTime(14, 15, 16));
@@ -436,7 +416,7 @@ TEST_F(VoucherStore, ASaveReadsTheClockOnceAndEveryFailureIsLoggedAndShown) {
     EXPECT_FALSE(logic.saving);
 
     database().db().execute("ALTER TABLE vouchers RENAME TO vouchers_away");
-    const ScreensLog log;
+    const test::CategoryLog log("wexa.screens");
     logic.choose(Row{{"id", customerId}, {"name", "زبون"}});
     logic.paid = "5";
     const VoucherFormLogic::SaveOutcome refused = logic.commitSave();
