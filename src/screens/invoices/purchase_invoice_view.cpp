@@ -300,13 +300,15 @@ public:
 private:
     void layDesktop() {
         auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(4, 4, 4, 4);
+        // The framed item cell is the line's tallest control: the margins
+        // above and below leave it whole inside the line's 46 px.
+        row->setContentsMargins(4, 1, 4, 1);
         row->setSpacing(10);
         itemBox = new ItemCellFrame;
         itemBox->setFrameShape(QFrame::StyledPanel);
         itemBox->setFixedWidth(static_cast<int>(_logic.itemColumnWidth()));
         auto* itemRow = new QHBoxLayout(itemBox);
-        itemRow->setContentsMargins(2, 2, 2, 2);
+        itemRow->setContentsMargins(2, 1, 2, 1);
         name->setFrame(false);
         itemRow->addWidget(name, 1);
         itemRow->addWidget(search);
@@ -842,7 +844,10 @@ void PurchaseInvoicePage::syncRows() {
     // On a phone the cards are part of the page's one scrolling list.
     _linesScroll->setVerticalScrollBarPolicy(_phone ? Qt::ScrollBarAlwaysOff
                                                     : Qt::ScrollBarAsNeeded);
-    _linesScroll->setMinimumHeight(kLinesRoom);
+    // The bar across, shown when the lines are wider than the page, takes
+    // its height from the lines' room.
+    _linesScroll->setMinimumHeight(
+        kLinesRoom + (_phone ? 0 : _linesScroll->horizontalScrollBar()->sizeHint().height()));
     // Measured once the new cards are laid out.
     QMetaObject::invokeMethod(
         this,

@@ -256,6 +256,10 @@ void tillInView(AppTour& tour) {
         return;
     }
     if (PurchaseInvoicePage* page = module->purchases()) {
+        // The focus walk leaves the lines scrolled to the last one it reached.
+        if (auto* lines = qobject_cast<QScrollArea*>(page->linesArea()->parentWidget())) {
+            lines->verticalScrollBar()->setValue(0);
+        }
         scrollIntoView(page->quickSearchField(), 0);
         scrollIntoView(page->linesArea(), 0);
         scrollIntoView(page->quickSearchField(), 0);
@@ -933,7 +937,7 @@ QList<TourStop> tourStops() {
                       }
                       auto& logic = page->logic();
                       const Rows items = AppDatabase::instance().db().rawQuery(
-                          QStringLiteral("SELECT id FROM items ORDER BY id LIMIT 3"));
+                          QStringLiteral("SELECT id FROM items ORDER BY id LIMIT 5"));
                       for (int i = 0; i < items.size(); ++i) {
                           const auto row = purchase::purchaseItemById(
                               items[i].value(QStringLiteral("id")).toLongLong());
