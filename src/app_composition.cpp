@@ -23,7 +23,7 @@
 #include "screens/shell/system_settings_logic.h"
 #include "screens/statements/entity_statement_view.h"
 #include "screens/stock/inventory_management_view.h"
-#include "screens/users/users_view.h"
+#include "screens/users/users_permissions_view.h"
 #include "screens/vouchers/voucher_module_page.h"
 #include "support/freed_memory.h"
 #include "ui/keyboard_focus.h"

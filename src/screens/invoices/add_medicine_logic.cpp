@@ -25,19 +25,19 @@ QString nameOr(const QString& typed, const QString& fallback) {
 
 }  // namespace
 
-AddMedicineForm::AddMedicineForm()
+AddMedicineLogic::AddMedicineLogic()
     : boxUnitName(text::kBoxUnit), stripUnitName(text::kStripUnit), baseUnitName(text::kBaseUnit) {}
 
-double AddMedicineForm::unitsPerBox() const {
+double AddMedicineLogic::unitsPerBox() const {
     return positiveOrOne(unitsPerStrip) * positiveOrOne(stripsPerBox);
 }
 
-QString AddMedicineForm::conversionLine() const {
+QString AddMedicineLogic::conversionLine() const {
     return text::kAmConversionPrefix + nameOr(boxUnitName, text::kBoxUnit) + QStringLiteral(" = ") +
            money(unitsPerBox()) + QStringLiteral(" ") + nameOr(baseUnitName, text::kBaseUnit);
 }
 
-Row AddMedicineForm::result(bool manualOverride, const QString& lastSuggestion) const {
+Row AddMedicineLogic::result(bool manualOverride, const QString& lastSuggestion) const {
     const double perStrip = positiveOrOne(unitsPerStrip);
     const double strips = positiveOrOne(stripsPerBox);
     const double perBox = perStrip * strips;

@@ -11,7 +11,7 @@
 namespace wexa::purchase {
 
 // The add-medicine form as typed; every text starts with its default.
-struct AddMedicineForm {
+struct AddMedicineLogic {
     QString name;
     QString barcode;
     QString activeIngredient;
@@ -39,7 +39,7 @@ struct AddMedicineForm {
     QString manufactureDate;
     QString expiryDate;
 
-    AddMedicineForm();
+    AddMedicineLogic();
     // Smallest units in one box (each count 1 when not above 0).
     double unitsPerBox() const;
     // "... 1 علبة = 30.00 حبة": the conversion line under the unit counts.

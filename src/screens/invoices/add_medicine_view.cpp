@@ -99,7 +99,7 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
                 ++row;
         }
     };
-    const purchase::AddMedicineForm defaults;
+    const purchase::AddMedicineLogic defaults;
     place(addField(QStringLiteral("name"), text::kAmName, text::kAmNameHint, {})->parentWidget());
     place(addField(QStringLiteral("barcode"), text::kAmBarcode, text::kAmBarcodeHint, {})
               ->parentWidget());
@@ -283,8 +283,8 @@ QLineEdit* AddMedicineDialog::addField(const QString& key, const QString& label,
     return edit;
 }
 
-purchase::AddMedicineForm AddMedicineDialog::form() const {
-    purchase::AddMedicineForm f;
+purchase::AddMedicineLogic AddMedicineDialog::form() const {
+    purchase::AddMedicineLogic f;
     const auto t = [this](const char* key) { return field(QString::fromLatin1(key))->text(); };
     f.name = t("name");
     f.barcode = t("barcode");
@@ -316,7 +316,7 @@ purchase::AddMedicineForm AddMedicineDialog::form() const {
 }
 
 void AddMedicineDialog::submit() {
-    const purchase::AddMedicineForm f = form();
+    const purchase::AddMedicineLogic f = form();
     if (f.name.trimmed().isEmpty()) {
         TransientNotice::show(this, text::kAmNameRequired, 4000);
         return;

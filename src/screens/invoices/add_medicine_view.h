@@ -46,7 +46,7 @@ private:
     void refreshConversion();
     void addIngredientMark(QLineEdit* ingredient);
     void refreshMark();
-    purchase::AddMedicineForm form() const;
+    purchase::AddMedicineLogic form() const;
 
     QHash<QString, QLineEdit*> _fields;
     QCheckBox* _sellBox;

@@ -307,10 +307,10 @@ PageResult loadPage(bool isSales, const ArchiveFilters& filters, int page) {
     return result;
 }
 
-ArchiveState::ArchiveState(AppUser user, bool isSales)
+ArchiveLogic::ArchiveLogic(AppUser user, bool isSales)
     : _user(std::move(user)), _isSales(isSales) {}
 
-ArchiveState::LoadTicket ArchiveState::beginLoad(bool resetPage) {
+ArchiveLogic::LoadTicket ArchiveLogic::beginLoad(bool resetPage) {
     if (resetPage)
         _page = 0;
     _loading = true;
@@ -318,7 +318,7 @@ ArchiveState::LoadTicket ArchiveState::beginLoad(bool resetPage) {
     return {++_generation, _isSales, filters, _page};
 }
 
-bool ArchiveState::finishLoad(const LoadTicket& ticket, const PageResult& result) {
+bool ArchiveLogic::finishLoad(const LoadTicket& ticket, const PageResult& result) {
     if (ticket.generation != _generation)
         return false;
     _loading = false;
@@ -337,13 +337,13 @@ bool ArchiveState::finishLoad(const LoadTicket& ticket, const PageResult& result
     return true;
 }
 
-std::optional<ArchiveState::DetailTicket> ArchiveState::beginDetails(int index) {
+std::optional<ArchiveLogic::DetailTicket> ArchiveLogic::beginDetails(int index) {
     if (index < 0 || index >= _rows.size())
         return std::nullopt;
     return DetailTicket{++_detailGeneration, index, _rows.at(index)};
 }
 
-bool ArchiveState::finishDetails(const DetailTicket& ticket, const std::optional<Rows>& lines) {
+bool ArchiveLogic::finishDetails(const DetailTicket& ticket, const std::optional<Rows>& lines) {
     if (ticket.generation != _detailGeneration || ticket.index >= _rows.size())
         return false;
     _selected = ticket.index;
@@ -351,35 +351,35 @@ bool ArchiveState::finishDetails(const DetailTicket& ticket, const std::optional
     return true;
 }
 
-bool ArchiveState::nextPage() {
+bool ArchiveLogic::nextPage() {
     if (!canNext())
         return false;
     ++_page;
     return true;
 }
 
-bool ArchiveState::previousPage() {
+bool ArchiveLogic::previousPage() {
     if (!canPrevious())
         return false;
     --_page;
     return true;
 }
 
-void ArchiveState::setToday() {
+void ArchiveLogic::setToday() {
     filters.from = todayText();
     filters.to = filters.from;
 }
 
-void ArchiveState::setAllDates() {
+void ArchiveLogic::setAllDates() {
     filters.from.clear();
     filters.to.clear();
 }
 
-void ArchiveState::clearFilters() {
+void ArchiveLogic::clearFilters() {
     filters = ArchiveFilters();
 }
 
-const Row* ArchiveState::selected() const {
+const Row* ArchiveLogic::selected() const {
     return _selected >= 0 && _selected < _rows.size() ? &_rows.at(_selected) : nullptr;
 }
 
@@ -394,28 +394,28 @@ double sum(const Rows& rows, const QString& key) {
 
 }  // namespace
 
-double ArchiveState::pageNet() const {
+double ArchiveLogic::pageNet() const {
     return sum(_rows, QStringLiteral("total"));
 }
 
-double ArchiveState::pagePaid() const {
+double ArchiveLogic::pagePaid() const {
     return sum(_rows, QStringLiteral("paid"));
 }
 
-double ArchiveState::pageDue() const {
+double ArchiveLogic::pageDue() const {
     return sum(_rows, QStringLiteral("due"));
 }
 
-bool ArchiveState::mayEdit() const {
+bool ArchiveLogic::mayEdit() const {
     return _user.hasPermission(_isSales ? QStringLiteral("sales.edit")
                                         : QStringLiteral("purchase.edit"));
 }
 
-bool ArchiveState::canEditSelected() const {
+bool ArchiveLogic::canEditSelected() const {
     return isOriginalInvoice(selected()) && mayEdit();
 }
 
-ArchiveState::DeleteOutcome ArchiveState::deleteInvoice(const Row& row,
+ArchiveLogic::DeleteOutcome ArchiveLogic::deleteInvoice(const Row& row,
                                                         const QString& reason) const {
     if (!isOriginalInvoice(&row) || !mayEdit() || !reasonAcceptable(reason))
         return {};

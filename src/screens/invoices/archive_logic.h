@@ -70,9 +70,9 @@ PageResult loadPage(bool isSales, const ArchiveFilters& filters, int page);
 // page shown, the selection and its lines, and the deletion. Loads are begun
 // here, run on a worker and finished here; an answer of a load older than
 // the newest one begun is dropped, whatever order the answers come in.
-class ArchiveState {
+class ArchiveLogic {
 public:
-    ArchiveState(AppUser user, bool isSales);
+    ArchiveLogic(AppUser user, bool isSales);
 
     bool isSales() const { return _isSales; }
     ArchiveFilters filters;

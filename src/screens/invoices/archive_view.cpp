@@ -533,7 +533,7 @@ void InvoiceArchivePage::showAndApplyFilters() {
 }
 
 void InvoiceArchivePage::load(bool resetPage) {
-    const archive::ArchiveState::LoadTicket ticket = _state.beginLoad(resetPage);
+    const archive::ArchiveLogic::LoadTicket ticket = _state.beginLoad(resetPage);
     showState();
     runInBackground(
         this, [ticket] { return archive::loadPage(ticket.isSales, ticket.filters, ticket.page); },

@@ -78,7 +78,7 @@ private:
 };
 
 // The archive tab of the sales or purchase module: thin widgets over
-// archive::ArchiveState, loading on a worker.
+// archive::ArchiveLogic, loading on a worker.
 class InvoiceArchivePage : public QWidget {
     Q_OBJECT
 public:
@@ -89,7 +89,7 @@ public:
                        QWidget* parent = nullptr);
     ~InvoiceArchivePage() override;
 
-    archive::ArchiveState& state() { return _state; }
+    archive::ArchiveLogic& state() { return _state; }
     // Loads the page shown, or the first one.
     void load(bool resetPage);
     void selectRow(int index);
@@ -126,7 +126,7 @@ private:
     void applyFilters();
     void showAndApplyFilters();
 
-    archive::ArchiveState _state;
+    archive::ArchiveLogic _state;
     RowCallback _onCancel;
     RowCallback _onCorrection;
     std::unique_ptr<ArchiveDialogs> _ownDialogs;

@@ -6,7 +6,7 @@
 #include "screens/invoices/quick_create_logic.h"
 #include "screens/invoices/sales_drafts_logic.h"
 #include "screens/invoices/sales_drafts_view.h"
-#include "screens/invoices/sales_package_logic.h"
+#include "screens/invoices/sales_packages_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/money.h"
 #include "ui/app_theme.h"
@@ -225,7 +225,7 @@ QWidget* CounterSalesPage::buildPhoneColumn() {
             [this] { sales::openAddCustomerDialog(*_logic, _logic->dialogs()); });
     connect(_medicinesButton, &QPushButton::clicked, this, [this] { _logic->openMobileItems(); });
     connect(packages, &QPushButton::clicked, this,
-            [this] { sales::SalesPackages(*_logic, _logic->dialogs()).openPackagesDialog(); });
+            [this] { sales::SalesPackagesLogic(*_logic, _logic->dialogs()).openPackagesDialog(); });
     connect(hold, &QPushButton::clicked, this, [this] { _logic->drafts().holdCurrent(); });
     connect(fresh, &QPushButton::clicked, this, [this] { _logic->drafts().newPending(); });
     return column;

@@ -195,7 +195,7 @@ CounterSalesLogic::CounterSalesLogic(AppUser user, SalesDialogs& dialogs,
       }),
       _saveRunner(runInPlace),
       _searchRunner(runInPlace),
-      _drafts(std::make_unique<SalesDrafts>(*this, dialogs)) {
+      _drafts(std::make_unique<SalesDraftsLogic>(*this, dialogs)) {
     _drafts->newPending();
 }
 

@@ -176,7 +176,7 @@ struct InvoiceScreen {
     std::optional<qint64> bankAccountId;
 };
 
-class SalesDrafts;
+class SalesDraftsLogic;
 
 // What changed since the last notice to the view.
 enum CounterChange {
@@ -210,9 +210,9 @@ public:
     CounterSalesLogic& operator=(const CounterSalesLogic&) = delete;
 
     // --- held drafts, packages and quick additions
-    SalesDrafts& drafts() { return *_drafts; }
+    SalesDraftsLogic& drafts() { return *_drafts; }
     SalesDialogs& dialogs() { return _dialogs; }
-    const SalesDrafts& drafts() const { return *_drafts; }
+    const SalesDraftsLogic& drafts() const { return *_drafts; }
     InvoiceScreen screen() const;
     // Replaces the whole invoice on screen at once.
     void showScreen(const InvoiceScreen& content);
@@ -374,7 +374,7 @@ private:
     quint64 _itemSearchGeneration = 0;
     bool _itemSearchPending = false;
     std::shared_ptr<ReadCancellation> _itemSearchCancellation;
-    std::unique_ptr<SalesDrafts> _drafts;
+    std::unique_ptr<SalesDraftsLogic> _drafts;
 };
 
 // The invoice module's decisions by the user's permissions.

@@ -11,7 +11,7 @@
 #include "screens/invoices/quick_create_logic.h"
 #include "screens/invoices/receipt_printing.h"
 #include "screens/invoices/sales_drafts_view.h"
-#include "screens/invoices/sales_package_logic.h"
+#include "screens/invoices/sales_packages_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/background_task.h"
 #include "support/values.h"
@@ -595,7 +595,7 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     auto* refresh = button(text::kRefresh);
     auto* packages = button(text::kPackages);
     connect(packages, &QPushButton::clicked, this,
-            [this] { sales::SalesPackages(*_logic, _logic->dialogs()).openPackagesDialog(); });
+            [this] { sales::SalesPackagesLogic(*_logic, _logic->dialogs()).openPackagesDialog(); });
     column->addWidget(
         new WexaCommandBar({_title, _customer, pick, forget, addCustomer}, {refresh, packages}));
     _invoiceColumn = column;

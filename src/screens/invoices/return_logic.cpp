@@ -75,39 +75,39 @@ Settlement autoSettlement(double subtotal, double availableRefund, const Row& in
     return s;
 }
 
-ReturnState::ReturnState(AppUser user, bool isSales, std::optional<Row> prefill,
+ReturnLogic::ReturnLogic(AppUser user, bool isSales, std::optional<Row> prefill,
                          bool correctionMode)
     : _user(std::move(user)),
       _isSales(isSales),
       _prefill(std::move(prefill)),
       _correction(correctionMode) {}
 
-void ReturnState::leaveCorrection() {
+void ReturnLogic::leaveCorrection() {
     _correction = false;
     _prefill.reset();
 }
 
-QString ReturnState::title() const {
+QString ReturnLogic::title() const {
     if (_correction)
         return _isSales ? text::kCorrectionTitleSales : text::kCorrectionTitlePurchases;
     return _isSales ? text::kReturnTitleSales : text::kReturnTitlePurchases;
 }
 
-QString ReturnState::band() const {
+QString ReturnLogic::band() const {
     if (!_prefill)
         return {};
     return _correction ? text::kCorrectionBand : text::kCancelBand;
 }
 
-QString ReturnState::invoiceHint() const {
+QString ReturnLogic::invoiceHint() const {
     return _isSales ? text::kInvoiceHintSales : text::kInvoiceHintPurchases;
 }
 
-ReturnState::LoadTicket ReturnState::beginLoad(const Row& invoice) {
+ReturnLogic::LoadTicket ReturnLogic::beginLoad(const Row& invoice) {
     return {++_generation, _isSales, invoice};
 }
 
-std::optional<LoadedInvoice> ReturnState::fetch(const LoadTicket& ticket) {
+std::optional<LoadedInvoice> ReturnLogic::fetch(const LoadTicket& ticket) {
     try {
         const qint64 invoiceId = archive::id(ticket.invoice.value(QStringLiteral("id")));
         const InvoiceReturnService& service = InvoiceReturnService::instance();
@@ -122,7 +122,7 @@ std::optional<LoadedInvoice> ReturnState::fetch(const LoadTicket& ticket) {
     }
 }
 
-bool ReturnState::finishLoad(const LoadTicket& ticket, const std::optional<LoadedInvoice>& loaded) {
+bool ReturnLogic::finishLoad(const LoadTicket& ticket, const std::optional<LoadedInvoice>& loaded) {
     if (ticket.generation != _generation || !loaded)
         return false;
     const Row& row = ticket.invoice;
@@ -140,30 +140,30 @@ bool ReturnState::finishLoad(const LoadTicket& ticket, const std::optional<Loade
     return true;
 }
 
-bool ReturnState::setQuantityText(int index, const QString& qtyText) {
+bool ReturnLogic::setQuantityText(int index, const QString& qtyText) {
     if (index < 0 || index >= _lines.size())
         return false;
     _lines[index].qtyText = qtyText;
     return _lines[index].clamp();
 }
 
-void ReturnState::fillAllQuantities() {
+void ReturnLogic::fillAllQuantities() {
     for (ReturnLine& line : _lines)
         line.qtyText = QString::number(line.remaining, 'f', 2);
 }
 
-double ReturnState::subtotal() const {
+double ReturnLogic::subtotal() const {
     double total = 0;
     for (const ReturnLine& line : _lines)
         total += line.total();
     return total;
 }
 
-Settlement ReturnState::settlement() const {
+Settlement ReturnLogic::settlement() const {
     return autoSettlement(subtotal(), _available, _info);
 }
 
-ReturnState::SaveCheck ReturnState::checkSave() const {
+ReturnLogic::SaveCheck ReturnLogic::checkSave() const {
     if (!_user.hasPermission(_isSales ? QStringLiteral("sales.edit")
                                       : QStringLiteral("purchase.edit")))
         return {_isSales ? text::kNoPermissionSales : text::kNoPermissionPurchases, {}};
@@ -182,11 +182,11 @@ ReturnState::SaveCheck ReturnState::checkSave() const {
     return {{}, lines};
 }
 
-QString ReturnState::confirmMessage() const {
+QString ReturnLogic::confirmMessage() const {
     return _isSales ? text::kSaveConfirmSales : text::kSaveConfirmPurchases;
 }
 
-ReturnState::SaveOutcome ReturnState::save(const SaveCheck& check, const QString& notes) {
+ReturnLogic::SaveOutcome ReturnLogic::save(const SaveCheck& check, const QString& notes) {
     if (_saving || !check.notice.isEmpty() || check.lines.isEmpty() || !_selected)
         return {false, check.notice, false};
     _saving = true;

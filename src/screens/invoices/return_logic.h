@@ -50,9 +50,9 @@ struct LoadedInvoice {
 
 // The return screen without widgets: the chosen invoice, its lines and the
 // quantities typed, the settlement preview, the checks and the save.
-class ReturnState {
+class ReturnLogic {
 public:
-    ReturnState(AppUser user, bool isSales, std::optional<Row> prefill = std::nullopt,
+    ReturnLogic(AppUser user, bool isSales, std::optional<Row> prefill = std::nullopt,
                 bool correctionMode = false);
 
     bool isSales() const { return _isSales; }

@@ -120,7 +120,7 @@ void InvoicePickerDialog::choose(int row) {
     accept();
 }
 
-ReturnLinesModel::ReturnLinesModel(returns::ReturnState& state, QObject* parent)
+ReturnLinesModel::ReturnLinesModel(returns::ReturnLogic& state, QObject* parent)
     : QAbstractTableModel(parent), _state(state) {}
 
 void ReturnLinesModel::reset() {
@@ -374,10 +374,10 @@ void ReturnInvoicePage::showEvent(QShowEvent* event) {
 }
 
 void ReturnInvoicePage::loadInvoice(const Row& invoice) {
-    const returns::ReturnState::LoadTicket ticket = _state.beginLoad(invoice);
+    const returns::ReturnLogic::LoadTicket ticket = _state.beginLoad(invoice);
     _loading = true;
     runInBackground(
-        this, [ticket] { return returns::ReturnState::fetch(ticket); },
+        this, [ticket] { return returns::ReturnLogic::fetch(ticket); },
         [this, ticket](const std::optional<returns::LoadedInvoice>& loaded) {
             if (!loaded)
                 _loading = false;
@@ -400,7 +400,7 @@ void ReturnInvoicePage::pickInvoice() {
 void ReturnInvoicePage::saveReturn() {
     if (_state.saving())
         return;
-    const returns::ReturnState::SaveCheck check = _state.checkSave();
+    const returns::ReturnLogic::SaveCheck check = _state.checkSave();
     if (!check.notice.isEmpty()) {
         notify(check.notice);
         return;
@@ -412,7 +412,7 @@ void ReturnInvoicePage::saveReturn() {
         return;
     _save->setText(text::kSaving);
     _save->setEnabled(false);
-    const returns::ReturnState::SaveOutcome outcome = _state.save(check, _notes->text());
+    const returns::ReturnLogic::SaveOutcome outcome = _state.save(check, _notes->text());
     _save->setText(text::kSaveReturn);
     _save->setEnabled(true);
     notify(outcome.notice);

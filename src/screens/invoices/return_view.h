@@ -52,7 +52,7 @@ class ReturnLinesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kQtyColumn = 6;
-    ReturnLinesModel(returns::ReturnState& state, QObject* parent = nullptr);
+    ReturnLinesModel(returns::ReturnLogic& state, QObject* parent = nullptr);
     void reset();
     // Applies a typed text; true when it was clamped.
     bool applyText(int row, const QString& text);
@@ -67,7 +67,7 @@ signals:
     void quantitiesChanged();
 
 private:
-    returns::ReturnState& _state;
+    returns::ReturnLogic& _state;
 };
 
 // The quantity editor: digits, "." and ","; clamped at every key.
@@ -83,7 +83,7 @@ public:
 };
 
 // The return tab of the sales or purchase module: thin widgets over
-// returns::ReturnState.
+// returns::ReturnLogic.
 class ReturnInvoicePage : public QWidget {
     Q_OBJECT
 public:
@@ -91,7 +91,7 @@ public:
                       bool correctionMode = false, std::function<void()> onCorrectionDone = {},
                       QWidget* parent = nullptr);
 
-    returns::ReturnState& state() { return _state; }
+    returns::ReturnLogic& state() { return _state; }
     // After the module has taken a correction over: a plain return page that
     // calls nobody back when it saves.
     void leaveCorrection();
@@ -118,7 +118,7 @@ private:
     void refreshFigures();
     void notify(const QString& notice);
 
-    returns::ReturnState _state;
+    returns::ReturnLogic _state;
     std::function<void()> _onCorrectionDone;
     bool _prefillStarted = false;
     bool _loading = false;

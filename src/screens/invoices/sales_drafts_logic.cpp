@@ -14,22 +14,22 @@ double HeldSalesInvoice::heldTotal() const {
     return sum;
 }
 
-SalesDrafts::SalesDrafts(CounterSalesLogic& counter, SalesDialogs& dialogs)
+SalesDraftsLogic::SalesDraftsLogic(CounterSalesLogic& counter, SalesDialogs& dialogs)
     : _counter(counter), _dialogs(dialogs) {}
 
-qsizetype SalesDrafts::indexOf(const QString& id) const {
+qsizetype SalesDraftsLogic::indexOf(const QString& id) const {
     for (qsizetype i = 0; i < _drafts.size(); ++i)
         if (_drafts[i].id == id)
             return i;
     return -1;
 }
 
-const HeldSalesInvoice* SalesDrafts::current() const {
+const HeldSalesInvoice* SalesDraftsLogic::current() const {
     const qsizetype i = indexOf(_currentId);
     return i < 0 ? nullptr : &_drafts[i];
 }
 
-void SalesDrafts::newPending() {
+void SalesDraftsLogic::newPending() {
     const int n = ++_draftCounter;
     HeldSalesInvoice draft;
     draft.id = t::kIdPrefix + QString::number(n);
@@ -41,7 +41,7 @@ void SalesDrafts::newPending() {
     _counter.showScreen(empty);
 }
 
-void SalesDrafts::holdCurrent() {
+void SalesDraftsLogic::holdCurrent() {
     const qsizetype i = indexOf(_currentId);
     if (i < 0)
         return;
@@ -50,7 +50,7 @@ void SalesDrafts::holdCurrent() {
     _counter.notify(t::kHeld);
 }
 
-void SalesDrafts::show(const HeldSalesInvoice& draft) {
+void SalesDraftsLogic::show(const HeldSalesInvoice& draft) {
     _currentId = draft.id;
     InvoiceScreen content = draft.content;
     if (!content.bankAccountId) {
@@ -61,14 +61,14 @@ void SalesDrafts::show(const HeldSalesInvoice& draft) {
     _counter.showScreen(content);
 }
 
-void SalesDrafts::switchTo(const QString& id) {
+void SalesDraftsLogic::switchTo(const QString& id) {
     holdCurrent();
     const qsizetype i = indexOf(id);
     if (i >= 0)
         show(_drafts[i]);
 }
 
-void SalesDrafts::closeCurrent() {
+void SalesDraftsLogic::closeCurrent() {
     if (_currentId.isEmpty())
         return;
     if (!_dialogs.confirm(t::kCloseTitle, t::kCloseMessage, t::kCloseConfirmLabel, true))
@@ -84,7 +84,7 @@ void SalesDrafts::closeCurrent() {
     show(_drafts.first());
 }
 
-void SalesDrafts::renameCurrent() {
+void SalesDraftsLogic::renameCurrent() {
     const qsizetype i = indexOf(_currentId);
     if (i < 0)
         return;
@@ -101,7 +101,7 @@ void SalesDrafts::renameCurrent() {
     _counter.notifyDraftsChanged();
 }
 
-QList<DraftTile> SalesDrafts::sheetTiles() const {
+QList<DraftTile> SalesDraftsLogic::sheetTiles() const {
     QList<DraftTile> tiles;
     for (const HeldSalesInvoice& draft : _drafts)
         tiles << DraftTile{
@@ -111,11 +111,11 @@ QList<DraftTile> SalesDrafts::sheetTiles() const {
     return tiles;
 }
 
-void SalesDrafts::currentSaved() {
+void SalesDraftsLogic::currentSaved() {
     saved(_currentId);
 }
 
-void SalesDrafts::saved(const QString& id) {
+void SalesDraftsLogic::saved(const QString& id) {
     const qsizetype i = indexOf(id);
     if (i < 0)
         return;

@@ -24,9 +24,9 @@ struct HeldSalesInvoice {
 
 // The counter's held drafts, in page memory only. Numbers run 1, 2, 3 ...
 // and are never reused while the page lives.
-class SalesDrafts {
+class SalesDraftsLogic {
 public:
-    SalesDrafts(CounterSalesLogic& counter, SalesDialogs& dialogs);
+    SalesDraftsLogic(CounterSalesLogic& counter, SalesDialogs& dialogs);
 
     // A new empty draft becomes current; the screen is emptied but keeps its
     // bank account. What the screen showed is not held first.

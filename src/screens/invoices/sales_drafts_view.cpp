@@ -66,7 +66,7 @@ void DraftTileButton::paintEvent(QPaintEvent*) {
     }
 }
 
-HeldDraftsPanel::HeldDraftsPanel(SalesDrafts& drafts, QWidget* parent)
+HeldDraftsPanel::HeldDraftsPanel(SalesDraftsLogic& drafts, QWidget* parent)
     : QWidget(parent), _drafts(drafts) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -8,7 +8,7 @@ class QVBoxLayout;
 
 namespace wexa::sales {
 
-class SalesDrafts;
+class SalesDraftsLogic;
 
 // One held draft's tile: its text in bold (with a second, lighter line when
 // given). The current draft's tile is tinted with the primary colour at 16 %
@@ -37,12 +37,12 @@ private:
 class HeldDraftsPanel : public QWidget {
     Q_OBJECT
 public:
-    HeldDraftsPanel(SalesDrafts& drafts, QWidget* parent = nullptr);
+    HeldDraftsPanel(SalesDraftsLogic& drafts, QWidget* parent = nullptr);
     // Rebuilds the tiles from the drafts as held.
     void refresh();
 
 private:
-    SalesDrafts& _drafts;
+    SalesDraftsLogic& _drafts;
     QVBoxLayout* _tiles;
 };
 

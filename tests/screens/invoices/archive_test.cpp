@@ -77,7 +77,7 @@ TEST_F(ArchiveFixture, PagesOfAHundredTellWhetherMoreFollow) {
         database().db().rawUpdate("DELETE FROM sales_invoices");
         for (int i = 1; i <= c.documents; ++i)
             sale(i, QStringLiteral("2025-01-%1").arg(1 + i % 28, 2, 10, QChar('0')), 10, 10);
-        archive::ArchiveState state(admin(), true);
+        archive::ArchiveLogic state(admin(), true);
         auto ticket = state.beginLoad(true);
         state.finishLoad(ticket, page({}, ticket.page));
         EXPECT_EQ(state.rows().size(), c.firstPage);
@@ -113,7 +113,7 @@ TEST_F(ArchiveFixture, ReversalsAreHiddenAndDueOnlyKeepsReturns) {
 TEST_F(ArchiveFixture, AReturnCountsNegativeInTheNetAndAddsToThePaid) {
     const qint64 invoice = sale(7, "2025-03-01", 100, 100);
     salesReturn(invoice, 1, "2025-03-02", 30);
-    archive::ArchiveState state(admin(), true);
+    archive::ArchiveLogic state(admin(), true);
     const auto ticket = state.beginLoad(true);
     state.finishLoad(ticket, page());
     const Row& returned = state.rows().at(0);
@@ -217,7 +217,7 @@ TEST_F(ArchiveFixture, APurchaseLineShowsTheUnitBoughtAndItsPrice) {
 
 TEST_F(ArchiveFixture, AnAnswerOlderThanTheNewestLoadIsDropped) {
     sale(1, "2025-01-01", 10, 10);
-    archive::ArchiveState state(admin(), true);
+    archive::ArchiveLogic state(admin(), true);
     const auto older = state.beginLoad(true);
     const auto newer = state.beginLoad(true);
     EXPECT_TRUE(state.finishLoad(newer, page()));
@@ -347,8 +347,8 @@ TEST_F(ArchiveActions, ADeletionBehindAnotherProgramsWriteSaysSoInArabic) {
     soldInvoice();
     const Rows rows = page().rows;
     ASSERT_EQ(rows.size(), 1);
-    archive::ArchiveState state(admin(), true);
-    archive::ArchiveState::DeleteOutcome outcome;
+    archive::ArchiveLogic state(admin(), true);
+    archive::ArchiveLogic::DeleteOutcome outcome;
     {
         test::WriterHeldElsewhere held;
         outcome = state.deleteInvoice(rows.first(), "إدخال خاطئ");

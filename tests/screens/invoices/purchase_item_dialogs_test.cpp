@@ -28,7 +28,7 @@ namespace wexa {
 namespace {
 
 namespace text = purchase_text;
-using purchase::AddMedicineForm;
+using purchase::AddMedicineLogic;
 using purchase::IngredientMark;
 using purchase::IngredientSuggestion;
 using purchase::ItemQuickEditLogic;
@@ -37,7 +37,7 @@ Row profileOf(const Row& result) {
     return result.value("_pharmacy_profile").value<Row>();
 }
 
-TEST(AddMedicineForm, DerivesThePerUnitPriceAndTheCartonSize) {
+TEST(AddMedicineLogic, DerivesThePerUnitPriceAndTheCartonSize) {
     struct Case {
         const char* name;
         QString unit;
@@ -59,7 +59,7 @@ TEST(AddMedicineForm, DerivesThePerUnitPriceAndTheCartonSize) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AddMedicineForm form;
+        AddMedicineLogic form;
         form.name = "  دواء  ";
         form.purchaseUnit = c.unit;
         form.unitsPerStrip = c.perStrip;
@@ -73,8 +73,8 @@ TEST(AddMedicineForm, DerivesThePerUnitPriceAndTheCartonSize) {
     }
 }
 
-TEST(AddMedicineForm, OneTypedValueFillsBothOfItsPlaces) {
-    AddMedicineForm form;
+TEST(AddMedicineLogic, OneTypedValueFillsBothOfItsPlaces) {
+    AddMedicineLogic form;
     form.strength = " 500 mg ";
     form.alertLevel = "4";
     form.boxSalePrice = "33";
@@ -333,7 +333,7 @@ class NewMedicineTest : public test::PurchaseFixture {
 protected:
     void SetUp() override {
         PurchaseFixture::SetUp();
-        AddMedicineForm form;
+        AddMedicineLogic form;
         form.name = "أموكسيل 500";
         form.activeIngredient = "أموكسيسيلين";
         form.purchasePrice = "12";
@@ -393,7 +393,7 @@ TEST_F(NewMedicineTest, AFailedCardLeavesNoItemBehind) {
 TEST_F(NewMedicineTest, ValuesBeyondTheBoundsAddNoItem) {
     const struct {
         const char* name;
-        std::function<void(AddMedicineForm&)> change;
+        std::function<void(AddMedicineLogic&)> change;
         QString notice;
     } cases[] = {
         {"box price of 309 digits", [](auto& f) { f.boxSalePrice = "1" + QString(308, '0'); },
@@ -405,7 +405,7 @@ TEST_F(NewMedicineTest, ValuesBeyondTheBoundsAddNoItem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        AddMedicineForm form;
+        AddMedicineLogic form;
         form.name = "أموكسيل 500";
         form.purchasePrice = "12";
         form.quantity = "4";

@@ -104,9 +104,9 @@ protected:
         return rows("SELECT id, invoice_number FROM sales_invoices WHERE id = ?", {invoiceId})
             .first();
     }
-    void load(returns::ReturnState& state) {
+    void load(returns::ReturnLogic& state) {
         const auto ticket = state.beginLoad(invoiceRow());
-        ASSERT_TRUE(state.finishLoad(ticket, returns::ReturnState::fetch(ticket)));
+        ASSERT_TRUE(state.finishLoad(ticket, returns::ReturnLogic::fetch(ticket)));
     }
     qint64 itemId = 0;
     qint64 otherId = 0;
@@ -117,10 +117,10 @@ TEST_F(ReturnScreen, ChecksComeInTheirOrder) {
     AppUser clerk = admin();
     clerk.role = "viewer";
     clerk.permissions = {"sales.view"};
-    returns::ReturnState denied(clerk, true);
+    returns::ReturnLogic denied(clerk, true);
     EXPECT_EQ(denied.checkSave().notice, text::kNoPermissionSales);
 
-    returns::ReturnState state(admin(), true);
+    returns::ReturnLogic state(admin(), true);
     EXPECT_EQ(state.checkSave().notice, text::kPickInvoiceFirst);
     load(state);
     EXPECT_EQ(state.checkSave().notice, text::kNoReturnLines);
@@ -132,7 +132,7 @@ TEST_F(ReturnScreen, ChecksComeInTheirOrder) {
 }
 
 TEST_F(ReturnScreen, FillAllWritesWhatRemainsWithTwoDecimals) {
-    returns::ReturnState state(admin(), true);
+    returns::ReturnLogic state(admin(), true);
     load(state);
     ASSERT_EQ(state.lines().size(), 2);
     state.fillAllQuantities();
@@ -144,7 +144,7 @@ TEST_F(ReturnScreen, FillAllWritesWhatRemainsWithTwoDecimals) {
 TEST_F(ReturnScreen, ACorrectionIsHandedBackOnceAndACancellationNever) {
     for (const bool correction : {true, false}) {
         SCOPED_TRACE(correction ? "correction" : "cancellation");
-        returns::ReturnState state(admin(), true, invoiceRow(), correction);
+        returns::ReturnLogic state(admin(), true, invoiceRow(), correction);
         load(state);
         state.setQuantityText(0, "1");
         const auto outcome = state.save(state.checkSave(), "ملاحظة");
@@ -160,7 +160,7 @@ TEST_F(ReturnScreen, ACorrectionIsHandedBackOnceAndACancellationNever) {
 }
 
 TEST_F(ReturnScreen, ARefusalKeepsWhatWasEntered) {
-    returns::ReturnState state(admin(), true);
+    returns::ReturnLogic state(admin(), true);
     load(state);
     state.setQuantityText(0, "2");
     const auto check = state.checkSave();
@@ -175,10 +175,10 @@ TEST_F(ReturnScreen, ARefusalKeepsWhatWasEntered) {
 }
 
 TEST_F(ReturnScreen, AReturnBehindAnotherProgramsWriteSaysSoInArabicAndKeepsTheLines) {
-    returns::ReturnState state(admin(), true);
+    returns::ReturnLogic state(admin(), true);
     load(state);
     state.setQuantityText(0, "2");
-    returns::ReturnState::SaveOutcome outcome;
+    returns::ReturnLogic::SaveOutcome outcome;
     {
         test::WriterHeldElsewhere held;
         outcome = state.save(state.checkSave(), {});

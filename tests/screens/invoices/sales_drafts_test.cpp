@@ -14,7 +14,7 @@ public:
         aspirin = stockedItem("Aspirin", 100, 5);
         panadol = stockedItem("Panadol", 100, 7);
     }
-    sales::SalesDrafts& drafts() { return counter().drafts(); }
+    sales::SalesDraftsLogic& drafts() { return counter().drafts(); }
     sales::CounterSalesLogic& sale() { return counter(); }
     QStringList ids() {
         QStringList out;

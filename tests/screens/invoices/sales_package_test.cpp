@@ -1,6 +1,6 @@
 #include "screens/invoices/counter_extras_fixture.h"
 #include "screens/invoices/package_texts.h"
-#include "screens/invoices/sales_package_logic.h"
+#include "screens/invoices/sales_packages_logic.h"
 
 namespace wexa::test {
 namespace {
@@ -125,7 +125,7 @@ protected:
 };
 
 TEST_F(PackageCounterTest, SellsAPackageOrSaysWhyNot) {
-    sales::SalesPackages packages(counter(), extras);
+    sales::SalesPackagesLogic packages(counter(), extras);
     packages.openPackagesDialog();
     EXPECT_EQ(counter().lastNotice(), package_text::kNoPackages);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/users/users_logic.h"
+#include "screens/users/users_permissions_logic.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractTableModel>

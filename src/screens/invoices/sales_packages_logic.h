@@ -40,9 +40,9 @@ QList<InvoiceLine> cartWithPackage(QList<InvoiceLine> cart, const QList<PackageI
                                    double price);
 
 // The packages button of the counter.
-class SalesPackages {
+class SalesPackagesLogic {
 public:
-    SalesPackages(CounterSalesLogic& counter, SalesDialogs& dialogs)
+    SalesPackagesLogic(CounterSalesLogic& counter, SalesDialogs& dialogs)
         : _counter(counter), _dialogs(dialogs) {}
 
     // Lists the active packages of the company and adds the chosen one.

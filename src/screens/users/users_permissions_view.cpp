@@ -1,4 +1,4 @@
-#include "screens/users/users_view.h"
+#include "screens/users/users_permissions_view.h"
 
 #include "access/permission_catalog.h"
 #include "screens/users/users_texts.h"

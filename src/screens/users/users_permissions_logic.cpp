@@ -1,4 +1,4 @@
-#include "screens/users/users_logic.h"
+#include "screens/users/users_permissions_logic.h"
 
 #include "access/auth_service.h"
 #include "access/permission_catalog.h"

@@ -1,4 +1,4 @@
-#include "screens/invoices/sales_package_logic.h"
+#include "screens/invoices/sales_packages_logic.h"
 
 #include "context/app_settings_service.h"
 #include "db/app_database.h"
@@ -105,7 +105,7 @@ QList<InvoiceLine> cartWithPackage(QList<InvoiceLine> cart, const QList<PackageI
     return cart;
 }
 
-Rows SalesPackages::activePackages() {
+Rows SalesPackagesLogic::activePackages() {
     const qint64 company = AppSettingsService::instance().getCurrentContext().companyId;
     return AppDatabase::instance().rawQuery(
         QStringLiteral("SELECT * FROM sales_packages WHERE (is_active IS NULL OR is_active=1) "
@@ -114,7 +114,7 @@ Rows SalesPackages::activePackages() {
         {company, company});
 }
 
-QList<PackageItem> SalesPackages::packageItems(qint64 packageId) {
+QList<PackageItem> SalesPackagesLogic::packageItems(qint64 packageId) {
     const qint64 company = AppSettingsService::instance().getCurrentContext().companyId;
     const Rows rows = AppDatabase::instance().rawQuery(
         QStringLiteral("SELECT spi.item_id, COALESCE(spi.qty,0) AS package_qty, "
@@ -131,7 +131,7 @@ QList<PackageItem> SalesPackages::packageItems(qint64 packageId) {
     return items;
 }
 
-void SalesPackages::openPackagesDialog() {
+void SalesPackagesLogic::openPackagesDialog() {
     Rows packages;
     try {
         packages = activePackages();
@@ -147,7 +147,7 @@ void SalesPackages::openPackagesDialog() {
         addPackageToCart(*chosen);
 }
 
-void SalesPackages::addPackageToCart(const Row& package) {
+void SalesPackagesLogic::addPackageToCart(const Row& package) {
     const qint64 id = wholeNumber(package.value(QStringLiteral("id")));
     if (id <= 0)
         return;
