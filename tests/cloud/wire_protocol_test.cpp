@@ -71,6 +71,18 @@ TEST_F(WireProtocolTest, PullFaultsEndThePullWithTheirMessage) {
                                             cloud_text::kRequestTimedOut.arg(kShortTimeoutMs)));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // The process's peak resident memory, in MB, as the kernel counts it.
 qint64 peakMemoryMb() {
     QFile status("/proc/self/status");
@@ -94,6 +106,10 @@ TEST_F(WireProtocolTest, APageAboveTheCapIsRefusedWithoutBeingRead) {
     cloud->setFaults(huge);
     EXPECT_TRUE(test::failsWith<UserError>([&] { pull(); }, cloud_text::kInvalidPullResponse));
     EXPECT_EQ(inboxRows(), 0);
+    // The address sanitizer keeps freed blocks aside (a few hundred MB) to catch
+    // late reads, so there the resident size says nothing about the reader.
+    if (kAddressSanitizer)
+        return;
     const qint64 peak = peakMemoryMb();
     ASSERT_GT(peak, 0);
     EXPECT_LT(peak, 360) << "peak resident memory " << peak << " MB";

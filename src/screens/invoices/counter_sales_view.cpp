@@ -382,6 +382,9 @@ CounterSalesPage::~CounterSalesPage() {
     // The fields go while the counter still exists: a quantity field that
     // has the focus finishes its edit against the cart as it closes, and the
     // counter is a member that dies before the widgets would.
+    // The filter still sees the fields' last events as they go; the scroll
+    // area it watches for resizes goes before some of them.
+    _middle = nullptr;
     delete _scroll;
 }
 
