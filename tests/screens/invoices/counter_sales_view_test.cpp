@@ -255,8 +255,12 @@ TEST_F(CounterSalesViewTest, CrossingTheBreakpointsKeepsTheFocusedFieldAndTheCar
         EXPECT_EQ(counter->cartLine(0)->isCard(), width < 760);
         EXPECT_EQ(QApplication::focusWidget(), quantity);
         EXPECT_EQ(quantity->text(), "2.");
-        const QRect shown(quantity->mapTo(counter, QPoint(0, 0)), quantity->size());
-        EXPECT_TRUE(counter->rect().contains(shown)) << shown.x() << "," << shown.width();
+        // The cart fits its columns once the resize has been laid out.
+        const auto shown = [&] {
+            return QRect(quantity->mapTo(counter, QPoint(0, 0)), quantity->size());
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return counter->rect().contains(shown()); }, 1000))
+            << shown().x() << "," << shown().width();
     }
     EXPECT_EQ(counter->cartRowsCreated(), made);
     EXPECT_DOUBLE_EQ(counter->logic().cart()[0].qty, 2);
