@@ -10,10 +10,9 @@
 
 namespace wexa {
 
-// How many times a save is tried while another program holds the database's
-// write lock (each try waits the connection's busy time-out): a counter
-// waits through a backup or a second counter's long write, never forever.
-constexpr int kInvoiceSaveAttempts = 4;
+// An invoice's save is tried as often as any other write while another
+// program holds the database's write lock.
+constexpr int kInvoiceSaveAttempts = kBusyWriteAttempts;
 
 // Where an invoice's save runs: `work` on a worker, then `done` back on the
 // screen's thread. The default runs both at once, in place.
