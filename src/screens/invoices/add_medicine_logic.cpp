@@ -139,19 +139,29 @@ void IngredientSuggestion::timerFired() {
         return;
     _running = true;
     _status = text::kAiSearching;
-    const int generation = ++_generation;
     changed();
-    _lookup(_name, [this, generation](std::optional<LocalMedicineSuggestion> suggestion,
-                                      bool failed) { answered(generation, suggestion, failed); });
+    if (!_lookup) {
+        _load.run(
+            [name = _name] {
+                return LocalMedicineAiService::instance().suggestActiveIngredient(name);
+            },
+            [this](const std::optional<LocalMedicineSuggestion>& suggestion) {
+                answered(suggestion, false);
+            },
+            [this](const QString&) { answered(std::nullopt, true); });
+        return;
+    }
+    // Only the name typed last may fill the field.
+    const NewestLoad::Ticket ticket = _load.begin();
+    _lookup(_name, [this, ticket](std::optional<LocalMedicineSuggestion> suggestion, bool failed) {
+        if (_load.finish(ticket))
+            answered(suggestion, failed);
+    });
 }
 
-void IngredientSuggestion::answered(int generation,
-                                    const std::optional<LocalMedicineSuggestion>& suggestion,
+void IngredientSuggestion::answered(const std::optional<LocalMedicineSuggestion>& suggestion,
                                     bool failed) {
     if (_closed)
-        return;
-    // A later lookup has started: only the name typed last may fill the field.
-    if (generation != _generation)
         return;
     if (_manual) {
         _running = false;
@@ -197,6 +207,7 @@ IngredientMark IngredientSuggestion::mark() const {
 
 void IngredientSuggestion::close() {
     _closed = true;
+    _load.cancel();
     if (_stopTimer)
         _stopTimer();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/newest_load.h"
 #include "invoicing/local_medicine_ai_service.h"
 #include "support/row.h"
 
@@ -58,6 +59,7 @@ class IngredientSuggestion {
 public:
     using Answer = std::function<void(std::optional<LocalMedicineSuggestion>, bool failed)>;
     // Looks the name up and calls the answer later, on the screen's thread.
+    // Without one the suggestion service is asked on a worker.
     using Lookup = std::function<void(const QString& name, Answer answer)>;
 
     IngredientSuggestion(Lookup lookup, std::function<void(int ms)> startTimer,
@@ -85,8 +87,7 @@ public:
 
 private:
     void schedule();
-    void answered(int generation, const std::optional<LocalMedicineSuggestion>& suggestion,
-                  bool failed);
+    void answered(const std::optional<LocalMedicineSuggestion>& suggestion, bool failed);
     void changed();
 
     Lookup _lookup;
@@ -99,7 +100,7 @@ private:
     bool _manual = false;
     bool _closed = false;
     QString _lastSuggestion;
-    int _generation = 0;
+    NewestLoad _load{QStringLiteral("ingredient suggestion")};
 };
 
 }  // namespace wexa::purchase

@@ -1,7 +1,6 @@
 #include "screens/invoices/add_medicine_view.h"
 
 #include "screens/invoices/purchase_texts.h"
-#include "support/background_task.h"
 #include "support/logging.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
@@ -29,27 +28,6 @@ namespace text = purchase_text;
 
 namespace {
 
-struct Answered {
-    std::optional<LocalMedicineSuggestion> suggestion;
-    bool failed = false;
-};
-
-// The suggestion service, asked on a worker; a failure is an answer too.
-void lookUpInBackground(QObject* owner, const QString& name,
-                        purchase::IngredientSuggestion::Answer answer) {
-    runInBackground(
-        owner,
-        [name] {
-            try {
-                return Answered{LocalMedicineAiService::instance().suggestActiveIngredient(name)};
-            } catch (const std::exception& error) {
-                qCWarning(lcScreens).noquote() << "the ingredient lookup failed:" << error.what();
-                return Answered{std::nullopt, true};
-            }
-        },
-        [answer](const Answered& result) { answer(result.suggestion, result.failed); });
-}
-
 QLabel* sectionHeading(const QString& label) {
     auto* heading = new QLabel(label);
     heading->setStyleSheet(QStringLiteral("font-weight:800;font-size:14px;"));
@@ -72,10 +50,6 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
     setModal(true);
     setWindowTitle(text::kAddNewItem);
     resize(620, 720);
-    if (!lookup)
-        lookup = [this](const QString& name, purchase::IngredientSuggestion::Answer answer) {
-            lookUpInBackground(this, name, std::move(answer));
-        };
     _timer = new QTimer(this);
     _timer->setSingleShot(true);
     _suggestion = std::make_unique<purchase::IngredientSuggestion>(

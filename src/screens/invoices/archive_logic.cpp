@@ -310,45 +310,92 @@ PageResult loadPage(bool isSales, const ArchiveFilters& filters, int page) {
 ArchiveLogic::ArchiveLogic(AppUser user, bool isSales)
     : _user(std::move(user)), _isSales(isSales) {}
 
-ArchiveLogic::LoadTicket ArchiveLogic::beginLoad(bool resetPage) {
+void ArchiveLogic::startLoad(bool resetPage) {
     if (resetPage)
         _page = 0;
     _loading = true;
     _error.reset();
-    return {++_generation, _isSales, filters, _page};
+}
+
+ArchiveLogic::LoadTicket ArchiveLogic::beginLoad(bool resetPage) {
+    startLoad(resetPage);
+    return {_load.begin().serial(), _isSales, filters, _page};
 }
 
 bool ArchiveLogic::finishLoad(const LoadTicket& ticket, const PageResult& result) {
-    if (ticket.generation != _generation)
+    if (!_load.finish(ticket.generation))
         return false;
+    takePage(result);
+    return true;
+}
+
+void ArchiveLogic::load(bool resetPage, std::function<void()> settled) {
+    startLoad(resetPage);
+    // The read catches its own failure: a failed page is an answer to show.
+    _load.run([isSales = _isSales, filters = filters,
+               page = _page] { return loadPage(isSales, filters, page); },
+              [this, settled](const PageResult& result) {
+                  takePage(result);
+                  settled();
+              },
+              [](const QString&) {});
+}
+
+void ArchiveLogic::takePage(const PageResult& result) {
     _loading = false;
-    ++_detailGeneration;
+    // The lines asked for a row of the old page belong to no row now.
+    _detailLoad.cancel();
     _lines.clear();
     if (result.failure) {
         _rows.clear();
         _selected = -1;
         _error = text::kLoadFailed + *result.failure;
-        return true;
+        return;
     }
     _contextLabel = result.contextLabel;
     _rows = result.rows;
     _hasMore = result.hasMore;
     _selected = _rows.isEmpty() ? -1 : 0;
-    return true;
 }
 
 std::optional<ArchiveLogic::DetailTicket> ArchiveLogic::beginDetails(int index) {
     if (index < 0 || index >= _rows.size())
         return std::nullopt;
-    return DetailTicket{++_detailGeneration, index, _rows.at(index)};
+    return DetailTicket{_detailLoad.begin().serial(), index, _rows.at(index)};
 }
 
 bool ArchiveLogic::finishDetails(const DetailTicket& ticket, const std::optional<Rows>& lines) {
-    if (ticket.generation != _detailGeneration || ticket.index >= _rows.size())
+    if (!_detailLoad.finish(ticket.generation) || ticket.index >= _rows.size())
         return false;
-    _selected = ticket.index;
-    _lines = lines.value_or(Rows());
+    takeDetails(ticket.index, lines);
     return true;
+}
+
+void ArchiveLogic::loadDetails(int index, std::function<void()> settled) {
+    if (index < 0 || index >= _rows.size())
+        return;
+    _detailLoad.run(
+        [row = _rows.at(index)]() -> std::optional<Rows> {
+            try {
+                return archive::detailLines(row);
+            } catch (const std::exception& error) {
+                qCWarning(lcScreens).noquote()
+                    << text::kDetailsFailedLog + QString::fromUtf8(error.what());
+                return std::nullopt;
+            }
+        },
+        [this, index, settled](const std::optional<Rows>& lines) {
+            if (index >= _rows.size())
+                return;
+            takeDetails(index, lines);
+            settled();
+        },
+        [](const QString&) {});
+}
+
+void ArchiveLogic::takeDetails(int index, const std::optional<Rows>& lines) {
+    _selected = index;
+    _lines = lines.value_or(Rows());
 }
 
 bool ArchiveLogic::nextPage() {

@@ -2,12 +2,14 @@
 
 #include "access/app_user.h"
 #include "context/app_settings_service.h"
+#include "db/newest_load.h"
 #include "support/row.h"
 
 #include <QString>
 #include <QVariantList>
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 namespace wexa::archive {
@@ -86,6 +88,8 @@ public:
     LoadTicket beginLoad(bool resetPage);
     // False when the answer was stale and dropped.
     bool finishLoad(const LoadTicket& ticket, const PageResult& result);
+    // Reads the page on a worker; `settled` runs when the newest answer is taken.
+    void load(bool resetPage, std::function<void()> settled);
 
     // The lines of a row; begun on a tap and after each load.
     struct DetailTicket {
@@ -95,6 +99,9 @@ public:
     };
     std::optional<DetailTicket> beginDetails(int index);
     bool finishDetails(const DetailTicket& ticket, const std::optional<Rows>& lines);
+    // Reads the lines of a row on a worker; a failed read shows none (and is
+    // logged). `settled` runs when the newest answer is taken.
+    void loadDetails(int index, std::function<void()> settled);
 
     bool loading() const { return _loading; }
     const std::optional<QString>& errorMessage() const { return _error; }
@@ -132,11 +139,14 @@ public:
 
 private:
     bool mayEdit() const;
+    void startLoad(bool resetPage);
+    void takePage(const PageResult& result);
+    void takeDetails(int index, const std::optional<Rows>& lines);
 
     AppUser _user;
     bool _isSales;
-    quint64 _generation = 0;
-    quint64 _detailGeneration = 0;
+    NewestLoad _load{QStringLiteral("invoice archive")};
+    NewestLoad _detailLoad{QStringLiteral("invoice archive lines")};
     bool _loading = false;
     std::optional<QString> _error;
     QString _contextLabel;

@@ -1,8 +1,6 @@
 #include "screens/invoices/archive_view.h"
 
 #include "screens/invoices/archive_texts.h"
-#include "support/background_task.h"
-#include "support/logging.h"
 #include "support/mixed_text.h"
 #include "support/money.h"
 #include "ui/app_theme.h"
@@ -533,17 +531,12 @@ void InvoiceArchivePage::showAndApplyFilters() {
 }
 
 void InvoiceArchivePage::load(bool resetPage) {
-    const archive::ArchiveLogic::LoadTicket ticket = _state.beginLoad(resetPage);
+    _state.load(resetPage, [this] {
+        showState();
+        if (_state.selectedIndex() >= 0)
+            loadDetails(_state.selectedIndex());
+    });
     showState();
-    runInBackground(
-        this, [ticket] { return archive::loadPage(ticket.isSales, ticket.filters, ticket.page); },
-        [this, ticket](const archive::PageResult& result) {
-            if (!_state.finishLoad(ticket, result))
-                return;
-            showState();
-            if (_state.selectedIndex() >= 0)
-                loadDetails(_state.selectedIndex());
-        });
 }
 
 void InvoiceArchivePage::selectRow(int index) {
@@ -551,24 +544,7 @@ void InvoiceArchivePage::selectRow(int index) {
 }
 
 void InvoiceArchivePage::loadDetails(int index) {
-    const auto ticket = _state.beginDetails(index);
-    if (!ticket)
-        return;
-    runInBackground(
-        this,
-        [row = ticket->row]() -> std::optional<Rows> {
-            try {
-                return archive::detailLines(row);
-            } catch (const std::exception& error) {
-                qCWarning(lcScreens).noquote()
-                    << text::kDetailsFailedLog + QString::fromUtf8(error.what());
-                return std::nullopt;
-            }
-        },
-        [this, ticket = *ticket](const std::optional<Rows>& lines) {
-            if (_state.finishDetails(ticket, lines))
-                showDetails();
-        });
+    _state.loadDetails(index, [this] { showDetails(); });
 }
 
 void InvoiceArchivePage::showState() {

@@ -281,11 +281,7 @@ bool CounterSalesLogic::reload() {
 }
 
 void CounterSalesLogic::forgetItemSearch() {
-    ++_itemSearchGeneration;
-    _itemSearchPending = false;
-    if (_itemSearchCancellation)
-        _itemSearchCancellation->cancel();
-    _itemSearchCancellation.reset();
+    _itemSearch.cancel();
 }
 
 namespace {
@@ -301,12 +297,8 @@ struct ItemSearchAnswer {
 
 void CounterSalesLogic::setItemFilter(const QString& text) {
     _itemFilter = text;
-    forgetItemSearch();
-    const quint64 generation = _itemSearchGeneration;
-    _itemSearchPending = true;
-    auto cancellation = std::make_shared<ReadCancellation>();
-    _itemSearchCancellation = cancellation;
-    const ItemQuery query{true, true, text, 250, cancellation};
+    const NewestLoad::Ticket ticket = _itemSearch.begin();
+    const ItemQuery query{true, true, text, 250, ticket.cancellation()};
     auto answer = std::make_shared<ItemSearchAnswer>();
     // The read owns all it uses: it may end after the screen has gone.
     _searchRunner(
@@ -322,24 +314,23 @@ void CounterSalesLogic::setItemFilter(const QString& text) {
                 answer->failure = QStringLiteral("unknown failure");
             }
         },
-        [this, generation, answer] {
-            if (generation != _itemSearchGeneration)
+        [this, ticket, answer] {
+            if (answer->cancelled)
                 return;  // a newer search was asked meanwhile
-            _itemSearchPending = false;
-            _itemSearchCancellation.reset();
             if (!answer->found) {
-                if (!answer->cancelled)
-                    qCWarning(lcScreens).noquote()
-                        << "the item search failed; the rows shown are kept:" << answer->failure;
+                // The rows shown are kept.
+                _itemSearch.failed(ticket, answer->failure);
                 return;
             }
+            if (!_itemSearch.finish(ticket))
+                return;
             _items = std::move(answer->rows);
             changed(ItemsChanged);
         });
 }
 
 void CounterSalesLogic::itemFilterEnter() {
-    if (_itemSearchPending) {
+    if (_itemSearch.busy()) {
         // Enter before the search answered: the rows of the text typed, not
         // those of a shorter text still shown.
         forgetItemSearch();

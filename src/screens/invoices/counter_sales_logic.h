@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "db/newest_load.h"
 #include "db/read_cancellation.h"
 #include "invoicing/invoice_line.h"
 #include "invoicing/invoice_service.h"
@@ -371,9 +372,7 @@ private:
     SaveService _saveService;
     SaveRunner _saveRunner;
     SaveRunner _searchRunner;
-    quint64 _itemSearchGeneration = 0;
-    bool _itemSearchPending = false;
-    std::shared_ptr<ReadCancellation> _itemSearchCancellation;
+    NewestLoad _itemSearch{QStringLiteral("item search")};
     std::unique_ptr<SalesDraftsLogic> _drafts;
 };
 

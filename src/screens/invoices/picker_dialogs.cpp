@@ -1,9 +1,6 @@
 #include "screens/invoices/picker_dialogs.h"
 
 #include "screens/invoices/picker_texts.h"
-#include "support/background_task.h"
-#include "support/errors.h"
-#include "support/logging.h"
 #include "support/values.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
@@ -81,10 +78,6 @@ bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-QString failureOf(const std::exception& error) {
-    return userText(error);
-}
-
 }  // namespace
 
 DebouncedSearch::DebouncedSearch(QObject* parent, int delayMs, SearchFunction search, Rows initial)
@@ -105,29 +98,9 @@ void DebouncedSearch::textChanged(const QString& text) {
 void DebouncedSearch::fire() {
     if (!_search)
         return;
-    const quint64 generation = _state.begin();
+    _state.search([search = _search, text = _text.trimmed()] { return search(text); },
+                  [this] { emit changed(); });
     emit started();
-    struct Answer {
-        Rows rows;
-        std::optional<QString> failure;
-    };
-    runInBackground(
-        this,
-        [search = _search, text = _text.trimmed()]() -> Answer {
-            try {
-                return {search(text), std::nullopt};
-            } catch (const std::exception& error) {
-                return {{}, failureOf(error)};
-            }
-        },
-        [this, generation](const Answer& answer) {
-            const bool applied = answer.failure ? _state.fail(generation, *answer.failure)
-                                                : _state.finish(generation, answer.rows);
-            if (answer.failure)
-                qCWarning(lcScreens).noquote() << "a picker search failed:" << *answer.failure;
-            if (applied)
-                emit changed();
-        });
 }
 
 // ---------------------------------------------------------------------------

@@ -99,25 +99,36 @@ QString partyCell(const Row& row, const QString& key) {
 }
 
 quint64 PickerRows::begin() {
-    _searching = true;
-    return ++_generation;
+    return _load.begin().serial();
 }
 
 bool PickerRows::finish(quint64 generation, const Rows& rows) {
-    if (generation != _generation)
+    if (!_load.finish(generation))
         return false;
     _rows = rows;
-    _searching = false;
     _failure.clear();
     return true;
 }
 
 bool PickerRows::fail(quint64 generation, const QString& failure) {
-    if (generation != _generation)
+    if (!_load.failed(generation, failure))
         return false;
-    _searching = false;
     _failure = failure;
     return true;
+}
+
+void PickerRows::search(std::function<Rows()> read, std::function<void()> settled) {
+    _load.run(
+        std::move(read),
+        [this, settled](const Rows& rows) {
+            _rows = rows;
+            _failure.clear();
+            settled();
+        },
+        [this, settled](const QString& failure) {
+            _failure = failure;
+            settled();
+        });
 }
 
 Rows searchParties(const QString& table, const QString& text) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "db/newest_load.h"
 #include "support/row.h"
 
 #include <QString>
+
+#include <functional>
 
 namespace wexa::pickers {
 
@@ -29,9 +32,9 @@ QString partyCell(const Row& row, const QString& key);
 // An amount cell of the item picker, read leniently with two decimals.
 QString amountCell(const QVariant& value);
 
-// The rows a searching picker shows. Each search takes a new generation;
-// an answer of an older one is dropped, so a late reply never replaces a
-// newer list, and a failure keeps the rows shown and says why.
+// The rows a searching picker shows. Only the newest search counts: an
+// answer of an older one is dropped, so a late reply never replaces a newer
+// list, and a failure keeps the rows shown and says why.
 class PickerRows {
 public:
     explicit PickerRows(Rows initial = {}) : _rows(std::move(initial)) {}
@@ -40,17 +43,19 @@ public:
     // False when the answer is stale and was dropped.
     bool finish(quint64 generation, const Rows& rows);
     bool fail(quint64 generation, const QString& failure);
+    // Runs `read` on a worker (it throws on failure); `settled` runs once the
+    // newest answer is taken, rows or failure.
+    void search(std::function<Rows()> read, std::function<void()> settled);
 
     const Rows& rows() const { return _rows; }
-    bool searching() const { return _searching; }
+    bool searching() const { return _load.busy(); }
     // Empty unless the last search failed.
     QString failure() const { return _failure; }
 
 private:
     Rows _rows;
-    quint64 _generation = 0;
-    bool _searching = false;
     QString _failure;
+    NewestLoad _load{QStringLiteral("picker search")};
 };
 
 // The party pickers' search: rows of `customers` or `suppliers` matching the

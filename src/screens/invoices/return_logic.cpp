@@ -104,7 +104,7 @@ QString ReturnLogic::invoiceHint() const {
 }
 
 ReturnLogic::LoadTicket ReturnLogic::beginLoad(const Row& invoice) {
-    return {++_generation, _isSales, invoice};
+    return {_load.begin().serial(), _isSales, invoice};
 }
 
 std::optional<LoadedInvoice> ReturnLogic::fetch(const LoadTicket& ticket) {
@@ -123,21 +123,36 @@ std::optional<LoadedInvoice> ReturnLogic::fetch(const LoadTicket& ticket) {
 }
 
 bool ReturnLogic::finishLoad(const LoadTicket& ticket, const std::optional<LoadedInvoice>& loaded) {
-    if (ticket.generation != _generation || !loaded)
+    if (!_load.finish(ticket.generation) || !loaded)
         return false;
-    const Row& row = ticket.invoice;
+    take(ticket.invoice, *loaded);
+    return true;
+}
+
+void ReturnLogic::load(const Row& invoice, std::function<void()> applied) {
+    // fetch catches and logs its own failure: a failed load leaves the page as it was.
+    _load.run([ticket = LoadTicket{0, _isSales, invoice}] { return fetch(ticket); },
+              [this, invoice, applied](const std::optional<LoadedInvoice>& loaded) {
+                  if (!loaded)
+                      return;
+                  take(invoice, *loaded);
+                  applied();
+              },
+              [](const QString&) {});
+}
+
+void ReturnLogic::take(const Row& row, const LoadedInvoice& loaded) {
     QString number = str(row.value(QStringLiteral("invoice_number")));
     if (number.isEmpty())
         number = str(row.value(QStringLiteral("doc_no")));
     _selected = row;
     _label = QStringLiteral("#") + number + text::kLabelSeparator +
              str(row.value(QStringLiteral("entity_name")));
-    _available = loaded->availableRefund;
-    _info = loaded->financialInfo;
+    _available = loaded.availableRefund;
+    _info = loaded.financialInfo;
     _lines.clear();
-    for (const Row& item : loaded->items)
+    for (const Row& item : loaded.items)
         _lines.append(ReturnLine::fromMap(item));
-    return true;
 }
 
 bool ReturnLogic::setQuantityText(int index, const QString& qtyText) {
@@ -198,7 +213,7 @@ ReturnLogic::SaveOutcome ReturnLogic::save(const SaveCheck& check, const QString
         outcome.saved = true;
         outcome.notice = text::kSavedPrefix + QString::number(result.returnNumber);
         outcome.correctionDone = _correction;
-        ++_generation;  // a load still under way belongs to the invoice just returned
+        _load.cancel();  // a load still under way belongs to the invoice just returned
         _selected.reset();
         _label.clear();
         _lines.clear();

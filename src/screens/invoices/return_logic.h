@@ -1,10 +1,12 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "db/newest_load.h"
 #include "support/row.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace wexa::returns {
@@ -78,6 +80,10 @@ public:
     static std::optional<LoadedInvoice> fetch(const LoadTicket& ticket);
     // A failed load leaves the page as it was. True when applied.
     bool finishLoad(const LoadTicket& ticket, const std::optional<LoadedInvoice>& loaded);
+    // Fetches on a worker; `applied` runs when the newest load was taken.
+    void load(const Row& invoice, std::function<void()> applied);
+    // A load was begun and has not answered yet.
+    bool loading() const { return _load.busy(); }
 
     const std::optional<Row>& selectedInvoice() const { return _selected; }
     QString invoiceLabel() const { return _label; }
@@ -112,11 +118,13 @@ public:
     SaveOutcome save(const SaveCheck& check, const QString& notes);
 
 private:
+    void take(const Row& invoice, const LoadedInvoice& loaded);
+
     AppUser _user;
     bool _isSales;
     std::optional<Row> _prefill;
     bool _correction;
-    quint64 _generation = 0;
+    NewestLoad _load{QStringLiteral("invoice to return")};
     std::optional<Row> _selected;
     QString _label;
     QList<ReturnLine> _lines;

@@ -91,22 +91,18 @@ InvoicePickerDialog::InvoicePickerDialog(QWidget* parent, bool isSales)
 }
 
 void InvoicePickerDialog::search(const QString& query) {
-    const quint64 generation = _rows.begin();
-    runInBackground(
-        this,
-        [isSales = _isSales, query]() -> std::optional<Rows> {
+    _rows.search(
+        [isSales = _isSales, query] {
             try {
                 return returns::searchInvoices(isSales, query);
             } catch (const std::exception& error) {
+                // A failed load shows an empty list.
                 qCWarning(lcScreens).noquote()
                     << text::kPickerFailedLog + QString::fromUtf8(error.what());
-                return std::nullopt;
+                return Rows();
             }
         },
-        [this, generation](const std::optional<Rows>& rows) {
-            // A failed load shows an empty list.
-            if (!_rows.finish(generation, rows.value_or(Rows())))
-                return;
+        [this] {
             _model->setRows(_rows.rows());
             if (!_rows.rows().isEmpty())
                 selectTableRow(_table, 0);
@@ -374,19 +370,10 @@ void ReturnInvoicePage::showEvent(QShowEvent* event) {
 }
 
 void ReturnInvoicePage::loadInvoice(const Row& invoice) {
-    const returns::ReturnLogic::LoadTicket ticket = _state.beginLoad(invoice);
-    _loading = true;
-    runInBackground(
-        this, [ticket] { return returns::ReturnLogic::fetch(ticket); },
-        [this, ticket](const std::optional<returns::LoadedInvoice>& loaded) {
-            if (!loaded)
-                _loading = false;
-            if (_state.finishLoad(ticket, loaded)) {
-                _loading = false;
-                _notes->clear();
-                refresh();
-            }
-        });
+    _state.load(invoice, [this] {
+        _notes->clear();
+        refresh();
+    });
 }
 
 void ReturnInvoicePage::pickInvoice() {

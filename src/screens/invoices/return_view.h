@@ -107,7 +107,7 @@ public:
     QString summaryText(int index) const;
     QString figuresText() const;
     QString lastNotice() const { return _lastNotice; }
-    bool loading() const { return _loading; }
+    bool loading() const { return _state.loading(); }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -121,7 +121,6 @@ private:
     returns::ReturnLogic _state;
     std::function<void()> _onCorrectionDone;
     bool _prefillStarted = false;
-    bool _loading = false;
     QString _lastNotice;
     QLabel* _title;
     QLabel* _band = nullptr;

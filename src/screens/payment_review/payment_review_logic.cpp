@@ -4,7 +4,6 @@
 #include "customers/payment_review_texts.h"
 #include "screens/payment_review/payment_review_texts.h"
 #include "support/errors.h"
-#include "support/logging.h"
 #include "support/money.h"
 #include "support/values.h"
 
@@ -27,19 +26,27 @@ Rows PaymentReviewLogic::fetch() {
 }
 
 bool PaymentReviewLogic::applyLoad(int generation, const Rows& rows) {
-    if (generation != _generation) {
+    if (!_load.finish(quint64(generation))) {
         return false;
     }
-    _notices = rows;
-    if (_selectedId != 0 && !selected()) {
-        _selectedId = 0;
-    }
+    take(rows);
     return true;
 }
 
-void PaymentReviewLogic::loadFailed(int generation, const QString& error) {
-    if (generation == _generation) {
-        qCWarning(lcScreens) << "payment notices not loaded:" << error;
+void PaymentReviewLogic::load(std::function<void()> applied) {
+    // A failed load keeps the list as it was; the load writes the log line.
+    _load.run([] { return fetch(); },
+              [this, applied](const Rows& rows) {
+                  take(rows);
+                  applied();
+              },
+              [](const QString&) {});
+}
+
+void PaymentReviewLogic::take(const Rows& rows) {
+    _notices = rows;
+    if (_selectedId != 0 && !selected()) {
+        _selectedId = 0;
     }
 }
 

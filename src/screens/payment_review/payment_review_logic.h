@@ -1,9 +1,11 @@
 #pragma once
 
+#include "db/newest_load.h"
 #include "support/row.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace wexa {
@@ -37,11 +39,12 @@ public:
     // The notices as the service lists them; runs on a worker.
     static Rows fetch();
     // A new load's generation; only the newest one is applied.
-    int beginLoad() { return ++_generation; }
+    int beginLoad() { return static_cast<int>(_load.begin().serial()); }
     // Replaces the list and keeps the selected notice when it is still listed.
     bool applyLoad(int generation, const Rows& rows);
-    // A failed load keeps the list as it was.
-    void loadFailed(int generation, const QString& error);
+    // Fetches on a worker; `applied` runs when the newest list was taken. A
+    // failed load keeps the list as it was.
+    void load(std::function<void()> applied);
 
     const Rows& notices() const { return _notices; }
     int pendingCount() const;
@@ -76,11 +79,13 @@ public:
     bool reject(const Row& notice);
 
 private:
+    void take(const Rows& rows);
+
     Rows _notices;
     qint64 _selectedId = 0;
     QString _message;
     qint64 _busyId = 0;
-    int _generation = 0;
+    NewestLoad _load{QStringLiteral("payment notices")};
     bool _mayDecide = false;
 };
 

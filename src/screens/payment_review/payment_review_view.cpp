@@ -3,7 +3,6 @@
 #include "customers/customer_payment_review_service.h"
 #include "customers/customer_payment_service.h"
 #include "screens/payment_review/payment_review_texts.h"
-#include "support/background_task.h"
 #include "support/errors.h"
 #include "support/logging.h"
 #include "support/values.h"
@@ -52,12 +51,6 @@ QColor toneColor(PaymentReviewTone tone, const QWidget* widget) {
     }
     return kOrange;
 }
-
-// What a load brings back: the rows, or the failure's text.
-struct LoadedNotices {
-    std::optional<Rows> rows;
-    QString error;
-};
 
 }  // namespace
 
@@ -431,28 +424,10 @@ QString CustomerPaymentReviewPage::messageText() const {
 
 void CustomerPaymentReviewPage::reload() {
     _loaded = false;
-    const int generation = _logic.beginLoad();
-    runInBackground(
-        this,
-        [] {
-            LoadedNotices result;
-            try {
-                result.rows = PaymentReviewLogic::fetch();
-            } catch (const std::exception& error) {
-                result.error = userText(error);
-            }
-            return result;
-        },
-        [this, generation](const LoadedNotices& result) {
-            if (!result.rows) {
-                _logic.loadFailed(generation, result.error);
-                return;
-            }
-            if (_logic.applyLoad(generation, *result.rows)) {
-                _loaded = true;
-                applyState();
-            }
-        });
+    _logic.load([this] {
+        _loaded = true;
+        applyState();
+    });
 }
 
 void CustomerPaymentReviewPage::applyState() {

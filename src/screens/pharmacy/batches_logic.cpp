@@ -63,6 +63,13 @@ std::vector<BatchLine> BatchesLogic::lines(const Rows& rows) {
     return result;
 }
 
+void BatchesLogic::reload(const QString& search, const QString& status,
+                          std::function<void(const std::vector<BatchLine>&)> show,
+                          std::function<void(const QString&)> fail) {
+    _load.run([search, status] { return lines(load(search, status)); }, std::move(show),
+              std::move(fail));
+}
+
 QString BatchesLogic::statusDialogTitle(const Row& row) {
     return kStatusDialogTitle +
            pharmacy::text(row.value("lot_number"), kHash + toText(row.value("id")));

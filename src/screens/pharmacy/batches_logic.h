@@ -1,11 +1,13 @@
 #pragma once
 
+#include "db/newest_load.h"
 #include "support/row.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace wexa {
@@ -39,6 +41,11 @@ public:
     static Rows load(const QString& search, const QString& status, int limit = kLimit);
     static BatchLine line(const Row& row);
     static std::vector<BatchLine> lines(const Rows& rows);
+    // The lines read on a worker; only the newest request reaches `show` or
+    // `fail` (the failure's sentence).
+    void reload(const QString& search, const QString& status,
+                std::function<void(const std::vector<BatchLine>&)> show,
+                std::function<void(const QString&)> fail);
 
     // The dialog's title for the batch: its lot number, else "#" and its id.
     static QString statusDialogTitle(const Row& row);
@@ -46,6 +53,9 @@ public:
     static QString refusal(const AppUser& user);
     // Through the batch status service; false when nothing changed.
     static bool changeStatus(qint64 batchId, const QString& status);
+
+private:
+    NewestLoad _load{QStringLiteral("batches")};
 };
 
 class BatchesTableModel : public QAbstractTableModel {

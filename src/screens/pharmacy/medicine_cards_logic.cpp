@@ -188,6 +188,19 @@ Rows MedicineCardsLogic::itemsWithoutCard(const QString& filter, int limit) {
         {filter, limit});
 }
 
+void MedicineCardsLogic::reload(const QString& search,
+                                std::function<void(const std::vector<CardLine>&)> show,
+                                std::function<void(const QString&)> fail) {
+    _load.run([search] { return lines(load(search)); }, std::move(show), std::move(fail));
+}
+
+void MedicineCardsLogic::searchItemsWithoutCard(const QString& filter,
+                                                std::function<void(const Rows&)> show,
+                                                std::function<void(const QString&)> fail) {
+    _pickerLoad.run([filter] { return itemsWithoutCard(filter); }, std::move(show),
+                    std::move(fail));
+}
+
 Row MedicineCardsLogic::newCardRow(const Row& item) {
     Row row;
     row.append("item_id", item.value("id"));

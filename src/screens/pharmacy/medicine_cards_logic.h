@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/newest_load.h"
 #include "support/row.h"
 
 #include <QAbstractTableModel>
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace wexa {
@@ -71,10 +73,17 @@ public:
     static Rows load(const QString& search, int limit = kLimit);
     static CardLine line(const Row& row);
     static std::vector<CardLine> lines(const Rows& rows);
+    // The lines of `search` read on a worker; only the newest request reaches
+    // `show` or `fail` (the failure's sentence).
+    void reload(const QString& search, std::function<void(const std::vector<CardLine>&)> show,
+                std::function<void(const QString&)> fail);
 
     // Items without a card whose name or barcode contains the filter (case
     // ignored), among all of them, by name. Safe on a worker.
     static Rows itemsWithoutCard(const QString& filter, int limit = kLimit);
+    // The picker's search on a worker, the newest request only.
+    void searchItemsWithoutCard(const QString& filter, std::function<void(const Rows&)> show,
+                                std::function<void(const QString&)> fail);
     // The editor's row for an item chosen in the picker.
     static Row newCardRow(const Row& item);
 
@@ -84,6 +93,10 @@ public:
     static QString editRefusal(const AppUser& user, bool isNew);
     // Saves through the medicine card service; its failures reach the caller.
     static void save(const CardEditorState& state);
+
+private:
+    NewestLoad _load{QStringLiteral("medicine cards")};
+    NewestLoad _pickerLoad{QStringLiteral("card item picker")};
 };
 
 class CardsTableModel : public QAbstractTableModel {

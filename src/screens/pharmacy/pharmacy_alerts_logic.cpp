@@ -14,6 +14,18 @@ PharmacyAlertsData PharmacyAlertsLogic::loadAlerts() {
     return {inventory.expiryAlerts(kAlertDays), inventory.lowStockAlerts()};
 }
 
+void PharmacyAlertsLogic::reload(std::function<void(const PharmacyAlertsData&)> show,
+                                 std::function<void(const QString&)> fail) {
+    _load.run([] { return loadAlerts(); }, std::move(show), std::move(fail));
+}
+
+void PharmacyAlertsLogic::writeReport(const QString& pharmacyName,
+                                      std::function<void(const QString&)> done,
+                                      std::function<void(const QString&)> fail) {
+    _reportLoad.run([pharmacyName] { return analyze(pharmacyName); }, std::move(done),
+                    std::move(fail));
+}
+
 ExpiryAlertCard PharmacyAlertsLogic::expiryCard(const Row& row) {
     const qint64 days = pharmacy::intOf(row.value("days_left"));
     ExpiryAlertCard card;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "db/newest_load.h"
 #include "support/row.h"
 
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 namespace wexa {
 
@@ -39,6 +42,10 @@ public:
 
     // Safe on a worker.
     static PharmacyAlertsData loadAlerts();
+    // Reads the alerts on a worker; only the newest request reaches `show`
+    // or `fail` (the failure's sentence).
+    void reload(std::function<void(const PharmacyAlertsData&)> show,
+                std::function<void(const QString&)> fail);
     static ExpiryAlertCard expiryCard(const Row& row);
     static LowStockAlertCard lowStockCard(const Row& row);
 
@@ -46,11 +53,18 @@ public:
     // on a worker. `pharmacyName` is the bound pharmacy's, read beforehand
     // on the screen's thread.
     static QString analyze(const QString& pharmacyName = {});
+    // analyze on a worker: `done` gets the report, `fail` the failure's sentence.
+    void writeReport(const QString& pharmacyName, std::function<void(const QString&)> done,
+                     std::function<void(const QString&)> fail);
     static QString report(const Rows& expiry, const Rows& lowStock,
                           const QString& pharmacyName = {});
     // A title that names the pharmacy: the fixed name is replaced by the
     // given one, and kept when none is given.
     static QString ownTitle(const QString& fixedTitle, const QString& pharmacyName);
+
+private:
+    NewestLoad _load{QStringLiteral("pharmacy alerts")};
+    NewestLoad _reportLoad{QStringLiteral("pharmacy stock report")};
 };
 
 }  // namespace wexa

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "db/newest_load.h"
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "ui/feedback.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <utility>
+
 namespace wexa {
 
-// Reads a tab's data on a worker through the tab's newest load: `show` gets
-// the data, a failure becomes a notice, and `settled` runs after either. An
-// answer to an older request is dropped.
-template <class Read, class Show, class Settled>
-void loadNewestPharmacyData(QWidget* owner, NewestLoad& load, Read read, Show show,
-                            Settled settled) {
-    load.run(
-        std::move(read),
+// Starts a tab's read through its logic, which hands only the newest answer
+// on: `start(show, fail)` calls the logic's load with both. `show` gets the
+// data, a failure becomes a notice, and `settled` runs after either.
+template <class Start, class Show, class Settled>
+void loadNewestPharmacyData(QWidget* owner, Start start, Show show, Settled settled) {
+    start(
         [show = std::move(show), settled](const auto& data) {
             show(data);
             settled();

@@ -31,6 +31,11 @@ PharmacyOverviewData PharmacyOverviewLogic::load() {
     return data;
 }
 
+void PharmacyOverviewLogic::reload(std::function<void(const PharmacyOverviewData&)> show,
+                                   std::function<void(const QString&)> fail) {
+    _load.run([] { return load(); }, std::move(show), std::move(fail));
+}
+
 QList<PharmacyTile> PharmacyOverviewLogic::tiles(const Row& summary) {
     const auto count = [&](const char* key) {
         return QString::number(pharmacy::intOf(summary.value(key)));

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "db/newest_load.h"
 #include "support/row.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace wexa {
 
@@ -31,9 +34,16 @@ public:
     // Reads the summary over all branches and the current branch's alerts;
     // safe on a worker. Expiry is judged by the batch layer's local day.
     static PharmacyOverviewData load();
+    // Reads on a worker; only the newest request reaches `show` (the data) or
+    // `fail` (the failure's sentence).
+    void reload(std::function<void(const PharmacyOverviewData&)> show,
+                std::function<void(const QString&)> fail);
     static QList<PharmacyTile> tiles(const Row& summary);
     static QStringList expiringLines(const Rows& expiring);
     static QStringList shortageLines(const Rows& shortages);
+
+private:
+    NewestLoad _load{QStringLiteral("pharmacy overview")};
 };
 
 }  // namespace wexa

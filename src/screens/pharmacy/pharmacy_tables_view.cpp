@@ -122,12 +122,12 @@ void PharmacyTableTab::placeTable(QVBoxLayout* column, QAbstractItemModel* model
     });
 }
 
-template <class Read, class Show>
-void PharmacyTableTab::load(Read read, Show show) {
+template <class Start, class Show>
+void PharmacyTableTab::load(Start start, Show show) {
     _loading = true;
     refresh();
     loadNewestPharmacyData(
-        this, _load, std::move(read),
+        this, std::move(start),
         [this, show = std::move(show)](const auto& lines) {
             _firstLoad = false;
             show(lines);
@@ -165,11 +165,9 @@ MedicineCardsTab::MedicineCardsTab(const AppUser& user, QWidget* parent)
 }
 
 void MedicineCardsTab::reload() {
-    load(
-        [search = searchField()->text()] {
-            return MedicineCardsLogic::lines(MedicineCardsLogic::load(search));
-        },
-        [this](const std::vector<CardLine>& lines) { _model->setLines(lines); });
+    load([this, search = searchField()->text()](
+             auto show, auto fail) { _logic.reload(search, std::move(show), std::move(fail)); },
+         [this](const std::vector<CardLine>& lines) { _model->setLines(lines); });
 }
 
 void MedicineCardsTab::addCard() {
@@ -414,8 +412,10 @@ CardItemPickerDialog::CardItemPickerDialog(QWidget* parent) : QDialog(parent) {
 
 void CardItemPickerDialog::search() {
     loadNewestPharmacyData(
-        this, _load,
-        [filter = _search->text()] { return MedicineCardsLogic::itemsWithoutCard(filter); },
+        this,
+        [this, filter = _search->text()](auto show, auto fail) {
+            _logic.searchItemsWithoutCard(filter, std::move(show), std::move(fail));
+        },
         [this](const Rows& rows) {
             _rows = rows;
             _list->clear();
@@ -460,11 +460,10 @@ BatchesTab::BatchesTab(const AppUser& user, QWidget* parent) : PharmacyTableTab(
 }
 
 void BatchesTab::reload() {
-    load(
-        [search = searchField()->text(), status = _status->currentText()] {
-            return BatchesLogic::lines(BatchesLogic::load(search, status));
-        },
-        [this](const std::vector<BatchLine>& lines) { _model->setLines(lines); });
+    load([this, search = searchField()->text(), status = _status->currentText()](
+             auto show,
+             auto fail) { _logic.reload(search, status, std::move(show), std::move(fail)); },
+         [this](const std::vector<BatchLine>& lines) { _model->setLines(lines); });
 }
 
 void BatchesTab::changeStatusAt(int row) {

@@ -4,8 +4,6 @@
 
 #include "context/installation_binding_service.h"
 #include "screens/pharmacy/pharmacy_texts.h"
-#include "support/background_task.h"
-#include "support/errors.h"
 #include "ui/feedback.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
@@ -170,7 +168,7 @@ PharmacyOverviewTab::PharmacyOverviewTab(QWidget* parent) : QWidget(parent) {
 void PharmacyOverviewTab::reload() {
     _loading = true;
     loadNewestPharmacyData(
-        this, _load, [] { return PharmacyOverviewLogic::load(); },
+        this, [this](auto show, auto fail) { _logic.reload(std::move(show), std::move(fail)); },
         [this](const PharmacyOverviewData& overview) { showData(overview); },
         [this] {
             _loading = false;
@@ -215,7 +213,7 @@ PharmacyAlertsTab::PharmacyAlertsTab(QWidget* parent) : QWidget(parent) {
 void PharmacyAlertsTab::reload() {
     _loading = true;
     loadNewestPharmacyData(
-        this, _load, [] { return PharmacyAlertsLogic::loadAlerts(); },
+        this, [this](auto show, auto fail) { _logic.reload(std::move(show), std::move(fail)); },
         [this](const PharmacyAlertsData& alerts) { showData(alerts); },
         [this] {
             _loading = false;
@@ -305,27 +303,21 @@ void PharmacyReportTab::analyze() {
     if (_analyze->isBusy())
         return;
     _analyze->setBusy(true);
-    runInBackground(
-        this,
-        [name = boundName()]() -> std::pair<bool, QString> {
-            try {
-                return {true, PharmacyAlertsLogic::analyze(name)};
-            } catch (const std::exception& error) {
-                return {false, userText(error)};
-            }
-        },
-        [this](const std::pair<bool, QString>& result) {
+    _logic.writeReport(
+        boundName(),
+        [this](const QString& report) {
             _analyze->setBusy(false);
-            if (result.first) {
-                _report->setPlainText(mixedText(result.second));
-                QTextCursor cursor(_report->document());
-                cursor.select(QTextCursor::Document);
-                QTextBlockFormat spacing;
-                spacing.setLineHeight(165, QTextBlockFormat::ProportionalHeight);
-                cursor.mergeBlockFormat(spacing);
-            } else {
-                TransientNotice::show(this, kLoadFailedPrefix + result.second);
-            }
+            _report->setPlainText(mixedText(report));
+            QTextCursor cursor(_report->document());
+            cursor.select(QTextCursor::Document);
+            QTextBlockFormat spacing;
+            spacing.setLineHeight(165, QTextBlockFormat::ProportionalHeight);
+            cursor.mergeBlockFormat(spacing);
+            emit analyzed();
+        },
+        [this](const QString& failure) {
+            _analyze->setBusy(false);
+            TransientNotice::show(this, kLoadFailedPrefix + failure);
             emit analyzed();
         });
 }

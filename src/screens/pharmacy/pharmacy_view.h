@@ -1,7 +1,6 @@
 #pragma once
 
 #include "access/app_user.h"
-#include "db/newest_load.h"
 #include "screens/pharmacy/batches_logic.h"
 #include "screens/pharmacy/medicine_cards_logic.h"
 #include "screens/pharmacy/pharmacy_alerts_logic.h"
@@ -63,7 +62,7 @@ private:
     void showData(const PharmacyOverviewData& overview);
 
     bool _loading = true;
-    NewestLoad _load{QStringLiteral("pharmacy overview")};
+    PharmacyOverviewLogic _logic;
     BusyIndicator* _spinner;
     QWidget* _scroll;
     QVBoxLayout* _column;
@@ -90,9 +89,9 @@ protected:
     // an activated line or of a click in `actionColumn`.
     void placeTable(QVBoxLayout* column, QAbstractItemModel* model, int columnWidth,
                     int actionColumn, std::function<void(int)> act);
-    // Reads on a worker; `show` gets the newest answer.
-    template <class Read, class Show>
-    void load(Read read, Show show);
+    // `start(show, fail)` starts the logic's read; `show` gets the newest answer.
+    template <class Start, class Show>
+    void load(Start start, Show show);
 
     AppUser _user;
 
@@ -101,7 +100,6 @@ private:
 
     bool _loading = true;
     bool _firstLoad = true;
-    NewestLoad _load{QStringLiteral("pharmacy table")};
     QLineEdit* _search = nullptr;
     BusyIndicator* _spinner = nullptr;
     QTableView* _table = nullptr;
@@ -121,6 +119,7 @@ private:
     QPushButton* _refresh;
     QPushButton* _add;
     CardsTableModel* _model;
+    MedicineCardsLogic _logic;
 };
 
 // The editor of one medicine card. Saving asks for confirmation and saves in
@@ -171,7 +170,7 @@ private:
     QLineEdit* _search;
     QListWidget* _list;
     Rows _rows;
-    NewestLoad _load{QStringLiteral("card item picker")};
+    MedicineCardsLogic _logic;
     std::optional<Row> _chosen;
 };
 
@@ -189,6 +188,7 @@ private:
     QComboBox* _status;
     QPushButton* _refresh;
     BatchesTableModel* _model;
+    BatchesLogic _logic;
 };
 
 // The current branch's expiry and reorder alerts.
@@ -207,7 +207,7 @@ private:
 
     bool _loading = true;
     bool _firstLoad = true;
-    NewestLoad _load{QStringLiteral("pharmacy alerts")};
+    PharmacyAlertsLogic _logic;
     BusyIndicator* _spinner;
     QWidget* _scroll;
     QVBoxLayout* _column;
@@ -228,6 +228,7 @@ signals:
 private:
     BusyButton* _analyze;
     QPlainTextEdit* _report;
+    PharmacyAlertsLogic _logic;
 };
 
 }  // namespace wexa

@@ -14,29 +14,21 @@ namespace {
 using namespace reports_text;
 
 struct DocumentsResult {
-    bool ok = false;
-    QString error;
     reports::MoneyReport sales;
     reports::MoneyReport purchases;
     QList<reports::ReportRow> inventory;
 };
 
-struct JournalResult {
-    reports::SharedJournal journal;
-    QString error;
-    bool cancelled = false;
+// Gives the freed pages of a read back when it ends, thrown or not.
+struct ReleaseFreedMemoryAtEnd {
+    ReleaseFreedMemoryAtEnd() = default;
+    ReleaseFreedMemoryAtEnd(const ReleaseFreedMemoryAtEnd&) = delete;
+    ReleaseFreedMemoryAtEnd& operator=(const ReleaseFreedMemoryAtEnd&) = delete;
+    ~ReleaseFreedMemoryAtEnd() { releaseFreedMemory(); }
 };
 
 QString dayText(const QDate& day) {
     return day.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-std::shared_ptr<ReadCancellation> replaceCancellation(std::shared_ptr<ReadCancellation>& held) {
-    if (held) {
-        held->cancel();
-    }
-    held = std::make_shared<ReadCancellation>();
-    return held;
 }
 
 }  // namespace
@@ -55,14 +47,8 @@ ReportsLogic::ReportsLogic(const QDateTime& now, QObject* parent)
       _detailRows(reports::listedRows()),
       _detailHeaders(reports::journalHeaders(kScopeCustomers, kModeMovement)) {}
 
-ReportsLogic::~ReportsLogic() {
-    // Reads still running stop at once; their answers find no screen.
-    for (const auto& cancel : {_cancel, _detailCancel}) {
-        if (cancel) {
-            cancel->cancel();
-        }
-    }
-}
+// Reads still running stop at once as the loads go; their answers find no screen.
+ReportsLogic::~ReportsLogic() = default;
 
 QString ReportsLogic::fromDay() const {
     return dayText(_from);
@@ -94,47 +80,30 @@ QList<std::pair<QString, QString>> ReportsLogic::kpiTiles(const reports::MoneyKp
 }
 
 void ReportsLogic::refreshAll() {
-    const int generation = ++_generation;
     _loading = true;
     emit changed();
-    const auto cancel = replaceCancellation(_cancel);
     const QString from = fromDay();
     const QString to = toDay();
     const std::optional<int> posted = reports::postedArgument(_postedFilter);
     const QString grouping = _grouping;
     const QString search = _inventorySearch;
     const QDate today = QDate::currentDate();
-    runInBackground(
-        this,
-        [=] {
+    _load.run(
+        [=](std::shared_ptr<const ReadCancellation> cancel) {
+            // A year's documents are gone by the end: their pages go back too.
+            const ReleaseFreedMemoryAtEnd release;
+            const reports::ReportDocuments documents =
+                reports::ReportReader::read(from, to, posted, std::move(cancel));
             DocumentsResult result;
-            try {
-                const reports::ReportDocuments documents =
-                    reports::ReportReader::read(from, to, posted, cancel);
-                result.sales = reports::buildMoneyReport(documents.salesInvoices,
-                                                         documents.salesReturns, grouping, today);
-                result.purchases = reports::buildMoneyReport(
-                    documents.purchaseInvoices, documents.purchaseReturns, grouping, today);
-                result.inventory = reports::buildInventoryReport(documents.movements, search);
-                result.ok = true;
-            } catch (const std::exception& error) {
-                result.error = userText(error);
-            }
-            // A year's documents are gone by now: their pages go back too.
-            releaseFreedMemory();
+            result.sales = reports::buildMoneyReport(documents.salesInvoices,
+                                                     documents.salesReturns, grouping, today);
+            result.purchases = reports::buildMoneyReport(
+                documents.purchaseInvoices, documents.purchaseReturns, grouping, today);
+            result.inventory = reports::buildInventoryReport(documents.movements, search);
             return result;
         },
-        [this, generation](const DocumentsResult& result) {
-            if (generation != _generation) {
-                return;  // a newer request is on its way
-            }
+        [this](const DocumentsResult& result) {
             _loading = false;
-            if (!result.ok) {
-                qCWarning(lcScreens) << "reports:" << result.error;
-                emit notice(kLoadFailed + result.error);
-                emit changed();
-                return;
-            }
             _salesRows = reports::listedRows(result.sales.rows);
             _salesKpis = result.sales.kpis;
             _purchaseRows = reports::listedRows(result.purchases.rows);
@@ -150,6 +119,11 @@ void ReportsLogic::refreshAll() {
                     return true;
                 },
                 [](bool) {});
+        },
+        [this](const QString& failure) {
+            _loading = false;
+            emit notice(kLoadFailed + failure);
+            emit changed();
         });
 }
 
@@ -217,38 +191,17 @@ void ReportsLogic::refreshDetails() {
 }
 
 void ReportsLogic::startDetails() {
-    const int generation = ++_detailGeneration;
     _detailLoading = true;
     emit changed();
-    const auto cancel = replaceCancellation(_detailCancel);
     const reports::JournalRequest request = _journalRequest;
-    runInBackground(
-        this,
-        [request, cancel] {
-            JournalResult result;
-            try {
-                result.journal = reports::JournalReportService::load(request, cancel);
-            } catch (const ReadCancelled&) {
-                result.cancelled = true;
-            } catch (const std::exception& error) {
-                result.error = userText(error);
-            }
-            return result;
+    const bool balances = request.mode == kModeBalances;
+    _detailLoad.run(
+        [request](std::shared_ptr<const ReadCancellation> cancel) {
+            return reports::JournalReportService::load(request, std::move(cancel));
         },
-        [this, generation, balances = request.mode == kModeBalances](const JournalResult& result) {
-            if (generation != _detailGeneration) {
-                return;
-            }
+        [this](const reports::SharedJournal& journal) {
             _detailLoading = false;
-            if (!result.journal) {
-                if (!result.cancelled) {
-                    qCWarning(lcScreens) << "detailed report:" << result.error;
-                    emit notice((balances ? kBalancesFailed : kMovementFailed) + result.error);
-                }
-                emit changed();
-                return;
-            }
-            _journal = result.journal;
+            _journal = journal;
             showDetailRows();
             // The previous detailed report and the read's own growth are freed now.
             runInBackground(
@@ -258,6 +211,11 @@ void ReportsLogic::startDetails() {
                     return true;
                 },
                 [](bool) {});
+        },
+        [this, balances](const QString& failure) {
+            _detailLoading = false;
+            emit notice((balances ? kBalancesFailed : kMovementFailed) + failure);
+            emit changed();
         });
 }
 

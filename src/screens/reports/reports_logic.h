@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/newest_load.h"
 #include "db/read_cancellation.h"
 #include "reports/journal_reports.h"
 #include "reports/report_builders.h"
@@ -118,10 +119,8 @@ private:
     reports::SharedJournal _journal;
     reports::JournalRequest _journalRequest;
 
-    int _generation = 0;
-    int _detailGeneration = 0;
-    std::shared_ptr<ReadCancellation> _cancel;
-    std::shared_ptr<ReadCancellation> _detailCancel;
+    NewestLoad _load{QStringLiteral("reports")};
+    NewestLoad _detailLoad{QStringLiteral("detailed report")};
     ReportColumnChoices _columns;
     std::function<void(const QString&)> _clipboard;
 };

@@ -29,16 +29,8 @@ QString lowered(const QVariant& value) {
 }
 
 struct LoadResult {
-    bool ok = false;
-    QString error;
     QList<UserListRow> users;
     QList<PermissionListRow> permissions;
-};
-
-struct TicksResult {
-    bool ok = false;
-    QString error;
-    QSet<qint64> ids;
 };
 
 struct WriteResult {
@@ -210,49 +202,32 @@ void UsersPermissionsLogic::clearTicks() {
 }
 
 void UsersPermissionsLogic::reloadAll() {
-    const int generation = ++_loadGeneration;
     _loading = true;
     emit stateChanged();
     const bool vendor = _viewer.isWexaSuperAdmin();
-    runInBackground(
-        this,
+    _load.run(
         [vendor] {
             LoadResult result;
-            try {
-                const auto& repository = GenericRepository::instance();
-                // Rows are narrowed to the shown columns at once, so the list
-                // never holds a stored password in any form.
-                for (const Row& row :
-                     repository.list(TableRegistry::byName("users"), {kListLimit})) {
-                    const UserListRow user = UserListRow::fromRow(row);
-                    if (vendor || !user.isVendor()) {
-                        result.users.append(user);
-                    }
+            const auto& repository = GenericRepository::instance();
+            // Rows are narrowed to the shown columns at once, so the list
+            // never holds a stored password in any form.
+            for (const Row& row : repository.list(TableRegistry::byName("users"), {kListLimit})) {
+                const UserListRow user = UserListRow::fromRow(row);
+                if (vendor || !user.isVendor()) {
+                    result.users.append(user);
                 }
-                for (const Row& row : repository.list(TableRegistry::byName("permissions"),
-                                                      {kListLimit, 0, "module, name"})) {
-                    const PermissionListRow permission = PermissionListRow::fromRow(row);
-                    if (vendor || !permission.isVendorOnly()) {
-                        result.permissions.append(permission);
-                    }
+            }
+            for (const Row& row : repository.list(TableRegistry::byName("permissions"),
+                                                  {kListLimit, 0, "module, name"})) {
+                const PermissionListRow permission = PermissionListRow::fromRow(row);
+                if (vendor || !permission.isVendorOnly()) {
+                    result.permissions.append(permission);
                 }
-                result.ok = true;
-            } catch (const std::exception& error) {
-                result.error = userText(error);
             }
             return result;
         },
-        [this, generation](const LoadResult& result) {
-            if (generation != _loadGeneration) {
-                return;  // a newer load is on its way
-            }
+        [this](const LoadResult& result) {
             _loading = false;
-            if (!result.ok) {
-                qCWarning(lcScreens) << "users: load failed:" << result.error;
-                emit notice(kLoadFailedPrefix + result.error);
-                emit stateChanged();
-                return;
-            }
             _users = result.users;
             _permissions = result.permissions;
             emit permissionsChanged();
@@ -267,6 +242,11 @@ void UsersPermissionsLogic::reloadAll() {
                 again != _users.end() ? applySelection(*again) : resetForm();
             }
             emit usersChanged();
+            emit stateChanged();
+        },
+        [this](const QString& failure) {
+            _loading = false;
+            emit notice(kLoadFailedPrefix + failure);
             emit stateChanged();
         });
 }
@@ -330,38 +310,22 @@ void UsersPermissionsLogic::applyRoleDefaults(const QString& code) {
 }
 
 void UsersPermissionsLogic::loadTicks(std::function<QSet<qint64>()> read) {
-    // Each request makes every earlier answer stale: a slow read for the
-    // previous user or role must never replace what is shown now.
-    const int generation = ++_ticksGeneration;
     _ticksState = TicksState::Loading;
     emit ticksChanged();
     emit stateChanged();
-    runInBackground(
-        this,
-        [read = std::move(read)] {
-            TicksResult result;
-            try {
-                result.ids = read();
-                result.ok = true;
-            } catch (const std::exception& error) {
-                result.error = userText(error);
-            }
-            return result;
+    _ticksLoad.run(
+        std::move(read),
+        [this](const QSet<qint64>& ids) {
+            _ticked = ids;
+            _ticksState = TicksState::Ready;
+            emit ticksChanged();
+            emit stateChanged();
         },
-        [this, generation](const TicksResult& result) {
-            if (generation != _ticksGeneration) {
-                return;
-            }
-            if (!result.ok) {
-                // Left unsaveable: storing an unread checklist would wipe the
-                // account's permissions.
-                _ticksState = TicksState::Failed;
-                qCWarning(lcScreens) << "users: permissions read failed:" << result.error;
-                emit notice(kLoadFailedPrefix + result.error);
-            } else {
-                _ticked = result.ids;
-                _ticksState = TicksState::Ready;
-            }
+        [this](const QString& failure) {
+            // Left unsaveable: storing an unread checklist would
+            // wipe the account's permissions.
+            _ticksState = TicksState::Failed;
+            emit notice(kLoadFailedPrefix + failure);
             emit ticksChanged();
             emit stateChanged();
         });

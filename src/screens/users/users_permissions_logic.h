@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "db/newest_load.h"
 #include "support/row.h"
 
 #include <QList>
@@ -168,8 +169,10 @@ private:
     bool _loading = false;
     bool _busy = false;
     TicksState _ticksState = TicksState::Ready;
-    int _loadGeneration = 0;
-    int _ticksGeneration = 0;
+    NewestLoad _load{QStringLiteral("users and permissions")};
+    // Each request makes every earlier answer stale: a slow read for the
+    // previous user or role must never replace what is shown now.
+    NewestLoad _ticksLoad{QStringLiteral("account permissions")};
     std::function<bool(const UsersConfirmation&)> _confirm;
     ChecklistReads _reads;
 };
