@@ -60,6 +60,15 @@ DashboardLogic::Loaded DashboardLogic::read() {
     return loaded;
 }
 
+void DashboardLogic::load(std::function<void()> settled) {
+    _load.run([] { return read(); },
+              [this, settled](const Loaded& loaded) {
+                  apply(loaded);
+                  settled();
+              },
+              [settled](const QString&) { settled(); });
+}
+
 void DashboardLogic::apply(const Loaded& loaded) {
     _figures = loaded.figures;
     _contextLabel = loaded.contextLabel;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "db/newest_load.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QTime>
+
+#include <functional>
 
 namespace wexa {
 
@@ -26,6 +30,10 @@ public:
     };
     static Loaded read();
     void apply(const Loaded& loaded);
+    // Reads on a worker; `settled` runs once the newest answer came back. On
+    // a failure the figures keep their previous values and the next load
+    // tries again.
+    void load(std::function<void()> settled);
 
     const QHash<QString, double>& figures() const { return _figures; }
     const QString& contextLabel() const { return _contextLabel; }
@@ -48,6 +56,7 @@ private:
     QHash<QString, double> _figures;
     QString _contextLabel = QStringLiteral("—");
     QString _clock = QStringLiteral("—");
+    NewestLoad _load{QStringLiteral("dashboard")};
 };
 
 }  // namespace wexa

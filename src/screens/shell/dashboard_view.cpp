@@ -162,23 +162,10 @@ DashboardPage::DashboardPage(QWidget* parent)
 }
 
 void DashboardPage::load() {
-    runInBackground(
-        this,
-        []() -> std::optional<DashboardLogic::Loaded> {
-            try {
-                return DashboardLogic::read();
-            } catch (const std::exception& error) {
-                // The figures keep their previous values; the next refresh tries again.
-                qCWarning(lcScreens) << "Dashboard load failed:" << error.what();
-                return std::nullopt;
-            }
-        },
-        [this](const std::optional<DashboardLogic::Loaded>& loaded) {
-            if (loaded)
-                _state.apply(*loaded);
-            ++_loads;
-            showState();
-        });
+    _state.load([this] {
+        ++_loads;
+        showState();
+    });
 }
 
 void DashboardPage::showState() {

@@ -5,6 +5,7 @@
 #include "db/app_database.h"
 #include "screens/shell/shell_texts.h"
 #include "support/errors.h"
+#include "support/logging.h"
 
 namespace wexa {
 
@@ -58,6 +59,23 @@ QList<std::pair<QString, QString>> SystemSettingsLogic::statusItems() const {
 
 bool SystemSettingsLogic::canResetDatabase() const {
     return DatabaseResetService::canReset(_user);
+}
+
+void SystemSettingsLogic::load(std::function<void(bool taken)> settled) {
+    _load.run([] { return read(); },
+              [this, settled](const Loaded& loaded) {
+                  apply(loaded);
+                  settled(true);
+              },
+              [settled](const QString&) { settled(false); });
+}
+
+void SystemSettingsLogic::refreshSyncStatus() {
+    try {
+        syncStatus = readSyncStatus();
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens) << "Sync status failed:" << error.what();
+    }
 }
 
 SyncCardStatus SystemSettingsLogic::readSyncStatus() {

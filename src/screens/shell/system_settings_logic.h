@@ -3,11 +3,13 @@
 #include "access/app_user.h"
 #include "cloud/full_tenant_sync_service.h"
 #include "context/app_settings_service.h"
+#include "db/newest_load.h"
 #include "records/database_reset_service.h"
 
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -67,6 +69,9 @@ public:
     };
     static Loaded read();
     void apply(const Loaded& loaded);
+    // Reads on a worker; `settled` runs once the newest answer came back,
+    // with whether it was taken (a failure keeps what is shown).
+    void load(std::function<void(bool taken)> settled);
 
     QString theme = QStringLiteral("dark");
     QString language = QStringLiteral("ar");
@@ -88,6 +93,8 @@ public:
 
     // The transfer's counters, read through its service (on any thread).
     static SyncCardStatus readSyncStatus();
+    // Reads the counters again; a failure keeps those shown.
+    void refreshSyncStatus();
 
     // The manual transfer. Before the dialog: false while one started here
     // runs, and false with the message set for a user who is neither the
@@ -136,6 +143,7 @@ public:
 
 private:
     AppUser _user;
+    NewestLoad _load{QStringLiteral("system settings")};
 };
 
 }  // namespace wexa

@@ -357,33 +357,16 @@ void SystemSettingsPage::showState() {
 }
 
 void SystemSettingsPage::load() {
-    runInBackground(
-        this,
-        []() -> std::optional<SystemSettingsLogic::Loaded> {
-            try {
-                return SystemSettingsLogic::read();
-            } catch (const std::exception& error) {
-                qCWarning(lcScreens) << "Settings load failed:" << error.what();
-                return std::nullopt;
-            }
-        },
-        [this](const std::optional<SystemSettingsLogic::Loaded>& loaded) {
-            if (loaded) {
-                _state.apply(*loaded);
-                if (_api != nullptr)
-                    _api->setText(loaded->apiAddress);
-            }
-            _loaded = true;
-            showState();
-        });
+    _state.load([this](bool taken) {
+        if (taken && _api != nullptr)
+            _api->setText(_state.apiAddress);
+        _loaded = true;
+        showState();
+    });
 }
 
 void SystemSettingsPage::refreshSyncStatus() {
-    try {
-        _state.syncStatus = SystemSettingsLogic::readSyncStatus();
-    } catch (const std::exception& error) {
-        qCWarning(lcScreens) << "Sync status failed:" << error.what();
-    }
+    _state.refreshSyncStatus();
     showState();
 }
 
