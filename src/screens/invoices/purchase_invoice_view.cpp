@@ -673,7 +673,10 @@ QWidget* PurchaseInvoicePage::buildBottom() {
     if (_logic->mayAddBankAccount()) {
         auto* add = new QToolButton;
         add->setToolTip(text::kAddBankAccount);
-        add->setFocusPolicy(Qt::NoFocus);
+        add->setAccessibleName(text::kAddBankAccount);
+        // A Tab stop like the supplier's plus: the mouse is never required.
+        add->setFocusPolicy(Qt::StrongFocus);
+        clickOnEnter(add);
         onThemeChange(add, [add] {
             add->setIcon(MaterialIcon::icon(QStringLiteral("add_card"),
                                             add->palette().color(QPalette::ButtonText)));

@@ -21,6 +21,7 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -486,17 +487,31 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
         const char* quantity;
         const char* lot;
         const char* expiry;
+        // Typed by name and taken from the item search, not scanned.
+        bool byName = false;
     };
     const Bought bought[] = {{1, "2", "L-101", "2027-01-31"},
                              {2, "3", "L-202", "2027-06-30"},
-                             {3, "1", "L-303", "2028-02-29"},
+                             {3, "1", "L-303", "2028-02-29", true},
                              {4, "4", "L-404", "2027-11-15"},
                              {5, "5", "L-505", "2029-03-01"}};
     for (int row = 0; row < 5; ++row) {
         const Bought& b = bought[row];
         SCOPED_TRACE(b.lot);
         ASSERT_EQ(QApplication::focusWidget(), page->quickSearchField());
-        scan(barcodeOf(b.item));
+        if (b.byName) {
+            whenDialog([](QWidget* dialog) {
+                auto* list = dialog->findChild<QListWidget*>();
+                std::ignore = waitUntil([list] { return list != nullptr && list->count() == 1; });
+                pressInDialog(dialog, Qt::Key_Return);
+            });
+            test::type(QStringLiteral("صنف %1").arg(b.item));
+            key(Qt::Key_Return);
+            backFromDialog();
+            ASSERT_EQ(QApplication::focusWidget(), page->quickSearchField());
+        } else {
+            scan(barcodeOf(b.item));
+        }
         ASSERT_GT(page->rowCount(), row);
         ASSERT_EQ(page->logic().lines()[row].itemName, QStringLiteral("صنف %1").arg(b.item));
         ASSERT_TRUE(test::tabTo(page->lineField(row, "qty")));
@@ -538,6 +553,9 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
     ASSERT_TRUE(test::tabTo(page->detailsButton()));
     key(Qt::Key_Space);
     ASSERT_TRUE(page->logic().paymentDetailsOpen());
+    // The bank account's plus is on the way, as every control of the page.
+    ASSERT_NE(page->addBankAccountButton(), nullptr);
+    EXPECT_TRUE(test::tabTo(page->addBankAccountButton()));
     ASSERT_TRUE(test::tabTo(page->cashField()));
     key(Qt::Key_A, Qt::ControlModifier);
     test::type(QStringLiteral("1500"));
