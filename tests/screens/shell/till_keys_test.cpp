@@ -432,20 +432,6 @@ public:
     QList<receipt::ReceiptPrintJob> jobs;
 };
 
-// Keys to the field that has the focus inside the open dialog.
-void typeInDialog(QWidget* dialog, const QString& text) {
-    for (const QChar c : text) {
-        QWidget* at = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
-        QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(at, &down);
-        QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(at, &up);
-    }
-}
-void pressInDialog(QWidget* dialog, Qt::Key code) {
-    QTest::keyClick(dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog, code);
-}
-
 // A pharmacist records a delivery of five medicines at the till: the supplier
 // chosen, each line scanned with its quantity, LOT and expiry typed, part of
 // it paid in cash, saved and printed, all by keys and without scrolling.
@@ -470,11 +456,11 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
     ASSERT_EQ(QApplication::focusWidget(), page->quickSearchField());
 
     // F4, a few letters of the name, Enter once the picker has found it.
-    whenDialog([](QWidget* dialog) {
-        typeInDialog(dialog, QStringLiteral("الأمل"));
+    test::whenShown<QWidget>([](QWidget* dialog) {
+        test::type(QStringLiteral("الأمل"));
         auto* table = dialog->findChild<QTableWidget*>();
         std::ignore = waitUntil([table] { return table != nullptr && table->rowCount() == 1; });
-        pressInDialog(dialog, Qt::Key_Return);
+        test::press(Qt::Key_Return);
     });
     key(Qt::Key_F4);
     backFromDialog();
@@ -500,10 +486,10 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
         SCOPED_TRACE(b.lot);
         ASSERT_EQ(QApplication::focusWidget(), page->quickSearchField());
         if (b.byName) {
-            whenDialog([](QWidget* dialog) {
+            test::whenShown<QWidget>([](QWidget* dialog) {
                 auto* list = dialog->findChild<QListWidget*>();
                 std::ignore = waitUntil([list] { return list != nullptr && list->count() == 1; });
-                pressInDialog(dialog, Qt::Key_Return);
+                test::press(Qt::Key_Return);
             });
             test::type(QStringLiteral("صنف %1").arg(b.item));
             key(Qt::Key_Return);
@@ -564,14 +550,14 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
     EXPECT_DOUBLE_EQ(page->logic().remaining(), total - 1500);
 
     // F2, then Tab to "save and print" and Space: Enter would only save.
-    whenDialog([](QWidget* dialog) {
+    test::whenShown<QWidget>([](QWidget* dialog) {
         for (int i = 0; i < 6; ++i) {
             auto* at = qobject_cast<QPushButton*>(dialog->focusWidget());
             if (at != nullptr && at->text() == sales_text::kSaveAndPrint)
                 break;
-            pressInDialog(dialog, Qt::Key_Tab);
+            test::press(Qt::Key_Tab);
         }
-        pressInDialog(dialog, Qt::Key_Space);
+        test::press(Qt::Key_Space);
     });
     key(Qt::Key_F2);
     backFromDialog();
