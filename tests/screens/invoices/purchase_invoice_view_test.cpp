@@ -208,6 +208,19 @@ TEST_F(PurchaseViewTest, WithoutPurchaseCreateTheNewTabExplains) {
     EXPECT_EQ(labels.first()->text(), text::kModuleNoCreate);
 }
 
+// True once the dialog has the keys: it is shown a moment before the window
+// system makes it the active window. One that never gets them is closed, so
+// the test fails instead of waiting on it for ever.
+bool hasTheKeys(QWidget* dialog) {
+    const bool keys = test::waitUntil([dialog] {
+        QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr && dialog->isAncestorOf(focused);
+    });
+    if (!keys)
+        dialog->close();
+    return keys;
+}
+
 class PurchaseQuickCreateViewTest : public PurchaseViewTest {
 protected:
     // The purchase screen with the real dialogs, shown and active.
@@ -221,9 +234,10 @@ protected:
 TEST_F(PurchaseQuickCreateViewTest, ThePlusBySupplierAddsAndSelectsTheSupplierByKeys) {
     const auto page = realPage(admin());
     bool confirmed = false;
-    test::whenShown<QWidget>([&confirmed](QWidget*) {
+    test::whenShown<QWidget>([&confirmed](QWidget* form) {
         // Saving the form asks for a confirmation, answered in its turn.
         test::whenShown<QWidget>([&confirmed](QWidget* confirmation) {
+            ASSERT_TRUE(hasTheKeys(confirmation));
             const auto labels = confirmation->findChildren<QLabel*>();
             EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) {
                 return l->text() == quick_create_text::kAddSupplierConfirmTitle;
@@ -231,6 +245,7 @@ TEST_F(PurchaseQuickCreateViewTest, ThePlusBySupplierAddsAndSelectsTheSupplierBy
             confirmed = true;
             test::press(Qt::Key_Return);
         });
+        ASSERT_TRUE(hasTheKeys(form));
         test::type("مستودع الشفاء");
         test::press(Qt::Key_Tab);
         test::press(Qt::Key_Backspace);
@@ -263,11 +278,13 @@ TEST_F(PurchaseQuickCreateViewTest, TheBankAccountPlusAddsAndChoosesTheAccountBy
     QAbstractButton* add = page->addBankAccountButton();
     ASSERT_NE(add, nullptr);
     bool confirmed = false;
-    test::whenShown<QWidget>([&confirmed](QWidget*) {
-        test::whenShown<QWidget>([&confirmed](QWidget*) {
+    test::whenShown<QWidget>([&confirmed](QWidget* form) {
+        test::whenShown<QWidget>([&confirmed](QWidget* confirmation) {
+            ASSERT_TRUE(hasTheKeys(confirmation));
             confirmed = true;
             test::press(Qt::Key_Return);
         });
+        ASSERT_TRUE(hasTheKeys(form));
         test::type("بنك الإسكان");
         test::press(Qt::Key_Tab);
         test::type("HB");
