@@ -939,6 +939,10 @@ void PurchaseInvoiceLogic::finishSave(SaveChoice choice, const SavedInvoice& pre
     }
     newInvoice();
     refreshAfterSave();
+    // The next delivery starts at the item search, not in a field of the
+    // draft just emptied (a scan there would land in the cash).
+    if (onFocusItemSearch)
+        onFocusItemSearch();
     const QString number = QString::number(id);
     if (!printFailure.isEmpty())
         notice(text::kSavedPrefix + number + text::kSavedPrintFailed + printFailure);

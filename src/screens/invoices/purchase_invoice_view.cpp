@@ -455,9 +455,17 @@ PurchaseInvoicePage::PurchaseInvoicePage(const AppUser& user, purchase::Purchase
     _logic->onChanged = [this](int changes) { onChanged(changes); };
     _logic->onNotice = [this](const QString& notice) { TransientNotice::show(this, notice); };
     _logic->onFocusItemSearch = [this] {
+        // A save ending while another tab of the module is shown leaves the
+        // focus where the user now is.
+        if (!isVisible())
+            return;
         _quick->setFocus(Qt::ShortcutFocusReason);
         _quick->selectAll();
         _scroll->ensureWidgetVisible(_quick, 0, 8);
+        // Back to the start of the lines: the next item goes into an item
+        // cell, which a Tab along a line to its dates has scrolled away.
+        QScrollBar* across = _linesScroll->horizontalScrollBar();
+        across->setValue(across->maximum());
     };
     qApp->installEventFilter(this);
     markWorkingField(_quick);
@@ -665,7 +673,10 @@ QWidget* PurchaseInvoicePage::buildBottom() {
     if (_logic->mayAddBankAccount()) {
         auto* add = new QToolButton;
         add->setToolTip(text::kAddBankAccount);
-        add->setFocusPolicy(Qt::NoFocus);
+        add->setAccessibleName(text::kAddBankAccount);
+        // A Tab stop like the supplier's plus: the mouse is never required.
+        add->setFocusPolicy(Qt::StrongFocus);
+        clickOnEnter(add);
         onThemeChange(add, [add] {
             add->setIcon(MaterialIcon::icon(QStringLiteral("add_card"),
                                             add->palette().color(QPalette::ButtonText)));

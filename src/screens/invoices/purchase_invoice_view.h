@@ -68,6 +68,8 @@ public:
     QLineEdit* quickSearchField() const { return _quick; }
     QLineEdit* dateField() const { return _date; }
     QPushButton* saveButton() const { return _saveButton; }
+    QLineEdit* cashField() const { return _cash; }
+    QPushButton* detailsButton() const { return _detailsButton; }
     QPushButton* addSupplierButton() const { return _addSupplier; }
     // Null for a user who may not manage accounts.
     QAbstractButton* addBankAccountButton() const { return _addBankAccount; }

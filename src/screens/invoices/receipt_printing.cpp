@@ -11,6 +11,16 @@
 
 namespace wexa::receipt {
 
+namespace {
+
+ReceiptPrintPort* gInstalledPort = nullptr;
+
+}  // namespace
+
+void ReceiptPrintPort::install(ReceiptPrintPort* port) {
+    gInstalledPort = port;
+}
+
 ReceiptPrintJob receiptPrintJob(const InvoicePrintSnapshot& snapshot, const QString& logoPath) {
     const RenderedReceipt receipt = renderReceipt(snapshot, logoPath);
     ReceiptPrintJob job;
@@ -19,6 +29,7 @@ ReceiptPrintJob receiptPrintJob(const InvoicePrintSnapshot& snapshot, const QStr
     job.pageHeight = pageHeightPoints(receipt.height);
     job.pdf = receiptPdf(receipt);
     job.image = receipt.image;
+    job.snapshot = snapshot;
     return job;
 }
 
@@ -28,6 +39,10 @@ void printInvoiceSnapshot(const InvoicePrintSnapshot& snapshot, ReceiptPrintPort
 }
 
 void SystemReceiptPrintPort::print(const ReceiptPrintJob& job) {
+    if (gInstalledPort != nullptr) {
+        gInstalledPort->print(job);
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(job.jobName);
     printer.setFullPage(true);

@@ -18,6 +18,8 @@ struct ReceiptPrintJob {
     double pageHeight = 0;
     QByteArray pdf;
     QImage image;
+    // What the receipt shows.
+    InvoicePrintSnapshot snapshot;
 };
 
 // The system's print dialog; tests answer it with a fake. `print` returns
@@ -26,6 +28,9 @@ class ReceiptPrintPort {
 public:
     virtual ~ReceiptPrintPort() = default;
     virtual void print(const ReceiptPrintJob& job) = 0;
+    // Puts a port in force in place of the system's print dialog (nullptr:
+    // the dialog again); the caller keeps it. Tests print through it.
+    static void install(ReceiptPrintPort* port);
 };
 
 // Draws the snapshot, makes its PDF and hands both to the port.
@@ -35,9 +40,9 @@ void printInvoiceSnapshot(const InvoicePrintSnapshot& snapshot, ReceiptPrintPort
                           const QString& logoPath = kLogoResource);
 
 // QPrinter and QPrintDialog with a page of 80 mm by the receipt's height and
-// no margins. When the dialog is told to print into a PDF file, the receipt's
-// own document is written there (Qt's writer would round the page and
-// recompress the picture).
+// no margins, or the port put in force in their place. When the dialog is
+// told to print into a PDF file, the receipt's own document is written there
+// (Qt's writer would round the page and recompress the picture).
 class SystemReceiptPrintPort : public ReceiptPrintPort {
 public:
     explicit SystemReceiptPrintPort(QWidget* parent) : _parent(parent) {}

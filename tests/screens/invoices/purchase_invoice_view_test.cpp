@@ -1,5 +1,6 @@
 #include "screens/invoices/purchase_invoice_view.h"
 #include "fixtures/invariant_fixture.h"
+#include "fixtures/widget_driving.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchase_fixture.h"
 #include "screens/invoices/purchase_texts.h"
@@ -8,16 +9,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -33,31 +31,13 @@ protected:
     // The purchase module in a shown, active window of that width.
     PurchaseInvoicePage* open(int width, const AppUser& user) {
         module = std::make_unique<InvoiceModulePage>(user, InvoiceMode::purchase, &purchaseDialogs);
-        module->resize(width, 900);
-        module->show();
-        QApplication::setActiveWindow(module.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(module.get()));
+        EXPECT_TRUE(test::showActive(*module, {width, 900}));
         QApplication::processEvents();
         return module->purchases();
     }
-    // The key to whatever has the focus, as the keyboard sends it.
-    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-                      const QString& typed = {}) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent down(QEvent::KeyPress, key, modifiers, typed);
-        QApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers, typed);
-        if (QWidget* now = QApplication::focusWidget())
-            QApplication::sendEvent(now, &up);
-    }
-    static void type(const QString& typed) {
-        for (const QChar c : typed)
-            press(0, Qt::NoModifier, QString(c));
-    }
     static void tab(int times = 1) {
         for (int i = 0; i < times; ++i)
-            press(Qt::Key_Tab);
+            test::press(Qt::Key_Tab);
     }
     static QString focusedName() {
         QWidget* focus = QApplication::focusWidget();
@@ -77,39 +57,39 @@ TEST_F(PurchaseViewTest, RecordsAThreeLinePurchaseByKeysAlone) {
     ASSERT_NE(page, nullptr);
 
     purchaseDialogs.supplierToPick = supplierId;
-    press(Qt::Key_F4);
+    test::press(Qt::Key_F4);
     EXPECT_EQ(purchaseDialogs.supplierPicks, 1);
 
     // Line 1: scanned, then its lot and expiry typed in the row.
-    press(Qt::Key_F3);
+    test::press(Qt::Key_F3);
     ASSERT_EQ(QApplication::focusWidget(), page->quickSearchField());
-    type("7001");
-    press(Qt::Key_Return);
+    test::type("7001");
+    test::press(Qt::Key_Return);
     ASSERT_EQ(page->logic().lines()[0].itemId, pills);
     tab(2);
     ASSERT_EQ(focusedName(), "qty");
-    press(Qt::Key_A, Qt::ControlModifier);
-    type("2");
+    test::press(Qt::Key_A, Qt::ControlModifier);
+    test::type("2");
     tab(2);
     ASSERT_EQ(focusedName(), "lot");
-    type("L-77");
+    test::type("L-77");
     tab(2);
     ASSERT_EQ(focusedName(), "expiry");
-    type("2027-6-1");
+    test::type("2027-6-1");
 
     // Line 2: scanned as well; line 3: found by name in the item search.
-    press(Qt::Key_Escape);
-    type("7002");
-    press(Qt::Key_Return);
+    test::press(Qt::Key_Escape);
+    test::type("7002");
+    test::press(Qt::Key_Return);
     purchaseDialogs.pickedItem = purchaseRow(cotton);
-    type("قطن");
-    press(Qt::Key_Return);
+    test::type("قطن");
+    test::press(Qt::Key_Return);
     EXPECT_EQ(purchaseDialogs.pickerKeywords, QStringList{"قطن"});
     ASSERT_EQ(page->rowCount(), 4);
     EXPECT_EQ(page->lineField(0, "lot")->text(), "L-77");
     EXPECT_EQ(page->lineField(2, "price")->text(), "1.00");
 
-    press(Qt::Key_F2);
+    test::press(Qt::Key_F2);
     const Rows saved = rows("SELECT id, total FROM purchase_invoices ORDER BY id DESC LIMIT 1");
     ASSERT_EQ(saved.size(), 1) << page->lastNotice().toStdString();
     EXPECT_EQ(page->lastNotice(),
@@ -228,87 +208,52 @@ TEST_F(PurchaseViewTest, WithoutPurchaseCreateTheNewTabExplains) {
     EXPECT_EQ(labels.first()->text(), text::kModuleNoCreate);
 }
 
-// Answers the real modal dialogs with keys as they open, one step each, in
-// order. Polled from a timer, so no step waits inside a dialog's own loop; a
-// dialog left open once the steps are spent fails the test and is closed.
-class ModalKeys : public QObject {
-public:
-    using Step = std::function<void()>;
-    explicit ModalKeys(QList<Step> steps) : _steps(std::move(steps)) {
-        connect(&_timer, &QTimer::timeout, this, [this] { poll(); });
-        _timer.start(20);
-    }
-    bool spent() const { return _steps.isEmpty(); }
-
-    // Keys to the focused field of the open dialog.
-    static void press(int key, const QString& typed = {}) {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
-        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, typed);
-        QApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, typed);
-        QApplication::sendEvent(target, &up);
-    }
-    static void type(const QString& typed) {
-        for (const QChar c : typed)
-            press(0, QString(c));
-    }
-
-private:
-    void poll() {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog == nullptr || dialog == _answered)
-            return;
-        if (_steps.isEmpty()) {
-            if (++_idle > 100) {
-                ADD_FAILURE() << "a dialog stayed open";
-                dialog->close();
-            }
-            return;
-        }
-        _answered = dialog;
-        _steps.takeFirst()();
-    }
-
-    QList<Step> _steps;
-    QTimer _timer;
-    QPointer<QWidget> _answered;
-    int _idle = 0;
-};
+// True once the dialog has the keys: it is shown a moment before the window
+// system makes it the active window. One that never gets them is closed, so
+// the test fails instead of waiting on it for ever.
+bool hasTheKeys(QWidget* dialog) {
+    const bool keys = test::waitUntil([dialog] {
+        QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr && dialog->isAncestorOf(focused);
+    });
+    if (!keys)
+        dialog->close();
+    return keys;
+}
 
 class PurchaseQuickCreateViewTest : public PurchaseViewTest {
 protected:
     // The purchase screen with the real dialogs, shown and active.
     std::unique_ptr<PurchaseInvoicePage> realPage(const AppUser& user) {
         auto page = std::make_unique<PurchaseInvoicePage>(user);
-        page->resize(1280, 900);
-        page->show();
-        QApplication::setActiveWindow(page.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        EXPECT_TRUE(test::showActive(*page, {1280, 900}));
         return page;
     }
 };
 
 TEST_F(PurchaseQuickCreateViewTest, ThePlusBySupplierAddsAndSelectsTheSupplierByKeys) {
     const auto page = realPage(admin());
-    ModalKeys keys({[] {
-                        ModalKeys::type("مستودع الشفاء");
-                        ModalKeys::press(Qt::Key_Tab);
-                        ModalKeys::press(Qt::Key_Backspace);
-                        ModalKeys::type("0791");
-                        ModalKeys::press(Qt::Key_Return);
-                    },
-                    [] {
-                        const auto labels =
-                            QApplication::activeModalWidget()->findChildren<QLabel*>();
-                        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) {
-                            return l->text() == quick_create_text::kAddSupplierConfirmTitle;
-                        }));
-                        ModalKeys::press(Qt::Key_Return);
-                    }});
+    bool confirmed = false;
+    test::whenShown<QWidget>([&confirmed](QWidget* form) {
+        // Saving the form asks for a confirmation, answered in its turn.
+        test::whenShown<QWidget>([&confirmed](QWidget* confirmation) {
+            ASSERT_TRUE(hasTheKeys(confirmation));
+            const auto labels = confirmation->findChildren<QLabel*>();
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) {
+                return l->text() == quick_create_text::kAddSupplierConfirmTitle;
+            }));
+            confirmed = true;
+            test::press(Qt::Key_Return);
+        });
+        ASSERT_TRUE(hasTheKeys(form));
+        test::type("مستودع الشفاء");
+        test::press(Qt::Key_Tab);
+        test::press(Qt::Key_Backspace);
+        test::type("0791");
+        test::press(Qt::Key_Return);
+    });
     QTest::mouseClick(page->addSupplierButton(), Qt::LeftButton);
-    EXPECT_TRUE(keys.spent());
+    EXPECT_TRUE(confirmed);
 
     const Row stored = rows("SELECT id, phone FROM suppliers WHERE name='مستودع الشفاء'").value(0);
     ASSERT_FALSE(stored.isEmpty());
@@ -332,17 +277,23 @@ TEST_F(PurchaseQuickCreateViewTest, TheBankAccountPlusAddsAndChoosesTheAccountBy
     page->logic().setPaymentDetailsOpen(true);
     QAbstractButton* add = page->addBankAccountButton();
     ASSERT_NE(add, nullptr);
-    ModalKeys keys({[] {
-                        ModalKeys::type("بنك الإسكان");
-                        ModalKeys::press(Qt::Key_Tab);
-                        ModalKeys::type("HB");
-                        ModalKeys::press(Qt::Key_Tab);
-                        ModalKeys::type("IBAN 1");
-                        ModalKeys::press(Qt::Key_Return);
-                    },
-                    [] { ModalKeys::press(Qt::Key_Return); }});
+    bool confirmed = false;
+    test::whenShown<QWidget>([&confirmed](QWidget* form) {
+        test::whenShown<QWidget>([&confirmed](QWidget* confirmation) {
+            ASSERT_TRUE(hasTheKeys(confirmation));
+            confirmed = true;
+            test::press(Qt::Key_Return);
+        });
+        ASSERT_TRUE(hasTheKeys(form));
+        test::type("بنك الإسكان");
+        test::press(Qt::Key_Tab);
+        test::type("HB");
+        test::press(Qt::Key_Tab);
+        test::type("IBAN 1");
+        test::press(Qt::Key_Return);
+    });
     QTest::mouseClick(add, Qt::LeftButton);
-    EXPECT_TRUE(keys.spent());
+    EXPECT_TRUE(confirmed);
 
     const auto chosen = page->logic().selectedBankAccount();
     ASSERT_TRUE(chosen) << page->lastNotice().toStdString();

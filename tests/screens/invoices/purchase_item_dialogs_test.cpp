@@ -1,5 +1,6 @@
 #include "access/access_texts.h"
 #include "fixtures/invariant_fixture.h"
+#include "fixtures/widget_driving.h"
 #include "invoicing/item_quick_edit_service.h"
 #include "records/records_texts.h"
 #include "screens/invoices/add_medicine_logic.h"
@@ -14,11 +15,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <limits>
 
@@ -205,10 +204,7 @@ TEST(SupplierPicker, ShowsEachSuppliersBalance) {
     WidgetPurchaseDialogs dialogs(nullptr);
     QStringList headings;
     QString balance;
-    QTimer::singleShot(0, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog == nullptr)
-            return;
+    test::whenShown<QWidget>([&](QWidget* dialog) {
         auto* table = dialog->findChild<QTableWidget*>();
         if (table != nullptr) {
             for (int c = 0; c < table->columnCount(); ++c)
@@ -418,24 +414,13 @@ TEST_F(NewMedicineTest, ValuesBeyondTheBoundsAddNoItem) {
     }
 }
 
-// Types into the field as the keyboard does, whatever the script.
-void typeInto(QWidget* field, const QString& typed) {
-    for (const QChar c : typed) {
-        QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(field, &down);
-        QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(field, &up);
-    }
-}
-
 // The end of the ingredient field as the dialog shows it while a name is typed.
 TEST_F(NewMedicineTest, TheIngredientFieldShowsASpinnerThenItsMark) {
     QList<IngredientSuggestion::Answer> answers;
     AddMedicineDialog dialog(nullptr, [&](const QString&, IngredientSuggestion::Answer answer) {
         answers << std::move(answer);
     });
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(test::showActive(dialog, dialog.sizeHint()));
     QLineEdit* ingredient = dialog.field("ingredient");
     QWidget* spinner = dialog.ingredientSpinner();
     ASSERT_NE(spinner, nullptr);
@@ -443,15 +428,17 @@ TEST_F(NewMedicineTest, TheIngredientFieldShowsASpinnerThenItsMark) {
     EXPECT_FALSE(spinner->isVisible());
     EXPECT_EQ(dialog.ingredientMark()->data().toString(), "auto_awesome");
 
-    typeInto(dialog.field("name"), "بنادول");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 5000));
+    dialog.field("name")->setFocus();
+    test::type("بنادول");
+    ASSERT_TRUE(test::waitUntil([&] { return !answers.isEmpty(); }, 5000));
     EXPECT_TRUE(spinner->isVisible());
     answers.last()(LocalMedicineSuggestion{"باراسيتامول", 0.9, "بنادول"}, false);
     EXPECT_FALSE(spinner->isVisible());
     EXPECT_EQ(ingredient->text(), "باراسيتامول");
     EXPECT_EQ(dialog.ingredientMark()->data().toString(), "auto_awesome");
 
-    typeInto(ingredient, " 500");
+    ingredient->setFocus();
+    test::type(" 500");
     EXPECT_EQ(dialog.ingredientMark()->data().toString(), "edit");
     EXPECT_FALSE(spinner->isVisible());
 }

@@ -4,6 +4,7 @@
 #include "app_composition.h"
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/installed.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/frame/frame_test_support.h"
 #include "screens/invoices/cart_line_view.h"
@@ -11,14 +12,20 @@
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchase_invoice_view.h"
 #include "screens/invoices/purchase_texts.h"
+#include "screens/invoices/receipt_printing.h"
+#include "screens/invoices/sales_texts.h"
 #include "screens/shell/main_shell_view.h"
+#include "screens/tour/layout_audit.h"
+#include "ui/shared_views.h"
 
 #include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -38,6 +45,9 @@ QString barcodeOf(int item) {
     return QStringLiteral("62210000001%1").arg(item, 2, 10, QLatin1Char('0'));
 }
 
+// The name of the timers that wait to answer a dialog.
+const QString kDialogAnswer = QStringLiteral("tillDialogAnswer");
+
 class TillKeysTest : public test::AccessFixture, public ::testing::WithParamInterface<QSize> {
 protected:
     void SetUp() override {
@@ -47,6 +57,8 @@ protected:
         stockItems();
     }
     void TearDown() override {
+        // An answer whose dialog never came must not answer the next test's.
+        qDeleteAll(qApp->findChildren<QTimer*>(kDialogAnswer, Qt::FindDirectChildrenOnly));
         window.reset();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         test::AccessFixture::TearDown();
@@ -144,7 +156,8 @@ protected:
 
     // Answers the next modal dialog with that key once it is up.
     static void whenDialog(std::function<void(QWidget*)> answer) {
-        auto* timer = new QTimer;
+        auto* timer = new QTimer(qApp);
+        timer->setObjectName(kDialogAnswer);
         timer->setInterval(10);
         QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
             QWidget* dialog = QApplication::activeModalWidget();
@@ -410,6 +423,224 @@ TEST_P(TillKeysTest, TheWheelOverAUnitFieldWithoutTheFocusChangesNothing) {
     EXPECT_EQ(counter->logic().cart().first().unitCode, unitCode);
     EXPECT_EQ(counter->logic().totals().total, total);
     EXPECT_NE(QApplication::focusWidget(), unit);
+}
+
+// Keeps each receipt handed to the printer in place of the print dialog.
+class KeptReceipts : public receipt::ReceiptPrintPort {
+public:
+    void print(const receipt::ReceiptPrintJob& job) override { jobs << job; }
+    QList<receipt::ReceiptPrintJob> jobs;
+};
+
+// True once the dialog has the keys: it is shown a moment before the window
+// system makes it the active window. One that never gets them is closed, so
+// the test fails instead of waiting on it for ever.
+bool hasTheKeys(QWidget* dialog) {
+    const bool keys = waitUntil([dialog] {
+        QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr && dialog->isAncestorOf(focused);
+    });
+    if (!keys)
+        dialog->close();
+    return keys;
+}
+
+// A pharmacist records a delivery of five medicines at the till: the supplier
+// chosen, each line scanned with its quantity, LOT and expiry typed, part of
+// it paid in cash, saved and printed, all by keys and without scrolling.
+TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKeys) {
+    const auto db = AppDatabase::instance().db();
+    const qint64 supplier =
+        db.rawInsert(QStringLiteral("INSERT INTO suppliers (name, phone, company_id) "
+                                    "VALUES ('مستودع الأمل', '0790', 1)"));
+    // Items 1 to 5 are medicines bought by the box of two strips of ten.
+    for (int i = 1; i <= 5; ++i)
+        db.rawInsert(QStringLiteral("INSERT OR IGNORE INTO pharmacy_drug_profiles "
+                                    "(item_id, is_medicine, units_per_strip, strips_per_box) "
+                                    "SELECT id, 1, 10, 2 FROM items WHERE barcode = ?"),
+                     {barcodeOf(i)});
+    KeptReceipts printer;
+    test::Installed<receipt::ReceiptPrintPort> printing(&printer);
+    compose(GetParam());
+    InvoiceModulePage* module = openByKeys(QStringLiteral("purchases"));
+    ASSERT_NE(module, nullptr);
+    PurchaseInvoicePage* page = module->purchases();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), page->quickSearchField());
+
+    // F4, a few letters of the name, Enter once the picker has found it.
+    test::whenShown<QWidget>([](QWidget* dialog) {
+        ASSERT_TRUE(hasTheKeys(dialog));
+        test::type(QStringLiteral("الأمل"));
+        auto* table = dialog->findChild<QTableWidget*>();
+        std::ignore = waitUntil([table] { return table != nullptr && table->rowCount() == 1; });
+        test::press(Qt::Key_Return);
+    });
+    key(Qt::Key_F4);
+    backFromDialog();
+    ASSERT_TRUE(page->logic().selectedSupplier().has_value());
+    EXPECT_EQ(page->logic().selectedSupplier()->value(QStringLiteral("id")).toLongLong(), supplier);
+    EXPECT_EQ(QApplication::focusWidget(), page->quickSearchField());
+
+    struct Bought {
+        int item;
+        const char* quantity;
+        const char* lot;
+        const char* expiry;
+        // Typed by name and taken from the item search, not scanned.
+        bool byName = false;
+    };
+    const Bought bought[] = {{1, "2", "L-101", "2027-01-31"},
+                             {2, "3", "L-202", "2027-06-30"},
+                             {3, "1", "L-303", "2028-02-29", true},
+                             {4, "4", "L-404", "2027-11-15"},
+                             {5, "5", "L-505", "2029-03-01"}};
+    for (int row = 0; row < 5; ++row) {
+        const Bought& b = bought[row];
+        SCOPED_TRACE(b.lot);
+        ASSERT_EQ(QApplication::focusWidget(), page->quickSearchField());
+        if (b.byName) {
+            test::whenShown<QWidget>([](QWidget* dialog) {
+                ASSERT_TRUE(hasTheKeys(dialog));
+                auto* list = dialog->findChild<QListWidget*>();
+                std::ignore = waitUntil([list] { return list != nullptr && list->count() == 1; });
+                test::press(Qt::Key_Return);
+            });
+            test::type(QStringLiteral("صنف %1").arg(b.item));
+            key(Qt::Key_Return);
+            backFromDialog();
+            ASSERT_EQ(QApplication::focusWidget(), page->quickSearchField());
+        } else {
+            scan(barcodeOf(b.item));
+        }
+        ASSERT_GT(page->rowCount(), row);
+        ASSERT_EQ(page->logic().lines()[row].itemName, QStringLiteral("صنف %1").arg(b.item));
+        ASSERT_TRUE(test::tabTo(page->lineField(row, "qty")));
+        key(Qt::Key_A, Qt::ControlModifier);
+        test::type(QString::fromLatin1(b.quantity));
+        ASSERT_TRUE(test::tabTo(page->lineField(row, "lot")));
+        test::type(QString::fromLatin1(b.lot));
+        ASSERT_TRUE(test::tabTo(page->lineField(row, "expiry")));
+        test::type(QString::fromLatin1(b.expiry));
+        // Back to the item search for the next box.
+        key(Qt::Key_Escape);
+    }
+    ASSERT_EQ(page->logic().validLines().size(), 5);
+
+    // All of it in view at once: the search, the five lines, the totals and
+    // the save button, whole inside the window.
+    auto* totals = page->findChild<WexaSummaryStrip*>();
+    ASSERT_NE(totals, nullptr);
+    // The lines are wider than the page and scroll across by design: each
+    // is in view from top to bottom, its item cell whole.
+    QList<QWidget*> needed{page->quickSearchField(), totals, page->saveButton()};
+    for (int row = 0; row < 5; ++row) {
+        needed << page->lineField(row, "name");
+        QWidget* line = page->lineWidget(row);
+        const QRect shown = test::visibleRectIn(line, window.get());
+        const QRect whole = test::rectIn(line, window.get());
+        EXPECT_TRUE(shown.top() == whole.top() && shown.bottom() == whole.bottom())
+            << qPrintable(test::describe(line, window.get()));
+    }
+    for (QWidget* widget : needed) {
+        const QRect shown = test::visibleRectIn(widget, window.get());
+        EXPECT_EQ(shown, test::rectIn(widget, window.get()))
+            << qPrintable(test::describe(widget, window.get()));
+        EXPECT_TRUE(window->rect().contains(shown))
+            << qPrintable(test::describe(widget, window.get()));
+    }
+
+    // Part paid in cash: the payment details opened from their toggle.
+    ASSERT_TRUE(test::tabTo(page->detailsButton()));
+    key(Qt::Key_Space);
+    ASSERT_TRUE(page->logic().paymentDetailsOpen());
+    // The bank account's plus is on the way, as every control of the page.
+    ASSERT_NE(page->addBankAccountButton(), nullptr);
+    EXPECT_TRUE(test::tabTo(page->addBankAccountButton()));
+    ASSERT_TRUE(test::tabTo(page->cashField()));
+    key(Qt::Key_A, Qt::ControlModifier);
+    test::type(QStringLiteral("1500"));
+    const double total = page->logic().total();
+    ASSERT_GT(total, 1500);
+    EXPECT_DOUBLE_EQ(page->logic().remaining(), total - 1500);
+
+    // F2, then Tab to "save and print" and Space: Enter would only save.
+    test::whenShown<QWidget>([](QWidget* dialog) {
+        ASSERT_TRUE(hasTheKeys(dialog));
+        for (int i = 0; i < 6; ++i) {
+            auto* at = qobject_cast<QPushButton*>(dialog->focusWidget());
+            if (at != nullptr && at->text() == sales_text::kSaveAndPrint)
+                break;
+            test::press(Qt::Key_Tab);
+        }
+        test::press(Qt::Key_Space);
+    });
+    key(Qt::Key_F2);
+    backFromDialog();
+    ASSERT_TRUE(waitUntil([&] { return !page->logic().saving(); }));
+    const Rows saved = db.rawQuery(QStringLiteral(
+        "SELECT id, invoice_number, date, supplier_id, total, account_due FROM purchase_invoices"));
+    ASSERT_EQ(saved.size(), 1) << page->lastNotice().toStdString();
+    const Row invoice = saved.first();
+    const qint64 id = invoice.value(QStringLiteral("id")).toLongLong();
+    EXPECT_EQ(invoice.value(QStringLiteral("supplier_id")).toLongLong(), supplier);
+    EXPECT_DOUBLE_EQ(invoice.value(QStringLiteral("total")).toDouble(), total);
+    EXPECT_DOUBLE_EQ(invoice.value(QStringLiteral("account_due")).toDouble(), total - 1500);
+
+    // Each line's boxes in stock as pills, in a batch of its LOT and expiry.
+    const Rows lines =
+        db.rawQuery(QStringLiteral("SELECT COUNT(*) AS n FROM purchase_invoice_items "
+                                   "WHERE purchase_invoice_id = ?"),
+                    {id});
+    EXPECT_EQ(lines.first().value(QStringLiteral("n")).toInt(), 5);
+    for (const Bought& b : bought) {
+        SCOPED_TRACE(b.lot);
+        const double pills = QString::fromLatin1(b.quantity).toDouble() * 20;
+        const Rows batch = db.rawQuery(
+            QStringLiteral("SELECT b.lot_number, b.expiry_date, b.quantity, i.quantity AS stock "
+                           "FROM pharmacy_batches b JOIN items i ON i.id = b.item_id "
+                           "WHERE i.barcode = ?"),
+            {barcodeOf(b.item)});
+        ASSERT_EQ(batch.size(), 1);
+        EXPECT_EQ(batch[0].value(QStringLiteral("lot_number")).toString(),
+                  QString::fromLatin1(b.lot));
+        EXPECT_EQ(batch[0].value(QStringLiteral("expiry_date")).toString(),
+                  QString::fromLatin1(b.expiry));
+        EXPECT_DOUBLE_EQ(batch[0].value(QStringLiteral("quantity")).toDouble(), pills);
+        EXPECT_DOUBLE_EQ(batch[0].value(QStringLiteral("stock")).toDouble(), 100 + pills);
+    }
+
+    // What is still owed is on the supplier's account; the cash paid left
+    // the cash box against it.
+    const Rows owed =
+        db.rawQuery(QStringLiteral("SELECT balance FROM suppliers WHERE id = ?"), {supplier});
+    EXPECT_DOUBLE_EQ(owed.first().value(QStringLiteral("balance")).toDouble(), total - 1500);
+    const Rows paid = db.rawQuery(
+        QStringLiteral("SELECT SUM(jl.debit) AS debit, SUM(jl.credit) AS credit "
+                       "FROM journal_lines jl JOIN journal_entries je "
+                       "ON je.id = jl.journal_entry_id "
+                       "WHERE je.reference_type = 'PURCHASE_PAYMENT' AND je.reference_id = ?"),
+        {id});
+    EXPECT_DOUBLE_EQ(paid.first().value(QStringLiteral("debit")).toDouble(), 1500);
+    EXPECT_DOUBLE_EQ(paid.first().value(QStringLiteral("credit")).toDouble(), 1500);
+
+    // The purchase itself printed, under the number and date it was saved with.
+    ASSERT_EQ(printer.jobs.size(), 1);
+    const receipt::InvoicePrintSnapshot& printed = printer.jobs.first().snapshot;
+    EXPECT_FALSE(printed.isSales);
+    EXPECT_EQ(printed.invoiceNumber, invoice.value(QStringLiteral("invoice_number")).toString());
+    EXPECT_EQ(printed.dateText, invoice.value(QStringLiteral("date")).toString());
+    EXPECT_EQ(printed.partyName, QStringLiteral("مستودع الأمل"));
+    EXPECT_EQ(printed.lines.size(), 5);
+    EXPECT_DOUBLE_EQ(printed.paidCash, 1500);
+    EXPECT_DOUBLE_EQ(printed.remaining, total - 1500);
+    EXPECT_TRUE(page->lastNotice().endsWith(purchase_text::kSavedPrinted))
+        << page->lastNotice().toStdString();
+
+    // A fresh draft, and the keys back in its item search.
+    EXPECT_EQ(page->logic().validLines().size(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), page->quickSearchField())
+        << qPrintable(test::describe(QApplication::focusWidget(), window.get()));
 }
 
 }  // namespace
