@@ -139,6 +139,9 @@ public:
     QLabel* emptyCartLabel() const { return _emptyCart; }
     // The scrolled area that shows the cart's lines.
     QWidget* cartArea() const;
+    // The scan row and the cash field stand above the totals (the stacked
+    // arrangement on a page lower than a till's).
+    bool tillRowShown() const { return _tillRowShown; }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -160,6 +163,10 @@ private:
     void refreshPhone();
     void paintPhoneIcons();
     void arrange();
+    // The stacked arrangement's heights; on a low page the invoice panel
+    // fills it with the scan row and the cash field in it.
+    void sizeStacked(const sales::CounterArrangement& plan);
+    void placeTillRow(bool shown);
     void onChanged(int changes, int line);
     void syncCartRows();
     // The cart's lines in one row each, or in two on a narrow window.
@@ -242,6 +249,11 @@ private:
     QLineEdit* _discountAmount;
     QLineEdit* _taxPercent;
     QLineEdit* _cash;
+    QLabel* _cashLabel;
+    QHBoxLayout* _cashRow;
+    QWidget* _tillRow;
+    QHBoxLayout* _tillLayout;
+    bool _tillRowShown = false;
     QLineEdit* _bank;
     QLabel* _status;
     QComboBox* _bankAccount;
