@@ -669,6 +669,8 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     _cartScroll->setWidget(_cartFrame);
     // The lines' fields are the Tab stops; the area itself shows no focus.
     _cartScroll->setFocusPolicy(Qt::NoFocus);
+    connect(_cartScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { revealCartLine(); });
     _cartFrame->setMinimumWidth(720 + 220);
     _cartShell = pythonCard(_cartScroll, 0);
     // The cart always has room for its header, five lines (42 px each as
@@ -869,6 +871,12 @@ void CounterSalesPage::keepCartInView() {
         down->setValue(std::min(_cartShell->y(), down->maximum()));
 }
 
+void CounterSalesPage::revealCartLine() {
+    QWidget* lines = _cartScroll->widget();
+    if (_lineToShow != nullptr && lines != nullptr && lines->isAncestorOf(_lineToShow))
+        _cartScroll->ensureWidgetVisible(_lineToShow, 0, 0);
+}
+
 void CounterSalesPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     arrange();
@@ -914,6 +922,13 @@ void CounterSalesPage::onChanged(int changes, int line) {
     if ((changes & sales::TotalsChanged) && line >= 0 && !(changes & sales::CartRows)) {
         if (CartLineWidget* row = _rows.value(line))
             row->showTotal();
+    }
+    // The cashier never scans past the lines the cart shows: the line a
+    // scan went to comes into view, now and once the cart has grown.
+    if ((changes & (sales::CartRows | sales::CartValues)) && line >= 0 && line < _rows.size()) {
+        _lineToShow = _rows[line];
+        revealCartLine();
+        QTimer::singleShot(0, this, [this] { revealCartLine(); });
     }
     if (changes & sales::ItemsChanged)
         refreshItems();

@@ -187,6 +187,8 @@ private:
     void revealPayment();
     // Scrolls the middle of the invoice panel to the cart.
     void keepCartInView();
+    // Scrolls the cart to the line a scan or a key last went to.
+    void revealCartLine();
     bool pageKeysActive() const;
 
     // Where a shared widget stands in one arrangement.
@@ -243,6 +245,7 @@ private:
     QWidget* _cartFrame;
     QVBoxLayout* _cartRows;
     QList<CartLineWidget*> _rows;
+    QPointer<QWidget> _lineToShow;
     int _rowsCreated = 0;
     QLabel* _emptyCart;
     QLineEdit* _discountPercent;
