@@ -112,6 +112,48 @@ private:
     bool _fills = false;
 };
 
+// The cart's scroll with its header row above the lines: the lines scroll
+// under it, so the header stays in view beside the newest line, and it
+// follows them across.
+class HeaderedScrollArea : public QScrollArea {
+public:
+    void setHeader(QWidget* header) {
+        _clip = new QWidget(this);
+        header->setParent(_clip);
+        _header = header;
+        setViewportMargins(0, header->height(), 0, 0);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeHeader(); });
+    }
+    // Follows the lines' place and width as the area lays them out.
+    void watchLines(QWidget* lines) { lines->installEventFilter(this); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        placeHeader();
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == widget() &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            placeHeader();
+        return QScrollArea::eventFilter(object, event);
+    }
+
+private:
+    void placeHeader() {
+        if (_header == nullptr)
+            return;
+        const QRect port = viewport()->geometry();
+        _clip->setGeometry(port.x(), port.y() - _header->height(), port.width(), _header->height());
+        const QWidget* lines = widget();
+        _header->setGeometry(lines != nullptr ? lines->x() : 0, 0,
+                             lines != nullptr ? lines->width() : port.width(), _header->height());
+    }
+
+    QWidget* _clip = nullptr;
+    QWidget* _header = nullptr;
+};
+
 // The extra invoice data: phone and reference side by side from a width
 // of 520, else one above the other; the notes under them. The widgets stay
 // children of the box as it lays them out anew.
@@ -652,7 +694,6 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     }
     header->addStretch();
     _cartHeader->setFixedHeight(38);
-    cartColumn->addWidget(_cartHeader);
     auto* rowsHolder = new QWidget;
     _cartRows = new QVBoxLayout(rowsHolder);
     _cartRows->setContentsMargins(0, 0, 0, 0);
@@ -664,9 +705,12 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     _cartRows->addWidget(_emptyCart);
     _cartRows->addStretch();
     cartColumn->addWidget(rowsHolder, 1);
-    _cartScroll = new QScrollArea;
+    auto* cartScroll = new HeaderedScrollArea;
+    _cartScroll = cartScroll;
     _cartScroll->setWidgetResizable(true);
     _cartScroll->setWidget(_cartFrame);
+    cartScroll->setHeader(_cartHeader);
+    cartScroll->watchLines(_cartFrame);
     // The lines' fields are the Tab stops; the area itself shows no focus.
     _cartScroll->setFocusPolicy(Qt::NoFocus);
     connect(_cartScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this,
@@ -886,9 +930,13 @@ void CounterSalesPage::paintAddButton() {
     // The mark of the long label is drawn in the button's own text colour:
     // the emoji glyph keeps colours of its own, faint on the accent fill.
     static const QString mark = QStringLiteral("➕");
+    // The narrow button's full-width plus has no glyph in the theme's font:
+    // it is drawn as the icon font's plus, named by its label.
+    _addButton->setAccessibleName(_addWide ? QString() : text::kAddShort);
     if (!_addWide) {
-        _addButton->setIcon({});
-        _addButton->setText(text::kAddShort);
+        _addButton->setText(QString());
+        _addButton->setIcon(MaterialIcon::icon(
+            QStringLiteral("add"), _addButton->palette().color(QPalette::ButtonText), 18));
         return;
     }
     QString words = text::kAddLong;

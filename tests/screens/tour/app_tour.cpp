@@ -231,7 +231,8 @@ QStringList counterInView(AppTour& tour) {
     }
     return tillFaults(
         &tour.window, needed, counter->cartRowCount(), [&](int i) { return counter->cartLine(i); },
-        counter->cartArea(), 38 + 5 * 42);
+        // The cart's header stands above its lines' area.
+        counter->cartArea(), 5 * 42);
 }
 
 // The purchase screen at a till: the item search, five lines, the totals
