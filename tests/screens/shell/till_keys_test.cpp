@@ -272,6 +272,13 @@ TEST_P(TillKeysTest, TenArticlesScannedPaidInCashAndSavedByKeysAlone) {
     CounterSalesPage* counter = openCounter();
     ASSERT_NE(counter, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), counter->quickScanField());
+    // The items stand below the invoice on this page: F3 brings their filter
+    // into view, Esc the scan field back.
+    key(Qt::Key_F3);
+    ASSERT_EQ(QApplication::focusWidget(), counter->itemFilterField());
+    EXPECT_EQ(test::outOfView(window.get(), {counter->itemFilterField()}), QStringList());
+    key(Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), counter->quickScanField());
     const auto lineOf = [&](int item) {
         const auto& cart = counter->logic().cart();
         for (int i = 0; i < cart.size(); ++i) {
