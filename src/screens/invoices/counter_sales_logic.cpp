@@ -104,9 +104,16 @@ CounterArrangement arrangeCounter(double width, double height, bool /*paymentDet
     const double h =
         std::isfinite(height) ? std::max(height, kCounterMinHeight) : kCounterMinHeight;
     a.invoiceWidth = width;
-    a.invoiceHeight = 0.66 * h;
     a.draftsWidth = (width - 12) * 2 / 6;
     a.itemsWidth = (width - 12) * 4 / 6;
+    if (std::isfinite(height) && height < kCounterTillHeight) {
+        // What the cashier works with stays on the page; the rest scrolls.
+        a.tillRow = true;
+        a.invoiceHeight = h;
+        a.minHeight = h + kCounterTillRowBelow;
+        return a;
+    }
+    a.invoiceHeight = 0.66 * h;
     a.minHeight = kCounterMinHeight;
     return a;
 }

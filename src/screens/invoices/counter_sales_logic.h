@@ -61,11 +61,22 @@ struct CounterArrangement {
     double invoiceHeight = 0;
     // 0: none, the column scrolls by itself.
     double minHeight = 0;
+    // Stacked on a page lower than `kCounterTillHeight`: the scan row and the
+    // cash field stand in the invoice panel, which takes the page's height;
+    // the held drafts and the items follow below it.
+    bool tillRow = false;
 };
 // The least height the three-column and the stacked arrangements are laid
 // out at, the payment details open or not: what the page area of a 720-high
 // window leaves the counter.
 inline constexpr double kCounterMinHeight = 500;
+// Below this height the stacked split leaves the cart fewer than five lines
+// or the items table no rows under its scan row.
+inline constexpr double kCounterTillHeight = 720;
+// The row of the held drafts and the items under a full-height invoice
+// panel, with the gap above it: its share of the stacked arrangement at its
+// working height of 960.
+inline constexpr double kCounterTillRowBelow = 0.34 * 960;
 CounterArrangement arrangeCounter(double width, double height, bool paymentDetailsOpen);
 
 // The sizes inside the regions that follow their own width (or the window's).

@@ -112,6 +112,48 @@ private:
     bool _fills = false;
 };
 
+// The cart's scroll with its header row above the lines: the lines scroll
+// under it, so the header stays in view beside the newest line, and it
+// follows them across.
+class HeaderedScrollArea : public QScrollArea {
+public:
+    void setHeader(QWidget* header) {
+        _clip = new QWidget(this);
+        header->setParent(_clip);
+        _header = header;
+        setViewportMargins(0, header->height(), 0, 0);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeHeader(); });
+    }
+    // Follows the lines' place and width as the area lays them out.
+    void watchLines(QWidget* lines) { lines->installEventFilter(this); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        placeHeader();
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == widget() &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            placeHeader();
+        return QScrollArea::eventFilter(object, event);
+    }
+
+private:
+    void placeHeader() {
+        if (_header == nullptr)
+            return;
+        const QRect port = viewport()->geometry();
+        _clip->setGeometry(port.x(), port.y() - _header->height(), port.width(), _header->height());
+        const QWidget* lines = widget();
+        _header->setGeometry(lines != nullptr ? lines->x() : 0, 0,
+                             lines != nullptr ? lines->width() : port.width(), _header->height());
+    }
+
+    QWidget* _clip = nullptr;
+    QWidget* _header = nullptr;
+};
+
 // The extra invoice data: phone and reference side by side from a width
 // of 520, else one above the other; the notes under them. The widgets stay
 // children of the box as it lays them out anew.
@@ -497,7 +539,9 @@ QWidget* CounterSalesPage::buildFinanceCard() {
     _bank = numberField(_logic->bank(), 104);
     _status = new QLabel;
     _status->setStyleSheet(QStringLiteral("font-weight:800;"));
-    second->addWidget(new QLabel(text::kCashLabel));
+    _cashLabel = new QLabel(text::kCashLabel);
+    _cashRow = second;
+    second->addWidget(_cashLabel);
     second->addWidget(_cash);
     second->addWidget(new QLabel(text::kBankLabel));
     second->addWidget(_bank);
@@ -650,7 +694,6 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     }
     header->addStretch();
     _cartHeader->setFixedHeight(38);
-    cartColumn->addWidget(_cartHeader);
     auto* rowsHolder = new QWidget;
     _cartRows = new QVBoxLayout(rowsHolder);
     _cartRows->setContentsMargins(0, 0, 0, 0);
@@ -662,11 +705,16 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     _cartRows->addWidget(_emptyCart);
     _cartRows->addStretch();
     cartColumn->addWidget(rowsHolder, 1);
-    _cartScroll = new QScrollArea;
+    auto* cartScroll = new HeaderedScrollArea;
+    _cartScroll = cartScroll;
     _cartScroll->setWidgetResizable(true);
     _cartScroll->setWidget(_cartFrame);
+    cartScroll->setHeader(_cartHeader);
+    cartScroll->watchLines(_cartFrame);
     // The lines' fields are the Tab stops; the area itself shows no focus.
     _cartScroll->setFocusPolicy(Qt::NoFocus);
+    connect(_cartScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { revealCartLine(); });
     _cartFrame->setMinimumWidth(720 + 220);
     _cartShell = pythonCard(_cartScroll, 0);
     // The cart always has room for its header, five lines (42 px each as
@@ -693,6 +741,13 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     _saveButton = button(text::kSaveButton, true);
     _saveButton->setFixedWidth(132);
     _summary = new WexaSummaryStrip({}, {_detailsButton, fill, copy, clear, _saveButton}, 4);
+    // Filled with the scan row and the cash field on a low page.
+    _tillRow = new QWidget;
+    _tillLayout = new QHBoxLayout(_tillRow);
+    _tillLayout->setContentsMargins(0, 0, 0, 0);
+    _tillLayout->setSpacing(8);
+    _tillRow->hide();
+    column->addWidget(_tillRow);
     column->addWidget(_summary);
 
     connect(pick, &QPushButton::clicked, this, [this] { _logic->pickCustomer(); });
@@ -721,12 +776,16 @@ void CounterSalesPage::arrange() {
     _content->setMinimumHeight(phone ? 0 : static_cast<int>(plan.minHeight));
     const bool columns = plan.kind == sales::Arrangement::ThreeColumns;
     static_cast<ArrangementBox*>(_content)->setFillsHeight(columns);
-    // In the three columns the cart keeps its room for five lines: the
-    // extra data and the payment details scroll around it.
-    _middle->setMinimumHeight(columns ? _cartShell->minimumHeight() : 0);
-    // The quick bar stands inside a card's padding of 10 on each side.
-    const sales::RegionSizes sizes = sales::regionSizes((phone ? width : plan.itemsWidth) - 20, 0,
-                                                        0, window()->width(), window()->height());
+    // In the three columns and on a low page the cart keeps its room for
+    // five lines: the extra data and the payment details scroll around it.
+    _middle->setMinimumHeight(columns || plan.tillRow ? _cartShell->minimumHeight() : 0);
+    // The quick bar stands inside a card's padding of 10 on each side; in
+    // the invoice panel the cash field and its label stand beside it.
+    const double barWidth = phone          ? width
+                            : plan.tillRow ? plan.invoiceWidth - 160
+                                           : plan.itemsWidth;
+    const sales::RegionSizes sizes =
+        sales::regionSizes(barWidth - 20, 0, 0, window()->width(), window()->height());
     _quickScan->setPlaceholderText(sizes.quickBarWide ? text::kQuickScanHint
                                                       : text::kQuickScanShortHint);
     if (_addWide != sizes.quickBarWide) {
@@ -740,7 +799,7 @@ void CounterSalesPage::arrange() {
             _draftsPanel->setFixedWidth(static_cast<int>(plan.draftsWidth));
             _itemsPanel->setFixedWidth(static_cast<int>(plan.itemsWidth));
         } else if (plan.kind == sales::Arrangement::Stacked) {
-            _invoicePanel->setMinimumHeight(static_cast<int>(plan.invoiceHeight));
+            sizeStacked(plan);
         }
         return;
     }
@@ -748,8 +807,11 @@ void CounterSalesPage::arrange() {
     // focused field stay as they were.
     QPointer<QWidget> focused = QApplication::focusWidget();
     _moving = true;
-    if (!_arranged || phone != (_arrangement == sales::Arrangement::Phone))
+    if (!_arranged || phone != (_arrangement == sales::Arrangement::Phone)) {
+        if (phone)
+            placeTillRow(false);
         moveShared(phone);
+    }
     delete _content->layout();
     for (QWidget* panel : {_draftsPanel, _invoicePanel, _itemsPanel}) {
         panel->setMinimumSize(0, 0);
@@ -766,17 +828,18 @@ void CounterSalesPage::arrange() {
         row->addWidget(_draftsPanel);
         row->addWidget(_invoicePanel, 1);
         row->addWidget(_itemsPanel);
+        placeTillRow(false);
     } else if (plan.kind == sales::Arrangement::Stacked) {
         auto* column = new QVBoxLayout(_content);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(12);
-        _invoicePanel->setMinimumHeight(static_cast<int>(plan.invoiceHeight));
         column->addWidget(_invoicePanel, 66);
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
         row->addWidget(_draftsPanel, 2);
         row->addWidget(_itemsPanel, 4);
         column->addLayout(row, 34);
+        sizeStacked(plan);
     } else {
         auto* column = new QVBoxLayout(_content);
         column->setContentsMargins(0, 0, 0, 0);
@@ -794,6 +857,51 @@ void CounterSalesPage::arrange() {
     _moving = false;
 }
 
+void CounterSalesPage::sizeStacked(const sales::CounterArrangement& plan) {
+    placeTillRow(plan.tillRow);
+    const int invoice = static_cast<int>(plan.invoiceHeight);
+    if (!plan.tillRow) {
+        _invoicePanel->setMinimumHeight(invoice);
+        _invoicePanel->setMaximumHeight(QWIDGETSIZE_MAX);
+        for (QWidget* panel : {_draftsPanel, _itemsPanel}) {
+            panel->setMinimumHeight(0);
+            panel->setMaximumHeight(QWIDGETSIZE_MAX);
+        }
+        return;
+    }
+    // Fixed, so that the box's layout cannot share the height out evenly.
+    _invoicePanel->setFixedHeight(invoice);
+    const int below = static_cast<int>(sales::kCounterTillRowBelow) - 12;
+    _draftsPanel->setFixedHeight(below);
+    _itemsPanel->setFixedHeight(below);
+}
+
+void CounterSalesPage::placeTillRow(bool shown) {
+    if (shown == _tillRowShown)
+        return;
+    _tillRowShown = shown;
+    // The same widgets, so their text and focus stay.
+    if (shown) {
+        _itemsColumn->removeWidget(_quickBar);
+        _cashRow->removeWidget(_cashLabel);
+        _cashRow->removeWidget(_cash);
+        _tillLayout->addWidget(_quickBar, 1);
+        _tillLayout->addWidget(_cashLabel);
+        _tillLayout->addWidget(_cash);
+    } else {
+        for (QWidget* widget : {static_cast<QWidget*>(_quickBar), static_cast<QWidget*>(_cashLabel),
+                                static_cast<QWidget*>(_cash)})
+            _tillLayout->removeWidget(widget);
+        _itemsColumn->addWidget(_quickBar);
+        _cashRow->insertWidget(0, _cashLabel);
+        _cashRow->insertWidget(1, _cash);
+    }
+    for (QWidget* widget : {static_cast<QWidget*>(_quickBar), static_cast<QWidget*>(_cashLabel),
+                            static_cast<QWidget*>(_cash)})
+        widget->show();
+    _tillRow->setVisible(shown);
+}
+
 void CounterSalesPage::keepCartInView() {
     // The cashier scans into the cart: it stays in view unless the keyboard
     // is in the extra data or the payment details above and below it.
@@ -807,6 +915,12 @@ void CounterSalesPage::keepCartInView() {
         down->setValue(std::min(_cartShell->y(), down->maximum()));
 }
 
+void CounterSalesPage::revealCartLine() {
+    QWidget* lines = _cartScroll->widget();
+    if (_lineToShow != nullptr && lines != nullptr && lines->isAncestorOf(_lineToShow))
+        _cartScroll->ensureWidgetVisible(_lineToShow, 0, 0);
+}
+
 void CounterSalesPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     arrange();
@@ -816,9 +930,13 @@ void CounterSalesPage::paintAddButton() {
     // The mark of the long label is drawn in the button's own text colour:
     // the emoji glyph keeps colours of its own, faint on the accent fill.
     static const QString mark = QStringLiteral("➕");
+    // The narrow button's full-width plus has no glyph in the theme's font:
+    // it is drawn as the icon font's plus, named by its label.
+    _addButton->setAccessibleName(_addWide ? QString() : text::kAddShort);
     if (!_addWide) {
-        _addButton->setIcon({});
-        _addButton->setText(text::kAddShort);
+        _addButton->setText(QString());
+        _addButton->setIcon(MaterialIcon::icon(
+            QStringLiteral("add"), _addButton->palette().color(QPalette::ButtonText), 18));
         return;
     }
     QString words = text::kAddLong;
@@ -852,6 +970,13 @@ void CounterSalesPage::onChanged(int changes, int line) {
     if ((changes & sales::TotalsChanged) && line >= 0 && !(changes & sales::CartRows)) {
         if (CartLineWidget* row = _rows.value(line))
             row->showTotal();
+    }
+    // The cashier never scans past the lines the cart shows: the line a
+    // scan went to comes into view, now and once the cart has grown.
+    if ((changes & (sales::CartRows | sales::CartValues)) && line >= 0 && line < _rows.size()) {
+        _lineToShow = _rows[line];
+        revealCartLine();
+        QTimer::singleShot(0, this, [this] { revealCartLine(); });
     }
     if (changes & sales::ItemsChanged)
         refreshItems();
@@ -1099,6 +1224,16 @@ bool CounterSalesPage::eventFilter(QObject* object, QEvent* event) {
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         _logic->pickCustomer();
         return true;
+    }
+    // On a low page the held drafts and the items stand below the invoice
+    // panel: the item filter brings them into view, the scan field the
+    // invoice panel back.
+    if (_tillRowShown && event->type() == QEvent::FocusIn &&
+        (object == _quickScan || object == _itemFilter)) {
+        if (object == _quickScan)
+            _scroll->verticalScrollBar()->setValue(0);
+        else
+            _scroll->ensureWidgetVisible(_itemsPanel, 0, 0);
     }
     if (_middle != nullptr && object == _middle->viewport() && event->type() == QEvent::Resize)
         QTimer::singleShot(0, this, [this] { keepCartInView(); });

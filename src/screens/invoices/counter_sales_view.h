@@ -139,6 +139,9 @@ public:
     QLabel* emptyCartLabel() const { return _emptyCart; }
     // The scrolled area that shows the cart's lines.
     QWidget* cartArea() const;
+    // The scan row and the cash field stand above the totals (the stacked
+    // arrangement on a page lower than a till's).
+    bool tillRowShown() const { return _tillRowShown; }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -160,6 +163,10 @@ private:
     void refreshPhone();
     void paintPhoneIcons();
     void arrange();
+    // The stacked arrangement's heights; on a low page the invoice panel
+    // fills it with the scan row and the cash field in it.
+    void sizeStacked(const sales::CounterArrangement& plan);
+    void placeTillRow(bool shown);
     void onChanged(int changes, int line);
     void syncCartRows();
     // The cart's lines in one row each, or in two on a narrow window.
@@ -180,6 +187,8 @@ private:
     void revealPayment();
     // Scrolls the middle of the invoice panel to the cart.
     void keepCartInView();
+    // Scrolls the cart to the line a scan or a key last went to.
+    void revealCartLine();
     bool pageKeysActive() const;
 
     // Where a shared widget stands in one arrangement.
@@ -236,12 +245,18 @@ private:
     QWidget* _cartFrame;
     QVBoxLayout* _cartRows;
     QList<CartLineWidget*> _rows;
+    QPointer<QWidget> _lineToShow;
     int _rowsCreated = 0;
     QLabel* _emptyCart;
     QLineEdit* _discountPercent;
     QLineEdit* _discountAmount;
     QLineEdit* _taxPercent;
     QLineEdit* _cash;
+    QLabel* _cashLabel;
+    QHBoxLayout* _cashRow;
+    QWidget* _tillRow;
+    QHBoxLayout* _tillLayout;
+    bool _tillRowShown = false;
     QLineEdit* _bank;
     QLabel* _status;
     QComboBox* _bankAccount;

@@ -143,6 +143,7 @@ TEST(CounterArrangement, ChosenByWidthWithItsSizes) {
         bool details;
         sales::Arrangement kind;
         double drafts, invoice, items, invoiceHeight, minHeight;
+        bool tillRow = false;
     };
     using sales::Arrangement;
     const Case cases[] = {
@@ -152,8 +153,12 @@ TEST(CounterArrangement, ChosenByWidthWithItsSizes) {
         {1920, 800, true, Arrangement::ThreeColumns, 320, 1056, 520, 0, 500},
         {1179.9, 800, false, Arrangement::Stacked, -1, 1179.9, -1, 528, 500},
         {900, 1000, false, Arrangement::Stacked, -1, 900, -1, 660, 500},
-        {1008, 553, false, Arrangement::Stacked, -1, 1008, -1, 364.98, 500},
-        {760, 400, false, Arrangement::Stacked, -1, 760, -1, 330, 500},
+        // Lower than a till's page: the invoice panel takes the page's
+        // height, the drafts and items row its share of 960 below it.
+        {900, 720, false, Arrangement::Stacked, -1, 900, -1, 475.2, 500},
+        {1008, 719, false, Arrangement::Stacked, -1, 1008, -1, 719, 1045.4, true},
+        {1008, 553, true, Arrangement::Stacked, -1, 1008, -1, 553, 879.4, true},
+        {760, 400, false, Arrangement::Stacked, -1, 760, -1, 500, 826.4, true},
         {759.9, 800, true, Arrangement::Phone, -1, 759.9, -1, 0, 0},
     };
     for (const Case& c : cases) {
@@ -169,6 +174,7 @@ TEST(CounterArrangement, ChosenByWidthWithItsSizes) {
         }
         EXPECT_NEAR(a.invoiceHeight, c.invoiceHeight, 1e-9);
         EXPECT_NEAR(a.minHeight, c.minHeight, 1e-9);
+        EXPECT_EQ(a.tillRow, c.tillRow);
     }
 }
 

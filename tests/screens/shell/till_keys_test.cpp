@@ -15,7 +15,9 @@
 #include "screens/invoices/receipt_printing.h"
 #include "screens/invoices/sales_texts.h"
 #include "screens/shell/main_shell_view.h"
+#include "screens/tour/app_tour.h"
 #include "screens/tour/layout_audit.h"
+#include "support/values.h"
 #include "ui/shared_views.h"
 
 #include <QtTest/qtestspontaneevent.h>
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -269,6 +272,122 @@ TEST_P(TillKeysTest, F2AndEnterSaveTheSaleAndTheNextScanStartsAnother) {
     EXPECT_EQ(counter->cartRowCount(), 0);
     scan(barcodeOf(4));
     EXPECT_EQ(counter->cartRowCount(), 1);
+}
+
+// A sale of ten articles by the reader and the keys alone, the side panel
+// open: each scanned line, the scan field, the totals, the cash field and the
+// save button stay in view without scrolling, F8 pays in cash, F2 and Enter
+// save, and the invoice, the stock and the books hold what the screen showed.
+TEST_P(TillKeysTest, TenArticlesScannedPaidInCashAndSavedByKeysAlone) {
+    compose(GetParam());
+    ASSERT_FALSE(shell->sidePanelCollapsed());
+    CounterSalesPage* counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), counter->quickScanField());
+    // The items stand below the invoice on this page: F3 brings their filter
+    // into view, Esc the scan field back.
+    key(Qt::Key_F3);
+    ASSERT_EQ(QApplication::focusWidget(), counter->itemFilterField());
+    EXPECT_EQ(test::outOfView(window.get(), {counter->itemFilterField()}), QStringList());
+    key(Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), counter->quickScanField());
+    const auto lineOf = [&](int item) {
+        const auto& cart = counter->logic().cart();
+        for (int i = 0; i < cart.size(); ++i) {
+            if (cart[i].name == QStringLiteral("صنف %1").arg(item))
+                return i;
+        }
+        return -1;
+    };
+    // Seven items, two of them again, and the one sold by the box.
+    for (const int item : {1, 2, 3, 4, 5, 6, 7, 1, 2, 0}) {
+        SCOPED_TRACE(item);
+        scan(barcodeOf(item));
+        const int line = lineOf(item);
+        ASSERT_GE(line, 0);
+        QTest::qWait(10);
+        // The cashier sees the line the scan went to, and scans on.
+        EXPECT_TRUE(test::outOfView(window.get(), {counter->cartLine(line)->quantityField(),
+                                                   counter->cartLine(line)->totalLabel()})
+                        .isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
+        EXPECT_TRUE(counter->quickScanField()->text().isEmpty());
+    }
+    ASSERT_EQ(counter->cartRowCount(), 8);
+    const QList<InvoiceLine> sold = counter->logic().cart();
+    EXPECT_EQ(sold[lineOf(1)].qty, 2);
+    EXPECT_EQ(sold[lineOf(2)].qty, 2);
+    // The box comes off the stock as its pills.
+    EXPECT_EQ(sold[lineOf(0)].baseQuantity(), 30);
+
+    key(Qt::Key_F8);
+    const double total = counter->logic().totals().total;
+    EXPECT_EQ(counter->cashField()->text(), sales::money(total));
+    QList<QLabel*> figures;
+    for (QLabel* label : counter->findChildren<QLabel*>()) {
+        if (qobject_cast<WexaSummaryStrip*>(label->parentWidget()->parentWidget()) != nullptr &&
+            (label->text().contains(sales_text::kSumTotal) ||
+             label->text().contains(sales_text::kSumRemaining)))
+            figures << label;
+    }
+    ASSERT_EQ(figures.size(), 2);
+    EXPECT_TRUE(figures[0]->text().contains(sales::money(total)) ||
+                figures[1]->text().contains(sales::money(total)));
+    QList<QWidget*> needed{counter->quickScanField(), counter->cashField(), counter->saveButton()};
+    needed << figures[0] << figures[1];
+    int whole = 0;
+    for (int i = 0; i < counter->cartRowCount(); ++i)
+        whole += test::outOfView(window.get(), {counter->cartLine(i)}).isEmpty() ? 1 : 0;
+    EXPECT_GE(whole, 5);
+    EXPECT_EQ(test::outOfView(window.get(), needed), QStringList());
+
+    whenDialog([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    key(Qt::Key_F2);
+    backFromDialog();
+    ASSERT_TRUE(waitUntil([&] { return savedSales() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !counter->logic().saving(); }));
+    EXPECT_EQ(counter->cartRowCount(), 0);
+
+    const auto db = AppDatabase::instance().db();
+    const Row invoice = db.rawQuery(QStringLiteral("SELECT * FROM sales_invoices")).first();
+    EXPECT_NEAR(toDouble(invoice.value("total")), total, 1e-9);
+    EXPECT_NEAR(toDouble(invoice.value("cash")), total, 1e-9);
+    EXPECT_NEAR(toDouble(invoice.value("account_due")), 0, 1e-9);
+    const qint64 id = invoice.value("id").toLongLong();
+    const Rows lines = db.rawQuery(
+        QStringLiteral("SELECT s.item_id, s.quantity, s.price, s.base_quantity, i.name, "
+                       "i.quantity AS stock FROM sales_invoice_items s "
+                       "JOIN items i ON i.id = s.item_id WHERE s.sales_invoice_id = ?"),
+        {id});
+    ASSERT_EQ(lines.size(), sold.size());
+    for (const InvoiceLine& line : sold) {
+        SCOPED_TRACE(qPrintable(line.name));
+        const auto saved = std::find_if(lines.begin(), lines.end(), [&](const Row& row) {
+            return row.value("item_id").toLongLong() == line.itemId;
+        });
+        ASSERT_NE(saved, lines.end());
+        EXPECT_NEAR(toDouble(saved->value("quantity")), line.qty, 1e-9);
+        EXPECT_NEAR(toDouble(saved->value("price")), line.price, 1e-9);
+        EXPECT_NEAR(toDouble(saved->value("base_quantity")), line.baseQuantity(), 1e-9);
+        EXPECT_NEAR(toDouble(saved->value("stock")), 100 - line.baseQuantity(), 1e-9);
+    }
+    const auto booked = [&](const QString& sum, const QString& where, const QVariantList& values) {
+        return toDouble(db.rawQuery(QStringLiteral("SELECT SUM(%1) AS amount FROM journal_lines l "
+                                                   "JOIN journal_entries e ON e.id = "
+                                                   "l.journal_entry_id WHERE e.reference_type IN "
+                                                   "('SALE', 'SALE_PAYMENT') AND e.reference_id = "
+                                                   "? %2")
+                                        .arg(sum, where),
+                                    QVariantList{id} + values)
+                            .first()
+                            .value("amount"));
+    };
+    EXPECT_NEAR(booked("l.debit - l.credit", {}, {}), 0, 1e-9);
+    // The sale and its payment both reach the books: the cash box took the
+    // whole sale.
+    EXPECT_NEAR(booked("l.debit", "AND l.account_id = ?", {invoice.value("cash_account_id")}),
+                total, 1e-9);
+    EXPECT_NEAR(booked("l.credit", "AND e.reference_type = 'SALE'", {}), total, 1e-9);
 }
 
 TEST_P(TillKeysTest, AfterEachDialogAndThePanelToggleTheScanLandsInTheCart) {

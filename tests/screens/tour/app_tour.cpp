@@ -203,17 +203,21 @@ QStringList counterInView(AppTour& tour) {
     if (counter == nullptr) {
         return {QStringLiteral("no counter in view")};
     }
-    // The three columns hold it all; the phone column scrolls through its
-    // cards, and the stacked arrangement (the side panel open) is still
-    // taller than these windows and scrolls.
-    if (counter->arrangement() != sales::Arrangement::ThreeColumns) {
+    // The three columns and the stacked arrangement (the side panel open)
+    // hold it all; the phone column scrolls through its cards.
+    if (counter->arrangement() == sales::Arrangement::Phone) {
         return {};
     }
     QList<QWidget*> needed{counter->quickScanField(), counter->saveButton()};
     needed += summaryLabels(counter, {sales_text::kSumTotal, sales_text::kSumRemaining});
-    // The payment details open take the cart's place under the extra data
-    // on a low window: the cash field is then in view instead of the lines.
-    if (counter->logic().paymentDetailsOpen()) {
+    // The stacked arrangement keeps the cash field beside the scan field.
+    if (counter->arrangement() == sales::Arrangement::Stacked) {
+        needed.append(counter->cashField());
+    }
+    // In the three columns the payment details open take the cart's place
+    // under the extra data on a low window: the cash field is then in view
+    // instead of the lines.
+    else if (counter->logic().paymentDetailsOpen()) {
         needed.append(counter->cashField());
         return outOfView(&tour.window, needed);
     }
@@ -227,7 +231,8 @@ QStringList counterInView(AppTour& tour) {
     }
     return tillFaults(
         &tour.window, needed, counter->cartRowCount(), [&](int i) { return counter->cartLine(i); },
-        counter->cartArea(), 38 + 5 * 42);
+        // The cart's header stands above its lines' area.
+        counter->cartArea(), 5 * 42);
 }
 
 // The purchase screen at a till: the item search, five lines, the totals
