@@ -14,7 +14,7 @@
 #include "screens/opening/opening_setup_view.h"
 #include "screens/partners/partners_view.h"
 #include "screens/payment_review/payment_review_view.h"
-#include "screens/pharmacy/pharmacy_view.h"
+#include "screens/pharmacy/pharmacy_medicines_page.h"
 #include "screens/portal/customer_portal_view.h"
 #include "screens/reports/reports_view.h"
 #include "screens/shell/generic_table_view.h"

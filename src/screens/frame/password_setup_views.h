@@ -1,6 +1,7 @@
 #pragma once
 
-#include "screens/frame/password_setup_logic.h"
+#include "screens/frame/change_password_logic.h"
+#include "screens/frame/first_run_admin_logic.h"
 
 #include <QList>
 #include <QWidget>

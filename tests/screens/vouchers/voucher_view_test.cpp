@@ -6,6 +6,7 @@
 #include "records/document_posting_hook.h"
 #include "screens/vouchers/voucher_dialogs.h"
 #include "screens/vouchers/voucher_module_page.h"
+#include "screens/vouchers/voucher_table_model.h"
 #include "screens/vouchers/voucher_texts.h"
 #include "support/values.h"
 #include "ui/dialogs.h"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace wexa {
+
+class BusyButton;
+
+// The stock report written on request.
+class PharmacyReportTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit PharmacyReportTab(QWidget* parent = nullptr);
+    void analyze();
+    QString reportText() const;
+    BusyButton* analyzeButton() const { return _analyze; }
+
+signals:
+    void analyzed();
+
+private:
+    BusyButton* _analyze;
+    QPlainTextEdit* _report;
+};
+
+}  // namespace wexa

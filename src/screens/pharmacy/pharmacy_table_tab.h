@@ -1,0 +1,75 @@
+#pragma once
+
+#include "access/app_user.h"
+#include "db/newest_load.h"
+#include "screens/pharmacy/pharmacy_load.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractItemModel;
+class QLineEdit;
+class QTableView;
+class QVBoxLayout;
+
+namespace wexa {
+
+class BusyIndicator;
+
+// What the cards and batches tabs share: a search field, the spinner of the
+// first load, and the table whose rows are acted on by Enter or by a click on
+// one column; reads run on a worker and the newest answer is shown.
+class PharmacyTableTab : public QWidget {
+    Q_OBJECT
+public:
+    bool loading() const { return _loading; }
+    QLineEdit* searchField() const { return _search; }
+    QTableView* table() const { return _table; }
+
+signals:
+    void loaded();
+
+protected:
+    PharmacyTableTab(const AppUser& user, QWidget* parent);
+    QLineEdit* makeSearch(const QString& hint, int minimumWidth);
+    // The spinner and the table under the command bar; `act` gets the row of
+    // an activated line or of a click in `actionColumn`.
+    void placeTable(QVBoxLayout* column, QAbstractItemModel* model, int columnWidth,
+                    int actionColumn, std::function<void(int)> act);
+    // Reads on a worker; `show` gets the newest answer.
+    template <class Read, class Show>
+    void load(Read read, Show show);
+
+    AppUser _user;
+
+private:
+    void refresh();
+
+    bool _loading = true;
+    bool _firstLoad = true;
+    NewestLoad _load{QStringLiteral("pharmacy table")};
+    QLineEdit* _search = nullptr;
+    BusyIndicator* _spinner = nullptr;
+    QTableView* _table = nullptr;
+    QWidget* _scroll = nullptr;
+};
+
+template <class Read, class Show>
+void PharmacyTableTab::load(Read read, Show show) {
+    _loading = true;
+    refresh();
+    loadNewestPharmacyData(
+        this, _load, std::move(read),
+        [this, show = std::move(show)](const auto& lines) {
+            _firstLoad = false;
+            show(lines);
+        },
+        [this] {
+            _loading = false;
+            refresh();
+            emit loaded();
+        });
+}
+
+}  // namespace wexa
