@@ -21,6 +21,7 @@
 #include "db/sql_executor.h"
 #include "invoicing/invoice_service.h"
 #include "ledger/accounting_service.h"
+#include "records/document_posting_hook.h"
 #include "records/generic_repository.h"
 #include "records/sync_service.h"
 #include "records/table_registry.h"
@@ -547,7 +548,7 @@ void saveVoucher(int i) {
 // accounts. Prints one line for the parent.
 int measureAtScale(int history) {
     Tenant tenant(history);
-    GenericRepository::instance().setPostingHook(&AccountingService::instance());
+    DocumentPostingHook::install(&AccountingService::instance());
     InvoiceService& invoices = InvoiceService::instance();
     constexpr int kWarm = 300;
     for (int n = 0; n < kWarm; ++n) {

@@ -10,7 +10,8 @@
 #include "db/app_database.h"
 #include "db/sql_executor.h"
 #include "invoicing/pharmacy_medicine_card_service.h"
-#include "screens/pharmacy/pharmacy_view.h"
+#include "screens/pharmacy/batches_tab.h"
+#include "screens/pharmacy/medicine_cards_tab.h"
 #include "ui/app_theme.h"
 
 #include <QAbstractTableModel>

@@ -10,7 +10,7 @@
 #include "reports/report_builders.h"
 #include "reports/report_reader.h"
 #include "reports/reports_texts.h"
-#include "screens/reports/report_table_logic.h"
+#include "screens/reports/report_table_model.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 
 #include "customers/customer_account_service.h"
 #include "ledger/accounting_service.h"
-#include "records/generic_repository.h"
+#include "records/document_posting_hook.h"
 #include "records/table_registry.h"
 #include "screens/accounting/accounting_audit_view.h"
 #include "screens/accounting/companies_years_view.h"
@@ -14,7 +14,7 @@
 #include "screens/opening/opening_setup_view.h"
 #include "screens/partners/partners_view.h"
 #include "screens/payment_review/payment_review_view.h"
-#include "screens/pharmacy/pharmacy_view.h"
+#include "screens/pharmacy/pharmacy_medicines_page.h"
 #include "screens/portal/customer_portal_view.h"
 #include "screens/reports/reports_view.h"
 #include "screens/shell/generic_table_view.h"
@@ -143,7 +143,7 @@ void composeApplication(WexaApp& app) {
         installWheelGuard(application);
     // Vouchers, expense vouchers and assets entered through the table screens
     // are posted by the ledger in the repository's insert transaction.
-    GenericRepository::instance().setPostingHook(&AccountingService::instance());
+    DocumentPostingHook::install(&AccountingService::instance());
     static CustomerAccounts customerAccounts;
     CustomerLoginProvisioner::install(&customerAccounts);
     app.setCustomerPortalFactory(

@@ -11,11 +11,18 @@ class SqlExecutor;
 class Transaction;
 
 // How the generic repository hands an inserted document to the ledger. The
-// accounting engine, on a higher layer, implements it and is installed with
-// GenericRepository::setPostingHook by whoever composes the application.
+// accounting engine, on a higher layer, implements it and is installed by
+// whoever composes the application.
 class DocumentPostingHook {
 public:
     virtual ~DocumentPostingHook() = default;
+
+    // The hook in force; nullptr when none is, and inserts then post nothing.
+    static DocumentPostingHook* current();
+    // Puts a hook in force (nullptr: none); the caller keeps it. Safe to call
+    // while a worker inserts: it reads the hook once per insert.
+    static void install(DocumentPostingHook* hook);
+
     // Inside the insert's transaction: posts a row of vouchers,
     // expense_vouchers or assets and marks it posted; does nothing for any
     // other table or for an id below 1. A refusal throws and rolls the insert back.

@@ -326,10 +326,6 @@ GenericRepository& GenericRepository::instance() {
     return repository;
 }
 
-void GenericRepository::setPostingHook(DocumentPostingHook* hook) {
-    _postingHook.store(hook);
-}
-
 GenericRepository::Scope GenericRepository::scope(const TableDefinition& definition,
                                                   const CompanyContext& context) const {
     return scope(definition, context,
@@ -450,7 +446,7 @@ void GenericRepository::checkExistingRow(const TableDefinition& definition, qint
         }
     }
     const auto referenceType = postableTables().constFind(table);
-    const DocumentPostingHook* hook = _postingHook.load();
+    const DocumentPostingHook* hook = DocumentPostingHook::current();
     if (referenceType != postableTables().constEnd() && hook &&
         hook->isPostedWithoutOwnEntry(AppDatabase::instance().db(), table, id)) {
         throw UserError(records_text::kPostedDocument);
@@ -570,7 +566,7 @@ qint64 GenericRepository::insertRow(
     Row row = preparedInsert(definition, values, context,
                              [] { return BranchContextService::instance().currentBranchId(); });
 
-    DocumentPostingHook* hook = _postingHook.load();
+    DocumentPostingHook* hook = DocumentPostingHook::current();
     const qint64 id = withConstraintMessages(kConstraintMessages, [&] {
         return AppDatabase::instance().db().transaction([&](Transaction& tx) {
             settleNumberTx(tx, definition, context, row);

@@ -12,12 +12,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <optional>
 
 namespace wexa {
 
-class DocumentPostingHook;
 class Transaction;
 
 // Paging, order and search of a list.
@@ -36,14 +34,11 @@ struct ListOptions {
 // table's module permission, rows of another branch, posted documents,
 // accounts still in use), takes caller keys only when they are columns of the
 // table, sets the system-controlled fields itself, and is queued for
-// synchronisation after it committed. Holds no state but the posting hook and
-// a cache of table columns.
+// synchronisation after it committed. Holds no state but a cache of table
+// columns; inserted documents are posted through the installed posting hook.
 class GenericRepository {
 public:
     static GenericRepository& instance();
-
-    // Installed by whoever composes the application; nullptr posts nothing.
-    void setPostingHook(DocumentPostingHook* hook);
 
     Rows list(const TableDefinition& definition, const ListOptions& options = {}) const;
     // At most 1000 rows from the offset, newest first, whose day (the first of
@@ -119,8 +114,6 @@ private:
     void settleNumberTx(Transaction& tx, const TableDefinition& definition,
                         const CompanyContext& context, Row& row) const;
     void stampSystemFields(const TableDefinition& definition, Row& values, bool inserting) const;
-
-    std::atomic<DocumentPostingHook*> _postingHook{nullptr};
 };
 
 }  // namespace wexa

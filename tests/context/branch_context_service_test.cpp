@@ -258,6 +258,25 @@ TEST_F(BranchContext, AStartWithAnUnchangedBindingCommitsNothing) {
     EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM wexa_local_branches")), 3);
 }
 
+// The file may stay the same when a row is written with its own values, so
+// the writer's change count is what shows a row rewritten: its update triggers
+// (sync status, updated_at) would have fired.
+TEST_F(BranchContext, ARepeatedStartRewritesNoRow) {
+    const qint64 item = addItem();
+    move(item, "IN", 3.0);
+    restart();
+    const auto changesSoFar = [&] {
+        qint64 changes = 0;
+        database().db().transaction(
+            [&](Transaction& tx) { changes = toInt(tx.scalar("SELECT total_changes()")); });
+        return changes;
+    };
+    const qint64 settled = changesSoFar();
+    branches().initializeLocalSchema();
+    EXPECT_EQ(changesSoFar(), settled);
+    EXPECT_DOUBLE_EQ(toDouble(scalar("SELECT quantity FROM items WHERE id = ?", {item})), 3);
+}
+
 TEST_F(BranchContext, TheCacheIsEachItemsStockInTheCurrentBranchOverAllStores) {
     struct Case {
         const char* name;

@@ -5,9 +5,10 @@
 #include "fixtures/access_fixture.h"
 #include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
+#include "fixtures/installed.h"
 #include "fixtures/invariant_fixture.h"
 #include "ledger/accounting_service.h"
-#include "records/generic_repository.h"
+#include "records/document_posting_hook.h"
 #include "support/errors.h"
 #include "support/time_text.h"
 #include "support/values.h"
@@ -26,16 +27,13 @@ namespace review_text = payment_review_text;
 
 class Review : public test::AccessFixture {
 protected:
+    test::Installed<DocumentPostingHook> postingInstalled{&AccountingService::instance()};
+
     void SetUp() override {
         AccessFixture::SetUp();
         BranchContextService::instance().initializeLocalSchema();
         reviewer = signInAsAdmin().id;
-        GenericRepository::instance().setPostingHook(&AccountingService::instance());
         customer = database().db().insert("customers", {{"name", "سالم"}, {"company_id", 1}});
-    }
-    void TearDown() override {
-        GenericRepository::instance().setPostingHook(nullptr);
-        AccessFixture::TearDown();
     }
     qint64 recorded(double amount = 250) {
         return CustomerPaymentService::instance().createConfirmation(customer, "", std::nullopt,

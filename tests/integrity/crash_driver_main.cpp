@@ -25,7 +25,7 @@
 #include "fixtures/fault_vfs.h"
 #include "integrity/crash_protocol.h"
 #include "ledger/accounting_service.h"
-#include "records/generic_repository.h"
+#include "records/document_posting_hook.h"
 #include "support/errors.h"
 #include "support/failure_kinds.h"
 #include "support/values.h"
@@ -92,7 +92,7 @@ void startUp(DriverContext& context) {
     InstallationBindingService::instance().init();
     openTenantDatabase();
     BranchContextService::instance().initializeLocalSchema();
-    GenericRepository::instance().setPostingHook(&AccountingService::instance());
+    DocumentPostingHook::install(&AccountingService::instance());
     const Row admin = AppDatabase::instance()
                           .rawQuery(QStringLiteral("SELECT * FROM users WHERE role = "
                                                    "'client_admin' ORDER BY id LIMIT 1"))

@@ -8,6 +8,7 @@
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/fault_vfs.h"
+#include "fixtures/installed.h"
 #include "fixtures/invariant_fixture.h"
 #include "integrity/owner_funding_draft.h"
 #include "invoicing/invoice_return_service.h"
@@ -19,6 +20,7 @@
 #include "ledger/opening_setup_service.h"
 #include "ledger/voucher_admin_service.h"
 #include "records/database_reset_service.h"
+#include "records/document_posting_hook.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "support/errors.h"
@@ -52,17 +54,17 @@ struct Writer {
 // succeeds once the disk is back.
 class DiskErrors : public test::AccessFixture {
 protected:
+    test::Installed<DocumentPostingHook> postingInstalled{&AccountingService::instance()};
+
     void SetUp() override {
         FaultVfs::install();  // before the tenant opens, so its connections use it
         AccessFixture::SetUp();
         BranchContextService::instance().initializeLocalSchema();
         signInAsAdmin();
-        GenericRepository::instance().setPostingHook(&AccountingService::instance());
         customerId = database().db().insert("customers", Row{{"name", "زبون"}, {"company_id", 1}});
     }
     void TearDown() override {
         FaultVfs::disarm();
-        GenericRepository::instance().setPostingHook(nullptr);
         AccessFixture::TearDown();
     }
 

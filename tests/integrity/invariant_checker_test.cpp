@@ -1,4 +1,6 @@
 #include "integrity/invariant_checker.h"
+#include "fixtures/installed.h"
+#include "records/document_posting_hook.h"
 
 #include "broken_copy.h"
 #include "context/branch_context_service.h"
@@ -32,11 +34,12 @@ namespace {
 // the repository. Each case then breaks one thing by hand.
 class Invariants : public test::AccessFixture {
 protected:
+    test::Installed<DocumentPostingHook> postingInstalled{&AccountingService::instance()};
+
     void SetUp() override {
         AccessFixture::SetUp();
         BranchContextService::instance().initializeLocalSchema();
         userId = signInAsAdmin().id;
-        GenericRepository::instance().setPostingHook(&AccountingService::instance());
         const auto db = database().db();
         itemId =
             db.insert("items", Row{{"name", "دواء"}, {"purchase_price", 2}, {"company_id", 1}});
@@ -52,10 +55,6 @@ protected:
                                                              {"total", 40},
                                                              {"cash", 40},
                                                              {"date", "2025-01-02T10:00:00"}});
-    }
-    void TearDown() override {
-        GenericRepository::instance().setPostingHook(nullptr);
-        AccessFixture::TearDown();
     }
 
     void writePurchase() {

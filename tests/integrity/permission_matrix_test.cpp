@@ -14,6 +14,7 @@
 #include "customers/customers_texts.h"
 #include "customers/payment_review_texts.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/installed.h"
 #include "fixtures/invariant_fixture.h"
 #include "integrity/owner_funding_draft.h"
 #include "invoicing/invoice_return_service.h"
@@ -27,6 +28,7 @@
 #include "ledger/partner_service.h"
 #include "ledger/payment_accounts_service.h"
 #include "ledger/voucher_admin_service.h"
+#include "records/document_posting_hook.h"
 #include "records/generic_repository.h"
 #include "records/records_texts.h"
 #include "records/table_registry.h"
@@ -57,11 +59,12 @@ struct Guarded {
 
 class PermissionMatrix : public test::AccessFixture {
 protected:
+    test::Installed<DocumentPostingHook> postingInstalled{&AccountingService::instance()};
+
     void SetUp() override {
         AccessFixture::SetUp();
         BranchContextService::instance().initializeLocalSchema();
         adminId = signInAsAdmin().id;
-        GenericRepository::instance().setPostingHook(&AccountingService::instance());
         const auto db = database().db();
         customerId = db.insert("customers", Row{{"name", "زبون"}, {"company_id", 1}});
         supplierId = db.insert("suppliers", Row{{"name", "مورد"}, {"company_id", 1}});
@@ -76,10 +79,6 @@ protected:
             }
             allPermissions.insert(toText(row.value("name")), toInt(row.value("id")));
         }
-    }
-    void TearDown() override {
-        GenericRepository::instance().setPostingHook(nullptr);
-        AccessFixture::TearDown();
     }
 
     // Signs the tester in holding exactly the named permissions.

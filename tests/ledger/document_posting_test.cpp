@@ -1,7 +1,9 @@
 #include "context/branch_context_service.h"
+#include "fixtures/installed.h"
 #include "ledger/accounting_service.h"
 #include "ledger/ledger_texts.h"
 #include "ledger_fixture.h"
+#include "records/document_posting_hook.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "support/errors.h"
@@ -511,15 +513,12 @@ namespace {
 // The repository posts what it inserts through the ledger, in its own transaction.
 class RepositoryPosting : public test::LedgerFixture {
 protected:
+    test::Installed<DocumentPostingHook> postingInstalled{&AccountingService::instance()};
+
     void SetUp() override {
         LedgerFixture::SetUp();
         BranchContextService::instance().initializeLocalSchema();
-        GenericRepository::instance().setPostingHook(&AccountingService::instance());
         signInAsAdmin();
-    }
-    void TearDown() override {
-        GenericRepository::instance().setPostingHook(nullptr);
-        LedgerFixture::TearDown();
     }
 };
 

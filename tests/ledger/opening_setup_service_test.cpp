@@ -3,17 +3,17 @@
 #include "fixtures/cent_cases.h"
 #include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
+#include "fixtures/installed.h"
 #include "fixtures/invariant_fixture.h"
 #include "ledger/ledger_texts.h"
 #include "ledger/opening_setup_texts.h"
 #include "ledger_fixture.h"
+#include "records/document_posting_hook.h"
 #include "records/generic_repository.h"
 #include "records/records_texts.h"
 #include "records/table_registry.h"
 #include "support/support_texts.h"
 #include "support/values.h"
-
-#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -377,8 +377,7 @@ TEST_F(Opening, TheFixedAssetIsPostedOnceAndKeptFromChange) {
     // The catch-up would otherwise post it again as a cash purchase.
     EXPECT_EQ(accounting().postMissingHistoricalDocuments(), 0);
     EXPECT_EQ(entryCount("ASSET", assetId), 0);
-    GenericRepository::instance().setPostingHook(&accounting());
-    const auto unhook = qScopeGuard([] { GenericRepository::instance().setPostingHook(nullptr); });
+    test::Installed<DocumentPostingHook> postingInstalled{&accounting()};
     const TableDefinition& assets = TableRegistry::byName("assets");
     EXPECT_TRUE(test::failsWith<UserError>(
         [&] {

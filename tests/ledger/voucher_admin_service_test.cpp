@@ -2,9 +2,11 @@
 #include "context/branch_context_service.h"
 #include "db/app_database.h"
 #include "fixtures/busy_writer.h"
+#include "fixtures/installed.h"
 #include "ledger/ledger_texts.h"
 #include "ledger/voucher_admin_texts.h"
 #include "ledger_fixture.h"
+#include "records/document_posting_hook.h"
 #include "records/generic_repository.h"
 #include "records/records_texts.h"
 #include "records/table_registry.h"
@@ -30,18 +32,15 @@ const QString kReason = QStringLiteral("خطأ في المبلغ");
 
 class VoucherAdmin : public test::LedgerFixture {
 protected:
+    test::Installed<DocumentPostingHook> postingInstalled{&AccountingService::instance()};
+
     void SetUp() override {
         LedgerFixture::SetUp();
         BranchContextService::instance().initializeLocalSchema();
         adminId = signInAsAdmin().id;
-        GenericRepository::instance().setPostingHook(&AccountingService::instance());
         customerId = insert("customers", {{"name", "زبون"}, {"balance", 0}, {"company_id", 1}});
         supplierId = insert("suppliers", {{"name", "مورد"}, {"balance", 0}, {"company_id", 1}});
         employeeId = insert("employees", {{"name", "موظف"}, {"balance", 0}, {"company_id", 1}});
-    }
-    void TearDown() override {
-        GenericRepository::instance().setPostingHook(nullptr);
-        LedgerFixture::TearDown();
     }
 
     // A voucher saved as the form saves it, through the repository and posted.

@@ -3,6 +3,7 @@
 #include "context/tenant_database.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/expect_failure.h"
+#include "fixtures/installed.h"
 #include "fixtures/invariant_fixture.h"
 #include "records/document_numbers.h"
 #include "records/document_posting_hook.h"
@@ -66,10 +67,6 @@ protected:
         }
         db.insert("stores", Row{{"name", "مخزن الشمال"}, {"branch_id", "branch-2"}});
         admin = signInAsAdmin();
-    }
-    void TearDown() override {
-        repo().setPostingHook(nullptr);
-        test::AccessFixture::TearDown();
     }
 
     GenericRepository& repo() { return GenericRepository::instance(); }
@@ -362,7 +359,7 @@ TEST_F(Repository, SystemFieldsAreSetByTheRepository) {
 
 TEST_F(Repository, InsertsArePostedInTheirTransactionAndARefusedPostingLeavesNothing) {
     RecordingHook hook;
-    repo().setPostingHook(&hook);
+    test::Installed<DocumentPostingHook> hookInstalled{&hook};
     const qint64 v = repo().insert(def("vouchers"), {{"voucher_type", "RECEIPT"}, {"total", 5}});
     EXPECT_EQ(hook.calls, (QStringList{"vouchers:" + QString::number(v) + ":1:branch-1"}));
     EXPECT_TRUE(hook.seenInside);

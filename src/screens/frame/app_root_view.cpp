@@ -1,10 +1,11 @@
 #include "screens/frame/app_root_view.h"
 #include "cloud/cloud_texts.h"
 
+#include "screens/frame/change_password_screen.h"
+#include "screens/frame/first_run_admin_screen.h"
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
 #include "screens/frame/login_view.h"
-#include "screens/frame/password_setup_views.h"
 #include "screens/frame/startup_views.h"
 #include "ui/app_theme.h"
 #include "ui/feedback.h"

@@ -4,7 +4,7 @@
 #include "db/read_cancellation.h"
 #include "reports/journal_reports.h"
 #include "reports/report_builders.h"
-#include "screens/reports/report_table_logic.h"
+#include "screens/reports/report_column_choices.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/reports/report_table_model.h"
 #include "screens/reports/reports_logic.h"
 
 #include <QCheckBox>

@@ -5,7 +5,6 @@
 #include "ledger/voucher_admin_service.h"
 #include "support/row.h"
 
-#include <QAbstractTableModel>
 #include <QString>
 
 #include <functional>
@@ -90,22 +89,6 @@ private:
     Rows _rows;
     std::optional<Row> _selected;
     NewestLoad _load{QStringLiteral("vouchers history")};
-};
-
-// The visible vouchers as a table model over the history's view.
-class VoucherTableModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    explicit VoucherTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
-    void setRows(Rows rows);
-    const Rows& shownRows() const { return _rows; }
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    Rows _rows;
 };
 
 }  // namespace wexa

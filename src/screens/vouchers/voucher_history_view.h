@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/vouchers/voucher_history_logic.h"
+#include "screens/vouchers/voucher_table_model.h"
 
 #include <QWidget>
 

@@ -1,4 +1,5 @@
-#include "screens/frame/password_setup_views.h"
+#include "screens/frame/change_password_screen.h"
+#include "screens/frame/first_run_admin_screen.h"
 
 #include "access/access_texts.h"
 #include "context/tenant_database.h"

@@ -1,3 +1,4 @@
+#include "fixtures/widget_driving.h"
 #include "screens/invoices/counter_extras_fixture.h"
 #include "screens/invoices/counter_sales_view.h"
 #include "screens/invoices/drafts_texts.h"
@@ -5,7 +6,6 @@
 #include "screens/invoices/sales_texts.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -18,17 +18,8 @@ class HeldDraftsViewTest : public CounterExtrasTest {
 protected:
     CounterSalesPage* open() {
         page = std::make_unique<CounterSalesPage>(admin(), &extras);
-        page->resize(1440, 950);
-        page->show();
-        QApplication::setActiveWindow(page.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        EXPECT_TRUE(showActive(*page, {1440, 950}));
         return page.get();
-    }
-    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent down(QEvent::KeyPress, key, modifiers);
-        QApplication::sendEvent(target, &down);
     }
     QList<sales::DraftTileButton*> tiles() {
         QList<sales::DraftTileButton*> out;

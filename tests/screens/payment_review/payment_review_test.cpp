@@ -5,9 +5,10 @@
 #include "fixtures/answering_dialogs.h"
 #include "fixtures/busy_writer.h"
 #include "fixtures/count.h"
+#include "fixtures/installed.h"
 #include "fixtures/widget_driving.h"
 #include "ledger/accounting_service.h"
-#include "records/generic_repository.h"
+#include "records/document_posting_hook.h"
 #include "screens/payment_review/payment_review_logic.h"
 #include "screens/payment_review/payment_review_texts.h"
 #include "screens/payment_review/payment_review_view.h"
@@ -102,17 +103,17 @@ Row noticeAt(const QString& address) {
 
 class PaymentReviewScreen : public test::AccessFixture {
 protected:
+    test::Installed<DocumentPostingHook> postingInstalled{&AccountingService::instance()};
+
     void SetUp() override {
         AccessFixture::SetUp();
         BranchContextService::instance().initializeLocalSchema();
         admin = signInAsAdmin();
-        GenericRepository::instance().setPostingHook(&AccountingService::instance());
         customer = database().db().insert("customers", {{"name", "سالم"}, {"company_id", 1}});
     }
     void TearDown() override {
         page.reset();
         QThreadPool::globalInstance()->waitForDone();
-        GenericRepository::instance().setPostingHook(nullptr);
         AccessFixture::TearDown();
     }
     qint64 recorded(double amount) {

@@ -1,7 +1,13 @@
 #include "screens/tour/pharmacy_stops.h"
 
 #include "db/app_database.h"
-#include "screens/pharmacy/pharmacy_view.h"
+#include "screens/pharmacy/batches_tab.h"
+#include "screens/pharmacy/medicine_card_dialog.h"
+#include "screens/pharmacy/medicine_cards_tab.h"
+#include "screens/pharmacy/pharmacy_alerts_tab.h"
+#include "screens/pharmacy/pharmacy_medicines_page.h"
+#include "screens/pharmacy/pharmacy_overview_tab.h"
+#include "screens/pharmacy/pharmacy_report_tab.h"
 #include "ui/feedback.h"
 
 #include <QTabBar>

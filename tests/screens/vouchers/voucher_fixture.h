@@ -1,9 +1,10 @@
 #pragma once
 
 #include "context/branch_context_service.h"
+#include "fixtures/installed.h"
 #include "ledger/accounting_service.h"
 #include "ledger/ledger_fixture.h"
-#include "records/generic_repository.h"
+#include "records/document_posting_hook.h"
 
 namespace wexa::test {
 
@@ -11,18 +12,15 @@ namespace wexa::test {
 // the repository inserts, and one party of each kind.
 class VoucherFixture : public LedgerFixture {
 protected:
+    test::Installed<DocumentPostingHook> postingInstalled{&AccountingService::instance()};
+
     void SetUp() override {
         LedgerFixture::SetUp();
         BranchContextService::instance().initializeLocalSchema();
         adminUser = signInAsAdmin();
-        GenericRepository::instance().setPostingHook(&AccountingService::instance());
         customerId = insert("customers", {{"name", "زبون"}, {"phone", "0599"}, {"company_id", 1}});
         supplierId = insert("suppliers", {{"name", "مورد"}, {"company_id", 1}});
         employeeId = insert("employees", {{"name", "موظف"}, {"company_id", 1}});
-    }
-    void TearDown() override {
-        GenericRepository::instance().setPostingHook(nullptr);
-        LedgerFixture::TearDown();
     }
     Row voucherById(qint64 id) {
         return database().db().rawQuery("SELECT * FROM vouchers WHERE id=?", {id}).value(0);

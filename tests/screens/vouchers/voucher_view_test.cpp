@@ -6,6 +6,7 @@
 #include "records/document_posting_hook.h"
 #include "screens/vouchers/voucher_dialogs.h"
 #include "screens/vouchers/voucher_module_page.h"
+#include "screens/vouchers/voucher_table_model.h"
 #include "screens/vouchers/voucher_texts.h"
 #include "support/values.h"
 #include "ui/dialogs.h"
@@ -128,7 +129,7 @@ public:
 TEST_F(VoucherViews, ACommittedSaveIsReportedSavedWhenTheNextNumberCannotBeRead) {
     open();
     PostingThenNumberGone hook;
-    GenericRepository::instance().setPostingHook(&hook);
+    test::Installed<DocumentPostingHook> hookInstalled{&hook};
     auto* kind = find<QComboBox>("entityKind");
     kind->setFocus();
     QTest::keyClick(kind, Qt::Key_End);  // "أخرى"
@@ -137,7 +138,6 @@ TEST_F(VoucherViews, ACommittedSaveIsReportedSavedWhenTheNextNumberCannotBeRead)
     auto* paid = find<QLineEdit>("paidAmount");
     paid->setText("10");
     QTest::mouseClick(find<QPushButton>("saveVoucher"), Qt::LeftButton);
-    GenericRepository::instance().setPostingHook(&AccountingService::instance());
 
     EXPECT_EQ(vouchers().size(), 1);
     QStringList notices;

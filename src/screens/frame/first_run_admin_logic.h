@@ -1,19 +1,11 @@
 #pragma once
 
-#include "access/app_user.h"
+#include "screens/frame/password_setup_work.h"
 
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 namespace wexa {
-
-// Asks the user to confirm a change of stored data: title, message, confirm
-// label; true only when the confirm button was pressed.
-using ConfirmMutation =
-    std::function<bool(const QString& title, const QString& message, const QString& label)>;
-using UserCallback = std::function<void(const AppUser&)>;
 
 // The first-run administrator screen's behaviour: compares the password with
 // its confirmation, asks before writing, then creates and signs in the first
@@ -44,36 +36,6 @@ private:
     QString _username;
     QString _fullName;
     QString _password;
-    QString _confirmation;
-    bool _busy = false;
-    QString _message;
-};
-
-// The forced change of a temporary password.
-class ChangePasswordLogic : public QObject {
-    Q_OBJECT
-public:
-    ChangePasswordLogic(AppUser user, UserCallback onDone, ConfirmMutation confirm,
-                        QObject* parent = nullptr);
-
-    void setCurrentPassword(const QString& text) { _current = text; }
-    void setNewPassword(const QString& text) { _new = text; }
-    void setConfirmation(const QString& text) { _confirmation = text; }
-    void save();
-
-    const AppUser& user() const { return _user; }
-    bool busy() const { return _busy; }
-    QString message() const { return _message; }
-
-signals:
-    void changed();
-
-private:
-    AppUser _user;
-    UserCallback _onDone;
-    ConfirmMutation _confirm;
-    QString _current;
-    QString _new;
     QString _confirmation;
     bool _busy = false;
     QString _message;

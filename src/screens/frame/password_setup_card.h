@@ -1,7 +1,5 @@
 #pragma once
 
-#include "screens/frame/password_setup_logic.h"
-
 #include <QList>
 #include <QWidget>
 
@@ -39,26 +37,6 @@ private:
     QLabel* _message = nullptr;
     BusyButton* _button = nullptr;
     bool _focused = false;
-};
-
-class FirstRunAdminScreen : public PasswordSetupCard {
-    Q_OBJECT
-public:
-    explicit FirstRunAdminScreen(UserCallback onAdminCreated, QWidget* parent = nullptr);
-    FirstRunAdminLogic& logic() { return *_logic; }
-
-private:
-    FirstRunAdminLogic* _logic;
-};
-
-class ChangePasswordScreen : public PasswordSetupCard {
-    Q_OBJECT
-public:
-    ChangePasswordScreen(const AppUser& user, UserCallback onDone, QWidget* parent = nullptr);
-    ChangePasswordLogic& logic() { return *_logic; }
-
-private:
-    ChangePasswordLogic* _logic;
 };
 
 }  // namespace wexa

@@ -1,4 +1,4 @@
-#include "screens/frame/password_setup_views.h"
+#include "screens/frame/password_setup_card.h"
 
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
@@ -92,52 +92,6 @@ void PasswordSetupCard::showEvent(QShowEvent* event) {
         _focused = true;
         _fields.first()->setFocus();
     }
-}
-
-FirstRunAdminScreen::FirstRunAdminScreen(UserCallback onAdminCreated, QWidget* parent)
-    : PasswordSetupCard(parent, 120, QStringLiteral("admin_panel_settings"),
-                        frame_text::kFirstRunTitle, frame_text::kFirstRunSentence),
-      _logic(new FirstRunAdminLogic(
-          std::move(onAdminCreated),
-          [this](const QString& title, const QString& message, const QString& label) {
-              return confirmDataMutation(this, title, message, label);
-          },
-          this)) {
-    QLineEdit* username = addField(frame_text::kUsername, false, _logic->username());
-    QLineEdit* fullName = addField(frame_text::kFullName, false, _logic->fullName());
-    QLineEdit* password = addField(frame_text::kPassword, true);
-    QLineEdit* confirmation = addField(frame_text::kConfirmPassword, true);
-    finish(frame_text::kCreateAdmin, Qt::AlignLeading | Qt::AlignVCenter);
-    connect(username, &QLineEdit::textChanged, _logic, &FirstRunAdminLogic::setUsername);
-    connect(fullName, &QLineEdit::textChanged, _logic, &FirstRunAdminLogic::setFullName);
-    connect(password, &QLineEdit::textChanged, _logic, &FirstRunAdminLogic::setPassword);
-    connect(confirmation, &QLineEdit::textChanged, _logic, &FirstRunAdminLogic::setConfirmation);
-    connect(button(), &QPushButton::clicked, _logic, &FirstRunAdminLogic::create);
-    connect(_logic, &FirstRunAdminLogic::changed, this,
-            [this] { display(_logic->message(), _logic->busy()); });
-}
-
-ChangePasswordScreen::ChangePasswordScreen(const AppUser& user, UserCallback onDone,
-                                           QWidget* parent)
-    : PasswordSetupCard(parent, 110, QStringLiteral("lock_reset"), frame_text::kChangePasswordTitle,
-                        frame_text::kChangePasswordSentence),
-      _logic(new ChangePasswordLogic(
-          user, std::move(onDone),
-          [this](const QString& title, const QString& message, const QString& label) {
-              return confirmDataMutation(this, title, message, label);
-          },
-          this)) {
-    QLineEdit* current = addField(frame_text::kCurrentPassword, true);
-    QLineEdit* replacement = addField(frame_text::kNewPassword, true);
-    QLineEdit* confirmation = addField(frame_text::kConfirmNewPassword, true);
-    addHint(frame_text::kPasswordRulesHint);
-    finish(frame_text::kSavePassword, Qt::AlignCenter);
-    connect(current, &QLineEdit::textChanged, _logic, &ChangePasswordLogic::setCurrentPassword);
-    connect(replacement, &QLineEdit::textChanged, _logic, &ChangePasswordLogic::setNewPassword);
-    connect(confirmation, &QLineEdit::textChanged, _logic, &ChangePasswordLogic::setConfirmation);
-    connect(button(), &QPushButton::clicked, _logic, &ChangePasswordLogic::save);
-    connect(_logic, &ChangePasswordLogic::changed, this,
-            [this] { display(_logic->message(), _logic->busy()); });
 }
 
 }  // namespace wexa

@@ -1,0 +1,204 @@
+#include "screens/pharmacy/medicine_card_dialog.h"
+
+#include "screens/pharmacy/pharmacy_texts.h"
+#include "screens/pharmacy/pharmacy_widgets.h"
+#include "support/errors.h"
+#include "ui/dialogs.h"
+#include "ui/flow_layout.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace wexa {
+
+using namespace pharmacy_text;
+using namespace pharmacy_widgets;
+
+namespace {
+
+QLineEdit* cardField(const QString& text, bool numeric) {
+    auto* edit = new QLineEdit(text);
+    edit->setMinimumWidth(220);
+    if (numeric) {
+        // Latin digits, read as typed; "," counts as the decimal point.
+        edit->setLayoutDirection(Qt::LeftToRight);
+        edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    }
+    return edit;
+}
+
+QComboBox* unitCombo(const QString& code) {
+    auto* combo = new QComboBox;
+    combo->addItem(kUnitChoiceBox, "BOX");
+    combo->addItem(kUnitChoiceStrip, "STRIP");
+    combo->addItem(kUnitChoiceBase, "BASE");
+    combo->setCurrentIndex(std::max(0, combo->findData(code)));
+    return combo;
+}
+
+QPushButton* chip(bool checked) {
+    auto* button = new QPushButton;
+    button->setCheckable(true);
+    button->setChecked(checked);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+MedicineCardDialog::MedicineCardDialog(const CardEditorState& start, QWidget* parent)
+    : QDialog(parent), _start(start) {
+    setWindowTitle(start.title());
+    setLayoutDirection(Qt::RightToLeft);
+    auto* outer = new QVBoxLayout(this);
+    auto* content = new QWidget;
+    auto* form = new QVBoxLayout(content);
+    auto* gridHolder = new QWidget;
+    auto* grid = new FlowLayout(gridHolder, 10, 8);
+    const auto add = [&](const QString& key, const QString& label, bool numeric) {
+        QLineEdit* edit = cardField(start.field(key), numeric);
+        _fields.insert(key, edit);
+        grid->addWidget(labelled(label, edit));
+    };
+    add("generic_name", kColGeneric, false);
+    add("active_ingredient", kFieldActiveIngredient, false);
+    add("strength", kColStrength, false);
+    add("dosage_form", kFieldDosageForm, false);
+    add("manufacturer", kFieldManufacturer, false);
+    add("atc_code", kFieldAtc, false);
+    add("reorder_point", kFieldReorderPoint, true);
+    add("min_stock", kFieldMinStock, true);
+    add("pack_size", kFieldPackSize, false);
+    _schedule = new QComboBox;
+    _schedule->addItems(MedicineCardsLogic::scheduleCodes());
+    if (_schedule->findText(start.schedule) < 0)
+        _schedule->addItem(start.schedule);
+    _schedule->setCurrentText(start.schedule);
+    grid->addWidget(labelled(kFieldSchedule, _schedule));
+    _prescription = new QCheckBox(kFieldPrescription);
+    _prescription->setChecked(start.prescription);
+    grid->addWidget(_prescription);
+    form->addWidget(gridHolder);
+    QLineEdit* notes = cardField(start.field("storage_notes"), false);
+    _fields.insert("storage_notes", notes);
+    form->addWidget(labelled(kFieldStorageNotes, notes));
+
+    auto* packing = new QLabel(kPackingHeading);
+    QFont bold = packing->font();
+    bold.setBold(true);
+    packing->setFont(bold);
+    form->addWidget(packing);
+    auto* unitsHolder = new QWidget;
+    grid = new FlowLayout(unitsHolder, 10, 8);
+    add("box_unit_name", kFieldBoxUnit, false);
+    add("strip_unit_name", kFieldStripUnit, false);
+    add("base_unit_name", kFieldBaseUnit, false);
+    add("strips_per_box", kFieldStripsPerBox, true);
+    add("units_per_strip", kFieldUnitsPerStrip, true);
+    add("sale_price_box", kFieldBoxPrice, true);
+    add("sale_price_strip", kFieldStripPrice, true);
+    add("sale_price_base", kFieldBasePrice, true);
+    form->addWidget(unitsHolder);
+
+    auto* chips = new QHBoxLayout;
+    _boxChip = chip(start.boxSale);
+    _stripChip = chip(start.stripSale);
+    _baseChip = chip(start.baseSale);
+    for (QPushButton* button : {_boxChip, _stripChip, _baseChip}) {
+        chips->addWidget(button);
+        connect(button, &QPushButton::toggled, this, &MedicineCardDialog::redraw);
+    }
+    chips->addStretch(1);
+    form->addLayout(chips);
+    auto* choices = new QHBoxLayout;
+    _saleUnit = unitCombo(start.saleUnit);
+    _purchaseUnit = unitCombo(start.purchaseUnit);
+    choices->addWidget(labelled(kFieldSaleUnit, _saleUnit));
+    choices->addWidget(labelled(kFieldPurchaseUnit, _purchaseUnit));
+    form->addLayout(choices);
+    _stockLine = new PyMuted(QString());
+    _stockLine->setWordWrap(true);
+    form->addWidget(_stockLine);
+    form->addStretch(1);
+    outer->addWidget(contentScroll(content), 1);
+
+    _message = new QLabel;
+    _message->setWordWrap(true);
+    _message->setStyleSheet(QStringLiteral("color: #DC2626;"));
+    _message->hide();
+    outer->addWidget(_message);
+    auto* buttons = new QDialogButtonBox;
+    _saveButton = buttons->addButton(kSave, QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(kCancel, QDialogButtonBox::RejectRole);
+    _saveButton->setDefault(true);
+    cancel->setAutoDefault(false);
+    outer->addWidget(buttons);
+    connect(_saveButton, &QPushButton::clicked, this, &MedicineCardDialog::save);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    for (const char* key : {"box_unit_name", "strip_unit_name", "base_unit_name", "strips_per_box",
+                            "units_per_strip"}) {
+        connect(_fields.value(key), &QLineEdit::textChanged, this, &MedicineCardDialog::redraw);
+    }
+    redraw();
+    fitDialogToWindow(this, 760);
+}
+
+CardEditorState MedicineCardDialog::state() const {
+    CardEditorState state = _start;
+    for (auto it = _fields.cbegin(); it != _fields.cend(); ++it)
+        state.fields[it.key()] = it.value()->text();
+    state.prescription = _prescription->isChecked();
+    state.schedule =
+        _schedule->currentText().isEmpty() ? QStringLiteral("NONE") : _schedule->currentText();
+    state.boxSale = _boxChip->isChecked();
+    state.stripSale = _stripChip->isChecked();
+    state.baseSale = _baseChip->isChecked();
+    state.saleUnit = _saleUnit->currentData().toString();
+    state.purchaseUnit = _purchaseUnit->currentData().toString();
+    return state;
+}
+
+QLineEdit* MedicineCardDialog::field(const QString& key) const {
+    return _fields.value(key);
+}
+
+void MedicineCardDialog::redraw() {
+    const CardEditorState current = state();
+    _boxChip->setText(current.saleChipLabel("BOX"));
+    _stripChip->setText(current.saleChipLabel("STRIP"));
+    _baseChip->setText(current.saleChipLabel("BASE"));
+    _stockLine->setText(current.stockLine());
+}
+
+void MedicineCardDialog::save() {
+    const CardEditorState current = state();
+    const bool confirmed =
+        current.isNew
+            ? confirmDataMutation(this, kConfirmAddTitle, kConfirmAddMessage, kConfirmAddButton)
+            : confirmDataMutation(this, kConfirmEditTitle, kConfirmEditMessage, kConfirmEditButton);
+    if (!confirmed)
+        return;
+    try {
+        MedicineCardsLogic::save(current);
+    } catch (const std::exception& error) {
+        // The dialog stays open with what was typed, so nothing confirmed is lost.
+        _message->setText(kCardSaveFailedPrefix + userText(error));
+        _message->show();
+        return;
+    }
+    accept();
+}
+
+}  // namespace wexa
