@@ -30,8 +30,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -171,8 +171,8 @@ void BM_ShellVacuumInto(benchmark::State& state) {
         QFile::remove(target);
         state.ResumeTiming();
     }
-    state.counters["shell_cpu_ms"] = benchmark::Counter(
-        childCpu() - cpuBefore, benchmark::Counter::kAvgIterations);
+    state.counters["shell_cpu_ms"] =
+        benchmark::Counter(childCpu() - cpuBefore, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ShellVacuumInto)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -139,8 +139,9 @@ struct Tenant {
     // machine, which can then run apart from its measuring.
     explicit Tenant(int history, const QString& keptIn = {}) {
         path = bench::openBenchTenant(dir, "bench-invoicing").toUtf8();
-        const QString kept =
-            keptIn.isEmpty() ? QString() : QDir(keptIn).filePath(QString("tenant-%1.db").arg(history));
+        const QString kept = keptIn.isEmpty()
+                                 ? QString()
+                                 : QDir(keptIn).filePath(QString("tenant-%1.db").arg(history));
         if (!kept.isEmpty() && QFileInfo::exists(kept)) {
             replaceFile(kept, QString::fromUtf8(path));
             // The second start derives the stock from the generated movements

@@ -1,8 +1,8 @@
 // The opening posting of 10k drafts (P3) beside the bulk insert of the rows it
 // writes through the bare C API in one transaction.
 #include "access/auth_service.h"
-#include "context/tenant_database.h"
 #include "bench_tenant.h"
+#include "context/tenant_database.h"
 #include "db/app_database.h"
 #include "ledger/opening_setup_service.h"
 
@@ -76,7 +76,7 @@ struct HeldTable {
 };
 
 const char* const kWrittenTables[] = {"journal_entries", "journal_lines", "inventory_movements",
-                                     "assets"};
+                                      "assets"};
 
 // The last row id of each written table before the posting.
 std::vector<qint64> lastRowIds() {
@@ -205,8 +205,8 @@ void BM_P3_AnchorBulkInsertCApi(benchmark::State& state) {
         state.PauseTiming();
         t.restore();
         sqlite3* db = nullptr;
-        check(sqlite3_open_v2(t.path.constData(), &db,
-                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr),
+        check(sqlite3_open_v2(t.path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                              nullptr),
               db);
         bench::applyWriterSettings(db);
         check(sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_schema", nullptr, nullptr, nullptr),
@@ -261,10 +261,7 @@ void BM_P3_AnchorBulkInsertCApi(benchmark::State& state) {
     state.counters["rows_per_s"] =
         benchmark::Counter(t.rows, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_P3_AnchorBulkInsertCApi)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(7);
+BENCHMARK(BM_P3_AnchorBulkInsertCApi)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 
 }  // namespace
 

@@ -134,7 +134,8 @@ private:
         for (int characters = 0; characters < 10 && at < bytes.size() && bytes[at] != '\0';
              ++characters) {
             if (static_cast<unsigned char>(bytes[at++]) >= 0xC0) {
-                while (at < bytes.size() && (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80) {
+                while (at < bytes.size() &&
+                       (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80) {
                     ++at;
                 }
             }

@@ -133,8 +133,9 @@ TEST_F(ReportReadsTest, ReadsTheSameDocumentsAsThePagedListsInOnePass) {
 TEST_F(ReportReadsTest, PeriodAndScopeKeepTheRowsOfTheDayExpression) {
     // Days at both ends of periods, with a time, with "T" after the day and
     // among its first ten characters (counted in characters, not bytes; above
-    // the period's first day as a text, below it as a day), short, empty, NULL, non-ASCII, just above a period's last day, stored
-    // as a blob; each on company and year 1, on none, and on 2.
+    // the period's first day as a text, below it as a day), short, empty,
+    // NULL, non-ASCII, just above a period's last day, stored as a blob; each
+    // on company and year 1, on none, and on 2.
     const QVariant dates[] = {
         QStringLiteral("2024-01-01"),
         QStringLiteral("2024-01-31"),
