@@ -29,7 +29,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -149,6 +151,15 @@ BENCHMARK(BM_ResetBackup)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ShellVacuumInto(benchmark::State& state) {
     openYearTenant();
     const QString target = yearTenant().dir.filePath("shell_backup.db");
+    // The shell's own CPU time, beside the backup's (the measuring thread's):
+    // the wall times of both move with the disk's syncs on a shared machine.
+    const auto childCpu = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    };
+    const double cpuBefore = childCpu();
     for (auto _ : state) {
         AppDatabase::instance().db().execute("PRAGMA wal_checkpoint(FULL)");
         const int code = QProcess::execute(
@@ -160,6 +171,8 @@ void BM_ShellVacuumInto(benchmark::State& state) {
         QFile::remove(target);
         state.ResumeTiming();
     }
+    state.counters["shell_cpu_ms"] =
+        benchmark::Counter(childCpu() - cpuBefore, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ShellVacuumInto)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -17,6 +17,7 @@
 #include "access/auth_service.h"
 #include "bench_tenant.h"
 #include "context/branch_context_service.h"
+#include "context/tenant_database.h"
 #include "db/app_database.h"
 #include "db/sql_executor.h"
 #include "invoicing/invoice_service.h"
@@ -28,7 +29,9 @@
 #include "support/time_text.h"
 #include "support/values.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
 
@@ -131,8 +134,28 @@ struct Tenant {
     QString branch;
     qint64 userId = 0;
 
-    explicit Tenant(int history) {
+    // `keptIn`, when given, is a folder where the generated tenant is kept
+    // as a file per history, and taken from when it is there already: the
+    // scale check's 1M tenant takes about an hour to generate on a loaded
+    // machine, which can then run apart from its measuring.
+    explicit Tenant(int history, const QString& keptIn = {}) {
         path = bench::openBenchTenant(dir, "bench-invoicing").toUtf8();
+        const QString kept = keptIn.isEmpty()
+                                 ? QString()
+                                 : QDir(keptIn).filePath(QString("tenant-%1.db").arg(history));
+        if (!kept.isEmpty() && QFileInfo::exists(kept)) {
+            replaceFile(kept, QString::fromUtf8(path));
+            // The second start derives the stock from the generated movements
+            // alone (every one a sale): the stock is set back as generated.
+            AppDatabase::instance().db().transaction([](Transaction& tx) {
+                tx.execute("UPDATE branch_item_stocks SET quantity = 100000000");
+                tx.execute("UPDATE items SET quantity = 100000000");
+            });
+            AppDatabase::instance().db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+            userId = signIn();
+            branch = BranchContextService::instance().currentBranchId();
+            return;
+        }
         BranchContextService::instance().initializeLocalSchema();
         branch = BranchContextService::instance().currentBranchId();
         auto& auth = AuthService::instance();
@@ -146,6 +169,36 @@ struct Tenant {
         AppDatabase::instance().db().transaction([&](Transaction& tx) { tx.execute(sql); });
         AppDatabase::instance().db().execute("ANALYZE");
         AppDatabase::instance().db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        if (!kept.isEmpty()) {
+            QDir().mkpath(keptIn);
+            replaceFile(QString::fromUtf8(path), kept);
+            signIn();
+        }
+    }
+
+private:
+    // A start signs nobody in.
+    static qint64 signIn() {
+        auto& auth = AuthService::instance();
+        const std::optional<AppUser> admin = auth.authenticate("admin", "Secret123");
+        if (!admin) {
+            throw std::runtime_error("the kept tenant's administrator cannot sign in");
+        }
+        return auth.hydratePermissions(*admin).id;
+    }
+
+    // Copies `from` over `to` with the database closed, then opens it again
+    // as the start-up does.
+    static void replaceFile(const QString& from, const QString& to) {
+        AppDatabase::instance().close();
+        for (const QString& part : {to, to + "-wal", to + "-shm"}) {
+            QFile::remove(part);
+        }
+        if (!QFile::copy(from, to)) {
+            throw std::runtime_error("cannot copy the kept tenant");
+        }
+        openTenantDatabase();
+        BranchContextService::instance().initializeLocalSchema();
     }
 };
 
@@ -547,7 +600,7 @@ void saveVoucher(int i) {
 // taking turns, after 300 sales that give the first 300 customers their
 // accounts. Prints one line for the parent.
 int measureAtScale(int history) {
-    Tenant tenant(history);
+    Tenant tenant(history, qEnvironmentVariable("WEXA_SCALE_TENANTS"));
     DocumentPostingHook::install(&AccountingService::instance());
     InvoiceService& invoices = InvoiceService::instance();
     constexpr int kWarm = 300;

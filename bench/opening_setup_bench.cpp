@@ -2,14 +2,17 @@
 // writes through the bare C API in one transaction.
 #include "access/auth_service.h"
 #include "bench_tenant.h"
+#include "context/tenant_database.h"
 #include "db/app_database.h"
 #include "ledger/opening_setup_service.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -49,25 +52,6 @@ void check(int rc, sqlite3* db) {
     }
 }
 
-struct OpeningTenant {
-    QTemporaryDir dir;
-    QByteArray path;
-    AppUser admin;
-
-    OpeningTenant() {
-        path = bench::openBenchTenant(dir, "bench-opening").toUtf8();
-        OpeningSetupService::instance().ensureSchema();
-        AppDatabase::instance().db().transaction([](Transaction& tx) { tx.execute(kDraftsSql); });
-        auto& auth = AuthService::instance();
-        admin = auth.hydratePermissions(auth.createInitialAdmin("مدير", "Secret123", "admin"));
-    }
-};
-
-OpeningTenant& tenant() {
-    static OpeningTenant t;
-    return t;
-}
-
 int writtenRows() {
     const DatabaseHandle db = AppDatabase::instance().db();
     int rows = 0;
@@ -80,27 +64,9 @@ int writtenRows() {
     return rows + kDrafts + db.scalar("SELECT COUNT(*) FROM inventory_movements").toInt();
 }
 
-void BM_P3_OpeningPostingOf10kDrafts(benchmark::State& state) {
-    OpeningTenant& t = tenant();
-    int rows = 0;
-    for (auto _ : state) {
-        OpeningPostingProgress last;
-        const int posted = OpeningSetupService::instance().postDrafts(
-            t.admin, [&](const OpeningPostingProgress& p) { last = p; });
-        state.PauseTiming();
-        if (posted != kDrafts || last.done != kDrafts) {
-            state.SkipWithError("not every draft was posted");
-        }
-        rows = writtenRows();
-        state.ResumeTiming();
-    }
-    state.counters["rows_per_s"] =
-        benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate);
-}
-BENCHMARK(BM_P3_OpeningPostingOf10kDrafts)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The rows the posting wrote, deleted and written again in one transaction
-// through the C API: every entry, line, movement and asset as a bulk insert
+// The anchor: the rows one posting writes, written into the file as it was
+// before the posting in one transaction through the C API: every entry, line,
+// movement and asset as a bulk insert
 // (the rows held in memory, one prepared INSERT per table bound and stepped
 // row by row), every record and item by a prepared UPDATE.
 struct HeldTable {
@@ -109,13 +75,30 @@ struct HeldTable {
     std::vector<sqlite3_value*> values;  // row after row
 };
 
-std::vector<HeldTable> holdRows(sqlite3* db) {
+const char* const kWrittenTables[] = {"journal_entries", "journal_lines", "inventory_movements",
+                                      "assets"};
+
+// The last row id of each written table before the posting.
+std::vector<qint64> lastRowIds() {
+    std::vector<qint64> last;
+    for (const char* table : kWrittenTables) {
+        last.push_back(AppDatabase::instance()
+                           .db()
+                           .scalar(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM %1")
+                                       .arg(QLatin1String(table)))
+                           .toLongLong());
+    }
+    return last;
+}
+
+// The rows the posting added after `last`.
+std::vector<HeldTable> holdRows(sqlite3* db, const std::vector<qint64>& last) {
     std::vector<HeldTable> tables;
-    for (const char* table :
-         {"journal_entries", "journal_lines", "inventory_movements", "assets"}) {
-        HeldTable held{table};
+    for (size_t i = 0; i < std::size(kWrittenTables); ++i) {
+        HeldTable held{kWrittenTables[i]};
         sqlite3_stmt* read = nullptr;
-        const QByteArray sql = "SELECT * FROM " + held.name;
+        const QByteArray sql =
+            "SELECT * FROM " + held.name + " WHERE rowid > " + QByteArray::number(last[i]);
         check(sqlite3_prepare_v2(db, sql.constData(), -1, &read, nullptr), db);
         held.columns = sqlite3_column_count(read);
         while (sqlite3_step(read) == SQLITE_ROW) {
@@ -129,28 +112,108 @@ std::vector<HeldTable> holdRows(sqlite3* db) {
     return tables;
 }
 
-void BM_P3_AnchorBulkInsertCApi(benchmark::State& state) {
-    OpeningTenant& t = tenant();
-    if (AppDatabase::instance().db().scalar("SELECT COUNT(*) FROM journal_entries").toInt() == 0) {
-        OpeningSetupService::instance().postDrafts(t.admin);
+// The tenant with its drafts, kept as a file that every repetition of either
+// side starts from: the drafts unposted, the WAL empty, SQLite's cache empty
+// and the file just written, so that neither side inherits the other's
+// checkpoints, freed pages or warm cache. Beside it, the rows one posting
+// writes, held for the anchor.
+struct OpeningTenant {
+    QTemporaryDir dir;
+    QByteArray path;
+    QString pristine;
+    AppUser admin;
+    std::vector<HeldTable> held;
+
+    OpeningTenant() {
+        path = bench::openBenchTenant(dir, "bench-opening").toUtf8();
+        OpeningSetupService::instance().ensureSchema();
+        AppDatabase::instance().db().transaction([](Transaction& tx) { tx.execute(kDraftsSql); });
+        auto& auth = AuthService::instance();
+        admin = auth.hydratePermissions(auth.createInitialAdmin("مدير", "Secret123", "admin"));
+        AppDatabase::instance().db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        AppDatabase::instance().close();
+        pristine = dir.filePath("pristine.db");
+        if (!QFile::copy(QString::fromUtf8(path), pristine)) {
+            throw std::runtime_error("cannot keep the tenant's file");
+        }
+        openTenantDatabase();
+        const std::vector<qint64> last = lastRowIds();
+        OpeningSetupService::instance().postDrafts(admin);
+        sqlite3* db = nullptr;
+        check(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                              nullptr),
+              db);
+        held = holdRows(db, last);
+        sqlite3_close_v2(db);
+        rows = writtenRows();
     }
-    const int rows = writtenRows();
-    sqlite3* db = nullptr;
-    check(sqlite3_open_v2(t.path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                          nullptr),
-          db);
-    bench::applyWriterSettings(db);
-    std::vector<HeldTable> held = holdRows(db);
+    ~OpeningTenant() {
+        for (HeldTable& table : held) {
+            for (sqlite3_value* value : table.values) {
+                sqlite3_value_free(value);
+            }
+        }
+    }
+
+    // The file as it was before any posting, with no connection open on it.
+    void restore() const {
+        AppDatabase::instance().close();
+        const QString file = QString::fromUtf8(path);
+        for (const QString& part : {file, file + "-wal", file + "-shm"}) {
+            QFile::remove(part);
+        }
+        if (!QFile::copy(pristine, file)) {
+            throw std::runtime_error("cannot restore the tenant's file");
+        }
+    }
+
+    int rows = 0;
+};
+
+OpeningTenant& tenant() {
+    static OpeningTenant t;
+    return t;
+}
+
+void BM_P3_OpeningPostingOf10kDrafts(benchmark::State& state) {
+    OpeningTenant& t = tenant();
     for (auto _ : state) {
         state.PauseTiming();
-        check(sqlite3_exec(db,
-                           "DELETE FROM journal_lines; DELETE FROM journal_entries; "
-                           "DELETE FROM inventory_movements; DELETE FROM assets;",
-                           nullptr, nullptr, nullptr),
+        t.restore();
+        openTenantDatabase();
+        state.ResumeTiming();
+        OpeningPostingProgress last;
+        const int posted = OpeningSetupService::instance().postDrafts(
+            t.admin, [&](const OpeningPostingProgress& p) { last = p; });
+        state.PauseTiming();
+        if (posted != kDrafts || last.done != kDrafts || writtenRows() != t.rows) {
+            state.SkipWithError("not every draft was posted");
+        }
+        state.ResumeTiming();
+    }
+    state.counters["rows_per_s"] =
+        benchmark::Counter(t.rows, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_P3_OpeningPostingOf10kDrafts)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7);
+
+void BM_P3_AnchorBulkInsertCApi(benchmark::State& state) {
+    OpeningTenant& t = tenant();
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.restore();
+        sqlite3* db = nullptr;
+        check(sqlite3_open_v2(t.path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                              nullptr),
+              db);
+        bench::applyWriterSettings(db);
+        check(sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_schema", nullptr, nullptr, nullptr),
               db);
         state.ResumeTiming();
         check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db);
-        for (const HeldTable& table : held) {
+        for (const HeldTable& table : t.held) {
             QByteArray sql = "INSERT INTO " + table.name + " VALUES (?";
             for (int c = 1; c < table.columns; ++c) {
                 sql += ",?";
@@ -191,17 +254,14 @@ void BM_P3_AnchorBulkInsertCApi(benchmark::State& state) {
         sqlite3_finalize(record);
         sqlite3_finalize(item);
         check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        state.PauseTiming();
+        sqlite3_close_v2(db);
+        state.ResumeTiming();
     }
-    for (HeldTable& table : held) {
-        for (sqlite3_value* value : table.values) {
-            sqlite3_value_free(value);
-        }
-    }
-    sqlite3_close_v2(db);
     state.counters["rows_per_s"] =
-        benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate);
+        benchmark::Counter(t.rows, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_P3_AnchorBulkInsertCApi)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_P3_AnchorBulkInsertCApi)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 
 }  // namespace
 

@@ -251,8 +251,13 @@ private:
     Verdict update(Transaction& tx, const InboxRow& row, const SyncMergeService::TableMeta& facts,
                    const Row& kept, const Row& local, bool clearOutbox);
 
+    // A table's facts, kept for the step: building its set of columns for
+    // every row cost more than most of the row's statements.
+    const SyncMergeService::TableMeta& meta(Transaction& tx, const QString& table);
+
     SyncMergeService& _service;
     QSet<QString> _tables;
+    QHash<QString, SyncMergeService::TableMeta> _meta;
     QHash<QString, QList<QStringList>> _indexes;
     // Parents found by identity in this merge; forgotten when rows go or an
     // identity moves.
@@ -300,7 +305,17 @@ const Merger::LookupSql& Merger::lookupSql(const QString& table, const QString& 
     return *found;
 }
 
+const SyncMergeService::TableMeta& Merger::meta(Transaction& tx, const QString& table) {
+    auto found = _meta.constFind(table);
+    if (found == _meta.constEnd()) {
+        found = _meta.insert(table, _service.meta(tx, table));
+    }
+    return *found;
+}
+
 void Merger::startStep(Transaction& tx) {
+    // Another writer may change a table between two steps.
+    _meta.clear();
     const QVariant newest =
         tx.scalar(QStringLiteral("SELECT MAX(revision) FROM sync_inbox WHERE status='applied'"));
     _newestKnown = newest.isNull() || newest.typeId() == QMetaType::LongLong;
@@ -342,7 +357,7 @@ Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
     }
     SyncMergeService::TableMeta facts;
     try {
-        facts = _service.meta(tx, row.table);
+        facts = meta(tx, row.table);
     } catch (const StateError& error) {
         return {Outcome::Error, error.message()};
     }
@@ -487,7 +502,7 @@ std::optional<Verdict> Merger::remap(Transaction& tx, Row& kept, const Json& ref
         }
         SyncMergeService::TableMeta parentFacts;
         try {
-            parentFacts = _service.meta(tx, parent);
+            parentFacts = meta(tx, parent);
         } catch (const StateError& error) {
             // One row naming a table this database lacks must not stop
             // every later merge: the row is an error, the merge goes on.
@@ -743,6 +758,24 @@ void setInboxStatus(Transaction& tx, qint64 id, const Verdict& verdict) {
                  {status, verdict.note.isEmpty() ? QVariant() : QVariant(verdict.note), id});
 }
 
+// The status of a step's rows applied without a note, written by one
+// statement at the end of the step: inside the step's transaction it is as
+// atomic as one statement per row, and no row of the step reads another's
+// status (an earlier row of a step is never of a newer revision).
+void setAppliedStatus(Transaction& tx, const QList<qint64>& ids) {
+    if (ids.isEmpty()) {
+        return;
+    }
+    Json list = Json::array();
+    for (const qint64 id : ids) {
+        list.push_back(id);
+    }
+    tx.rawUpdate(QStringLiteral("UPDATE sync_inbox SET status='applied', error=NULL, "
+                                "applied_at=CURRENT_TIMESTAMP WHERE id IN (SELECT value FROM "
+                                "json_each(?1))"),
+                 {jsonText(list)});
+}
+
 // The items' quantity cache of the current branch for the items a step's rows
 // touched, recomputed inside that step's transaction: a stop after any commit
 // finds every pulled movement in its item's figure. A synced item stays
@@ -834,11 +867,13 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
             const qsizetype end = std::min<qsizetype>(work.size(), start + kStepRows);
             SyncMergeResult stepCounts;
             QList<InboxRow> stepKept;
+            QList<qint64> stepApplied;
             // A step's commit does not wait for the disk: a power cut that
             // takes it back leaves its inbox rows pending for the next merge.
             db.repeatableTransaction([&](Transaction& tx) {
                 stepCounts = {};
                 stepKept.clear();
+                stepApplied.clear();
                 merger.takeTouchedItems();
                 merger.startStep(tx);
                 for (qsizetype i = start; i < end; ++i) {
@@ -858,7 +893,11 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
                         deferredNotes.insert(row.id, verdict.note);
                         stepKept.append(row);
                     } else {
-                        setInboxStatus(tx, row.id, verdict);
+                        if (verdict.outcome == Outcome::Applied && verdict.note.isEmpty()) {
+                            stepApplied.append(row.id);
+                        } else {
+                            setInboxStatus(tx, row.id, verdict);
+                        }
                         if (verdict.outcome == Outcome::Applied) {
                             merger.noteApplied(row);
                         }
@@ -886,6 +925,7 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
                         }
                     }
                 }
+                setAppliedStatus(tx, stepApplied);
                 refreshItemQuantities(tx, branch, merger.takeTouchedItems());
             });
             result.applied += stepCounts.applied;

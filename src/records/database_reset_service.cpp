@@ -447,8 +447,25 @@ QString DatabaseResetService::_createLocalBackup(const ProgressCallback& progres
                                            "pragma_page_count(), pragma_freelist_count()")));
         BackupProgressWatch watch(
             progress, backup, pagesInUse * toInt(db.scalar(QStringLiteral("PRAGMA page_size"))));
-        // The path travels as a bound value, never spliced into the statement.
-        db.execute(QStringLiteral("VACUUM INTO ?"), {backup});
+        // VACUUM INTO gives the new file the connection's page cache: at the
+        // connection's 20 MB the copy took about twice the CPU time it takes
+        // at SQLite's default 2 MB, so it runs at the default and the
+        // connection's own size comes back after it.
+        const QVariant cacheSize = db.scalar(QStringLiteral("PRAGMA cache_size"));
+        db.execute(QStringLiteral("PRAGMA cache_size = -2000"));
+        const auto restoreCache = [&] {
+            if (!cacheSize.isNull()) {
+                db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(toInt(cacheSize)));
+            }
+        };
+        try {
+            // The path travels as a bound value, never spliced into the statement.
+            db.execute(QStringLiteral("VACUUM INTO ?"), {backup});
+        } catch (const DbError&) {
+            restoreCache();
+            throw;
+        }
+        restoreCache();
         watch.finish();
     } catch (const DbError& error) {
         qCWarning(lcRecords).noquote()

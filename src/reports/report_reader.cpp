@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace wexa::reports {
 
@@ -74,6 +75,86 @@ bool plainDay(const QString& day) {
     return true;
 }
 
+// The period's rule on a date column: the day is the column's first ten
+// characters with "T" read as a blank, between `from` and `to` (SQLite's
+// replace(substr(COALESCE(date,''),1,10),'T',' ') BETWEEN from AND to). That
+// expression, or even a guard for a "T" per row, costs a scan of a year more
+// than the read itself, so for two typed days the statement keeps only a range
+// the rule's rows lie in, and the reader decides each row it hands back from
+// the bytes it reads anyway: a text whose first ten characters hold no "T" has
+// its day between the two exactly when the text is at least `from` and below
+// `to` raised in its last character; a text with a "T" among them, or a blob,
+// is judged by the rule itself. Every such text whose day is in the period
+// starts with the common start of `from` and `to` and one character no higher
+// than the next of `to`, the range the statement reads. Numbers and NULL have
+// never been read as days in the period.
+class PeriodRule {
+public:
+    PeriodRule(const QString& from, const QString& to, const QString& pastTo)
+        : _from(from.toUtf8()), _to(to.toUtf8()), _pastTo(pastTo.toUtf8()) {}
+
+    bool holds(const RowCursor& row, int column) const {
+        const RowCursor::Kind kind = row.kind(column);
+        if (kind != RowCursor::Kind::Text && kind != RowCursor::Kind::Blob) {
+            return false;
+        }
+        if (kind == RowCursor::Kind::Blob) {
+            // Read as a blob, so that the column keeps its storage class for
+            // the reads after this one.
+            const QByteArray bytes = row.value(column).toByteArray();
+            return dayBetween(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 10)));
+        }
+        const QByteArrayView bytes = row.utf8(column);
+        if (bytes < QByteArrayView(_pastTo) && !tAmongFirstTen(bytes)) {
+            return true;
+        }
+        return dayBetween(firstTenCharacters(bytes));
+    }
+
+private:
+    // instr(text,'T') between 1 and 10: instr counts every byte that does
+    // not continue a UTF-8 character.
+    static bool tAmongFirstTen(QByteArrayView bytes) {
+        int characters = 0;
+        for (const char c : bytes) {
+            if (c == 'T') {
+                return true;
+            }
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++characters == 10) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // substr(text,1,10): a character is a byte, with the bytes continuing it
+    // when it starts a UTF-8 sequence; a NUL ends the text.
+    static QByteArrayView firstTenCharacters(QByteArrayView bytes) {
+        qsizetype at = 0;
+        for (int characters = 0; characters < 10 && at < bytes.size() && bytes[at] != '\0';
+             ++characters) {
+            if (static_cast<unsigned char>(bytes[at++]) >= 0xC0) {
+                while (at < bytes.size() &&
+                       (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80) {
+                    ++at;
+                }
+            }
+        }
+        return bytes.first(at);
+    }
+
+    bool dayBetween(QByteArrayView head) const {
+        QByteArray day = head.toByteArray();
+        day.replace('T', ' ');
+        return QByteArrayView(day) >= QByteArrayView(_from) &&
+               QByteArrayView(day) <= QByteArrayView(_to);
+    }
+
+    QByteArray _from;
+    QByteArray _to;
+    QByteArray _pastTo;
+};
+
 // The text just above every text that starts with `prefix`: its last
 // character raised by one (digits and "-" stay below "T").
 QString pastPrefix(const QString& prefix) {
@@ -82,36 +163,25 @@ QString pastPrefix(const QString& prefix) {
     return bound;
 }
 
-// The period's condition on a date column: the day is the column's first ten
-// characters with "T" read as a blank (cutting first leaves replace() only
-// ten characters), between `from` and `to`. That expression costs a scan of a
-// year far more than the reads themselves, so for two typed days it is
-// decided by plain comparisons where they give the same answer: a text whose
-// first ten characters hold no "T" has its day between the two exactly when
-// the text is at least `from` and below `to` raised in its last character.
-// Only a text with a "T" among them, or a blob, is judged by the expression;
-// every such text whose day is in the period starts with the common start of
-// `from` and `to` and one character no higher than the next of `to`, the
-// wider range it is looked for in.
-void addPeriod(const QString& column, const QString& from, const QString& to, QStringList& where,
-               QVariantList& args) {
-    const QString exact =
-        QStringLiteral("replace(substr(COALESCE(m.%1,''),1,10),'T',' ') BETWEEN ? AND ?")
-            .arg(quoted(column));
+// The period's condition on a date column; for two typed days only the range
+// the rule's rows lie in, the rule left to the reader (the returned rule).
+std::optional<PeriodRule> addPeriod(const QString& column, const QString& from, const QString& to,
+                                    QStringList& where, QVariantList& args) {
     if (!plainDay(from) || !plainDay(to)) {
-        where.append(exact);
+        where.append(
+            QStringLiteral("replace(substr(COALESCE(m.%1,''),1,10),'T',' ') BETWEEN ? AND ?")
+                .arg(quoted(column)));
         args << from << to;
-        return;
+        return std::nullopt;
     }
     int common = 0;
     while (common < 10 && from[common] == to[common]) {
         ++common;
     }
     const QString wide = pastPrefix(to.left(std::min(common + 1, 10)));
-    where.append(QStringLiteral("(m.%1>=? AND m.%1<? AND (m.%1<? AND instr(m.%1,'T') NOT BETWEEN 1 "
-                                "AND 10 OR %2) OR m.%1>=x'' AND %2)")
-                     .arg(quoted(column), exact));
-    args << from << wide << pastPrefix(to) << from << to << from << to;
+    where.append(QStringLiteral("(m.%1>=? AND m.%1<? OR m.%1>=x'')").arg(quoted(column)));
+    args << from << wide;
+    return PeriodRule(from, to, pastPrefix(to));
 }
 
 // The condition on a scope column: the current id, and on id 1 also rows
@@ -129,6 +199,12 @@ struct TableRead {
     QVariantList args;
     QList<int> at;
     QList<int> dates;
+    // The period's rule and the column it reads, when the statement leaves
+    // it to the reader.
+    std::optional<PeriodRule> period;
+    int periodAt = -1;
+
+    bool inPeriod(const RowCursor& row) const { return !period || period->holds(row, periodAt); }
 };
 
 TableRead tableRead(const QString& table, const QStringList& wanted, bool withDates,
@@ -172,7 +248,16 @@ TableRead tableRead(const QString& table, const QStringList& wanted, bool withDa
     }
     for (const QString& column : kDateColumns) {
         if (columns.contains(column)) {
-            addPeriod(column, from, to, where, read.args);
+            read.period = addPeriod(column, from, to, where, read.args);
+            if (read.period) {
+                const QString selectedColumn = QStringLiteral("m.") + quoted(column);
+                read.periodAt = static_cast<int>(selected.indexOf(selectedColumn));
+                if (read.periodAt < 0) {
+                    read.periodAt = static_cast<int>(selected.size());
+                    selected.append(selectedColumn);
+                }
+                ++read.periodAt;  // after the id
+            }
             break;
         }
     }
@@ -283,6 +368,9 @@ QString dayAt(const RowCursor& row, const QList<int>& dates, RecurringText& days
 void readMoney(ReadSnapshot& snapshot, const TableRead& read, MoneyDocuments& into) {
     RecurringText days;
     snapshot.forEachRow(read.sql, read.args, [&](const RowCursor& row) {
+        if (!read.inPeriod(row)) {
+            return;
+        }
         into.push_back(MoneyDocument{row.integer(0), dayAt(row, read.dates, days),
                                      amountAt(row, read.at[0]), amountAt(row, read.at[1]),
                                      amountAt(row, read.at[2]), amountAt(row, read.at[3])});
@@ -292,6 +380,9 @@ void readMoney(ReadSnapshot& snapshot, const TableRead& read, MoneyDocuments& in
 void readMovements(ReadSnapshot& snapshot, const TableRead& read, StockMovements& into) {
     RecurringText types;
     snapshot.forEachRow(read.sql, read.args, [&](const RowCursor& row) {
+        if (!read.inPeriod(row)) {
+            return;
+        }
         into.push_back(
             StockMovement{row.integer(0), read.at[0] < 0 ? QVariant() : row.value(read.at[0]),
                           amountAt(row, read.at[1]),

@@ -166,6 +166,11 @@ TEST_F(Reset, BacksUpFirstThenEmptiesTheBusinessDataAndReseeds) {
                                     Stage::Compacting, Stage::Done}));
     EXPECT_TRUE(QFileInfo(result.backupPath).fileName().startsWith("wexa_pharmacy_before_reset_"));
     EXPECT_EQ(countIn(result.backupPath, "items"), 1);
+    // The copy ran at a small page cache; the writer has its own back.
+    QVariant writerCache;
+    database().db().transaction(
+        [&](Transaction& tx) { writerCache = tx.scalar("PRAGMA cache_size"); });
+    EXPECT_EQ(toInt(writerCache), -20000);
 
     // Emptied, items deleted rather than archived, numbering restarted.
     for (const char* table :

@@ -132,8 +132,10 @@ TEST_F(ReportReadsTest, ReadsTheSameDocumentsAsThePagedListsInOnePass) {
 
 TEST_F(ReportReadsTest, PeriodAndScopeKeepTheRowsOfTheDayExpression) {
     // Days at both ends of periods, with a time, with "T" after the day and
-    // among its first ten characters, short, empty, NULL, non-ASCII, stored
-    // as a blob; each on company and year 1, on none, and on 2.
+    // among its first ten characters (counted in characters, not bytes; above
+    // the period's first day as a text, below it as a day), short, empty,
+    // NULL, non-ASCII, just above a period's last day, stored as a blob; each
+    // on company and year 1, on none, and on 2.
     const QVariant dates[] = {
         QStringLiteral("2024-01-01"),
         QStringLiteral("2024-01-31"),
@@ -153,6 +155,16 @@ TEST_F(ReportReadsTest, PeriodAndScopeKeepTheRowsOfTheDayExpression) {
         QVariant(),
         QByteArray("2024-01-10"),
         QByteArray("2024-01-10T08:00"),
+        QByteArray("2024-01T10"),
+        QByteArray("2024-01-1T"),
+        QString::fromUtf8("2024-01-éT"),
+        QString::fromUtf8("2024-01-0éT5"),
+        QString::fromUtf8("2024-01-1\u0663T"),
+        QStringLiteral("2024-01-2T"),
+        QStringLiteral("2024-01-19T"),
+        QStringLiteral("2024-01-1:"),
+        QStringLiteral("2024-01-0T"),
+        QStringLiteral("2023-12-3T"),
     };
     const QVariant scopes[] = {1, QVariant(), 2};
     const qint64 item = insert("items", {{"name", "صنف"}});
@@ -195,7 +207,7 @@ TEST_F(ReportReadsTest, PeriodAndScopeKeepTheRowsOfTheDayExpression) {
     // company and none of company 2.
     database().db().execute(QStringLiteral(
         "UPDATE app_settings SET current_company_id=1, current_fiscal_year_id=1 WHERE id=1"));
-    EXPECT_EQ(ReportReader::read("2024-01-01", "2024-01-31", {}).salesInvoices.size(), 2 * 10);
+    EXPECT_EQ(ReportReader::read("2024-01-01", "2024-01-31", {}).salesInvoices.size(), 2 * 16);
 }
 
 TEST_F(ReportReadsTest, DocumentsCarryTheirDayAndAmountsAsTheReportsReadThem) {
