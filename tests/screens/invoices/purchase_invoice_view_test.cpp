@@ -139,6 +139,11 @@ TEST_F(PurchaseViewTest, TheFormFollowsTheWidthAndNonSaleTypesKeepTheirPrice) {
         ASSERT_NE(page, nullptr);
         QTest::qWait(0);
         EXPECT_EQ(page->phoneForm(), width == 699);
+        // Every control of a line belongs to the page, shown or not: one
+        // left without a parent is never deleted.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            EXPECT_EQ(qobject_cast<QPushButton*>(widget), nullptr)
+                << qPrintable(widget->toolTip() + widget->text());
         page->logic().applyItemToRow(0, purchaseRow(service));
         QLineEdit* sale = page->lineField(0, "sale");
         ASSERT_NE(sale, nullptr);
