@@ -141,9 +141,10 @@ TEST_F(PurchaseViewTest, TheFormFollowsTheWidthAndNonSaleTypesKeepTheirPrice) {
         EXPECT_EQ(page->phoneForm(), width == 699);
         // Every control of a line belongs to the page, shown or not: one
         // left without a parent is never deleted.
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            EXPECT_EQ(qobject_cast<QPushButton*>(widget), nullptr)
-                << qPrintable(widget->toolTip() + widget->text());
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* button = qobject_cast<QPushButton*>(widget))
+                ADD_FAILURE() << "a button without a parent: " << qPrintable(button->text());
+        }
         page->logic().applyItemToRow(0, purchaseRow(service));
         QLineEdit* sale = page->lineField(0, "sale");
         ASSERT_NE(sale, nullptr);
