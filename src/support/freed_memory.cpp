@@ -4,6 +4,16 @@
 #include <malloc.h>
 #endif
 
+// Under the address sanitizer the allocator is the sanitizer's own: the C
+// library's arenas are never set up, and trimming them reads a null arena.
+#if defined(__SANITIZE_ADDRESS__)
+#define WEXA_SANITIZER_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WEXA_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+
 namespace wexa {
 
 namespace {
@@ -18,7 +28,7 @@ void boundAllocatorArenas() {
 }
 
 void releaseFreedMemory() {
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && !defined(WEXA_SANITIZER_ALLOCATOR)
     malloc_trim(0);
 #endif
 }

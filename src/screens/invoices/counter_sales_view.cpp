@@ -425,8 +425,9 @@ CounterSalesPage::~CounterSalesPage() {
     // has the focus finishes its edit against the cart as it closes, and the
     // counter is a member that dies before the widgets would.
     // The filter still sees the fields' last events as they go; the scroll
-    // area it watches for resizes goes before some of them.
+    // areas it watches for resizes go before some of them.
     _middle = nullptr;
+    _cartScroll = nullptr;
     delete _scroll;
 }
 

@@ -361,8 +361,12 @@ private:
         totalRow->addWidget(new QLabel(text::kColTotal));
         totalRow->addWidget(total, 1);
         column->addLayout(totalRow);
-        minus->hide();
-        plus->hide();
+        // The narrow line has no step buttons: they are in no layout, so the
+        // line owns them itself or nothing ever deletes them.
+        for (QPushButton* step : {minus, plus}) {
+            step->setParent(this);
+            step->hide();
+        }
         auto* inner = new QWidget;
         inner->setLayout(column);
         auto* outer = new QVBoxLayout(this);

@@ -119,6 +119,12 @@ TEST_F(PurchaseViewTest, TheFormFollowsTheWidthAndNonSaleTypesKeepTheirPrice) {
         ASSERT_NE(page, nullptr);
         QTest::qWait(0);
         EXPECT_EQ(page->phoneForm(), width == 699);
+        // Every control of a line belongs to the page, shown or not: one
+        // left without a parent is never deleted.
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* button = qobject_cast<QPushButton*>(widget))
+                ADD_FAILURE() << "a button without a parent: " << qPrintable(button->text());
+        }
         page->logic().applyItemToRow(0, purchaseRow(service));
         QLineEdit* sale = page->lineField(0, "sale");
         ASSERT_NE(sale, nullptr);

@@ -423,8 +423,11 @@ TEST_P(TillKeysTest, AfterEachDialogAndThePanelToggleTheScanLandsInTheCart) {
              escapeNextDialog();
              QTest::mouseClick(addCustomer, Qt::LeftButton);
          }},
-        {"the save choice, F2 then Esc",
+        {"the save choice, F8 F2 then Esc",
          [] {
+             // Paid in cash, so the save asks its choice instead of
+             // refusing an unpaid sale without a customer.
+             key(Qt::Key_F8);
              escapeNextDialog();
              key(Qt::Key_F2);
          }},
