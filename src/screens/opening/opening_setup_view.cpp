@@ -284,14 +284,13 @@ void OpeningSetupPage::build() {
     _table->setModel(_model);
     setUpRowTable(_table);
     _table->verticalHeader()->setDefaultSectionSize(40);
-    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    _table->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Fixed);
-    _table->setColumnWidth(3, 260);
-    _table->setTextElideMode(Qt::ElideRight);
+    // Each column as wide as its texts, the description cut first; on a
+    // narrow window the table scrolls sideways rather than cut a record's type.
+    keepColumnsFitted(_table, 640);
     // Tab leaves the table, so the keyboard reaches the header's actions.
     _table->setTabKeyNavigation(false);
     connect(_table, &QTableView::clicked, this, &OpeningSetupPage::activateRecord);
-    _tableScroll = new PyTableScroll(_table, 900);
+    _tableScroll = _table;
     _tableScroll->setMinimumHeight(300);
     records->body()->addWidget(_tableScroll, 1);
 

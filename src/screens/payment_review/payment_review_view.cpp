@@ -301,7 +301,9 @@ CustomerPaymentReviewPage::CustomerPaymentReviewPage(const AppUser& user, QWidge
     setUpRowTable(_table);
     _table->verticalHeader()->setDefaultSectionSize(60);
     _table->horizontalHeader()->setFixedHeight(44);
-    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns share the card's width, each kept whole where the room
+    // allows; on a narrow window the table scrolls sideways itself.
+    keepColumnsFitted(_table, 760);
     _table->setTabKeyNavigation(false);
     connect(_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { selectFromTable(); });
@@ -311,7 +313,7 @@ CustomerPaymentReviewPage::CustomerPaymentReviewPage(const AppUser& user, QWidge
         }
     });
     auto* tableCard = new WexaCard(nullptr, {6, 6, 6, 6});
-    tableCard->setChild(new PyTableScroll(_table, 1150));
+    tableCard->setChild(_table);
     _tableCard = tableCard;
 
     _work = new QWidget;

@@ -7,6 +7,7 @@
 #include "support/time_text.h"
 #include "support/values.h"
 #include "ui/dialogs.h"
+#include "ui/table_rows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -172,6 +173,34 @@ TEST_F(OpeningViews, AReloadSpinsPhonesStackTheTilesAndTheClosedSetupShowsLocks)
     ASSERT_EQ(locks.size(), 2);
     for (QLabel* lock : locks)
         EXPECT_TRUE(lock->isVisible());
+}
+
+// A record's type is read whole at every width: the description gives way
+// first, and on a narrow page the table scrolls sideways instead.
+TEST_F(OpeningViews, TheRecordTypeIsNeverCut) {
+    OpeningDraft draft;
+    draft.recordType = "OWNER_FUNDING";
+    draft.date = todayText();
+    draft.description = "تمويل المالك عند افتتاح الصيدلية في أول السنة";
+    draft.amount = 50000;
+    draft.destinationType = "CASH";
+    OpeningSetupService::instance().addDraft(draft, admin);
+    open();
+    QTableView* table = page->recordsTable();
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    auto* delegate = qobject_cast<MixedTextDelegate*>(table->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QModelIndex type = table->model()->index(0, 1);
+    for (const int width : {1100, 600}) {
+        SCOPED_TRACE(width);
+        page->resize(width, 900);
+        QTest::qWait(50);
+        QStyleOptionViewItem option;
+        option.initFrom(table);
+        option.widget = table;
+        option.rect = table->visualRect(type);
+        EXPECT_FALSE(delegate->isElided(option, type)) << option.rect.width();
+    }
 }
 
 TEST_F(OpeningViews, RefusalsComeBeforeAnyDialogAndWriteNothing) {

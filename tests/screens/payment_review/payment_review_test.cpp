@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QHash>
+#include <QHeaderView>
 #include <QImage>
 #include <QNetworkProxy>
 #include <QPointer>
@@ -309,6 +310,29 @@ TEST_F(PaymentReviewScreen, OneScrollServesTheNarrowPage) {
             EXPECT_TRUE(detailsCard->rect().contains(box))
                 << box.y() << " " << detailsCard->height();
         }
+    }
+}
+
+// At the shell's desktop widths every column stands inside the table's card,
+// the notice and action columns included, with no sideways scroll.
+TEST_F(PaymentReviewScreen, EveryColumnIsInViewAtDesktopWidths) {
+    recorded(3);
+    CustomerPaymentReviewPage* shown = open();
+    shown->setLayoutDirection(Qt::RightToLeft);
+    // The page's room in the shell at 1280 and 1366 wide, and alone at 1280.
+    for (const int width : {1000, 1086, 1280}) {
+        SCOPED_TRACE(width);
+        shown->resize(width, 720);
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QTest::qWait(50);
+        QTableView* table = shown->table();
+        const QWidget* card = table->parentWidget();
+        while (qobject_cast<const WexaCard*>(card) == nullptr)
+            card = card->parentWidget();
+        const QRect box(table->mapTo(card, QPoint(0, 0)), table->size());
+        EXPECT_TRUE(card->rect().contains(box)) << box.width() << " in " << card->width();
+        EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
     }
 }
 

@@ -167,11 +167,19 @@ bool isTitle(const QLabel* label) {
 // the system's own that ends in an ellipsis ("جاري المزامنة…") is whole.
 QString elidedText(const QWidget* widget) {
     const QString text = textOf(widget);
-    const qsizetype ellipsis = text.indexOf(QChar(0x2026));
+    // The toolkit elides with three full stops when the font has no
+    // ellipsis sign.
+    qsizetype ellipsis = text.indexOf(QChar(0x2026));
+    if (ellipsis < 0)
+        ellipsis = text.indexOf(QLatin1String("..."));
     if (ellipsis < 0)
         return {};
     const QString whole = widget->toolTip();
-    const QString kept = text.left(ellipsis).trimmed();
+    // Cut inside an Arabic word, the toolkit keeps the last letter joined
+    // with a zero-width joiner, which the whole text does not hold.
+    QString kept = text.left(ellipsis);
+    kept.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    kept = kept.trimmed();
     if (whole.size() <= text.size() || kept.isEmpty() || !whole.contains(kept))
         return {};
     if (qobject_cast<const QAbstractButton*>(widget) != nullptr)

@@ -7,6 +7,7 @@
 #include "screens/stock/inventory_management_view.h"
 #include "screens/stock/item_import_view.h"
 
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -100,7 +101,12 @@ void addStockStops(QList<TourStop>& stops) {
                   [](AppTour& tour) { return importPreview(tour, QStringLiteral("ALL")); },
                   {},
                   true,
-                  {1280, 700}});
+                  {1280, 700},
+                  // Scrolled to the commit button, as Tab brings it into view.
+                  [](AppTour& tour) {
+                      if (auto* import = tour.window.findChild<ItemExcelImportPage*>())
+                          scrollIntoView(import->commitButton());
+                  }});
 }
 
 }  // namespace wexa::test
