@@ -15,15 +15,12 @@ namespace wexa {
 
 namespace {
 
-const QString kCustomerRole = role_code::kCustomer;
-
 // The template's authorisation rows of users, emptied before the first user.
 const QStringList kStaleAuthorizationTables = {
     QStringLiteral("user_permission_overrides"), QStringLiteral("user_roles"),
     QStringLiteral("user_permissions"),          QStringLiteral("user_scopes"),
     QStringLiteral("user_branch_scopes"),
 };
-const QString kSuperAdminRole = role_code::kWexaSuperAdmin;
 
 bool isLetter(QChar c) {
     const char16_t u = c.unicode();
@@ -100,7 +97,7 @@ AppUser AuthService::hydratePermissions(const AppUser& user) {
 }
 
 QStringList AuthService::permissionsForUser(qint64 userId, const QString& role) const {
-    if (PermissionCatalog::normalizeRole(role) == kCustomerRole) {
+    if (PermissionCatalog::normalizeRole(role) == role_code::kCustomer) {
         return {};
     }
     const QSet<qint64> ids = effectivePermissionIds(userId);

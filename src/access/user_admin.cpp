@@ -16,8 +16,6 @@ namespace wexa {
 namespace {
 
 const QString kUsersManage = QStringLiteral("users.manage");
-const QString kCustomerRole = role_code::kCustomer;
-const QString kSuperAdminRole = role_code::kWexaSuperAdmin;
 
 // The columns an administrator sets from the users screen. The customer link
 // and user type belong to portal accounts only; password hashes, login stamps
@@ -66,7 +64,7 @@ Row AuthService::requireTarget(const SqlExecutor& db, qint64 userId, const AppUs
 
 void AuthService::checkRequestedRole(const Row& values, const AppUser& manager) const {
     const QString role = PermissionCatalog::normalizeRole(toText(values.value("role")));
-    if (role == kSuperAdminRole && !manager.isWexaSuperAdmin()) {
+    if (role == role_code::kWexaSuperAdmin && !manager.isWexaSuperAdmin()) {
         throw UserError(access_text::kCannotGrantWexaAdminRole);
     }
 }
@@ -74,7 +72,7 @@ void AuthService::checkRequestedRole(const Row& values, const AppUser& manager) 
 Row AuthService::checkedUserValues(const Row& values, const AppUser& manager) const {
     const bool portal =
         values.contains("role") &&
-        PermissionCatalog::normalizeRole(toText(values.value("role"))) == kCustomerRole;
+        PermissionCatalog::normalizeRole(toText(values.value("role"))) == role_code::kCustomer;
     QSet<QString> seen;
     for (const auto& [column, value] : values) {
         // Only the first of two equal names would be checked, the last written.
@@ -90,7 +88,7 @@ Row AuthService::checkedUserValues(const Row& values, const AppUser& manager) co
         }
     }
     const QString userType = toText(values.value("user_type")).trimmed().toLower();
-    if (userType == kSuperAdminRole && !manager.isWexaSuperAdmin()) {
+    if (userType == role_code::kWexaSuperAdmin && !manager.isWexaSuperAdmin()) {
         throw UserError(access_text::kCannotGrantWexaAdminRole);
     }
     return values;
@@ -118,7 +116,7 @@ qint64 AuthService::createUser(const Row& values) const {
         return db.transaction([&](Transaction& tx) {
             refuseTakenUsernameTx(tx, row, 0);
             const qint64 newId = tx.insert("users", row);
-            if (role != kCustomerRole) {
+            if (role != role_code::kCustomer) {
                 assignPrimaryRoleTx(tx, newId, role);
             }
             return newId;
@@ -156,7 +154,7 @@ void AuthService::updateUser(qint64 userId, const Row& values) const {
             if (!hash.isEmpty()) {
                 auth_storage::storeNewPassword(tx, userId, hash, false);
             }
-            if (role && *role != kCustomerRole) {
+            if (role && *role != role_code::kCustomer) {
                 assignPrimaryRoleTx(tx, userId, *role);
             }
         });

@@ -28,8 +28,6 @@ const QString AppDatabase::kTemplateResource = QStringLiteral(":/assets/database
 
 namespace {
 
-const QString& kNotInitialized = db_text::kNotInitialized;
-
 // The connection settings, in this order. synchronous is FULL rather than
 // NORMAL: with NORMAL a power cut can take back sales already reported saved.
 // The busy time-out comes first as well: journal_mode needs a lock, and
@@ -98,7 +96,7 @@ AppDatabase& AppDatabase::instance() {
 std::shared_ptr<Connections> AppDatabase::connections() const {
     QMutexLocker lock(&_stateMutex);
     if (!_connections || !_connections->isOpen()) {
-        throw StateError(kNotInitialized);
+        throw StateError(db_text::kNotInitialized);
     }
     return _connections;
 }

@@ -15,8 +15,6 @@ namespace wexa {
 
 namespace {
 
-const QString& kNotInitialized = db_text::kNotInitialized;
-
 // The settings of a read-only connection: the writer's, less what only
 // concerns writing.
 const char* const kReaderPragmas[] = {
@@ -199,7 +197,7 @@ bool Connection::isOpen() const {
 
 void Connection::requireOpen() const {
     if (_db == nullptr) {
-        throw StateError(kNotInitialized);
+        throw StateError(db_text::kNotInitialized);
     }
 }
 
@@ -645,7 +643,7 @@ Connections::~Connections() = default;
 
 void Connections::requireOpen() const {
     if (_closed.load()) {
-        throw StateError(kNotInitialized);
+        throw StateError(db_text::kNotInitialized);
     }
 }
 

@@ -101,8 +101,8 @@ QString invoiceDate(const QString& typed) {
 }
 
 // The current sale price of each of the lines' items of the company, by id.
-QHash<qint64, QVariant> readItemsTx(Transaction& tx, const QList<InvoiceLine>& lines,
-                                    qint64 companyId) {
+QHash<qint64, QVariant> readPurchasedItemsTx(Transaction& tx, const QList<InvoiceLine>& lines,
+                                             qint64 companyId) {
     QHash<qint64, QVariant> items;
     for (const Row& row :
          invoicing::readCompanyItemsTx(tx, lines, companyId, QStringLiteral("sale_price"))) {
@@ -203,7 +203,7 @@ void writeLineTx(Transaction& tx, const PreparedPurchase& purchase, qint64 invoi
 // at its line.
 void writeLinesTx(Transaction& tx, const PreparedPurchase& purchase, qint64 invoiceId) {
     const QHash<qint64, QVariant> salePrices =
-        readItemsTx(tx, purchase.lines, purchase.context.companyId);
+        readPurchasedItemsTx(tx, purchase.lines, purchase.context.companyId);
     for (const InvoiceLine& line : purchase.lines) {
         const auto current = salePrices.constFind(line.itemId);
         if (current == salePrices.constEnd()) {

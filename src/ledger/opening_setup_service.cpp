@@ -21,7 +21,7 @@ namespace {
 using namespace opening_text;
 using namespace opening_record;
 
-const QString kPermission = QStringLiteral("accounting.post");
+const QString kPostPermission = QStringLiteral("accounting.post");
 
 const char* const kRecordsTableSql =
     "CREATE TABLE IF NOT EXISTS opening_setup_records ("
@@ -229,7 +229,7 @@ void OpeningSetupService::validateDateInYear(const Rows& years, const QString& d
 }
 
 qint64 OpeningSetupService::addDraft(const OpeningDraft& draft, const AppUser& actor) const {
-    AuthorizationGuard::require(kPermission, actor.id);
+    AuthorizationGuard::require(kPostPermission, actor.id);
     ensureSchema();
     if (isSetupClosed()) {
         throw UserError(kAddAfterClose);
@@ -323,7 +323,7 @@ qint64 OpeningSetupService::addDraft(const OpeningDraft& draft, const AppUser& a
 }
 
 void OpeningSetupService::deleteDraft(qint64 recordId, const AppUser& actor) const {
-    AuthorizationGuard::require(kPermission, actor.id);
+    AuthorizationGuard::require(kPostPermission, actor.id);
     ensureSchema();
     if (isSetupClosed()) {
         throw UserError(kDeleteAfterClose);

@@ -180,9 +180,9 @@ qint64 PartnerService::savePartner(std::optional<qint64> id, bool isActive, cons
         }
         AccountingService& accounting = AccountingService::instance();
         accounting.getOrCreateAccountTx(tx, context, kCapitalHeader, account_type::kHeader,
-                                        kEquityHeader);
+                                        owner_text::kEquityHeader);
         accounting.getOrCreateAccountTx(tx, context, kWithdrawalsHeader, account_type::kHeader,
-                                        kEquityHeader);
+                                        owner_text::kEquityHeader);
         const Row stored = tx.rawQuery(
                                  "SELECT capital_account_id, withdrawal_account_id FROM partners "
                                  "WHERE id = ?",
@@ -210,7 +210,7 @@ void PartnerService::addTransaction(const QString& date, const QString& notes, q
                                     double amount, qint64 userId) const {
     AuthorizationGuard::require(QStringLiteral("partners.edit"), userId);
     if (!(amount > 0)) {
-        throw UserError(kAmountNotPositive);
+        throw UserError(owner_text::kAmountNotPositive);
     }
     const QString type = transactionType.trimmed().toUpper();
     const MovementType* movement = movementOf(type);
@@ -260,14 +260,15 @@ void PartnerService::addTransaction(const QString& date, const QString& notes, q
             debitId = withdrawalId;
             creditId = moneyId;
         } else {
-            const qint64 retained = accounting.getOrCreateAccountTx(
-                tx, context, kRetainedEarningsAccount, account_type::kEquity, kEquityHeader);
+            const qint64 retained =
+                accounting.getOrCreateAccountTx(tx, context, kRetainedEarningsAccount,
+                                                account_type::kEquity, owner_text::kEquityHeader);
             const bool profit = type == QLatin1String("PROFIT_DISTRIBUTION");
             debitId = profit ? retained : capitalId;
             creditId = profit ? capitalId : retained;
         }
-        const QString description =
-            kEntryPrefix + toText(owner.value("name")) + kEntrySeparator + movement->label;
+        const QString description = owner_text::kEntryPrefix + toText(owner.value("name")) +
+                                    owner_text::kEntrySeparator + movement->label;
         accounting.addBalancedEntryTx(
             tx, context, day, description,
             {journalLine(debitId, amount, 0), journalLine(creditId, 0, amount)}, userId, movementId,

@@ -20,8 +20,6 @@ namespace wexa {
 
 namespace {
 
-namespace text = voucher_admin_text;
-
 const QString kVouchers = QStringLiteral("vouchers");
 
 // Columns a copy never takes over: its own id, posting stamps and batch, the
@@ -46,7 +44,7 @@ AppUser requireAll(const QStringList& permissions) {
 QString checkedReason(const QString& reason) {
     const QString trimmed = reason.trimmed();
     if (trimmed.isEmpty()) {
-        throw UserError(text::kReasonRequired);
+        throw UserError(voucher_admin_text::kReasonRequired);
     }
     return trimmed;
 }
@@ -90,7 +88,7 @@ Row visibleVoucherTx(const ActionScope& scope, qint64 voucherId) {
                                    : records_text::kOtherBranchRow);
     }
     if (toInt(stored.value("admin_hidden")) == 1) {
-        throw UserError(text::kAlreadyHidden);
+        throw UserError(voucher_admin_text::kAlreadyHidden);
     }
     return stored;
 }
@@ -129,11 +127,11 @@ qint64 insertReversalTx(const ActionScope& scope, const Row& stored, const QStri
     row.set("voucher_number", number);
     row.set("voucher_no", QString::number(number));
     row.set("voucher_type", type);
-    row.set("description",
-            text::kReversalDescriptionPrefix + shownNumber(stored) + text::kReasonInfix + reason);
+    row.set("description", voucher_admin_text::kReversalDescriptionPrefix + shownNumber(stored) +
+                               voucher_admin_text::kReasonInfix + reason);
     row.set("user_id", scope.actorId);
     row.set("admin_hidden", 1);
-    row.set("admin_action_note", text::kReversalNotePrefix + reason);
+    row.set("admin_action_note", voucher_admin_text::kReversalNotePrefix + reason);
     row.set("admin_action_by", scope.actorId);
     row.set("edit_reason", reason);
     row.set("corrected_from_voucher_id", stored.value("id"));
@@ -156,7 +154,7 @@ void hideTx(const ActionScope& scope, const Row& stored, const QString& notePref
     args.append(stored.value("id"));
     args.append(scope.branchId);
     if (scope.tx.rawUpdate(sql, args) != 1) {
-        throw UserError(text::kAlreadyHidden);
+        throw UserError(voucher_admin_text::kAlreadyHidden);
     }
 }
 
@@ -210,7 +208,7 @@ VoucherAdminResult VoucherAdminService::writeOff(qint64 voucherId, const QString
         if (result.wasPosted) {
             result.reversalId = insertReversalTx(scope, stored, why, result.reversalNumber);
         }
-        hideTx(scope, stored, text::kHiddenNotePrefixWriteOff, why);
+        hideTx(scope, stored, voucher_admin_text::kHiddenNotePrefixWriteOff, why);
         return result;
     });
 }
@@ -236,7 +234,7 @@ VoucherAdminResult VoucherAdminService::edit(qint64 voucherId, const VoucherCorr
         if (result.wasPosted) {
             result.reversalId = insertReversalTx(scope, stored, why, result.reversalNumber);
         }
-        hideTx(scope, stored, text::kHiddenNotePrefixEdit, why);
+        hideTx(scope, stored, voucher_admin_text::kHiddenNotePrefixEdit, why);
 
         result.correctedNumber = nextNumberOfTypeTx(scope, type);
         const QString description = correction.description.trimmed();
@@ -251,11 +249,12 @@ VoucherAdminResult VoucherAdminService::edit(qint64 voucherId, const VoucherCorr
         row.set("reference", correction.reference.trimmed());
         row.set("voucher_number", result.correctedNumber);
         row.set("voucher_no", QString::number(result.correctedNumber));
-        row.set("description",
-                description.isEmpty()
-                    ? text::kCorrectionPrefix + shownNumber(stored) + text::kCorrectionColon + why
-                    : description + text::kCorrectionInfix + shownNumber(stored) +
-                          text::kCorrectionColon + why);
+        row.set("description", description.isEmpty()
+                                   ? voucher_admin_text::kCorrectionPrefix + shownNumber(stored) +
+                                         voucher_admin_text::kCorrectionColon + why
+                                   : description + voucher_admin_text::kCorrectionInfix +
+                                         shownNumber(stored) +
+                                         voucher_admin_text::kCorrectionColon + why);
         row.set("user_id", scope.actorId);
         row.set("admin_hidden", 0);
         row.set("admin_action_note", QVariant());

@@ -19,7 +19,7 @@ namespace {
 // The columns each builder reads, beside the row's date columns.
 const QStringList kInvoiceColumns{"total", "cash", "bank", "account_due"};
 const QStringList kReturnColumns{"total", "refund_cash", "refund_bank", "due_reduction"};
-const QStringList kMovementColumns{"item_id", "quantity", "movement_type"};
+const QStringList kMovementReadColumns{"item_id", "quantity", "movement_type"};
 const QStringList kDateColumns{"date", "created_at", "action_at"};
 
 // The document table of a movement's reference_type, as the invoicing writes them.
@@ -415,8 +415,9 @@ ReportDocuments ReportReader::read(const QString& from, const QString& to,
     const TableRead purchaseInvoices = money("purchase_invoices", kInvoiceColumns);
     const TableRead purchaseReturns = money("purchase_returns", kReturnColumns);
     // The inventory report has no use for a movement's day.
-    const TableRead movements = tableRead(QStringLiteral("inventory_movements"), kMovementColumns,
-                                          false, from, to, posted, context, branchId);
+    const TableRead movements =
+        tableRead(QStringLiteral("inventory_movements"), kMovementReadColumns, false, from, to,
+                  posted, context, branchId);
     DatabaseHandle db = AppDatabase::instance().db();
     if (cancellation) {
         db = db.withCancellation(std::move(cancellation));

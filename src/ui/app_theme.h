@@ -75,6 +75,8 @@ public:
     static QColor primary(const QWidget* widget);
     static QColor text(const QWidget* widget);
     static QColor error() { return QColor(0xFFE85C62); }
+    // Totals and amounts the eye must find first.
+    static QColor amber() { return QColor(0xFFF3BE4E); }
 };
 
 }  // namespace wexa

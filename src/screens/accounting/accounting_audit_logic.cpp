@@ -17,8 +17,6 @@
 
 namespace wexa {
 
-namespace text = audit_screen_text;
-
 namespace {
 
 AccountingAuditReport auditCurrentContext(const AccountingAuditLogic::Progress& progress) {
@@ -114,22 +112,22 @@ void AccountingAuditLogic::copy() {
     if (!_report || !_clipboard)
         return;
     _clipboard(_report->toArabicText());
-    emit notice(text::kCopied);
+    emit notice(audit_screen_text::kCopied);
 }
 
 void AccountingAuditLogic::copyJson() {
     if (!_report || !_clipboard)
         return;
     _clipboard(_report->toPrettyJson());
-    emit notice(text::kCopiedJson);
+    emit notice(audit_screen_text::kCopiedJson);
 }
 
 AuditStatusLook AccountingAuditLogic::statusLook(const AccountingAuditReport& report) {
     if (report.failureCount() > 0)
-        return {AuditTone::red, QStringLiteral("error"), text::kStatusFailed};
+        return {AuditTone::red, QStringLiteral("error"), audit_screen_text::kStatusFailed};
     if (report.warningCount() > 0)
-        return {AuditTone::orange, QStringLiteral("warning"), text::kStatusWarning};
-    return {AuditTone::green, QStringLiteral("verified"), text::kStatusPassed};
+        return {AuditTone::orange, QStringLiteral("warning"), audit_screen_text::kStatusWarning};
+    return {AuditTone::green, QStringLiteral("verified"), audit_screen_text::kStatusPassed};
 }
 
 AuditTotals AccountingAuditLogic::metrics(const AccountingAuditReport& report,
@@ -179,11 +177,14 @@ AuditPartnerCard AccountingAuditLogic::partnerCard(const Row& partner) {
     AuditPartnerCard card;
     card.name = toText(partner.value(QStringLiteral("name")));
     card.lines = {
-        text::kShare + plainNumber(partner.value(QStringLiteral("ownership_percent"))) + "%",
-        text::kCapital + plainNumber(partner.value(QStringLiteral("capital_balance"))),
-        text::kWithdrawals + plainNumber(partner.value(QStringLiteral("withdrawals_balance"))),
-        text::kNetEquity + plainNumber(partner.value(QStringLiteral("net_equity"))),
-        text::kResultShare + plainNumber(partner.value(QStringLiteral("period_result_share")))};
+        audit_screen_text::kShare +
+            plainNumber(partner.value(QStringLiteral("ownership_percent"))) + "%",
+        audit_screen_text::kCapital + plainNumber(partner.value(QStringLiteral("capital_balance"))),
+        audit_screen_text::kWithdrawals +
+            plainNumber(partner.value(QStringLiteral("withdrawals_balance"))),
+        audit_screen_text::kNetEquity + plainNumber(partner.value(QStringLiteral("net_equity"))),
+        audit_screen_text::kResultShare +
+            plainNumber(partner.value(QStringLiteral("period_result_share")))};
     const double difference = toDouble(partner.value(QStringLiteral("difference")), 0.0);
     card.balanced = std::isfinite(difference) ? !differsByMoreThanCent(difference, 0) : true;
     return card;
@@ -216,8 +217,8 @@ AuditTone AccountingAuditLogic::findingTone(AccountingAuditSeverity severity) {
 QString AccountingAuditLogic::findingValues(const AccountingAuditFinding& finding) {
     if (finding.expected().isNull() && finding.actual().isNull())
         return {};
-    return text::kExpected + plainNumber(finding.expected()) + text::kActual +
-           plainNumber(finding.actual());
+    return audit_screen_text::kExpected + plainNumber(finding.expected()) +
+           audit_screen_text::kActual + plainNumber(finding.actual());
 }
 
 QString AccountingAuditLogic::runTime(const QDateTime& at) {

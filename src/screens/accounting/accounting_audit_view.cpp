@@ -22,8 +22,6 @@
 
 namespace wexa {
 
-namespace text = audit_screen_text;
-
 namespace {
 
 enum BodyPage { kProgressPage, kErrorPage, kEmptyPage, kReportPage };
@@ -106,12 +104,13 @@ AccountingAuditPage::AccountingAuditPage(QWidget* parent, bool runAtOnce) : QWid
 
     _copyButton = new QPushButton(
         MaterialIcon::icon(QStringLiteral("content_copy"), AppTheme::primary(this), 18),
-        text::kCopy);
+        audit_screen_text::kCopy);
     _copyJsonButton = new QPushButton(
         MaterialIcon::icon(QStringLiteral("data_object"), AppTheme::primary(this), 18),
-        text::kCopyJson);
+        audit_screen_text::kCopyJson);
     _runButton = new QPushButton(
-        MaterialIcon::icon(QStringLiteral("fact_check"), AppTheme::primary(this), 18), text::kRun);
+        MaterialIcon::icon(QStringLiteral("fact_check"), AppTheme::primary(this), 18),
+        audit_screen_text::kRun);
     for (QPushButton* button : {_copyButton, _copyJsonButton, _runButton})
         clickOnEnter(button);
     connect(_copyButton, &QPushButton::clicked, &_logic, &AccountingAuditLogic::copy);
@@ -125,10 +124,10 @@ AccountingAuditPage::AccountingAuditPage(QWidget* parent, bool runAtOnce) : QWid
     auto* headColumn = new QVBoxLayout(head);
     headColumn->setContentsMargins(0, 0, 0, 0);
     headColumn->setSpacing(4);
-    headColumn->addWidget(new PageHeader(text::kTitle, {},
+    headColumn->addWidget(new PageHeader(audit_screen_text::kTitle, {},
                                          {_copyButton, _copyJsonButton, _runButton},
                                          QStringLiteral("fact_check")));
-    auto* subtitle = new PyMuted(text::kSubtitle);
+    auto* subtitle = new PyMuted(audit_screen_text::kSubtitle);
     subtitle->setWordWrap(true);
     subtitle->setContentsMargins(12, 0, 12, 0);
     headColumn->addWidget(subtitle);
@@ -145,7 +144,7 @@ AccountingAuditPage::AccountingAuditPage(QWidget* parent, bool runAtOnce) : QWid
     progressColumn->addStretch();
     _body->addWidget(progressPage);
     _body->addWidget(buildError());
-    auto* hint = new QLabel(text::kPressRun);
+    auto* hint = new QLabel(audit_screen_text::kPressRun);
     hint->setAlignment(Qt::AlignCenter);
     _body->addWidget(hint);
     _reportScroll = contentScroll();
@@ -172,13 +171,13 @@ QWidget* AccountingAuditPage::buildError() {
     auto* column = card->body();
     column->setAlignment(Qt::AlignCenter);
     column->addWidget(toneMark(QStringLiteral("error"), AuditTone::red, 40), 0, Qt::AlignCenter);
-    auto* title = boldLabel(text::kRunFailed);
+    auto* title = boldLabel(audit_screen_text::kRunFailed);
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
     _errorText = wrapped({}, true);
     _errorText->setAlignment(Qt::AlignCenter);
     column->addWidget(_errorText);
-    _retryButton = new QPushButton(text::kRetry);
+    _retryButton = new QPushButton(audit_screen_text::kRetry);
     clickOnEnter(_retryButton);
     connect(_retryButton, &QPushButton::clicked, &_logic, [this] { _logic.run(); });
     column->addWidget(_retryButton, 0, Qt::AlignCenter);
@@ -237,7 +236,7 @@ void AccountingAuditPage::renderReport() {
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(12);
     column->addWidget(statusCard(report));
-    const auto& sections = text::kSections;
+    const auto& sections = audit_screen_text::kSections;
     for (int i = 0; i < sections.size(); ++i) {
         QList<QWidget*> parts{metricCards(report, sections[i].second)};
         if (i == sections.size() - 1) {
@@ -249,7 +248,7 @@ void AccountingAuditPage::renderReport() {
     QList<QWidget*> tiles;
     for (const AccountingAuditFinding& finding : AccountingAuditLogic::sortedFindings(report))
         tiles.append(findingTile(finding));
-    column->addWidget(section(text::kFindings, tiles));
+    column->addWidget(section(audit_screen_text::kFindings, tiles));
     column->addStretch();
     _reportScroll->setWidget(content);
 }
@@ -266,15 +265,15 @@ QWidget* AccountingAuditPage::statusCard(const AccountingAuditReport& report) {
     sentence->setWordWrap(true);
     lines->addWidget(sentence);
     lines->addWidget(wrapped(report.contextLabel()));
-    lines->addWidget(new PyMuted(text::kLastRun +
+    lines->addWidget(new PyMuted(audit_screen_text::kLastRun +
                                  latinIsland(AccountingAuditLogic::runTime(report.generatedAt()))));
     row->addLayout(lines, 1);
     card->body()->addLayout(row);
     auto* chips = new PyActionWrap;
     const QList<std::tuple<QString, int, AuditTone>> counts{
-        {text::kPassChip, report.passCount(), AuditTone::green},
-        {text::kWarningChip, report.warningCount(), AuditTone::orange},
-        {text::kFailureChip, report.failureCount(), AuditTone::red}};
+        {audit_screen_text::kPassChip, report.passCount(), AuditTone::green},
+        {audit_screen_text::kWarningChip, report.warningCount(), AuditTone::orange},
+        {audit_screen_text::kFailureChip, report.failureCount(), AuditTone::red}};
     for (const auto& [word, count, tone] : counts) {
         auto* chip = new QLabel(word + QStringLiteral(": ") + QString::number(count));
         chip->setObjectName(QStringLiteral("auditCountChip"));

@@ -10,8 +10,6 @@
 
 namespace wexa {
 
-namespace text = companies_years_text;
-
 namespace {
 
 QString nameOf(const Row& row) {
@@ -117,7 +115,7 @@ QList<CompaniesYearsChoice> CompaniesYearsLogic::fiscalYearChoices() const {
     QList<CompaniesYearsChoice> choices;
     for (const Row& row : yearsOf(_companyId)) {
         const QVariant status = row.value("status");
-        choices.append({rowId(row), nameOf(row) + text::kYearSeparator +
+        choices.append({rowId(row), nameOf(row) + companies_years_text::kYearSeparator +
                                         (status.isNull() ? QString() : toText(status))});
     }
     return choices;
@@ -142,13 +140,13 @@ void CompaniesYearsLogic::pickCompany(qint64 id) {
 
 CompaniesYearsApplyPlan CompaniesYearsLogic::planApply() const {
     if (!allowed()) {
-        return {text::kVendorOnlyNotice};
+        return {companies_years_text::kVendorOnlyNotice};
     }
     const qint64 group = shownGroupId().value_or(0);
     const qint64 company = shownCompanyId().value_or(0);
     const qint64 year = safeId(yearsOf(company), _fiscalYearId).value_or(0);
     if (group == 0 || company == 0 || year == 0) {
-        return {text::kChooseAllFirst};
+        return {companies_years_text::kChooseAllFirst};
     }
     return {{}, group, company, year};
 }
@@ -157,7 +155,7 @@ QString CompaniesYearsLogic::apply(const CompaniesYearsApplyPlan& plan) const {
     try {
         AppSettingsService::instance().setCurrentContext(plan.companyId, plan.fiscalYearId,
                                                          plan.groupId);
-        return text::kContextChanged;
+        return companies_years_text::kContextChanged;
     } catch (const std::exception& error) {
         qCWarning(lcScreens) << "changing the company context failed:" << error.what();
         return userText(error);

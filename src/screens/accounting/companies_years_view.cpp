@@ -19,8 +19,6 @@ namespace wexa {
 
 namespace {
 
-namespace text = companies_years_text;
-
 QComboBox* choiceBox() {
     auto* box = new QComboBox;
     // Long names are cut with an ellipsis rather than widening the grid.
@@ -55,7 +53,7 @@ CompaniesFiscalYearsPage::CompaniesFiscalYearsPage(const AppUser& user,
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     if (!_logic.allowed()) {
-        auto* refusal = new QLabel(text::kRefusal);
+        auto* refusal = new QLabel(companies_years_text::kRefusal);
         refusal->setAlignment(Qt::AlignCenter);
         refusal->setWordWrap(true);
         outer->addWidget(refusal);
@@ -63,19 +61,19 @@ CompaniesFiscalYearsPage::CompaniesFiscalYearsPage(const AppUser& user,
     }
     auto* frame = new PyPageFrame(this);
     outer->addWidget(frame);
-    frame->addSection(
-        new PageHeader(text::kTitle, text::kSubtitle, {}, QStringLiteral("business")));
+    frame->addSection(new PageHeader(companies_years_text::kTitle, companies_years_text::kSubtitle,
+                                     {}, QStringLiteral("business")));
 
     auto* card = new WexaCard;
     card->body()->setSpacing(8);
-    auto* hint = new PyMuted(text::kChoiceHint);
+    auto* hint = new PyMuted(companies_years_text::kChoiceHint);
     hint->setWordWrap(true);
     card->body()->addWidget(hint);
     _group = choiceBox();
     _company = choiceBox();
     _year = choiceBox();
-    _apply =
-        new QPushButton(MaterialIcon::icon(QStringLiteral("check"), Qt::white, 18), text::kApply);
+    _apply = new QPushButton(MaterialIcon::icon(QStringLiteral("check"), Qt::white, 18),
+                             companies_years_text::kApply);
     _apply->setFixedHeight(48);
     clickOnEnter(_apply);
     auto* applyCell = new QWidget;
@@ -83,13 +81,14 @@ CompaniesFiscalYearsPage::CompaniesFiscalYearsPage(const AppUser& user,
     applyColumn->setContentsMargins(0, 0, 0, 0);
     applyColumn->addStretch();
     applyColumn->addWidget(_apply);
-    card->body()->addWidget(new PyFormGrid(
-        {captionedField(text::kGroupLabel, _group), captionedField(text::kCompanyLabel, _company),
-         captionedField(text::kYearLabel, _year), applyCell},
-        230, 8, 8));
+    card->body()->addWidget(
+        new PyFormGrid({captionedField(companies_years_text::kGroupLabel, _group),
+                        captionedField(companies_years_text::kCompanyLabel, _company),
+                        captionedField(companies_years_text::kYearLabel, _year), applyCell},
+                       230, 8, 8));
     frame->addSection(card);
     if (tables) {
-        frame->addSection(tables({text::kTablesTitle,
+        frame->addSection(tables({companies_years_text::kTablesTitle,
                                   {QStringLiteral("company_groups"), QStringLiteral("companies"),
                                    QStringLiteral("fiscal_years")},
                                   false,
@@ -134,8 +133,9 @@ void CompaniesFiscalYearsPage::applyContext() {
         return;
     }
     const QPointer<CompaniesFiscalYearsPage> self(this);
-    if (!confirmDataMutation(this, text::kConfirmTitle, text::kConfirmMessage,
-                             text::kConfirmLabel) ||
+    if (!confirmDataMutation(this, companies_years_text::kConfirmTitle,
+                             companies_years_text::kConfirmMessage,
+                             companies_years_text::kConfirmLabel) ||
         !self) {
         return;
     }

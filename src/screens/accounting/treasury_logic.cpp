@@ -155,7 +155,7 @@ QString TreasuryLogic::statementCsv() const {
         text += kCsvContext + csvField(_contextLabel) + QChar('\n');
     }
     text += kCsvBalance + money(balance) + QChar('\n');
-    text += kCsvHeader + QChar('\n');
+    text += treasury_text::kCsvHeader + QChar('\n');
     for (auto it = movements.crbegin(); it != movements.crend(); ++it) {
         const QStringList fields{csvField(it->date),
                                  csvField(it->description),
@@ -320,7 +320,8 @@ void TreasuryLogic::rebuild() {
             }
             emit notice(result.posted == 0
                             ? kAllPosted
-                            : kPostedPrefix + QString::number(result.posted) + kPostedSuffix);
+                            : treasury_text::kPostedPrefix + QString::number(result.posted) +
+                                  treasury_text::kPostedSuffix);
             loadThen([this] {
                 _rebuilding = false;
                 emit changed();

@@ -134,8 +134,10 @@ QVariant TreasuryMovementsModel::headerData(int section, Qt::Orientation orienta
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    const QString titles[] = {kColDate,  kColDescription, kColReference, kColReferenceId,
-                              kColDebit, kColCredit,      kColBalance};
+    const QString titles[] = {treasury_text::kColDate,      treasury_text::kColDescription,
+                              treasury_text::kColReference, kColReferenceId,
+                              treasury_text::kColDebit,     treasury_text::kColCredit,
+                              treasury_text::kColBalance};
     return section >= 0 && section < kTreasuryColumns ? titles[section] : QString();
 }
 

@@ -16,8 +16,6 @@
 
 namespace wexa {
 
-namespace t = entities_text;
-
 namespace {
 
 EntityRecordsConfig recordsConfig(const QString& table, QString title, QString subtitle,
@@ -38,45 +36,54 @@ EntityRecordsConfig recordsConfig(const QString& table, QString title, QString s
 
 EntityRecordsConfig customersRecordsConfig() {
     return recordsConfig(
-        QStringLiteral("customers"), t::kCustomersTitle, t::kCustomersSubtitle, "people",
+        QStringLiteral("customers"), entities_text::kCustomersTitle,
+        entities_text::kCustomersSubtitle, "people",
         {"name", "phone", "balance", "credit_limit", "last_invoice_date", "id"},
         {"name", "phone", "alternate_phone", "bank_account", "wallet_number", "credit_limit"},
-        t::kCustomersFormTitle,
-        {{t::kStatementLabel, "description", t::kCustomerStatementHint},
-         {t::kCustomerInvoicesLabel, "receipt_long", t::kCustomerInvoicesHint},
-         {t::kSalesInvoiceLabel, "point_of_sale", t::kSalesInvoiceHint},
-         {t::kCustomerVouchersLabel, "payments", t::kCustomerVouchersHint}});
+        entities_text::kCustomersFormTitle,
+        {{entities_text::kStatementLabel, "description", entities_text::kCustomerStatementHint},
+         {entities_text::kCustomerInvoicesLabel, "receipt_long",
+          entities_text::kCustomerInvoicesHint},
+         {entities_text::kSalesInvoiceLabel, "point_of_sale", entities_text::kSalesInvoiceHint},
+         {entities_text::kCustomerVouchersLabel, "payments",
+          entities_text::kCustomerVouchersHint}});
 }
 
 EntityRecordsConfig suppliersRecordsConfig() {
     return recordsConfig(
-        QStringLiteral("suppliers"), t::kSuppliersTitle, t::kSuppliersSubtitle, "local_shipping",
+        QStringLiteral("suppliers"), entities_text::kSuppliersTitle,
+        entities_text::kSuppliersSubtitle, "local_shipping",
         {"name", "phone", "balance", "last_invoice_date", "id"},
         {"name", "phone", "alternate_phone", "email", "bank_account", "iban", "notes"},
-        t::kSuppliersFormTitle,
-        {{t::kStatementLabel, "description", t::kSupplierStatementHint},
-         {t::kSupplierInvoicesLabel, "receipt_long", t::kSupplierInvoicesHint},
-         {t::kPurchaseInvoiceLabel, "shopping_cart_checkout", t::kPurchaseInvoiceHint},
-         {t::kSupplierVouchersLabel, "payments", t::kSupplierVouchersHint}});
+        entities_text::kSuppliersFormTitle,
+        {{entities_text::kStatementLabel, "description", entities_text::kSupplierStatementHint},
+         {entities_text::kSupplierInvoicesLabel, "receipt_long",
+          entities_text::kSupplierInvoicesHint},
+         {entities_text::kPurchaseInvoiceLabel, "shopping_cart_checkout",
+          entities_text::kPurchaseInvoiceHint},
+         {entities_text::kSupplierVouchersLabel, "payments",
+          entities_text::kSupplierVouchersHint}});
 }
 
 EntityRecordsConfig employeesRecordsConfig() {
-    return recordsConfig(QStringLiteral("employees"), t::kEmployeesTitle, t::kEmployeesSubtitle,
-                         "badge", {"name", "phone", "job_title", "salary", "balance", "id"},
-                         {"name", "national_id", "phone", "job_title", "salary"},
-                         t::kEmployeesFormTitle,
-                         {{t::kStatementLabel, "description", t::kEmployeeStatementHint},
-                          {t::kEmployeeVoucherLabel, "payments", t::kEmployeeVoucherHint}});
+    return recordsConfig(
+        QStringLiteral("employees"), entities_text::kEmployeesTitle,
+        entities_text::kEmployeesSubtitle, "badge",
+        {"name", "phone", "job_title", "salary", "balance", "id"},
+        {"name", "national_id", "phone", "job_title", "salary"}, entities_text::kEmployeesFormTitle,
+        {{entities_text::kStatementLabel, "description", entities_text::kEmployeeStatementHint},
+         {entities_text::kEmployeeVoucherLabel, "payments", entities_text::kEmployeeVoucherHint}});
 }
 
 // The payments hub's expense vouchers, under the payments permissions.
 EntityRecordsConfig expensesRecordsConfig() {
-    EntityRecordsConfig config = recordsConfig(
-        QStringLiteral("expense_vouchers"), t::kExpensesTitle, t::kExpensesSubtitle, "money_off",
-        {"voucher_number", "date", "vendor_name", "cash", "bank", "total", "id"},
-        {"voucher_number", "expense_account_id", "vendor_name", "tax", "cash", "bank", "total",
-         "date", "description", "reference_no"},
-        t::kExpensesFormTitle, {});
+    EntityRecordsConfig config =
+        recordsConfig(QStringLiteral("expense_vouchers"), entities_text::kExpensesTitle,
+                      entities_text::kExpensesSubtitle, "money_off",
+                      {"voucher_number", "date", "vendor_name", "cash", "bank", "total", "id"},
+                      {"voucher_number", "expense_account_id", "vendor_name", "tax", "cash", "bank",
+                       "total", "date", "description", "reference_no"},
+                      entities_text::kExpensesFormTitle, {});
     config.permissionPrefix = QStringLiteral("payments");
     return config;
 }
@@ -119,8 +126,8 @@ QString defaultText(const QString& column) {
 
 QString hint(const TableDefinition& definition, const QString& column) {
     if (column == QLatin1String("credit_limit"))
-        return t::kCreditLimitHint;
-    return definition.requiredFields().contains(column) ? t::kRequiredHint : QString();
+        return entities_text::kCreditLimitHint;
+    return definition.requiredFields().contains(column) ? entities_text::kRequiredHint : QString();
 }
 
 QString formText(const QVariant& value) {
@@ -159,12 +166,12 @@ Typed typedValue(const QString& column, const QString& text) {
 }
 
 QString iconText(const QString& icon) {
-    static const QHash<QString, QString> emoji{{"people", t::kEmojiPeople},
-                                               {"local_shipping", t::kEmojiShipping},
-                                               {"badge", t::kEmojiBadge},
-                                               {"apartment", t::kEmojiApartment},
-                                               {"admin_panel_settings", t::kEmojiAdmin},
-                                               {"money_off", t::kEmojiMoneyOff}};
+    static const QHash<QString, QString> emoji{{"people", entities_text::kEmojiPeople},
+                                               {"local_shipping", entities_text::kEmojiShipping},
+                                               {"badge", entities_text::kEmojiBadge},
+                                               {"apartment", entities_text::kEmojiApartment},
+                                               {"admin_panel_settings", entities_text::kEmojiAdmin},
+                                               {"money_off", entities_text::kEmojiMoneyOff}};
     return emoji.value(icon) + QLatin1Char(' ');
 }
 
@@ -221,7 +228,8 @@ QString EntityRecordsLogic::headerTitle() const {
 }
 
 QString EntityRecordsLogic::formBadge() const {
-    return _selected ? QStringLiteral("#") + formText(_selected->value("id")) : t::kNewRecord;
+    return _selected ? QStringLiteral("#") + formText(_selected->value("id"))
+                     : entities_text::kNewRecord;
 }
 
 EntityRecordsLogic::LoadTicket EntityRecordsLogic::beginLoad(bool resetPage) {
@@ -299,7 +307,7 @@ bool EntityRecordsLogic::nextPage() {
 }
 
 QString EntityRecordsLogic::pageLabel() const {
-    return t::kPagePrefix + QString::number(_page + 1) + t::kShownInfix +
+    return entities_text::kPagePrefix + QString::number(_page + 1) + entities_text::kShownInfix +
            QString::number(_rows.size());
 }
 
@@ -333,7 +341,7 @@ void EntityRecordsLogic::resetTexts() {
 
 QString EntityRecordsLogic::newRecord() {
     if (!can(RecordAction::Create))
-        return t::kNoCreateRight;
+        return entities_text::kNoCreateRight;
     _selected.reset();
     resetTexts();
     return {};
@@ -342,30 +350,31 @@ QString EntityRecordsLogic::newRecord() {
 WritePlan EntityRecordsLogic::planSave() const {
     WritePlan plan;
     if (!canSave()) {
-        plan.notice = _selected ? t::kNoEditRight : t::kNoCreateRight;
+        plan.notice = _selected ? entities_text::kNoEditRight : entities_text::kNoCreateRight;
         return plan;
     }
     for (const QString& column : formColumns()) {
         const QString text = _texts.value(column).trimmed();
         if (text.isEmpty() && table().requiredFields().contains(column)) {
-            plan.notice = table().label(column) + t::kRequiredSuffix;
+            plan.notice = table().label(column) + entities_text::kRequiredSuffix;
             return plan;
         }
         const Typed typed = typedValue(column, text);
         if (!typed.valid) {
-            plan.notice = table().label(column) + t::kInvalidSuffix;
+            plan.notice = table().label(column) + entities_text::kInvalidSuffix;
             return plan;
         }
         plan.values.append(column, typed.value);
     }
     if (_selected) {
-        plan.title = t::kEditTitle;
-        plan.message = t::kEditMessagePrefix + formText(_selected->value("id")) + t::kQuestionMark;
-        plan.confirmLabel = t::kEditConfirm;
+        plan.title = entities_text::kEditTitle;
+        plan.message = entities_text::kEditMessagePrefix + formText(_selected->value("id")) +
+                       entities_text::kQuestionMark;
+        plan.confirmLabel = entities_text::kEditConfirm;
     } else {
-        plan.title = t::kAddTitle;
-        plan.message = t::kAddMessage;
-        plan.confirmLabel = t::kAddConfirm;
+        plan.title = entities_text::kAddTitle;
+        plan.message = entities_text::kAddMessage;
+        plan.confirmLabel = entities_text::kAddConfirm;
     }
     return plan;
 }
@@ -374,12 +383,12 @@ EntityRecordsLogic::WriteOutcome EntityRecordsLogic::save(const Row& values) {
     try {
         if (_selected) {
             GenericRepository::instance().update(table(), rowId(*_selected), values);
-            return {true, t::kSaved};
+            return {true, entities_text::kSaved};
         }
         const qint64 id = GenericRepository::instance().insert(table(), values);
-        return {true, t::kAddedPrefix + QString::number(id)};
+        return {true, entities_text::kAddedPrefix + QString::number(id)};
     } catch (const std::exception& error) {
-        return {false, t::kSaveFailedPrefix + userText(error)};
+        return {false, entities_text::kSaveFailedPrefix + userText(error)};
     }
 }
 
@@ -388,12 +397,13 @@ WritePlan EntityRecordsLogic::planDelete() const {
     if (!_selected)
         return plan;
     if (!can(RecordAction::Delete)) {
-        plan.notice = t::kNoDeleteRight;
+        plan.notice = entities_text::kNoDeleteRight;
         return plan;
     }
-    plan.title = t::kDeleteTitle;
-    plan.message = t::kDeleteMessagePrefix + formText(_selected->value("id")) + t::kQuestionMark;
-    plan.confirmLabel = t::kDelete;
+    plan.title = entities_text::kDeleteTitle;
+    plan.message = entities_text::kDeleteMessagePrefix + formText(_selected->value("id")) +
+                   entities_text::kQuestionMark;
+    plan.confirmLabel = entities_text::kDelete;
     return plan;
 }
 
@@ -403,7 +413,7 @@ EntityRecordsLogic::WriteOutcome EntityRecordsLogic::remove() {
     try {
         GenericRepository::instance().remove(table(), rowId(*_selected));
     } catch (const std::exception& error) {
-        return {false, t::kDeleteFailedPrefix + userText(error)};
+        return {false, entities_text::kDeleteFailedPrefix + userText(error)};
     }
     _selected.reset();
     resetTexts();
@@ -414,7 +424,7 @@ QuickActionOutcome EntityRecordsLogic::quickAction(const OfficialQuickAction& ac
     using Kind = QuickActionOutcome::Kind;
     QuickActionOutcome out;
     if (!_selected) {
-        out.notice = t::kChooseRecordFirst;
+        out.notice = entities_text::kChooseRecordFirst;
         return out;
     }
     out.partyId = rowId(*_selected);
@@ -430,17 +440,23 @@ QuickActionOutcome EntityRecordsLogic::quickAction(const OfficialQuickAction& ac
         QString refusal;
     };
     static const QList<Rule> rules{
-        {"customers", t::kMatchStatement, "", Kind::Statement, {}},
-        {"customers", t::kMatchInvoices, "sales.view", Kind::Statement, t::kNoSalesView},
-        {"customers", t::kMatchSalesInvoice, "sales.create", Kind::Invoice, t::kNoSalesCreate},
-        {"customers", t::kMatchVoucher, "payments.create", Kind::Voucher, t::kNoVoucherCreate},
-        {"suppliers", t::kMatchStatement, "", Kind::Statement, {}},
-        {"suppliers", t::kMatchInvoices, "purchase.view", Kind::Statement, t::kNoPurchaseView},
-        {"suppliers", t::kMatchPurchaseInvoice, "purchase.create", Kind::Invoice,
-         t::kNoPurchaseCreate},
-        {"suppliers", t::kMatchVoucher, "payments.create", Kind::Voucher, t::kNoVoucherCreate},
-        {"employees", t::kMatchStatement, "", Kind::Statement, {}},
-        {"employees", t::kMatchVoucher, "payments.create", Kind::Voucher, t::kNoVoucherCreate},
+        {"customers", entities_text::kMatchStatement, "", Kind::Statement, {}},
+        {"customers", entities_text::kMatchInvoices, "sales.view", Kind::Statement,
+         entities_text::kNoSalesView},
+        {"customers", entities_text::kMatchSalesInvoice, "sales.create", Kind::Invoice,
+         entities_text::kNoSalesCreate},
+        {"customers", entities_text::kMatchVoucher, "payments.create", Kind::Voucher,
+         entities_text::kNoVoucherCreate},
+        {"suppliers", entities_text::kMatchStatement, "", Kind::Statement, {}},
+        {"suppliers", entities_text::kMatchInvoices, "purchase.view", Kind::Statement,
+         entities_text::kNoPurchaseView},
+        {"suppliers", entities_text::kMatchPurchaseInvoice, "purchase.create", Kind::Invoice,
+         entities_text::kNoPurchaseCreate},
+        {"suppliers", entities_text::kMatchVoucher, "payments.create", Kind::Voucher,
+         entities_text::kNoVoucherCreate},
+        {"employees", entities_text::kMatchStatement, "", Kind::Statement, {}},
+        {"employees", entities_text::kMatchVoucher, "payments.create", Kind::Voucher,
+         entities_text::kNoVoucherCreate},
     };
     const QString& tableName = table().name();
     for (const Rule& rule : rules) {
@@ -455,16 +471,18 @@ QuickActionOutcome EntityRecordsLogic::quickAction(const OfficialQuickAction& ac
         switch (rule.kind) {
             case Kind::Statement:
                 out.entityKind = tableName.chopped(1);
-                out.tab = rule.match == t::kMatchInvoices ? 1 : 0;
+                out.tab = rule.match == entities_text::kMatchInvoices ? 1 : 0;
                 break;
             case Kind::Invoice:
                 out.mode = customer ? InvoiceMode::sales : InvoiceMode::purchase;
-                out.barTitle = customer ? t::kNewSalesInvoiceBar : t::kNewPurchaseInvoiceBar;
+                out.barTitle = customer ? entities_text::kNewSalesInvoiceBar
+                                        : entities_text::kNewPurchaseInvoiceBar;
                 break;
             case Kind::Voucher:
                 out.entityType = tableName.chopped(1).toUpper();
                 out.voucherType = customer ? QStringLiteral("RECEIPT") : QStringLiteral("PAYMENT");
-                out.barTitle = customer ? t::kNewReceiptVoucherBar : t::kNewPaymentVoucherBar;
+                out.barTitle = customer ? entities_text::kNewReceiptVoucherBar
+                                        : entities_text::kNewPaymentVoucherBar;
                 break;
             case Kind::Notice:
                 break;

@@ -35,8 +35,6 @@
 
 namespace wexa {
 
-namespace t = entities_text;
-
 namespace {
 
 constexpr int kSideBySideWidth = 980;
@@ -171,28 +169,28 @@ QWidget* OfficialEntityCrudPage::buildHeader() {
     QList<QWidget*> actions;
     _search = new QLineEdit;
     _search->setFixedWidth(260);
-    _search->setPlaceholderText(t::kSearchHint);
+    _search->setPlaceholderText(entities_text::kSearchHint);
     connect(_search, &QLineEdit::returnPressed, this, [this] {
         _logic.searchText = _search->text();
         load(true);
     });
     actions.append(_search);
-    auto* refresh = new QPushButton(t::kRefresh);
+    auto* refresh = new QPushButton(entities_text::kRefresh);
     refresh->setProperty("variant", QStringLiteral("outlined"));
     connect(refresh, &QPushButton::clicked, this, [this] {
         _logic.searchText = _search->text();
         load(true);
     });
     actions.append(refresh);
-    _new = new QPushButton(t::kNew, this);
+    _new = new QPushButton(entities_text::kNew, this);
     connect(_new, &QPushButton::clicked, this, &OfficialEntityCrudPage::newRecord);
     _new->setVisible(_logic.can(RecordAction::Create));
     if (_logic.can(RecordAction::Create))
         actions.append(_new);
-    _save = new QPushButton(t::kSave);
+    _save = new QPushButton(entities_text::kSave);
     connect(_save, &QPushButton::clicked, this, &OfficialEntityCrudPage::save);
     actions.append(_save);
-    _delete = new QPushButton(t::kDeleteButton, this);
+    _delete = new QPushButton(entities_text::kDeleteButton, this);
     _delete->setProperty("variant", QStringLiteral("outlined"));
     connect(_delete, &QPushButton::clicked, this, &OfficialEntityCrudPage::remove);
     _delete->setVisible(_logic.can(RecordAction::Delete));
@@ -223,8 +221,8 @@ WexaCard* OfficialEntityCrudPage::buildGridCard() {
         bar->addWidget(button);
         return button;
     };
-    _previous = makeArrow(t::kPrevious, rtl ? "chevron_right" : "chevron_left");
-    _next = makeArrow(t::kNext, rtl ? "chevron_left" : "chevron_right");
+    _previous = makeArrow(entities_text::kPrevious, rtl ? "chevron_right" : "chevron_left");
+    _next = makeArrow(entities_text::kNext, rtl ? "chevron_left" : "chevron_right");
     connect(_previous, &QToolButton::clicked, this, [this] {
         if (_logic.previousPage())
             load();
@@ -259,7 +257,7 @@ WexaCard* OfficialEntityCrudPage::buildGridCard() {
             });
     const int shown = static_cast<int>(_logic.gridColumns().size());
     _tableScroll = new PyTableScroll(_table, std::clamp(shown * 150, 620, 1100));
-    auto* empty = new QLabel(t::kNoData);
+    auto* empty = new QLabel(entities_text::kNoData);
     empty->setAlignment(Qt::AlignCenter);
     _gridBody = new QStackedWidget;
     _gridBody->addWidget(empty);
@@ -459,7 +457,7 @@ void OfficialEntityCrudPage::read(bool resetPage, bool reportFailure) {
             // A plain list read fails quietly; after a committed write the
             // person learns that the list may be out of date.
             if (reportFailure)
-                notice(t::kReloadFailedPrefix + failure);
+                notice(entities_text::kReloadFailedPrefix + failure);
             showState();
             return;
         }

@@ -7,7 +7,6 @@
 
 namespace wexa::purchase {
 
-namespace text = purchase_text;
 using sales::money;
 using sales::num;
 
@@ -26,15 +25,18 @@ QString nameOr(const QString& typed, const QString& fallback) {
 }  // namespace
 
 AddMedicineLogic::AddMedicineLogic()
-    : boxUnitName(text::kBoxUnit), stripUnitName(text::kStripUnit), baseUnitName(text::kBaseUnit) {}
+    : boxUnitName(purchase_text::kBoxUnit),
+      stripUnitName(purchase_text::kStripUnit),
+      baseUnitName(purchase_text::kBaseUnit) {}
 
 double AddMedicineLogic::unitsPerBox() const {
     return positiveOrOne(unitsPerStrip) * positiveOrOne(stripsPerBox);
 }
 
 QString AddMedicineLogic::conversionLine() const {
-    return text::kAmConversionPrefix + nameOr(boxUnitName, text::kBoxUnit) + QStringLiteral(" = ") +
-           money(unitsPerBox()) + QStringLiteral(" ") + nameOr(baseUnitName, text::kBaseUnit);
+    return purchase_text::kAmConversionPrefix + nameOr(boxUnitName, purchase_text::kBoxUnit) +
+           QStringLiteral(" = ") + money(unitsPerBox()) + QStringLiteral(" ") +
+           nameOr(baseUnitName, purchase_text::kBaseUnit);
 }
 
 Row AddMedicineLogic::result(bool manualOverride, const QString& lastSuggestion) const {
@@ -49,40 +51,41 @@ Row AddMedicineLogic::result(bool manualOverride, const QString& lastSuggestion)
     const double inPurchaseUnit = unit == QStringLiteral("BOX")     ? perBox
                                   : unit == QStringLiteral("STRIP") ? perStrip
                                                                     : 1;
-    const QString boxName = nameOr(boxUnitName, text::kBoxUnit);
+    const QString boxName = nameOr(boxUnitName, purchase_text::kBoxUnit);
     const double alert = num(alertLevel);
     const double boxPrice = num(boxSalePrice);
 
-    Row profile{{QStringLiteral("is_medicine"), true},
-                {QStringLiteral("active_ingredient"), activeIngredient.trimmed()},
-                {QStringLiteral("concentration"), strength.trimmed()},
-                {QStringLiteral("strength"), strength.trimmed()},
-                {QStringLiteral("dosage_form"), dosageForm.trimmed()},
-                {QStringLiteral("manufacturer"), manufacturer.trimmed()},
-                {QStringLiteral("min_stock"), alert},
-                {QStringLiteral("reorder_point"), alert},
-                {QStringLiteral("pack_size"), packSize.trimmed()},
-                {QStringLiteral("base_unit_name"), nameOr(baseUnitName, text::kBaseUnit)},
-                {QStringLiteral("strip_unit_name"), nameOr(stripUnitName, text::kStripUnit)},
-                {QStringLiteral("box_unit_name"), boxName},
-                {QStringLiteral("units_per_strip"), perStrip},
-                {QStringLiteral("strips_per_box"), strips},
-                {QStringLiteral("allow_base_sale"), sellBase},
-                {QStringLiteral("allow_strip_sale"), sellStrip},
-                {QStringLiteral("allow_box_sale"), sellBox},
-                {QStringLiteral("sale_price_base"), num(baseSalePrice)},
-                {QStringLiteral("sale_price_strip"), num(stripSalePrice)},
-                {QStringLiteral("sale_price_box"), boxPrice},
-                {QStringLiteral("default_sale_unit"), defaultSaleUnit},
-                {QStringLiteral("purchase_unit_code"), purchaseUnit},
-                {QStringLiteral("ai_manual_override"), manualOverride},
-                {QStringLiteral("ai_last_suggestion"), lastSuggestion}};
+    Row profile{
+        {QStringLiteral("is_medicine"), true},
+        {QStringLiteral("active_ingredient"), activeIngredient.trimmed()},
+        {QStringLiteral("concentration"), strength.trimmed()},
+        {QStringLiteral("strength"), strength.trimmed()},
+        {QStringLiteral("dosage_form"), dosageForm.trimmed()},
+        {QStringLiteral("manufacturer"), manufacturer.trimmed()},
+        {QStringLiteral("min_stock"), alert},
+        {QStringLiteral("reorder_point"), alert},
+        {QStringLiteral("pack_size"), packSize.trimmed()},
+        {QStringLiteral("base_unit_name"), nameOr(baseUnitName, purchase_text::kBaseUnit)},
+        {QStringLiteral("strip_unit_name"), nameOr(stripUnitName, purchase_text::kStripUnit)},
+        {QStringLiteral("box_unit_name"), boxName},
+        {QStringLiteral("units_per_strip"), perStrip},
+        {QStringLiteral("strips_per_box"), strips},
+        {QStringLiteral("allow_base_sale"), sellBase},
+        {QStringLiteral("allow_strip_sale"), sellStrip},
+        {QStringLiteral("allow_box_sale"), sellBox},
+        {QStringLiteral("sale_price_base"), num(baseSalePrice)},
+        {QStringLiteral("sale_price_strip"), num(stripSalePrice)},
+        {QStringLiteral("sale_price_box"), boxPrice},
+        {QStringLiteral("default_sale_unit"), defaultSaleUnit},
+        {QStringLiteral("purchase_unit_code"), purchaseUnit},
+        {QStringLiteral("ai_manual_override"), manualOverride},
+        {QStringLiteral("ai_last_suggestion"), lastSuggestion}};
     Row batch{{QStringLiteral("lot_number"), lotNumber.trimmed()},
               {QStringLiteral("manufacture_date"), manufactureDate.trimmed()},
               {QStringLiteral("expiry_date"), expiryDate.trimmed()},
               {QStringLiteral("quantity"), num(quantity)}};
     return Row{{QStringLiteral("name"), name.trimmed()},
-               {QStringLiteral("category"), text::kAmCategory},
+               {QStringLiteral("category"), purchase_text::kAmCategory},
                {QStringLiteral("item_type"), QStringLiteral("SALE")},
                {QStringLiteral("barcode"), barcode.trimmed()},
                {QStringLiteral("purchase_price"), num(purchasePrice) / inPurchaseUnit},
@@ -107,7 +110,7 @@ IngredientSuggestion::IngredientSuggestion(Lookup lookup, std::function<void(int
     : _lookup(std::move(lookup)),
       _startTimer(std::move(startTimer)),
       _stopTimer(std::move(stopTimer)),
-      _status(text::kAiReady) {}
+      _status(purchase_text::kAiReady) {}
 
 void IngredientSuggestion::changed() {
     if (onChanged)
@@ -125,9 +128,9 @@ void IngredientSuggestion::schedule() {
     if (_name.size() < 2) {
         _running = false;
         _confidence.reset();
-        _status = text::kAiTypeMore;
+        _status = purchase_text::kAiTypeMore;
     } else if (_manual) {
-        _status = text::kAiManualKept;
+        _status = purchase_text::kAiManualKept;
     } else if (_startTimer) {
         _startTimer(750);
     }
@@ -138,7 +141,7 @@ void IngredientSuggestion::timerFired() {
     if (_closed || _manual || _name.size() < 2)
         return;
     _running = true;
-    _status = text::kAiSearching;
+    _status = purchase_text::kAiSearching;
     changed();
     if (!_lookup) {
         _load.run(
@@ -171,16 +174,16 @@ void IngredientSuggestion::answered(const std::optional<LocalMedicineSuggestion>
     _running = false;
     _confidence.reset();
     if (failed) {
-        _status = text::kAiFailed;
+        _status = purchase_text::kAiFailed;
     } else if (!suggestion) {
-        _status = text::kAiNothing;
+        _status = purchase_text::kAiNothing;
     } else {
         _lastSuggestion = suggestion->activeIngredient;
         _confidence = suggestion->confidence;
         if (onIngredient)
             onIngredient(suggestion->activeIngredient);
-        _status = text::kAiSuggestedPrefix + QLatin1Char('"') + suggestion->medicineName +
-                  QLatin1Char('"') + text::kAiConfidence +
+        _status = purchase_text::kAiSuggestedPrefix + QLatin1Char('"') + suggestion->medicineName +
+                  QLatin1Char('"') + purchase_text::kAiConfidence +
                   QString::number(std::round(suggestion->confidence * 100)) + QLatin1Char('%');
     }
     changed();
@@ -189,13 +192,13 @@ void IngredientSuggestion::answered(const std::optional<LocalMedicineSuggestion>
 void IngredientSuggestion::ingredientEdited() {
     _manual = true;
     _confidence.reset();
-    _status = text::kAiManualEdit;
+    _status = purchase_text::kAiManualEdit;
     changed();
 }
 
 void IngredientSuggestion::allowAgain() {
     _manual = false;
-    _status = text::kAiRestarting;
+    _status = purchase_text::kAiRestarting;
     schedule();
 }
 

@@ -24,8 +24,6 @@
 
 namespace wexa {
 
-namespace text = purchase_text;
-
 namespace {
 
 QLabel* sectionHeading(const QString& label) {
@@ -36,9 +34,9 @@ QLabel* sectionHeading(const QString& label) {
 
 QComboBox* unitList() {
     auto* list = new QComboBox;
-    list->addItem(text::kBoxUnit, QStringLiteral("BOX"));
-    list->addItem(text::kStripUnit, QStringLiteral("STRIP"));
-    list->addItem(text::kBaseUnit, QStringLiteral("BASE"));
+    list->addItem(purchase_text::kBoxUnit, QStringLiteral("BOX"));
+    list->addItem(purchase_text::kStripUnit, QStringLiteral("STRIP"));
+    list->addItem(purchase_text::kBaseUnit, QStringLiteral("BASE"));
     return list;
 }
 
@@ -48,7 +46,7 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
     : QDialog(parent) {
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
-    setWindowTitle(text::kAddNewItem);
+    setWindowTitle(purchase_text::kAddNewItem);
     resize(620, 720);
     _timer = new QTimer(this);
     _timer->setSingleShot(true);
@@ -74,15 +72,18 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
         }
     };
     const purchase::AddMedicineLogic defaults;
-    place(addField(QStringLiteral("name"), text::kAmName, text::kAmNameHint, {})->parentWidget());
-    place(addField(QStringLiteral("barcode"), text::kAmBarcode, text::kAmBarcodeHint, {})
+    place(addField(QStringLiteral("name"), purchase_text::kAmName, purchase_text::kAmNameHint, {})
               ->parentWidget());
-    place(addField(QStringLiteral("ingredient"), text::kAmIngredient, text::kAmIngredientHint, {})
+    place(addField(QStringLiteral("barcode"), purchase_text::kAmBarcode,
+                   purchase_text::kAmBarcodeHint, {})
+              ->parentWidget());
+    place(addField(QStringLiteral("ingredient"), purchase_text::kAmIngredient,
+                   purchase_text::kAmIngredientHint, {})
               ->parentWidget());
     _status = new QLabel;
     _status->setWordWrap(true);
     _status->setStyleSheet(QStringLiteral("color:gray;"));
-    _again = new QPushButton(text::kAiAgain);
+    _again = new QPushButton(purchase_text::kAiAgain);
     _again->setProperty("variant", QStringLiteral("outlined"));
     _confidence = new QProgressBar;
     _confidence->setRange(0, 100);
@@ -97,33 +98,39 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
     // A row of the form's own grid, so the bar always has its room under the
     // status, however many lines the status wraps to.
     place(_confidence);
-    place(addField(QStringLiteral("strength"), text::kAmStrength, QStringLiteral("500 mg"), {})
+    place(addField(QStringLiteral("strength"), purchase_text::kAmStrength, QStringLiteral("500 mg"),
+                   {})
               ->parentWidget(),
           1);
-    place(addField(QStringLiteral("form"), text::kAmForm, text::kAmFormHint, {})->parentWidget(),
-          1);
-    place(addField(QStringLiteral("maker"), text::kAmMaker, {}, {})->parentWidget(), 1);
-    place(addField(QStringLiteral("pack"), text::kAmPack, text::kAmPackHint, {})->parentWidget(),
-          1);
-    place(sectionHeading(text::kAmUnitsHeading));
-    place(addField(QStringLiteral("boxName"), text::kAmBoxName, text::kBoxUnit, text::kBoxUnit)
+    place(addField(QStringLiteral("form"), purchase_text::kAmForm, purchase_text::kAmFormHint, {})
               ->parentWidget(),
           1);
-    place(addField(QStringLiteral("stripName"), text::kAmStripName, text::kStripUnit,
-                   text::kStripUnit)
+    place(addField(QStringLiteral("maker"), purchase_text::kAmMaker, {}, {})->parentWidget(), 1);
+    place(addField(QStringLiteral("pack"), purchase_text::kAmPack, purchase_text::kAmPackHint, {})
               ->parentWidget(),
           1);
-    place(addField(QStringLiteral("baseName"), text::kAmBaseName, text::kBaseUnit, text::kBaseUnit)
+    place(sectionHeading(purchase_text::kAmUnitsHeading));
+    place(addField(QStringLiteral("boxName"), purchase_text::kAmBoxName, purchase_text::kBoxUnit,
+                   purchase_text::kBoxUnit)
               ->parentWidget(),
           1);
-    place(addField(QStringLiteral("strips"), text::kAmStripsPerBox, {}, defaults.stripsPerBox, true)
+    place(addField(QStringLiteral("stripName"), purchase_text::kAmStripName,
+                   purchase_text::kStripUnit, purchase_text::kStripUnit)
               ->parentWidget(),
           1);
-    place(addField(QStringLiteral("perStrip"), text::kAmUnitsPerStrip, {}, defaults.unitsPerStrip,
-                   true)
+    place(addField(QStringLiteral("baseName"), purchase_text::kAmBaseName, purchase_text::kBaseUnit,
+                   purchase_text::kBaseUnit)
               ->parentWidget(),
           1);
-    place(addField(QStringLiteral("alert"), text::kAmAlert, {}, defaults.alertLevel, true)
+    place(addField(QStringLiteral("strips"), purchase_text::kAmStripsPerBox, {},
+                   defaults.stripsPerBox, true)
+              ->parentWidget(),
+          1);
+    place(addField(QStringLiteral("perStrip"), purchase_text::kAmUnitsPerStrip, {},
+                   defaults.unitsPerStrip, true)
+              ->parentWidget(),
+          1);
+    place(addField(QStringLiteral("alert"), purchase_text::kAmAlert, {}, defaults.alertLevel, true)
               ->parentWidget(),
           1);
     _conversion = new QLabel;
@@ -132,9 +139,9 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
     auto* chips = new QWidget;
     auto* chipRow = new QHBoxLayout(chips);
     chipRow->setContentsMargins(0, 0, 0, 0);
-    _sellBox = new QCheckBox(text::kAmSellBox);
-    _sellStrip = new QCheckBox(text::kAmSellStrip);
-    _sellBase = new QCheckBox(text::kAmSellBase);
+    _sellBox = new QCheckBox(purchase_text::kAmSellBox);
+    _sellStrip = new QCheckBox(purchase_text::kAmSellStrip);
+    _sellBase = new QCheckBox(purchase_text::kAmSellBase);
     for (QCheckBox* chip : {_sellBox, _sellStrip, _sellBase}) {
         chip->setChecked(true);
         chipRow->addWidget(chip);
@@ -143,8 +150,8 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
     place(chips);
     _defaultSale = unitList();
     _purchaseUnit = unitList();
-    for (auto [combo, label] : {std::pair{_defaultSale, text::kAmDefaultSale},
-                                std::pair{_purchaseUnit, text::kAmDefaultPurchase}}) {
+    for (auto [combo, label] : {std::pair{_defaultSale, purchase_text::kAmDefaultSale},
+                                std::pair{_purchaseUnit, purchase_text::kAmDefaultPurchase}}) {
         auto* box = new QWidget;
         auto* column = new QVBoxLayout(box);
         column->setContentsMargins(0, 0, 0, 0);
@@ -152,36 +159,41 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
         column->addWidget(combo);
         place(box, 1);
     }
-    place(addField(QStringLiteral("purchasePrice"), text::kAmPurchasePrice, {}, QStringLiteral("0"),
+    place(addField(QStringLiteral("purchasePrice"), purchase_text::kAmPurchasePrice, {},
+                   QStringLiteral("0"), true)
+              ->parentWidget(),
+          1);
+    place(addField(QStringLiteral("boxPrice"), purchase_text::kAmBoxPrice, {}, QStringLiteral("0"),
                    true)
               ->parentWidget(),
           1);
-    place(addField(QStringLiteral("boxPrice"), text::kAmBoxPrice, {}, QStringLiteral("0"), true)
+    place(addField(QStringLiteral("stripPrice"), purchase_text::kAmStripPrice, {},
+                   QStringLiteral("0"), true)
               ->parentWidget(),
           1);
-    place(addField(QStringLiteral("stripPrice"), text::kAmStripPrice, {}, QStringLiteral("0"), true)
+    place(addField(QStringLiteral("basePrice"), purchase_text::kAmBasePrice, {},
+                   QStringLiteral("0"), true)
               ->parentWidget(),
           1);
-    place(addField(QStringLiteral("basePrice"), text::kAmBasePrice, {}, QStringLiteral("0"), true)
-              ->parentWidget(),
-          1);
-    place(sectionHeading(text::kAmBatchHeading));
-    place(addField(QStringLiteral("quantity"), text::kAmQuantity, {}, defaults.quantity, true)
+    place(sectionHeading(purchase_text::kAmBatchHeading));
+    place(addField(QStringLiteral("quantity"), purchase_text::kAmQuantity, {}, defaults.quantity,
+                   true)
               ->parentWidget(),
           1);
     place(addField(QStringLiteral("lot"), QStringLiteral("LOT / BATCH"), {}, {})->parentWidget(),
           1);
-    place(addField(QStringLiteral("mfg"), text::kColMfg, QStringLiteral("YYYY-MM-DD"), {})
+    place(addField(QStringLiteral("mfg"), purchase_text::kColMfg, QStringLiteral("YYYY-MM-DD"), {})
               ->parentWidget(),
           1);
-    place(addField(QStringLiteral("expiry"), text::kColExpiry, QStringLiteral("YYYY-MM-DD"), {})
+    place(addField(QStringLiteral("expiry"), purchase_text::kColExpiry,
+                   QStringLiteral("YYYY-MM-DD"), {})
               ->parentWidget(),
           1);
 
     auto* scroll = contentScroll(content);
-    auto* cancel = new QPushButton(text::kCancel);
+    auto* cancel = new QPushButton(purchase_text::kCancel);
     cancel->setProperty("variant", QStringLiteral("text"));
-    auto* submitButton = new QPushButton(text::kAmSubmit);
+    auto* submitButton = new QPushButton(purchase_text::kAmSubmit);
     submitButton->setAutoDefault(false);
     cancel->setAutoDefault(false);
     auto* actions = new QHBoxLayout;
@@ -216,7 +228,7 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
                 [this] { refreshConversion(); });
     auto* barcode = field(QStringLiteral("barcode"));
     barcode->setClearButtonEnabled(true);
-    barcode->setToolTip(text::kAmClearBarcode);
+    barcode->setToolTip(purchase_text::kAmClearBarcode);
     refreshStatus();
     refreshConversion();
     name->setFocus();
@@ -292,7 +304,7 @@ purchase::AddMedicineLogic AddMedicineDialog::form() const {
 void AddMedicineDialog::submit() {
     const purchase::AddMedicineLogic f = form();
     if (f.name.trimmed().isEmpty()) {
-        TransientNotice::show(this, text::kAmNameRequired, 4000);
+        TransientNotice::show(this, purchase_text::kAmNameRequired, 4000);
         return;
     }
     _result = f.result(_suggestion->manualOverride(), _suggestion->lastSuggestion());

@@ -14,8 +14,6 @@
 
 namespace wexa::archive {
 
-namespace text = archive_text;
-
 QString str(const QVariant& value) {
     return value.isNull() ? QString() : toText(value).trimmed();
 }
@@ -124,8 +122,8 @@ QVariantList historyArgs(const ArchiveFilters& filters, const CompanyContext& co
     const QString from = filters.from.trimmed();
     const QString to = filters.to.trimmed();
     const QString pattern = QStringLiteral("%") + filters.search.trimmed() + QStringLiteral("%");
-    const QVariantList half = {from.isEmpty() ? text::kFromDefault : from,
-                               to.isEmpty() ? text::kToDefault : to,
+    const QVariantList half = {from.isEmpty() ? archive_text::kFromDefault : from,
+                               to.isEmpty() ? archive_text::kToDefault : to,
                                pattern,
                                pattern,
                                pattern,
@@ -140,17 +138,17 @@ namespace {
 
 QString kindLabel(const QString& kind) {
     if (kind == QLatin1String("SALE"))
-        return text::kSaleLabel;
+        return archive_text::kSaleLabel;
     if (kind == QLatin1String("PURCHASE"))
-        return text::kPurchaseLabel;
+        return archive_text::kPurchaseLabel;
     if (kind == QLatin1String("SALES_RETURN"))
-        return text::kSalesReturnLabel;
-    return text::kPurchaseReturnLabel;
+        return archive_text::kSalesReturnLabel;
+    return archive_text::kPurchaseReturnLabel;
 }
 
 QString unitOrPiece(const QVariant& value) {
     const QString unit = str(value);
-    return unit.isEmpty() ? text::kPiece : unit;
+    return unit.isEmpty() ? archive_text::kPiece : unit;
 }
 
 }  // namespace
@@ -242,20 +240,20 @@ QString docNo(const Row& row) {
 QString copyText(const Row& row, const Rows& lines, bool isSales) {
     const QString label = str(row.value(QStringLiteral("kind_label")));
     QStringList out;
-    out << (label.isEmpty() ? text::kDocument : label) + QStringLiteral(" #") + docNo(row);
-    out << text::kCopyDate + datePart(row.value(QStringLiteral("date")));
-    out << (isSales ? text::kCustomer : text::kSupplier) + QStringLiteral(": ") +
+    out << (label.isEmpty() ? archive_text::kDocument : label) + QStringLiteral(" #") + docNo(row);
+    out << archive_text::kCopyDate + datePart(row.value(QStringLiteral("date")));
+    out << (isSales ? archive_text::kCustomer : archive_text::kSupplier) + QStringLiteral(": ") +
                copiedText(str(row.value(QStringLiteral("entity_name"))));
-    out << text::kCopyNet + money(row.value(QStringLiteral("total")));
-    out << text::kCopyPaid + money(row.value(QStringLiteral("paid")));
-    out << text::kCopyCash + money(row.value(QStringLiteral("cash_amount")));
-    out << text::kCopyBank + money(row.value(QStringLiteral("bank_amount")));
+    out << archive_text::kCopyNet + money(row.value(QStringLiteral("total")));
+    out << archive_text::kCopyPaid + money(row.value(QStringLiteral("paid")));
+    out << archive_text::kCopyCash + money(row.value(QStringLiteral("cash_amount")));
+    out << archive_text::kCopyBank + money(row.value(QStringLiteral("bank_amount")));
     const QString bankName = str(row.value(QStringLiteral("bank_account_name")));
     if (isAboveCent(num(row.value(QStringLiteral("bank_amount")))) && !bankName.isEmpty())
-        out << text::kCopyBankAccount + copiedText(bankName);
-    out << text::kCopyDue + money(row.value(QStringLiteral("due")));
+        out << archive_text::kCopyBankAccount + copiedText(bankName);
+    out << archive_text::kCopyDue + money(row.value(QStringLiteral("due")));
     out << QString();
-    out << text::kCopyHeader;
+    out << archive_text::kCopyHeader;
     for (const Row& line : lines) {
         out << field(line.value(QStringLiteral("name"))) + QLatin1Char(',') +
                    money(line.value(QStringLiteral("qty"))) + QLatin1Char(',') +
@@ -271,19 +269,20 @@ bool reasonAcceptable(const QString& reason) {
 }
 
 QString deleteConfirmMessage(const Row& row, const QString& reason) {
-    return text::kDeleteConfirmPrefix + docNo(row) + text::kDeleteConfirmMiddle + reason.trimmed();
+    return archive_text::kDeleteConfirmPrefix + docNo(row) + archive_text::kDeleteConfirmMiddle +
+           reason.trimmed();
 }
 
 QString reasonIntro(const Row& row) {
-    return text::kReasonIntroPrefix + docNo(row) + text::kReasonIntroSuffix;
+    return archive_text::kReasonIntroPrefix + docNo(row) + archive_text::kReasonIntroSuffix;
 }
 
 QString cancelMessage(const Row& row) {
-    return text::kCancelPrefix + docNo(row) + text::kCancelSuffix;
+    return archive_text::kCancelPrefix + docNo(row) + archive_text::kCancelSuffix;
 }
 
 QString correctionMessage(const Row& row) {
-    return text::kCorrectPrefix + docNo(row) + text::kCorrectSuffix;
+    return archive_text::kCorrectPrefix + docNo(row) + archive_text::kCorrectSuffix;
 }
 
 PageResult loadPage(bool isSales, const ArchiveFilters& filters, int page) {
@@ -301,7 +300,8 @@ PageResult loadPage(bool isSales, const ArchiveFilters& filters, int page) {
         result.rows = std::move(rows);
         result.contextLabel = context.label;
     } catch (const std::exception& error) {
-        qCWarning(lcScreens).noquote() << text::kLoadFailedLog + QString::fromUtf8(error.what());
+        qCWarning(lcScreens).noquote()
+            << archive_text::kLoadFailedLog + QString::fromUtf8(error.what());
         result.failure = failureOf(error);
     }
     return result;
@@ -349,7 +349,7 @@ void ArchiveLogic::takePage(const PageResult& result) {
     if (result.failure) {
         _rows.clear();
         _selected = -1;
-        _error = text::kLoadFailed + *result.failure;
+        _error = archive_text::kLoadFailed + *result.failure;
         return;
     }
     _contextLabel = result.contextLabel;
@@ -380,7 +380,7 @@ void ArchiveLogic::loadDetails(int index, std::function<void()> settled) {
                 return archive::detailLines(row);
             } catch (const std::exception& error) {
                 qCWarning(lcScreens).noquote()
-                    << text::kDetailsFailedLog + QString::fromUtf8(error.what());
+                    << archive_text::kDetailsFailedLog + QString::fromUtf8(error.what());
                 return std::nullopt;
             }
         },
@@ -469,7 +469,7 @@ ArchiveLogic::DeleteOutcome ArchiveLogic::deleteInvoice(const Row& row,
     try {
         const ReturnResult result = InvoiceReturnService::instance().deleteInvoiceWithReason(
             id(row.value(QStringLiteral("id"))), reason.trimmed(), _isSales, _user.id);
-        return {true, text::kDeleted + QString::number(result.returnNumber)};
+        return {true, archive_text::kDeleted + QString::number(result.returnNumber)};
     } catch (const std::exception& error) {
         return {false, failureOf(error)};
     }

@@ -26,21 +26,17 @@
 
 namespace wexa {
 
-namespace text = archive_text;
 using archive::money;
 using archive::str;
 
 namespace {
-
-const QColor kAlertRed(0xE8, 0x5C, 0x62);
-const QColor kAmber(0xF3, 0xBE, 0x4E);
 
 QString qs(const Row& row, const char* key) {
     return str(row.value(QString::fromLatin1(key)));
 }
 
 bool isReturnRow(const Row& row) {
-    return qs(row, "kind_label").contains(text::kReturnMarker);
+    return qs(row, "kind_label").contains(archive_text::kReturnMarker);
 }
 
 // The real questions and the system clipboard.
@@ -53,19 +49,21 @@ public:
         return dialog.reason();
     }
     bool askCancel(QWidget* parent, const Row& row) override {
-        ArchiveQuestionDialog dialog(parent, text::kCancelTitle, archive::cancelMessage(row),
-                                     text::kBack, text::kOpenReversal, true);
+        ArchiveQuestionDialog dialog(parent, archive_text::kCancelTitle,
+                                     archive::cancelMessage(row), archive_text::kBack,
+                                     archive_text::kOpenReversal, true);
         return dialog.exec() == QDialog::Accepted;
     }
     bool askCorrection(QWidget* parent, const Row& row) override {
-        ArchiveQuestionDialog dialog(parent, text::kCorrectTitle, archive::correctionMessage(row),
-                                     text::kCancel, text::kStartCorrection, false);
+        ArchiveQuestionDialog dialog(parent, archive_text::kCorrectTitle,
+                                     archive::correctionMessage(row), archive_text::kCancel,
+                                     archive_text::kStartCorrection, false);
         return dialog.exec() == QDialog::Accepted;
     }
     void copyText(const QString& copied) override { QApplication::clipboard()->setText(copied); }
 };
 
-QPushButton* button(const QString& label) {
+QPushButton* archiveButton(const QString& label) {
     auto* b = new QPushButton(label);
     b->setAutoDefault(false);
     return b;
@@ -115,34 +113,34 @@ QVariant RowsTableModel::headerData(int section, Qt::Orientation orientation, in
 
 DeleteReasonDialog::DeleteReasonDialog(QWidget* parent, const Row& row) : QDialog(parent) {
     setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(text::kReasonTitle);
+    setWindowTitle(archive_text::kReasonTitle);
     setModal(true);
     auto* column = new QVBoxLayout(this);
     auto* title = new QLabel;
     title->setStyleSheet(QStringLiteral("font-weight:bold;"));
     auto* titleRow = new QHBoxLayout;
     auto* icon = new QLabel;
-    icon->setPixmap(MaterialIcon::pixmap(QStringLiteral("delete"), kAlertRed, 22));
+    icon->setPixmap(MaterialIcon::pixmap(QStringLiteral("delete"), AppTheme::error(), 22));
     titleRow->addWidget(icon);
-    title->setText(text::kReasonTitle);
+    title->setText(archive_text::kReasonTitle);
     titleRow->addWidget(title, 1);
     column->addLayout(titleRow);
     auto* intro = new QLabel(archive::reasonIntro(row));
     intro->setWordWrap(true);
     column->addWidget(intro);
-    column->addWidget(new QLabel(text::kReasonLabel));
+    column->addWidget(new QLabel(archive_text::kReasonLabel));
     _reason = new QPlainTextEdit;
-    _reason->setPlaceholderText(text::kReasonHint);
+    _reason->setPlaceholderText(archive_text::kReasonHint);
     _reason->setTabChangesFocus(true);
     _reason->setFixedHeight(_reason->fontMetrics().lineSpacing() * 3 + 16);
     column->addWidget(_reason);
-    auto* note = new PyMuted(text::kReasonNote);
+    auto* note = new PyMuted(archive_text::kReasonNote);
     note->setWordWrap(true);
     column->addWidget(note);
     auto* actions = new QHBoxLayout;
     actions->addStretch();
-    auto* back = button(text::kBack);
-    _continue = button(text::kContinueDelete);
+    auto* back = archiveButton(archive_text::kBack);
+    _continue = archiveButton(archive_text::kContinueDelete);
     _continue->setEnabled(false);
     _continue->setStyleSheet(
         QStringLiteral("QPushButton:enabled{background:#E85C62;color:white;}"));
@@ -177,10 +175,10 @@ ArchiveQuestionDialog::ArchiveQuestionDialog(QWidget* parent, const QString& tit
     column->addWidget(body);
     auto* actions = new QHBoxLayout;
     actions->addStretch();
-    auto* back = button(backLabel);
-    _yes = button(yesLabel);
+    auto* back = archiveButton(backLabel);
+    _yes = archiveButton(yesLabel);
     _yes->setIcon(MaterialIcon::icon(alert ? QStringLiteral("undo") : QStringLiteral("edit"),
-                                     alert ? kAlertRed : QColor(Qt::gray)));
+                                     alert ? AppTheme::error() : QColor(Qt::gray)));
     if (alert)
         _yes->setStyleSheet(QStringLiteral("color:#E85C62;"));
     actions->addWidget(back);
@@ -209,10 +207,10 @@ InvoiceArchivePage::InvoiceArchivePage(const AppUser& user, bool isSales, RowCal
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(8);
     column->addWidget(buildToolbar());
-    _summary = new WexaSummaryStrip({{text::kDocuments, QStringLiteral("0"), {}},
-                                     {text::kShownNet, money(0), {}},
-                                     {text::kPaid, money(0), {}},
-                                     {text::kDue, money(0), {}}});
+    _summary = new WexaSummaryStrip({{archive_text::kDocuments, QStringLiteral("0"), {}},
+                                     {archive_text::kShownNet, money(0), {}},
+                                     {archive_text::kPaid, money(0), {}},
+                                     {archive_text::kDue, money(0), {}}});
     column->addWidget(_summary);
     _content = new QBoxLayout(QBoxLayout::LeftToRight);
     _content->setSpacing(8);
@@ -236,8 +234,8 @@ InvoiceArchivePage::~InvoiceArchivePage() = default;
 
 QWidget* InvoiceArchivePage::buildToolbar() {
     _search = new QLineEdit;
-    _search->setPlaceholderText(_state.isSales() ? text::kSearchHintSales
-                                                 : text::kSearchHintPurchases);
+    _search->setPlaceholderText(_state.isSales() ? archive_text::kSearchHintSales
+                                                 : archive_text::kSearchHintPurchases);
     _search->setFixedWidth(280);
     _search->addAction(MaterialIcon::icon(QStringLiteral("search"), QColor(Qt::gray)),
                        QLineEdit::LeadingPosition);
@@ -247,20 +245,20 @@ QWidget* InvoiceArchivePage::buildToolbar() {
         row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(new QLabel(label));
         field = new QLineEdit;
-        field->setPlaceholderText(text::kDateHint);
+        field->setPlaceholderText(archive_text::kDateHint);
         field->setFixedWidth(124);
         field->setLayoutDirection(Qt::LeftToRight);
         row->addWidget(field);
         return holder;
     };
-    QWidget* from = dateField(text::kFrom, _from);
-    QWidget* to = dateField(text::kTo, _to);
-    _due = button(text::kDueOnly);
+    QWidget* from = dateField(archive_text::kFrom, _from);
+    QWidget* to = dateField(archive_text::kTo, _to);
+    _due = archiveButton(archive_text::kDueOnly);
     _due->setCheckable(true);
-    _refresh = button(text::kRefresh);
-    auto* today = button(text::kToday);
-    auto* all = button(text::kAllDates);
-    auto* clear = button(text::kClear);
+    _refresh = archiveButton(archive_text::kRefresh);
+    auto* today = archiveButton(archive_text::kToday);
+    auto* all = archiveButton(archive_text::kAllDates);
+    auto* clear = archiveButton(archive_text::kClear);
     _context = new PyMuted(QString());
     _context->setMaximumWidth(260);
     auto* wrap = new PyActionWrap;
@@ -303,13 +301,13 @@ QWidget* InvoiceArchivePage::buildDocuments() {
     auto* errorColumn = new QVBoxLayout(errorHolder);
     errorColumn->addStretch();
     auto* errorIcon = new QLabel;
-    errorIcon->setPixmap(MaterialIcon::pixmap(QStringLiteral("error"), kAlertRed, 32));
+    errorIcon->setPixmap(MaterialIcon::pixmap(QStringLiteral("error"), AppTheme::error(), 32));
     errorColumn->addWidget(errorIcon, 0, Qt::AlignCenter);
     _errorText = new QLabel;
     _errorText->setWordWrap(true);
     _errorText->setAlignment(Qt::AlignCenter);
     errorColumn->addWidget(_errorText);
-    auto* retry = button(text::kRetry);
+    auto* retry = archiveButton(archive_text::kRetry);
     errorColumn->addWidget(retry, 0, Qt::AlignCenter);
     errorColumn->addStretch();
     connect(retry, &QPushButton::clicked, this, [this] { load(false); });
@@ -321,11 +319,12 @@ QWidget* InvoiceArchivePage::buildDocuments() {
     auto* emptyIcon = new QLabel;
     emptyIcon->setPixmap(MaterialIcon::pixmap(QStringLiteral("inbox"), QColor(Qt::gray), 32));
     emptyColumn->addWidget(emptyIcon, 0, Qt::AlignCenter);
-    auto* emptyText = new QLabel(_state.isSales() ? text::kEmptySales : text::kEmptyPurchases);
+    auto* emptyText =
+        new QLabel(_state.isSales() ? archive_text::kEmptySales : archive_text::kEmptyPurchases);
     emptyText->setWordWrap(true);
     emptyText->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(emptyText);
-    auto* showAll = button(text::kShowAllDates);
+    auto* showAll = archiveButton(archive_text::kShowAllDates);
     emptyColumn->addWidget(showAll, 0, Qt::AlignCenter);
     emptyColumn->addStretch();
     connect(showAll, &QPushButton::clicked, this, [this] {
@@ -339,14 +338,15 @@ QWidget* InvoiceArchivePage::buildDocuments() {
     auto* listColumn = new QVBoxLayout(listHolder);
     listColumn->setContentsMargins(0, 0, 0, 0);
     auto* head = new QHBoxLayout;
-    auto* heading = new QLabel(_state.isSales() ? text::kSalesLog : text::kPurchasesLog);
+    auto* heading =
+        new QLabel(_state.isSales() ? archive_text::kSalesLog : archive_text::kPurchasesLog);
     heading->setStyleSheet(QStringLiteral("font-weight:bold;"));
     head->addWidget(heading);
     _pageLabel = new PyMuted(QString());
     head->addWidget(_pageLabel);
     head->addStretch();
-    _previous = button(text::kPrevious);
-    _next = button(text::kNext);
+    _previous = archiveButton(archive_text::kPrevious);
+    _next = archiveButton(archive_text::kNext);
     head->addWidget(_previous);
     head->addWidget(_next);
     listColumn->addLayout(head);
@@ -364,19 +364,20 @@ QWidget* InvoiceArchivePage::buildDocuments() {
                 return money(row.value(QString::fromLatin1(key)));
             if (role == Qt::ForegroundRole && qstrcmp(key, "due") == 0 &&
                 isAboveCent(archive::num(row.value(QStringLiteral("due")))))
-                return kAmber;
+                return AppTheme::amber();
             return {};
         };
     };
     _model = new RowsTableModel(
-        {text::kColumnDocument, text::kColumnDate,
-         _state.isSales() ? text::kCustomer : text::kSupplier, text::kNet, text::kPaid, text::kDue},
+        {archive_text::kColumnDocument, archive_text::kColumnDate,
+         _state.isSales() ? archive_text::kCustomer : archive_text::kSupplier, archive_text::kNet,
+         archive_text::kPaid, archive_text::kDue},
         {[](const Row& row, int role) -> QVariant {
              if (role == Qt::DisplayRole)
                  return QStringLiteral("#") + qs(row, "doc_no") + QStringLiteral("  ") +
                         qs(row, "kind_label");
              if (role == Qt::ForegroundRole && isReturnRow(row))
-                 return kAlertRed;
+                 return AppTheme::error();
              return {};
          },
          [](const Row& row, int role) -> QVariant {
@@ -411,7 +412,7 @@ QWidget* InvoiceArchivePage::buildDetails() {
     auto* holder = new QWidget;
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
-    _nothingSelected = new PyMuted(text::kPickToSeeDetails, nullptr, Qt::AlignCenter);
+    _nothingSelected = new PyMuted(archive_text::kPickToSeeDetails, nullptr, Qt::AlignCenter);
     _nothingSelected->setWordWrap(true);
     column->addWidget(_nothingSelected);
     _detailBody = new QWidget;
@@ -423,7 +424,7 @@ QWidget* InvoiceArchivePage::buildDetails() {
     _detailHead->setStyleSheet(QStringLiteral("font-weight:bold;"));
     headRow->addWidget(_detailHead, 1);
     _copy = new QPushButton;
-    _copy->setToolTip(text::kCopyTooltip);
+    _copy->setToolTip(archive_text::kCopyTooltip);
     _copy->setAutoDefault(false);
     onThemeChange(_copy, [this] {
         _copy->setIcon(MaterialIcon::icon(QStringLiteral("content_copy"), AppTheme::muted(_copy)));
@@ -436,14 +437,14 @@ QWidget* InvoiceArchivePage::buildDetails() {
     _actions = new QWidget;
     auto* actionRow = new QHBoxLayout(_actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
-    _correct = button(text::kCorrect);
-    _cancel = button(text::kCancelReverse);
+    _correct = archiveButton(archive_text::kCorrect);
+    _cancel = archiveButton(archive_text::kCancelReverse);
     _cancel->setStyleSheet(QStringLiteral(
         "QPushButton:enabled{color:#E85C62;border:1px solid #E85C62;border-radius:6px;"
         "padding:4px 10px;}"
         "QPushButton:enabled:focus{border:2px solid #E85C62;"
         "background:rgba(232,92,98,0.14);}"));
-    _delete = button(text::kDelete);
+    _delete = archiveButton(archive_text::kDelete);
     _delete->setStyleSheet(
         QStringLiteral("QPushButton:enabled{background:#E85C62;color:white;border-radius:6px;"
                        "padding:4px 10px;}"));
@@ -471,11 +472,11 @@ QWidget* InvoiceArchivePage::buildDetails() {
     _linesHeading->setWordWrap(true);
     _linesHeading->setStyleSheet(QStringLiteral("font-weight:bold;"));
     body->addWidget(_linesHeading);
-    _noLines = new PyMuted(text::kNoLines);
+    _noLines = new PyMuted(archive_text::kNoLines);
     _noLines->setWordWrap(true);
     body->addWidget(_noLines);
     _linesModel = new RowsTableModel(
-        {text::kColumnItem, text::kLinesColumnQty, text::kColumnTotal},
+        {archive_text::kColumnItem, archive_text::kLinesColumnQty, archive_text::kColumnTotal},
         {[](const Row& row, int role) -> QVariant {
              return role == Qt::DisplayRole ? QVariant(qs(row, "name")) : QVariant();
          },
@@ -483,7 +484,8 @@ QWidget* InvoiceArchivePage::buildDetails() {
              if (role != Qt::DisplayRole)
                  return {};
              return money(row.value(QStringLiteral("qty"))) + QLatin1Char(' ') +
-                    qs(row, "unit_name") + text::kTimes + money(row.value(QStringLiteral("price")));
+                    qs(row, "unit_name") + archive_text::kTimes +
+                    money(row.value(QStringLiteral("price")));
          },
          [](const Row& row, int role) -> QVariant {
              return role == Qt::DisplayRole ? money(row.value(QStringLiteral("total")))
@@ -560,17 +562,17 @@ void InvoiceArchivePage::showState() {
     _errorText->setText(_state.errorMessage().value_or(QString()));
     if (!_state.loading())
         _model->setRows(rows);
-    _refresh->setText(_state.loading() ? text::kLoadingRefresh : text::kRefresh);
+    _refresh->setText(_state.loading() ? archive_text::kLoadingRefresh : archive_text::kRefresh);
     _refresh->setEnabled(!_state.loading());
     _context->setText(_state.contextLabel());
     _context->setVisible(!_state.contextLabel().isEmpty());
-    _pageLabel->setText(text::kPagePrefix + QString::number(_state.page() + 1));
+    _pageLabel->setText(archive_text::kPagePrefix + QString::number(_state.page() + 1));
     _previous->setEnabled(_state.canPrevious());
     _next->setEnabled(_state.canNext());
-    _summary->setItems({{text::kDocuments, QString::number(rows.size()), {}},
-                        {text::kShownNet, money(_state.pageNet()), {}},
-                        {text::kPaid, money(_state.pagePaid()), {}},
-                        {text::kDue, money(_state.pageDue()), {}}});
+    _summary->setItems({{archive_text::kDocuments, QString::number(rows.size()), {}},
+                        {archive_text::kShownNet, money(_state.pageNet()), {}},
+                        {archive_text::kPaid, money(_state.pagePaid()), {}},
+                        {archive_text::kDue, money(_state.pageDue()), {}}});
     showDetails();
 }
 
@@ -585,20 +587,20 @@ void InvoiceArchivePage::showDetails() {
         selectTableRow(_table, index);
     _detailHead->setText(qs(*row, "kind_label") + QStringLiteral("  #") + qs(*row, "doc_no"));
     const QString party = qs(*row, "entity_name");
-    _detailParty->setText(party.isEmpty() ? text::kNoPartyName : party);
+    _detailParty->setText(party.isEmpty() ? archive_text::kNoPartyName : party);
     _actions->setVisible(archive::isOriginalInvoice(row));
     const bool editable = _state.canEditSelected();
     for (QPushButton* b : {_correct, _cancel, _delete})
         b->setEnabled(editable);
     QList<std::pair<QString, QString>> amounts{
-        {text::kNet, money(row->value(QStringLiteral("total")))},
-        {text::kCash, money(row->value(QStringLiteral("cash_amount")))},
-        {text::kBank, money(row->value(QStringLiteral("bank_amount")))},
-        {text::kDue, money(row->value(QStringLiteral("due")))},
-        {text::kColumnDate, archive::datePart(row->value(QStringLiteral("date")))}};
+        {archive_text::kNet, money(row->value(QStringLiteral("total")))},
+        {archive_text::kCash, money(row->value(QStringLiteral("cash_amount")))},
+        {archive_text::kBank, money(row->value(QStringLiteral("bank_amount")))},
+        {archive_text::kDue, money(row->value(QStringLiteral("due")))},
+        {archive_text::kColumnDate, archive::datePart(row->value(QStringLiteral("date")))}};
     const QString bankName = qs(*row, "bank_account_name");
     if (isAboveCent(archive::num(row->value(QStringLiteral("bank_amount")))) && !bankName.isEmpty())
-        amounts.append({text::kBankAccount, bankName});
+        amounts.append({archive_text::kBankAccount, bankName});
     for (int i = 0; i < _amounts.size(); ++i) {
         const bool shown = i < amounts.size();
         _amounts[i].box->setVisible(shown);
@@ -607,8 +609,8 @@ void InvoiceArchivePage::showDetails() {
         _amounts[i].value->setProperty("plainValue", shown ? amounts[i].second : QString());
     }
     const Rows& lines = _state.detailLines();
-    _linesHeading->setText(text::kLinesHeading + QStringLiteral(" ") +
-                           QString::number(lines.size()) + text::kItemsSuffix);
+    _linesHeading->setText(archive_text::kLinesHeading + QStringLiteral(" ") +
+                           QString::number(lines.size()) + archive_text::kItemsSuffix);
     _linesModel->setRows(lines);
     _noLines->setVisible(lines.isEmpty());
     _linesTable->setVisible(!lines.isEmpty());
@@ -632,7 +634,7 @@ void InvoiceArchivePage::copySelected() {
     if (row == nullptr)
         return;
     _dialogs->copyText(archive::copyText(*row, _state.detailLines(), _state.isSales()));
-    notify(text::kCopied);
+    notify(archive_text::kCopied);
 }
 
 void InvoiceArchivePage::requestDelete() {
@@ -644,9 +646,9 @@ void InvoiceArchivePage::requestDelete() {
     const std::optional<QString> reason = _dialogs->askDeleteReason(this, row);
     if (!alive || !reason || !archive::reasonAcceptable(*reason))
         return;
-    if (!confirmDataMutation(this, text::kDeleteConfirmTitle,
-                             archive::deleteConfirmMessage(row, *reason), text::kDeleteConfirmLabel,
-                             true) ||
+    if (!confirmDataMutation(this, archive_text::kDeleteConfirmTitle,
+                             archive::deleteConfirmMessage(row, *reason),
+                             archive_text::kDeleteConfirmLabel, true) ||
         !alive)
         return;
     const auto outcome = _state.deleteInvoice(row, *reason);

@@ -29,13 +29,9 @@
 
 namespace wexa {
 
-namespace t = phone_text;
 using sales::money;
 
 namespace {
-
-const QColor kRed(0xFFE85C62);
-const QColor kAmber(0xFFF3BE4E);
 
 // At least `height` high: the theme may draw a button higher, and the wrap
 // places each button by the height it asks for.
@@ -104,7 +100,7 @@ DraftsSheet::DraftsSheet(QWidget* anchor, const QList<sales::DraftTile>& tiles)
         sales::regionSizes(0, 0, 0, 0, anchor->window()->height()).draftsSheetHeight);
     setFixedHeight(_height);
     auto* header = new QHBoxLayout;
-    header->addWidget(strong(t::kSheetTitle, 16));
+    header->addWidget(strong(phone_text::kSheetTitle, 16));
     header->addStretch();
     auto* close = new QToolButton;
     // Drawn in the text colour of the theme in use, now and at each switch.
@@ -121,7 +117,7 @@ DraftsSheet::DraftsSheet(QWidget* anchor, const QList<sales::DraftTile>& tiles)
     content()->addWidget(divider);
     if (tiles.isEmpty()) {
         content()->addStretch();
-        content()->addWidget(new PyMuted(t::kSheetEmpty, nullptr, Qt::AlignCenter));
+        content()->addWidget(new PyMuted(phone_text::kSheetEmpty, nullptr, Qt::AlignCenter));
         content()->addStretch();
         return;
     }
@@ -165,7 +161,7 @@ QWidget* CounterSalesPage::buildPhoneColumn() {
     _phoneHeaderColumn->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
     _phoneTitle = strong(sales_text::kInvoiceTitle + QStringLiteral("1"), 14);
-    _pendingButton = outlined(t::kPendingPrefix + QStringLiteral("0"), 34);
+    _pendingButton = outlined(phone_text::kPendingPrefix + QStringLiteral("0"), 34);
     _phoneIcons << PhoneIcon{_pendingButton, nullptr, QStringLiteral("pause")};
     top->addWidget(_phoneTitle);
     top->addStretch();
@@ -174,11 +170,11 @@ QWidget* CounterSalesPage::buildPhoneColumn() {
     auto* customerRow = new QHBoxLayout;
     auto* customerBox = new QVBoxLayout;
     customerBox->setSpacing(2);
-    customerBox->addWidget(new QLabel(t::kCustomerLabel));
+    customerBox->addWidget(new QLabel(phone_text::kCustomerLabel));
     _phoneCustomer = new QLineEdit;
     _phoneCustomer->setReadOnly(true);
     _phoneCustomer->setFocusPolicy(Qt::NoFocus);
-    _phoneCustomer->setPlaceholderText(t::kCustomerHint);
+    _phoneCustomer->setPlaceholderText(phone_text::kCustomerHint);
     _phoneIcons << PhoneIcon{nullptr,
                              _phoneCustomer->addAction(QIcon(), QLineEdit::LeadingPosition),
                              QStringLiteral("person_search")};
@@ -186,7 +182,7 @@ QWidget* CounterSalesPage::buildPhoneColumn() {
         new ClickOpens(_phoneCustomer, [this] { _logic->pickCustomer(); }));
     customerBox->addWidget(_phoneCustomer);
     customerRow->addLayout(customerBox, 1);
-    auto* search = outlined(t::kSearchCustomer, 38);
+    auto* search = outlined(phone_text::kSearchCustomer, 38);
     // The plus is drawn in the text colour: the emoji glyph is faint on dark.
     auto* addCustomer = outlined(QString(), 38);
     addCustomer->setAccessibleName(QStringLiteral("➕"));
@@ -198,11 +194,11 @@ QWidget* CounterSalesPage::buildPhoneColumn() {
     _phoneHeaderColumn->addLayout(customerRow);
     _phoneHomes << Home{_extraFields, _phoneHeaderColumn, _phoneHeaderColumn->count(), 0};
     auto* actions = new PyActionWrap(nullptr, FlowLayout::RunAlignment::Start, 5, 5);
-    _medicinesButton = outlined(t::kMedicines, 34);
+    _medicinesButton = outlined(phone_text::kMedicines, 34);
     _phoneIcons << PhoneIcon{_medicinesButton, nullptr, QStringLiteral("medication")};
-    auto* packages = outlined(t::kPackages, 34);
-    auto* hold = outlined(t::kHold, 34);
-    auto* fresh = outlined(t::kNew, 34);
+    auto* packages = outlined(phone_text::kPackages, 34);
+    auto* hold = outlined(phone_text::kHold, 34);
+    auto* fresh = outlined(phone_text::kNew, 34);
     for (QPushButton* b : {_medicinesButton, packages, hold, fresh})
         actions->addWidget(b);
     _phoneHeaderColumn->addWidget(actions);
@@ -252,15 +248,15 @@ QWidget* CounterSalesPage::buildPhoneBottom() {
         _phoneHomes << Home{field, boxColumn, boxColumn->count(), 0};
         cells << box;
     };
-    cell(t::kDiscountPercent, _discountPercent);
-    cell(t::kDiscountAmount, _discountAmount);
-    cell(t::kTaxPercent, _taxPercent);
-    cell(t::kCash, _cash);
-    cell(t::kBank, _bank);
+    cell(phone_text::kDiscountPercent, _discountPercent);
+    cell(phone_text::kDiscountAmount, _discountAmount);
+    cell(phone_text::kTaxPercent, _taxPercent);
+    cell(phone_text::kCash, _cash);
+    cell(phone_text::kBank, _bank);
     cell({}, _bankBox);
     fieldsColumn->addWidget(new PyFormGrid(cells, 145, 8, 8));
     auto* statusRow = new QHBoxLayout;
-    auto* statusLabel = new PyMuted(t::kPayStatus);
+    auto* statusLabel = new PyMuted(phone_text::kPayStatus);
     statusLabel->setStyleSheet(QStringLiteral("font-weight:700;"));
     _phoneStatus = strong({}, 13);
     statusRow->addWidget(statusLabel);
@@ -276,11 +272,11 @@ QWidget* CounterSalesPage::buildPhoneBottom() {
     column->setContentsMargins(0, 0, 0, 0);
     auto* figures = new QHBoxLayout;
     auto* net = new QVBoxLayout;
-    net->addWidget(new QLabel(t::kNet));
-    _phoneTotal = strong(QStringLiteral("0.00"), 22, kAmber);
+    net->addWidget(new QLabel(phone_text::kNet));
+    _phoneTotal = strong(QStringLiteral("0.00"), 22, AppTheme::amber());
     net->addWidget(_phoneTotal);
     auto* remaining = new QVBoxLayout;
-    remaining->addWidget(new QLabel(t::kRemaining), 0, Qt::AlignLeading);
+    remaining->addWidget(new QLabel(phone_text::kRemaining), 0, Qt::AlignLeading);
     _phoneRemaining = strong(QStringLiteral("0.00"), 18);
     remaining->addWidget(_phoneRemaining);
     figures->addLayout(net);
@@ -295,17 +291,17 @@ QWidget* CounterSalesPage::buildPhoneBottom() {
     _phoneNote->setStyleSheet(QStringLiteral("font-size:12px;font-weight:800;padding:6px;"));
     column->addWidget(_phoneNote);
     auto* payRow = new QHBoxLayout;
-    _phonePayment = outlined(t::kShowPayment, 36);
-    auto* fill = outlined(t::kFillCash, 36);
+    _phonePayment = outlined(phone_text::kShowPayment, 36);
+    auto* fill = outlined(phone_text::kFillCash, 36);
     payRow->addWidget(_phonePayment, 1);
     payRow->addWidget(fill, 1);
     column->addLayout(payRow);
     auto* saveRow = new QHBoxLayout;
-    auto* copy = iconButton(t::kCopyTip);
-    auto* clear = iconButton(t::kClearTip);
+    auto* copy = iconButton(phone_text::kCopyTip);
+    auto* clear = iconButton(phone_text::kClearTip);
     _phoneIcons << PhoneIcon{copy, nullptr, QStringLiteral("content_copy")}
                 << PhoneIcon{clear, nullptr, QStringLiteral("cleaning_services")};
-    _phoneSave = new QPushButton(t::kSave);
+    _phoneSave = new QPushButton(phone_text::kSave);
     _phoneSave->setFixedHeight(44);
     saveRow->addWidget(copy);
     saveRow->addWidget(clear);
@@ -374,26 +370,27 @@ void CounterSalesPage::refreshPhone() {
     namespace st = sales_text;
     const sales::Totals totals = _logic->totals();
     _phoneTitle->setText(st::kInvoiceTitle + QString::number(_logic->nextNumber()));
-    _pendingButton->setText(t::kPendingPrefix + QString::number(_logic->drafts().drafts().size()));
+    _pendingButton->setText(phone_text::kPendingPrefix +
+                            QString::number(_logic->drafts().drafts().size()));
     _phoneCustomer->setText(_logic->customerText());
     _phoneStatus->setText(totals.status);
     _phoneTotal->setText(money(totals.total));
     _phoneRemaining->setText(money(totals.remaining));
     QPalette palette = _phoneRemaining->palette();
     palette.setColor(QPalette::WindowText, isAboveCent(totals.remaining)
-                                               ? kRed
+                                               ? AppTheme::error()
                                                : this->palette().color(QPalette::WindowText));
     _phoneRemaining->setPalette(palette);
-    _phoneCounts->setText(t::kLines + QString::number(_logic->cart().size()) +
-                          QStringLiteral("    ") + t::kDiscount + money(totals.discount) +
-                          QStringLiteral("    ") + t::kPaid + money(totals.paid));
+    _phoneCounts->setText(phone_text::kLines + QString::number(_logic->cart().size()) +
+                          QStringLiteral("    ") + phone_text::kDiscount + money(totals.discount) +
+                          QStringLiteral("    ") + phone_text::kPaid + money(totals.paid));
     _phoneNote->setText(_note->text());
     const bool open = _logic->paymentDetailsOpen();
     _phoneFinance->setExpanded(open);
-    _phonePayment->setText(open ? t::kHidePayment : t::kShowPayment);
+    _phonePayment->setText(open ? phone_text::kHidePayment : phone_text::kShowPayment);
     _phoneIcons.last().name = open ? QStringLiteral("unfold_less") : QStringLiteral("tune");
     paintPhoneIcons();
-    _phoneSave->setText(_logic->saving() ? st::kSaving : t::kSave);
+    _phoneSave->setText(_logic->saving() ? st::kSaving : phone_text::kSave);
     _phoneSave->setEnabled(!_logic->saving());
 }
 

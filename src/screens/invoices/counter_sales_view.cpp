@@ -50,16 +50,12 @@
 
 namespace wexa {
 
-namespace text = sales_text;
 using sales::money;
 
 namespace {
 
 // The disclosure panel opens in 160 ms; the payment is revealed once open.
 constexpr int kRevealDelayMs = 200;
-
-const QColor kRed(0xFFE85C62);
-const QColor kAmber(0xFFF3BE4E);
 
 QLineEdit* numberField(const QString& value, int width = 0) {
     return invoiceNumberField(value, width);
@@ -211,20 +207,20 @@ SaveChoiceDialog::SaveChoiceDialog(QWidget* parent, const QString& documentLabel
     : QDialog(parent) {
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
-    setWindowTitle(text::kSaveChoiceTitlePrefix + documentLabel);
+    setWindowTitle(sales_text::kSaveChoiceTitlePrefix + documentLabel);
     auto* layout = new QVBoxLayout(this);
-    auto* title = heading(text::kSaveChoiceTitlePrefix + documentLabel);
-    auto* body = new QLabel(text::kSaveChoiceBody);
+    auto* title = heading(sales_text::kSaveChoiceTitlePrefix + documentLabel);
+    auto* body = new QLabel(sales_text::kSaveChoiceBody);
     body->setWordWrap(true);
     body->setMinimumWidth(380);
     layout->addWidget(title);
     layout->addWidget(body);
     auto* row = new QHBoxLayout;
-    auto* cancel = new QPushButton(text::kCancel);
+    auto* cancel = new QPushButton(sales_text::kCancel);
     cancel->setProperty("variant", QStringLiteral("text"));
-    auto* print = button(text::kSaveAndPrint);
+    auto* print = button(sales_text::kSaveAndPrint);
     print->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
-    _save = button(text::kSave, true);
+    _save = button(sales_text::kSave, true);
     row->addStretch();
     row->addWidget(cancel);
     row->addWidget(print);
@@ -276,9 +272,9 @@ CreditLimitDialog::CreditLimitDialog(QWidget* parent, const QString& title, cons
     label->setMinimumWidth(380);
     layout->addWidget(label);
     auto* row = new QHBoxLayout;
-    auto* cancel = new QPushButton(text::kCancel);
+    auto* cancel = new QPushButton(sales_text::kCancel);
     cancel->setProperty("variant", QStringLiteral("text"));
-    _continue = button(text::kCreditContinue, true);
+    _continue = button(sales_text::kCreditContinue, true);
     row->addStretch();
     row->addWidget(cancel);
     row->addWidget(_continue);
@@ -435,7 +431,7 @@ QWidget* CounterSalesPage::buildDraftsPanel() {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(heading(text::kDraftsHeading));
+    column->addWidget(heading(sales_text::kDraftsHeading));
     _heldDrafts = new sales::HeldDraftsPanel(_logic->drafts());
     column->addWidget(_heldDrafts);
     column->addStretch();
@@ -447,14 +443,14 @@ QWidget* CounterSalesPage::buildItemsPanel() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
-    top->addWidget(heading(text::kItemsHeading));
+    top->addWidget(heading(sales_text::kItemsHeading));
     _itemFilter = new QLineEdit;
-    _itemFilter->setPlaceholderText(text::kItemFilterHint);
+    _itemFilter->setPlaceholderText(sales_text::kItemFilterHint);
     _itemFilter->setClearButtonEnabled(true);
     top->addWidget(_itemFilter, 1);
     column->addLayout(top);
     _itemsTable = new QTableWidget(0, 5);
-    _itemsTable->setHorizontalHeaderLabels(text::kItemHeaders);
+    _itemsTable->setHorizontalHeaderLabels(sales_text::kItemHeaders);
     _itemsTable->verticalHeader()->hide();
     _itemsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     _itemsTable->setSelectionMode(QAbstractItemView::NoSelection);
@@ -467,8 +463,8 @@ QWidget* CounterSalesPage::buildItemsPanel() {
     auto* bar = new QHBoxLayout(_quickBar);
     bar->setContentsMargins(0, 0, 0, 0);
     _quickScan = new QLineEdit;
-    _quickScan->setPlaceholderText(text::kQuickScanHint);
-    _addButton = button(text::kAddLong, true);
+    _quickScan->setPlaceholderText(sales_text::kQuickScanHint);
+    _addButton = button(sales_text::kAddLong, true);
     _addButton->setFixedWidth(108);
     _addButton->setMinimumHeight(40);
     onThemeChange(_addButton, [this] { paintAddButton(); });
@@ -494,21 +490,21 @@ QWidget* CounterSalesPage::buildItemsPanel() {
 }
 
 QWidget* CounterSalesPage::buildExtraFields() {
-    auto* title = new QLabel(text::kExtraHeading);
+    auto* title = new QLabel(sales_text::kExtraHeading);
     title->setStyleSheet(
         QStringLiteral("font-size:12px;font-weight:800;color:palette(highlight);"));
     _phone = new QLineEdit;
-    _phone->setPlaceholderText(text::kPhoneHint);
+    _phone->setPlaceholderText(sales_text::kPhoneHint);
     _phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     _reference = new QLineEdit;
-    _reference->setPlaceholderText(text::kReferenceHint);
+    _reference->setPlaceholderText(sales_text::kReferenceHint);
     _notes = new QPlainTextEdit;
-    _notes->setPlaceholderText(text::kNotesHint);
+    _notes->setPlaceholderText(sales_text::kNotesHint);
     _notes->setTabChangesFocus(true);
     _notes->setFixedHeight(_notes->fontMetrics().lineSpacing() + 24);
-    auto* box = new ExtraFieldsBox(title, new QLabel(text::kPhoneLabel), _phone,
-                                   new QLabel(text::kReferenceLabel), _reference,
-                                   new QLabel(text::kNotesLabel), _notes);
+    auto* box = new ExtraFieldsBox(title, new QLabel(sales_text::kPhoneLabel), _phone,
+                                   new QLabel(sales_text::kReferenceLabel), _reference,
+                                   new QLabel(sales_text::kNotesLabel), _notes);
     connect(_phone, &QLineEdit::textEdited, this,
             [this](const QString& t) { _logic->setCustomerPhone(t); });
     connect(_reference, &QLineEdit::textEdited, this,
@@ -526,11 +522,11 @@ QWidget* CounterSalesPage::buildFinanceCard() {
     _discountPercent = numberField(_logic->discountPercent(), 74);
     _discountAmount = numberField(_logic->discountAmount());
     _taxPercent = numberField(_logic->taxPercent(), 74);
-    first->addWidget(new QLabel(text::kDiscountPercentLabel));
+    first->addWidget(new QLabel(sales_text::kDiscountPercentLabel));
     first->addWidget(_discountPercent);
-    first->addWidget(new QLabel(text::kDiscountAmountLabel));
+    first->addWidget(new QLabel(sales_text::kDiscountAmountLabel));
     first->addWidget(_discountAmount, 1);
-    first->addWidget(new QLabel(text::kTaxPercentLabel));
+    first->addWidget(new QLabel(sales_text::kTaxPercentLabel));
     first->addWidget(_taxPercent);
     column->addLayout(first);
     _desktopHomes << Home{_discountPercent, first, 1, 74} << Home{_discountAmount, first, 3, 0}
@@ -540,14 +536,14 @@ QWidget* CounterSalesPage::buildFinanceCard() {
     _bank = numberField(_logic->bank(), 104);
     _status = new QLabel;
     _status->setStyleSheet(QStringLiteral("font-weight:800;"));
-    _cashLabel = new QLabel(text::kCashLabel);
+    _cashLabel = new QLabel(sales_text::kCashLabel);
     _cashRow = second;
     second->addWidget(_cashLabel);
     second->addWidget(_cash);
-    second->addWidget(new QLabel(text::kBankLabel));
+    second->addWidget(new QLabel(sales_text::kBankLabel));
     second->addWidget(_bank);
     second->addStretch();
-    second->addWidget(new QLabel(text::kStatusLabel));
+    second->addWidget(new QLabel(sales_text::kStatusLabel));
     second->addWidget(_status);
     column->addLayout(second);
     _desktopHomes << Home{_cash, second, 1, 104} << Home{_bank, second, 3, 104};
@@ -559,11 +555,11 @@ QWidget* CounterSalesPage::buildFinanceCard() {
     bankColumn->setSpacing(2);
     auto* bankRow = new QHBoxLayout;
     _bankAccount = new QComboBox;
-    _bankAccount->setPlaceholderText(text::kBankAccountHint);
+    _bankAccount->setPlaceholderText(sales_text::kBankAccountHint);
     _bankAccount->setMinimumWidth(120);
     // The label above the list, so that the narrow cell of the phone's grid
     // leaves the list its width.
-    bankColumn->addWidget(new QLabel(text::kBankAccountLabel));
+    bankColumn->addWidget(new QLabel(sales_text::kBankAccountLabel));
     bankRow->addWidget(_bankAccount, 1);
     if (PaymentAccountsService::canManage(_logic->user())) {
         auto* addBank = new QToolButton;
@@ -617,10 +613,10 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    _title = heading(text::kInvoiceTitle + QStringLiteral("1"));
+    _title = heading(sales_text::kInvoiceTitle + QStringLiteral("1"));
     _customer = new QLineEdit;
     _customer->setReadOnly(true);
-    _customer->setPlaceholderText(text::kCustomerHint);
+    _customer->setPlaceholderText(sales_text::kCustomerHint);
     _customer->setFixedWidth(310);
     _customer->setFocusPolicy(Qt::ClickFocus);
     _customer->installEventFilter(this);
@@ -640,8 +636,8 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     onThemeChange(addCustomer, paintPlus);
     connect(addCustomer, &QPushButton::clicked, this,
             [this] { sales::openAddCustomerDialog(*_logic, _logic->dialogs()); });
-    auto* refresh = button(text::kRefresh);
-    auto* packages = button(text::kPackages);
+    auto* refresh = button(sales_text::kRefresh);
+    auto* packages = button(sales_text::kPackages);
     connect(packages, &QPushButton::clicked, this,
             [this] { sales::SalesPackagesLogic(*_logic, _logic->dialogs()).openPackagesDialog(); });
     column->addWidget(
@@ -671,11 +667,11 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     const CartColumns full = cartColumns(false);
     const QList<int> widths{full.id,   220,           full.unit, full.price,
                             full.step, full.quantity, full.step, full.total};
-    for (int i = 0; i < text::kCartHeaders.size(); ++i) {
+    for (int i = 0; i < sales_text::kCartHeaders.size(); ++i) {
         if (i == 1) {
             _cartHeaderCells << nullptr;
             _itemHeader = new ResizableColumnHeader(
-                text::kCartHeaders[i], _logic->itemColumnWidth(), 140, 520,
+                sales_text::kCartHeaders[i], _logic->itemColumnWidth(), 140, 520,
                 [this](double width) {
                     _logic->setItemColumnWidth(width);
                     showItemColumnWidth();
@@ -687,7 +683,7 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
             header->addWidget(_itemHeader);
             continue;
         }
-        auto* label = new QLabel(text::kCartHeaders[i]);
+        auto* label = new QLabel(sales_text::kCartHeaders[i]);
         label->setStyleSheet(QStringLiteral("font-weight:800;"));
         label->setFixedWidth(widths[i]);
         _cartHeaderCells << label;
@@ -699,7 +695,7 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     _cartRows = new QVBoxLayout(rowsHolder);
     _cartRows->setContentsMargins(0, 0, 0, 0);
     _cartRows->setSpacing(0);
-    _emptyCart = new QLabel(text::kEmptyCart);
+    _emptyCart = new QLabel(sales_text::kEmptyCart);
     _emptyCart->setAlignment(Qt::AlignCenter);
     _emptyCart->setStyleSheet(QStringLiteral("font-size:13px;"));
     _emptyCart->setMinimumHeight(44);
@@ -735,11 +731,11 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     // The page's filter on the whole application sees its resizes.
     column->addWidget(_middle, 1);
 
-    _detailsButton = button(text::kShowDetails);
-    auto* fill = button(text::kFillCash);
-    auto* copy = button(text::kCopy);
-    auto* clear = button(text::kClear);
-    _saveButton = button(text::kSaveButton, true);
+    _detailsButton = button(sales_text::kShowDetails);
+    auto* fill = button(sales_text::kFillCash);
+    auto* copy = button(sales_text::kCopy);
+    auto* clear = button(sales_text::kClear);
+    _saveButton = button(sales_text::kSaveButton, true);
     _saveButton->setFixedWidth(132);
     _summary = new WexaSummaryStrip({}, {_detailsButton, fill, copy, clear, _saveButton}, 4);
     // Filled with the scan row and the cash field on a low page.
@@ -760,7 +756,7 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     connect(copy, &QPushButton::clicked, this, [this] {
         if (QClipboard* clipboard = QApplication::clipboard()) {
             clipboard->setText(_logic->draftText());
-            TransientNotice::show(this, text::kCopied);
+            TransientNotice::show(this, sales_text::kCopied);
         }
     });
     connect(clear, &QPushButton::clicked, this, [this] { _logic->clearInvoice(); });
@@ -787,8 +783,8 @@ void CounterSalesPage::arrange() {
                                            : plan.itemsWidth;
     const sales::RegionSizes sizes =
         sales::regionSizes(barWidth - 20, 0, 0, window()->width(), window()->height());
-    _quickScan->setPlaceholderText(sizes.quickBarWide ? text::kQuickScanHint
-                                                      : text::kQuickScanShortHint);
+    _quickScan->setPlaceholderText(sizes.quickBarWide ? sales_text::kQuickScanHint
+                                                      : sales_text::kQuickScanShortHint);
     if (_addWide != sizes.quickBarWide) {
         _addWide = sizes.quickBarWide;
         paintAddButton();
@@ -933,14 +929,14 @@ void CounterSalesPage::paintAddButton() {
     static const QString mark = QStringLiteral("➕");
     // The narrow button's full-width plus has no glyph in the theme's font:
     // it is drawn as the icon font's plus, named by its label.
-    _addButton->setAccessibleName(_addWide ? QString() : text::kAddShort);
+    _addButton->setAccessibleName(_addWide ? QString() : sales_text::kAddShort);
     if (!_addWide) {
         _addButton->setText(QString());
         _addButton->setIcon(MaterialIcon::icon(
             QStringLiteral("add"), _addButton->palette().color(QPalette::ButtonText), 18));
         return;
     }
-    QString words = text::kAddLong;
+    QString words = sales_text::kAddLong;
     words.remove(mark);
     _addButton->setText(words.trimmed());
     _addButton->setIcon(MaterialIcon::icon(QStringLiteral("add"),
@@ -1067,7 +1063,7 @@ void CounterSalesPage::fitCartRows() {
     _cartHeader->setVisible(!cards);
     fitCartColumns();
     _cartRows->setSpacing(cards ? 7 : 0);
-    _emptyCart->setText(cards ? phone_text::kEmptyCart : text::kEmptyCart);
+    _emptyCart->setText(cards ? phone_text::kEmptyCart : sales_text::kEmptyCart);
     _emptyCart->setForegroundRole(cards ? QPalette::PlaceholderText : QPalette::WindowText);
     for (CartLineWidget* row : _rows)
         row->setCard(cards);
@@ -1095,25 +1091,29 @@ void CounterSalesPage::refreshTotals() {
     const sales::Totals t = _logic->totals();
     const QColor none;
     const QColor primary = AppTheme::primary(this);
-    _summary->setItems({{text::kSumLines, QString::number(_logic->cart().size()), std::nullopt},
-                        {text::kSumSubtotal, money(t.subtotal), std::nullopt},
-                        {text::kSumDiscount, money(t.discount), kRed},
-                        {text::kSumPaid, money(t.paid), std::nullopt},
-                        {text::kSumTotal, money(t.total), kAmber},
-                        {text::kSumRemaining, money(t.remaining), kRed}});
+    _summary->setItems(
+        {{sales_text::kSumLines, QString::number(_logic->cart().size()), std::nullopt},
+         {sales_text::kSumSubtotal, money(t.subtotal), std::nullopt},
+         {sales_text::kSumDiscount, money(t.discount), AppTheme::error()},
+         {sales_text::kSumPaid, money(t.paid), std::nullopt},
+         {sales_text::kSumTotal, money(t.total), AppTheme::amber()},
+         {sales_text::kSumRemaining, money(t.remaining), AppTheme::error()}});
     _status->setText(t.status);
-    _linesLabel->setText(text::kLinesPrefix + QString::number(_logic->cart().size()));
+    _linesLabel->setText(sales_text::kLinesPrefix + QString::number(_logic->cart().size()));
     _chips->setText(
-        colored(text::kChipSubtotal, money(t.subtotal), kAmber, true) +
+        colored(sales_text::kChipSubtotal, money(t.subtotal), AppTheme::amber(), true) +
         QStringLiteral("&nbsp;&nbsp;") +
-        colored(text::kChipDiscount, money(t.discount), kRed, false) +
-        QStringLiteral("&nbsp;&nbsp;") + colored(text::kChipTax, money(t.tax), primary, false) +
-        QStringLiteral("&nbsp;&nbsp;") + colored(text::kChipTotal, money(t.total), kAmber, true));
-    _payChips->setText(colored(text::kChipPaid, money(t.paid), primary, false) +
-                       QStringLiteral("&nbsp;&nbsp;") +
-                       colored(text::kChipRemaining, money(t.remaining), kRed, false) +
-                       QStringLiteral("&nbsp;&nbsp;") +
-                       colored(text::kChipChange, money(t.change), primary, false));
+        colored(sales_text::kChipDiscount, money(t.discount), AppTheme::error(), false) +
+        QStringLiteral("&nbsp;&nbsp;") +
+        colored(sales_text::kChipTax, money(t.tax), primary, false) +
+        QStringLiteral("&nbsp;&nbsp;") +
+        colored(sales_text::kChipTotal, money(t.total), AppTheme::amber(), true));
+    _payChips->setText(
+        colored(sales_text::kChipPaid, money(t.paid), primary, false) +
+        QStringLiteral("&nbsp;&nbsp;") +
+        colored(sales_text::kChipRemaining, money(t.remaining), AppTheme::error(), false) +
+        QStringLiteral("&nbsp;&nbsp;") +
+        colored(sales_text::kChipChange, money(t.change), primary, false));
     Q_UNUSED(none);
 }
 
@@ -1122,7 +1122,8 @@ void CounterSalesPage::refreshItems() {
     _itemsTable->setUpdatesEnabled(false);
     if (items.isEmpty()) {
         _itemsTable->setRowCount(1);
-        const QStringList cells{text::kDash, text::kNoItems, text::kDash, text::kDash, text::kDash};
+        const QStringList cells{sales_text::kDash, sales_text::kNoItems, sales_text::kDash,
+                                sales_text::kDash, sales_text::kDash};
         for (int c = 0; c < 5; ++c)
             _itemsTable->setItem(0, c, new QTableWidgetItem(cells[c]));
     } else {
@@ -1154,13 +1155,13 @@ void CounterSalesPage::refreshAccounts() {
     _bankAccount->setCurrentIndex(selected ? _bankAccount->findData(*selected) : -1);
     _bankAccount->blockSignals(false);
     const auto& cashbox = _logic->cashbox();
-    _cashboxLine->setText(text::kCashboxPrefix + (cashbox && !cashbox->name.isEmpty()
-                                                      ? cashbox->name
-                                                      : text::kCashboxFallback));
+    _cashboxLine->setText(sales_text::kCashboxPrefix + (cashbox && !cashbox->name.isEmpty()
+                                                            ? cashbox->name
+                                                            : sales_text::kCashboxFallback));
 }
 
 void CounterSalesPage::refreshFields() {
-    _title->setText(text::kInvoiceTitle + QString::number(_logic->nextNumber()));
+    _title->setText(sales_text::kInvoiceTitle + QString::number(_logic->nextNumber()));
     _customer->setText(_logic->customerText());
     const auto setIfDiffers = [](QLineEdit* field, const QString& value) {
         if (field->text() != value)
@@ -1180,20 +1181,23 @@ void CounterSalesPage::refreshFields() {
     _finance->setExpanded(_logic->paymentDetailsOpen());
     if (opening && _shown)
         QTimer::singleShot(kRevealDelayMs, this, [this] { revealPayment(); });
-    _detailsButton->setText(_logic->paymentDetailsOpen() ? text::kHideDetails : text::kShowDetails);
+    _detailsButton->setText(_logic->paymentDetailsOpen() ? sales_text::kHideDetails
+                                                         : sales_text::kShowDetails);
     const QString reference = _logic->transferReference().trimmed();
     const QString phone = _logic->customerPhone().trimmed();
-    QString note = text::kNoteReference + (reference.isEmpty() ? text::kDash : reference);
+    QString note =
+        sales_text::kNoteReference + (reference.isEmpty() ? sales_text::kDash : reference);
     note += QStringLiteral("    ");
-    note += _logic->selectedCustomer() ? text::kNotePhone + (phone.isEmpty() ? text::kDash : phone)
-                                       : text::kNoteWalkIn;
+    note += _logic->selectedCustomer()
+                ? sales_text::kNotePhone + (phone.isEmpty() ? sales_text::kDash : phone)
+                : sales_text::kNoteWalkIn;
     _note->setText(note);
     if (_arranged)
         arrange();
 }
 
 void CounterSalesPage::refreshSaving() {
-    _saveButton->setText(_logic->saving() ? text::kSaving : text::kSaveButton);
+    _saveButton->setText(_logic->saving() ? sales_text::kSaving : sales_text::kSaveButton);
     _saveButton->setEnabled(!_logic->saving());
 }
 

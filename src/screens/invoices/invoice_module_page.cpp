@@ -16,8 +16,6 @@
 
 namespace wexa {
 
-namespace text = sales_text;
-
 namespace {
 
 QWidget* permissionMessage(const QString& message) {
@@ -43,11 +41,11 @@ InvoiceModulePage::InvoiceModulePage(const AppUser& user, sales::SalesDialogs* d
     : QWidget(parent), _party(std::move(party)), _salesDialogs(dialogs) {
     setLayoutDirection(Qt::RightToLeft);
     const sales::InvoiceModuleAccess access = sales::salesModuleAccess(user);
-    addHeaderAndTabs(text::kTitle, QStringLiteral("point_of_sale"));
+    addHeaderAndTabs(sales_text::kTitle, QStringLiteral("point_of_sale"));
     _user = std::make_unique<AppUser>(user);
     _mayCreate = access.mayCreate;
-    _tabs->addTab(makeNewOperation(), text::kTabNew);
-    addArchiveTabs(user, true, access.mayEdit, text::kNoReturnPermission);
+    _tabs->addTab(makeNewOperation(), sales_text::kTabNew);
+    addArchiveTabs(user, true, access.mayEdit, sales_text::kNoReturnPermission);
 }
 
 InvoiceModulePage::InvoiceModulePage(const AppUser& user, InvoiceMode mode,
@@ -58,7 +56,7 @@ InvoiceModulePage::InvoiceModulePage(const AppUser& user, InvoiceMode mode,
     addHeaderAndTabs(purchase_text::kModuleTitle, QStringLiteral("shopping_cart"));
     _user = std::make_unique<AppUser>(user);
     _mayCreate = user.hasPermission(QStringLiteral("purchase.create"));
-    _tabs->addTab(makeNewOperation(), text::kTabNew);
+    _tabs->addTab(makeNewOperation(), sales_text::kTabNew);
     addArchiveTabs(user, false, user.hasPermission(QStringLiteral("purchase.edit")),
                    purchase_text::kModuleNoReturn);
 }
@@ -67,7 +65,7 @@ void InvoiceModulePage::addHeaderAndTabs(const QString& title, const QString& ic
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    _header = new PageHeader(title, text::kSubtitle, {}, icon);
+    _header = new PageHeader(title, sales_text::kSubtitle, {}, icon);
     column->addWidget(_header);
     _tabs = new QTabWidget;
     _tabs->setDocumentMode(true);
@@ -80,7 +78,7 @@ void InvoiceModulePage::addHeaderAndTabs(const QString& title, const QString& ic
 
 void InvoiceModulePage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    _header->setSubtitle(height() < kCompactHeight ? QString() : text::kSubtitle);
+    _header->setSubtitle(height() < kCompactHeight ? QString() : sales_text::kSubtitle);
 }
 
 void InvoiceModulePage::addArchiveTabs(const AppUser& user, bool isSales, bool mayEdit,
@@ -89,11 +87,11 @@ void InvoiceModulePage::addArchiveTabs(const AppUser& user, bool isSales, bool m
     _mayEdit = mayEdit;
     if (mayEdit) {
         _return = new ReturnInvoicePage(user, isSales);
-        _tabs->addTab(_return, text::kTabReturn);
+        _tabs->addTab(_return, sales_text::kTabReturn);
     } else {
-        _tabs->addTab(permissionMessage(noReturnMessage), text::kTabReturn);
+        _tabs->addTab(permissionMessage(noReturnMessage), sales_text::kTabReturn);
     }
-    _tabs->addTab(new QWidget, text::kTabArchive);
+    _tabs->addTab(new QWidget, sales_text::kTabArchive);
     makeArchive();
     // Each visit of the archive starts from its first page with no filters.
     connect(_tabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -105,7 +103,7 @@ void InvoiceModulePage::addArchiveTabs(const AppUser& user, bool isSales, bool m
 QWidget* InvoiceModulePage::makeNewOperation() {
     const bool sales = _mode == InvoiceMode::sales;
     if (!_mayCreate)
-        return permissionMessage(sales ? text::kNoCreatePermission
+        return permissionMessage(sales ? sales_text::kNoCreatePermission
                                        : purchase_text::kModuleNoCreate);
     if (sales) {
         _counter = new CounterSalesPage(*_user, _salesDialogs, _party.id(), _party.name());
@@ -123,7 +121,7 @@ void InvoiceModulePage::makeArchive() {
         onCorrection = [this](const Row& row) { openReturn(row, true); };
     }
     _archive = new InvoiceArchivePage(*_user, _isSales, onCancel, onCorrection);
-    replaceTab(kArchiveTab, _archive, text::kTabArchive);
+    replaceTab(kArchiveTab, _archive, sales_text::kTabArchive);
 }
 
 void InvoiceModulePage::openReturn(const Row& row, bool correction) {
@@ -143,13 +141,13 @@ void InvoiceModulePage::openReturn(const Row& row, bool correction) {
             // never enter the corrected invoice anew over the cart on tab 0.
             if (_return != nullptr)
                 _return->leaveCorrection();
-            replaceTab(0, makeNewOperation(), text::kTabNew);
+            replaceTab(0, makeNewOperation(), sales_text::kTabNew);
             _tabs->setCurrentIndex(0);
             makeArchive();
         };
     }
     _return = new ReturnInvoicePage(*_user, _isSales, prefill, correction, done);
-    replaceTab(kReturnTab, _return, text::kTabReturn);
+    replaceTab(kReturnTab, _return, sales_text::kTabReturn);
     _tabs->setCurrentIndex(kReturnTab);
 }
 

@@ -9,8 +9,6 @@
 
 namespace wexa::purchase {
 
-namespace text = purchase_text;
-
 namespace {
 
 QString storedText(const Row& item, const QString& column, const QString& missing) {
@@ -43,26 +41,26 @@ ItemQuickEditLogic::ItemQuickEditLogic(const Row& item)
       active(storedText(item, QStringLiteral("is_active"), {}) != QStringLiteral("0")),
       _id(toInt(item.value(QStringLiteral("id")), 0)) {
     const QString stored = storedText(item, QStringLiteral("purchase_unit_name"), {});
-    unit = stored.trimmed().isEmpty() ? text::kBoxUnit : stored;
+    unit = stored.trimmed().isEmpty() ? purchase_text::kBoxUnit : stored;
 }
 
 QString ItemQuickEditLogic::title() const {
-    return text::kQeTitle + QString::number(_id);
+    return purchase_text::kQeTitle + QString::number(_id);
 }
 
 QStringList ItemQuickEditLogic::unitChoices() {
-    return {text::kBoxUnit,  text::kStripUnit, text::kPieceUnit,
-            text::kQeCarton, text::kQeBottle,  text::kQeTube};
+    return {purchase_text::kBoxUnit,  purchase_text::kStripUnit, purchase_text::kPieceUnit,
+            purchase_text::kQeCarton, purchase_text::kQeBottle,  purchase_text::kQeTube};
 }
 
 QString ItemQuickEditLogic::shownUnit() const {
-    return unitChoices().contains(unit) ? unit : text::kBoxUnit;
+    return unitChoices().contains(unit) ? unit : purchase_text::kBoxUnit;
 }
 
 std::optional<Row> ItemQuickEditLogic::result(QString* refusal) const {
     if (name.trimmed().isEmpty()) {
         if (refusal)
-            *refusal = text::kQeNameRequired;
+            *refusal = purchase_text::kQeNameRequired;
         return std::nullopt;
     }
     // Whole pieces only, within what every reader of the column can hold.

@@ -15,8 +15,6 @@
 
 namespace wexa {
 
-namespace text = purchase_text;
-
 namespace {
 
 QWidget* labelled(const QString& label, QWidget* field) {
@@ -38,7 +36,7 @@ ItemQuickEditDialog::ItemQuickEditDialog(QWidget* parent, const Row& item)
     setWindowTitle(_logic.title());
     _name = new QLineEdit(_logic.name);
     _barcode = new QLineEdit(_logic.barcode);
-    _barcode->setPlaceholderText(text::kQeBarcodeHint);
+    _barcode->setPlaceholderText(purchase_text::kQeBarcodeHint);
     _barcode->setLayoutDirection(Qt::LeftToRight);
     _unit = new QComboBox;
     _unit->addItems(purchase::ItemQuickEditLogic::unitChoices());
@@ -48,7 +46,7 @@ ItemQuickEditDialog::ItemQuickEditDialog(QWidget* parent, const Row& item)
     _salePrice = new QLineEdit(_logic.salePrice);
     for (QLineEdit* number : {_pieces, _purchasePrice, _salePrice})
         number->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    _active = new QCheckBox(text::kQeActive);
+    _active = new QCheckBox(purchase_text::kQeActive);
     _active->setChecked(_logic.active);
     connect(_unit, &QComboBox::activated, this, [this] { _logic.unit = _unit->currentText(); });
 
@@ -58,24 +56,24 @@ ItemQuickEditDialog::ItemQuickEditDialog(QWidget* parent, const Row& item)
     auto* title = new QLabel(_logic.title());
     title->setStyleSheet(QStringLiteral("font-weight:800;font-size:15px;"));
     column->addWidget(title);
-    column->addWidget(labelled(text::kAmName, _name));
-    column->addWidget(labelled(text::kQeBarcode, _barcode));
-    column->addWidget(labelled(text::kPurchaseUnitLabel, _unit));
-    column->addWidget(labelled(text::kQePieces, _pieces));
+    column->addWidget(labelled(purchase_text::kAmName, _name));
+    column->addWidget(labelled(purchase_text::kQeBarcode, _barcode));
+    column->addWidget(labelled(purchase_text::kPurchaseUnitLabel, _unit));
+    column->addWidget(labelled(purchase_text::kQePieces, _pieces));
     auto* prices = new QHBoxLayout;
-    prices->addWidget(labelled(text::kColPurchasePrice, _purchasePrice));
-    prices->addWidget(labelled(text::kColSalePrice, _salePrice));
+    prices->addWidget(labelled(purchase_text::kColPurchasePrice, _purchasePrice));
+    prices->addWidget(labelled(purchase_text::kColSalePrice, _salePrice));
     column->addLayout(prices);
     column->addWidget(_active);
-    auto* note = new QLabel(text::kQeNote);
+    auto* note = new QLabel(purchase_text::kQeNote);
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color:gray;font-size:12px;"));
     column->addWidget(note);
     auto* scroll = contentScroll(content);
 
-    auto* cancel = new QPushButton(text::kCancel);
+    auto* cancel = new QPushButton(purchase_text::kCancel);
     cancel->setProperty("variant", QStringLiteral("text"));
-    auto* saveButton = new QPushButton(text::kQeSave);
+    auto* saveButton = new QPushButton(purchase_text::kQeSave);
     auto* actions = new QHBoxLayout;
     actions->addStretch();
     actions->addWidget(cancel);

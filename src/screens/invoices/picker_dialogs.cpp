@@ -23,8 +23,6 @@
 namespace wexa::pickers {
 namespace {
 
-namespace t = picker_text;
-
 QLabel* title(const QString& text) {
     auto* label = new QLabel(text);
     QFont font = label->font();
@@ -106,7 +104,7 @@ void DebouncedSearch::fire() {
 // ---------------------------------------------------------------------------
 
 void addCancelRow(QDialog* dialog, QVBoxLayout* layout) {
-    auto* cancel = new QPushButton(t::kCancel);
+    auto* cancel = new QPushButton(picker_text::kCancel);
     cancel->setProperty("variant", QStringLiteral("text"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -165,7 +163,7 @@ void EntityPickerDialog::refill() {
     const PickerRows& state = _search->state();
     _busy->setVisible(state.searching());
     _failure->setVisible(!state.failure().isEmpty());
-    _failure->setText(t::kSearchFailed + state.failure());
+    _failure->setText(picker_text::kSearchFailed + state.failure());
     const Rows& rows = state.rows();
     _table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rows.size(); ++r)
@@ -191,10 +189,10 @@ ItemPickerDialog::ItemPickerDialog(QWidget* parent, const QString& titleText, co
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title(titleText));
     _field = new QLineEdit;
-    _field->setPlaceholderText(t::kItemHint);
+    _field->setPlaceholderText(picker_text::kItemHint);
     layout->addWidget(_field);
-    _table =
-        table({t::kColumnId, t::kColumnItem, t::kColumnPrice, t::kColumnStock, t::kColumnBarcode});
+    _table = table({picker_text::kColumnId, picker_text::kColumnItem, picker_text::kColumnPrice,
+                    picker_text::kColumnStock, picker_text::kColumnBarcode});
     _table->horizontalHeader()->resizeSection(1, 280);
     layout->addWidget(_table, 1);
     addCancelRow(this, layout);
@@ -234,12 +232,12 @@ ItemSearchDialog::ItemSearchDialog(QWidget* parent, const Rows& rows, const QStr
       _search(new DebouncedSearch(this, 180, std::move(search), rows)) {
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
-    setWindowTitle(t::kItemSearchTitle);
+    setWindowTitle(picker_text::kItemSearchTitle);
     resize(560, 600);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title(t::kItemSearchTitle));
+    layout->addWidget(title(picker_text::kItemSearchTitle));
     _field = new QLineEdit(initialQuery);
-    _field->setPlaceholderText(t::kItemSearchHint);
+    _field->setPlaceholderText(picker_text::kItemSearchHint);
     _busy = new BusyIndicator(nullptr, 16);
     layout->addWidget(fieldWithBusy(_field, _busy));
     _failure = failureLabel();
@@ -251,10 +249,10 @@ ItemSearchDialog::ItemSearchDialog(QWidget* parent, const Rows& rows, const QStr
     bold.setBold(true);
     _list->setFont(bold);
     layout->addWidget(_list, 1);
-    _empty = new QLabel(t::kNoItems);
+    _empty = new QLabel(picker_text::kNoItems);
     _empty->setAlignment(Qt::AlignCenter);
     layout->addWidget(_empty, 1);
-    auto* add = new QPushButton(t::kAddNewItem);
+    auto* add = new QPushButton(picker_text::kAddNewItem);
     add->setMinimumHeight(40);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -302,7 +300,7 @@ void ItemSearchDialog::redraw() {
     const PickerRows& state = _search->state();
     _busy->setVisible(state.searching());
     _failure->setVisible(!state.failure().isEmpty());
-    _failure->setText(t::kSearchFailed + state.failure());
+    _failure->setText(picker_text::kSearchFailed + state.failure());
     _shown = rankItems(state.rows(), _field->text());
     _selected = clampSelection(_selected, static_cast<int>(_shown.size()));
     _list->clear();

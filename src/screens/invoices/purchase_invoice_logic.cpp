@@ -28,7 +28,6 @@
 
 namespace wexa::purchase {
 
-namespace text = purchase_text;
 using sales::money;
 using sales::num;
 using sales::wholeNumber;
@@ -68,7 +67,7 @@ ItemQuery anyItems(const QString& filter, int limit) {
 
 // ---------------------------------------------------------------------------
 
-PurchaseLine::PurchaseLine() : unitName(text::kPieceUnit) {}
+PurchaseLine::PurchaseLine() : unitName(purchase_text::kPieceUnit) {}
 
 double PurchaseLine::total() const {
     return num(qtyText) * num(priceText);
@@ -165,7 +164,7 @@ std::optional<Row> purchaseItemById(qint64 id) {
             "COALESCE(NULLIF(p.purchase_unit_code,''),'BOX') AS ph_purchase_unit_code "
             "FROM items i LEFT JOIN pharmacy_drug_profiles p ON p.item_id=i.id "
             "WHERE i.id=?4 LIMIT 1"),
-        {text::kBaseUnit, text::kStripUnit, text::kBoxUnit, id});
+        {purchase_text::kBaseUnit, purchase_text::kStripUnit, purchase_text::kBoxUnit, id});
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
@@ -392,7 +391,8 @@ void PurchaseInvoiceLogic::quickAddItem() {
             return;
         }
         if (matches.size() > 1) {
-            notice(text::kBarcodeSharedPrefix + typed + text::kBarcodeSharedSuffix);
+            notice(purchase_text::kBarcodeSharedPrefix + typed +
+                   purchase_text::kBarcodeSharedSuffix);
             return;
         }
         if (matches.size() == 1) {
@@ -443,10 +443,11 @@ void PurchaseInvoiceLogic::deleteRow(int index) {
         return;
     QString label = _lines[index].itemName.trimmed();
     if (label.isEmpty())
-        label = text::kCurrentLine;
-    if (!_dialogs.confirm(text::kDeleteLineTitle,
-                          text::kDeleteLinePrefix + label + text::kDeleteLineSuffix,
-                          text::kDeleteLineLabel, true))
+        label = purchase_text::kCurrentLine;
+    if (!_dialogs.confirm(
+            purchase_text::kDeleteLineTitle,
+            purchase_text::kDeleteLinePrefix + label + purchase_text::kDeleteLineSuffix,
+            purchase_text::kDeleteLineLabel, true))
         return;
     if (index >= _lines.size())
         return;
@@ -469,7 +470,7 @@ void PurchaseInvoiceLogic::editItem(int index) {
     if (index < 0 || index >= _lines.size())
         return;
     if (_lines[index].itemId <= 0) {
-        notice(text::kChooseItemFirst);
+        notice(purchase_text::kChooseItemFirst);
         return;
     }
     if (!mayEditItems()) {
@@ -480,7 +481,7 @@ void PurchaseInvoiceLogic::editItem(int index) {
     try {
         const std::optional<Row> stored = ItemQuickEditService::instance().itemRow(itemId);
         if (!stored) {
-            notice(text::kItemCardMissing);
+            notice(purchase_text::kItemCardMissing);
             return;
         }
         const std::optional<Row> edited = _dialogs.quickEditItem(*stored);
@@ -492,7 +493,7 @@ void PurchaseInvoiceLogic::editItem(int index) {
             QString owner = toText(outcome.barcodeOwner->value(QStringLiteral("name")));
             if (outcome.barcodeOwner->value(QStringLiteral("name")).isNull())
                 owner = QString::number(idOf(*outcome.barcodeOwner));
-            notice(text::kBarcodeUsedPrefix + owner + QStringLiteral("."));
+            notice(purchase_text::kBarcodeUsedPrefix + owner + QStringLiteral("."));
             return;
         }
         const std::optional<Row> fresh = purchaseItemById(itemId);
@@ -501,7 +502,7 @@ void PurchaseInvoiceLogic::editItem(int index) {
         // The guard is for doubled scans; a corrected card is always applied.
         _lastAppliedItemId = 0;
         applyItemToRow(index, *fresh);
-        notice(text::kItemUpdated);
+        notice(purchase_text::kItemUpdated);
     } catch (const std::exception& error) {
         notice(userText(error));
     }
@@ -518,8 +519,8 @@ std::optional<Row> PurchaseInvoiceLogic::addNewItem() {
     const std::optional<Row> result = _dialogs.addMedicine();
     if (!result)
         return std::nullopt;
-    if (!_dialogs.confirm(text::kConfirmAddTitle, text::kConfirmAddMessage, text::kConfirmAddLabel,
-                          false))
+    if (!_dialogs.confirm(purchase_text::kConfirmAddTitle, purchase_text::kConfirmAddMessage,
+                          purchase_text::kConfirmAddLabel, false))
         return std::nullopt;
     try {
         return storeNewItem(*result);
@@ -753,8 +754,9 @@ void PurchaseInvoiceLogic::newInvoice() {
 void PurchaseInvoiceLogic::confirmNewInvoice() {
     const bool content =
         !validLines().isEmpty() || _selectedSupplier || num(_cash) > 0 || num(_bank) > 0;
-    if (content && !_dialogs.confirm(text::kConfirmNewTitle, text::kConfirmNewMessage,
-                                     text::kConfirmNewLabel, true))
+    if (content &&
+        !_dialogs.confirm(purchase_text::kConfirmNewTitle, purchase_text::kConfirmNewMessage,
+                          purchase_text::kConfirmNewLabel, true))
         return;
     newInvoice();
 }
@@ -775,14 +777,14 @@ void PurchaseInvoiceLogic::fillBankExact() {
 
 QString PurchaseInvoiceLogic::draftText() const {
     QStringList out;
-    out << text::kDraftTitle + QString::number(_nextNumber);
+    out << purchase_text::kDraftTitle + QString::number(_nextNumber);
     QString supplier = _supplierText;
     if (_selectedSupplier && !_selectedSupplier->value(QStringLiteral("name")).isNull() &&
         _selectedSupplier->value(QStringLiteral("name")).isValid())
         supplier = toText(_selectedSupplier->value(QStringLiteral("name")));
-    out << text::kDraftSupplier + supplier;
-    out << text::kDraftDate + _date;
-    out << text::kDraftHeader;
+    out << purchase_text::kDraftSupplier + supplier;
+    out << purchase_text::kDraftDate + _date;
+    out << purchase_text::kDraftHeader;
     for (const PurchaseLine& line : _lines) {
         if (!line.valid())
             continue;
@@ -791,17 +793,17 @@ QString PurchaseInvoiceLogic::draftText() const {
         out << QStringList{name, line.qtyText, line.priceText, money(line.total())}.join(
             QLatin1Char(','));
     }
-    out << text::kDraftSubtotal + money(subtotal());
-    out << text::kDraftDiscount + money(num(_discount));
-    out << text::kDraftTax + money(num(_tax));
-    out << text::kDraftTotal + money(total());
-    out << text::kDraftCash + money(num(_cash));
-    out << text::kDraftBank + money(num(_bank));
+    out << purchase_text::kDraftSubtotal + money(subtotal());
+    out << purchase_text::kDraftDiscount + money(num(_discount));
+    out << purchase_text::kDraftTax + money(num(_tax));
+    out << purchase_text::kDraftTotal + money(total());
+    out << purchase_text::kDraftCash + money(num(_cash));
+    out << purchase_text::kDraftBank + money(num(_bank));
     if (isAboveCent(num(_bank))) {
         const std::optional<PaymentAccountOption> account = selectedBankAccount();
-        out << text::kDraftBankAccount + (account ? account->name : text::kDash);
+        out << purchase_text::kDraftBankAccount + (account ? account->name : purchase_text::kDash);
     }
-    out << text::kDraftRemaining + money(remaining());
+    out << purchase_text::kDraftRemaining + money(remaining());
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -827,21 +829,21 @@ void PurchaseInvoiceLogic::save() {
     if (_saving || _asking)
         return;
     if (!_user.hasPermission(QStringLiteral("purchase.create"))) {
-        notice(text::kNoCreatePermission);
+        notice(purchase_text::kNoCreatePermission);
         return;
     }
     if (!_selectedSupplier) {
-        notice(text::kChooseSupplierFirst);
+        notice(purchase_text::kChooseSupplierFirst);
         return;
     }
     const QList<PurchaseLine> valid = validLines();
     if (valid.isEmpty()) {
-        notice(text::kNoLines);
+        notice(purchase_text::kNoLines);
         return;
     }
     const std::optional<PaymentAccountOption> bankAccount = selectedBankAccount();
     if (isAboveCent(num(_bank)) && !bankAccount) {
-        notice(text::kChooseBankAccount);
+        notice(purchase_text::kChooseBankAccount);
         return;
     }
     const double cash = std::max(num(_cash), 0.0);
@@ -849,17 +851,17 @@ void PurchaseInvoiceLogic::save() {
     const double invoiceTotal = total();
     // The posting's own rule, so the screen never lets through what the save refuses.
     if (exceedsByMoreThanCent(cash + bank, invoiceTotal)) {
-        notice(text::kOverpaid);
+        notice(purchase_text::kOverpaid);
         return;
     }
     // A typed date that is no date is refused here, naming the line, before
     // the user is asked anything.
     if (const QString refusal = dateRefusal(); !refusal.isEmpty()) {
-        notice(text::kSaveFailed + refusal);
+        notice(purchase_text::kSaveFailed + refusal);
         return;
     }
     _asking = true;
-    const std::optional<SaveChoice> choice = _dialogs.chooseSave(text::kDocumentLabel);
+    const std::optional<SaveChoice> choice = _dialogs.chooseSave(purchase_text::kDocumentLabel);
     _asking = false;
     if (!choice)
         return;
@@ -905,7 +907,7 @@ void PurchaseInvoiceLogic::save() {
 void PurchaseInvoiceLogic::finishSave(SaveChoice choice, const SavedInvoice& prepared, qint64 id,
                                       const QString& failure) {
     if (!failure.isEmpty() || id <= 0) {
-        notice(text::kSaveFailed + failure);
+        notice(purchase_text::kSaveFailed + failure);
         _saving = false;
         changed(SavingChanged);
         return;
@@ -945,11 +947,12 @@ void PurchaseInvoiceLogic::finishSave(SaveChoice choice, const SavedInvoice& pre
         onFocusItemSearch();
     const QString number = QString::number(id);
     if (!printFailure.isEmpty())
-        notice(text::kSavedPrefix + number + text::kSavedPrintFailed + printFailure);
+        notice(purchase_text::kSavedPrefix + number + purchase_text::kSavedPrintFailed +
+               printFailure);
     else if (printed)
-        notice(text::kSavedPrefix + number + text::kSavedPrinted);
+        notice(purchase_text::kSavedPrefix + number + purchase_text::kSavedPrinted);
     else
-        notice(text::kSavedPrefix + number + text::kSavedDone);
+        notice(purchase_text::kSavedPrefix + number + purchase_text::kSavedDone);
     _saving = false;
     changed(SavingChanged);
 }

@@ -10,6 +10,7 @@
 #include "screens/invoices/item_quick_edit_view.h"
 #include "screens/invoices/purchase_texts.h"
 #include "support/values.h"
+#include "ui/app_theme.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
@@ -35,13 +36,10 @@
 
 namespace wexa {
 
-namespace text = purchase_text;
 using purchase::PurchaseLine;
 using sales::money;
 
 namespace {
-
-const QColor kAccent(0xFFF3BE4E);
 
 // The line table's heading and five lines (46 high, 7 apart): the room the
 // lines keep on the desktop form.
@@ -164,11 +162,11 @@ bool WidgetPurchaseDialogs::confirm(const QString& title, const QString& message
 std::optional<Row> WidgetPurchaseDialogs::pickSupplier(const Rows& suppliers) {
     namespace pt = picker_text;
     pickers::EntityPickerDialog dialog(
-        _parent, text::kSupplierPickerTitle, suppliers,
+        _parent, purchase_text::kSupplierPickerTitle, suppliers,
         {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"),
          QStringLiteral("balance")},
         {pt::kColumnId, pt::kColumnName, pt::kColumnPhone, pt::kColumnBalance},
-        text::kSupplierPickerHint, [](const QString& typed) {
+        purchase_text::kSupplierPickerHint, [](const QString& typed) {
             return pickers::searchParties(QStringLiteral("suppliers"), typed);
         });
     dialog.exec();
@@ -218,7 +216,7 @@ public:
     PurchaseRowWidget(purchase::PurchaseInvoiceLogic& logic, int index, bool phone)
         : _logic(logic), _index(index) {
         name = new QLineEdit;
-        name->setPlaceholderText(phone ? text::kPhoneItemHint : text::kItemHint);
+        name->setPlaceholderText(phone ? purchase_text::kPhoneItemHint : purchase_text::kItemHint);
         name->setObjectName(QStringLiteral("name"));
         search = mini(QStringLiteral("🔎"), QStringLiteral("search"));
         edit = mini(QStringLiteral("✏️"), QStringLiteral("edit"));
@@ -340,25 +338,25 @@ private:
         auto* column = new QVBoxLayout;
         column->setContentsMargins(0, 0, 0, 0);
         auto* top = new QHBoxLayout;
-        top->addWidget(labelled(text::kColItem, name), 1);
+        top->addWidget(labelled(purchase_text::kColItem, name), 1);
         top->addWidget(search, 0, Qt::AlignBottom);
         top->addWidget(edit, 0, Qt::AlignBottom);
         top->addWidget(remove, 0, Qt::AlignBottom);
         column->addLayout(top);
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(8);
-        const QList<QWidget*> fields{labelled(text::kColQty, qty),
-                                     labelled(text::kPurchaseUnitLabel, unit),
+        const QList<QWidget*> fields{labelled(purchase_text::kColQty, qty),
+                                     labelled(purchase_text::kPurchaseUnitLabel, unit),
                                      labelled(QStringLiteral("LOT / BATCH"), lot),
-                                     labelled(text::kColMfg, mfg),
-                                     labelled(text::kColExpiry, expiry),
-                                     labelled(text::kColPurchasePrice, price),
-                                     labelled(text::kColSalePrice, sale)};
+                                     labelled(purchase_text::kColMfg, mfg),
+                                     labelled(purchase_text::kColExpiry, expiry),
+                                     labelled(purchase_text::kColPurchasePrice, price),
+                                     labelled(purchase_text::kColSalePrice, sale)};
         for (int i = 0; i < fields.size(); ++i)
             grid->addWidget(fields[i], i / 2, i % 2);
         column->addLayout(grid);
         auto* totalRow = new QHBoxLayout;
-        totalRow->addWidget(new QLabel(text::kColTotal));
+        totalRow->addWidget(new QLabel(purchase_text::kColTotal));
         totalRow->addWidget(total, 1);
         column->addLayout(totalRow);
         // The narrow line has no step buttons: they are in no layout, so the
@@ -510,7 +508,7 @@ QWidget* PurchaseInvoicePage::buildHeader() {
     _pickSupplier->setFocusPolicy(Qt::NoFocus);
     // Drawn again in the new theme's colour, or it fades into the light one.
     onThemeChange(_pickSupplier, [this] { refreshPickSupplierIcon(); });
-    _clearSupplier = button(text::kClearMark);
+    _clearSupplier = button(purchase_text::kClearMark);
     _clearSupplier->setFocusPolicy(Qt::NoFocus);
     // The plus drawn from the icon font: the emoji's own grey reads as disabled.
     _addSupplier = button({});
@@ -526,8 +524,8 @@ QWidget* PurchaseInvoicePage::buildHeader() {
     auto* box = new QWidget;
     auto* wrap = new PyActionWrap(box, FlowLayout::RunAlignment::Start, 8, 6);
     wrap->addWidget(_title);
-    wrap->addWidget(labelled(text::kDateLabel, _date));
-    wrap->addWidget(labelled(text::kSupplierLabel, _supplier));
+    wrap->addWidget(labelled(purchase_text::kDateLabel, _date));
+    wrap->addWidget(labelled(purchase_text::kSupplierLabel, _supplier));
     wrap->addWidget(_pickSupplier);
     wrap->addWidget(_clearSupplier);
     wrap->addWidget(_addSupplier);
@@ -546,7 +544,7 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
     auto* quickRow = new QHBoxLayout;
     _quick = new QLineEdit;
     _quick->setClearButtonEnabled(true);
-    _addLine = button(text::kAddLine);
+    _addLine = button(purchase_text::kAddLine);
     clickOnEnter(_addLine);
     setSymbol(_addLine, QStringLiteral("add"));
     quickRow->addWidget(_quick, 1);
@@ -565,7 +563,7 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
     heads->setContentsMargins(4, 0, 4, 0);
     heads->setSpacing(10);
     _itemHeader = new ResizableColumnHeader(
-        text::kColItem, _logic->itemColumnWidth(), 160, 560,
+        purchase_text::kColItem, _logic->itemColumnWidth(), 160, 560,
         [this](double width) {
             _logic->setItemColumnWidth(width);
             showItemColumnWidth();
@@ -576,9 +574,11 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
         });
     heads->addWidget(_itemHeader);
     const QList<std::pair<QString, int>> columns{
-        {text::kColQty, 170},       {text::kColUnit, 105},   {QStringLiteral("LOT / BATCH"), 130},
-        {text::kColMfg, 125},       {text::kColExpiry, 125}, {text::kColPurchasePrice, 120},
-        {text::kColSalePrice, 120}, {text::kColTotal, 100},  {text::kColDelete, 34}};
+        {purchase_text::kColQty, 170},        {purchase_text::kColUnit, 105},
+        {QStringLiteral("LOT / BATCH"), 130}, {purchase_text::kColMfg, 125},
+        {purchase_text::kColExpiry, 125},     {purchase_text::kColPurchasePrice, 120},
+        {purchase_text::kColSalePrice, 120},  {purchase_text::kColTotal, 100},
+        {purchase_text::kColDelete, 34}};
     for (const auto& [title, width] : columns) {
         auto* label = new Caption(title);
         label->setFixedWidth(width);
@@ -597,7 +597,7 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
     _linesLayout->setSpacing(7);
     linesColumn->addLayout(_linesLayout);
     _noLines = new PyMuted({});
-    _noLines->setText(text::kNoLinesCard);
+    _noLines->setText(purchase_text::kNoLinesCard);
     linesColumn->addWidget(_noLines);
     linesColumn->addStretch();
     _linesScroll = new QScrollArea;
@@ -633,17 +633,17 @@ QWidget* PurchaseInvoicePage::buildBottom() {
     auto* matching = new QWidget;
     auto* matchingColumn = new QVBoxLayout(matching);
     matchingColumn->setContentsMargins(0, 0, 0, 0);
-    auto* heading = new QLabel(text::kMatchingCard);
+    auto* heading = new QLabel(purchase_text::kMatchingCard);
     heading->setStyleSheet(QStringLiteral("font-weight:800;"));
     _reference = new QLineEdit;
-    _reference->setPlaceholderText(text::kReferenceHint);
+    _reference->setPlaceholderText(purchase_text::kReferenceHint);
     _notes = new QPlainTextEdit;
-    _notes->setPlaceholderText(text::kNotesHint);
+    _notes->setPlaceholderText(purchase_text::kNotesHint);
     _notes->setTabChangesFocus(true);
     _notes->setFixedHeight(64);
     auto* fields = new QHBoxLayout;
-    fields->addWidget(labelled(text::kReferenceLabel, _reference), 1);
-    fields->addWidget(labelled(text::kNotesLabel, _notes), 1);
+    fields->addWidget(labelled(purchase_text::kReferenceLabel, _reference), 1);
+    fields->addWidget(labelled(purchase_text::kNotesLabel, _notes), 1);
     matchingColumn->addWidget(heading);
     matchingColumn->addLayout(fields);
     column->addWidget(card(matching));
@@ -664,7 +664,7 @@ QWidget* PurchaseInvoicePage::buildBottom() {
     connect(_cash, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setCash(t); });
     connect(_bank, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setBank(t); });
     _bankAccount = new QComboBox;
-    _bankAccount->setPlaceholderText(text::kBankAccountHint);
+    _bankAccount->setPlaceholderText(purchase_text::kBankAccountHint);
     connect(_bankAccount, &QComboBox::activated, this, [this](int index) {
         _logic->selectBankAccount(_bankAccount->itemData(index).toLongLong());
     });
@@ -673,11 +673,11 @@ QWidget* PurchaseInvoicePage::buildBottom() {
     auto* bankColumn = new QVBoxLayout(bankBox);
     bankColumn->setContentsMargins(0, 0, 0, 0);
     auto* bankRow = new QHBoxLayout;
-    bankRow->addWidget(labelled(text::kBankAccountLabel, _bankAccount), 1);
+    bankRow->addWidget(labelled(purchase_text::kBankAccountLabel, _bankAccount), 1);
     if (_logic->mayAddBankAccount()) {
         auto* add = new QToolButton;
-        add->setToolTip(text::kAddBankAccount);
-        add->setAccessibleName(text::kAddBankAccount);
+        add->setToolTip(purchase_text::kAddBankAccount);
+        add->setAccessibleName(purchase_text::kAddBankAccount);
         // A Tab stop like the supplier's plus: the mouse is never required.
         add->setFocusPolicy(Qt::StrongFocus);
         clickOnEnter(add);
@@ -733,7 +733,7 @@ QWidget* PurchaseInvoicePage::buildBottom() {
     });
     connect(_copyButton, &QPushButton::clicked, this, [this] {
         QApplication::clipboard()->setText(_logic->draftText());
-        TransientNotice::show(this, text::kCopied);
+        TransientNotice::show(this, purchase_text::kCopied);
     });
     connect(_saveButton, &QPushButton::clicked, this, [this] {
         if (!_logic->saving())
@@ -778,26 +778,30 @@ void PurchaseInvoicePage::arrange() {
     _tableHeader->setVisible(!phone);
     _linesScroll->setHorizontalScrollBarPolicy(phone ? Qt::ScrollBarAlwaysOff
                                                      : Qt::ScrollBarAsNeeded);
-    _quick->setPlaceholderText(phone ? text::kPhoneSearchHint : text::kQuickSearchHint);
+    _quick->setPlaceholderText(phone ? purchase_text::kPhoneSearchHint
+                                     : purchase_text::kQuickSearchHint);
     // The full-width plus of the labels is drawn as the icon font's plus.
-    _addLine->setText(phone ? QString()
-                            : text::kAddLine.mid(text::kAddLineCompact.size()).trimmed());
+    _addLine->setText(
+        phone ? QString()
+              : purchase_text::kAddLine.mid(purchase_text::kAddLineCompact.size()).trimmed());
     _addLine->setFixedWidth(phone ? 48 : 96);
-    _supplier->setPlaceholderText(phone ? text::kSupplierHintCompact : text::kSupplierHint);
+    _supplier->setPlaceholderText(phone ? purchase_text::kSupplierHintCompact
+                                        : purchase_text::kSupplierHint);
     _supplier->setFixedWidth(phone ? 220 : 320);
     _pickSupplier->setText(phone ? QString() : QStringLiteral("F4"));
     refreshPickSupplierIcon();
     _clearSupplier->setVisible(!phone);
-    const QStringList captions = phone ? QStringList{text::kPhoneDiscount, text::kPhoneTax,
-                                                     text::kPhoneCash, text::kPhoneBank}
-                                       : QStringList{text::kDiscountAmount, text::kTaxAmount,
-                                                     text::kCashPaid, text::kBankPaid};
+    const QStringList captions =
+        phone ? QStringList{purchase_text::kPhoneDiscount, purchase_text::kPhoneTax,
+                            purchase_text::kPhoneCash, purchase_text::kPhoneBank}
+              : QStringList{purchase_text::kDiscountAmount, purchase_text::kTaxAmount,
+                            purchase_text::kCashPaid, purchase_text::kBankPaid};
     for (int i = 0; i < _paymentLabels.size(); ++i)
         _paymentLabels[i]->setText(captions[i]);
-    _fillCash->setText(phone ? text::kPhoneFillCash : text::kFillCash);
-    _fillBank->setText(phone ? text::kPhoneFillBank : text::kFillBank);
-    _newButton->setText(phone ? text::kPhoneNew : text::kNewButton);
-    _copyButton->setText(phone ? text::kPhoneCopy : text::kCopyButton);
+    _fillCash->setText(phone ? purchase_text::kPhoneFillCash : purchase_text::kFillCash);
+    _fillBank->setText(phone ? purchase_text::kPhoneFillBank : purchase_text::kFillBank);
+    _newButton->setText(phone ? purchase_text::kPhoneNew : purchase_text::kNewButton);
+    _copyButton->setText(phone ? purchase_text::kPhoneCopy : purchase_text::kCopyButton);
     // The lines take the other form: made afresh, since no editor of them can
     // hold the focus across a change of the window's width.
     for (PurchaseRowWidget* row : _rows)
@@ -888,12 +892,12 @@ void PurchaseInvoicePage::refreshTotals() {
     for (PurchaseRowWidget* row : _rows)
         row->refreshTotal();
     const auto& l = *_logic;
-    _summary->setItems({{text::kSumSubtotal, money(l.subtotal()), {}},
-                        {text::kSumDiscount, money(sales::num(l.discount())), {}},
-                        {text::kSumTax, money(sales::num(l.tax())), {}},
-                        {text::kSumPaid, money(l.paid()), {}},
-                        {text::kSumRemaining, money(l.remaining()), kAccent},
-                        {text::kSumTotal, money(l.total()), kAccent}});
+    _summary->setItems({{purchase_text::kSumSubtotal, money(l.subtotal()), {}},
+                        {purchase_text::kSumDiscount, money(sales::num(l.discount())), {}},
+                        {purchase_text::kSumTax, money(sales::num(l.tax())), {}},
+                        {purchase_text::kSumPaid, money(l.paid()), {}},
+                        {purchase_text::kSumRemaining, money(l.remaining()), AppTheme::amber()},
+                        {purchase_text::kSumTotal, money(l.total()), AppTheme::amber()}});
 }
 
 void PurchaseInvoicePage::refreshFields() {
@@ -911,25 +915,27 @@ void PurchaseInvoicePage::refreshFields() {
     }
     _details->setExpanded(l.paymentDetailsOpen());
     if (_phone)
-        _detailsButton->setText(l.paymentDetailsOpen() ? text::kPhoneDetailsHide
-                                                       : text::kPhoneDetailsShow);
+        _detailsButton->setText(l.paymentDetailsOpen() ? purchase_text::kPhoneDetailsHide
+                                                       : purchase_text::kPhoneDetailsShow);
     else
-        _detailsButton->setText(l.paymentDetailsOpen() ? text::kDetailsHide : text::kDetailsShow);
+        _detailsButton->setText(l.paymentDetailsOpen() ? purchase_text::kDetailsHide
+                                                       : purchase_text::kDetailsShow);
 }
 
 void PurchaseInvoicePage::refreshSupplier() {
     const auto& supplier = _logic->selectedSupplier();
     setIfChanged(_supplier, _logic->supplierText());
-    _balance->setText(
-        text::kBalancePrefix +
-        (supplier ? money(sales::num(supplier->value(QStringLiteral("balance")))) : text::kDash));
+    _balance->setText(purchase_text::kBalancePrefix +
+                      (supplier ? money(sales::num(supplier->value(QStringLiteral("balance"))))
+                                : purchase_text::kDash));
     QString last =
         supplier ? toText(supplier->value(QStringLiteral("last_invoice_date"))) : QString();
-    _lastInvoice->setText(text::kLastInvoicePrefix + (last.isEmpty() ? text::kDash : last));
+    _lastInvoice->setText(purchase_text::kLastInvoicePrefix +
+                          (last.isEmpty() ? purchase_text::kDash : last));
 }
 
 void PurchaseInvoicePage::refreshAccounts() {
-    _title->setText(text::kTitle + QString::number(_logic->nextNumber()));
+    _title->setText(purchase_text::kTitle + QString::number(_logic->nextNumber()));
     const QSignalBlocker block(_bankAccount);
     _bankAccount->clear();
     int shown = -1;
@@ -940,14 +946,16 @@ void PurchaseInvoicePage::refreshAccounts() {
     }
     _bankAccount->setCurrentIndex(shown);
     const auto& cashbox = _logic->cashbox();
-    _cashNote->setText(text::kCashNotePrefix + (cashbox && !cashbox->name.isEmpty()
-                                                    ? cashbox->name
-                                                    : text::kCashboxFallback));
+    _cashNote->setText(purchase_text::kCashNotePrefix + (cashbox && !cashbox->name.isEmpty()
+                                                             ? cashbox->name
+                                                             : purchase_text::kCashboxFallback));
 }
 
 void PurchaseInvoicePage::refreshSaving() {
     const bool saving = _logic->saving();
-    _saveButton->setText(saving ? text::kSaving : (_phone ? text::kPhoneSave : text::kSaveButton));
+    _saveButton->setText(saving
+                             ? purchase_text::kSaving
+                             : (_phone ? purchase_text::kPhoneSave : purchase_text::kSaveButton));
 }
 
 bool PurchaseInvoicePage::pageKeysActive() const {

@@ -12,8 +12,6 @@
 namespace wexa::sales {
 namespace {
 
-namespace t = quick_create_text;
-
 struct PartyTexts {
     QString permission, refused, title, nameLabel, confirmLabel, messagePrefix, confirmTitle,
         failed, table, readBack;
@@ -22,23 +20,23 @@ struct PartyTexts {
 PartyTexts partyTexts(PartyKind kind) {
     if (kind == PartyKind::Customer)
         return {QStringLiteral("customers.create"),
-                t::kNoCustomerPermission,
-                t::kAddCustomerTitle,
-                t::kCustomerName,
-                t::kAddCustomerConfirm,
-                t::kAddCustomerMessagePrefix,
-                t::kAddCustomerConfirmTitle,
-                t::kAddCustomerFailed,
+                quick_create_text::kNoCustomerPermission,
+                quick_create_text::kAddCustomerTitle,
+                quick_create_text::kCustomerName,
+                quick_create_text::kAddCustomerConfirm,
+                quick_create_text::kAddCustomerMessagePrefix,
+                quick_create_text::kAddCustomerConfirmTitle,
+                quick_create_text::kAddCustomerFailed,
                 QStringLiteral("customers"),
                 QStringLiteral("SELECT * FROM customers WHERE id=? LIMIT 1")};
     return {QStringLiteral("suppliers.create"),
-            t::kNoSupplierPermission,
-            t::kAddSupplierTitle,
-            t::kSupplierName,
-            t::kAddSupplierConfirm,
-            t::kAddSupplierMessagePrefix,
-            t::kAddSupplierConfirmTitle,
-            t::kAddSupplierFailed,
+            quick_create_text::kNoSupplierPermission,
+            quick_create_text::kAddSupplierTitle,
+            quick_create_text::kSupplierName,
+            quick_create_text::kAddSupplierConfirm,
+            quick_create_text::kAddSupplierMessagePrefix,
+            quick_create_text::kAddSupplierConfirmTitle,
+            quick_create_text::kAddSupplierFailed,
             QStringLiteral("suppliers"),
             QStringLiteral("SELECT * FROM suppliers WHERE id=? LIMIT 1")};
 }
@@ -90,7 +88,8 @@ std::optional<Row> quickAddParty(PartyKind kind, const AppUser& user, QuickCreat
     if (!input || input->name.trimmed().isEmpty())
         return std::nullopt;
     const QString name = input->name.trimmed();
-    if (!dialogs.confirm(texts.confirmTitle, texts.messagePrefix + name + t::kAddMessageSuffix,
+    if (!dialogs.confirm(texts.confirmTitle,
+                         texts.messagePrefix + name + quick_create_text::kAddMessageSuffix,
                          texts.confirmLabel, false))
         return std::nullopt;
     const QString phone = input->phone.trimmed();
@@ -114,23 +113,24 @@ std::optional<PaymentAccountOption> showCreateBankAccountDialog(const AppUser& u
                                                                 QuickCreateDialogs& dialogs,
                                                                 const Notify& notify) {
     if (!PaymentAccountsService::canManage(user)) {
-        notify(t::kNoBankPermission);
+        notify(quick_create_text::kNoBankPermission);
         return std::nullopt;
     }
     const std::optional<NewBankAccountInput> input = dialogs.askNewBankAccount();
     if (!input)
         return std::nullopt;
     const QString shownName =
-        input->name.trimmed().isEmpty() ? t::kNewBankName : input->name.trimmed();
-    if (!dialogs.confirm(t::kCreateBankConfirmTitle,
-                         t::kCreateBankMessagePrefix + shownName + t::kCreateBankMessageSuffix,
-                         t::kCreateBankConfirm, false))
+        input->name.trimmed().isEmpty() ? quick_create_text::kNewBankName : input->name.trimmed();
+    if (!dialogs.confirm(quick_create_text::kCreateBankConfirmTitle,
+                         quick_create_text::kCreateBankMessagePrefix + shownName +
+                             quick_create_text::kCreateBankMessageSuffix,
+                         quick_create_text::kCreateBankConfirm, false))
         return std::nullopt;
     try {
         return PaymentAccountsService::instance().createBankAccount(input->code, input->details,
                                                                     input->name, user.id);
     } catch (const std::exception& error) {
-        notify(t::kAddBankFailed + userText(error));
+        notify(quick_create_text::kAddBankFailed + userText(error));
         return std::nullopt;
     }
 }

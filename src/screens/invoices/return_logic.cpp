@@ -14,7 +14,6 @@
 
 namespace wexa::returns {
 
-namespace text = archive_text;
 using archive::num;
 using archive::str;
 
@@ -24,7 +23,7 @@ ReturnLine ReturnLine::fromMap(const Row& row) {
     line.name = str(row.value(QStringLiteral("name")));
     line.unitName = str(row.value(QStringLiteral("unit_name")));
     if (line.unitName.isEmpty())
-        line.unitName = text::kPiece;
+        line.unitName = archive_text::kPiece;
     line.originalQty = num(row.value(QStringLiteral("original_qty")));
     line.previouslyReturned = num(row.value(QStringLiteral("prev_returned")));
     line.remaining = num(row.value(QStringLiteral("remaining")));
@@ -89,18 +88,19 @@ void ReturnLogic::leaveCorrection() {
 
 QString ReturnLogic::title() const {
     if (_correction)
-        return _isSales ? text::kCorrectionTitleSales : text::kCorrectionTitlePurchases;
-    return _isSales ? text::kReturnTitleSales : text::kReturnTitlePurchases;
+        return _isSales ? archive_text::kCorrectionTitleSales
+                        : archive_text::kCorrectionTitlePurchases;
+    return _isSales ? archive_text::kReturnTitleSales : archive_text::kReturnTitlePurchases;
 }
 
 QString ReturnLogic::band() const {
     if (!_prefill)
         return {};
-    return _correction ? text::kCorrectionBand : text::kCancelBand;
+    return _correction ? archive_text::kCorrectionBand : archive_text::kCancelBand;
 }
 
 QString ReturnLogic::invoiceHint() const {
-    return _isSales ? text::kInvoiceHintSales : text::kInvoiceHintPurchases;
+    return _isSales ? archive_text::kInvoiceHintSales : archive_text::kInvoiceHintPurchases;
 }
 
 ReturnLogic::LoadTicket ReturnLogic::beginLoad(const Row& invoice) {
@@ -146,7 +146,7 @@ void ReturnLogic::take(const Row& row, const LoadedInvoice& loaded) {
     if (number.isEmpty())
         number = str(row.value(QStringLiteral("doc_no")));
     _selected = row;
-    _label = QStringLiteral("#") + number + text::kLabelSeparator +
+    _label = QStringLiteral("#") + number + archive_text::kLabelSeparator +
              str(row.value(QStringLiteral("entity_name")));
     _available = loaded.availableRefund;
     _info = loaded.financialInfo;
@@ -181,9 +181,10 @@ Settlement ReturnLogic::settlement() const {
 ReturnLogic::SaveCheck ReturnLogic::checkSave() const {
     if (!_user.hasPermission(_isSales ? QStringLiteral("sales.edit")
                                       : QStringLiteral("purchase.edit")))
-        return {_isSales ? text::kNoPermissionSales : text::kNoPermissionPurchases, {}};
+        return {_isSales ? archive_text::kNoPermissionSales : archive_text::kNoPermissionPurchases,
+                {}};
     if (!_selected || archive::id(_selected->value(QStringLiteral("id"))) <= 0)
-        return {text::kPickInvoiceFirst, {}};
+        return {archive_text::kPickInvoiceFirst, {}};
     Rows lines;
     for (const ReturnLine& line : _lines) {
         if (line.qty() > 0) {
@@ -193,12 +194,12 @@ ReturnLogic::SaveCheck ReturnLogic::checkSave() const {
         }
     }
     if (lines.isEmpty())
-        return {text::kNoReturnLines, {}};
+        return {archive_text::kNoReturnLines, {}};
     return {{}, lines};
 }
 
 QString ReturnLogic::confirmMessage() const {
-    return _isSales ? text::kSaveConfirmSales : text::kSaveConfirmPurchases;
+    return _isSales ? archive_text::kSaveConfirmSales : archive_text::kSaveConfirmPurchases;
 }
 
 ReturnLogic::SaveOutcome ReturnLogic::save(const SaveCheck& check, const QString& notes) {
@@ -211,7 +212,7 @@ ReturnLogic::SaveOutcome ReturnLogic::save(const SaveCheck& check, const QString
             check.lines, notes, archive::id(_selected->value(QStringLiteral("id"))), _isSales,
             _user.id);
         outcome.saved = true;
-        outcome.notice = text::kSavedPrefix + QString::number(result.returnNumber);
+        outcome.notice = archive_text::kSavedPrefix + QString::number(result.returnNumber);
         outcome.correctionDone = _correction;
         _load.cancel();  // a load still under way belongs to the invoice just returned
         _selected.reset();

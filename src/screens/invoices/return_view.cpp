@@ -29,13 +29,12 @@
 
 namespace wexa {
 
-namespace text = archive_text;
 using archive::money;
 using archive::str;
 
 namespace {
 
-QPushButton* button(const QString& label) {
+QPushButton* returnButton(const QString& label) {
     auto* b = new QPushButton(label);
     b->setAutoDefault(false);
     return b;
@@ -52,16 +51,16 @@ RowsTableModel::Cell textCell(QString (*read)(const Row&)) {
 InvoicePickerDialog::InvoicePickerDialog(QWidget* parent, bool isSales)
     : QDialog(parent), _isSales(isSales) {
     setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(isSales ? text::kPickerTitleSales : text::kPickerTitlePurchases);
+    setWindowTitle(isSales ? archive_text::kPickerTitleSales : archive_text::kPickerTitlePurchases);
     auto* column = new QVBoxLayout(this);
     _field = new QLineEdit;
-    _field->setPlaceholderText(text::kPickerHint);
+    _field->setPlaceholderText(archive_text::kPickerHint);
     _field->addAction(MaterialIcon::icon(QStringLiteral("search"), QColor(Qt::gray)),
                       QLineEdit::LeadingPosition);
     column->addWidget(_field);
     _model = new RowsTableModel(
-        {text::kColumnNumber, text::kColumnDate, text::kColumnParty, text::kColumnTotal,
-         text::kPaid},
+        {archive_text::kColumnNumber, archive_text::kColumnDate, archive_text::kColumnParty,
+         archive_text::kColumnTotal, archive_text::kPaid},
         {textCell([](const Row& r) { return str(r.value(QStringLiteral("invoice_number"))); }),
          textCell([](const Row& r) { return archive::datePart(r.value(QStringLiteral("date"))); }),
          textCell([](const Row& r) { return str(r.value(QStringLiteral("entity_name"))); }),
@@ -77,7 +76,7 @@ InvoicePickerDialog::InvoicePickerDialog(QWidget* parent, bool isSales)
     column->addWidget(_table, 1);
     auto* actions = new QHBoxLayout;
     actions->addStretch();
-    auto* cancel = button(text::kCancel);
+    auto* cancel = returnButton(archive_text::kCancel);
     actions->addWidget(cancel);
     column->addLayout(actions);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -98,7 +97,7 @@ void InvoicePickerDialog::search(const QString& query) {
             } catch (const std::exception& error) {
                 // A failed load shows an empty list.
                 qCWarning(lcScreens).noquote()
-                    << text::kPickerFailedLog + QString::fromUtf8(error.what());
+                    << archive_text::kPickerFailedLog + QString::fromUtf8(error.what());
                 return Rows();
             }
         },
@@ -195,11 +194,15 @@ QVariant ReturnLinesModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     const QStringList headers = {
-        text::kColumnId,       text::kColumnItem,
-        text::kColumnUnit,     _state.isSales() ? text::kColumnSold : text::kColumnBought,
-        text::kColumnPrevious, text::kColumnRemaining,
-        text::kColumnQty,      text::kColumnPrice,
-        text::kColumnTotal};
+        archive_text::kColumnId,
+        archive_text::kColumnItem,
+        archive_text::kColumnUnit,
+        _state.isSales() ? archive_text::kColumnSold : archive_text::kColumnBought,
+        archive_text::kColumnPrevious,
+        archive_text::kColumnRemaining,
+        archive_text::kColumnQty,
+        archive_text::kColumnPrice,
+        archive_text::kColumnTotal};
     return headers.value(section);
 }
 
@@ -253,8 +256,8 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
     _title = new QLabel(_state.title());
     _title->setWordWrap(true);
     _title->setStyleSheet(QStringLiteral("font-weight:bold;font-size:16px;"));
-    auto* pick = button(text::kPickOriginal);
-    _fill = button(text::kFillAll);
+    auto* pick = returnButton(archive_text::kPickOriginal);
+    _fill = returnButton(archive_text::kFillAll);
     titleWrap->addWidget(_title);
     titleWrap->addWidget(pick);
     titleWrap->addWidget(_fill);
@@ -314,20 +317,20 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
 
     const bool sales = _state.isSales();
     _summary = new WexaSummaryStrip(
-        {{text::kReturnTotal, money(0), {}},
-         {sales ? text::kRefundCash : text::kReceiveCash, money(0), {}},
-         {sales ? text::kRefundBank : text::kReceiveBank, money(0), {}},
-         {sales ? text::kReduceCustomer : text::kReduceSupplier, money(0), {}}});
+        {{archive_text::kReturnTotal, money(0), {}},
+         {sales ? archive_text::kRefundCash : archive_text::kReceiveCash, money(0), {}},
+         {sales ? archive_text::kRefundBank : archive_text::kReceiveBank, money(0), {}},
+         {sales ? archive_text::kReduceCustomer : archive_text::kReduceSupplier, money(0), {}}});
     column->addWidget(_summary);
-    auto* note = new PyMuted(text::kSettlementNote);
+    auto* note = new PyMuted(archive_text::kSettlementNote);
     note->setWordWrap(true);
     column->addWidget(note);
 
     auto* saveRow = new QHBoxLayout;
     _notes = new QLineEdit;
-    _notes->setPlaceholderText(text::kNotes);
+    _notes->setPlaceholderText(archive_text::kNotes);
     saveRow->addWidget(_notes, 1);
-    _save = button(text::kSaveReturn);
+    _save = returnButton(archive_text::kSaveReturn);
     _save->setFixedSize(170, 40);
     saveRow->addWidget(_save);
     column->addLayout(saveRow);
@@ -393,14 +396,14 @@ void ReturnInvoicePage::saveReturn() {
         return;
     }
     QPointer<ReturnInvoicePage> alive(this);
-    if (!confirmDataMutation(this, text::kSaveConfirmTitle, _state.confirmMessage(),
-                             text::kSaveReturn, false) ||
+    if (!confirmDataMutation(this, archive_text::kSaveConfirmTitle, _state.confirmMessage(),
+                             archive_text::kSaveReturn, false) ||
         !alive)
         return;
-    _save->setText(text::kSaving);
+    _save->setText(archive_text::kSaving);
     _save->setEnabled(false);
     const returns::ReturnLogic::SaveOutcome outcome = _state.save(check, _notes->text());
-    _save->setText(text::kSaveReturn);
+    _save->setText(archive_text::kSaveReturn);
     _save->setEnabled(true);
     notify(outcome.notice);
     if (!outcome.saved)
@@ -430,15 +433,18 @@ void ReturnInvoicePage::refresh() {
 }
 
 void ReturnInvoicePage::refreshFigures() {
-    _figures->setText(text::kAvailable + QStringLiteral(": ") + money(_state.availableRefund()) +
-                      QStringLiteral("    ") + text::kReturnTotal + QStringLiteral(": ") +
-                      money(_state.subtotal()));
+    _figures->setText(archive_text::kAvailable + QStringLiteral(": ") +
+                      money(_state.availableRefund()) + QStringLiteral("    ") +
+                      archive_text::kReturnTotal + QStringLiteral(": ") + money(_state.subtotal()));
     const returns::Settlement s = _state.settlement();
     const bool sales = _state.isSales();
-    _summary->setItems({{text::kReturnTotal, money(_state.subtotal()), {}},
-                        {sales ? text::kRefundCash : text::kReceiveCash, money(s.cash), {}},
-                        {sales ? text::kRefundBank : text::kReceiveBank, money(s.bank), {}},
-                        {sales ? text::kReduceCustomer : text::kReduceSupplier, money(s.due), {}}});
+    _summary->setItems(
+        {{archive_text::kReturnTotal, money(_state.subtotal()), {}},
+         {sales ? archive_text::kRefundCash : archive_text::kReceiveCash, money(s.cash), {}},
+         {sales ? archive_text::kRefundBank : archive_text::kReceiveBank, money(s.bank), {}},
+         {sales ? archive_text::kReduceCustomer : archive_text::kReduceSupplier,
+          money(s.due),
+          {}}});
 }
 
 void ReturnInvoicePage::setQuantity(int line, const QString& typed) {

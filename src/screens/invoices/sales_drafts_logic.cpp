@@ -5,8 +5,6 @@
 
 namespace wexa::sales {
 
-namespace t = drafts_text;
-
 double HeldSalesInvoice::heldTotal() const {
     double sum = 0;
     for (const InvoiceLine& line : content.cart)
@@ -32,8 +30,8 @@ const HeldSalesInvoice* SalesDraftsLogic::current() const {
 void SalesDraftsLogic::newPending() {
     const int n = ++_draftCounter;
     HeldSalesInvoice draft;
-    draft.id = t::kIdPrefix + QString::number(n);
-    draft.title = t::kTitlePrefix + QString::number(n);
+    draft.id = drafts_text::kIdPrefix + QString::number(n);
+    draft.title = drafts_text::kTitlePrefix + QString::number(n);
     _drafts.append(draft);
     _currentId = draft.id;
     InvoiceScreen empty;
@@ -47,7 +45,7 @@ void SalesDraftsLogic::holdCurrent() {
         return;
     _drafts[i].content = _counter.screen();
     _counter.notifyDraftsChanged();
-    _counter.notify(t::kHeld);
+    _counter.notify(drafts_text::kHeld);
 }
 
 void SalesDraftsLogic::show(const HeldSalesInvoice& draft) {
@@ -71,7 +69,8 @@ void SalesDraftsLogic::switchTo(const QString& id) {
 void SalesDraftsLogic::closeCurrent() {
     if (_currentId.isEmpty())
         return;
-    if (!_dialogs.confirm(t::kCloseTitle, t::kCloseMessage, t::kCloseConfirmLabel, true))
+    if (!_dialogs.confirm(drafts_text::kCloseTitle, drafts_text::kCloseMessage,
+                          drafts_text::kCloseConfirmLabel, true))
         return;
     _drafts.removeIf([&](const HeldSalesInvoice& d) { return d.id == _currentId; });
     _currentId.clear();
@@ -89,10 +88,12 @@ void SalesDraftsLogic::renameCurrent() {
     if (i < 0)
         return;
     const std::optional<QString> text =
-        _dialogs.askText(t::kRenameTitle, t::kRenameLabel, _drafts[i].title, t::kCancel, t::kSave);
+        _dialogs.askText(drafts_text::kRenameTitle, drafts_text::kRenameLabel, _drafts[i].title,
+                         drafts_text::kCancel, drafts_text::kSave);
     if (!text || text->trimmed().isEmpty())
         return;
-    if (!_dialogs.confirm(t::kRenameConfirmTitle, t::kRenameMessage, t::kRenameConfirmLabel, false))
+    if (!_dialogs.confirm(drafts_text::kRenameConfirmTitle, drafts_text::kRenameMessage,
+                          drafts_text::kRenameConfirmLabel, false))
         return;
     const qsizetype again = indexOf(_currentId);
     if (again < 0)

@@ -15,8 +15,6 @@
 
 namespace wexa::sales {
 
-namespace t = drafts_text;
-
 DraftTileButton::DraftTileButton(const QString& title, const QString& detail, bool current,
                                  QWidget* parent)
     : QAbstractButton(parent), _current(current) {
@@ -85,10 +83,10 @@ HeldDraftsPanel::HeldDraftsPanel(SalesDraftsLogic& drafts, QWidget* parent)
         connect(b, &QPushButton::clicked, this, action);
         buttons << b;
     };
-    add(t::kNewButton, [this] { _drafts.newPending(); });
-    add(t::kHoldButton, [this] { _drafts.holdCurrent(); });
-    add(t::kRenameButton, [this] { _drafts.renameCurrent(); });
-    add(t::kCloseButton, [this] { _drafts.closeCurrent(); });
+    add(drafts_text::kNewButton, [this] { _drafts.newPending(); });
+    add(drafts_text::kHoldButton, [this] { _drafts.holdCurrent(); });
+    add(drafts_text::kRenameButton, [this] { _drafts.renameCurrent(); });
+    add(drafts_text::kCloseButton, [this] { _drafts.closeCurrent(); });
     column->addWidget(new PyFormGrid(buttons, 130, 8, 8));
     column->addStretch();
     refresh();
@@ -104,9 +102,9 @@ void HeldDraftsPanel::refresh() {
         delete item;
     }
     for (const HeldSalesInvoice& draft : _drafts.drafts()) {
-        auto* tile = new DraftTileButton(draft.title + t::kTileSeparator +
-                                             QString::number(draft.lineCount()) + t::kTileLines +
-                                             money(draft.heldTotal()),
+        auto* tile = new DraftTileButton(draft.title + drafts_text::kTileSeparator +
+                                             QString::number(draft.lineCount()) +
+                                             drafts_text::kTileLines + money(draft.heldTotal()),
                                          {}, draft.id == _drafts.currentId());
         tile->setFocusPolicy(Qt::NoFocus);
         const QString id = draft.id;

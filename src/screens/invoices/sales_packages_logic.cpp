@@ -9,8 +9,6 @@
 
 namespace wexa::sales {
 
-namespace t = package_text;
-
 PackageItem packageItemFromRow(const Row& row) {
     PackageItem item;
     item.itemId = wholeNumber(row.value(QStringLiteral("item_id")));
@@ -52,8 +50,8 @@ QStringList packageShortages(const QList<InvoiceLine>& cart, const QList<Package
     for (qint64 id : order) {
         const PackageItem& item = *first.value(id);
         if (wanted.value(id) > item.stock + 0.00001)
-            entries << item.name + t::kAvailable + QString::number(item.stock, 'f', 2) +
-                           t::kRequired + QString::number(wanted.value(id), 'f', 2);
+            entries << item.name + package_text::kAvailable + QString::number(item.stock, 'f', 2) +
+                           package_text::kRequired + QString::number(wanted.value(id), 'f', 2);
     }
     return entries;
 }
@@ -98,7 +96,7 @@ QList<InvoiceLine> cartWithPackage(QList<InvoiceLine> cart, const QList<PackageI
         line.price = share / item.packageQty;
         line.storeId = item.storeId;
         line.unitCode = QStringLiteral("BASE");
-        line.unitName = t::kBaseUnitName;
+        line.unitName = package_text::kBaseUnitName;
         line.unitFactor = 1;
         cart << line;
     }
@@ -140,7 +138,7 @@ void SalesPackagesLogic::openPackagesDialog() {
         return;
     }
     if (packages.isEmpty()) {
-        _counter.notify(t::kNoPackages);
+        _counter.notify(package_text::kNoPackages);
         return;
     }
     if (const std::optional<Row> chosen = _dialogs.choosePackage(packages))
@@ -159,19 +157,19 @@ void SalesPackagesLogic::addPackageToCart(const Row& package) {
         return;
     }
     if (items.isEmpty()) {
-        _counter.notify(t::kNoSellableItems);
+        _counter.notify(package_text::kNoSellableItems);
         return;
     }
     const QStringList shortages = packageShortages(_counter.cart(), items);
     if (!shortages.isEmpty()) {
-        _counter.notify(t::kShortage + shortages.join(t::kJoin));
+        _counter.notify(package_text::kShortage + shortages.join(package_text::kJoin));
         return;
     }
     const double price = packagePrice(package.value(QStringLiteral("sale_price")), items);
     _counter.setCart(cartWithPackage(_counter.cart(), items, price));
     _counter.click();
-    _counter.notify(t::kAddedPrefix + toText(package.value(QStringLiteral("name"))) +
-                    t::kAddedValue + money(price));
+    _counter.notify(package_text::kAddedPrefix + toText(package.value(QStringLiteral("name"))) +
+                    package_text::kAddedValue + money(price));
     _counter.focusScan();
 }
 

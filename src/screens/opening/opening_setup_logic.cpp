@@ -13,9 +13,6 @@
 
 namespace wexa {
 
-namespace t = opening_text;
-namespace rec = opening_record;
-
 namespace {
 
 const QString kCash = QStringLiteral("CASH");
@@ -31,7 +28,7 @@ QString rowText(const Row& row, const QString& column) {
 
 OpeningSetupLogic::OpeningSetupLogic(const AppUser& actor, const QString& today) : user(actor) {
     form.date = today;
-    form.category = t::kCatPainting;
+    form.category = opening_text::kCatPainting;
 }
 
 OpeningSetupSnapshot OpeningSetupLogic::readAll() {
@@ -64,16 +61,18 @@ void OpeningSetupLogic::apply(const OpeningSetupSnapshot& snapshot) {
 }
 
 QStringList OpeningSetupLogic::typeCodes() {
-    return {rec::kOwnerFunding,     rec::kLoanFunding,   rec::kOpeningCashBank,
-            rec::kSetupExpense,     rec::kFixedAsset,    rec::kOpeningInventory,
-            rec::kOpeningLiability, rec::kPrepaidDeposit};
+    return {opening_record::kOwnerFunding,     opening_record::kLoanFunding,
+            opening_record::kOpeningCashBank,  opening_record::kSetupExpense,
+            opening_record::kFixedAsset,       opening_record::kOpeningInventory,
+            opening_record::kOpeningLiability, opening_record::kPrepaidDeposit};
 }
 
 QString OpeningSetupLogic::typeLabel(const QString& code) {
-    const QStringList labels = {t::kTypeOwnerFunding,     t::kTypeLoanFunding,
-                                t::kTypeOpeningCashBank,  t::kTypeSetupExpense,
-                                t::kTypeFixedAsset,       t::kTypeOpeningInventory,
-                                t::kTypeOpeningLiability, t::kTypePrepaidDeposit};
+    const QStringList labels = {
+        opening_text::kTypeOwnerFunding,     opening_text::kTypeLoanFunding,
+        opening_text::kTypeOpeningCashBank,  opening_text::kTypeSetupExpense,
+        opening_text::kTypeFixedAsset,       opening_text::kTypeOpeningInventory,
+        opening_text::kTypeOpeningLiability, opening_text::kTypePrepaidDeposit};
     const qsizetype index = typeCodes().indexOf(code);
     return index < 0 ? code : labels.at(index);
 }
@@ -139,20 +138,20 @@ double OpeningSetupLogic::postedTotal() const {
 
 QString OpeningSetupLogic::subtitle() const {
     if (closed)
-        return t::kSubtitleClosed;
-    return anyPosted() ? t::kSubtitleOngoing : t::kSubtitleFresh;
+        return opening_text::kSubtitleClosed;
+    return anyPosted() ? opening_text::kSubtitleOngoing : opening_text::kSubtitleFresh;
 }
 
 QString OpeningSetupLogic::rulesTitle() const {
     if (closed)
-        return t::kRulesClosed;
-    return anyPosted() ? t::kRulesOngoing : t::kRulesFresh;
+        return opening_text::kRulesClosed;
+    return anyPosted() ? opening_text::kRulesOngoing : opening_text::kRulesFresh;
 }
 
 QString OpeningSetupLogic::statusText() const {
     if (closed)
-        return t::kStatusClosed;
-    return anyPosted() ? t::kStatusOngoing : t::kStatusOpen;
+        return opening_text::kStatusClosed;
+    return anyPosted() ? opening_text::kStatusOngoing : opening_text::kStatusOpen;
 }
 
 QString OpeningSetupLogic::draftsTile() const {
@@ -164,33 +163,38 @@ QString OpeningSetupLogic::postedTile() const {
 }
 
 QString OpeningSetupLogic::recordsChip() const {
-    return closed ? t::kStatusClosed : t::kChipOpen;
+    return closed ? opening_text::kStatusClosed : opening_text::kChipOpen;
 }
 
 QString OpeningSetupLogic::postRefusal() const {
-    return draftCount() == 0 ? t::kNoDrafts : QString();
+    return draftCount() == 0 ? opening_text::kNoDrafts : QString();
 }
 
 QString OpeningSetupLogic::closeRefusal() const {
     const int drafts = draftCount();
-    return drafts > 0 ? t::kCloseRefusedStart + QString::number(drafts) + t::kCloseRefusedEnd
+    return drafts > 0 ? opening_text::kCloseRefusedStart + QString::number(drafts) +
+                            opening_text::kCloseRefusedEnd
                       : QString();
 }
 
 QString OpeningSetupLogic::postQuestion() const {
-    return t::kPostMessageStart + QString::number(draftCount()) + t::kPostMessageEnd;
+    return opening_text::kPostMessageStart + QString::number(draftCount()) +
+           opening_text::kPostMessageEnd;
 }
 
 OpeningQuestion OpeningSetupLogic::postConfirmation() const {
-    return {t::kPostTitle, postQuestion(), t::kPostLong, t::kBackToReview, false};
+    return {opening_text::kPostTitle, postQuestion(), opening_text::kPostLong,
+            opening_text::kBackToReview, false};
 }
 
 OpeningQuestion OpeningSetupLogic::closeConfirmation() const {
-    return {t::kCloseTitle, t::kCloseMessage, t::kCloseFinal, t::kKeepOpen, true};
+    return {opening_text::kCloseTitle, opening_text::kCloseMessage, opening_text::kCloseFinal,
+            opening_text::kKeepOpen, true};
 }
 
 OpeningQuestion OpeningSetupLogic::deleteConfirmation() {
-    return {t::kDeleteTitle, t::kDeleteMessage, t::kDeleteDraft, t::kCancel, true};
+    return {opening_text::kDeleteTitle, opening_text::kDeleteMessage, opening_text::kDeleteDraft,
+            opening_text::kCancel, true};
 }
 
 void OpeningSetupLogic::beginLoad() {
@@ -206,10 +210,10 @@ OpeningBody OpeningSetupLogic::body() const {
 
 void OpeningSetupLogic::chooseType(const QString& code) {
     form.recordType = code;
-    if (code == rec::kPrepaidDeposit)
-        form.category = t::kPrepaidRent;
-    else if (code == rec::kSetupExpense)
-        form.category = t::kCatPainting;
+    if (code == opening_record::kPrepaidDeposit)
+        form.category = opening_text::kPrepaidRent;
+    else if (code == opening_record::kSetupExpense)
+        form.category = opening_text::kCatPainting;
 }
 
 void OpeningSetupLogic::chooseItem(qint64 itemId) {
@@ -225,12 +229,14 @@ void OpeningSetupLogic::chooseItem(qint64 itemId) {
 
 bool OpeningSetupLogic::needsDestination() const {
     const QString& type = form.recordType;
-    return type == rec::kOwnerFunding || type == rec::kLoanFunding || type == rec::kOpeningCashBank;
+    return type == opening_record::kOwnerFunding || type == opening_record::kLoanFunding ||
+           type == opening_record::kOpeningCashBank;
 }
 
 bool OpeningSetupLogic::needsFunding() const {
     const QString& type = form.recordType;
-    return type == rec::kSetupExpense || type == rec::kFixedAsset || type == rec::kPrepaidDeposit;
+    return type == opening_record::kSetupExpense || type == opening_record::kFixedAsset ||
+           type == opening_record::kPrepaidDeposit;
 }
 
 bool OpeningSetupLogic::needsBank() const {
@@ -240,37 +246,43 @@ bool OpeningSetupLogic::needsBank() const {
 
 bool OpeningSetupLogic::needsCreditor() const {
     const QString& type = form.recordType;
-    return type == rec::kLoanFunding || type == rec::kOpeningLiability ||
+    return type == opening_record::kLoanFunding || type == opening_record::kOpeningLiability ||
            (needsFunding() && form.fundingSource == kPayable);
 }
 
 bool OpeningSetupLogic::needsExpenseCategory() const {
-    return form.recordType == rec::kSetupExpense || form.recordType == rec::kPrepaidDeposit;
+    return form.recordType == opening_record::kSetupExpense ||
+           form.recordType == opening_record::kPrepaidDeposit;
 }
 
 bool OpeningSetupLogic::isAsset() const {
-    return form.recordType == rec::kFixedAsset;
+    return form.recordType == opening_record::kFixedAsset;
 }
 
 bool OpeningSetupLogic::isInventory() const {
-    return form.recordType == rec::kOpeningInventory;
+    return form.recordType == opening_record::kOpeningInventory;
 }
 
 QString OpeningSetupLogic::creditorLabel() const {
-    return form.recordType == rec::kLoanFunding ? t::kLenderLabel : t::kCreditorLabel;
+    return form.recordType == opening_record::kLoanFunding ? opening_text::kLenderLabel
+                                                           : opening_text::kCreditorLabel;
 }
 
 QString OpeningSetupLogic::categoryLabel() const {
-    return form.recordType == rec::kPrepaidDeposit ? t::kPrepaidLabel : t::kSetupCategoryLabel;
+    return form.recordType == opening_record::kPrepaidDeposit ? opening_text::kPrepaidLabel
+                                                              : opening_text::kSetupCategoryLabel;
 }
 
 QStringList OpeningSetupLogic::activeCategories() const {
-    if (form.recordType == rec::kPrepaidDeposit)
-        return {t::kPrepaidRent, t::kPrepaidShopDeposit, t::kPrepaidSubscription,
-                t::kPrepaidServices, t::kCatOther};
-    return {t::kCatPainting, t::kCatMaintenance, t::kCatElectricity, t::kCatCarpentry,
-            t::kCatCleaning, t::kCatTransport,   t::kCatAdvertising, t::kCatFees,
-            t::kCatWages,    t::kCatConsulting,  t::kCatOther};
+    if (form.recordType == opening_record::kPrepaidDeposit)
+        return {opening_text::kPrepaidRent, opening_text::kPrepaidShopDeposit,
+                opening_text::kPrepaidSubscription, opening_text::kPrepaidServices,
+                opening_text::kCatOther};
+    return {
+        opening_text::kCatPainting,    opening_text::kCatMaintenance, opening_text::kCatElectricity,
+        opening_text::kCatCarpentry,   opening_text::kCatCleaning,    opening_text::kCatTransport,
+        opening_text::kCatAdvertising, opening_text::kCatFees,        opening_text::kCatWages,
+        opening_text::kCatConsulting,  opening_text::kCatOther};
 }
 
 QString OpeningSetupLogic::shownCategory() const {
@@ -285,54 +297,56 @@ double OpeningSetupLogic::effectiveAmount() const {
 }
 
 QString OpeningSetupLogic::accountingPreview() const {
-    const QString destination = form.destination == kBank ? t::kNameBank : t::kNameCash;
-    QString funding = t::kNameFundingOther;
+    const QString destination =
+        form.destination == kBank ? opening_text::kNameBank : opening_text::kNameCash;
+    QString funding = opening_text::kNameFundingOther;
     if (form.fundingSource == kOwner)
-        funding = t::kNameOwnerFunding;
+        funding = opening_text::kNameOwnerFunding;
     else if (form.fundingSource == kCash)
-        funding = t::kNameCash;
+        funding = opening_text::kNameCash;
     else if (form.fundingSource == kBank)
-        funding = t::kNameBank;
+        funding = opening_text::kNameBank;
     else if (form.fundingSource == kPayable)
-        funding = t::kNamePayable;
+        funding = opening_text::kNamePayable;
     const QString& type = form.recordType;
-    if (type == rec::kOwnerFunding)
-        return t::kDebit + destination + t::kLineOwnerFunding;
-    if (type == rec::kLoanFunding)
-        return t::kDebit + destination + t::kLineLoanFunding;
-    if (type == rec::kOpeningCashBank)
-        return t::kDebit + destination + t::kLineOpeningEquity;
-    if (type == rec::kSetupExpense)
-        return t::kLineSetupStart + form.category.trimmed() + t::kLineSetupEnd + funding;
-    if (type == rec::kFixedAsset)
-        return t::kLineFixedAsset + funding;
-    if (type == rec::kOpeningInventory)
-        return t::kLineInventory;
-    if (type == rec::kOpeningLiability)
-        return t::kLineLiability;
-    if (type == rec::kPrepaidDeposit)
-        return t::kLinePrepaid + funding;
+    if (type == opening_record::kOwnerFunding)
+        return opening_text::kDebit + destination + opening_text::kLineOwnerFunding;
+    if (type == opening_record::kLoanFunding)
+        return opening_text::kDebit + destination + opening_text::kLineLoanFunding;
+    if (type == opening_record::kOpeningCashBank)
+        return opening_text::kDebit + destination + opening_text::kLineOpeningEquity;
+    if (type == opening_record::kSetupExpense)
+        return opening_text::kLineSetupStart + form.category.trimmed() +
+               opening_text::kLineSetupEnd + funding;
+    if (type == opening_record::kFixedAsset)
+        return opening_text::kLineFixedAsset + funding;
+    if (type == opening_record::kOpeningInventory)
+        return opening_text::kLineInventory;
+    if (type == opening_record::kOpeningLiability)
+        return opening_text::kLineLiability;
+    if (type == opening_record::kPrepaidDeposit)
+        return opening_text::kLinePrepaid + funding;
     return {};
 }
 
 QString OpeningSetupLogic::itemEntry(const Row& item) const {
-    return rowText(item, QStringLiteral("name")) + t::kItemBalance +
+    return rowText(item, QStringLiteral("name")) + opening_text::kItemBalance +
            money(toDouble(item.value(QStringLiteral("quantity"))));
 }
 
 QString OpeningSetupLogic::check() const {
     if (!(effectiveAmount() > 0))
-        return t::kErrAmount;
+        return opening_text::kErrAmount;
     if (form.description.trimmed().isEmpty())
-        return t::kErrDescription;
+        return opening_text::kErrDescription;
     if (needsBank() && form.bankAccountId.value_or(0) < 1)
-        return t::kErrBank;
+        return opening_text::kErrBank;
     if (isInventory() && form.itemId.value_or(0) < 1)
-        return t::kErrItem;
+        return opening_text::kErrItem;
     if (isAsset() && form.assetName.trimmed().isEmpty())
-        return t::kErrAsset;
+        return opening_text::kErrAsset;
     if (needsCreditor() && form.creditorName.trimmed().isEmpty())
-        return t::kErrCreditor;
+        return opening_text::kErrCreditor;
     return {};
 }
 
@@ -380,8 +394,8 @@ void OpeningSetupLogic::clearEntryFields() {
 }
 
 QString OpeningSetupLogic::bankNote() const {
-    return banks.size() > 1 ? QString::number(banks.size()) + t::kBankOptionsCount
-                            : t::kBankOptionsInvite;
+    return banks.size() > 1 ? QString::number(banks.size()) + opening_text::kBankOptionsCount
+                            : opening_text::kBankOptionsInvite;
 }
 
 bool OpeningSetupLogic::bankShown() const {
@@ -398,9 +412,9 @@ bool OpeningSetupLogic::canAddBank() const {
 QString OpeningSetupLogic::bankDetails(const QString& branch, const QString& number) {
     QStringList parts;
     if (!branch.trimmed().isEmpty())
-        parts << t::kBranchPrefix + branch.trimmed();
+        parts << opening_text::kBranchPrefix + branch.trimmed();
     if (!number.trimmed().isEmpty())
-        parts << t::kNumberPrefix + number.trimmed();
+        parts << opening_text::kNumberPrefix + number.trimmed();
     return parts.join(QStringLiteral(" | "));
 }
 
@@ -492,7 +506,7 @@ void OpeningSetupLogic::addDraft() {
     saving = false;
     clearEntryFields();
     formChanged();
-    noticeAfterLoad(t::kDraftAdded);
+    noticeAfterLoad(opening_text::kDraftAdded);
 }
 
 void OpeningSetupLogic::postDrafts() {
@@ -538,7 +552,7 @@ void OpeningSetupLogic::postDrafts() {
         },
         [this, settle](int) {
             settle();
-            notice(t::kPosted);
+            notice(opening_text::kPosted);
             load();
         },
         [this, settle](const QString& failure) {
@@ -568,7 +582,7 @@ void OpeningSetupLogic::closeSetup() {
         return;
     }
     saving = false;
-    notice(t::kClosed);
+    notice(opening_text::kClosed);
     load();
 }
 
@@ -576,7 +590,7 @@ void OpeningSetupLogic::quickAddBankAccount() {
     if (saving || closed)
         return;
     if (!PaymentAccountsService::canManage(user)) {
-        error(t::kNoBankPermission);
+        error(opening_text::kNoBankPermission);
         return;
     }
     if (dialogs == nullptr)
@@ -586,7 +600,7 @@ void OpeningSetupLogic::quickAddBankAccount() {
         return;
     const QString name = entry->name.trimmed();
     if (name.isEmpty()) {
-        error(t::kBankNameRequired);
+        error(opening_text::kBankNameRequired);
         return;
     }
     saving = true;
@@ -595,10 +609,10 @@ void OpeningSetupLogic::quickAddBankAccount() {
             entry->code.trimmed(), bankDetails(entry->branch, entry->number), name, user.id);
         banks = PaymentAccountsService::instance().listBankAccounts();
         form.bankAccountId = created.accountId;
-        notice(t::kCreatedStart + created.name + t::kCreatedEnd);
+        notice(opening_text::kCreatedStart + created.name + opening_text::kCreatedEnd);
     } catch (const std::exception& failure) {
         qCWarning(lcScreens).noquote() << "bank account not added:" << failure.what();
-        error(t::kQuickAddFailed + userText(failure));
+        error(opening_text::kQuickAddFailed + userText(failure));
     }
     saving = false;
     formChanged();

@@ -38,8 +38,6 @@
 
 namespace wexa {
 
-namespace t = opening_text;
-
 namespace {
 
 // A field with its label above it, as one box of the form.
@@ -104,7 +102,7 @@ private:
 }  // namespace
 
 OpeningBankDialog::OpeningBankDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(t::kQuickAddTitle);
+    setWindowTitle(opening_text::kQuickAddTitle);
     setLayoutDirection(Qt::RightToLeft);
     auto* outer = new QVBoxLayout(this);
     auto* scroll = new QScrollArea;
@@ -112,27 +110,28 @@ OpeningBankDialog::OpeningBankDialog(QWidget* parent) : QDialog(parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
-    auto* intro = new QLabel(t::kQuickAddIntro);
+    auto* intro = new QLabel(opening_text::kQuickAddIntro);
     intro->setWordWrap(true);
     column->addWidget(intro);
     _name = new QLineEdit;
-    _name->setPlaceholderText(t::kExample + QStringLiteral("بنك فلسطين - حساب جاري"));
+    _name->setPlaceholderText(opening_text::kExample + QStringLiteral("بنك فلسطين - حساب جاري"));
     _branch = new QLineEdit;
-    _branch->setPlaceholderText(t::kExample + QStringLiteral("فرع رام الله"));
+    _branch->setPlaceholderText(opening_text::kExample + QStringLiteral("فرع رام الله"));
     _number = new QLineEdit;
     _number->setLayoutDirection(Qt::LeftToRight);
     _code = new QLineEdit;
-    _code->setPlaceholderText(t::kBankCodeHint);
+    _code->setPlaceholderText(opening_text::kBankCodeHint);
     _code->setLayoutDirection(Qt::LeftToRight);
-    column->addWidget(labelled(t::kBankName, _name, nullptr, 0));
-    column->addWidget(labelled(t::kBankBranch, _branch, nullptr, 0));
-    column->addWidget(labelled(t::kBankNumber, _number, nullptr, 0));
-    column->addWidget(labelled(t::kBankCode, _code, nullptr, 0));
+    column->addWidget(labelled(opening_text::kBankName, _name, nullptr, 0));
+    column->addWidget(labelled(opening_text::kBankBranch, _branch, nullptr, 0));
+    column->addWidget(labelled(opening_text::kBankNumber, _number, nullptr, 0));
+    column->addWidget(labelled(opening_text::kBankCode, _code, nullptr, 0));
     scroll->setWidget(inner);
     outer->addWidget(scroll);
     auto* buttons = new QDialogButtonBox;
-    QPushButton* cancel = buttons->addButton(t::kCancel, QDialogButtonBox::RejectRole);
-    QPushButton* create = buttons->addButton(t::kCreateAndChoose, QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(opening_text::kCancel, QDialogButtonBox::RejectRole);
+    QPushButton* create =
+        buttons->addButton(opening_text::kCreateAndChoose, QDialogButtonBox::AcceptRole);
     cancel->setAutoDefault(false);
     create->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -185,7 +184,7 @@ void OpeningSetupPage::build() {
     _errorText->setWordWrap(true);
     _errorText->setAlignment(Qt::AlignCenter);
     errorColumn->addWidget(_errorText);
-    auto* retry = new QPushButton(t::kRetry);
+    auto* retry = new QPushButton(opening_text::kRetry);
     clickOnEnter(retry);
     connect(retry, &QPushButton::clicked, this, &OpeningSetupPage::load);
     errorColumn->addWidget(retry, 0, Qt::AlignCenter);
@@ -205,7 +204,7 @@ void OpeningSetupPage::build() {
     _close = new QPushButton;
     _refresh = new QPushButton;
     _refresh->setIcon(MaterialIcon::icon(QStringLiteral("refresh"), Qt::white));
-    _refresh->setToolTip(t::kRefresh);
+    _refresh->setToolTip(opening_text::kRefresh);
     _post->setObjectName(QStringLiteral("openingPost"));
     _close->setObjectName(QStringLiteral("openingClose"));
     for (QPushButton* button : {_post, _close, _refresh})
@@ -227,12 +226,13 @@ void OpeningSetupPage::build() {
     rulesHead->addWidget(_rulesTitle, 1);
     rules->body()->addLayout(rulesHead);
     for (const QString& line :
-         {t::kRule1, t::kRule2, t::kRule3, t::kRule4, t::kRule5, t::kRule6, t::kRule7, t::kRule8}) {
+         {opening_text::kRule1, opening_text::kRule2, opening_text::kRule3, opening_text::kRule4,
+          opening_text::kRule5, opening_text::kRule6, opening_text::kRule7, opening_text::kRule8}) {
         auto* label = new QLabel(line);
         label->setWordWrap(true);
         rules->body()->addWidget(label);
     }
-    auto* equation = boldLabel(t::kEquation);
+    auto* equation = boldLabel(opening_text::kEquation);
     equation->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::light().primary.name()));
     rules->body()->addWidget(equation);
 
@@ -241,7 +241,8 @@ void OpeningSetupPage::build() {
     _tilesRow = tilesRow;
     tilesRow->setContentsMargins(0, 0, 0, 0);
     tilesRow->setSpacing(8);
-    for (const QString& label : {t::kStatusTile, t::kDraftsTile, t::kPostedTile, t::kTotalTile}) {
+    for (const QString& label : {opening_text::kStatusTile, opening_text::kDraftsTile,
+                                 opening_text::kPostedTile, opening_text::kTotalTile}) {
         auto* tile = new WexaCard(nullptr, {10, 8, 10, 8});
         tile->body()->addWidget(new QLabel(label));
         QLabel* value = figureLabel();
@@ -256,7 +257,7 @@ void OpeningSetupPage::build() {
     auto* records = new WexaCard;
     records->setObjectName(QStringLiteral("openingRecordsCard"));
     auto* recordsTitle = new QHBoxLayout;
-    recordsTitle->addWidget(boldLabel(t::kRecordsTitle));
+    recordsTitle->addWidget(boldLabel(opening_text::kRecordsTitle));
     auto* chip = new QFrame;
     chip->setObjectName(QStringLiteral("openingRecordsChip"));
     chip->setStyleSheet(
@@ -272,13 +273,14 @@ void OpeningSetupPage::build() {
     recordsTitle->addWidget(chip);
     recordsTitle->addStretch();
     records->body()->addLayout(recordsTitle);
-    _noRecords = new QLabel(t::kNoRecords);
+    _noRecords = new QLabel(opening_text::kNoRecords);
     _noRecords->setAlignment(Qt::AlignCenter);
     records->body()->addWidget(_noRecords);
     _model = new QStandardItemModel(this);
-    _model->setHorizontalHeaderLabels({QStringLiteral("#"), t::kColType, t::kColDate,
-                                       t::kColDescription, t::kColAmount, t::kColStatus,
-                                       t::kColAction});
+    _model->setHorizontalHeaderLabels({QStringLiteral("#"), opening_text::kColType,
+                                       opening_text::kColDate, opening_text::kColDescription,
+                                       opening_text::kColAmount, opening_text::kColStatus,
+                                       opening_text::kColAction});
     _table = new QTableView;
     _table->setObjectName(QStringLiteral("openingRecords"));
     _table->setModel(_model);
@@ -294,8 +296,8 @@ void OpeningSetupPage::build() {
     _tableScroll->setMinimumHeight(300);
     records->body()->addWidget(_tableScroll, 1);
 
-    _header = new PageHeader(t::kTitle, t::kSubtitleFresh, {_post, _close, _refresh},
-                             QStringLiteral("flag"));
+    _header = new PageHeader(opening_text::kTitle, opening_text::kSubtitleFresh,
+                             {_post, _close, _refresh}, QStringLiteral("flag"));
     _header->setObjectName(QStringLiteral("openingHeader"));
     _header->giveTitleTheRoom();
     _contentColumn->addWidget(_header);
@@ -339,8 +341,8 @@ QWidget* OpeningSetupPage::bankRow(QComboBox*& choice, QPushButton*& plus, QLabe
 QWidget* OpeningSetupPage::buildForm() {
     auto* card = new WexaCard;
     card->setObjectName(QStringLiteral("openingForm"));
-    card->body()->addWidget(boldLabel(t::kFormTitle));
-    auto* line = new QLabel(t::kFormLine);
+    card->body()->addWidget(boldLabel(opening_text::kFormTitle));
+    auto* line = new QLabel(opening_text::kFormLine);
     line->setWordWrap(true);
     card->body()->addWidget(line);
 
@@ -369,7 +371,7 @@ QWidget* OpeningSetupPage::buildForm() {
     _date->setObjectName(QStringLiteral("openingDate"));
     auto* calendar = new QPushButton;
     calendar->setIcon(MaterialIcon::icon(QStringLiteral("calendar_month"), Qt::white));
-    calendar->setToolTip(t::kColDate);
+    calendar->setToolTip(opening_text::kColDate);
     clickOnEnter(calendar);
     connect(calendar, &QPushButton::clicked, this, [this] {
         QDialog dialog(this);
@@ -394,40 +396,42 @@ QWidget* OpeningSetupPage::buildForm() {
     _amount = new QLineEdit;
     _amount->setObjectName(QStringLiteral("openingAmount"));
     _amount->setLayoutDirection(Qt::LeftToRight);
-    _amountBox = labelled(t::kColAmount, _amount);
-    card->body()->addWidget(wrapOf({labelled(t::kColDate, dateRow), _amountBox}));
+    _amountBox = labelled(opening_text::kColAmount, _amount);
+    card->body()->addWidget(wrapOf({labelled(opening_text::kColDate, dateRow), _amountBox}));
 
     _destination = new QComboBox;
-    _destination->addItem(t::kDestCash, QStringLiteral("CASH"));
-    _destination->addItem(t::kDestBank, QStringLiteral("BANK"));
+    _destination->addItem(opening_text::kDestCash, QStringLiteral("CASH"));
+    _destination->addItem(opening_text::kDestBank, QStringLiteral("BANK"));
     _destination->setObjectName(QStringLiteral("openingDestination"));
-    _receivingBox =
-        labelled(t::kReceivingBank, bankRow(_receivingBank, _receivingPlus, _receivingNote));
-    _destinationBox = wrapOf({labelled(t::kDestinationLabel, _destination), _receivingBox});
+    _receivingBox = labelled(opening_text::kReceivingBank,
+                             bankRow(_receivingBank, _receivingPlus, _receivingNote));
+    _destinationBox =
+        wrapOf({labelled(opening_text::kDestinationLabel, _destination), _receivingBox});
     card->body()->addWidget(_destinationBox);
 
     _funding = new QComboBox;
-    _funding->addItem(t::kFundOwner, QStringLiteral("OWNER"));
-    _funding->addItem(t::kFundCash, QStringLiteral("CASH"));
-    _funding->addItem(t::kFundBank, QStringLiteral("BANK"));
-    _funding->addItem(t::kFundPayable, QStringLiteral("PAYABLE"));
+    _funding->addItem(opening_text::kFundOwner, QStringLiteral("OWNER"));
+    _funding->addItem(opening_text::kFundCash, QStringLiteral("CASH"));
+    _funding->addItem(opening_text::kFundBank, QStringLiteral("BANK"));
+    _funding->addItem(opening_text::kFundPayable, QStringLiteral("PAYABLE"));
     _funding->setObjectName(QStringLiteral("openingFunding"));
-    _payingBox = labelled(t::kPayingBank, bankRow(_payingBank, _payingPlus, _payingNote));
-    _fundingBox = wrapOf({labelled(t::kFundingLabel, _funding), _payingBox});
+    _payingBox =
+        labelled(opening_text::kPayingBank, bankRow(_payingBank, _payingPlus, _payingNote));
+    _fundingBox = wrapOf({labelled(opening_text::kFundingLabel, _funding), _payingBox});
     card->body()->addWidget(_fundingBox);
 
     _category = new QComboBox;
     _category->setObjectName(QStringLiteral("openingCategory"));
-    _categoryBox = labelled(t::kSetupCategoryLabel, _category, &_categoryLabel, 0);
+    _categoryBox = labelled(opening_text::kSetupCategoryLabel, _category, &_categoryLabel, 0);
     card->body()->addWidget(_categoryBox);
 
     _assetName = new QLineEdit;
-    _assetName->setPlaceholderText(t::kAssetHint);
+    _assetName->setPlaceholderText(opening_text::kAssetHint);
     _usefulLife = new QLineEdit;
     _usefulLife->setPlaceholderText(QStringLiteral("60"));
     _usefulLife->setLayoutDirection(Qt::LeftToRight);
-    _assetBox =
-        wrapOf({labelled(t::kAssetName, _assetName), labelled(t::kUsefulLife, _usefulLife)});
+    _assetBox = wrapOf({labelled(opening_text::kAssetName, _assetName),
+                        labelled(opening_text::kUsefulLife, _usefulLife)});
     card->body()->addWidget(_assetBox);
 
     _item = new QComboBox;
@@ -438,31 +442,32 @@ QWidget* OpeningSetupPage::buildForm() {
     for (QLineEdit* field : {_quantity, _unitCost, _stockValue})
         field->setLayoutDirection(Qt::LeftToRight);
     _inventoryBox =
-        wrapOf({labelled(t::kItem, _item), labelled(t::kQuantity, _quantity),
-                labelled(t::kUnitCost, _unitCost), labelled(t::kStockValue, _stockValue)});
+        wrapOf({labelled(opening_text::kItem, _item), labelled(opening_text::kQuantity, _quantity),
+                labelled(opening_text::kUnitCost, _unitCost),
+                labelled(opening_text::kStockValue, _stockValue)});
     card->body()->addWidget(_inventoryBox);
 
     _creditor = new QLineEdit;
-    _creditorBox = labelled(t::kCreditorLabel, _creditor, &_creditorLabel, 0);
+    _creditorBox = labelled(opening_text::kCreditorLabel, _creditor, &_creditorLabel, 0);
     card->body()->addWidget(_creditorBox);
 
     _description = new QPlainTextEdit;
     _description->setObjectName(QStringLiteral("openingDescription"));
-    _description->setPlaceholderText(t::kDescriptionHint);
+    _description->setPlaceholderText(opening_text::kDescriptionHint);
     _description->setTabChangesFocus(true);
     _description->setFixedHeight(_description->fontMetrics().lineSpacing() * 3 + 16);
-    card->body()->addWidget(labelled(t::kDescription, _description, nullptr, 0));
+    card->body()->addWidget(labelled(opening_text::kDescription, _description, nullptr, 0));
 
     auto* previewBox = new WexaCard(nullptr, {10, 8, 10, 8});
     previewBox->setObjectName(QStringLiteral("openingPreviewCard"));
-    previewBox->body()->addWidget(boldLabel(t::kPreviewHeading));
+    previewBox->body()->addWidget(boldLabel(opening_text::kPreviewHeading));
     _preview = new QLabel;
     _preview->setObjectName(QStringLiteral("openingPreview"));
     _preview->setWordWrap(true);
     previewBox->body()->addWidget(_preview);
     card->body()->addWidget(previewBox);
 
-    _add = new BusyButton(t::kAddButton);
+    _add = new BusyButton(opening_text::kAddButton);
     _add->setObjectName(QStringLiteral("openingAdd"));
     clickOnEnter(_add);
     connect(_add, &QPushButton::clicked, this, &OpeningSetupPage::addDraft);
@@ -523,8 +528,8 @@ void OpeningSetupPage::refresh() {
     _rulesLock->setVisible(_logic.lockMarked());
     _chipLock->setVisible(_logic.lockMarked());
     _contentColumn->setContentsMargins(phone ? QMargins(10, 10, 10, 10) : QMargins(16, 16, 16, 16));
-    _post->setText(phone ? t::kPostShort : t::kPostLong);
-    _close->setText(phone ? t::kCloseShort : t::kCloseLong);
+    _post->setText(phone ? opening_text::kPostShort : opening_text::kPostLong);
+    _close->setText(phone ? opening_text::kCloseShort : opening_text::kCloseLong);
     _post->setVisible(_logic.showPost());
     _close->setVisible(_logic.showClose());
     _post->setEnabled(!_logic.saving);
@@ -569,13 +574,13 @@ void OpeningSetupPage::fillRecords() {
         cells << new QStandardItem(toText(record.value(QStringLiteral("description"))).trimmed());
         cells << new QStandardItem(
             OpeningSetupLogic::money(toDouble(record.value(QStringLiteral("amount")))));
-        cells << new QStandardItem(draft ? t::kDraftChip : t::kPostedChip);
+        cells << new QStandardItem(draft ? opening_text::kDraftChip : opening_text::kPostedChip);
         auto* action = new QStandardItem;
         const bool deletable = _logic.deletable(record);
         action->setIcon(MaterialIcon::icon(
             deletable ? QStringLiteral("delete_outline") : QStringLiteral("lock"),
             deletable ? AppTheme::light().error : AppTheme::muted(dark)));
-        action->setToolTip(deletable ? t::kDeleteDraft : QString());
+        action->setToolTip(deletable ? opening_text::kDeleteDraft : QString());
         action->setData(deletable ? id : 0, Qt::UserRole);
         cells << action;
         cells[4]->setTextAlignment(Qt::AlignCenter);
@@ -638,7 +643,7 @@ void OpeningSetupPage::refreshForm() {
     const bool canAdd = _logic.canAddBank();
     for (QPushButton* plus : {_receivingPlus, _payingPlus}) {
         plus->setEnabled(canAdd);
-        plus->setToolTip(canAdd ? t::kQuickAddTip : t::kNoBankPermission);
+        plus->setToolTip(canAdd ? opening_text::kQuickAddTip : opening_text::kNoBankPermission);
     }
     _receivingNote->setText(_logic.bankNote());
     _payingNote->setText(_logic.bankNote());

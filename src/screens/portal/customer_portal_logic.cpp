@@ -14,8 +14,6 @@
 
 namespace wexa {
 
-namespace text = portal_text;
-
 namespace {
 
 constexpr int kShownNotifications = 8;
@@ -59,9 +57,9 @@ int CustomerPortalLogic::unreadCount() const {
 QString CustomerPortalLogic::notificationsTitle() const {
     const int unread = unreadCount();
     if (unread == 0)
-        return text::kNotificationsTitle;
-    return text::kNotificationsTitle + QStringLiteral("(") + QString::number(unread) +
-           text::kNewSuffix;
+        return portal_text::kNotificationsTitle;
+    return portal_text::kNotificationsTitle + QStringLiteral("(") + QString::number(unread) +
+           portal_text::kNewSuffix;
 }
 
 Rows CustomerPortalLogic::shownNotifications() const {
@@ -140,23 +138,24 @@ bool CustomerPortalLogic::submit() {
         return false;
     const double amount = readAmount(amountText);
     if (!(amount > 0)) {
-        _formMessage = text::kBadAmount;
+        _formMessage = portal_text::kBadAmount;
         _formSuccess = false;
         emit changed();
         return false;
     }
     if (!linked()) {
-        _formMessage = text::kFailedPrefix + text::kUnknownCustomer;
+        _formMessage = portal_text::kFailedPrefix + portal_text::kUnknownCustomer;
         _formSuccess = false;
         emit changed();
         return false;
     }
     const QString amountShown = moneyText(amount);
     if (_confirm &&
-        !_confirm(text::kConfirmTitle, text::kConfirmPrefix + amountShown + text::kConfirmSuffix))
+        !_confirm(portal_text::kConfirmTitle,
+                  portal_text::kConfirmPrefix + amountShown + portal_text::kConfirmSuffix))
         return false;
     _submitting = true;
-    _formMessage = text::kRecording;
+    _formMessage = portal_text::kRecording;
     _formSuccess = false;
     emit changed();
     bool recorded = false;
@@ -168,10 +167,10 @@ bool CustomerPortalLogic::submit() {
         notes.clear();
         _pickedPath.reset();
         _formSuccess = true;
-        _formMessage = text::kSavedPrefix + QString::number(id) + text::kSavedSuffix;
+        _formMessage = portal_text::kSavedPrefix + QString::number(id) + portal_text::kSavedSuffix;
         recorded = true;
     } catch (const std::exception& error) {
-        _formMessage = text::kFailedPrefix + userText(error);
+        _formMessage = portal_text::kFailedPrefix + userText(error);
         _formSuccess = false;
     }
     _submitting = false;
@@ -204,18 +203,18 @@ QString CustomerPortalLogic::notificationTime(const Row& notification) {
 PortalBadge CustomerPortalLogic::statusBadge(const QVariant& status) {
     const QString state = toText(status).trimmed();
     if (state == QStringLiteral("approved"))
-        return {text::kApproved, PortalTone::green, {}};
+        return {portal_text::kApproved, PortalTone::green, {}};
     if (state == QStringLiteral("rejected"))
-        return {text::kRejected, PortalTone::red, {}};
-    return {text::kPendingReview, PortalTone::orange, {}};
+        return {portal_text::kRejected, PortalTone::red, {}};
+    return {portal_text::kPendingReview, PortalTone::orange, {}};
 }
 
 PortalBadge CustomerPortalLogic::syncBadge(const QVariant& syncStatus, const QVariant& syncError) {
     const bool synced = toText(syncStatus) == QStringLiteral("synced");
     const QString error = toText(syncError);
-    PortalBadge badge{synced ? text::kSent : text::kWaiting,
+    PortalBadge badge{synced ? portal_text::kSent : portal_text::kWaiting,
                       synced ? PortalTone::green : PortalTone::orange,
-                      synced ? text::kUploaded : text::kAwaitingUpload};
+                      synced ? portal_text::kUploaded : portal_text::kAwaitingUpload};
     if (!error.isEmpty())
         badge.tooltip = error;
     return badge;

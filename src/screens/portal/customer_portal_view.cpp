@@ -26,8 +26,6 @@
 
 namespace wexa {
 
-namespace text = portal_text;
-
 namespace {
 
 QColor portalColor(PortalTone tone, const QWidget* where) {
@@ -83,11 +81,11 @@ CustomerPortalPage::CustomerPortalPage(const AppUser& user, std::function<void()
     : QWidget(parent), _logic(user), _onLogout(std::move(onLogout)) {
     setObjectName(QStringLiteral("CustomerPortalPage"));
     _picker = [](QWidget* over) {
-        return QFileDialog::getOpenFileName(over, text::kPickPicture, {},
+        return QFileDialog::getOpenFileName(over, portal_text::kPickPicture, {},
                                             QStringLiteral("Images (*.png *.jpg *.jpeg *.webp)"));
     };
     _logic.setConfirmation([this](const QString& title, const QString& message) {
-        return confirmDataMutation(this, title, message, text::kSubmit);
+        return confirmDataMutation(this, title, message, portal_text::kSubmit);
     });
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
@@ -122,13 +120,13 @@ void CustomerPortalPage::showEvent(QShowEvent* event) {
 }
 
 QWidget* CustomerPortalPage::buildTitleBar(const QString& name) {
-    auto* logout = new QPushButton(text::kLogout);
+    auto* logout = new QPushButton(portal_text::kLogout);
     clickOnEnter(logout);
     connect(logout, &QPushButton::clicked, this, [this] {
         if (_onLogout)
             _onLogout();
     });
-    return new PageHeader(text::kTitlePrefix + name, {}, {logout}, QStringLiteral("person"));
+    return new PageHeader(portal_text::kTitlePrefix + name, {}, {logout}, QStringLiteral("person"));
 }
 
 QWidget* CustomerPortalPage::buildUnlinked() {
@@ -137,7 +135,7 @@ QWidget* CustomerPortalPage::buildUnlinked() {
     column->addStretch();
     column->addWidget(iconLabel(QStringLiteral("person_off"), AppTheme::muted(this), 48), 0,
                       Qt::AlignCenter);
-    _emptyState = boldLabel(text::kUnknownCustomer);
+    _emptyState = boldLabel(portal_text::kUnknownCustomer);
     _emptyState->setAlignment(Qt::AlignCenter);
     _emptyState->setWordWrap(true);
     column->addWidget(_emptyState);
@@ -150,8 +148,8 @@ QWidget* CustomerPortalPage::buildMetrics() {
     auto* flow = new FlowLayout(grid, 12, 12);
     flow->setCellWidthRule(
         [](int width) { return double(CustomerPortalLogic::metricCardWidth(width)); });
-    for (const QString& label :
-         {text::kBalance, text::kInvoiceCount, text::kPendingCount, text::kUnreadCount}) {
+    for (const QString& label : {portal_text::kBalance, portal_text::kInvoiceCount,
+                                 portal_text::kPendingCount, portal_text::kUnreadCount}) {
         auto* card = new WexaCard;
         card->body()->addWidget(new PyMuted(label));
         auto* value = boldLabel();
@@ -169,7 +167,7 @@ QWidget* CustomerPortalPage::buildNotifications() {
     _notificationsTitle = boldLabel();
     _markRead =
         new QPushButton(MaterialIcon::icon(QStringLiteral("done_all"), AppTheme::primary(this), 18),
-                        text::kMarkAllRead);
+                        portal_text::kMarkAllRead);
     clickOnEnter(_markRead);
     connect(_markRead, &QPushButton::clicked, &_logic, &CustomerPortalLogic::markAllRead);
     auto* head = new QWidget;
@@ -188,7 +186,7 @@ QWidget* CustomerPortalPage::buildForm() {
     auto* title = new QWidget;
     auto* titleRow = new QHBoxLayout(title);
     titleRow->setContentsMargins(0, 0, 0, 0);
-    titleRow->addWidget(boldLabel(text::kFormTitle));
+    titleRow->addWidget(boldLabel(portal_text::kFormTitle));
     _submitSpinner = new BusyIndicator(title, 16, AppTheme::primary(this));
     _submitSpinner->hide();
     titleRow->addWidget(_submitSpinner);
@@ -222,9 +220,10 @@ QWidget* CustomerPortalPage::buildForm() {
     connect(_pictureButton, &QPushButton::clicked, this, &CustomerPortalPage::pickPicture);
     connect(_submitButton, &QPushButton::clicked, &_logic, [this] { _logic.submit(); });
     connect(_amount, &QLineEdit::returnPressed, &_logic, [this] { _logic.submit(); });
-    auto* grid = new PyFormGrid({field(text::kAmount, _amount), field(text::kReference, _reference),
-                                 field(text::kNotes, _notes), _pictureButton, _submitButton},
-                                230, 8, 8);
+    auto* grid = new PyFormGrid(
+        {field(portal_text::kAmount, _amount), field(portal_text::kReference, _reference),
+         field(portal_text::kNotes, _notes), _pictureButton, _submitButton},
+        230, 8, 8);
 
     _messageBox = new QWidget;
     auto* messageRow = new QHBoxLayout(_messageBox);
@@ -246,22 +245,23 @@ QWidget* CustomerPortalPage::buildForm() {
 
 QWidget* CustomerPortalPage::buildInvoices() {
     _invoiceModel = new QStandardItemModel(0, 6, this);
-    _invoiceModel->setHorizontalHeaderLabels({text::kInvoiceNumber, text::kDate, text::kTotal,
-                                              text::kCash, text::kBank, text::kOnAccount});
+    _invoiceModel->setHorizontalHeaderLabels({portal_text::kInvoiceNumber, portal_text::kDate,
+                                              portal_text::kTotal, portal_text::kCash,
+                                              portal_text::kBank, portal_text::kOnAccount});
     auto* scroll = new PyTableScroll(portalTable(_invoiceModel), 760);
-    QWidget* card = titledCard(boldLabel(text::kInvoicesTitle), scroll);
+    QWidget* card = titledCard(boldLabel(portal_text::kInvoicesTitle), scroll);
     card->setObjectName(QStringLiteral("portalInvoices"));
     return card;
 }
 
 QWidget* CustomerPortalPage::buildNotices() {
     _noticeModel = new QStandardItemModel(0, 6, this);
-    _noticeModel->setHorizontalHeaderLabels({text::kNoticeAmount, text::kTransferDate,
-                                             text::kNoticeReference, text::kReviewState,
-                                             text::kSending, text::kPicture});
+    _noticeModel->setHorizontalHeaderLabels(
+        {portal_text::kNoticeAmount, portal_text::kTransferDate, portal_text::kNoticeReference,
+         portal_text::kReviewState, portal_text::kSending, portal_text::kPicture});
     _noticesTable = portalTable(_noticeModel);
     auto* scroll = new PyTableScroll(_noticesTable, 860);
-    QWidget* card = titledCard(boldLabel(text::kNoticesTitle), scroll);
+    QWidget* card = titledCard(boldLabel(portal_text::kNoticesTitle), scroll);
     card->setObjectName(QStringLiteral("portalNotices"));
     return card;
 }
@@ -286,12 +286,12 @@ void CustomerPortalPage::render() {
     _submitButton->setEnabled(!busy);
     if (_logic.pickedPath()) {
         const QString name = QFileInfo(*_logic.pickedPath()).fileName();
-        _pictureButton->setText(text::kPicked +
+        _pictureButton->setText(portal_text::kPicked +
                                 fontMetrics().elidedText(name, Qt::ElideMiddle, 180));
     } else {
-        _pictureButton->setText(text::kPickPicture);
+        _pictureButton->setText(portal_text::kPickPicture);
     }
-    _submitButton->setText(busy ? text::kSubmitting : text::kSubmit);
+    _submitButton->setText(busy ? portal_text::kSubmitting : portal_text::kSubmit);
     if (_amount->text() != _logic.amountText)
         _amount->setText(_logic.amountText);
     if (_reference->text() != _logic.reference)
@@ -318,7 +318,7 @@ void CustomerPortalPage::renderNotifications() {
     }
     const Rows shown = _logic.shownNotifications();
     if (shown.isEmpty()) {
-        auto* none = new QLabel(text::kNoNotifications);
+        auto* none = new QLabel(portal_text::kNoNotifications);
         none->setObjectName(QStringLiteral("portalNoNotifications"));
         none->setAlignment(Qt::AlignCenter);
         none->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; border-radius: 8px; "

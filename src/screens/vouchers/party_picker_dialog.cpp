@@ -12,8 +12,6 @@
 
 namespace wexa {
 
-namespace text = voucher_text;
-
 PartyPickerDialog::PartyPickerDialog(QWidget* parent, const QString& kind, const QString& title)
     : QDialog(parent), _kind(kind) {
     setWindowTitle(title);
@@ -21,16 +19,16 @@ PartyPickerDialog::PartyPickerDialog(QWidget* parent, const QString& kind, const
     resize(520, 480);
     auto* column = new QVBoxLayout(this);
     _field = new QLineEdit;
-    _field->setPlaceholderText(text::kPickSearchHint);
+    _field->setPlaceholderText(voucher_text::kPickSearchHint);
     column->addWidget(_field);
     _list = new QListWidget;
     _list->setWordWrap(true);
     column->addWidget(_list, 1);
-    _empty = new QLabel(text::kNoResults);
+    _empty = new QLabel(voucher_text::kNoResults);
     _empty->setAlignment(Qt::AlignCenter);
     _empty->hide();
     column->addWidget(_empty);
-    auto* cancel = new QPushButton(text::kCancel);
+    auto* cancel = new QPushButton(voucher_text::kCancel);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     column->addWidget(cancel, 0, Qt::AlignLeading);
     connect(_field, &QLineEdit::textChanged, this, [this] { search(); });
@@ -51,7 +49,7 @@ void PartyPickerDialog::search() {
                     for (const Row& row : _rows) {
                         QString name = VoucherFormLogic::partyNameOf(row);
                         if (name.isEmpty())
-                            name = text::kNoName;
+                            name = voucher_text::kNoName;
                         const QString extra = VoucherFormLogic::partyExtraOf(row);
                         _list->addItem(extra.isEmpty() ? name : name + QLatin1Char('\n') + extra);
                     }

@@ -20,7 +20,6 @@
 
 namespace wexa {
 
-namespace text = voucher_text;
 using voucher_widgets::kRed;
 using voucher_widgets::selectCode;
 
@@ -38,18 +37,18 @@ public:
 
     std::optional<QString> askReason(QWidget* parent) override {
         QDialog dialog(parent);
-        dialog.setWindowTitle(text::kReasonTitle);
+        dialog.setWindowTitle(voucher_text::kReasonTitle);
         dialog.setLayoutDirection(Qt::RightToLeft);
         auto* column = new QVBoxLayout(&dialog);
-        column->addWidget(new QLabel(text::kReasonLabel));
+        column->addWidget(new QLabel(voucher_text::kReasonLabel));
         auto* field = new QPlainTextEdit;
-        field->setPlaceholderText(text::kReasonHint);
+        field->setPlaceholderText(voucher_text::kReasonHint);
         field->setTabChangesFocus(true);
         field->setFixedHeight(field->fontMetrics().lineSpacing() * 4 + 12);
         column->addWidget(field);
         auto* buttons = new QDialogButtonBox;
-        auto* confirm = buttons->addButton(text::kConfirm, QDialogButtonBox::AcceptRole);
-        buttons->addButton(text::kCancel, QDialogButtonBox::RejectRole);
+        auto* confirm = buttons->addButton(voucher_text::kConfirm, QDialogButtonBox::AcceptRole);
+        buttons->addButton(voucher_text::kCancel, QDialogButtonBox::RejectRole);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         QObject::connect(confirm, &QPushButton::clicked, &dialog, [&] {
             if (!field->toPlainText().trimmed().isEmpty())
@@ -69,14 +68,14 @@ public:
         dialog.setWindowTitle(title);
         dialog.setLayoutDirection(Qt::RightToLeft);
         auto* column = new QVBoxLayout(&dialog);
-        auto* note = new QLabel(text::kEditNote);
+        auto* note = new QLabel(voucher_text::kEditNote);
         note->setWordWrap(true);
         column->addWidget(note);
         auto* inner = new QWidget;
         auto* form = new QFormLayout(inner);
         auto* type = new QComboBox;
-        type->addItem(text::kReceiptShort, QStringLiteral("RECEIPT"));
-        type->addItem(text::kPaymentShort, QStringLiteral("PAYMENT"));
+        type->addItem(voucher_text::kReceiptShort, QStringLiteral("RECEIPT"));
+        type->addItem(voucher_text::kPaymentShort, QStringLiteral("PAYMENT"));
         selectCode(type, start.voucherType);
         auto* date = new QLineEdit(start.date);
         const auto amount = [](const QString& value) {
@@ -91,10 +90,10 @@ public:
         auto* total = amount(start.total);
         auto* discount = amount(start.discount);
         auto* method = new QComboBox;
-        method->addItem(text::kCashBox, QStringLiteral("CASH"));
-        method->addItem(text::kBank, QStringLiteral("BANK"));
-        method->addItem(text::kChequeShort, QStringLiteral("CHEQUE"));
-        method->addItem(text::kMixed, QStringLiteral("MIXED"));
+        method->addItem(voucher_text::kCashBox, QStringLiteral("CASH"));
+        method->addItem(voucher_text::kBank, QStringLiteral("BANK"));
+        method->addItem(voucher_text::kChequeShort, QStringLiteral("CHEQUE"));
+        method->addItem(voucher_text::kMixed, QStringLiteral("MIXED"));
         selectCode(method, start.paymentMethod);
         auto* reference = new QLineEdit(start.reference);
         const auto twoLines = [](const QString& value) {
@@ -105,21 +104,21 @@ public:
         };
         auto* description = twoLines(start.description);
         auto* reason = twoLines(QString());
-        form->addRow(text::kVoucherType, type);
-        form->addRow(text::kColumnDate, date);
-        form->addRow(text::kCashShort, cash);
-        form->addRow(text::kBank, bank);
-        form->addRow(text::kTotal, total);
-        form->addRow(text::kSettlementDiscount, discount);
-        form->addRow(text::kPaymentMethod, method);
-        form->addRow(text::kReference, reference);
-        form->addRow(text::kDescription, description);
-        form->addRow(text::kEditReason, reason);
+        form->addRow(voucher_text::kVoucherType, type);
+        form->addRow(voucher_text::kColumnDate, date);
+        form->addRow(voucher_text::kCashShort, cash);
+        form->addRow(voucher_text::kBank, bank);
+        form->addRow(voucher_text::kTotal, total);
+        form->addRow(voucher_text::kSettlementDiscount, discount);
+        form->addRow(voucher_text::kPaymentMethod, method);
+        form->addRow(voucher_text::kReference, reference);
+        form->addRow(voucher_text::kDescription, description);
+        form->addRow(voucher_text::kEditReason, reason);
         auto* scroll = contentScroll(inner);
         column->addWidget(scroll, 1);
         auto* buttons = new QDialogButtonBox;
-        auto* save = buttons->addButton(text::kSaveCorrected, QDialogButtonBox::AcceptRole);
-        buttons->addButton(text::kCancel, QDialogButtonBox::RejectRole);
+        auto* save = buttons->addButton(voucher_text::kSaveCorrected, QDialogButtonBox::AcceptRole);
+        buttons->addButton(voucher_text::kCancel, QDialogButtonBox::RejectRole);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         auto* refusal = new QLabel;
         refusal->setWordWrap(true);

@@ -17,8 +17,6 @@
 
 namespace wexa {
 
-namespace text = voucher_text;
-
 namespace {
 
 const QString kReceipt = QStringLiteral("RECEIPT");
@@ -29,10 +27,6 @@ const QString kEmployee = QStringLiteral("EMPLOYEE");
 const QString kOther = QStringLiteral("OTHER");
 constexpr double kTiny = 0.00001;
 
-QString two(double value) {
-    return moneyText(value);
-}
-
 QString tableOfKind(const QString& kind) {
     if (kind == kSupplier)
         return QStringLiteral("suppliers");
@@ -42,7 +36,7 @@ QString tableOfKind(const QString& kind) {
 }
 
 QString joined(const QString& start, const QString& part) {
-    return start.isEmpty() ? part : start + text::kJoin + part;
+    return start.isEmpty() ? part : start + voucher_text::kJoin + part;
 }
 
 }  // namespace
@@ -51,19 +45,22 @@ QString weekdayOf(const QString& dateText) {
     const QString head = dateText.size() >= 10 ? dateText.left(10) : dateText;
     const std::optional<QString> parsed = parseTypedDate(head);
     if (!parsed)
-        return text::kNoDate;
-    static const QString days[] = {text::kMonday,   text::kTuesday, text::kWednesday,
-                                   text::kThursday, text::kFriday,  text::kSaturday,
-                                   text::kSunday};
+        return voucher_text::kNoDate;
+    static const QString days[] = {voucher_text::kMonday,    voucher_text::kTuesday,
+                                   voucher_text::kWednesday, voucher_text::kThursday,
+                                   voucher_text::kFriday,    voucher_text::kSaturday,
+                                   voucher_text::kSunday};
     return days[QDate::fromString(*parsed, QStringLiteral("yyyy-MM-dd")).dayOfWeek() - 1];
 }
 
 QString voucherCodeLabel(const QString& code) {
     static const QHash<QString, QString> labels{
-        {"RECEIPT", text::kReceipt},   {"PAYMENT", text::kPayment},   {"CUSTOMER", text::kCustomer},
-        {"SUPPLIER", text::kSupplier}, {"EMPLOYEE", text::kEmployee}, {"OTHER", text::kOther},
-        {"CASH", text::kCash},         {"BANK", text::kBank},         {"CHEQUE", text::kCheque},
-        {"ADVANCE", text::kAdvance},   {"SALARY", text::kSalary}};
+        {"RECEIPT", voucher_text::kReceipt},   {"PAYMENT", voucher_text::kPayment},
+        {"CUSTOMER", voucher_text::kCustomer}, {"SUPPLIER", voucher_text::kSupplier},
+        {"EMPLOYEE", voucher_text::kEmployee}, {"OTHER", voucher_text::kOther},
+        {"CASH", voucher_text::kCash},         {"BANK", voucher_text::kBank},
+        {"CHEQUE", voucher_text::kCheque},     {"ADVANCE", voucher_text::kAdvance},
+        {"SALARY", voucher_text::kSalary}};
     return labels.value(code, code);
 }
 
@@ -131,23 +128,24 @@ double VoucherFormLogic::amountOf(const QString& typed) {
 }
 
 QString VoucherFormLogic::headerLine() const {
-    return voucherCodeLabel(voucherType) + text::kNextNumberInfix + QString::number(nextNumber);
+    return voucherCodeLabel(voucherType) + voucher_text::kNextNumberInfix +
+           QString::number(nextNumber);
 }
 
 QString VoucherFormLogic::balanceLine() const {
-    return text::kBalanceDownPrefix + two(paidValue() + discountValue());
+    return voucher_text::kBalanceDownPrefix + moneyText(paidValue() + discountValue());
 }
 
 QString VoucherFormLogic::saveLabel() const {
     if (saving)
-        return text::kSaving;
+        return voucher_text::kSaving;
     if (!canCreate())
-        return text::kNoSavePermission;
-    return text::kSaveButton;
+        return voucher_text::kNoSavePermission;
+    return voucher_text::kSaveButton;
 }
 
 QString VoucherFormLogic::pickTitle() const {
-    return text::kPickTitlePrefix + entityLabel();
+    return voucher_text::kPickTitlePrefix + entityLabel();
 }
 
 std::optional<QString> VoucherFormLogic::check() const {
@@ -155,19 +153,19 @@ std::optional<QString> VoucherFormLogic::check() const {
     const double d = discountValue();
     const QString name = (entityType == kOther ? otherName : partyName).trimmed();
     if (!canCreate())
-        return text::kNoCreatePermission;
+        return voucher_text::kNoCreatePermission;
     if (name.isEmpty())
-        return text::kPartyRequired;
+        return voucher_text::kPartyRequired;
     if (entityType != kOther && partyId < 1)
-        return text::kChoosePrefix + entityLabel() + text::kChooseSuffix;
+        return voucher_text::kChoosePrefix + entityLabel() + voucher_text::kChooseSuffix;
     if (p + d <= kTiny)
-        return text::kAmountRequired;
+        return voucher_text::kAmountRequired;
     const bool discountAllowed = (voucherType == kReceipt && entityType == kCustomer) ||
                                  (voucherType == kPayment && entityType == kSupplier);
     if (d > kTiny && !discountAllowed)
-        return text::kDiscountNotAllowed;
+        return voucher_text::kDiscountNotAllowed;
     if (isCheque() && p > kTiny && chequeNo.trimmed().isEmpty())
-        return text::kChequeNumberRequired;
+        return voucher_text::kChequeNumberRequired;
     // Typed dates are stored only when they are real dates.
     if (!parseTypedDate(date))
         return records_text::kInvalidDatePrefix + date.trimmed();
@@ -180,31 +178,33 @@ QString VoucherFormLogic::confirmationText() const {
     const double p = paidValue();
     const double d = discountValue();
     QStringList lines{
-        text::kConfirmSaveQuestion + voucherCodeLabel(voucherType) + text::kQuestionMark,
+        voucher_text::kConfirmSaveQuestion + voucherCodeLabel(voucherType) +
+            voucher_text::kQuestionMark,
         QString(),
-        text::kNumberLine + QString::number(nextNumber),
-        text::kDateLine + date + QStringLiteral(" (") + weekdayOf(date) + QStringLiteral(")"),
-        text::kPartyLine + (entityType == kOther ? otherName : partyName).trimmed(),
-        text::kPaidLine + two(p),
-        text::kDiscountLine + two(d),
-        text::kBalanceDownPrefix + two(p + d),
-        text::kMethodLine + voucherCodeLabel(paymentMethod)};
+        voucher_text::kNumberLine + QString::number(nextNumber),
+        voucher_text::kDateLine + date + QStringLiteral(" (") + weekdayOf(date) +
+            QStringLiteral(")"),
+        voucher_text::kPartyLine + (entityType == kOther ? otherName : partyName).trimmed(),
+        voucher_text::kPaidLine + moneyText(p),
+        voucher_text::kDiscountLine + moneyText(d),
+        voucher_text::kBalanceDownPrefix + moneyText(p + d),
+        voucher_text::kMethodLine + voucherCodeLabel(paymentMethod)};
     if (employeeChoiceShown())
-        lines.append(text::kEmployeePayLine + voucherCodeLabel(employeePayType));
+        lines.append(voucher_text::kEmployeePayLine + voucherCodeLabel(employeePayType));
     return lines.join(QLatin1Char('\n'));
 }
 
 QString VoucherFormLogic::composedDescription() const {
     QString result = notes.trimmed();
     if (employeeChoiceShown()) {
-        const QString word =
-            employeePayType == QLatin1String("SALARY") ? text::kSalaryWord : text::kAdvance;
+        const QString word = employeePayType == QLatin1String("SALARY") ? voucher_text::kSalaryWord
+                                                                        : voucher_text::kAdvance;
         if (!result.contains(word))
             result = joined(result, word);
     }
     const double d = discountValue();
-    if (d > 0 && !result.contains(text::kSettlementDiscount))
-        result = joined(result, text::kDiscountWord + two(d));
+    if (d > 0 && !result.contains(voucher_text::kSettlementDiscount))
+        result = joined(result, voucher_text::kDiscountWord + moneyText(d));
     return result;
 }
 
@@ -306,7 +306,7 @@ QString VoucherFormLogic::partyExtraOf(const Row& row) {
         if (!value.isEmpty() && value != QLatin1String("null"))
             parts.append(value);
     }
-    return parts.join(text::kExtraSeparator);
+    return parts.join(voucher_text::kExtraSeparator);
 }
 
 void VoucherFormLogic::applyPresetParty(const std::optional<Row>& found) {
@@ -376,11 +376,11 @@ VoucherFormLogic::SaveOutcome VoucherFormLogic::commitSave() {
     try {
         const qint64 stored = save(now.time());
         outcome.saved = true;
-        outcome.notice = text::kSavedPrefix + voucherCodeLabel(voucherType) +
-                         text::kSavedNumberInfix + QString::number(stored);
+        outcome.notice = voucher_text::kSavedPrefix + voucherCodeLabel(voucherType) +
+                         voucher_text::kSavedNumberInfix + QString::number(stored);
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote() << "voucher not saved:" << error.what();
-        outcome.notice = text::kSaveFailedPrefix + userText(error);
+        outcome.notice = voucher_text::kSaveFailedPrefix + userText(error);
         saving = false;
     }
     return outcome;

@@ -29,7 +29,6 @@
 
 namespace wexa {
 
-namespace text = voucher_text;
 using voucher_widgets::kGreen;
 using voucher_widgets::kRed;
 using voucher_widgets::selectCode;
@@ -129,8 +128,8 @@ void VoucherFormView::build() {
     _header->setFont(headerFont);
     _header->setWordWrap(true);
     modeCard->body()->addWidget(_header);
-    _receiptMode = new QPushButton(text::kReceiptMode);
-    _paymentMode = new QPushButton(text::kPaymentMode);
+    _receiptMode = new QPushButton(voucher_text::kReceiptMode);
+    _paymentMode = new QPushButton(voucher_text::kPaymentMode);
     for (QPushButton* button : {_receiptMode, _paymentMode}) {
         button->setMinimumHeight(48);
         QFont font = button->font();
@@ -153,7 +152,7 @@ void VoucherFormView::build() {
     _date->setLayoutDirection(Qt::LeftToRight);
     auto* calendar = new QPushButton;
     calendar->setIcon(MaterialIcon::icon(QStringLiteral("calendar_month"), Qt::white));
-    calendar->setToolTip(text::kVoucherDate);
+    calendar->setToolTip(voucher_text::kVoucherDate);
     connect(calendar, &QPushButton::clicked, this, &VoucherFormView::pickDate);
     auto* dateRow = new QWidget;
     auto* dateLine = new QHBoxLayout(dateRow);
@@ -161,7 +160,7 @@ void VoucherFormView::build() {
     dateLine->addWidget(_date, 1);
     dateLine->addWidget(calendar);
     _weekday = new QLabel;
-    auto* today = new QPushButton(text::kToday);
+    auto* today = new QPushButton(voucher_text::kToday);
     connect(today, &QPushButton::clicked, this,
             [this] { _date->setText(_logic.today().toString(QStringLiteral("yyyy-MM-dd"))); });
     clickOnEnter(today);
@@ -192,13 +191,13 @@ void VoucherFormView::build() {
     _otherName->setObjectName(QStringLiteral("otherName"));
     connect(_otherName, &QLineEdit::textChanged, this,
             [this](const QString& typed) { _logic.otherName = typed; });
-    _otherBox = labelled(text::kOtherPartyName, _otherName);
+    _otherBox = labelled(voucher_text::kOtherPartyName, _otherName);
     _employeePay = new QComboBox;
     fillCodes(_employeePay, {"ADVANCE", "SALARY"});
     connect(_employeePay, &QComboBox::activated, this, [this](int index) {
         _logic.employeePayType = _employeePay->itemData(index).toString();
     });
-    _employeePayBox = labelled(text::kEmployeePayType, _employeePay);
+    _employeePayBox = labelled(voucher_text::kEmployeePayType, _employeePay);
     _method = new QComboBox;
     fillCodes(_method, {"CASH", "BANK", "CHEQUE"});
     connect(_method, &QComboBox::activated, this, [this](int index) {
@@ -215,9 +214,9 @@ void VoucherFormView::build() {
             [this](const QString& t) { _logic.chequeBank = t; });
     connect(_chequeDue, &QLineEdit::textChanged, this,
             [this](const QString& t) { _logic.chequeDue = t; });
-    _chequeBox = new PyFormGrid({labelled(text::kChequeNumber, _chequeNo),
-                                 labelled(text::kChequeBank, _chequeBank),
-                                 labelled(text::kChequeDueDate, _chequeDue)});
+    _chequeBox = new PyFormGrid({labelled(voucher_text::kChequeNumber, _chequeNo),
+                                 labelled(voucher_text::kChequeBank, _chequeBank),
+                                 labelled(voucher_text::kChequeDueDate, _chequeDue)});
     _paid = amountField();
     _paid->setObjectName(QStringLiteral("paidAmount"));
     _discount = amountField();
@@ -231,12 +230,12 @@ void VoucherFormView::build() {
     });
     _balance = new QLabel;
     _notes = new QPlainTextEdit;
-    _notes->setPlaceholderText(text::kNotesHint);
+    _notes->setPlaceholderText(voucher_text::kNotesHint);
     _notes->setTabChangesFocus(true);
     _notes->setFixedHeight(_notes->fontMetrics().lineSpacing() * 4 + 14);
     connect(_notes, &QPlainTextEdit::textChanged, this,
             [this] { _logic.notes = _notes->toPlainText(); });
-    _clear = new QPushButton(text::kClear);
+    _clear = new QPushButton(voucher_text::kClear);
     connect(_clear, &QPushButton::clicked, this, &VoucherFormView::askClear);
     clickOnEnter(_clear);
     _save = new QPushButton;
@@ -248,19 +247,20 @@ void VoucherFormView::build() {
     auto* dateCell = new QWidget;
     auto* dateColumn = new QVBoxLayout(dateCell);
     dateColumn->setContentsMargins(0, 0, 0, 0);
-    dateColumn->addWidget(labelled(text::kVoucherDate, dateRow));
+    dateColumn->addWidget(labelled(voucher_text::kVoucherDate, dateRow));
     auto* dayRow = new QHBoxLayout;
     dayRow->addWidget(_weekday, 1);
     dayRow->addWidget(today);
     dateColumn->addLayout(dayRow);
     card->body()->addWidget(
-        new PyFormGrid({dateCell, labelled(text::kEntityKind, _kind), _partyBox, _otherBox,
-                        _employeePayBox, labelled(text::kPaymentMethod, _method)}));
+        new PyFormGrid({dateCell, labelled(voucher_text::kEntityKind, _kind), _partyBox, _otherBox,
+                        _employeePayBox, labelled(voucher_text::kPaymentMethod, _method)}));
     card->body()->addWidget(_chequeBox);
-    card->body()->addWidget(new PyFormGrid(
-        {labelled(text::kPaidAmount, _paid), labelled(text::kSettlementDiscount, _discount)}));
+    card->body()->addWidget(
+        new PyFormGrid({labelled(voucher_text::kPaidAmount, _paid),
+                        labelled(voucher_text::kSettlementDiscount, _discount)}));
     card->body()->addWidget(_balance);
-    card->body()->addWidget(labelled(text::kNotesLabel, _notes));
+    card->body()->addWidget(labelled(voucher_text::kNotesLabel, _notes));
     auto* actions = new PyActionWrap;
     actions->addWidget(_clear);
     actions->addWidget(_save);
@@ -311,13 +311,13 @@ void VoucherFormView::refresh() {
     };
     paintMode(_receiptMode, receipt, kGreen);
     paintMode(_paymentMode, !receipt, kRed);
-    _weekday->setText(text::kWeekdayPrefix + weekdayOf(_logic.date));
+    _weekday->setText(voucher_text::kWeekdayPrefix + weekdayOf(_logic.date));
     const bool other = _logic.entityType == QLatin1String("OTHER");
     _partyBox->setVisible(!other);
     _otherBox->setVisible(other);
     if (auto* caption = _partyBox->findChild<QLabel*>())
         caption->setText(_logic.entityLabel());
-    _party->setText(_logic.partyName.isEmpty() ? text::kPickPartyHint : _logic.partyName);
+    _party->setText(_logic.partyName.isEmpty() ? voucher_text::kPickPartyHint : _logic.partyName);
     QPalette partyPalette = _party->palette();
     partyPalette.setColor(QPalette::ButtonText, _logic.partyName.isEmpty()
                                                     ? AppTheme::muted(this)
@@ -367,8 +367,8 @@ void VoucherFormView::pickDate() {
 }
 
 void VoucherFormView::askClear() {
-    if (!confirmDataMutation(this, text::kClearTitle, text::kClearMessage, text::kClearConfirm,
-                             true))
+    if (!confirmDataMutation(this, voucher_text::kClearTitle, voucher_text::kClearMessage,
+                             voucher_text::kClearConfirm, true))
         return;
     _logic.clear(_logic.today());
     pushFields();
@@ -383,7 +383,8 @@ void VoucherFormView::save() {
         return;
     }
     if (!DialogPresenter::current().confirm(
-            this, {text::kConfirmSaveTitle, _logic.confirmationText(), text::kSaveConfirm, false}))
+            this, {voucher_text::kConfirmSaveTitle, _logic.confirmationText(),
+                   voucher_text::kSaveConfirm, false}))
         return;
     QPointer<VoucherFormView> alive(this);
     const VoucherFormLogic::SaveOutcome outcome = _logic.commitSave();

@@ -11,18 +11,13 @@
 
 namespace wexa {
 
-namespace text = voucher_text;
-
 namespace {
 
-constexpr double kTiny = 0.00001;
+// Below this a stored cash, bank or discount figure counts as none.
+constexpr double kNoAmount = 0.00001;
 
 QString upper(const Row& row, const char* key) {
     return toText(row.value(key)).trimmed().toUpper();
-}
-
-QString two(double value) {
-    return moneyText(value);
 }
 
 QString dateOnly(const QVariant& value) {
@@ -92,10 +87,11 @@ Rows VoucherHistoryLogic::visibleRows() const {
 }
 
 QStringList VoucherHistoryLogic::columnLabels() {
-    return {text::kColumnNumber,   text::kColumnDate,         text::kColumnWeekday,
-            text::kTypeFilter,     text::kColumnEntity,       text::kColumnName,
-            text::kColumnPaid,     text::kSettlementDiscount, text::kColumnPayment,
-            text::kEmployeePayType};
+    return {voucher_text::kColumnNumber,  voucher_text::kColumnDate,
+            voucher_text::kColumnWeekday, voucher_text::kTypeFilter,
+            voucher_text::kColumnEntity,  voucher_text::kColumnName,
+            voucher_text::kColumnPaid,    voucher_text::kSettlementDiscount,
+            voucher_text::kColumnPayment, voucher_text::kEmployeePayType};
 }
 
 double VoucherHistoryLogic::paidOf(const Row& row) {
@@ -108,17 +104,17 @@ QString VoucherHistoryLogic::payLabel(const Row& row) {
     const double cash = toDouble(row.value("cash"));
     const double bank = toDouble(row.value("bank"));
     QString label;
-    if (cash > kTiny && bank > kTiny)
-        label = text::kMixed;
-    else if (cash > kTiny)
-        label = text::kCashBox;
-    else if (bank <= kTiny)
-        label = text::kNoDate;
+    if (cash > kNoAmount && bank > kNoAmount)
+        label = voucher_text::kMixed;
+    else if (cash > kNoAmount)
+        label = voucher_text::kCashBox;
+    else if (bank <= kNoAmount)
+        label = voucher_text::kNoDate;
     else
-        label = upper(row, "payment_method") == QLatin1String("CHEQUE") ? text::kChequeShort
-                                                                        : text::kBank;
-    if (toDouble(row.value("settlement_discount")) > kTiny)
-        label += text::kWithDiscount;
+        label = upper(row, "payment_method") == QLatin1String("CHEQUE") ? voucher_text::kChequeShort
+                                                                        : voucher_text::kBank;
+    if (toDouble(row.value("settlement_discount")) > kNoAmount)
+        label += voucher_text::kWithDiscount;
     return label;
 }
 
@@ -136,8 +132,9 @@ QString VoucherHistoryLogic::cell(const Row& row, int column) {
         case 2:
             return weekdayOf(dateOnly(row.value("date")));
         case 3:
-            return upper(row, "voucher_type") == QLatin1String("RECEIPT") ? text::kReceiptShort
-                                                                          : text::kPaymentShort;
+            return upper(row, "voucher_type") == QLatin1String("RECEIPT")
+                       ? voucher_text::kReceiptShort
+                       : voucher_text::kPaymentShort;
         case 4: {
             const QString kind = upper(row, "entity_type");
             static const QStringList kinds{"CUSTOMER", "SUPPLIER", "EMPLOYEE", "OTHER"};
@@ -146,9 +143,9 @@ QString VoucherHistoryLogic::cell(const Row& row, int column) {
         case 5:
             return toText(row.value("entity_name"));
         case 6:
-            return two(paidOf(row));
+            return moneyText(paidOf(row));
         case 7:
-            return two(toDouble(row.value("settlement_discount")));
+            return moneyText(toDouble(row.value("settlement_discount")));
         case 8:
             return payLabel(row);
         case 9: {
@@ -167,32 +164,32 @@ qint64 VoucherHistoryLogic::selectedId() const {
 }
 
 QString VoucherHistoryLogic::selectedChip() const {
-    return _selected ? text::kSelectedPrefix + shownNumber(*_selected) : QString();
+    return _selected ? voucher_text::kSelectedPrefix + shownNumber(*_selected) : QString();
 }
 
 std::optional<QString> VoucherHistoryLogic::writeOffRefusal() const {
     if (!canAdminDelete())
-        return text::kNoWriteOffPermission;
+        return voucher_text::kNoWriteOffPermission;
     if (!_selected)
-        return text::kSelectForWriteOff;
+        return voucher_text::kSelectForWriteOff;
     return std::nullopt;
 }
 
 std::optional<QString> VoucherHistoryLogic::editRefusal() const {
     if (!canAdminEdit())
-        return text::kNoEditPermission;
+        return voucher_text::kNoEditPermission;
     if (!_selected)
-        return text::kSelectForEdit;
+        return voucher_text::kSelectForEdit;
     return std::nullopt;
 }
 
 QString VoucherHistoryLogic::writeOffMessage() const {
-    return text::kWriteOffMessagePrefix + (_selected ? shownNumber(*_selected) : QString()) +
-           text::kWriteOffMessageSuffix;
+    return voucher_text::kWriteOffMessagePrefix +
+           (_selected ? shownNumber(*_selected) : QString()) + voucher_text::kWriteOffMessageSuffix;
 }
 
 QString VoucherHistoryLogic::editTitle() const {
-    return text::kEditTitlePrefix + (_selected ? shownNumber(*_selected) : QString());
+    return voucher_text::kEditTitlePrefix + (_selected ? shownNumber(*_selected) : QString());
 }
 
 VoucherEditForm VoucherHistoryLogic::editFormOf(const Row& stored) {
@@ -201,19 +198,19 @@ VoucherEditForm VoucherHistoryLogic::editFormOf(const Row& stored) {
                            ? QStringLiteral("PAYMENT")
                            : QStringLiteral("RECEIPT");
     form.date = dateOnly(stored.value("date"));
-    form.cash = two(toDouble(stored.value("cash")));
-    form.bank = two(toDouble(stored.value("bank")));
-    form.total = two(toDouble(stored.value("total")));
-    form.discount = two(toDouble(stored.value("settlement_discount")));
+    form.cash = moneyText(toDouble(stored.value("cash")));
+    form.bank = moneyText(toDouble(stored.value("bank")));
+    form.total = moneyText(toDouble(stored.value("total")));
+    form.discount = moneyText(toDouble(stored.value("settlement_discount")));
     const QString method = upper(stored, "payment_method");
     const auto has = [&](const char* latin, const QString& arabic) {
         return method.contains(QLatin1String(latin)) || method.contains(arabic);
     };
-    if (has("CHEQUE", text::kChequeShort))
+    if (has("CHEQUE", voucher_text::kChequeShort))
         form.paymentMethod = QStringLiteral("CHEQUE");
-    else if (has("BANK", text::kBank))
+    else if (has("BANK", voucher_text::kBank))
         form.paymentMethod = QStringLiteral("BANK");
-    else if (has("MIX", text::kMixed))
+    else if (has("MIX", voucher_text::kMixed))
         form.paymentMethod = QStringLiteral("MIXED");
     else
         form.paymentMethod = QStringLiteral("CASH");
@@ -251,14 +248,14 @@ QString VoucherHistoryLogic::writeOff(const QString& reason) {
     const VoucherAdminResult result =
         VoucherAdminService::instance().writeOff(selectedId(), reason);
     _selected.reset();
-    return result.wasPosted ? text::kWrittenOffPosted : text::kWrittenOff;
+    return result.wasPosted ? voucher_text::kWrittenOffPosted : voucher_text::kWrittenOff;
 }
 
 QString VoucherHistoryLogic::edit(const VoucherEditForm& form) {
     const VoucherAdminResult result =
         VoucherAdminService::instance().edit(selectedId(), correctionOf(form), form.reason);
     _selected.reset();
-    return result.wasPosted ? text::kEditedPosted : text::kEdited;
+    return result.wasPosted ? voucher_text::kEditedPosted : voucher_text::kEdited;
 }
 
 }  // namespace wexa

@@ -24,8 +24,6 @@
 
 namespace wexa {
 
-namespace text = voucher_text;
-
 // --- the vouchers history
 
 VoucherHistoryView::VoucherHistoryView(const AppUser& user, QWidget* parent)
@@ -35,13 +33,13 @@ VoucherHistoryView::VoucherHistoryView(const AppUser& user, QWidget* parent)
     auto* card = new WexaCard;
     outer->addWidget(card, 1);
     auto* controls = new PyActionWrap;
-    auto* title = new QLabel(text::kHistoryTitle);
+    auto* title = new QLabel(voucher_text::kHistoryTitle);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     controls->addWidget(title);
     _search = new QLineEdit;
-    _search->setPlaceholderText(text::kSearchHint);
+    _search->setPlaceholderText(voucher_text::kSearchHint);
     _search->setFixedWidth(260);
     connect(_search, &QLineEdit::textChanged, this, [this](const QString& typed) {
         _logic.search = typed;
@@ -50,30 +48,30 @@ VoucherHistoryView::VoucherHistoryView(const AppUser& user, QWidget* parent)
     controls->addWidget(_search);
     _filter = new QComboBox;
     _filter->setFixedWidth(120);
-    _filter->setToolTip(text::kTypeFilter);
-    _filter->addItem(text::kAll, QStringLiteral("ALL"));
-    _filter->addItem(text::kReceiptShort, QStringLiteral("RECEIPT"));
-    _filter->addItem(text::kPaymentShort, QStringLiteral("PAYMENT"));
+    _filter->setToolTip(voucher_text::kTypeFilter);
+    _filter->addItem(voucher_text::kAll, QStringLiteral("ALL"));
+    _filter->addItem(voucher_text::kReceiptShort, QStringLiteral("RECEIPT"));
+    _filter->addItem(voucher_text::kPaymentShort, QStringLiteral("PAYMENT"));
     connect(_filter, &QComboBox::activated, this, [this](int index) {
         _logic.filter = _filter->itemData(index).toString();
         showRows();
     });
     controls->addWidget(_filter);
-    _refresh = new QPushButton(text::kRefresh);
+    _refresh = new QPushButton(voucher_text::kRefresh);
     connect(_refresh, &QPushButton::clicked, this, &VoucherHistoryView::reload);
     clickOnEnter(_refresh);
     controls->addWidget(_refresh);
     const QColor iconColour = palette().text().color();
     if (_logic.canAdminEdit()) {
         _edit = new QPushButton(MaterialIcon::icon(QStringLiteral("edit"), iconColour),
-                                text::kAdminEdit);
+                                voucher_text::kAdminEdit);
         connect(_edit, &QPushButton::clicked, this, &VoucherHistoryView::edit);
         clickOnEnter(_edit);
         controls->addWidget(_edit);
     }
     if (_logic.canAdminDelete()) {
         _writeOff = new QPushButton(MaterialIcon::icon(QStringLiteral("delete"), iconColour),
-                                    text::kAdminWriteOff);
+                                    voucher_text::kAdminWriteOff);
         connect(_writeOff, &QPushButton::clicked, this, &VoucherHistoryView::writeOff);
         clickOnEnter(_writeOff);
         controls->addWidget(_writeOff);
@@ -99,7 +97,7 @@ VoucherHistoryView::VoucherHistoryView(const AppUser& user, QWidget* parent)
     _tableScroll = new PyTableScroll(_table, 1120);
     _tableScroll->setMinimumHeight(360);
     card->body()->addWidget(_tableScroll, 1);
-    _empty = new QLabel(text::kNoVouchers);
+    _empty = new QLabel(voucher_text::kNoVouchers);
     _empty->setAlignment(Qt::AlignCenter);
     card->body()->addWidget(_empty, 1);
     reload();
@@ -153,8 +151,8 @@ void VoucherHistoryView::writeOff() {
     const std::optional<QString> reason = VoucherDialogs::current().askReason(this);
     if (!reason)
         return;
-    if (!confirmDataMutation(this, text::kWriteOffTitle, _logic.writeOffMessage(),
-                             text::kWriteOffConfirm, true))
+    if (!confirmDataMutation(this, voucher_text::kWriteOffTitle, _logic.writeOffMessage(),
+                             voucher_text::kWriteOffConfirm, true))
         return;
     _logic.busy = true;
     refresh();
@@ -165,7 +163,7 @@ void VoucherHistoryView::writeOff() {
         reload();
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote() << "voucher not written off:" << error.what();
-        TransientNotice::show(this, text::kWriteOffFailedPrefix + userText(error));
+        TransientNotice::show(this, voucher_text::kWriteOffFailedPrefix + userText(error));
         _logic.busy = false;
         refresh();
     }
@@ -180,8 +178,8 @@ void VoucherHistoryView::edit() {
         this, _logic.editTitle(), VoucherHistoryLogic::editFormOf(*_logic.selected()));
     if (!values)
         return;
-    if (!confirmDataMutation(this, text::kEditConfirmTitle, text::kEditConfirmMessage,
-                             text::kEditConfirm))
+    if (!confirmDataMutation(this, voucher_text::kEditConfirmTitle,
+                             voucher_text::kEditConfirmMessage, voucher_text::kEditConfirm))
         return;
     _logic.busy = true;
     refresh();
@@ -192,7 +190,7 @@ void VoucherHistoryView::edit() {
         reload();
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote() << "voucher not corrected:" << error.what();
-        TransientNotice::show(this, text::kEditFailedPrefix + userText(error));
+        TransientNotice::show(this, voucher_text::kEditFailedPrefix + userText(error));
         _logic.busy = false;
         refresh();
     }

@@ -13,7 +13,6 @@
 
 namespace wexa {
 
-namespace text = voucher_text;
 using voucher_widgets::kGreen;
 using voucher_widgets::kRed;
 
@@ -31,8 +30,8 @@ VoucherModulePage::VoucherModulePage(const AppUser& user, const VoucherPresets& 
     column->setSpacing(10);
     outer->addWidget(contentScroll(inner), 1);
     _badge = new QLabel;
-    _newButton = new QPushButton(text::kNewVoucher);
-    _historyButton = new QPushButton(text::kHistory);
+    _newButton = new QPushButton(voucher_text::kNewVoucher);
+    _historyButton = new QPushButton(voucher_text::kHistory);
     for (QPushButton* button : {_newButton, _historyButton}) {
         clickOnEnter(button);
         // As wide in either look, so that a switch never moves the header's row.
@@ -43,7 +42,7 @@ VoucherModulePage::VoucherModulePage(const AppUser& user, const VoucherPresets& 
     }
     connect(_newButton, &QPushButton::clicked, this, &VoucherModulePage::showForm);
     connect(_historyButton, &QPushButton::clicked, this, &VoucherModulePage::showHistory);
-    column->addWidget(new PageHeader(text::kPageTitle, text::kPageSubtitle,
+    column->addWidget(new PageHeader(voucher_text::kPageTitle, voucher_text::kPageSubtitle,
                                      {_badge, _newButton, _historyButton},
                                      QStringLiteral("receipt_long")));
     _body = new QWidget;
@@ -57,7 +56,7 @@ VoucherModulePage::VoucherModulePage(const AppUser& user, const VoucherPresets& 
 void VoucherModulePage::setBadge(const QString& type) {
     _badgeType = type;
     const bool receipt = type != QLatin1String("PAYMENT");
-    _badge->setText(receipt ? text::kReceipt : text::kPayment);
+    _badge->setText(receipt ? voucher_text::kReceipt : voucher_text::kPayment);
     _badge->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 10px; "
                                          "padding: 4px 10px; font-weight: bold;")
                               .arg((receipt ? kGreen : kRed).name()));
