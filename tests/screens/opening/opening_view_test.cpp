@@ -49,6 +49,16 @@ protected:
         QThreadPool::globalInstance()->waitForDone();
         LedgerFixture::TearDown();
     }
+    // An owner's funding paid into the cash box today, as a draft.
+    void addOwnerFunding(const QString& description, double amount) {
+        OpeningDraft draft;
+        draft.recordType = "OWNER_FUNDING";
+        draft.date = todayText();
+        draft.description = description;
+        draft.amount = amount;
+        draft.destinationType = "CASH";
+        OpeningSetupService::instance().addDraft(draft, admin);
+    }
     OpeningSetupPage* open() {
         page = std::make_unique<OpeningSetupPage>(admin);
         EXPECT_TRUE(test::showActive(*page, {1100, 900}));
@@ -138,13 +148,7 @@ TEST_F(OpeningViews, RecordAnOpeningCashBalanceAndPostItByKeysAlone) {
 }
 
 TEST_F(OpeningViews, AReloadSpinsPhonesStackTheTilesAndTheClosedSetupShowsLocks) {
-    OpeningDraft draft;
-    draft.recordType = "OWNER_FUNDING";
-    draft.date = todayText();
-    draft.description = "تمويل";
-    draft.amount = 100;
-    draft.destinationType = "CASH";
-    OpeningSetupService::instance().addDraft(draft, admin);
+    addOwnerFunding("تمويل", 100);
     open();
     ASSERT_EQ(page->recordsTable()->model()->rowCount(), 1);
     EXPECT_FALSE(page->spinnerShown());
@@ -178,13 +182,7 @@ TEST_F(OpeningViews, AReloadSpinsPhonesStackTheTilesAndTheClosedSetupShowsLocks)
 // A record's type is read whole at every width: the description gives way
 // first, and on a narrow page the table scrolls sideways instead.
 TEST_F(OpeningViews, TheRecordTypeIsNeverCut) {
-    OpeningDraft draft;
-    draft.recordType = "OWNER_FUNDING";
-    draft.date = todayText();
-    draft.description = "تمويل المالك عند افتتاح الصيدلية في أول السنة";
-    draft.amount = 50000;
-    draft.destinationType = "CASH";
-    OpeningSetupService::instance().addDraft(draft, admin);
+    addOwnerFunding("تمويل المالك عند افتتاح الصيدلية في أول السنة", 50000);
     open();
     QTableView* table = page->recordsTable();
     ASSERT_EQ(table->model()->rowCount(), 1);
@@ -206,13 +204,7 @@ TEST_F(OpeningViews, TheRecordTypeIsNeverCut) {
 TEST_F(OpeningViews, RefusalsComeBeforeAnyDialogAndWriteNothing) {
     open();
     // Close is refused while a draft waits, before any question.
-    OpeningDraft draft;
-    draft.recordType = "OWNER_FUNDING";
-    draft.date = todayText();
-    draft.description = "تمويل";
-    draft.amount = 100;
-    draft.destinationType = "CASH";
-    OpeningSetupService::instance().addDraft(draft, admin);
+    addOwnerFunding("تمويل", 100);
     page->load();
     waitLoaded();
     page->closeSetup();
