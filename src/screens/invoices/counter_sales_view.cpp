@@ -47,6 +47,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace wexa {
 
@@ -878,6 +879,7 @@ void CounterSalesPage::placeTillRow(bool shown) {
         return;
     _tillRowShown = shown;
     // The same widgets, so their text and focus stay.
+    const std::array<QWidget*, 3> moved{_quickBar, _cashLabel, _cash};
     if (shown) {
         _itemsColumn->removeWidget(_quickBar);
         _cashRow->removeWidget(_cashLabel);
@@ -886,15 +888,13 @@ void CounterSalesPage::placeTillRow(bool shown) {
         _tillLayout->addWidget(_cashLabel);
         _tillLayout->addWidget(_cash);
     } else {
-        for (QWidget* widget : {static_cast<QWidget*>(_quickBar), static_cast<QWidget*>(_cashLabel),
-                                static_cast<QWidget*>(_cash)})
+        for (QWidget* widget : moved)
             _tillLayout->removeWidget(widget);
         _itemsColumn->addWidget(_quickBar);
         _cashRow->insertWidget(0, _cashLabel);
         _cashRow->insertWidget(1, _cash);
     }
-    for (QWidget* widget : {static_cast<QWidget*>(_quickBar), static_cast<QWidget*>(_cashLabel),
-                            static_cast<QWidget*>(_cash)})
+    for (QWidget* widget : moved)
         widget->show();
     _tillRow->setVisible(shown);
 }
