@@ -214,19 +214,6 @@ TEST_F(PurchaseViewTest, WithoutPurchaseCreateTheNewTabExplains) {
     EXPECT_EQ(labels.first()->text(), text::kModuleNoCreate);
 }
 
-// True once the dialog has the keys: it is shown a moment before the window
-// system makes it the active window. One that never gets them is closed, so
-// the test fails instead of waiting on it for ever.
-bool hasTheKeys(QWidget* dialog) {
-    const bool keys = test::waitUntil([dialog] {
-        QWidget* focused = QApplication::focusWidget();
-        return focused != nullptr && dialog->isAncestorOf(focused);
-    });
-    if (!keys)
-        dialog->close();
-    return keys;
-}
-
 class PurchaseQuickCreateViewTest : public PurchaseViewTest {
 protected:
     // The purchase screen with the real dialogs, shown and active.
@@ -243,7 +230,7 @@ TEST_F(PurchaseQuickCreateViewTest, ThePlusBySupplierAddsAndSelectsTheSupplierBy
     test::whenShown<QWidget>([&confirmed](QWidget* form) {
         // Saving the form asks for a confirmation, answered in its turn.
         test::whenShown<QWidget>([&confirmed](QWidget* confirmation) {
-            ASSERT_TRUE(hasTheKeys(confirmation));
+            ASSERT_TRUE(test::hasTheKeys(confirmation));
             const auto labels = confirmation->findChildren<QLabel*>();
             EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) {
                 return l->text() == quick_create_text::kAddSupplierConfirmTitle;
@@ -251,7 +238,7 @@ TEST_F(PurchaseQuickCreateViewTest, ThePlusBySupplierAddsAndSelectsTheSupplierBy
             confirmed = true;
             test::press(Qt::Key_Return);
         });
-        ASSERT_TRUE(hasTheKeys(form));
+        ASSERT_TRUE(test::hasTheKeys(form));
         test::type("مستودع الشفاء");
         test::press(Qt::Key_Tab);
         test::press(Qt::Key_Backspace);
@@ -286,11 +273,11 @@ TEST_F(PurchaseQuickCreateViewTest, TheBankAccountPlusAddsAndChoosesTheAccountBy
     bool confirmed = false;
     test::whenShown<QWidget>([&confirmed](QWidget* form) {
         test::whenShown<QWidget>([&confirmed](QWidget* confirmation) {
-            ASSERT_TRUE(hasTheKeys(confirmation));
+            ASSERT_TRUE(test::hasTheKeys(confirmation));
             confirmed = true;
             test::press(Qt::Key_Return);
         });
-        ASSERT_TRUE(hasTheKeys(form));
+        ASSERT_TRUE(test::hasTheKeys(form));
         test::type("بنك الإسكان");
         test::press(Qt::Key_Tab);
         test::type("HB");

@@ -554,19 +554,6 @@ public:
     QList<receipt::ReceiptPrintJob> jobs;
 };
 
-// True once the dialog has the keys: it is shown a moment before the window
-// system makes it the active window. One that never gets them is closed, so
-// the test fails instead of waiting on it for ever.
-bool hasTheKeys(QWidget* dialog) {
-    const bool keys = waitUntil([dialog] {
-        QWidget* focused = QApplication::focusWidget();
-        return focused != nullptr && dialog->isAncestorOf(focused);
-    });
-    if (!keys)
-        dialog->close();
-    return keys;
-}
-
 // A pharmacist records a delivery of five medicines at the till: the supplier
 // chosen, each line scanned with its quantity, LOT and expiry typed, part of
 // it paid in cash, saved and printed, all by keys and without scrolling.
@@ -592,7 +579,7 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
 
     // F4, a few letters of the name, Enter once the picker has found it.
     test::whenShown<QWidget>([](QWidget* dialog) {
-        ASSERT_TRUE(hasTheKeys(dialog));
+        ASSERT_TRUE(test::hasTheKeys(dialog));
         test::type(QStringLiteral("الأمل"));
         auto* table = dialog->findChild<QTableWidget*>();
         std::ignore = waitUntil([table] { return table != nullptr && table->rowCount() == 1; });
@@ -623,7 +610,7 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
         ASSERT_EQ(QApplication::focusWidget(), page->quickSearchField());
         if (b.byName) {
             test::whenShown<QWidget>([](QWidget* dialog) {
-                ASSERT_TRUE(hasTheKeys(dialog));
+                ASSERT_TRUE(test::hasTheKeys(dialog));
                 auto* list = dialog->findChild<QListWidget*>();
                 std::ignore = waitUntil([list] { return list != nullptr && list->count() == 1; });
                 test::press(Qt::Key_Return);
@@ -688,7 +675,7 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
 
     // F2, then Tab to "save and print" and Space: Enter would only save.
     test::whenShown<QWidget>([](QWidget* dialog) {
-        ASSERT_TRUE(hasTheKeys(dialog));
+        ASSERT_TRUE(test::hasTheKeys(dialog));
         for (int i = 0; i < 6; ++i) {
             auto* at = qobject_cast<QPushButton*>(dialog->focusWidget());
             if (at != nullptr && at->text() == sales_text::kSaveAndPrint)
