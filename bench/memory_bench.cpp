@@ -15,7 +15,7 @@
 #include "context/installation_binding_service.h"
 #include "db/app_database.h"
 #include "db/sql_executor.h"
-#include "screens/accounting/hub_views.h"
+#include "screens/accounting/accounting_center_page.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/frame/login_view.h"
 #include "screens/invoices/archive_view.h"

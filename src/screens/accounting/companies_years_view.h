@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/accounting/companies_years_logic.h"
-#include "screens/accounting/hub_views.h"
+#include "screens/accounting/hub_screens.h"
 
 #include <QWidget>
 

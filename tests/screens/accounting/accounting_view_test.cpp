@@ -1,6 +1,10 @@
+#include "screens/accounting/account_tree_picker.h"
+#include "screens/accounting/accounting_center_page.h"
 #include "screens/accounting/accounting_texts.h"
-#include "screens/accounting/hub_views.h"
-#include "screens/accounting/ledger_views.h"
+#include "screens/accounting/accounts_ledger_balances_view.h"
+#include "screens/accounting/accounts_ledger_page.h"
+#include "screens/accounting/hub_screens.h"
+#include "screens/accounting/payments_center_page.h"
 
 #include "ledger/ledger_fixture.h"
 #include "ui/page_frames.h"

@@ -1,5 +1,5 @@
+#include "screens/accounting/treasury_page.h"
 #include "screens/accounting/treasury_texts.h"
-#include "screens/accounting/treasury_views.h"
 
 #include "ledger/ledger_fixture.h"
 #include "ui/dialogs.h"

@@ -5,7 +5,7 @@
 #include "context/tenant_database.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/widget_driving.h"
-#include "screens/accounting/hub_views.h"
+#include "screens/accounting/payments_center_page.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/counter_sales_view.h"
 #include "screens/invoices/invoice_module_page.h"

@@ -4,8 +4,12 @@
 
 #include "db/app_database.h"
 #include "ledger/accounting_service.h"
-#include "screens/accounting/hub_views.h"
-#include "screens/accounting/ledger_views.h"
+#include "screens/accounting/account_tree_picker.h"
+#include "screens/accounting/accounting_center_page.h"
+#include "screens/accounting/accounts_ledger_balances_view.h"
+#include "screens/accounting/accounts_ledger_page.h"
+#include "screens/accounting/hub_page.h"
+#include "screens/accounting/payments_center_page.h"
 #include "screens/shell/main_shell_view.h"
 #include "support/values.h"
 

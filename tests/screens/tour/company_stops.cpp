@@ -4,7 +4,8 @@
 #include "db/app_database.h"
 #include "records/table_registry.h"
 #include "screens/accounting/companies_years_view.h"
-#include "screens/accounting/hub_views.h"
+#include "screens/accounting/hub_screens.h"
+#include "screens/accounting/payments_center_page.h"
 #include "screens/shell/generic_table_view.h"
 #include "support/values.h"
 

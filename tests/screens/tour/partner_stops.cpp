@@ -3,7 +3,7 @@
 #include "access/auth_service.h"
 #include "db/app_database.h"
 #include "ledger/partner_service.h"
-#include "screens/accounting/hub_views.h"
+#include "screens/accounting/accounting_center_page.h"
 #include "screens/partners/partners_view.h"
 #include "support/values.h"
 

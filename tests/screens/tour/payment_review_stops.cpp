@@ -2,7 +2,7 @@
 
 #include "customers/customer_payment_service.h"
 #include "db/app_database.h"
-#include "screens/accounting/hub_views.h"
+#include "screens/accounting/payments_center_page.h"
 #include "screens/payment_review/payment_review_view.h"
 #include "support/values.h"
 

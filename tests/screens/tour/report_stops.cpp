@@ -1,7 +1,7 @@
 #include "screens/tour/report_stops.h"
 
 #include "db/app_database.h"
-#include "screens/accounting/hub_views.h"
+#include "screens/accounting/accounting_center_page.h"
 #include "screens/reports/reports_view.h"
 
 #include <QTest>

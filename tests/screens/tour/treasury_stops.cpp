@@ -5,8 +5,8 @@
 #include "ledger/accounting_service.h"
 #include "ledger/payment_accounts_service.h"
 #include "ledger/treasury_service.h"
-#include "screens/accounting/hub_views.h"
-#include "screens/accounting/treasury_views.h"
+#include "screens/accounting/accounting_center_page.h"
+#include "screens/accounting/treasury_page.h"
 #include "support/values.h"
 
 #include <QDate>

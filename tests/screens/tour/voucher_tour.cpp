@@ -4,7 +4,7 @@
 #include "ledger/voucher_admin_service.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
-#include "screens/accounting/hub_views.h"
+#include "screens/accounting/payments_center_page.h"
 #include "screens/tour/app_tour.h"
 #include "screens/vouchers/voucher_dialogs.h"
 #include "screens/vouchers/voucher_module_page.h"

@@ -1,5 +1,6 @@
-#include "screens/accounting/treasury_views.h"
+#include "screens/accounting/treasury_page.h"
 
+#include "screens/accounting/treasury_bank_dialog.h"
 #include "screens/accounting/treasury_texts.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
@@ -10,9 +11,7 @@
 #include "ui/table_rows.h"
 
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -21,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -31,19 +29,6 @@ namespace wexa {
 namespace {
 
 using namespace treasury_text;
-
-enum TreasuryColumn {
-    kDateCol,
-    kDescriptionCol,
-    kReferenceCol,
-    kReferenceIdCol,
-    kDebitCol,
-    kCreditCol,
-    kBalanceCol,
-    kTreasuryColumns
-};
-
-const QColor kIncomingGreen(0x43A047);
 
 // One balance card: its title, the amount and the warning under it.
 WexaCard* balanceCard(const QString& title, QLabel* amount, QLabel* warning) {
@@ -66,113 +51,6 @@ void setAmount(QLabel* amount, QLabel* warning, double value) {
 }
 
 }  // namespace
-
-// ---- movements model ----
-
-void TreasuryMovementsModel::setMovements(const QList<TreasuryMovement>& movements) {
-    beginResetModel();
-    _movements = movements;
-    endResetModel();
-}
-
-int TreasuryMovementsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(_movements.size());
-}
-
-int TreasuryMovementsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kTreasuryColumns;
-}
-
-QVariant TreasuryMovementsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= _movements.size()) {
-        return {};
-    }
-    const TreasuryMovement& movement = _movements.at(index.row());
-    const int column = index.column();
-    if (role == Qt::DisplayRole) {
-        switch (column) {
-            case kDateCol:
-                return movement.date;
-            case kDescriptionCol:
-                return movement.description;
-            case kReferenceCol:
-                return TreasuryLogic::referenceLabel(movement.referenceType);
-            case kReferenceIdCol:
-                return movement.referenceId > 0 ? QString::number(movement.referenceId)
-                                                : kNoReferenceId;
-            case kDebitCol:
-                return TreasuryLogic::money(movement.debit);
-            case kCreditCol:
-                return TreasuryLogic::money(movement.credit);
-            case kBalanceCol:
-                return TreasuryLogic::money(movement.runningBalance);
-            default:
-                return {};
-        }
-    }
-    if (role == Qt::ForegroundRole) {
-        if (column == kDebitCol) {
-            return kIncomingGreen;
-        }
-        if (column == kCreditCol ||
-            (column == kBalanceCol && TreasuryLogic::warnsNegative(movement.runningBalance))) {
-            return AppTheme::error();
-        }
-        return {};
-    }
-    if (role == Qt::TextAlignmentRole && column >= kDebitCol) {
-        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    if (role == Qt::ToolTipRole && column == kDescriptionCol) {
-        return movement.description;
-    }
-    return {};
-}
-
-QVariant TreasuryMovementsModel::headerData(int section, Qt::Orientation orientation,
-                                            int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
-        return {};
-    }
-    const QString titles[] = {treasury_text::kColDate,      treasury_text::kColDescription,
-                              treasury_text::kColReference, kColReferenceId,
-                              treasury_text::kColDebit,     treasury_text::kColCredit,
-                              treasury_text::kColBalance};
-    return section >= 0 && section < kTreasuryColumns ? titles[section] : QString();
-}
-
-// ---- add-bank dialog ----
-
-TreasuryBankDialog::TreasuryBankDialog(QWidget* parent)
-    : QDialog(parent), _name(new QLineEdit), _code(new QLineEdit), _details(new QLineEdit) {
-    setObjectName(QStringLiteral("TreasuryBankDialog"));
-    setWindowTitle(kAddBank);
-    setLayoutDirection(Qt::RightToLeft);
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(boldLabel(kAddBank));
-    auto* form = new QFormLayout;
-    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    form->addRow(kBankNameField, _name);
-    form->addRow(kBankCodeField, _code);
-    form->addRow(kBankDetailsField, _details);
-    _code->setLayoutDirection(Qt::LeftToRight);
-    column->addLayout(form);
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* save = buttons->addButton(kSave, QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(kCancel, QDialogButtonBox::RejectRole);
-    save->setDefault(true);
-    cancel->setAutoDefault(false);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    column->addWidget(buttons);
-    fitDialogToWindow(this, 440);
-}
-
-TreasuryBankDraft TreasuryBankDialog::draft() const {
-    return {_name->text(), _code->text(), _details->text()};
-}
-
-// ---- page ----
 
 TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
     : QWidget(parent),
@@ -281,7 +159,7 @@ TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
     _table->setModel(_model);
     setUpRowTable(_table);
     const int widths[] = {110, 330, 150, 90, 110, 110, 140};
-    for (int i = 0; i < kTreasuryColumns; ++i) {
+    for (int i = 0; i < TreasuryMovementsModel::kTreasuryColumns; ++i) {
         _table->setColumnWidth(i, widths[i]);
     }
     _table->horizontalHeader()->setStretchLastSection(true);

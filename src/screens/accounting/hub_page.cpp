@@ -1,7 +1,6 @@
-#include "screens/accounting/hub_views.h"
+#include "screens/accounting/hub_page.h"
 
 #include "screens/accounting/accounting_texts.h"
-#include "screens/accounting/ledger_views.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"
 #include "ui/responsive.h"
@@ -9,13 +8,10 @@
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace wexa {
@@ -55,47 +51,6 @@ void crossFadeIn(QWidget* page) {
     QObject::connect(fade, &QPropertyAnimation::finished, page,
                      [page] { page->setGraphicsEffect(nullptr); });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
-}
-
-void restartTabbed(QWidget* page) {
-    static_cast<OfficialTabbedDataPage*>(page)->restart();
-}
-
-HubScreens withTabbedPages(const AppUser& user, HubScreens screens) {
-    const TablePageFactory tables = screens.tables;
-    if (!tables) {
-        return screens;
-    }
-    const std::function<void(QWidget*)> reload = screens.reloadTable;
-    screens.sections.insert(
-        QStringLiteral("accounts"),
-        {[user, tables] { return new AccountsLedgerPage(user, tables); },
-         [](QWidget* page) { static_cast<AccountsLedgerPage*>(page)->restart(); }});
-    screens.sections.insert(
-        QStringLiteral("assets"),
-        {[user, tables, reload] {
-             auto* page = new OfficialTabbedDataPage(
-                 kAssetsPageTitle, kAssetsPageSubtitle,
-                 {{kTabAssets, "assets", false, "assets"},
-                  {kTabDepreciationRuns, "asset_depreciation_runs", true, {}},
-                  {kTabDepreciationLines, "asset_depreciation_lines", true, {}}},
-                 user, tables);
-             page->setReload(reload);
-             return page;
-         },
-         restartTabbed});
-    screens.sections.insert(QStringLiteral("day_close"),
-                            {[user, tables, reload] {
-                                 auto* page = new OfficialTabbedDataPage(
-                                     kDayClosePageTitle, kDayClosePageSubtitle,
-                                     {{kTabDayCloses, "day_closes", true, {}},
-                                      {kTabJournalBatches, "journal_batches", true, {}}},
-                                     user, tables);
-                                 page->setReload(reload);
-                                 return page;
-                             },
-                             restartTabbed});
-    return screens;
 }
 
 }  // namespace
@@ -258,44 +213,6 @@ void HubPage::resizeEvent(QResizeEvent* event) {
     if (compact != _compact) {
         _compact = compact;
         styleButtons();
-    }
-}
-
-AccountingCenterPage::AccountingCenterPage(const AppUser& user, HubScreens screens, QWidget* parent)
-    : HubPage(user, HubLogic(HubLogic::financeSections()),
-              withTabbedPages(user, std::move(screens)), kFinanceHubTitle, kFinanceHubSubtitle,
-              QStringLiteral("account_balance"), parent) {
-    setObjectName(QStringLiteral("AccountingCenterPage"));
-}
-
-PaymentsCenterPage::PaymentsCenterPage(const AppUser& user, HubScreens screens, QWidget* parent)
-    : HubPage(user, HubLogic(HubLogic::paymentsSections()), std::move(screens), kPaymentsHubTitle,
-              kPaymentsHubSubtitle, QStringLiteral("payments"), parent) {
-    setObjectName(QStringLiteral("PaymentsCenterPage"));
-}
-
-OfficialTabbedDataPage::OfficialTabbedDataPage(const QString& title, const QString& subtitle,
-                                               const QList<Tab>& tabs, const AppUser& user,
-                                               const TablePageFactory& tables, QWidget* parent)
-    : QWidget(parent), _tabs(new QTabWidget) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new PageHeader(title, subtitle));
-    for (const Tab& tab : tabs) {
-        QWidget* table = tables({tab.title, {tab.table}, tab.readOnly, user, tab.permissionPrefix});
-        _tables.append(table);
-        _tabs->addTab(table, tab.title);
-    }
-    column->addWidget(_tabs, 1);
-}
-
-void OfficialTabbedDataPage::restart() {
-    _tabs->setCurrentIndex(0);
-    if (!_reload) {
-        return;
-    }
-    for (QWidget* table : std::as_const(_tables)) {
-        _reload(table);
     }
 }
 

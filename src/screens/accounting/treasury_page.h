@@ -2,9 +2,8 @@
 
 #include "access/app_user.h"
 #include "screens/accounting/treasury_logic.h"
+#include "screens/accounting/treasury_movements_model.h"
 
-#include <QAbstractTableModel>
-#include <QDialog>
 #include <QWidget>
 
 class QGridLayout;
@@ -21,36 +20,6 @@ class BusyButton;
 class PageHeader;
 class PyActionWrap;
 class WexaCard;
-
-// The movements of the shown treasury tab as a table, newest first.
-class TreasuryMovementsModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-    void setMovements(const QList<TreasuryMovement>& movements);
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    QList<TreasuryMovement> _movements;
-};
-
-// Three text fields for a new bank account; it checks nothing itself.
-class TreasuryBankDialog : public QDialog {
-    Q_OBJECT
-public:
-    explicit TreasuryBankDialog(QWidget* parent = nullptr);
-    TreasuryBankDraft draft() const;
-    QLineEdit* nameField() const { return _name; }
-    QLineEdit* codeField() const { return _code; }
-
-private:
-    QLineEdit* _name;
-    QLineEdit* _code;
-    QLineEdit* _details;
-};
 
 // The cash box and bank accounts: balances, the bank chips, a search, the
 // cash and bank tabs with their movements, copy, catch-up posting and new

@@ -1,0 +1,255 @@
+#include "screens/accounting/accounts_ledger_balances_view.h"
+
+#include "screens/accounting/accounting_texts.h"
+#include "screens/accounting/ledger_widgets.h"
+#include "support/money.h"
+#include "support/time_text.h"
+#include "ui/app_theme.h"
+#include "ui/dialogs.h"
+#include "ui/feedback.h"
+#include "ui/icons.h"
+#include "ui/page_frames.h"
+#include "ui/shared_views.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace wexa {
+
+namespace {
+
+using namespace ledger_widgets;
+
+using namespace accounting_text;
+
+// Types a day as YYYY-MM-DD between 2000-01-01 and 2100-01-01.
+class DayDialog : public QDialog {
+public:
+    DayDialog(const QDate& initial, QWidget* parent)
+        : QDialog(parent), _edit(new QLineEdit(ledger::dateText(initial))) {
+        setLayoutDirection(Qt::RightToLeft);
+        _edit->setLayoutDirection(Qt::LeftToRight);
+        _edit->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
+        auto* column = new QVBoxLayout(this);
+        column->addWidget(_edit);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        column->addWidget(buttons);
+        connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+            if (day().isValid()) {
+                accept();
+            }
+        });
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        fitDialogToWindow(this, 280);
+        _edit->selectAll();
+    }
+    QDate day() const {
+        const std::optional<QString> typed = parseTypedDate(_edit->text());
+        const QDate date = typed ? QDate::fromString(*typed, Qt::ISODate) : QDate();
+        return date >= QDate(2000, 1, 1) && date <= QDate(2100, 1, 1) ? date : QDate();
+    }
+
+private:
+    QLineEdit* _edit;
+};
+
+}  // namespace
+
+AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
+    : QWidget(parent),
+      _postOld(new BusyButton(kPostOld)),
+      _reload(new QPushButton(kRefreshBalances)),
+      _openTree(new QPushButton(kOpenTree)),
+      _launcher(new QLabel),
+      _statementParts(new QStackedWidget),
+      _statementMessage(new QLabel),
+      _statementTitle(boldLabel()),
+      _from(new QPushButton),
+      _to(new QPushButton),
+      _copy(new QPushButton(kCopyStatement)),
+      _opening(boldLabel()),
+      _model(new StatementModel(this)),
+      _tableOrCards(new QStackedWidget),
+      _linesOrEmpty(new QStackedWidget),
+      _noLines(new QLabel),
+      _cardsModel(new StatementCardsModel(this)),
+      _cards(cardList(_cardsModel)) {
+    setObjectName(QStringLiteral("AccountsLedgerBalancesView"));
+    _logic.setClipboard([](const QString& text) { QGuiApplication::clipboard()->setText(text); });
+    _logic.setConfirmation([this] {
+        return confirmDataMutation(this, kPostConfirmTitle, kPostConfirmMessage, kPostConfirmLabel);
+    });
+    connect(&_logic, &AccountsBalancesLogic::changed, this, [this] { refresh(); });
+    connect(&_logic, &AccountsBalancesLogic::notice, this,
+            [this](const QString& text) { TransientNotice::show(this, text); });
+
+    auto* frame = new PyPageFrame(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+
+    auto* summary = new QWidget;
+    auto* summaryColumn = new QVBoxLayout(summary);
+    summaryColumn->setContentsMargins(0, 0, 0, 0);
+    const QList<std::pair<QString, QString>> figures{{"south_west", kFigureReceived},
+                                                     {"north_east", kFigurePaid},
+                                                     {"trending_up", kFigureRevenue},
+                                                     {"trending_down", kFigureExpenses},
+                                                     {"savings", kFigureProfit}};
+    QList<QWidget*> cards;
+    for (const auto& [icon, label] : figures) {
+        auto* value = figureLabel(moneyText(0));
+        _figures.append(value);
+        cards.append(figureCard(icon, label, value));
+    }
+    _summaryGrid = new WexaResponsiveGrid(cards);
+    summaryColumn->addWidget(_summaryGrid);
+    auto* actions = new PyActionWrap;
+    for (QPushButton* button : {static_cast<QPushButton*>(_postOld), _reload}) {
+        clickOnEnter(button);
+        actions->addWidget(button);
+    }
+    summaryColumn->addWidget(actions);
+    frame->addSection(summary);
+
+    auto* launcher = new WexaCard;
+    auto* launcherRow = new QHBoxLayout;
+    auto* treeIcon = new QLabel;
+    onThemeChange(treeIcon, [treeIcon] {
+        treeIcon->setPixmap(
+            MaterialIcon::pixmap(QStringLiteral("account_tree"), AppTheme::muted(treeIcon), 26));
+    });
+    launcherRow->addWidget(treeIcon);
+    auto* launcherText = new QVBoxLayout;
+    launcherText->addWidget(boldLabel(kTreeTitle));
+    _launcher->setWordWrap(true);
+    _launcher->setMaximumHeight(_launcher->fontMetrics().lineSpacing() * 2 + 4);
+    launcherText->addWidget(_launcher);
+    launcherRow->addLayout(launcherText, 1);
+    clickOnEnter(_openTree);
+    launcherRow->addWidget(_openTree);
+    launcher->body()->addLayout(launcherRow);
+    frame->addSection(launcher);
+
+    auto* statementCard = new WexaCard;
+    _statementMessage->setAlignment(Qt::AlignCenter);
+    _statementMessage->setWordWrap(true);
+    _statementParts->addWidget(_statementMessage);
+    auto* statementPage = new QWidget;
+    auto* statementColumn = new QVBoxLayout(statementPage);
+    statementColumn->setContentsMargins(0, 0, 0, 0);
+    auto* tools = new PyActionWrap;
+    tools->addWidget(_statementTitle);
+    for (QPushButton* button : {_from, _to, _copy}) {
+        clickOnEnter(button);
+        tools->addWidget(button);
+    }
+    tools->addWidget(_opening);
+    statementColumn->addWidget(tools);
+    _table = plainTable(_model);
+    const int widths[] = {100, 360, 150, 90, 90, 90, 110};
+    for (int i = 0; i < 7; ++i) {
+        _table->setColumnWidth(i, widths[i]);
+    }
+    _tableOrCards->addWidget(new PyTableScroll(_table, 1040));
+    _tableOrCards->addWidget(_cards);
+    _linesOrEmpty->addWidget(_tableOrCards);
+    _noLines->setAlignment(Qt::AlignCenter);
+    _noLines->setWordWrap(true);
+    _linesOrEmpty->addWidget(_noLines);
+    statementColumn->addWidget(_linesOrEmpty, 1);
+    _statementParts->addWidget(statementPage);
+    statementCard->body()->addWidget(_statementParts);
+    frame->addSection(statementCard, true);
+
+    connect(_postOld, &QPushButton::clicked, &_logic, &AccountsBalancesLogic::postMissingDocuments);
+    connect(_reload, &QPushButton::clicked, &_logic, &AccountsBalancesLogic::load);
+    connect(_openTree, &QPushButton::clicked, this, &AccountsLedgerBalancesView::openAccountsTree);
+    connect(_from, &QPushButton::clicked, this, [this] { pickDay(true); });
+    connect(_to, &QPushButton::clicked, this, [this] { pickDay(false); });
+    connect(_copy, &QPushButton::clicked, &_logic, &AccountsBalancesLogic::copyStatement);
+    refresh();
+    _logic.load();
+}
+
+void AccountsLedgerBalancesView::refresh() {
+    const LedgerSummary& summary = _logic.summary();
+    const double values[] = {summary.received, summary.paid, summary.revenue, summary.expenses,
+                             summary.profit};
+    for (int i = 0; i < _figures.size(); ++i) {
+        _figures[i]->setText(moneyText(values[i]));
+    }
+    const bool loading = _logic.loading();
+    _postOld->setEnabled(!loading);
+    _reload->setEnabled(!loading);
+    _openTree->setEnabled(!loading);
+    _launcher->setText(_logic.launcherLine());
+
+    const Statement& statement = _logic.statement();
+    using Shown = AccountsBalancesLogic::StatementShown;
+    const Shown shown = _logic.statementShown();
+    _statementMessage->setText(_logic.statementMessage());
+    _noLines->setText(_logic.statementMessage());
+    _statementParts->setCurrentIndex(shown == Shown::PickHint ? 0 : 1);
+    _linesOrEmpty->setCurrentIndex(shown == Shown::NoLines ? 1 : 0);
+    _statementTitle->setText(kMovementsOfPrefix + statement.accountName);
+    _from->setText(kFromPrefix + latinIsland(_logic.fromDay()));
+    _to->setText(kToPrefix + latinIsland(_logic.toDay()));
+    _opening->setText((_phone ? kOpeningBalancePrefix : kOpeningPrefix) +
+                      latinIsland(moneyText(statement.openingBalance)));
+    _copy->setText(_phone ? kCopyShort : kCopyStatement);
+    _tableOrCards->setCurrentIndex(_phone ? 1 : 0);
+    _model->setStatement(statement);
+    _cardsModel->setStatement(statement);
+}
+
+void AccountsLedgerBalancesView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    WexaResponsive::GridColumns columns;
+    columns.phone = AccountsBalancesLogic::summaryPhoneColumns(width());
+    _summaryGrid->setColumns(columns);
+    const bool phone = WexaResponsive::isPhoneWidth(width());
+    if (phone != _phone) {
+        _phone = phone;
+        refresh();
+    }
+}
+
+void AccountsLedgerBalancesView::openAccountsTree() {
+    if (_logic.loading() || _picker) {
+        return;
+    }
+    _picker = new AccountTreePicker(_logic.rows(), _logic.selectedAccountId(), this);
+    _picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(_picker, &QDialog::finished, this, [this] {
+        const std::optional<qint64> picked = _picker->pickedAccountId();
+        _picker = nullptr;
+        if (picked) {
+            _logic.loadMovements(*picked);
+        }
+        // Keys go on from where the tree was opened.
+        window()->activateWindow();
+        _openTree->setFocus();
+    });
+    _picker->open();
+}
+
+void AccountsLedgerBalancesView::pickDay(bool start) {
+    DayDialog dialog(start ? _logic.from() : _logic.to(), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (start) {
+        _logic.setFrom(dialog.day());
+    } else {
+        _logic.setTo(dialog.day());
+    }
+}
+
+}  // namespace wexa

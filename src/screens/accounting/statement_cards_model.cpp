@@ -1,0 +1,48 @@
+#include "screens/accounting/statement_cards_model.h"
+
+#include "screens/accounting/accounting_texts.h"
+#include "screens/accounting/ledger_widgets.h"
+#include "support/money.h"
+#include "ui/shared_views.h"
+
+namespace wexa {
+
+namespace {
+
+using namespace ledger_widgets;
+
+using namespace accounting_text;
+
+}  // namespace
+
+void StatementCardsModel::setStatement(const Statement& statement) {
+    beginResetModel();
+    _lines = statement.lines;
+    endResetModel();
+}
+
+int StatementCardsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(_lines.size());
+}
+
+QVariant StatementCardsModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    const StatementLine& line = _lines.at(index.row());
+    const QString description = line.description.trimmed();
+    QStringList values{labelled(kColReference, line.referenceType + QStringLiteral(" #") +
+                                                   QString::number(line.referenceId)),
+                       labelled(kColStatus, line.posted ? kStatusPosted : kStatusPending)};
+    if (line.debit != 0) {
+        values.append(labelled(kColDebit, latinIsland(moneyText(line.debit))));
+    }
+    if (line.credit != 0) {
+        values.append(labelled(kColCredit, latinIsland(moneyText(line.credit))));
+    }
+    values.append(labelled(kColBalance, latinIsland(moneyText(line.runningBalance))));
+    return (description.isEmpty() ? kMovementFallback : description) + QStringLiteral("   ") +
+           latinIsland(dayOf(line.date)) + u'\n' + values.join(QStringLiteral("   "));
+}
+
+}  // namespace wexa
