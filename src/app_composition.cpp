@@ -10,7 +10,7 @@
 #include "screens/accounting/hub_screens.h"
 #include "screens/accounting/payments_center_page.h"
 #include "screens/accounting/treasury_page.h"
-#include "screens/entities/entity_records_view.h"
+#include "screens/entities/official_entity_crud_page.h"
 #include "screens/frame/app_root_view.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/opening/opening_setup_view.h"

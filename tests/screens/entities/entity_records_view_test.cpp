@@ -1,4 +1,4 @@
-#include "screens/entities/entity_records_view.h"
+#include "screens/entities/official_entity_crud_page.h"
 
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screens/entities/entity_records_logic.h"
+#include "screens/entities/entity_rows_model.h"
 
-#include <QAbstractTableModel>
 #include <QHash>
 #include <QWidget>
 
@@ -39,24 +39,6 @@ struct EntityRecordsNavigation {
     std::function<QWidget*(const AppUser& user, const QString& entityType, qint64 partyId,
                            const QString& partyName, const QString& voucherType)>
         openVouchers;
-};
-
-// The rows of the page as a table model; cells are made when painted.
-class EntityRowsModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    explicit EntityRowsModel(QObject* parent = nullptr);
-    void setRows(const TableDefinition& definition, const QStringList& columns, const Rows& rows);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    QStringList _columns;
-    QStringList _labels;
-    Rows _rows;
 };
 
 // One table's records: a page of rows beside the form of the selected one,
