@@ -10,9 +10,9 @@
 #include "context/branch_context_service.h"
 #include "context/installation_binding_service.h"
 #include "db/app_database.h"
-#include "screens/frame/app_root_view.h"
 #include "screens/frame/login_view.h"
-#include "screens/frame/startup_views.h"
+#include "screens/frame/splash_screen.h"
+#include "screens/frame/wexa_app.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "screens/accounting/payments_center_page.h"
 #include "screens/accounting/treasury_page.h"
 #include "screens/entities/official_entity_crud_page.h"
-#include "screens/frame/app_root_view.h"
+#include "screens/frame/wexa_app.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/opening/opening_setup_view.h"
 #include "screens/partners/partners_view.h"

@@ -1,6 +1,6 @@
 // The application module's entry, called by the host once its window exists.
 #include "app_composition.h"
-#include "screens/frame/app_root_view.h"
+#include "screens/frame/wexa_app.h"
 
 #include <QWidget>
 

@@ -112,4 +112,11 @@ QLineEdit* makeField(const QString& placeholder, const QString& icon, bool hidde
     return field;
 }
 
+QVBoxLayout* pageWith(QWidget* screen, CardPage* page) {
+    auto* layout = new QVBoxLayout(screen);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    return page->card()->body();
+}
+
 }  // namespace wexa

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 
 namespace wexa {
 
@@ -37,5 +38,7 @@ void prepareLogo(const QStringList& assets, int height);
 QLabel* makeFieldLabel(const QString& text, QWidget* buddy);
 // A text field with an optional Material icon at its start.
 QLineEdit* makeField(const QString& placeholder, const QString& icon, bool hidden = false);
+// Fills the screen with the card page; the card's body, for the screen's content.
+QVBoxLayout* pageWith(QWidget* screen, CardPage* page);
 
 }  // namespace wexa

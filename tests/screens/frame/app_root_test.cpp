@@ -1,4 +1,5 @@
-#include "screens/frame/app_root_view.h"
+#include "screens/frame/signed_in_page.h"
+#include "screens/frame/wexa_app.h"
 
 #include "access/auth_service.h"
 #include "cloud/cloud_device_session_service.h"
@@ -10,7 +11,8 @@
 #include "fixtures/access_fixture.h"
 #include "fixtures/widget_driving.h"
 #include "screens/frame/login_view.h"
-#include "screens/frame/startup_views.h"
+#include "screens/frame/splash_screen.h"
+#include "screens/frame/startup_error_screen.h"
 #include "support/errors.h"
 #include "support/files.h"
 #include "support/values.h"

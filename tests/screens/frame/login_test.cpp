@@ -3,9 +3,9 @@
 #include "context/app_settings_service.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/widget_driving.h"
-#include "screens/frame/app_root_view.h"
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
+#include "screens/frame/wexa_app.h"
 #include "ui/feedback.h"
 #include "ui/shared_views.h"
 

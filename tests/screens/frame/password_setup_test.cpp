@@ -6,8 +6,8 @@
 #include "fixtures/access_fixture.h"
 #include "fixtures/answering_dialogs.h"
 #include "fixtures/widget_driving.h"
-#include "screens/frame/app_root_view.h"
 #include "screens/frame/frame_texts.h"
+#include "screens/frame/wexa_app.h"
 #include "support/values.h"
 #include "ui/feedback.h"
 

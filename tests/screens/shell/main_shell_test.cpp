@@ -6,7 +6,7 @@
 #include "fixtures/access_fixture.h"
 #include "fixtures/widget_driving.h"
 #include "screens/accounting/payments_center_page.h"
-#include "screens/frame/app_root_view.h"
+#include "screens/frame/wexa_app.h"
 #include "screens/invoices/counter_sales_view.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/sales_texts.h"

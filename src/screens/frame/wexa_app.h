@@ -7,9 +7,6 @@
 
 #include <functional>
 
-class QLabel;
-class QPushButton;
-class QTranslator;
 class QVBoxLayout;
 
 namespace wexa {
@@ -58,19 +55,6 @@ private:
     QString _appliedLanguage;
     SignedInPageFactory _mainShell;
     SignedInPageFactory _customerPortal;
-};
-
-// The plain signed-in page that stands until the main shell exists.
-class SignedInPage : public QWidget {
-    Q_OBJECT
-public:
-    SignedInPage(const AppUser& user, std::function<void()> onLogout, QWidget* parent = nullptr);
-    QString greeting() const;
-    QPushButton* signOutButton() const { return _signOut; }
-
-private:
-    QLabel* _greeting;
-    QPushButton* _signOut;
 };
 
 }  // namespace wexa

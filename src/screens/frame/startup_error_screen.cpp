@@ -1,4 +1,4 @@
-#include "screens/frame/startup_views.h"
+#include "screens/frame/startup_error_screen.h"
 
 #include "screens/frame/app_root_logic.h"
 #include "screens/frame/frame_texts.h"
@@ -10,60 +10,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace wexa {
 
-namespace {
-
-QVBoxLayout* pageWith(QWidget* screen, CardPage* page) {
-    auto* layout = new QVBoxLayout(screen);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
-    return page->card()->body();
-}
-
-}  // namespace
-
 QString startupTitle(const QString& company) {
     return frame_text::kStartupFailedPrefix + company;
-}
-
-QString loadingLine(const QString& company) {
-    return frame_text::kLoadingPrefix + company + frame_text::kLoadingSuffix;
-}
-
-SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
-    auto* page = new CardPage([](int width) { return std::min(420, width - 20); }, this);
-    QVBoxLayout* body = pageWith(this, page);
-    body->setSpacing(14);
-    // The logo sits on a white ground in both themes.
-    _logo = makeLogo({QStringLiteral("logo.png")}, 120, QStringLiteral("local_pharmacy"));
-    _logo->setStyleSheet(QStringLiteral("background: white; border-radius: 10px; padding: 8px;"));
-    body->addWidget(_logo);
-    auto* bar = new QProgressBar;
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedHeight(4);
-    body->addWidget(bar);
-    _text = new QLabel(loadingLine(AppRootLogic::title()));
-    _text->setProperty("role", QStringLiteral("muted"));
-    _text->setAlignment(Qt::AlignCenter);
-    _text->setWordWrap(true);
-    QFont font = _text->font();
-    font.setBold(true);
-    _text->setFont(font);
-    body->addWidget(_text);
-}
-
-QString SplashScreen::loadingText() const {
-    return _text->text();
-}
-
-bool SplashScreen::showsLogoImage() const {
-    return _logo->objectName() != QStringLiteral("logo:icon");
 }
 
 StartupErrorScreen::StartupErrorScreen(const QString& error, std::function<void()> retry,

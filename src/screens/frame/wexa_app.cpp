@@ -1,12 +1,14 @@
-#include "screens/frame/app_root_view.h"
-#include "cloud/cloud_texts.h"
+#include "screens/frame/wexa_app.h"
 
+#include "cloud/cloud_texts.h"
 #include "screens/frame/change_password_screen.h"
 #include "screens/frame/first_run_admin_screen.h"
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
 #include "screens/frame/login_view.h"
-#include "screens/frame/startup_views.h"
+#include "screens/frame/signed_in_page.h"
+#include "screens/frame/splash_screen.h"
+#include "screens/frame/startup_error_screen.h"
 #include "ui/app_theme.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
@@ -14,10 +16,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPushButton>
 #include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
@@ -211,35 +211,6 @@ QWidget* WexaApp::build(RootScreen kind) {
             return _mainShell(*state->user(), onLogout, this);
     }
     return new SplashScreen(this);
-}
-
-SignedInPage::SignedInPage(const AppUser& user, std::function<void()> onLogout, QWidget* parent)
-    : QWidget(parent) {
-    auto* page = new CardPage([](int width) { return std::min(480, width - 20); }, this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(page);
-    QVBoxLayout* body = page->card()->body();
-    body->setSpacing(14);
-    const QString prefix =
-        user.isCustomer() ? frame_text::kCustomerSignedInAs : frame_text::kSignedInAs;
-    _greeting = new QLabel(prefix + user.displayName());
-    _greeting->setAlignment(Qt::AlignCenter);
-    _greeting->setWordWrap(true);
-    QFont font = _greeting->font();
-    font.setPixelSize(17);
-    font.setWeight(QFont::ExtraBold);
-    _greeting->setFont(font);
-    body->addWidget(_greeting);
-    _signOut = new QPushButton(MaterialIcon::icon(QStringLiteral("logout"), Qt::white, 18),
-                               frame_text::kSignOut);
-    connect(_signOut, &QPushButton::clicked, this,
-            [onLogout = std::move(onLogout)] { onLogout(); });
-    body->addWidget(_signOut);
-}
-
-QString SignedInPage::greeting() const {
-    return _greeting->text();
 }
 
 }  // namespace wexa
