@@ -3,7 +3,7 @@
 #include "db/app_database.h"
 #include "ledger/opening_setup_service.h"
 #include "screens/accounting/accounting_center_page.h"
-#include "screens/opening/opening_setup_view.h"
+#include "screens/opening/opening_setup_page.h"
 #include "support/time_text.h"
 
 #include <QComboBox>

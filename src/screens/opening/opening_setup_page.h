@@ -2,7 +2,6 @@
 
 #include "screens/opening/opening_setup_logic.h"
 
-#include <QDialog>
 #include <QWidget>
 
 #include <memory>
@@ -21,26 +20,7 @@ class QVBoxLayout;
 namespace wexa {
 
 class BusyButton;
-class BusyIndicator;
 class PageHeader;
-
-// The quick add of a bank account: four fields, Enter walking them and
-// confirming from the last.
-class OpeningBankDialog : public QDialog {
-    Q_OBJECT
-public:
-    explicit OpeningBankDialog(QWidget* parent = nullptr);
-    QLineEdit* nameField() const { return _name; }
-    QLineEdit* branchField() const { return _branch; }
-    QLineEdit* numberField() const { return _number; }
-    QLineEdit* codeField() const { return _code; }
-
-private:
-    QLineEdit* _name;
-    QLineEdit* _branch;
-    QLineEdit* _number;
-    QLineEdit* _code;
-};
 
 // The opening setup of the current company and fiscal year: rules, summary,
 // the entry form of a new draft, the records, posting and the final close.

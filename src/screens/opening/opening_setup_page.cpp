@@ -1,6 +1,8 @@
-#include "screens/opening/opening_setup_view.h"
+#include "screens/opening/opening_setup_page.h"
 
+#include "screens/opening/opening_bank_dialog.h"
 #include "screens/opening/opening_texts.h"
+#include "screens/opening/opening_widgets.h"
 #include "support/errors.h"
 #include "support/time_text.h"
 #include "support/values.h"
@@ -15,10 +17,7 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDate>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -40,22 +38,7 @@ namespace wexa {
 
 namespace {
 
-// A field with its label above it, as one box of the form.
-QWidget* labelled(const QString& label, QWidget* field, QLabel** labelOut = nullptr,
-                  int width = 300) {
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    auto* title = new QLabel(label);
-    column->addWidget(title);
-    column->addWidget(field);
-    if (labelOut)
-        *labelOut = title;
-    if (width > 0)
-        box->setFixedWidth(width);
-    return box;
-}
+using namespace opening_widgets;
 
 QWidget* wrapOf(const QList<QWidget*>& widgets) {
     auto* wrap = new PyActionWrap(nullptr, FlowLayout::RunAlignment::Start, 10, 10);
@@ -100,51 +83,6 @@ private:
 };
 
 }  // namespace
-
-OpeningBankDialog::OpeningBankDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(opening_text::kQuickAddTitle);
-    setLayoutDirection(Qt::RightToLeft);
-    auto* outer = new QVBoxLayout(this);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    auto* intro = new QLabel(opening_text::kQuickAddIntro);
-    intro->setWordWrap(true);
-    column->addWidget(intro);
-    _name = new QLineEdit;
-    _name->setPlaceholderText(opening_text::kExample + QStringLiteral("بنك فلسطين - حساب جاري"));
-    _branch = new QLineEdit;
-    _branch->setPlaceholderText(opening_text::kExample + QStringLiteral("فرع رام الله"));
-    _number = new QLineEdit;
-    _number->setLayoutDirection(Qt::LeftToRight);
-    _code = new QLineEdit;
-    _code->setPlaceholderText(opening_text::kBankCodeHint);
-    _code->setLayoutDirection(Qt::LeftToRight);
-    column->addWidget(labelled(opening_text::kBankName, _name, nullptr, 0));
-    column->addWidget(labelled(opening_text::kBankBranch, _branch, nullptr, 0));
-    column->addWidget(labelled(opening_text::kBankNumber, _number, nullptr, 0));
-    column->addWidget(labelled(opening_text::kBankCode, _code, nullptr, 0));
-    scroll->setWidget(inner);
-    outer->addWidget(scroll);
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* cancel = buttons->addButton(opening_text::kCancel, QDialogButtonBox::RejectRole);
-    QPushButton* create =
-        buttons->addButton(opening_text::kCreateAndChoose, QDialogButtonBox::AcceptRole);
-    cancel->setAutoDefault(false);
-    create->setAutoDefault(false);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    outer->addWidget(buttons);
-    // Enter walks the fields; from the last it confirms.
-    connect(_name, &QLineEdit::returnPressed, _branch, qOverload<>(&QWidget::setFocus));
-    connect(_branch, &QLineEdit::returnPressed, _number, qOverload<>(&QWidget::setFocus));
-    connect(_number, &QLineEdit::returnPressed, _code, qOverload<>(&QWidget::setFocus));
-    connect(_code, &QLineEdit::returnPressed, this, &QDialog::accept);
-    fitDialogToWindow(this, 520);
-    _name->setFocus();
-}
 
 OpeningSetupPage::OpeningSetupPage(const AppUser& user, QWidget* parent)
     : QWidget(parent),

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+class QLineEdit;
+
+namespace wexa {
+
+// The quick add of a bank account: four fields, Enter walking them and
+// confirming from the last.
+class OpeningBankDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit OpeningBankDialog(QWidget* parent = nullptr);
+    QLineEdit* nameField() const { return _name; }
+    QLineEdit* branchField() const { return _branch; }
+    QLineEdit* numberField() const { return _number; }
+    QLineEdit* codeField() const { return _code; }
+
+private:
+    QLineEdit* _name;
+    QLineEdit* _branch;
+    QLineEdit* _number;
+    QLineEdit* _code;
+};
+
+}  // namespace wexa
