@@ -14,7 +14,7 @@
 #include "screens/frame/wexa_app.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/opening/opening_setup_page.h"
-#include "screens/partners/partners_view.h"
+#include "screens/partners/partners_page.h"
 #include "screens/payment_review/payment_review_view.h"
 #include "screens/pharmacy/pharmacy_medicines_page.h"
 #include "screens/portal/customer_portal_view.h"

@@ -1,4 +1,5 @@
-#include "screens/partners/partners_view.h"
+#include "screens/partners/partner_movement_dialog.h"
+#include "screens/partners/partners_page.h"
 
 #include "fixtures/access_fixture.h"
 #include "fixtures/answering_dialogs.h"

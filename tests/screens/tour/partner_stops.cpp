@@ -4,7 +4,9 @@
 #include "db/app_database.h"
 #include "ledger/partner_service.h"
 #include "screens/accounting/accounting_center_page.h"
-#include "screens/partners/partners_view.h"
+#include "screens/partners/partner_edit_dialog.h"
+#include "screens/partners/partner_movement_dialog.h"
+#include "screens/partners/partners_page.h"
 #include "support/values.h"
 
 #include <QDate>

@@ -1,9 +1,11 @@
-#include "screens/partners/partners_view.h"
+#include "screens/partners/partners_page.h"
 
+#include "screens/partners/partner_day_dialog.h"
+#include "screens/partners/partner_edit_dialog.h"
+#include "screens/partners/partner_movement_dialog.h"
 #include "screens/partners/partners_texts.h"
 #include "support/mixed_text.h"
 #include "support/money.h"
-#include "support/time_text.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
@@ -13,24 +15,16 @@
 #include "ui/table_rows.h"
 
 #include <QBoxLayout>
-#include <QCalendarWidget>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
-#include <QFormLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -126,216 +120,7 @@ QLabel* miniLabel() {
     return label;
 }
 
-QHBoxLayout* dialogButtons(QDialog* dialog, const QString& confirmLabel) {
-    auto* row = new QHBoxLayout;
-    auto* cancel = new QPushButton(kCancel);
-    auto* confirm = new QPushButton(confirmLabel);
-    confirm->setDefault(true);
-    cancel->setAutoDefault(false);
-    row->addStretch(1);
-    row->addWidget(cancel);
-    row->addWidget(confirm);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    QObject::connect(confirm, &QPushButton::clicked, dialog, &QDialog::accept);
-    return row;
-}
-
-QLineEdit* decimalField() {
-    auto* field = new QLineEdit;
-    field->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^[0-9]*[.,]?[0-9]*$")), field));
-    field->setLayoutDirection(Qt::LeftToRight);
-    return field;
-}
-
-QPlainTextEdit* notesField(int lines) {
-    auto* field = new QPlainTextEdit;
-    field->setTabChangesFocus(true);
-    field->setFixedHeight(field->fontMetrics().lineSpacing() * lines + 16);
-    return field;
-}
-
 }  // namespace
-
-// ---- statement model ----
-
-void PartnerStatementModel::setRows(const Rows& rows) {
-    beginResetModel();
-    _rows = rows;
-    endResetModel();
-}
-
-int PartnerStatementModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
-}
-
-int PartnerStatementModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 8;
-}
-
-QVariant PartnerStatementModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= _rows.size()) {
-        return {};
-    }
-    const Row& row = _rows.at(index.row());
-    if (role == Qt::FontRole && index.column() == 7) {
-        QFont bold;
-        bold.setBold(true);
-        return bold;
-    }
-    if (role == Qt::TextAlignmentRole && index.column() >= 4) {
-        return QVariant(Qt::AlignLeading | Qt::AlignVCenter);
-    }
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
-        return {};
-    }
-    switch (index.column()) {
-        case 0:
-            return toText(row.value("date")).section(QLatin1Char('T'), 0, 0);
-        case 1:
-            return toText(row.value("reference_type")) + kReferenceSeparator +
-                   toText(row.value("reference_id"));
-        case 2:
-            return toText(row.value("description"));
-        case 3:
-            return toText(row.value("account_name"));
-        default:
-            break;
-    }
-    static const char* const amounts[] = {"debit", "credit", "movement", "running_balance"};
-    return PartnersLogic::money(row.value(QLatin1String(amounts[index.column() - 4])));
-}
-
-QVariant PartnerStatementModel::headerData(int section, Qt::Orientation orientation,
-                                           int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
-        return {};
-    }
-    const QStringList headers{kDateColumn,  kReferenceColumn, kDescriptionColumn, kAccountColumn,
-                              kDebitColumn, kCreditColumn,    kMovementColumn,    kBalanceColumn};
-    return headers.value(section);
-}
-
-// ---- dialogs ----
-
-PartnerEditDialog::PartnerEditDialog(const PartnerFormValues& values, QWidget* parent)
-    : QDialog(parent),
-      _partnerId(values.id),
-      _name(new QLineEdit(values.name)),
-      _share(decimalField()),
-      _phone(new QLineEdit(values.phone)),
-      _nationalId(new QLineEdit(values.nationalId)),
-      _notes(notesField(3)),
-      _active(new QCheckBox(kActiveSwitch)) {
-    setWindowTitle(values.id ? kEditPartnerTitle : kAddPartner);
-    _share->setText(values.share);
-    _notes->setPlainText(values.notes);
-    _active->setChecked(values.active);
-    auto* content = new QWidget;
-    auto* form = new QFormLayout(content);
-    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    form->addRow(kNameLabel, _name);
-    form->addRow(kShareLabel, _share);
-    form->addRow(kPhoneLabel, _phone);
-    form->addRow(kNationalIdLabel, _nationalId);
-    form->addRow(kNotesLabel, _notes);
-    form->addRow(_active);
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(boldLabel(windowTitle()));
-    column->addWidget(contentScroll(content), 1);
-    column->addLayout(dialogButtons(this, kSave));
-    fitDialogToWindow(this, 520);
-    _name->setFocus();
-}
-
-PartnerFormValues PartnerEditDialog::values() const {
-    PartnerFormValues values;
-    values.id = _partnerId;
-    values.name = _name->text();
-    values.share = _share->text();
-    values.phone = _phone->text();
-    values.nationalId = _nationalId->text();
-    values.notes = _notes->toPlainText();
-    values.active = _active->isChecked();
-    return values;
-}
-
-PartnerMovementDialog::PartnerMovementDialog(const QString& partnerName, QWidget* parent)
-    : QDialog(parent),
-      _type(new QComboBox),
-      _amount(decimalField()),
-      _date(new QLineEdit(todayText())),
-      _channelRow(new QWidget),
-      _channelLabel(new QLabel),
-      _channel(new QComboBox),
-      _notes(notesField(2)) {
-    setWindowTitle(kTransactionTitlePrefix + partnerName);
-    for (const PartnerMovementKind& kind : PartnersLogic::movementKinds()) {
-        _type->addItem(kind.label, kind.code);
-    }
-    _channel->addItem(kCashChannel, QStringLiteral("CASH"));
-    _channel->addItem(kBankChannel, QStringLiteral("BANK"));
-    _date->setLayoutDirection(Qt::LeftToRight);
-    auto* channelLayout = new QVBoxLayout(_channelRow);
-    channelLayout->setContentsMargins(0, 0, 0, 0);
-    channelLayout->addWidget(_channelLabel);
-    channelLayout->addWidget(_channel);
-    auto* content = new QWidget;
-    auto* form = new QVBoxLayout(content);
-    form->addWidget(new QLabel(kTypeLabel));
-    form->addWidget(_type);
-    form->addWidget(new QLabel(kAmountLabel));
-    form->addWidget(_amount);
-    form->addWidget(new QLabel(kDateLabel));
-    form->addWidget(_date);
-    form->addWidget(_channelRow);
-    form->addWidget(new QLabel(kNotesLabel));
-    form->addWidget(_notes);
-    form->addStretch(1);
-    auto* column = new QVBoxLayout(this);
-    auto* title = boldLabel(windowTitle());
-    title->setWordWrap(true);
-    column->addWidget(title);
-    column->addWidget(contentScroll(content), 1);
-    column->addLayout(dialogButtons(this, kPostEntry));
-    connect(_type, &QComboBox::currentIndexChanged, this, &PartnerMovementDialog::showChannel);
-    showChannel();
-    fitDialogToWindow(this, 520);
-    _type->setFocus();
-}
-
-void PartnerMovementDialog::showChannel() {
-    const QString label = PartnersLogic::movementKinds().value(_type->currentIndex()).channelLabel;
-    _channelLabel->setText(label);
-    _channelRow->setVisible(!label.isEmpty());
-}
-
-PartnerMovementValues PartnerMovementDialog::values() const {
-    PartnerMovementValues values;
-    values.type = _type->currentData().toString();
-    values.amount = _amount->text();
-    values.date = _date->text();
-    values.channel = _channel->currentData().toString();
-    values.notes = _notes->toPlainText();
-    return values;
-}
-
-PartnerDayDialog::PartnerDayDialog(const QDate& current, QWidget* parent)
-    : QDialog(parent), _calendar(new QCalendarWidget) {
-    _calendar->setDateRange(QDate(2000, 1, 1), QDate(2100, 1, 1));
-    _calendar->setSelectedDate(current);
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(_calendar, 1);
-    column->addLayout(dialogButtons(this, kSave));
-    connect(_calendar, &QCalendarWidget::activated, this, &QDialog::accept);
-    fitDialogToWindow(this, 420);
-}
-
-QDate PartnerDayDialog::day() const {
-    return _calendar->selectedDate();
-}
-
-// ---- page ----
 
 PartnersPage::PartnersPage(const AppUser& user, QWidget* parent)
     : QWidget(parent),

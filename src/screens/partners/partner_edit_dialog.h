@@ -1,0 +1,32 @@
+#pragma once
+
+#include "screens/partners/partners_logic.h"
+
+#include <QDialog>
+#include <QWidget>
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace wexa {
+
+// Adds or edits one partner; checks nothing itself.
+class PartnerEditDialog : public QDialog {
+    Q_OBJECT
+public:
+    PartnerEditDialog(const PartnerFormValues& values, QWidget* parent);
+    PartnerFormValues values() const;
+    QLineEdit* nameField() const { return _name; }
+
+private:
+    std::optional<qint64> _partnerId;
+    QLineEdit* _name;
+    QLineEdit* _share;
+    QLineEdit* _phone;
+    QLineEdit* _nationalId;
+    QPlainTextEdit* _notes;
+    QCheckBox* _active;
+};
+
+}  // namespace wexa
