@@ -15,7 +15,7 @@
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/opening/opening_setup_page.h"
 #include "screens/partners/partners_page.h"
-#include "screens/payment_review/payment_review_view.h"
+#include "screens/payment_review/customer_payment_review_page.h"
 #include "screens/pharmacy/pharmacy_medicines_page.h"
 #include "screens/portal/customer_portal_view.h"
 #include "screens/reports/reports_view.h"

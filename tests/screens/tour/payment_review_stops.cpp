@@ -3,7 +3,8 @@
 #include "customers/customer_payment_service.h"
 #include "db/app_database.h"
 #include "screens/accounting/payments_center_page.h"
-#include "screens/payment_review/payment_review_view.h"
+#include "screens/payment_review/customer_payment_review_page.h"
+#include "screens/payment_review/payment_notice_picture_dialog.h"
 #include "support/values.h"
 
 #include <QDir>

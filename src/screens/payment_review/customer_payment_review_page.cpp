@@ -1,10 +1,10 @@
-#include "screens/payment_review/payment_review_view.h"
+#include "screens/payment_review/customer_payment_review_page.h"
 
 #include "customers/customer_payment_review_service.h"
-#include "customers/customer_payment_service.h"
+#include "screens/payment_review/payment_notice_picture_dialog.h"
+#include "screens/payment_review/payment_review_colours.h"
 #include "screens/payment_review/payment_review_texts.h"
 #include "support/errors.h"
-#include "support/logging.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
@@ -14,14 +14,10 @@
 #include "ui/table_rows.h"
 
 #include <QBoxLayout>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -33,237 +29,11 @@ namespace wexa {
 
 namespace {
 
+using namespace payment_review_colours;
+
 using namespace payment_review_screen_text;
 
-const QColor kOrange(0xF5, 0x9E, 0x0B);
-const QColor kGreen(0x22, 0xA0, 0x6B);
-
-QColor toneColor(PaymentReviewTone tone, const QWidget* widget) {
-    switch (tone) {
-        case PaymentReviewTone::Approved:
-            return kGreen;
-        case PaymentReviewTone::Rejected:
-            return AppTheme::error();
-        case PaymentReviewTone::Primary:
-            return AppTheme::primary(widget);
-        case PaymentReviewTone::Pending:
-            break;
-    }
-    return kOrange;
-}
-
 }  // namespace
-
-// ---- table model ----
-
-PaymentReviewTableModel::PaymentReviewTableModel(const PaymentReviewLogic& logic, QObject* parent)
-    : QAbstractTableModel(parent), _logic(logic) {}
-
-int PaymentReviewTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(_logic.notices().size());
-}
-
-int PaymentReviewTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : Action + 1;
-}
-
-QVariant PaymentReviewTableModel::headerData(int section, Qt::Orientation orientation,
-                                             int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
-        return {};
-    }
-    const QStringList headings{QStringLiteral("#"), kColCustomer, kColAmount, kColTransferDate,
-                               kColReference,       kColStatus,   kColSync,   kColNotice,
-                               kColAction};
-    return headings.value(section);
-}
-
-QVariant PaymentReviewTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= _logic.notices().size()) {
-        return {};
-    }
-    const Row& row = _logic.notices().at(index.row());
-    if (role == Qt::DisplayRole) {
-        switch (index.column()) {
-            case Id:
-                return toText(row.value("id"));
-            case Customer:
-                return PaymentReviewLogic::customerText(row);
-            case Amount:
-                return PaymentReviewLogic::amountText(row);
-            case TransferDate:
-                return toText(row.value("transfer_date"));
-            case Reference:
-                return PaymentReviewLogic::referenceText(row);
-            case Status:
-                return PaymentReviewLogic::statusBadge(row).text;
-            case Sync:
-                return PaymentReviewLogic::syncBadge(row).text;
-            case Picture:
-                return PaymentReviewLogic::pictureActionText(row, true);
-            case Action:
-                return _logic.decisionsEnabled(row) ? kApprove + QStringLiteral(" · ") + kReject
-                                                    : QString();
-            default:
-                return {};
-        }
-    }
-    if (role == Qt::ForegroundRole) {
-        if (index.column() == Status) {
-            return toneColor(PaymentReviewLogic::statusBadge(row).tone, nullptr);
-        }
-        if (index.column() == Sync) {
-            return toneColor(PaymentReviewLogic::syncBadge(row).tone, nullptr);
-        }
-    }
-    if (role == Qt::ToolTipRole && index.column() == Sync) {
-        return PaymentReviewLogic::syncBadge(row).tooltip;
-    }
-    if (role == Qt::TextAlignmentRole) {
-        return int(Qt::AlignCenter);
-    }
-    return {};
-}
-
-void PaymentReviewTableModel::refresh() {
-    beginResetModel();
-    endResetModel();
-}
-
-// ---- picture dialog ----
-
-PaymentNoticePictureDialog::PaymentNoticePictureDialog(const Row& notice, QWidget* parent)
-    : PaymentNoticePictureDialog(notice, std::nullopt, parent) {}
-
-PaymentNoticePictureDialog::PaymentNoticePictureDialog(const Row& notice, const QString& apiBase,
-                                                       QWidget* parent)
-    : PaymentNoticePictureDialog(notice, std::optional<QString>(apiBase), parent) {}
-
-PaymentNoticePictureDialog::PaymentNoticePictureDialog(const Row& notice,
-                                                       const std::optional<QString>& apiBase,
-                                                       QWidget* parent)
-    : QDialog(parent) {
-    setWindowTitle(kPictureTitle);
-    setLayoutDirection(Qt::RightToLeft);
-    auto* column = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(boldLabel(kPictureTitle), 1);
-    auto* close = new QToolButton;
-    close->setAutoRaise(true);
-    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), AppTheme::text(this), 20));
-    connect(close, &QToolButton::clicked, this, &QDialog::reject);
-    top->addWidget(close);
-    column->addLayout(top);
-
-    _area = new QStackedWidget;
-    _area->setAutoFillBackground(true);
-    _area->setMinimumHeight(320);
-    QPalette shade = _area->palette();
-    shade.setColor(QPalette::Window, AppTheme::surfaceAlt(this));
-    _area->setPalette(shade);
-    _picture = new QLabel;
-    _picture->setAlignment(Qt::AlignCenter);
-    _picture->setMinimumSize(200, 160);
-    _picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    auto* errorPanel = new QWidget;
-    auto* errorColumn = new QVBoxLayout(errorPanel);
-    errorColumn->addStretch(1);
-    _errorIcon = new QLabel;
-    _errorIcon->setAlignment(Qt::AlignCenter);
-    _errorIcon->setPixmap(
-        MaterialIcon::pixmap(QStringLiteral("broken_image"), AppTheme::muted(this), 54));
-    _error = new QLabel;
-    _error->setAlignment(Qt::AlignCenter);
-    _error->setWordWrap(true);
-    errorColumn->addWidget(_errorIcon);
-    errorColumn->addWidget(_error);
-    errorColumn->addStretch(1);
-    _area->addWidget(_picture);
-    _area->addWidget(errorPanel);
-    column->addWidget(_area, 1);
-    _location = new QLabel;
-    _location->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    _location->setWordWrap(true);
-    _location->setLayoutDirection(Qt::LeftToRight);
-    _location->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    column->addWidget(_location);
-    setMaximumSize(820, 720);
-    fitDialogToWindow(this, 720);
-
-    PaymentNoticePicture picture;
-    try {
-        picture = apiBase ? CustomerPaymentReviewService::pictureOf(
-                                notice, *apiBase, CustomerPaymentService::attachmentsFolder())
-                          : CustomerPaymentReviewService::pictureOf(notice);
-    } catch (const std::exception& error) {
-        qCWarning(lcScreens) << "notice picture not resolved:" << error.what();
-        picture.kind = PaymentNoticePicture::Kind::None;
-        picture.location = toText(notice.value("notice_file_path")).trimmed();
-    }
-    _location->setText(picture.location);
-    switch (picture.kind) {
-        case PaymentNoticePicture::Kind::Remote: {
-            showError(QString());
-            _network = new QNetworkAccessManager(this);
-            QNetworkReply* reply = _network->get(QNetworkRequest(QUrl(picture.location)));
-            const QString address = picture.location;
-            connect(reply, &QNetworkReply::finished, this, [this, reply, address] {
-                reply->deleteLater();
-                QPixmap loaded;
-                if (reply->error() != QNetworkReply::NoError ||
-                    !loaded.loadFromData(reply->readAll())) {
-                    showError(kPictureLoadFailed + QLatin1Char('\n') + address);
-                    return;
-                }
-                showPicture(loaded);
-            });
-            break;
-        }
-        case PaymentNoticePicture::Kind::Local: {
-            QPixmap local;
-            if (local.load(picture.location)) {
-                showPicture(local);
-            } else {
-                showError(kLocalOpenFailed);
-            }
-            break;
-        }
-        case PaymentNoticePicture::Kind::Refused:
-            showError(toText(notice.value("notice_file_url")).trimmed().isEmpty()
-                          ? kLocalOpenFailed
-                          : kPictureLoadFailed + QLatin1Char('\n') + picture.location);
-            break;
-        case PaymentNoticePicture::Kind::None:
-            showError(kNoPictureAvailable);
-            break;
-    }
-}
-
-void PaymentNoticePictureDialog::showError(const QString& text) {
-    _error->setText(text);
-    _errorIcon->setVisible(!text.isEmpty());
-    _area->setCurrentIndex(1);
-}
-
-void PaymentNoticePictureDialog::showPicture(const QPixmap& picture) {
-    _picture->setPixmap(picture.scaled(QSize(640, 420).boundedTo(picture.size()),
-                                       Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    _area->setCurrentIndex(0);
-}
-
-QString PaymentNoticePictureDialog::locationText() const {
-    return _location->text();
-}
-
-QString PaymentNoticePictureDialog::errorText() const {
-    return _area->currentIndex() == 1 ? _error->text() : QString();
-}
-
-bool PaymentNoticePictureDialog::showsPicture() const {
-    return _area->currentIndex() == 0;
-}
-
-// ---- page ----
 
 CustomerPaymentReviewPage::CustomerPaymentReviewPage(const AppUser& user, QWidget* parent)
     : QWidget(parent), _user(user) {

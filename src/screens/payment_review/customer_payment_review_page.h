@@ -2,16 +2,12 @@
 
 #include "access/app_user.h"
 #include "screens/payment_review/payment_review_logic.h"
+#include "screens/payment_review/payment_review_table_model.h"
 
-#include <QAbstractTableModel>
-#include <QDialog>
 #include <QWidget>
-
-#include <optional>
 
 class QBoxLayout;
 class QLabel;
-class QNetworkAccessManager;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -20,50 +16,6 @@ class QTableView;
 namespace wexa {
 
 class WexaCard;
-
-// The notices as table rows, read from the screen's logic.
-class PaymentReviewTableModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    enum Column { Id, Customer, Amount, TransferDate, Reference, Status, Sync, Picture, Action };
-    explicit PaymentReviewTableModel(const PaymentReviewLogic& logic, QObject* parent = nullptr);
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    void refresh();
-
-private:
-    const PaymentReviewLogic& _logic;
-};
-
-// The picture of a transfer notice: from the server's address, else from a
-// local file inside the attachments folder, else the reason it cannot be shown.
-class PaymentNoticePictureDialog : public QDialog {
-    Q_OBJECT
-public:
-    PaymentNoticePictureDialog(const Row& notice, QWidget* parent = nullptr);
-    // The same with a relative address resolved against apiBase rather than
-    // the configured API base address.
-    PaymentNoticePictureDialog(const Row& notice, const QString& apiBase,
-                               QWidget* parent = nullptr);
-    QString locationText() const;
-    QString errorText() const;
-    bool showsPicture() const;
-
-private:
-    PaymentNoticePictureDialog(const Row& notice, const std::optional<QString>& apiBase,
-                               QWidget* parent);
-    void showError(const QString& text);
-    void showPicture(const QPixmap& picture);
-
-    QStackedWidget* _area;
-    QLabel* _picture;
-    QLabel* _errorIcon;
-    QLabel* _error;
-    QLabel* _location;
-    QNetworkAccessManager* _network = nullptr;
-};
 
 // The accountant's review of the payment notices customers send: counters,
 // the notices table, the selected notice's details and its decisions.
