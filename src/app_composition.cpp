@@ -23,7 +23,7 @@
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_pages.h"
 #include "screens/shell/system_settings_logic.h"
-#include "screens/statements/entity_statement_view.h"
+#include "screens/statements/official_entity_statement_page.h"
 #include "screens/stock/inventory_management_view.h"
 #include "screens/users/users_permissions_view.h"
 #include "screens/vouchers/voucher_module_page.h"

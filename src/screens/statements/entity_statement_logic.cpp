@@ -6,7 +6,6 @@
 #include "screens/statements/statement_texts.h"
 #include "support/copy_text.h"
 #include "support/errors.h"
-#include "support/logging.h"
 #include "support/money.h"
 
 #include <QRegularExpression>
@@ -426,98 +425,6 @@ void EntityStatementLogic::copyStatement() {
     }
     _clipboard(statementCsv());
     emit notice(kCopied);
-}
-
-// ---- models ----
-
-void StatementLinesModel::setLines(QList<EntityStatementLine> lines, QList<double> balances) {
-    beginResetModel();
-    _lines = std::move(lines);
-    _balances = std::move(balances);
-    endResetModel();
-}
-
-int StatementLinesModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(_lines.size());
-}
-
-int StatementLinesModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 8;
-}
-
-QVariant StatementLinesModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= _lines.size()) {
-        return {};
-    }
-    if (role == Qt::TextAlignmentRole) {
-        return QVariant::fromValue(Qt::AlignLeading | Qt::AlignVCenter);
-    }
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
-        return {};
-    }
-    const EntityStatementLine& line = _lines[index.row()];
-    switch (index.column()) {
-        case 0:
-            return line.date;
-        case 1:
-            return line.reference;
-        case 2:
-            return line.kind;
-        case 3:
-            return line.description;
-        case 4:
-            return moneyText(line.debit);
-        case 5:
-            return moneyText(line.credit);
-        case 6:
-            return moneyText(_balances.value(index.row()));
-        case 7:
-            return line.status;
-        default:
-            return {};
-    }
-}
-
-QVariant StatementLinesModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
-        return {};
-    }
-    return EntityStatementLogic::statementHeaders().value(section);
-}
-
-void RowMapModel::setRows(Rows rows) {
-    beginResetModel();
-    _rows = std::move(rows);
-    endResetModel();
-}
-
-int RowMapModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
-}
-
-int RowMapModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(_columns.keys.size());
-}
-
-QVariant RowMapModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= _rows.size()) {
-        return {};
-    }
-    if (role == Qt::TextAlignmentRole) {
-        return QVariant::fromValue(Qt::AlignLeading | Qt::AlignVCenter);
-    }
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
-        return {};
-    }
-    const QString& key = _columns.keys.value(index.column());
-    return EntityStatementLogic::cellText(key, _rows[index.row()].value(key));
-}
-
-QVariant RowMapModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
-        return {};
-    }
-    return _columns.headers.value(section);
 }
 
 }  // namespace wexa

@@ -4,7 +4,6 @@
 #include "db/newest_load.h"
 #include "support/row.h"
 
-#include <QAbstractTableModel>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -168,43 +167,6 @@ private:
     bool _loading = false;
     NewestLoad _load{QStringLiteral("entity statement")};
     std::function<void(const QString&)> _clipboard;
-};
-
-// The statement's lines as a table: date, reference, kind, description,
-// debit, credit, running balance and status.
-class StatementLinesModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    explicit StatementLinesModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
-    void setLines(QList<EntityStatementLine> lines, QList<double> balances);
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-    static constexpr int kDescriptionColumn = 3;
-    static constexpr int kBalanceColumn = 6;
-
-private:
-    QList<EntityStatementLine> _lines;
-    QList<double> _balances;
-};
-
-// The rows of one row-map tab as a table of the tab's columns.
-class RowMapModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    RowMapModel(RowTableColumns columns, QObject* parent = nullptr)
-        : QAbstractTableModel(parent), _columns(std::move(columns)) {}
-    void setRows(Rows rows);
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    RowTableColumns _columns;
-    Rows _rows;
 };
 
 }  // namespace wexa

@@ -1,4 +1,4 @@
-#include "screens/statements/entity_statement_view.h"
+#include "screens/statements/official_entity_statement_page.h"
 
 #include "screens/statements/statement_texts.h"
 

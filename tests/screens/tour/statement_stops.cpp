@@ -3,7 +3,7 @@
 #include "context/app_settings_service.h"
 #include "db/app_database.h"
 #include "ledger/accounting_service.h"
-#include "screens/statements/entity_statement_view.h"
+#include "screens/statements/official_entity_statement_page.h"
 
 #include <QTest>
 

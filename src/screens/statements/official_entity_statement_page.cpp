@@ -1,7 +1,11 @@
-#include "screens/statements/entity_statement_view.h"
+#include "screens/statements/official_entity_statement_page.h"
 
 #include "reports/report_values.h"
+#include "screens/statements/statement_day_dialog.h"
+#include "screens/statements/statement_lines_model.h"
+#include "screens/statements/statement_rows_tab.h"
 #include "screens/statements/statement_texts.h"
+#include "screens/statements/statement_widgets.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
@@ -10,9 +14,7 @@
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
 
-#include <QCalendarWidget>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,6 +32,8 @@
 namespace wexa {
 
 namespace {
+
+using namespace statement_widgets;
 
 using namespace statement_text;
 
@@ -60,89 +64,7 @@ private:
     int _column;
 };
 
-void setUpTable(QTableView* table) {
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setMinimumSectionSize(42);
-    table->verticalHeader()->setDefaultSectionSize(46);
-    table->horizontalHeader()->setFixedHeight(42);
-    table->horizontalHeader()->setMinimumSectionSize(70);
-    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    QFont bold = table->horizontalHeader()->font();
-    bold.setBold(true);
-    table->horizontalHeader()->setFont(bold);
-    setUpRowTable(table);
-    table->setShowGrid(false);
-    table->setFrameShape(QFrame::NoFrame);
-}
-
-QLabel* centredText(const QString& text) {
-    auto* label = new PyMuted(text, nullptr, Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
-}
-
 }  // namespace
-
-// ---- day picker ----
-
-StatementDayDialog::StatementDayDialog(const QDate& initial, QWidget* parent)
-    : QDialog(parent), _calendar(new QCalendarWidget) {
-    setLayoutDirection(Qt::RightToLeft);
-    _calendar->setMinimumDate(EntityStatementLogic::firstSelectableDay());
-    _calendar->setMaximumDate(EntityStatementLogic::lastSelectableDay());
-    _calendar->setSelectedDate(initial);
-    _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(_calendar);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    column->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    // Enter on a day (or a double click) chooses it.
-    connect(_calendar, &QCalendarWidget::activated, this, &QDialog::accept);
-    fitDialogToWindow(this, 360);
-}
-
-QDate StatementDayDialog::day() const {
-    return _calendar->selectedDate();
-}
-
-// ---- row-map tab ----
-
-StatementRowsTab::StatementRowsTab(QString title, RowTableColumns columns, QWidget* parent)
-    : QWidget(parent),
-      _title(std::move(title)),
-      _titleLabel(boldLabel()),
-      _body(new QStackedWidget),
-      _table(new QTableView) {
-    const int columnCount = static_cast<int>(columns.keys.size());
-    _model = new RowMapModel(std::move(columns), this);
-    _table->setModel(_model);
-    setUpTable(_table);
-    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 8, 0, 0);
-    auto* card = new WexaCard;
-    card->body()->addWidget(_titleLabel);
-    _body->addWidget(centredText(EntityStatementLogic::emptyTableText(_title)));
-    _body->addWidget(new PyTableScroll(_table, std::clamp(columnCount * 135, 760, 1400)));
-    card->body()->addWidget(_body, 1);
-    column->addWidget(card, 1);
-    setRows({});
-}
-
-void StatementRowsTab::setRows(const Rows& rows) {
-    _titleLabel->setText(EntityStatementLogic::tableTitle(_title, static_cast<int>(rows.size())));
-    _model->setRows(rows);
-    _body->setCurrentIndex(rows.isEmpty() ? 0 : 1);
-}
-
-bool StatementRowsTab::showsTable() const {
-    return _body->currentIndex() == 1;
-}
-
-// ---- page ----
 
 OfficialEntityStatementPage::OfficialEntityStatementPage(const QString& entityKind, qint64 entityId,
                                                          const QString& entityName, int initialTab,

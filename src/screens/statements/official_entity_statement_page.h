@@ -1,12 +1,13 @@
 #pragma once
 
 #include "screens/statements/entity_statement_logic.h"
+#include "screens/statements/statement_day_dialog.h"
+#include "screens/statements/statement_lines_model.h"
+#include "screens/statements/statement_rows_tab.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
-class QCalendarWidget;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -16,38 +17,6 @@ class QTableView;
 namespace wexa {
 
 class BusyIndicator;
-
-// The day picker of the statement's period, from 2000-01-01 to 2100-01-01.
-class StatementDayDialog : public QDialog {
-    Q_OBJECT
-public:
-    StatementDayDialog(const QDate& initial, QWidget* parent = nullptr);
-    QDate day() const;
-    QCalendarWidget* calendar() const { return _calendar; }
-
-private:
-    QCalendarWidget* _calendar;
-};
-
-// One row-map tab: its title with the row count, and its rows as a table or
-// the text that says there are none.
-class StatementRowsTab : public QWidget {
-    Q_OBJECT
-public:
-    StatementRowsTab(QString title, RowTableColumns columns, QWidget* parent = nullptr);
-    void setRows(const Rows& rows);
-    const QString& title() const { return _title; }
-    QLabel* titleLabel() const { return _titleLabel; }
-    QTableView* table() const { return _table; }
-    bool showsTable() const;
-
-private:
-    QString _title;
-    QLabel* _titleLabel;
-    QStackedWidget* _body;
-    QTableView* _table;
-    RowMapModel* _model;
-};
 
 // The account statement of one customer, supplier or employee: an app bar
 // with a back arrow, the header with the figures and the period, and the
