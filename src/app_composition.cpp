@@ -25,7 +25,7 @@
 #include "screens/shell/system_settings_logic.h"
 #include "screens/statements/official_entity_statement_page.h"
 #include "screens/stock/inventory_management_view.h"
-#include "screens/users/users_permissions_view.h"
+#include "screens/users/official_users_permissions_page.h"
 #include "screens/vouchers/voucher_module_page.h"
 #include "support/freed_memory.h"
 #include "ui/keyboard_focus.h"

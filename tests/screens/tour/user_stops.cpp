@@ -1,7 +1,7 @@
 #include "screens/tour/user_stops.h"
 
 #include "access/auth_service.h"
-#include "screens/users/users_permissions_view.h"
+#include "screens/users/official_users_permissions_page.h"
 
 #include <QTest>
 

@@ -1,4 +1,5 @@
-#include "screens/users/users_permissions_view.h"
+#include "screens/users/official_users_permissions_page.h"
+#include "screens/users/permission_tree_model.h"
 
 #include "access/permission_catalog.h"
 #include "fixtures/access_fixture.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "screens/users/permission_tree_model.h"
 #include "screens/users/users_permissions_logic.h"
+#include "screens/users/users_table_model.h"
 
-#include <QAbstractItemModel>
-#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,51 +17,6 @@
 namespace wexa {
 
 class BusyIndicator;
-class WexaCard;
-
-// The filtered accounts as a table: user name, name, stored role, state,
-// last sign-in, id.
-class UsersTableModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    explicit UsersTableModel(UsersPermissionsLogic& logic, QObject* parent = nullptr);
-    void reload();
-    qint64 idAt(int row) const;
-    int rowOf(qint64 id) const;
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    UsersPermissionsLogic& _logic;
-    QList<UserListRow> _rows;
-};
-
-// The permission checklist: one expandable row per module and one checkable
-// line per permission under it. Ticks live in the logic; the model only
-// shows them and forwards a change.
-class PermissionTreeModel : public QAbstractItemModel {
-    Q_OBJECT
-public:
-    static constexpr int kDescriptionRole = Qt::UserRole + 1;
-    static constexpr int kPermissionIdRole = Qt::UserRole + 2;
-
-    explicit PermissionTreeModel(UsersPermissionsLogic& logic, QObject* parent = nullptr);
-    void reload();
-    void ticksChanged();
-    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
-    QModelIndex parent(const QModelIndex& child) const override;
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-
-private:
-    UsersPermissionsLogic& _logic;
-    QList<PermissionGroup> _groups;
-};
 
 // The users and permissions screen: the account list beside (or above) the
 // chosen account's form and its permission checklist.
