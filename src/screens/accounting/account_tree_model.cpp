@@ -4,7 +4,6 @@
 #include "support/money.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
 
 namespace wexa {
 

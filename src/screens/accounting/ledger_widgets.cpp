@@ -1,9 +1,7 @@
 #include "screens/accounting/ledger_widgets.h"
 
 #include "ui/app_theme.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
 

@@ -2,8 +2,6 @@
 
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
-#include "screens/frame/login_view.h"
-#include "ui/app_theme.h"
 #include "ui/icons.h"
 
 #include <QFontDatabase>

@@ -4,7 +4,6 @@
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
 #include "ui/app_theme.h"
-#include "ui/icons.h"
 
 #include <QFontDatabase>
 #include <QLabel>

@@ -1,7 +1,6 @@
 #include "screens/partners/partner_dialog_widgets.h"
 
 #include "screens/partners/partners_texts.h"
-#include "ui/dialogs.h"
 #include "ui/shared_views.h"
 
 #include <QLineEdit>

@@ -4,7 +4,6 @@
 #include "screens/partners/partners_texts.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
 

@@ -5,7 +5,6 @@
 #include "support/time_text.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
 

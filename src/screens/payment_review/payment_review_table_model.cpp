@@ -3,7 +3,6 @@
 #include "screens/payment_review/payment_review_colours.h"
 #include "screens/payment_review/payment_review_texts.h"
 #include "support/values.h"
-#include "ui/app_theme.h"
 
 #include <algorithm>
 

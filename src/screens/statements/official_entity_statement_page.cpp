@@ -7,7 +7,6 @@
 #include "screens/statements/statement_texts.h"
 #include "screens/statements/statement_widgets.h"
 #include "ui/app_theme.h"
-#include "ui/dialogs.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
 #include "ui/page_frames.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "db/newest_load.h"
 #include "screens/statements/entity_statement_logic.h"
 
 #include <QAbstractTableModel>

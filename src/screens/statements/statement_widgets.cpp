@@ -1,7 +1,5 @@
 #include "screens/statements/statement_widgets.h"
 
-#include "ui/app_theme.h"
-#include "ui/feedback.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
 

@@ -1,8 +1,6 @@
 #include "screens/users/permission_tree_model.h"
 
-#include "access/permission_catalog.h"
 #include "support/values.h"
-#include "ui/shared_views.h"
 
 #include <algorithm>
 #include <cmath>
