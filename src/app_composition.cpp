@@ -4,7 +4,7 @@
 #include "ledger/accounting_service.h"
 #include "records/document_posting_hook.h"
 #include "records/table_registry.h"
-#include "screens/accounting/accounting_audit_view.h"
+#include "screens/accounting/accounting_audit_page.h"
 #include "screens/accounting/accounting_center_page.h"
 #include "screens/accounting/companies_years_view.h"
 #include "screens/accounting/hub_screens.h"

@@ -1,5 +1,5 @@
 #include "screens/accounting/accounting_audit_logic.h"
-#include "screens/accounting/accounting_audit_view.h"
+#include "screens/accounting/accounting_audit_page.h"
 #include "screens/accounting/audit_screen_texts.h"
 
 #include "ledger/ledger_fixture.h"

@@ -2,7 +2,7 @@
 
 #include "customers/customer_notification_service.h"
 #include "db/app_database.h"
-#include "screens/accounting/accounting_audit_view.h"
+#include "screens/accounting/accounting_audit_page.h"
 #include "screens/accounting/accounting_center_page.h"
 #include "screens/portal/customer_portal_view.h"
 

@@ -1,4 +1,4 @@
-#include "screens/accounting/accounting_audit_view.h"
+#include "screens/accounting/accounting_audit_page.h"
 
 #include "screens/accounting/audit_screen_texts.h"
 #include "support/money.h"
