@@ -6,7 +6,7 @@
 #include "records/table_registry.h"
 #include "screens/accounting/accounting_audit_page.h"
 #include "screens/accounting/accounting_center_page.h"
-#include "screens/accounting/companies_years_view.h"
+#include "screens/accounting/companies_fiscal_years_page.h"
 #include "screens/accounting/hub_screens.h"
 #include "screens/accounting/payments_center_page.h"
 #include "screens/accounting/treasury_page.h"

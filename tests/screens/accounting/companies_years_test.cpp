@@ -1,6 +1,6 @@
+#include "screens/accounting/companies_fiscal_years_page.h"
 #include "screens/accounting/companies_years_logic.h"
 #include "screens/accounting/companies_years_texts.h"
-#include "screens/accounting/companies_years_view.h"
 
 #include "context/app_settings_service.h"
 #include "context/context_texts.h"

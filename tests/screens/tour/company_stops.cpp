@@ -3,7 +3,7 @@
 #include "access/auth_service.h"
 #include "db/app_database.h"
 #include "records/table_registry.h"
-#include "screens/accounting/companies_years_view.h"
+#include "screens/accounting/companies_fiscal_years_page.h"
 #include "screens/accounting/hub_screens.h"
 #include "screens/accounting/payments_center_page.h"
 #include "screens/shell/generic_table_view.h"

@@ -1,4 +1,4 @@
-#include "screens/accounting/companies_years_view.h"
+#include "screens/accounting/companies_fiscal_years_page.h"
 
 #include "screens/accounting/companies_years_texts.h"
 #include "ui/dialogs.h"
