@@ -10,7 +10,7 @@
 #include "context/branch_context_service.h"
 #include "context/installation_binding_service.h"
 #include "db/app_database.h"
-#include "screens/frame/login_view.h"
+#include "screens/frame/login_screen.h"
 #include "screens/frame/splash_screen.h"
 #include "screens/frame/wexa_app.h"
 

@@ -16,7 +16,7 @@
 #include "db/app_database.h"
 #include "db/sql_executor.h"
 #include "screens/accounting/accounting_center_page.h"
-#include "screens/frame/login_view.h"
+#include "screens/frame/login_screen.h"
 #include "screens/frame/wexa_app.h"
 #include "screens/invoices/archive_view.h"
 #include "screens/invoices/invoice_module_page.h"

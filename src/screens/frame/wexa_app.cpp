@@ -5,7 +5,7 @@
 #include "screens/frame/first_run_admin_screen.h"
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
-#include "screens/frame/login_view.h"
+#include "screens/frame/login_screen.h"
 #include "screens/frame/signed_in_page.h"
 #include "screens/frame/splash_screen.h"
 #include "screens/frame/startup_error_screen.h"

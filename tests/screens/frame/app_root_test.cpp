@@ -10,7 +10,7 @@
 #include "db/database_file.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/widget_driving.h"
-#include "screens/frame/login_view.h"
+#include "screens/frame/login_screen.h"
 #include "screens/frame/splash_screen.h"
 #include "screens/frame/startup_error_screen.h"
 #include "support/errors.h"

@@ -1,4 +1,4 @@
-#include "screens/frame/login_view.h"
+#include "screens/frame/login_screen.h"
 
 #include "context/app_settings_service.h"
 #include "fixtures/access_fixture.h"

@@ -24,7 +24,7 @@
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "screens/frame/first_run_admin_screen.h"
-#include "screens/frame/login_view.h"
+#include "screens/frame/login_screen.h"
 #include "screens/frame/startup_error_screen.h"
 #include "screens/frame/wexa_app.h"
 #include "screens/invoices/add_medicine_view.h"

@@ -1,4 +1,4 @@
-#include "screens/frame/login_view.h"
+#include "screens/frame/login_screen.h"
 
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
