@@ -803,40 +803,70 @@ void refreshItemQuantities(Transaction& tx, const QString& branch, const QSet<qi
                  {touched});
 }
 
+// A waiting row as the merge applies it, visited column by column: building a
+// Row of values for each of a step's rows cost more than reading them.
+InboxRow inboxRowAt(const RowCursor& row) {
+    InboxRow item;
+    item.id = toInt(row.value(0));
+    item.serverId = toText(row.value(1)).trimmed();
+    item.table = toText(row.value(2)).trimmed();
+    item.localUuid = toText(row.value(3)).trimmed();
+    const QVariant revision = row.value(4);
+    item.revision = toInt(revision);
+    item.integerRevision = revision.typeId() == QMetaType::LongLong;
+    if (row.kind(5) == RowCursor::Kind::Text) {
+        item.payload = row.utf8(5).toByteArray();
+        item.payloadUnchecked = true;
+    } else {
+        item.payload = row.isNull(5) ? QByteArrayLiteral("{}") : toText(row.value(5)).toUtf8();
+    }
+    item.operation =
+        row.isNull(6) ? QStringLiteral("upsert") : toText(row.value(6)).trimmed().toLower();
+    return item;
+}
+
+// The waiting rows of one step, in the order of `ids`. Read inside the step's
+// transaction, on the writer, whose cache then holds the pages that the
+// step's status updates rewrite. A row that is no longer waiting is left out.
+QList<InboxRow> readStep(Transaction& tx, const QList<qint64>& ids) {
+    Json list = Json::array();
+    for (const qint64 id : ids) {
+        list.push_back(id);
+    }
+    QHash<qint64, InboxRow> found;
+    found.reserve(ids.size());
+    tx.forEachRow(QStringLiteral("SELECT i.id, i.server_id, i.table_name, i.local_uuid, "
+                                 "i.revision, i.payload_json, i.operation FROM json_each(?1) AS w "
+                                 "CROSS JOIN sync_inbox AS i ON i.id = w.value WHERE i.status IN "
+                                 "('pending','deferred')"),
+                  {jsonText(list)}, [&found](const RowCursor& row) {
+                      InboxRow item = inboxRowAt(row);
+                      found.insert(item.id, std::move(item));
+                  });
+    QList<InboxRow> rows;
+    rows.reserve(found.size());
+    for (const qint64 id : ids) {
+        auto it = found.find(id);
+        if (it != found.end()) {
+            rows.append(std::move(*it));
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
     SyncMergeResult result;
     const auto db = AppDatabase::instance().db();
-    // Visited column by column into rows reserved ahead: building a Row of
-    // values for each of 100k waiting rows cost more than reading them.
-    QList<InboxRow> work;
-    work.reserve(toInt(db.scalar(
-        QStringLiteral("SELECT COUNT(*) FROM sync_inbox WHERE status IN ('pending','deferred')"))));
-    db.forEachRow(
-        QStringLiteral("SELECT id, server_id, table_name, local_uuid, revision, payload_json, "
-                       "operation FROM sync_inbox WHERE status IN ('pending','deferred') ORDER BY "
-                       "revision, id"),
-        {}, [&work](const RowCursor& row) {
-            InboxRow item;
-            item.id = toInt(row.value(0));
-            item.serverId = toText(row.value(1)).trimmed();
-            item.table = toText(row.value(2)).trimmed();
-            item.localUuid = toText(row.value(3)).trimmed();
-            const QVariant revision = row.value(4);
-            item.revision = toInt(revision);
-            item.integerRevision = revision.typeId() == QMetaType::LongLong;
-            if (row.kind(5) == RowCursor::Kind::Text) {
-                item.payload = row.utf8(5).toByteArray();
-                item.payloadUnchecked = true;
-            } else {
-                item.payload =
-                    row.isNull(5) ? QByteArrayLiteral("{}") : toText(row.value(5)).toUtf8();
-            }
-            item.operation =
-                row.isNull(6) ? QStringLiteral("upsert") : toText(row.value(6)).trimmed().toLower();
-            work.append(std::move(item));
-        });
+    // Only the ids, in merge order, from the status index: a step reads its
+    // own rows' payloads, so the whole inbox is neither sorted with its
+    // payloads nor held in memory, and its pages are read once, by the step
+    // that rewrites them.
+    QList<qint64> work;
+    db.forEachRow(QStringLiteral("SELECT id FROM sync_inbox WHERE status IN ('pending','deferred') "
+                                 "ORDER BY revision, id"),
+                  {}, [&work](const RowCursor& row) { work.append(row.integer(0)); });
     if (work.isEmpty()) {
         return result;
     }
@@ -861,13 +891,14 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
     QHash<qint64, QString> deferredNotes;
     constexpr int kMaxPasses = 8;
     for (int pass = 0; pass < kMaxPasses && !work.isEmpty(); ++pass) {
-        QList<InboxRow> kept;
+        QList<qint64> kept;
         bool progressed = false;
         for (qsizetype start = 0; start < work.size(); start += kStepRows) {
             const qsizetype end = std::min<qsizetype>(work.size(), start + kStepRows);
             SyncMergeResult stepCounts;
-            QList<InboxRow> stepKept;
+            QList<qint64> stepKept;
             QList<qint64> stepApplied;
+            const QList<qint64> stepIds = work.mid(start, end - start);
             // A step's commit does not wait for the disk: a power cut that
             // takes it back leaves its inbox rows pending for the next merge.
             db.repeatableTransaction([&](Transaction& tx) {
@@ -876,8 +907,7 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
                 stepApplied.clear();
                 merger.takeTouchedItems();
                 merger.startStep(tx);
-                for (qsizetype i = start; i < end; ++i) {
-                    const InboxRow& row = work[i];
+                for (const InboxRow& row : readStep(tx, stepIds)) {
                     Verdict verdict{Outcome::Error, {}};
                     try {
                         verdict = merger.apply(tx, row);
@@ -891,7 +921,7 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
                     }
                     if (verdict.outcome == Outcome::Deferred) {
                         deferredNotes.insert(row.id, verdict.note);
-                        stepKept.append(row);
+                        stepKept.append(row.id);
                     } else {
                         if (verdict.outcome == Outcome::Applied && verdict.note.isEmpty()) {
                             stepApplied.append(row.id);
@@ -946,8 +976,8 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
     }
     if (!work.isEmpty()) {
         db.transaction([&](Transaction& tx) {
-            for (const InboxRow& row : work) {
-                setInboxStatus(tx, row.id, {Outcome::Deferred, deferredNotes.value(row.id)});
+            for (const qint64 id : work) {
+                setInboxStatus(tx, id, {Outcome::Deferred, deferredNotes.value(id)});
             }
         });
     }
