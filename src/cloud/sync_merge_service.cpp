@@ -61,6 +61,22 @@ const QString kMovements = QStringLiteral("inventory_movements");
 const QString kRowSavepoint = QStringLiteral("SAVEPOINT merge_row");
 const QString kRowRollback = QStringLiteral("ROLLBACK TO merge_row");
 const QString kRowRelease = QStringLiteral("RELEASE merge_row");
+// Column names met for every pulled row, made once: a name built from a C
+// string for each row cost an allocation each time.
+struct MergeColumns {
+    const QString localUuid = QStringLiteral("local_uuid");
+    const QString serverId = QStringLiteral("server_id");
+    const QString syncStatus = QStringLiteral("sync_status");
+    const QString syncError = QStringLiteral("sync_error");
+    const QString branchId = QStringLiteral("branch_id");
+    const QString itemId = QStringLiteral("item_id");
+    const QString id = QStringLiteral("id");
+    const QString synced = QStringLiteral("synced");
+};
+const MergeColumns& mergeColumns() {
+    static const MergeColumns names;
+    return names;
+}
 
 // A pulled movement's share of its branch's stock, added (sign 1) or taken
 // back (sign -1) the way the stock trigger adds an inserted movement's. That
@@ -265,6 +281,12 @@ private:
     QSet<qint64> _touchedItems;
     // The INSERT text of each table and set of columns met in this merge.
     QHash<QString, QString> _insertSql;
+    struct LastInsert {
+        QString table;
+        QStringList columns;
+        QString sql;
+    };
+    LastInsert _lastInsert;
     // A table's look-ups of a pulled row's local counterpart: by either
     // identity, and by key.
     struct LookupSql {
@@ -331,6 +353,7 @@ void Merger::noteApplied(const InboxRow& row) {
 }
 
 Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
+    const MergeColumns& names = mergeColumns();
     if (!_tables.contains(row.table)) {
         return {Outcome::Ignored, QStringLiteral("Table is not synchronised")};
     }
@@ -361,8 +384,8 @@ Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
     } catch (const StateError& error) {
         return {Outcome::Error, error.message()};
     }
-    if (!facts.columns.contains("local_uuid") || !facts.columns.contains("server_id") ||
-        !facts.columns.contains("sync_status")) {
+    if (!facts.columns.contains(names.localUuid) || !facts.columns.contains(names.serverId) ||
+        !facts.columns.contains(names.syncStatus)) {
         return {Outcome::Error, QStringLiteral("Table lacks the synchronisation columns")};
     }
     // An older revision never overwrites a newer one already applied.
@@ -382,6 +405,7 @@ Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
         payload.erase("_wexa_refs");
     }
     Row kept;
+    kept.reserve(static_cast<int>(payload.size()));
     for (auto it = payload.begin(); it != payload.end(); ++it) {
         const QString column = fromStd(it.key());
         if (!facts.columns.contains(column) || kNeverTaken.contains(column)) {
@@ -446,7 +470,7 @@ Verdict Merger::apply(Transaction& tx, const InboxRow& row) {
         }
         _parents.clear();
         if (row.table != kItems) {
-            touchStock(row.table, {}, local->value("item_id"));
+            touchStock(row.table, {}, local->value(names.itemId));
         }
         return {Outcome::Applied, {}};
     }
@@ -615,6 +639,24 @@ Merger::Match Merger::bootstrap(Transaction& tx, const QString& table,
 // The statement SqlExecutor::insert would build, its text built once per
 // table and set of columns: most pulled rows of a table name the same columns.
 qint64 Merger::insertRow(Transaction& tx, const QString& table, const Row& values) {
+    // The columns of the insert before, checked first: building the key cost
+    // more than the comparison.
+    if (table == _lastInsert.table && values.size() == _lastInsert.columns.size()) {
+        QVariantList args;
+        args.reserve(values.size());
+        bool same = true;
+        qsizetype i = 0;
+        for (const auto& [column, value] : values) {
+            if (column != _lastInsert.columns.at(i++)) {
+                same = false;
+                break;
+            }
+            args.append(value);
+        }
+        if (same) {
+            return tx.rawInsert(_lastInsert.sql, args);
+        }
+    }
     QString key;
     key.reserve(table.size() + values.size() * 16);
     key.append(table);
@@ -637,32 +679,40 @@ qint64 Merger::insertRow(Transaction& tx, const QString& table, const Row& value
             key, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                      .arg(quoteIdentifier(table), columns.join(','), marks.join(',')));
     }
+    _lastInsert.table = table;
+    _lastInsert.columns.clear();
+    for (const auto& [column, value] : values) {
+        _lastInsert.columns.append(column);
+    }
+    _lastInsert.sql = *found;
     return tx.rawInsert(*found, args);
 }
 
 Verdict Merger::insert(Transaction& tx, const InboxRow& row,
                        const SyncMergeService::TableMeta& facts, const Row& kept) {
+    const MergeColumns& names = mergeColumns();
     Row values;
+    values.reserve(kept.size() + 4);
     for (const auto& [column, value] : kept) {
         if (kBookkeeping.contains(column) ||
-            (facts.integerKey && facts.primaryKey == QLatin1String("id") && column == "id")) {
+            (facts.integerKey && facts.primaryKey == names.id && column == names.id)) {
             continue;
         }
         values.append(column, value);
     }
-    values.append("local_uuid", row.localUuid);
-    values.append("server_id", row.serverId);
-    values.append("sync_status", QStringLiteral("synced"));
-    if (facts.columns.contains("sync_error")) {
-        values.append("sync_error", QVariant());
+    values.append(names.localUuid, row.localUuid);
+    values.append(names.serverId, row.serverId);
+    values.append(names.syncStatus, names.synced);
+    if (facts.columns.contains(names.syncError)) {
+        values.append(names.syncError, QVariant());
     }
     // A default trigger that stamps a blank branch updates the new row in
     // place, which the change trigger reads as a local edit; the row is the
     // server's as it stands, so its status is set back inside the same
     // savepoint. Without that trigger the insert is one statement, which
     // SQLite undoes by itself when it fails.
-    const bool stamped =
-        facts.columns.contains("branch_id") && toText(kept.value("branch_id")).trimmed().isEmpty();
+    const bool stamped = facts.columns.contains(names.branchId) &&
+                         toText(kept.value(names.branchId)).trimmed().isEmpty();
     qint64 rowId = 0;
     try {
         if (stamped) {
@@ -676,7 +726,7 @@ Verdict Merger::insert(Transaction& tx, const InboxRow& row,
                          {rowId});
             tx.rawUpdate(QStringLiteral("UPDATE %1 SET sync_status='synced'%2 WHERE rowid=? AND "
                                         "sync_status='remote_apply'")
-                             .arg(quoted(row.table), facts.columns.contains("sync_error")
+                             .arg(quoted(row.table), facts.columns.contains(names.syncError)
                                                          ? QStringLiteral(", sync_error=NULL")
                                                          : QString()),
                          {rowId});
@@ -689,13 +739,14 @@ Verdict Merger::insert(Transaction& tx, const InboxRow& row,
         }
         return {Outcome::Conflict, error.message()};
     }
-    touchStock(row.table, rowId, kept.value("item_id"));
+    touchStock(row.table, rowId, kept.value(names.itemId));
     return {Outcome::Applied, {}};
 }
 
 Verdict Merger::update(Transaction& tx, const InboxRow& row,
                        const SyncMergeService::TableMeta& facts, const Row& kept, const Row& local,
                        bool clearOutbox) {
+    const MergeColumns& names = mergeColumns();
     const QVariant key = local.value(facts.primaryKey);
     if (key.isNull()) {
         return {Outcome::Error, QStringLiteral("Local row has no key")};
@@ -706,14 +757,14 @@ Verdict Merger::update(Transaction& tx, const InboxRow& row,
             values.append(column, value);
         }
     }
-    values.append("local_uuid", row.localUuid);
-    values.append("server_id", row.serverId);
-    values.append("sync_status", QStringLiteral("synced"));
-    if (facts.columns.contains("sync_error")) {
-        values.append("sync_error", QVariant());
+    values.append(names.localUuid, row.localUuid);
+    values.append(names.serverId, row.serverId);
+    values.append(names.syncStatus, names.synced);
+    if (facts.columns.contains(names.syncError)) {
+        values.append(names.syncError, QVariant());
     }
     const QString where = quoted(facts.primaryKey) + QStringLiteral("=?");
-    if (toText(local.value("local_uuid")) != row.localUuid) {
+    if (toText(local.value(names.localUuid)) != row.localUuid) {
         _parents.clear();  // an identity moved to another row
     }
     try {
@@ -745,8 +796,8 @@ Verdict Merger::update(Transaction& tx, const InboxRow& row,
         tx.execute(kRowRelease);
         return {Outcome::Error, error.message()};
     }
-    touchStock(row.table, key, kept.value("item_id"));
-    touchStock(row.table, key, local.value("item_id"));
+    touchStock(row.table, key, kept.value(names.itemId));
+    touchStock(row.table, key, local.value(names.itemId));
     return {Outcome::Applied, {}};
 }
 
@@ -803,40 +854,70 @@ void refreshItemQuantities(Transaction& tx, const QString& branch, const QSet<qi
                  {touched});
 }
 
+// A waiting row as the merge applies it, visited column by column: building a
+// Row of values for each of a step's rows cost more than reading them.
+InboxRow inboxRowAt(const RowCursor& row) {
+    InboxRow item;
+    item.id = toInt(row.value(0));
+    item.serverId = toText(row.value(1)).trimmed();
+    item.table = toText(row.value(2)).trimmed();
+    item.localUuid = toText(row.value(3)).trimmed();
+    const QVariant revision = row.value(4);
+    item.revision = toInt(revision);
+    item.integerRevision = revision.typeId() == QMetaType::LongLong;
+    if (row.kind(5) == RowCursor::Kind::Text) {
+        item.payload = row.utf8(5).toByteArray();
+        item.payloadUnchecked = true;
+    } else {
+        item.payload = row.isNull(5) ? QByteArrayLiteral("{}") : toText(row.value(5)).toUtf8();
+    }
+    item.operation =
+        row.isNull(6) ? QStringLiteral("upsert") : toText(row.value(6)).trimmed().toLower();
+    return item;
+}
+
+// The waiting rows of one step, in the order of `ids`. Read inside the step's
+// transaction, on the writer, whose cache then holds the pages that the
+// step's status updates rewrite. A row that is no longer waiting is left out.
+QList<InboxRow> readStep(Transaction& tx, const QList<qint64>& ids) {
+    Json list = Json::array();
+    for (const qint64 id : ids) {
+        list.push_back(id);
+    }
+    QHash<qint64, InboxRow> found;
+    found.reserve(ids.size());
+    tx.forEachRow(QStringLiteral("SELECT i.id, i.server_id, i.table_name, i.local_uuid, "
+                                 "i.revision, i.payload_json, i.operation FROM json_each(?1) AS w "
+                                 "CROSS JOIN sync_inbox AS i ON i.id = w.value WHERE i.status IN "
+                                 "('pending','deferred')"),
+                  {jsonText(list)}, [&found](const RowCursor& row) {
+                      InboxRow item = inboxRowAt(row);
+                      found.insert(item.id, std::move(item));
+                  });
+    QList<InboxRow> rows;
+    rows.reserve(found.size());
+    for (const qint64 id : ids) {
+        auto it = found.find(id);
+        if (it != found.end()) {
+            rows.append(std::move(*it));
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
     SyncMergeResult result;
     const auto db = AppDatabase::instance().db();
-    // Visited column by column into rows reserved ahead: building a Row of
-    // values for each of 100k waiting rows cost more than reading them.
-    QList<InboxRow> work;
-    work.reserve(toInt(db.scalar(
-        QStringLiteral("SELECT COUNT(*) FROM sync_inbox WHERE status IN ('pending','deferred')"))));
-    db.forEachRow(
-        QStringLiteral("SELECT id, server_id, table_name, local_uuid, revision, payload_json, "
-                       "operation FROM sync_inbox WHERE status IN ('pending','deferred') ORDER BY "
-                       "revision, id"),
-        {}, [&work](const RowCursor& row) {
-            InboxRow item;
-            item.id = toInt(row.value(0));
-            item.serverId = toText(row.value(1)).trimmed();
-            item.table = toText(row.value(2)).trimmed();
-            item.localUuid = toText(row.value(3)).trimmed();
-            const QVariant revision = row.value(4);
-            item.revision = toInt(revision);
-            item.integerRevision = revision.typeId() == QMetaType::LongLong;
-            if (row.kind(5) == RowCursor::Kind::Text) {
-                item.payload = row.utf8(5).toByteArray();
-                item.payloadUnchecked = true;
-            } else {
-                item.payload =
-                    row.isNull(5) ? QByteArrayLiteral("{}") : toText(row.value(5)).toUtf8();
-            }
-            item.operation =
-                row.isNull(6) ? QStringLiteral("upsert") : toText(row.value(6)).trimmed().toLower();
-            work.append(std::move(item));
-        });
+    // Only the ids, in merge order, from the status index: a step reads its
+    // own rows' payloads, so the whole inbox is neither sorted with its
+    // payloads nor held in memory, and its pages are read once, by the step
+    // that rewrites them.
+    QList<qint64> work;
+    db.forEachRow(QStringLiteral("SELECT id FROM sync_inbox WHERE status IN ('pending','deferred') "
+                                 "ORDER BY revision, id"),
+                  {}, [&work](const RowCursor& row) { work.append(row.integer(0)); });
     if (work.isEmpty()) {
         return result;
     }
@@ -861,13 +942,14 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
     QHash<qint64, QString> deferredNotes;
     constexpr int kMaxPasses = 8;
     for (int pass = 0; pass < kMaxPasses && !work.isEmpty(); ++pass) {
-        QList<InboxRow> kept;
+        QList<qint64> kept;
         bool progressed = false;
         for (qsizetype start = 0; start < work.size(); start += kStepRows) {
             const qsizetype end = std::min<qsizetype>(work.size(), start + kStepRows);
             SyncMergeResult stepCounts;
-            QList<InboxRow> stepKept;
+            QList<qint64> stepKept;
             QList<qint64> stepApplied;
+            const QList<qint64> stepIds = work.mid(start, end - start);
             // A step's commit does not wait for the disk: a power cut that
             // takes it back leaves its inbox rows pending for the next merge.
             db.repeatableTransaction([&](Transaction& tx) {
@@ -876,8 +958,7 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
                 stepApplied.clear();
                 merger.takeTouchedItems();
                 merger.startStep(tx);
-                for (qsizetype i = start; i < end; ++i) {
-                    const InboxRow& row = work[i];
+                for (const InboxRow& row : readStep(tx, stepIds)) {
                     Verdict verdict{Outcome::Error, {}};
                     try {
                         verdict = merger.apply(tx, row);
@@ -891,7 +972,7 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
                     }
                     if (verdict.outcome == Outcome::Deferred) {
                         deferredNotes.insert(row.id, verdict.note);
-                        stepKept.append(row);
+                        stepKept.append(row.id);
                     } else {
                         if (verdict.outcome == Outcome::Applied && verdict.note.isEmpty()) {
                             stepApplied.append(row.id);
@@ -946,8 +1027,8 @@ SyncMergeResult SyncMergeService::applyPendingInbox(const QStringList& tables) {
     }
     if (!work.isEmpty()) {
         db.transaction([&](Transaction& tx) {
-            for (const InboxRow& row : work) {
-                setInboxStatus(tx, row.id, {Outcome::Deferred, deferredNotes.value(row.id)});
+            for (const qint64 id : work) {
+                setInboxStatus(tx, id, {Outcome::Deferred, deferredNotes.value(id)});
             }
         });
     }

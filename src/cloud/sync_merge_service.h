@@ -63,7 +63,7 @@ public:
     static constexpr int kStepRows = 250;
     // Steps between two of the merge's own WAL checkpoints (about the WAL
     // that SQLite's automatic checkpoint would let grow).
-    static constexpr int kStepsPerCheckpoint = 4;
+    static constexpr int kStepsPerCheckpoint = 16;
 
 private:
     SyncMergeService() = default;

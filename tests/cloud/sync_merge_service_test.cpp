@@ -74,6 +74,39 @@ TEST_F(MergeTest, AChildBeforeItsParentWaitsForItAndOneWhoseParentNeverComesStay
     EXPECT_FALSE(toText(scalar("SELECT error FROM sync_inbox WHERE id=?", {orphan})).isEmpty());
 }
 
+TEST_F(MergeTest, RowsOfSeveralStepsApplyInRevisionOrderAndAWaitingChildIsReadAgain) {
+    // Stored newest first, so that the order of ids is not the merge's; the
+    // child's parent comes in the last step.
+    const int count = SyncMergeService::kStepRows + 10;
+    AppDatabase::instance().db().execute(
+        "WITH RECURSIVE n(x) AS (SELECT ?1 UNION ALL SELECT x - 1 FROM n WHERE x > 1) "
+        "INSERT INTO sync_inbox (server_id, table_name, local_uuid, revision, payload_json) "
+        "SELECT 's-' || x, 'customers', CASE WHEN x = ?1 THEN 'p:customers:far' ELSE "
+        "'p:customers:' || x END, x + 1, json_object('name', 'c' || x, 'company_id', 1) FROM n",
+        {count});
+    const qint64 child = pulled(
+        "sales_invoices", "s-child", "p:sales_invoices:1", 1,
+        R"({"id":1,"invoice_number":5,"customer_id":9,"company_id":1,"_wexa_refs":{"customer_id":)"
+        R"({"table":"customers","to_column":"id","local_uuid":"p:customers:far","server_id":""}}})");
+
+    const SyncMergeResult result = merge();
+    EXPECT_EQ(result.applied, count + 1);
+    EXPECT_EQ(result.deferred, 0);
+    EXPECT_EQ(inboxStatus(child), "applied");
+    QStringList order;
+    for (const Row& row : rowsOf("SELECT server_id FROM customers WHERE server_id LIKE 's-%' "
+                                 "ORDER BY id")) {
+        order.append(toText(row.value("server_id")));
+    }
+    ASSERT_EQ(order.size(), count);
+    for (int number = 1; number <= count; ++number) {
+        ASSERT_EQ(order.at(number - 1), QStringLiteral("s-%1").arg(number));
+    }
+    EXPECT_EQ(toInt(scalar("SELECT customer_id FROM sales_invoices WHERE server_id='s-child'")),
+              toInt(scalar("SELECT id FROM customers WHERE server_id=?",
+                           {QStringLiteral("s-%1").arg(count)})));
+}
+
 TEST_F(MergeTest, AnUpdateMeetsTheLocalRowByItsState) {
     struct Case {
         const char* name;
