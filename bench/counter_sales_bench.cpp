@@ -155,14 +155,15 @@ bool timeTerms(bool compareRows = true) {
         const bool equal = !compareRows || listItems(query) == listItemsLiteral(query);
         allEqual = allEqual && equal;
         // The ratio sets the list's p95 against the literal query's median.
-        std::printf("  %-12s literal median %7.2f  list p95 %7.2f (CPU %6.2f)  ratio %5.2fx  "
-                    "rows %s\n",
-                    qPrintable(term.isEmpty() ? QStringLiteral("(none)") : term),
-                    percentile(literal, 0.5), percentile(ours, 0.95), percentile(oursCpu, 0.95),
-                    percentile(literal, 0.5) / std::max(1e-6, percentile(ours, 0.95)),
-                    !compareRows ? "-"
-                    : equal      ? "equal"
-                                 : "DIFFER");
+        std::printf(
+            "  %-12s literal median %7.2f  list p95 %7.2f (CPU %6.2f)  ratio %5.2fx  "
+            "rows %s\n",
+            qPrintable(term.isEmpty() ? QStringLiteral("(none)") : term), percentile(literal, 0.5),
+            percentile(ours, 0.95), percentile(oursCpu, 0.95),
+            percentile(literal, 0.5) / std::max(1e-6, percentile(ours, 0.95)),
+            !compareRows ? "-"
+            : equal      ? "equal"
+                         : "DIFFER");
     }
     return allEqual;
 }
