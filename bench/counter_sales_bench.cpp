@@ -28,6 +28,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -88,14 +89,27 @@ double percentile(std::vector<double> values, double p) {
     return values[index];
 }
 
-std::vector<double> timed(const std::function<void()>& step, int runs = kRuns) {
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Wall times of each run, in ms; `cpu`, when given, receives this thread's
+// CPU time of each run, which tells the step's own cost from the time it
+// waited for a core on a loaded machine.
+std::vector<double> timed(const std::function<void()>& step, int runs = kRuns,
+                          std::vector<double>* cpu = nullptr) {
     std::vector<double> ms;
     step();  // warm
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
+        const double cpuStart = threadCpuMs();
         timer.start();
         step();
         ms.push_back(timer.nsecsElapsed() / 1e6);
+        if (cpu)
+            cpu->push_back(threadCpuMs() - cpuStart);
     }
     return ms;
 }
@@ -136,17 +150,20 @@ bool timeTerms(bool compareRows = true) {
             continue;
         const ItemQuery query{true, true, term, 250};
         const auto literal = timed([&] { listItemsLiteral(query); }, kLiteralRuns);
-        const auto ours = timed([&] { listItems(query); });
+        std::vector<double> oursCpu;
+        const auto ours = timed([&] { listItems(query); }, kRuns, &oursCpu);
         const bool equal = !compareRows || listItems(query) == listItemsLiteral(query);
         allEqual = allEqual && equal;
         // The ratio sets the list's p95 against the literal query's median.
-        std::printf("  %-12s literal median %7.2f  list p95 %7.2f  ratio %5.2fx  rows %s\n",
-                    qPrintable(term.isEmpty() ? QStringLiteral("(none)") : term),
-                    percentile(literal, 0.5), percentile(ours, 0.95),
-                    percentile(literal, 0.5) / std::max(1e-6, percentile(ours, 0.95)),
-                    !compareRows ? "-"
-                    : equal      ? "equal"
-                                 : "DIFFER");
+        std::printf(
+            "  %-12s literal median %7.2f  list p95 %7.2f (CPU %6.2f)  ratio %5.2fx  "
+            "rows %s\n",
+            qPrintable(term.isEmpty() ? QStringLiteral("(none)") : term), percentile(literal, 0.5),
+            percentile(ours, 0.95), percentile(oursCpu, 0.95),
+            percentile(literal, 0.5) / std::max(1e-6, percentile(ours, 0.95)),
+            !compareRows ? "-"
+            : equal      ? "equal"
+                         : "DIFFER");
     }
     return allEqual;
 }

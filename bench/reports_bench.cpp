@@ -18,7 +18,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 
@@ -144,25 +147,30 @@ void countRows(benchmark::State& state, const std::int64_t (&rows)[kTableCount])
 }
 
 // Every tab of the reports screen: the five lists in one read, the three
-// builders, and the first rows of each table.
+// builders, and the first rows of each table. Returns the rows read per table.
+std::array<std::int64_t, kTableCount> reportTabsOnce(const QDate& today) {
+    const reports::ReportDocuments documents = reports::ReportReader::read(kFrom, kTo, 1);
+    const auto sales = reports::buildMoneyReport(documents.salesInvoices, documents.salesReturns,
+                                                 reports_text::kDaily, today);
+    const auto purchases = reports::buildMoneyReport(
+        documents.purchaseInvoices, documents.purchaseReturns, reports_text::kDaily, today);
+    const auto inventory = reports::buildInventoryReport(documents.movements, {});
+    showFirstRows({"a", "b", "c", "d", "e", "f", "g", "h"}, reports::listedRows(sales.rows));
+    showFirstRows({"a", "b", "c", "d"}, reports::listedRows(inventory));
+    benchmark::DoNotOptimize(purchases);
+    return {static_cast<std::int64_t>(documents.salesInvoices.size()),
+            static_cast<std::int64_t>(documents.salesReturns.size()),
+            static_cast<std::int64_t>(documents.purchaseInvoices.size()),
+            static_cast<std::int64_t>(documents.purchaseReturns.size()),
+            static_cast<std::int64_t>(documents.movements.size())};
+}
+
 void BM_ReportTabs(benchmark::State& state) {
     tenant();
     const QDate today = QDate::currentDate();
     for (auto _ : state) {
-        const reports::ReportDocuments documents = reports::ReportReader::read(kFrom, kTo, 1);
-        const auto sales = reports::buildMoneyReport(
-            documents.salesInvoices, documents.salesReturns, reports_text::kDaily, today);
-        const auto purchases = reports::buildMoneyReport(
-            documents.purchaseInvoices, documents.purchaseReturns, reports_text::kDaily, today);
-        const auto inventory = reports::buildInventoryReport(documents.movements, {});
-        showFirstRows({"a", "b", "c", "d", "e", "f", "g", "h"}, reports::listedRows(sales.rows));
-        showFirstRows({"a", "b", "c", "d"}, reports::listedRows(inventory));
-        benchmark::DoNotOptimize(purchases);
-        countRows(state, {static_cast<std::int64_t>(documents.salesInvoices.size()),
-                          static_cast<std::int64_t>(documents.salesReturns.size()),
-                          static_cast<std::int64_t>(documents.purchaseInvoices.size()),
-                          static_cast<std::int64_t>(documents.purchaseReturns.size()),
-                          static_cast<std::int64_t>(documents.movements.size())});
+        const auto rows = reportTabsOnce(today);
+        countRows(state, {rows[0], rows[1], rows[2], rows[3], rows[4]});
     }
 }
 
@@ -240,23 +248,93 @@ const std::vector<std::int64_t>& applicationRows() {
     return rows;
 }
 
-// Anchor: the same rows of the five tables (the builders' columns) on the
-// bare C API; a run whose counts differ from the application's is refused.
+// The anchor once: the same rows of the five tables (the builders' columns)
+// on the bare C API. Returns the rows read per table.
+std::array<std::int64_t, kTableCount> bareReportRowsOnce(const std::vector<std::string>& texts) {
+    std::array<std::int64_t, kTableCount> rows{};
+    for (int i = 0; i < kTableCount; ++i) {
+        rows[i] = bareRows(kBareStatements[i], texts, {1, 1});
+    }
+    return rows;
+}
+
+bool sameAsApplication(const std::array<std::int64_t, kTableCount>& rows) {
+    const std::vector<std::int64_t>& expected = applicationRows();
+    return std::equal(expected.begin(), expected.end(), rows.begin());
+}
+
+// Anchor alone; a run whose counts differ from the application's is refused.
 void BM_BareReportRows(benchmark::State& state) {
     tenant();
     printBarePlans();
     const std::vector<std::string> texts = bareTexts();
-    const std::vector<std::int64_t>& expected = applicationRows();
     for (auto _ : state) {
-        std::int64_t rows[kTableCount] = {};
-        for (int i = 0; i < kTableCount; ++i) {
-            rows[i] = bareRows(kBareStatements[i], texts, {1, 1});
-        }
-        countRows(state, rows);
-        if (!std::equal(expected.begin(), expected.end(), rows)) {
+        const auto rows = bareReportRowsOnce(texts);
+        countRows(state, {rows[0], rows[1], rows[2], rows[3], rows[4]});
+        if (!sameAsApplication(rows)) {
             state.SkipWithError("the anchor reads other rows than the application");
             break;
         }
+    }
+}
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The tabs and their anchor in turns, the order turning every round, after
+// one untimed round of each: both sides then start every round alike (the
+// file in the operating system's cache, each connection's page cache left as
+// its own previous round left it, nothing written since the set-up's
+// checkpoint) and a change of the machine's load meets both. A side measured
+// alone for a second or two, one iteration at a time, compared single
+// samples taken minutes apart. Counters: each side's median wall and CPU
+// time (this thread's; both sides read on it) and the ratios of the medians.
+void BM_ReportTabsInTurns(benchmark::State& state) {
+    tenant();
+    printBarePlans();
+    const QDate today = QDate::currentDate();
+    const std::vector<std::string> texts = bareTexts();
+    const int rounds = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        if (!sameAsApplication(bareReportRowsOnce(texts))) {
+            state.SkipWithError("the anchor reads other rows than the application");
+            break;
+        }
+        reportTabsOnce(today);
+        std::vector<double> tabsWall, tabsCpu, bareWall, bareCpu;
+        for (int round = 0; round < rounds; ++round) {
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool tabs = (round + turn) % 2 == 0;
+                const auto wallStart = std::chrono::steady_clock::now();
+                const double cpuStart = threadCpuMs();
+                if (tabs) {
+                    benchmark::DoNotOptimize(reportTabsOnce(today));
+                } else {
+                    benchmark::DoNotOptimize(bareReportRowsOnce(texts));
+                }
+                const double cpu = threadCpuMs() - cpuStart;
+                const double wall = std::chrono::duration<double, std::milli>(
+                                        std::chrono::steady_clock::now() - wallStart)
+                                        .count();
+                (tabs ? tabsWall : bareWall).push_back(wall);
+                (tabs ? tabsCpu : bareCpu).push_back(cpu);
+            }
+        }
+        state.counters["tabs_ms"] = median(tabsWall);
+        state.counters["tabs_cpu_ms"] = median(tabsCpu);
+        state.counters["anchor_ms"] = median(bareWall);
+        state.counters["anchor_cpu_ms"] = median(bareCpu);
+        state.counters["ratio_wall"] = median(tabsWall) / median(bareWall);
+        state.counters["ratio_cpu"] = median(tabsCpu) / median(bareCpu);
     }
 }
 
@@ -308,6 +386,11 @@ void BM_JournalSearchAgain(benchmark::State& state) {
 
 BENCHMARK(BM_ReportTabs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareReportRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReportTabsInTurns)
+    ->Arg(9)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_JournalMovement)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareJournalMovement)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_JournalSearchAgain)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -267,24 +267,29 @@ Rows listItems(const ItemQuery& query) {
     // The walk reads the names from their index alone and the item's search
     // text (every field the filter looks in, in one short row) before the
     // item and its card: most items it passes are dropped by that one read.
-    // The text is searched for the term's runs without wildcards, folded as
-    // LIKE folds; a plain search is several times cheaper than LIKE there.
-    // A run without ASCII letters (barcode digits, most Arabic) is found in
-    // the text as it stands: folding changes only letters, and skipping it
-    // spares a copy of every walked item's text.
+    // A term with ASCII letters is matched there as LIKE matches it, in one
+    // pass over the text (folding a copy of the text for each of its runs
+    // cost more than the whole pattern); the text joins the five fields, so
+    // every item the filter keeps is kept here. A term without them (barcode
+    // digits, most Arabic) is searched for its runs as they stand, a plain
+    // search being several times cheaper than LIKE over such text.
     QStringList holdsRuns;
     QVariantList walkArgs;
     const QString held = heldTrigram(db, runs, walkArgs);
     if (!held.isEmpty())
         holdsRuns << held;
-    for (const QString& run : runs) {
-        const bool folds = std::any_of(run.begin(), run.end(), [](QChar c) {
-            return (c.unicode() >= 'A' && c.unicode() <= 'Z') ||
-                   (c.unicode() >= 'a' && c.unicode() <= 'z');
-        });
-        holdsRuns << (folds ? QStringLiteral("instr(lower(s.c0), lower(?)) > 0")
-                            : QStringLiteral("instr(s.c0, ?) > 0"));
-        walkArgs << run;
+    const bool folds = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return (c.unicode() >= 'A' && c.unicode() <= 'Z') ||
+               (c.unicode() >= 'a' && c.unicode() <= 'z');
+    });
+    if (folds) {
+        holdsRuns << QStringLiteral("s.c0 LIKE ?");
+        walkArgs << pattern;
+    } else {
+        for (const QString& run : runs) {
+            holdsRuns << QStringLiteral("instr(s.c0, ?) > 0");
+            walkArgs << run;
+        }
     }
     walkArgs << args;
     return runFilteredQuery(
