@@ -5,7 +5,7 @@
 #include "screens/invoices/phone_texts.h"
 #include "screens/invoices/quick_create_logic.h"
 #include "screens/invoices/sales_drafts_logic.h"
-#include "screens/invoices/sales_drafts_view.h"
+#include "screens/invoices/draft_tile_button.h"
 #include "screens/invoices/sales_packages_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/money.h"

@@ -10,7 +10,7 @@
 #include "screens/invoices/picker_texts.h"
 #include "screens/invoices/quick_create_logic.h"
 #include "screens/invoices/receipt_printing.h"
-#include "screens/invoices/sales_drafts_view.h"
+#include "screens/invoices/held_drafts_panel.h"
 #include "screens/invoices/sales_packages_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/background_task.h"

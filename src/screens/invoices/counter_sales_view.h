@@ -2,7 +2,7 @@
 
 #include "access/app_user.h"
 #include "screens/invoices/counter_sales_logic.h"
-#include "screens/invoices/sales_drafts_view.h"
+#include "screens/invoices/held_drafts_panel.h"
 #include "ui/feedback.h"
 
 #include <QDialog>

@@ -1,76 +1,23 @@
-#include "screens/invoices/quick_create_dialogs.h"
+#include "screens/invoices/package_choice_dialog.h"
 
 #include "screens/invoices/picker_dialogs.h"
 
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/dialog_title.h"
 #include "screens/invoices/package_texts.h"
 #include "screens/invoices/quick_create_texts.h"
+#include "screens/invoices/text_fields_dialog.h"
 #include "support/values.h"
 #include "ui/icons.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace wexa {
 namespace sales {
-namespace {
-
-QLabel* dialogTitle(const QString& text) {
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPixelSize(18);
-    font.setWeight(QFont::Black);
-    label->setFont(font);
-    return label;
-}
-
-}  // namespace
-
-TextFieldsDialog::TextFieldsDialog(QWidget* parent, const QString& title,
-                                   const QList<Field>& fields, const QString& cancelLabel,
-                                   const QString& okLabel, int width)
-    : QDialog(parent) {
-    setLayoutDirection(Qt::RightToLeft);
-    setModal(true);
-    setWindowTitle(title);
-    setMinimumWidth(width);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(dialogTitle(title));
-    auto* form = new QFormLayout;
-    for (const Field& f : fields) {
-        auto* edit = new QLineEdit(f.initial);
-        form->addRow(f.label, edit);
-        _fields << edit;
-    }
-    layout->addLayout(form);
-    auto* cancel = new QPushButton(cancelLabel);
-    cancel->setProperty("variant", QStringLiteral("text"));
-    auto* ok = new QPushButton(okLabel);
-    ok->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
-    layout->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    if (!_fields.isEmpty())
-        _fields.first()->setFocus();
-}
-
-QStringList TextFieldsDialog::values() const {
-    QStringList out;
-    for (const QLineEdit* edit : _fields)
-        out << edit->text();
-    return out;
-}
 
 PackageChoiceDialog::PackageChoiceDialog(QWidget* parent, const Rows& packages) : QDialog(parent) {
     namespace t = package_text;

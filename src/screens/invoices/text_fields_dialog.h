@@ -1,7 +1,5 @@
 #pragma once
 
-#include "support/row.h"
-
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -26,17 +24,6 @@ public:
 
 private:
     QList<QLineEdit*> _fields;
-};
-
-// The list of packages to sell: tapping one (or Enter on it) takes it.
-class PackageChoiceDialog : public QDialog {
-    Q_OBJECT
-public:
-    PackageChoiceDialog(QWidget* parent, const Rows& packages);
-    std::optional<Row> picked() const { return _picked; }
-
-private:
-    std::optional<Row> _picked;
 };
 
 }  // namespace wexa::sales
