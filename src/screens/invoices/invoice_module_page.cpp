@@ -1,7 +1,7 @@
 #include "screens/invoices/invoice_module_page.h"
 
 #include "screens/invoices/archive_view.h"
-#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/counter_sales_page.h"
 #include "screens/invoices/purchase_invoice_view.h"
 #include "screens/invoices/purchase_texts.h"
 #include "screens/invoices/return_view.h"

@@ -3,7 +3,7 @@
 #include "screens/invoices/picker_dialogs.h"
 
 #include "screens/invoices/counter_sales_logic.h"
-#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/counter_sales_page.h"
 #include "screens/invoices/dialog_title.h"
 #include "screens/invoices/package_texts.h"
 #include "screens/invoices/quick_create_texts.h"

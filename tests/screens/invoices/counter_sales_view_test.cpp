@@ -1,4 +1,4 @@
-#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/counter_sales_page.h"
 #include "screens/invoices/draft_tile_button.h"
 #include "db/sql_executor.h"
 #include "fixtures/invariant_fixture.h"

@@ -7,7 +7,7 @@
 #include "fixtures/widget_driving.h"
 #include "screens/accounting/hub_views.h"
 #include "screens/frame/app_root_view.h"
-#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/counter_sales_page.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/sales_texts.h"
 #include "screens/shell/dashboard_view.h"

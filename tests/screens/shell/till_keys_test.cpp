@@ -8,7 +8,7 @@
 #include "screens/frame/app_root_view.h"
 #include "screens/frame/frame_test_support.h"
 #include "screens/invoices/cart_line_view.h"
-#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/counter_sales_page.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchase_invoice_view.h"
 #include "screens/invoices/purchase_texts.h"

@@ -30,7 +30,7 @@
 #include "screens/invoices/add_medicine_view.h"
 #include "screens/invoices/archive_view.h"
 #include "screens/invoices/cart_line_view.h"
-#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/counter_sales_page.h"
 #include "screens/invoices/drafts_texts.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/item_quick_edit_view.h"

@@ -1,4 +1,4 @@
-#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/counter_sales_page.h"
 
 #include "screens/invoices/cart_line_view.h"
 
