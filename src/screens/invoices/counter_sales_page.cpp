@@ -4,19 +4,17 @@
 
 #include "ledger/payment_accounts_service.h"
 #include "screens/invoices/column_header_view.h"
+#include "screens/invoices/counter_controls.h"
 #include "screens/invoices/drafts_texts.h"
 #include "screens/invoices/phone_texts.h"
-#include "screens/invoices/picker_dialogs.h"
-#include "screens/invoices/picker_texts.h"
 #include "screens/invoices/quick_create_logic.h"
-#include "screens/invoices/receipt_printing.h"
 #include "screens/invoices/held_drafts_panel.h"
 #include "screens/invoices/sales_packages_logic.h"
 #include "screens/invoices/sales_texts.h"
+#include "screens/invoices/widget_sales_dialogs.h"
 #include "support/background_task.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
-#include "ui/dialogs.h"
 #include "ui/feedback.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
@@ -55,29 +53,14 @@ using sales::money;
 
 namespace {
 
+using counter_controls::button;
+using counter_controls::heading;
+
 // The disclosure panel opens in 160 ms; the payment is revealed once open.
 constexpr int kRevealDelayMs = 200;
 
 QLineEdit* numberField(const QString& value, int width = 0) {
     return invoiceNumberField(value, width);
-}
-
-QPushButton* button(const QString& label, bool primary = false, QWidget* parent = nullptr) {
-    auto* b = new QPushButton(label, parent);
-    if (!primary)
-        b->setProperty("variant", QStringLiteral("outlined"));
-    b->setMinimumHeight(36);
-    return b;
-}
-
-QLabel* heading(const QString& label) {
-    auto* h = new QLabel(label);
-    QFont font = h->font();
-    font.setPointSizeF(14 * 0.75);
-    font.setPixelSize(14);
-    font.setWeight(QFont::ExtraBold);
-    h->setFont(font);
-    return h;
 }
 
 WexaCard* pythonCard(QWidget* child, int padding = 10) {
@@ -200,132 +183,6 @@ private:
 };
 
 }  // namespace
-
-// ---------------------------------------------------------------------------
-// Dialogs
-
-SaveChoiceDialog::SaveChoiceDialog(QWidget* parent, const QString& documentLabel)
-    : QDialog(parent) {
-    setLayoutDirection(Qt::RightToLeft);
-    setModal(true);
-    setWindowTitle(sales_text::kSaveChoiceTitlePrefix + documentLabel);
-    auto* layout = new QVBoxLayout(this);
-    auto* title = heading(sales_text::kSaveChoiceTitlePrefix + documentLabel);
-    auto* body = new QLabel(sales_text::kSaveChoiceBody);
-    body->setWordWrap(true);
-    body->setMinimumWidth(380);
-    layout->addWidget(title);
-    layout->addWidget(body);
-    auto* row = new QHBoxLayout;
-    auto* cancel = new QPushButton(sales_text::kCancel);
-    cancel->setProperty("variant", QStringLiteral("text"));
-    auto* print = button(sales_text::kSaveAndPrint);
-    print->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
-    _save = button(sales_text::kSave, true);
-    row->addStretch();
-    row->addWidget(cancel);
-    row->addWidget(print);
-    row->addWidget(_save);
-    layout->addLayout(row);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(print, &QPushButton::clicked, this, [this] {
-        _choice = sales::SaveChoice::SaveAndPrint;
-        accept();
-    });
-    connect(_save, &QPushButton::clicked, this, [this] {
-        _choice = sales::SaveChoice::Save;
-        accept();
-    });
-    for (QPushButton* b : {cancel, print, _save}) {
-        b->setAutoDefault(false);
-        b->installEventFilter(this);
-    }
-    installEventFilter(this);
-    _save->setFocus();
-}
-
-bool SaveChoiceDialog::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            _choice = sales::SaveChoice::Save;
-            accept();
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            _choice.reset();
-            reject();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(object, event);
-}
-
-CreditLimitDialog::CreditLimitDialog(QWidget* parent, const QString& title, const QString& body)
-    : QDialog(parent) {
-    setLayoutDirection(Qt::RightToLeft);
-    setModal(true);
-    setWindowTitle(title);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading(title));
-    auto* label = new QLabel(body);
-    label->setWordWrap(true);
-    label->setMinimumWidth(380);
-    layout->addWidget(label);
-    auto* row = new QHBoxLayout;
-    auto* cancel = new QPushButton(sales_text::kCancel);
-    cancel->setProperty("variant", QStringLiteral("text"));
-    _continue = button(sales_text::kCreditContinue, true);
-    row->addStretch();
-    row->addWidget(cancel);
-    row->addWidget(_continue);
-    layout->addLayout(row);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(_continue, &QPushButton::clicked, this, &QDialog::accept);
-    cancel->setFocus();
-}
-
-std::optional<sales::SaveChoice> WidgetSalesDialogs::chooseSave(const QString& documentLabel) {
-    SaveChoiceDialog dialog(_parent, documentLabel);
-    dialog.exec();
-    return dialog.choice();
-}
-
-bool WidgetSalesDialogs::confirmCreditLimit(const QString& title, const QString& body) {
-    CreditLimitDialog dialog(_parent, title, body);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-bool WidgetSalesDialogs::confirm(const QString& title, const QString& message,
-                                 const QString& confirmLabel, bool destructive) {
-    return confirmDataMutation(_parent, title, message, confirmLabel, destructive);
-}
-
-std::optional<Row> WidgetSalesDialogs::pickItem(const QString& title, const Rows& items) {
-    pickers::ItemPickerDialog dialog(_parent, title, items, QStringLiteral("sale_price"));
-    dialog.exec();
-    return dialog.picked();
-}
-
-std::optional<Row> WidgetSalesDialogs::pickCustomer(const Rows& customers) {
-    namespace pt = picker_text;
-    pickers::EntityPickerDialog dialog(
-        _parent, pt::kPickCustomer, customers,
-        {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"),
-         QStringLiteral("balance")},
-        {pt::kColumnId, pt::kColumnName, pt::kColumnPhone, pt::kColumnBalance}, pt::kPartyHint,
-        [](const QString& text) {
-            return pickers::searchParties(QStringLiteral("customers"), text);
-        });
-    dialog.exec();
-    return dialog.picked();
-}
-
-QString WidgetSalesDialogs::print(const sales::SavedInvoice& invoice) {
-    receipt::SystemReceiptPrintPort port(_parent);
-    receipt::printInvoiceSnapshot(invoice.snapshot, port);
-    return {};
-}
 
 // ---------------------------------------------------------------------------
 

@@ -3,9 +3,7 @@
 #include "access/app_user.h"
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/held_drafts_panel.h"
-#include "ui/feedback.h"
 
-#include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -34,74 +32,7 @@ class ResizableColumnHeader;
 class WexaSummaryStrip;
 class WexaDisclosurePanel;
 
-// The save choice: Enter saves whichever button has the focus, Esc cancels.
-class SaveChoiceDialog : public QDialog {
-    Q_OBJECT
-public:
-    SaveChoiceDialog(QWidget* parent, const QString& documentLabel);
-    std::optional<sales::SaveChoice> choice() const { return _choice; }
-    QPushButton* saveButton() const { return _save; }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
-
-private:
-    std::optional<sales::SaveChoice> _choice;
-    QPushButton* _save;
-};
-
-// A two-button warning: only the continue button answers yes.
-class CreditLimitDialog : public QDialog {
-    Q_OBJECT
-public:
-    CreditLimitDialog(QWidget* parent, const QString& title, const QString& body);
-    QPushButton* continueButton() const { return _continue; }
-
-private:
-    QPushButton* _continue;
-};
-
-// The real dialogs of the counter.
-class WidgetSalesDialogs : public sales::SalesDialogs {
-public:
-    explicit WidgetSalesDialogs(QWidget* parent) : _parent(parent) {}
-    std::optional<sales::SaveChoice> chooseSave(const QString& documentLabel) override;
-    bool confirmCreditLimit(const QString& title, const QString& body) override;
-    bool confirm(const QString& title, const QString& message, const QString& confirmLabel,
-                 bool destructive) override;
-    std::optional<Row> pickItem(const QString& title, const Rows& items) override;
-    std::optional<Row> pickCustomer(const Rows& customers) override;
-    QString print(const sales::SavedInvoice& invoice) override;
-    // quick_create_dialogs.cpp
-    std::optional<QString> askText(const QString& title, const QString& label,
-                                   const QString& initial, const QString& cancelLabel,
-                                   const QString& okLabel) override;
-    std::optional<sales::NewPartyInput> askNewParty(const QString& title, const QString& nameLabel,
-                                                    const QString& phoneLabel) override;
-    std::optional<sales::NewBankAccountInput> askNewBankAccount() override;
-    std::optional<Row> choosePackage(const Rows& packages) override;
-    // counter_phone_view.cpp
-    std::optional<QString> chooseDraft(const QList<sales::DraftTile>& tiles) override;
-
-private:
-    QWidget* _parent;
-};
-
 class CartLineWidget;
-
-// The phone's drafts sheet: 62 % of the window's height, kept between 300
-// and 520; a click on a tile closes it with that draft.
-class DraftsSheet : public BottomSheet {
-    Q_OBJECT
-public:
-    DraftsSheet(QWidget* anchor, const QList<sales::DraftTile>& tiles);
-    QSize sizeHint() const override;
-    std::optional<QString> chosen() const { return _chosen; }
-
-private:
-    int _height = 300;
-    std::optional<QString> _chosen;
-};
 
 // The counter sales screen: thin widgets over CounterSalesLogic.
 class CounterSalesPage : public QWidget {

@@ -3,11 +3,8 @@
 #include "screens/invoices/picker_dialogs.h"
 
 #include "screens/invoices/counter_sales_logic.h"
-#include "screens/invoices/counter_sales_page.h"
 #include "screens/invoices/dialog_title.h"
 #include "screens/invoices/package_texts.h"
-#include "screens/invoices/quick_create_texts.h"
-#include "screens/invoices/text_fields_dialog.h"
 #include "support/values.h"
 #include "ui/icons.h"
 
@@ -16,8 +13,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-namespace wexa {
-namespace sales {
+namespace wexa::sales {
 
 PackageChoiceDialog::PackageChoiceDialog(QWidget* parent, const Rows& packages) : QDialog(parent) {
     namespace t = package_text;
@@ -75,46 +71,4 @@ PackageChoiceDialog::PackageChoiceDialog(QWidget* parent, const Rows& packages) 
     list->setFocus();
 }
 
-}  // namespace sales
-
-std::optional<QString> WidgetSalesDialogs::askText(const QString& title, const QString& label,
-                                                   const QString& initial,
-                                                   const QString& cancelLabel,
-                                                   const QString& okLabel) {
-    sales::TextFieldsDialog dialog(_parent, title, {{label, initial}}, cancelLabel, okLabel, 380);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.values().value(0);
-}
-
-std::optional<sales::NewPartyInput> WidgetSalesDialogs::askNewParty(const QString& title,
-                                                                    const QString& nameLabel,
-                                                                    const QString& phoneLabel) {
-    namespace t = quick_create_text;
-    sales::TextFieldsDialog dialog(_parent, title,
-                                   {{nameLabel, {}}, {phoneLabel, QStringLiteral("0")}}, t::kCancel,
-                                   t::kSave, 380);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QStringList values = dialog.values();
-    return sales::NewPartyInput{values.value(0), values.value(1)};
-}
-
-std::optional<sales::NewBankAccountInput> WidgetSalesDialogs::askNewBankAccount() {
-    namespace t = quick_create_text;
-    sales::TextFieldsDialog dialog(_parent, t::kAddBankTitle,
-                                   {{t::kBankName, {}}, {t::kBankCode, {}}, {t::kBankDetails, {}}},
-                                   t::kCancel, t::kSave, 460);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QStringList values = dialog.values();
-    return sales::NewBankAccountInput{values.value(0), values.value(1), values.value(2)};
-}
-
-std::optional<Row> WidgetSalesDialogs::choosePackage(const Rows& packages) {
-    sales::PackageChoiceDialog dialog(_parent, packages);
-    dialog.exec();
-    return dialog.picked();
-}
-
-}  // namespace wexa
+}  // namespace wexa::sales

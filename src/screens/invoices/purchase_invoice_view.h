@@ -1,7 +1,7 @@
 #pragma once
 
 #include "access/app_user.h"
-#include "screens/invoices/counter_sales_page.h"
+#include "screens/invoices/widget_sales_dialogs.h"
 #include "screens/invoices/purchase_invoice_logic.h"
 
 #include <QList>
