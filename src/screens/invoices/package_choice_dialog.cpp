@@ -1,6 +1,6 @@
 #include "screens/invoices/package_choice_dialog.h"
 
-#include "screens/invoices/picker_dialogs.h"
+#include "screens/invoices/picker_parts.h"
 
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/dialog_title.h"

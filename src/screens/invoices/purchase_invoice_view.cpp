@@ -1,6 +1,8 @@
 #include "screens/invoices/purchase_invoice_view.h"
 
-#include "screens/invoices/picker_dialogs.h"
+#include "screens/invoices/entity_picker_dialog.h"
+#include "screens/invoices/item_search_dialog.h"
+#include "screens/invoices/picker_logic.h"
 #include "screens/invoices/picker_logic.h"
 #include "screens/invoices/picker_texts.h"
 
