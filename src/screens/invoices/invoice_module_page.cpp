@@ -1,10 +1,10 @@
 #include "screens/invoices/invoice_module_page.h"
 
-#include "screens/invoices/archive_view.h"
+#include "screens/invoices/invoice_archive_page.h"
 #include "screens/invoices/counter_sales_page.h"
 #include "screens/invoices/purchase_invoice_view.h"
 #include "screens/invoices/purchase_texts.h"
-#include "screens/invoices/return_view.h"
+#include "screens/invoices/return_invoice_page.h"
 #include "screens/invoices/sales_texts.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"

@@ -1,4 +1,4 @@
-#include "screens/invoices/archive_view.h"
+#include "screens/invoices/invoice_archive_page.h"
 
 #include "screens/invoices/archive_texts.h"
 #include "support/mixed_text.h"

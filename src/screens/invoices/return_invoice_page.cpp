@@ -1,8 +1,8 @@
-#include "screens/invoices/return_view.h"
+#include "screens/invoices/return_invoice_page.h"
 
 #include "screens/invoices/archive_logic.h"
 #include "screens/invoices/archive_texts.h"
-#include "screens/invoices/archive_view.h"
+#include "screens/invoices/invoice_archive_page.h"
 #include "support/background_task.h"
 #include "support/logging.h"
 #include "support/money.h"
