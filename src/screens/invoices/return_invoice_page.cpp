@@ -2,7 +2,10 @@
 
 #include "screens/invoices/archive_logic.h"
 #include "screens/invoices/archive_texts.h"
-#include "screens/invoices/invoice_archive_page.h"
+#include "screens/invoices/invoice_picker_dialog.h"
+#include "screens/invoices/return_controls.h"
+#include "screens/invoices/return_lines_model.h"
+#include "screens/invoices/return_quantity_delegate.h"
 #include "support/background_task.h"
 #include "support/logging.h"
 #include "support/money.h"
@@ -21,7 +24,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTimer>
@@ -34,209 +36,9 @@ using archive::str;
 
 namespace {
 
-QPushButton* returnButton(const QString& label) {
-    auto* b = new QPushButton(label);
-    b->setAutoDefault(false);
-    return b;
-}
-
-RowsTableModel::Cell textCell(QString (*read)(const Row&)) {
-    return [read](const Row& row, int role) -> QVariant {
-        return role == Qt::DisplayRole ? QVariant(read(row)) : QVariant();
-    };
-}
+using return_controls::returnButton;
 
 }  // namespace
-
-InvoicePickerDialog::InvoicePickerDialog(QWidget* parent, bool isSales)
-    : QDialog(parent), _isSales(isSales) {
-    setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(isSales ? archive_text::kPickerTitleSales : archive_text::kPickerTitlePurchases);
-    auto* column = new QVBoxLayout(this);
-    _field = new QLineEdit;
-    _field->setPlaceholderText(archive_text::kPickerHint);
-    _field->addAction(MaterialIcon::icon(QStringLiteral("search"), QColor(Qt::gray)),
-                      QLineEdit::LeadingPosition);
-    column->addWidget(_field);
-    _model = new RowsTableModel(
-        {archive_text::kColumnNumber, archive_text::kColumnDate, archive_text::kColumnParty,
-         archive_text::kColumnTotal, archive_text::kPaid},
-        {textCell([](const Row& r) { return str(r.value(QStringLiteral("invoice_number"))); }),
-         textCell([](const Row& r) { return archive::datePart(r.value(QStringLiteral("date"))); }),
-         textCell([](const Row& r) { return str(r.value(QStringLiteral("entity_name"))); }),
-         textCell([](const Row& r) { return money(r.value(QStringLiteral("total"))); }),
-         textCell([](const Row& r) { return money(r.value(QStringLiteral("paid"))); })},
-        this);
-    _table = new QTableView;
-    _table->setModel(_model);
-    setUpRowTable(_table);
-    _table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    _table->setColumnWidth(0, 90);
-    _table->setColumnWidth(1, 100);
-    column->addWidget(_table, 1);
-    auto* actions = new QHBoxLayout;
-    actions->addStretch();
-    auto* cancel = returnButton(archive_text::kCancel);
-    actions->addWidget(cancel);
-    column->addLayout(actions);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(_field, &QLineEdit::textChanged, this, &InvoicePickerDialog::search);
-    connect(_table, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { choose(index.row()); });
-    steerPicker(_field, _table, [this](int row) { choose(row); });
-    fitDialogToWindow(this, 760);
-    resize(width(), 520);
-    search(QString());
-}
-
-void InvoicePickerDialog::search(const QString& query) {
-    _rows.search(
-        [isSales = _isSales, query] {
-            try {
-                return returns::searchInvoices(isSales, query);
-            } catch (const std::exception& error) {
-                // A failed load shows an empty list.
-                qCWarning(lcScreens).noquote()
-                    << archive_text::kPickerFailedLog + QString::fromUtf8(error.what());
-                return Rows();
-            }
-        },
-        [this] {
-            _model->setRows(_rows.rows());
-            if (!_rows.rows().isEmpty())
-                selectTableRow(_table, 0);
-        });
-}
-
-void InvoicePickerDialog::choose(int row) {
-    if (row < 0 || row >= _rows.rows().size())
-        return;
-    _picked = _rows.rows().at(row);
-    accept();
-}
-
-ReturnLinesModel::ReturnLinesModel(returns::ReturnLogic& state, QObject* parent)
-    : QAbstractTableModel(parent), _state(state) {}
-
-void ReturnLinesModel::reset() {
-    beginResetModel();
-    endResetModel();
-}
-
-bool ReturnLinesModel::applyText(int row, const QString& typed) {
-    const bool clamped = _state.setQuantityText(row, typed);
-    emit dataChanged(index(row, kQtyColumn), index(row, columnCount() - 1));
-    emit quantitiesChanged();
-    return clamped;
-}
-
-int ReturnLinesModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(_state.lines().size());
-}
-
-int ReturnLinesModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 9;
-}
-
-QVariant ReturnLinesModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= _state.lines().size())
-        return {};
-    const returns::ReturnLine& line = _state.lines().at(index.row());
-    if (role == Qt::TextAlignmentRole)
-        return index.column() == 1 ? QVariant() : QVariant(int(Qt::AlignCenter));
-    if (role == Qt::FontRole && (index.column() == 5 || index.column() == 8)) {
-        QFont bold;
-        bold.setBold(true);
-        return bold;
-    }
-    if (role == Qt::EditRole && index.column() == kQtyColumn)
-        return line.qtyText;
-    if (role != Qt::DisplayRole)
-        return {};
-    const auto two = [](double v) { return moneyText(v); };
-    switch (index.column()) {
-        case 0:
-            return QString::number(line.itemId);
-        case 1:
-            return line.name;
-        case 2:
-            return line.unitName;
-        case 3:
-            return two(line.originalQty);
-        case 4:
-            return two(line.previouslyReturned);
-        case 5:
-            return two(line.remaining);
-        case 6:
-            return line.qtyText;
-        case 7:
-            return two(line.price);
-        default:
-            return two(line.total());
-    }
-}
-
-bool ReturnLinesModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || index.column() != kQtyColumn)
-        return false;
-    applyText(index.row(), value.toString());
-    return true;
-}
-
-Qt::ItemFlags ReturnLinesModel::flags(const QModelIndex& index) const {
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.column() == kQtyColumn)
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
-QVariant ReturnLinesModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    const QStringList headers = {
-        archive_text::kColumnId,
-        archive_text::kColumnItem,
-        archive_text::kColumnUnit,
-        _state.isSales() ? archive_text::kColumnSold : archive_text::kColumnBought,
-        archive_text::kColumnPrevious,
-        archive_text::kColumnRemaining,
-        archive_text::kColumnQty,
-        archive_text::kColumnPrice,
-        archive_text::kColumnTotal};
-    return headers.value(section);
-}
-
-QWidget* ReturnQuantityDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                              const QModelIndex& index) const {
-    auto* editor = new QLineEdit(parent);
-    editor->setAlignment(Qt::AlignCenter);
-    editor->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), editor));
-    auto* model = qobject_cast<ReturnLinesModel*>(const_cast<QAbstractItemModel*>(index.model()));
-    const int row = index.row();
-    // Clamped at every key, as the Part's field does, not only on leaving it.
-    connect(editor, &QLineEdit::textEdited, editor, [editor, model, row](const QString& typed) {
-        if (model != nullptr && model->applyText(row, typed)) {
-            editor->setText(
-                model->data(model->index(row, ReturnLinesModel::kQtyColumn), Qt::EditRole)
-                    .toString());
-            editor->selectAll();
-        }
-    });
-    return editor;
-}
-
-void ReturnQuantityDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    auto* field = static_cast<QLineEdit*>(editor);
-    // An editor opened by a typed key already holds that key.
-    if (field->text().isEmpty() && !field->isModified())
-        field->setText(index.data(Qt::EditRole).toString());
-}
-
-void ReturnQuantityDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                          const QModelIndex& index) const {
-    model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
-}
 
 ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::optional<Row> prefill,
                                      bool correctionMode, std::function<void()> onCorrectionDone,
