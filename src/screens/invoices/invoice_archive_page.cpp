@@ -1,6 +1,10 @@
 #include "screens/invoices/invoice_archive_page.h"
 
+#include "screens/invoices/archive_controls.h"
+#include "screens/invoices/archive_question_dialog.h"
 #include "screens/invoices/archive_texts.h"
+#include "screens/invoices/delete_reason_dialog.h"
+#include "screens/invoices/rows_table_model.h"
 #include "support/mixed_text.h"
 #include "support/money.h"
 #include "ui/app_theme.h"
@@ -17,7 +21,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -30,6 +33,8 @@ using archive::money;
 using archive::str;
 
 namespace {
+
+using archive_controls::archiveButton;
 
 QString qs(const Row& row, const char* key) {
     return str(row.value(QString::fromLatin1(key)));
@@ -63,12 +68,6 @@ public:
     void copyText(const QString& copied) override { QApplication::clipboard()->setText(copied); }
 };
 
-QPushButton* archiveButton(const QString& label) {
-    auto* b = new QPushButton(label);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QTableView* rowsView(QAbstractItemModel* model) {
     auto* view = new QTableView;
     view->setModel(model);
@@ -79,115 +78,6 @@ QTableView* rowsView(QAbstractItemModel* model) {
 }
 
 }  // namespace
-
-RowsTableModel::RowsTableModel(QStringList headers, QList<Cell> cells, QObject* parent)
-    : QAbstractTableModel(parent), _headers(std::move(headers)), _cells(std::move(cells)) {}
-
-void RowsTableModel::setRows(const Rows& rows) {
-    beginResetModel();
-    _rows = rows;
-    endResetModel();
-}
-
-int RowsTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
-}
-
-int RowsTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(_cells.size());
-}
-
-QVariant RowsTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= _rows.size())
-        return {};
-    if (role == Qt::TextAlignmentRole && index.column() > 0)
-        return int(Qt::AlignCenter);
-    return _cells.at(index.column())(_rows.at(index.row()), role);
-}
-
-QVariant RowsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < _headers.size())
-        return _headers.at(section);
-    return QAbstractTableModel::headerData(section, orientation, role);
-}
-
-DeleteReasonDialog::DeleteReasonDialog(QWidget* parent, const Row& row) : QDialog(parent) {
-    setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(archive_text::kReasonTitle);
-    setModal(true);
-    auto* column = new QVBoxLayout(this);
-    auto* title = new QLabel;
-    title->setStyleSheet(QStringLiteral("font-weight:bold;"));
-    auto* titleRow = new QHBoxLayout;
-    auto* icon = new QLabel;
-    icon->setPixmap(MaterialIcon::pixmap(QStringLiteral("delete"), AppTheme::error(), 22));
-    titleRow->addWidget(icon);
-    title->setText(archive_text::kReasonTitle);
-    titleRow->addWidget(title, 1);
-    column->addLayout(titleRow);
-    auto* intro = new QLabel(archive::reasonIntro(row));
-    intro->setWordWrap(true);
-    column->addWidget(intro);
-    column->addWidget(new QLabel(archive_text::kReasonLabel));
-    _reason = new QPlainTextEdit;
-    _reason->setPlaceholderText(archive_text::kReasonHint);
-    _reason->setTabChangesFocus(true);
-    _reason->setFixedHeight(_reason->fontMetrics().lineSpacing() * 3 + 16);
-    column->addWidget(_reason);
-    auto* note = new PyMuted(archive_text::kReasonNote);
-    note->setWordWrap(true);
-    column->addWidget(note);
-    auto* actions = new QHBoxLayout;
-    actions->addStretch();
-    auto* back = archiveButton(archive_text::kBack);
-    _continue = archiveButton(archive_text::kContinueDelete);
-    _continue->setEnabled(false);
-    _continue->setStyleSheet(
-        QStringLiteral("QPushButton:enabled{background:#E85C62;color:white;}"));
-    actions->addWidget(back);
-    actions->addWidget(_continue);
-    column->addLayout(actions);
-    connect(back, &QPushButton::clicked, this, &QDialog::reject);
-    connect(_continue, &QPushButton::clicked, this, &QDialog::accept);
-    connect(_reason, &QPlainTextEdit::textChanged, this,
-            [this] { _continue->setEnabled(archive::reasonAcceptable(_reason->toPlainText())); });
-    _reason->setFocus();
-    fitDialogToWindow(this, 520);
-}
-
-QString DeleteReasonDialog::reason() const {
-    return _reason->toPlainText().trimmed();
-}
-
-ArchiveQuestionDialog::ArchiveQuestionDialog(QWidget* parent, const QString& title,
-                                             const QString& message, const QString& backLabel,
-                                             const QString& yesLabel, bool alert)
-    : QDialog(parent) {
-    setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(title);
-    setModal(true);
-    auto* column = new QVBoxLayout(this);
-    auto* heading = new QLabel(title);
-    heading->setStyleSheet(QStringLiteral("font-weight:bold;"));
-    column->addWidget(heading);
-    auto* body = new QLabel(message);
-    body->setWordWrap(true);
-    column->addWidget(body);
-    auto* actions = new QHBoxLayout;
-    actions->addStretch();
-    auto* back = archiveButton(backLabel);
-    _yes = archiveButton(yesLabel);
-    _yes->setIcon(MaterialIcon::icon(alert ? QStringLiteral("undo") : QStringLiteral("edit"),
-                                     alert ? AppTheme::error() : QColor(Qt::gray)));
-    if (alert)
-        _yes->setStyleSheet(QStringLiteral("color:#E85C62;"));
-    actions->addWidget(back);
-    actions->addWidget(_yes);
-    column->addLayout(actions);
-    connect(back, &QPushButton::clicked, this, &QDialog::reject);
-    connect(_yes, &QPushButton::clicked, this, &QDialog::accept);
-    fitDialogToWindow(this, 480);
-}
 
 InvoiceArchivePage::InvoiceArchivePage(const AppUser& user, bool isSales, RowCallback onCancel,
                                        RowCallback onCorrection, ArchiveDialogs* dialogs,

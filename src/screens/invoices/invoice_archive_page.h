@@ -1,81 +1,26 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "screens/invoices/archive_dialogs.h"
 #include "screens/invoices/archive_logic.h"
 
-#include <QAbstractTableModel>
-#include <QDialog>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
 
 namespace wexa {
 
+class RowsTableModel;
 class WexaSummaryStrip;
-
-// Rows shown through one function per column; nothing is built per row.
-class RowsTableModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    using Cell = std::function<QVariant(const Row& row, int role)>;
-    RowsTableModel(QStringList headers, QList<Cell> cells, QObject* parent = nullptr);
-    void setRows(const Rows& rows);
-    const Rows& rows() const { return _rows; }
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    QStringList _headers;
-    QList<Cell> _cells;
-    Rows _rows;
-};
-
-// The questions the archive asks; tests answer them without windows.
-class ArchiveDialogs {
-public:
-    virtual ~ArchiveDialogs() = default;
-    virtual std::optional<QString> askDeleteReason(QWidget* parent, const Row& row) = 0;
-    virtual bool askCancel(QWidget* parent, const Row& row) = 0;
-    virtual bool askCorrection(QWidget* parent, const Row& row) = 0;
-    virtual void copyText(const QString& text) = 0;
-};
-
-// The reason of a deletion: "متابعة الحذف" only while the trimmed reason has
-// three characters or more; not closed by a click outside it.
-class DeleteReasonDialog : public QDialog {
-    Q_OBJECT
-public:
-    DeleteReasonDialog(QWidget* parent, const Row& row);
-    QPlainTextEdit* reasonField() const { return _reason; }
-    QPushButton* continueButton() const { return _continue; }
-    QString reason() const;
-
-private:
-    QPlainTextEdit* _reason;
-    QPushButton* _continue;
-};
-
-// A question with a back button and one that answers yes.
-class ArchiveQuestionDialog : public QDialog {
-    Q_OBJECT
-public:
-    ArchiveQuestionDialog(QWidget* parent, const QString& title, const QString& message,
-                          const QString& backLabel, const QString& yesLabel, bool alert);
-
-private:
-    QPushButton* _yes;
-};
 
 // The archive tab of the sales or purchase module: thin widgets over
 // archive::ArchiveLogic, loading on a worker.

@@ -4,7 +4,7 @@
 #include "screens/invoices/archive_texts.h"
 #include "screens/invoices/return_controls.h"
 #include "screens/invoices/return_logic.h"
-#include "screens/invoices/invoice_archive_page.h"
+#include "screens/invoices/rows_table_model.h"
 #include "support/logging.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"

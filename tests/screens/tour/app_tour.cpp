@@ -29,6 +29,7 @@
 #include "screens/frame/startup_views.h"
 #include "screens/invoices/add_medicine_view.h"
 #include "screens/invoices/invoice_archive_page.h"
+#include "screens/invoices/delete_reason_dialog.h"
 #include "screens/invoices/cart_line_view.h"
 #include "screens/invoices/counter_sales_page.h"
 #include "screens/invoices/credit_limit_dialog.h"
