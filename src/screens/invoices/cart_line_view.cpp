@@ -4,6 +4,8 @@
 #include "screens/invoices/phone_texts.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"
+#include "screens/invoices/sales_numbers.h"
+#include "screens/invoices/counter_arrangement.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -14,6 +14,7 @@
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "screens/invoices/sales_numbers.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "screens/invoices/counter_arrangement.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -5,6 +5,7 @@
 #include "screens/invoices/drafts_texts.h"
 #include "screens/invoices/sales_drafts_logic.h"
 #include "ui/page_frames.h"
+#include "screens/invoices/sales_numbers.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -8,6 +8,7 @@
 #include "screens/invoices/sales_texts.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "screens/invoices/invoice_module_access.h"
 
 #include <QLabel>
 #include <QTabBar>

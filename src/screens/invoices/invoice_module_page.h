@@ -4,6 +4,7 @@
 #include "invoicing/invoice_line.h"
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/purchase_invoice_logic.h"
+#include "screens/invoices/module_party.h"
 
 #include <QWidget>
 

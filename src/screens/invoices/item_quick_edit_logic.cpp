@@ -3,6 +3,7 @@
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/purchase_texts.h"
 #include "support/values.h"
+#include "screens/invoices/sales_numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,6 +7,7 @@
 #include "screens/invoices/package_texts.h"
 #include "support/values.h"
 #include "ui/icons.h"
+#include "screens/invoices/sales_numbers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

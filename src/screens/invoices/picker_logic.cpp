@@ -5,6 +5,7 @@
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/picker_texts.h"
 #include "support/values.h"
+#include "screens/invoices/sales_numbers.h"
 
 #include <algorithm>
 

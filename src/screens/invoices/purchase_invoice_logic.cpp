@@ -19,6 +19,7 @@
 #include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
+#include "screens/invoices/sales_numbers.h"
 
 #include <qnamespace.h>
 #include <QDateTime>

@@ -18,6 +18,7 @@
 #include "ui/keyboard_focus.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "screens/invoices/sales_numbers.h"
 
 #include <QApplication>
 #include <QClipboard>

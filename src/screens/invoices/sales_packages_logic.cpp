@@ -6,6 +6,7 @@
 #include "support/logging.h"
 #include "support/money.h"
 #include "support/values.h"
+#include "screens/invoices/sales_numbers.h"
 
 namespace wexa::sales {
 

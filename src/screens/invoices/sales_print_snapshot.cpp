@@ -3,6 +3,7 @@
 #include "screens/invoices/receipt_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
+#include "screens/invoices/sales_numbers.h"
 
 namespace wexa::sales {
 

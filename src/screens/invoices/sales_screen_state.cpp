@@ -2,26 +2,9 @@
 // and the narrow setters the packages and quick additions use.
 #include "screens/invoices/counter_sales_logic.h"
 #include "support/values.h"
+#include "screens/invoices/sales_numbers.h"
 
 namespace wexa::sales {
-
-std::optional<QString> SalesDialogs::askText(const QString&, const QString&, const QString&,
-                                             const QString&, const QString&) {
-    return std::nullopt;
-}
-
-std::optional<NewPartyInput> SalesDialogs::askNewParty(const QString&, const QString&,
-                                                       const QString&) {
-    return std::nullopt;
-}
-
-std::optional<NewBankAccountInput> SalesDialogs::askNewBankAccount() {
-    return std::nullopt;
-}
-
-std::optional<Row> SalesDialogs::choosePackage(const Rows&) {
-    return std::nullopt;
-}
 
 InvoiceScreen CounterSalesLogic::screen() const {
     InvoiceScreen s;

@@ -15,6 +15,9 @@
 #include "support/errors.h"
 #include "support/support_texts.h"
 #include "support/values.h"
+#include "screens/invoices/sales_numbers.h"
+#include "screens/invoices/counter_arrangement.h"
+#include "screens/invoices/module_party.h"
 
 #include <QLocale>
 

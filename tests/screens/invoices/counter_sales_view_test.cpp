@@ -14,6 +14,7 @@
 #include "support/values.h"
 #include "ui/dialogs.h"
 #include "ui/page_frames.h"
+#include "screens/invoices/counter_arrangement.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -19,6 +19,7 @@
 #include "screens/tour/layout_audit.h"
 #include "support/values.h"
 #include "ui/shared_views.h"
+#include "screens/invoices/sales_numbers.h"
 
 #include <QtTest/qtestspontaneevent.h>
 #include <QApplication>

@@ -59,6 +59,7 @@
 #include "ui/dialogs.h"
 #include "ui/feedback.h"
 #include "ui/shared_views.h"
+#include "screens/invoices/counter_arrangement.h"
 
 #include <QComboBox>
 #include <QLabel>
