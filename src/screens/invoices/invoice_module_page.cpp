@@ -2,7 +2,7 @@
 
 #include "screens/invoices/invoice_archive_page.h"
 #include "screens/invoices/counter_sales_page.h"
-#include "screens/invoices/purchase_invoice_view.h"
+#include "screens/invoices/purchase_invoice_page.h"
 #include "screens/invoices/purchase_texts.h"
 #include "screens/invoices/return_invoice_page.h"
 #include "screens/invoices/sales_texts.h"

@@ -1,4 +1,4 @@
-#include "screens/invoices/purchase_invoice_view.h"
+#include "screens/invoices/purchase_invoice_page.h"
 #include "fixtures/invariant_fixture.h"
 #include "fixtures/widget_driving.h"
 #include "screens/invoices/invoice_module_page.h"

@@ -10,7 +10,7 @@
 #include "screens/invoices/cart_line_view.h"
 #include "screens/invoices/counter_sales_page.h"
 #include "screens/invoices/invoice_module_page.h"
-#include "screens/invoices/purchase_invoice_view.h"
+#include "screens/invoices/purchase_invoice_page.h"
 #include "screens/invoices/purchase_texts.h"
 #include "screens/invoices/receipt_printing.h"
 #include "screens/invoices/sales_texts.h"

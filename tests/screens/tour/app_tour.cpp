@@ -42,7 +42,7 @@
 #include "screens/invoices/item_picker_dialog.h"
 #include "screens/invoices/item_search_dialog.h"
 #include "screens/invoices/picker_texts.h"
-#include "screens/invoices/purchase_invoice_view.h"
+#include "screens/invoices/purchase_invoice_page.h"
 #include "screens/invoices/purchase_texts.h"
 #include "screens/invoices/package_choice_dialog.h"
 #include "screens/invoices/text_fields_dialog.h"

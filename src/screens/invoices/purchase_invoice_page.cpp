@@ -1,4 +1,4 @@
-#include "screens/invoices/purchase_invoice_view.h"
+#include "screens/invoices/purchase_invoice_page.h"
 
 #include "screens/invoices/entity_picker_dialog.h"
 #include "screens/invoices/item_search_dialog.h"
