@@ -6,6 +6,7 @@
 #include "screens/invoices/phone_texts.h"
 #include "screens/invoices/quick_create_logic.h"
 #include "screens/invoices/sales_drafts_logic.h"
+#include "screens/invoices/sales_numbers.h"
 #include "screens/invoices/sales_packages_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/money.h"
@@ -14,7 +15,6 @@
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
-#include "screens/invoices/sales_numbers.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,9 +6,10 @@
 #include "screens/invoices/column_header_view.h"
 #include "screens/invoices/counter_controls.h"
 #include "screens/invoices/drafts_texts.h"
+#include "screens/invoices/held_drafts_panel.h"
 #include "screens/invoices/phone_texts.h"
 #include "screens/invoices/quick_create_logic.h"
-#include "screens/invoices/held_drafts_panel.h"
+#include "screens/invoices/sales_numbers.h"
 #include "screens/invoices/sales_packages_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "screens/invoices/widget_sales_dialogs.h"
@@ -20,7 +21,6 @@
 #include "ui/keyboard_focus.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
-#include "screens/invoices/sales_numbers.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "access/app_user.h"
+#include "screens/invoices/counter_arrangement.h"
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/held_drafts_panel.h"
-#include "screens/invoices/counter_arrangement.h"
 
 #include <QList>
 #include <QPointer>

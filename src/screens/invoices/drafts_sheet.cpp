@@ -1,12 +1,12 @@
 #include "screens/invoices/drafts_sheet.h"
 
+#include "screens/invoices/counter_arrangement.h"
 #include "screens/invoices/counter_controls.h"
 #include "screens/invoices/draft_tile_button.h"
 #include "screens/invoices/phone_texts.h"
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
-#include "screens/invoices/counter_arrangement.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

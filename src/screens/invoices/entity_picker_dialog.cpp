@@ -6,8 +6,8 @@
 #include "ui/feedback.h"
 #include "ui/table_rows.h"
 
-#include <QLabel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>

@@ -4,8 +4,8 @@
 #include "screens/invoices/draft_tile_button.h"
 #include "screens/invoices/drafts_texts.h"
 #include "screens/invoices/sales_drafts_logic.h"
-#include "ui/page_frames.h"
 #include "screens/invoices/sales_numbers.h"
+#include "ui/page_frames.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

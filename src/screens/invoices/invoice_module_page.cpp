@@ -1,14 +1,14 @@
 #include "screens/invoices/invoice_module_page.h"
 
-#include "screens/invoices/invoice_archive_page.h"
 #include "screens/invoices/counter_sales_page.h"
+#include "screens/invoices/invoice_archive_page.h"
+#include "screens/invoices/invoice_module_access.h"
 #include "screens/invoices/purchase_invoice_page.h"
 #include "screens/invoices/purchase_texts.h"
 #include "screens/invoices/return_invoice_page.h"
 #include "screens/invoices/sales_texts.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
-#include "screens/invoices/invoice_module_access.h"
 
 #include <QLabel>
 #include <QTabBar>

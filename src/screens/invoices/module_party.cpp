@@ -1,7 +1,7 @@
 #include "screens/invoices/module_party.h"
 
-#include "support/values.h"
 #include "screens/invoices/sales_numbers.h"
+#include "support/values.h"
 
 namespace wexa::sales {
 

@@ -5,9 +5,9 @@
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/dialog_title.h"
 #include "screens/invoices/package_texts.h"
+#include "screens/invoices/sales_numbers.h"
 #include "support/values.h"
 #include "ui/icons.h"
-#include "screens/invoices/sales_numbers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -13,13 +13,13 @@
 #include "records/table_registry.h"
 #include "screens/invoices/bank_account_choice.h"
 #include "screens/invoices/purchase_texts.h"
+#include "screens/invoices/sales_numbers.h"
 #include "support/errors.h"
 #include "support/logging.h"
 #include "support/money.h"
 #include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
-#include "screens/invoices/sales_numbers.h"
 
 #include <qnamespace.h>
 #include <QDateTime>

@@ -3,6 +3,7 @@
 #include "screens/invoices/cart_line_view.h"
 #include "screens/invoices/column_header_view.h"
 #include "screens/invoices/purchase_texts.h"
+#include "screens/invoices/sales_numbers.h"
 #include "screens/invoices/widget_purchase_dialogs.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
@@ -11,7 +12,6 @@
 #include "ui/keyboard_focus.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
-#include "screens/invoices/sales_numbers.h"
 
 #include <QApplication>
 #include <QClipboard>

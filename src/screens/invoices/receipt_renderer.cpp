@@ -2,8 +2,8 @@
 
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/receipt_texts.h"
-#include "ui/icons.h"
 #include "screens/invoices/sales_numbers.h"
+#include "ui/icons.h"
 
 #include <QFont>
 #include <QFontMetricsF>

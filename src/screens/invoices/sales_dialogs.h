@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/invoices/receipt_snapshot.h"
 #include "invoicing/invoice_line.h"
+#include "screens/invoices/receipt_snapshot.h"
 #include "support/row.h"
 
 #include <QList>

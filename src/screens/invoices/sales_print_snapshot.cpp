@@ -1,9 +1,9 @@
 #include "screens/invoices/sales_print_snapshot.h"
 
 #include "screens/invoices/receipt_texts.h"
+#include "screens/invoices/sales_numbers.h"
 #include "support/time_text.h"
 #include "support/values.h"
-#include "screens/invoices/sales_numbers.h"
 
 namespace wexa::sales {
 

@@ -1,8 +1,8 @@
 // The counter's invoice as one value: what held drafts store and show back,
 // and the narrow setters the packages and quick additions use.
 #include "screens/invoices/counter_sales_logic.h"
-#include "support/values.h"
 #include "screens/invoices/sales_numbers.h"
+#include "support/values.h"
 
 namespace wexa::sales {
 

@@ -2,9 +2,9 @@
 
 #include "screens/invoices/credit_limit_dialog.h"
 #include "screens/invoices/drafts_sheet.h"
-#include "screens/invoices/package_choice_dialog.h"
 #include "screens/invoices/entity_picker_dialog.h"
 #include "screens/invoices/item_picker_dialog.h"
+#include "screens/invoices/package_choice_dialog.h"
 #include "screens/invoices/picker_logic.h"
 #include "screens/invoices/picker_texts.h"
 #include "screens/invoices/quick_create_texts.h"

@@ -6,18 +6,18 @@
 #include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_texts.h"
 #include "ledger/ledger_texts.h"
+#include "screens/invoices/counter_arrangement.h"
 #include "screens/invoices/counter_sales_fixture.h"
 #include "screens/invoices/invoice_save_run.h"
+#include "screens/invoices/module_party.h"
 #include "screens/invoices/phone_texts.h"
 #include "screens/invoices/picker_texts.h"
 #include "screens/invoices/sales_drafts_logic.h"
+#include "screens/invoices/sales_numbers.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/errors.h"
 #include "support/support_texts.h"
 #include "support/values.h"
-#include "screens/invoices/sales_numbers.h"
-#include "screens/invoices/counter_arrangement.h"
-#include "screens/invoices/module_party.h"
 
 #include <QLocale>
 

@@ -13,13 +13,13 @@
 #include "screens/invoices/purchase_invoice_page.h"
 #include "screens/invoices/purchase_texts.h"
 #include "screens/invoices/receipt_printing.h"
+#include "screens/invoices/sales_numbers.h"
 #include "screens/invoices/sales_texts.h"
 #include "screens/shell/main_shell_view.h"
 #include "screens/tour/app_tour.h"
 #include "screens/tour/layout_audit.h"
 #include "support/values.h"
 #include "ui/shared_views.h"
-#include "screens/invoices/sales_numbers.h"
 
 #include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
