@@ -13,7 +13,7 @@
 #include "invoicing/item_search.h"
 #include "ledger/payment_accounts_service.h"
 #include "screens/invoices/counter_sales_logic.h"
-#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/counter_sales_page.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

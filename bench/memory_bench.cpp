@@ -18,7 +18,7 @@
 #include "screens/accounting/accounting_center_page.h"
 #include "screens/frame/login_screen.h"
 #include "screens/frame/wexa_app.h"
-#include "screens/invoices/archive_view.h"
+#include "screens/invoices/invoice_archive_page.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/reports/reports_view.h"
 #include "screens/shell/main_shell_view.h"

@@ -1,7 +1,9 @@
 #include "screens/invoices/cart_line_view.h"
 
+#include "screens/invoices/counter_arrangement.h"
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/phone_texts.h"
+#include "screens/invoices/sales_numbers.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"
 

@@ -1,31 +1,12 @@
-// What the counter's narrow arrangement adds to its state: the sizes that
-// follow a region's width, the clear that asks first, the item picker and
-// the drafts sheet.
+// What the counter's narrow arrangement adds to its state: the clear that
+// asks first, the item picker and the drafts sheet.
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/phone_texts.h"
 #include "screens/invoices/picker_texts.h"
 #include "screens/invoices/sales_drafts_logic.h"
-
-#include <algorithm>
+#include "screens/invoices/sales_numbers.h"
 
 namespace wexa::sales {
-
-std::optional<QString> SalesDialogs::chooseDraft(const QList<DraftTile>&) {
-    return std::nullopt;
-}
-
-RegionSizes regionSizes(double barWidth, double extraWidth, double cardWidth, double windowWidth,
-                        double windowHeight) {
-    RegionSizes s;
-    s.quickBarWide = barWidth >= 520;
-    s.extraSideBySide = extraWidth >= 520;
-    s.extraFieldWidth = s.extraSideBySide ? (extraWidth - 8) / 2 : extraWidth;
-    s.lineBlocksPaired = cardWidth >= 300;
-    s.lineBlockWidth = s.lineBlocksPaired ? (cardWidth - 8) / 2 : cardWidth;
-    s.customerFieldWidth = windowWidth >= 680 ? 310 : 220;
-    s.draftsSheetHeight = std::clamp(0.62 * windowHeight, 300.0, 520.0);
-    return s;
-}
 
 void CounterSalesLogic::confirmClearInvoice() {
     const bool something = !_cart.isEmpty() || _selectedCustomer.has_value() ||

@@ -1,11 +1,12 @@
 // The counter's phone arrangement: a header card, the cart as line cards and
 // the totals with the payment, in one scrolling column; and the drafts sheet.
 #include "screens/invoices/cart_line_view.h"
-#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/counter_controls.h"
+#include "screens/invoices/counter_sales_page.h"
 #include "screens/invoices/phone_texts.h"
 #include "screens/invoices/quick_create_logic.h"
 #include "screens/invoices/sales_drafts_logic.h"
-#include "screens/invoices/sales_drafts_view.h"
+#include "screens/invoices/sales_numbers.h"
 #include "screens/invoices/sales_packages_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/money.h"
@@ -33,6 +34,8 @@ using sales::money;
 
 namespace {
 
+using counter_controls::strong;
+
 // At least `height` high: the theme may draw a button higher, and the wrap
 // places each button by the height it asks for.
 QPushButton* outlined(const QString& label, int height) {
@@ -47,20 +50,6 @@ QToolButton* iconButton(const QString& tip) {
     b->setToolTip(tip);
     b->setFixedSize(44, 44);
     return b;
-}
-
-QLabel* strong(const QString& label, int pixels, QColor color = {}) {
-    auto* l = new QLabel(label);
-    QFont font = l->font();
-    font.setPixelSize(pixels);
-    font.setWeight(QFont::ExtraBold);
-    l->setFont(font);
-    if (color.isValid()) {
-        QPalette palette = l->palette();
-        palette.setColor(QPalette::WindowText, color);
-        l->setPalette(palette);
-    }
-    return l;
 }
 
 // A card of the phone column: never lower than its content asks, since the
@@ -92,61 +81,6 @@ private:
 };
 
 }  // namespace
-
-DraftsSheet::DraftsSheet(QWidget* anchor, const QList<sales::DraftTile>& tiles)
-    : BottomSheet(anchor) {
-    setLayoutDirection(Qt::RightToLeft);
-    _height = static_cast<int>(
-        sales::regionSizes(0, 0, 0, 0, anchor->window()->height()).draftsSheetHeight);
-    setFixedHeight(_height);
-    auto* header = new QHBoxLayout;
-    header->addWidget(strong(phone_text::kSheetTitle, 16));
-    header->addStretch();
-    auto* close = new QToolButton;
-    // Drawn in the text colour of the theme in use, now and at each switch.
-    onThemeChange(close, [close] {
-        close->setIcon(MaterialIcon::icon(QStringLiteral("close"),
-                                          close->palette().color(QPalette::WindowText)));
-    });
-    close->setAutoRaise(true);
-    connect(close, &QToolButton::clicked, this, &QDialog::reject);
-    header->addWidget(close);
-    content()->addLayout(header);
-    auto* divider = new QFrame;
-    divider->setFrameShape(QFrame::HLine);
-    content()->addWidget(divider);
-    if (tiles.isEmpty()) {
-        content()->addStretch();
-        content()->addWidget(new PyMuted(phone_text::kSheetEmpty, nullptr, Qt::AlignCenter));
-        content()->addStretch();
-        return;
-    }
-    auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(5);
-    for (const sales::DraftTile& tile : tiles) {
-        auto* button = new sales::DraftTileButton(tile.title, tile.detail, tile.current);
-        const QString id = tile.id;
-        connect(button, &QAbstractButton::clicked, this, [this, id] {
-            _chosen = id;
-            accept();
-        });
-        column->addWidget(button);
-    }
-    column->addStretch();
-    content()->addWidget(contentScroll(list), 1);
-}
-
-QSize DraftsSheet::sizeHint() const {
-    return {BottomSheet::sizeHint().width(), _height};
-}
-
-std::optional<QString> WidgetSalesDialogs::chooseDraft(const QList<sales::DraftTile>& tiles) {
-    DraftsSheet sheet(_parent, tiles);
-    sheet.exec();
-    return sheet.chosen();
-}
 
 QWidget* CounterSalesPage::buildPhoneColumn() {
     auto* column = new QWidget;

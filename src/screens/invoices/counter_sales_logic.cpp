@@ -9,6 +9,7 @@
 #include "records/table_registry.h"
 #include "screens/invoices/bank_account_choice.h"
 #include "screens/invoices/sales_drafts_logic.h"
+#include "screens/invoices/sales_numbers.h"
 #include "screens/invoices/sales_print_snapshot.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/errors.h"
@@ -16,8 +17,6 @@
 #include "support/money.h"
 #include "support/support_texts.h"
 #include "support/values.h"
-
-#include <qnamespace.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,166 +26,11 @@ namespace wexa::sales {
 
 namespace {
 
-double clampLow(double value, double low) {
-    return std::max(value, low);
-}
-double clampTo(double value, double low, double high) {
-    return std::clamp(value, low, high);
-}
-
 InvoiceUnitOption toInvoiceOption(const PharmacyUnitOption& option) {
     return {option.code, option.name, option.factor, option.price};
 }
 
 }  // namespace
-
-double num(const QVariant& value) {
-    if (!value.isValid() || value.isNull())
-        return 0;
-    return toDoubleCommaAsPoint(value, 0.0);
-}
-
-qint64 wholeNumber(const QVariant& value) {
-    bool ok = false;
-    const qint64 n = value.toString().trimmed().toLongLong(&ok);
-    return ok ? n : 0;
-}
-
-QString money(double value) {
-    return moneyText(std::isfinite(value) ? value : 0.0);
-}
-
-Totals computeTotals(const QList<InvoiceLine>& cart, const TotalsInput& input) {
-    Totals t;
-    for (const InvoiceLine& line : cart)
-        t.subtotal += line.qty * line.price;
-    const double percent = clampTo(num(input.discountPercent), 0, 100);
-    const double percentPart = t.subtotal * percent / 100;
-    const double amount =
-        clampTo(num(input.discountAmount), 0, clampLow(t.subtotal - percentPart, 0));
-    t.discount = percentPart + amount;
-    t.tax = clampLow(t.subtotal - t.discount, 0) * clampTo(num(input.taxPercent), 0, 100) / 100;
-    t.total = clampLow(t.subtotal - t.discount + t.tax, 0);
-    const double cash = num(input.cash);
-    const double bank = num(input.bank);
-    t.paid = cash + bank;
-    t.remaining = clampLow(t.total - t.paid, 0);
-    t.change = clampLow(t.paid - t.total, 0);
-    if (cash > 0 && bank > 0)
-        t.status = sales_text::kStatusMixed;
-    else if (cash > 0)
-        t.status = sales_text::kStatusCash;
-    else if (bank > 0)
-        t.status = sales_text::kStatusBank;
-    else
-        t.status = sales_text::kStatusCredit;
-    return t;
-}
-
-CounterArrangement arrangeCounter(double width, double height, bool /*paymentDetailsOpen*/) {
-    CounterArrangement a;
-    if (width >= 1180) {
-        a.kind = Arrangement::ThreeColumns;
-        a.draftsWidth = clampTo(width / 6, 280, 320);
-        a.itemsWidth = clampTo(width / 3, 420, 520);
-        a.invoiceWidth = width - a.draftsWidth - a.itemsWidth - 24;
-        // Low enough for the page area of a 720-high window; the cart and the
-        // payment details scroll inside the invoice panel below that.
-        a.minHeight = kCounterMinHeight;
-        return a;
-    }
-    if (width < 760) {
-        a.kind = Arrangement::Phone;
-        a.invoiceWidth = width;
-        return a;
-    }
-    a.kind = Arrangement::Stacked;
-    const double h =
-        std::isfinite(height) ? std::max(height, kCounterMinHeight) : kCounterMinHeight;
-    a.invoiceWidth = width;
-    a.draftsWidth = (width - 12) * 2 / 6;
-    a.itemsWidth = (width - 12) * 4 / 6;
-    if (std::isfinite(height) && height < kCounterTillHeight) {
-        // What the cashier works with stays on the page; the rest scrolls.
-        a.tillRow = true;
-        a.invoiceHeight = h;
-        a.minHeight = h + kCounterTillRowBelow;
-        return a;
-    }
-    a.invoiceHeight = 0.66 * h;
-    a.minHeight = kCounterMinHeight;
-    return a;
-}
-
-CounterKey counterKeyFor(int key, bool ctrl) {
-    if (!ctrl) {
-        switch (key) {
-            case Qt::Key_F2:
-            case Qt::Key_F10:
-                return CounterKey::Save;
-            case Qt::Key_F3:
-                return CounterKey::FocusItemSearch;
-            case Qt::Key_F4:
-                return CounterKey::PickCustomer;
-            case Qt::Key_F6:
-                return CounterKey::HoldDraft;
-            case Qt::Key_F8:
-                return CounterKey::FillCash;
-            case Qt::Key_Escape:
-                return CounterKey::FocusScan;
-            default:
-                return CounterKey::None;
-        }
-    }
-    // The Arabic layout puts these letters on the keys F, N, M and W.
-    switch (key) {
-        case Qt::Key_F:
-        case 0x0628:
-            return CounterKey::FocusItemSearch;
-        case Qt::Key_N:
-        case 0x0649:
-            return CounterKey::NewDraft;
-        case Qt::Key_M:
-        case 0x0629:
-            return CounterKey::RenameDraft;
-        case Qt::Key_W:
-        case 0x0635:
-            return CounterKey::CloseDraft;
-        case Qt::Key_Delete:
-            return CounterKey::ClearInvoice;
-        default:
-            return CounterKey::None;
-    }
-}
-
-InvoiceModuleAccess salesModuleAccess(const AppUser& user) {
-    return {user.hasPermission(QStringLiteral("sales.create")),
-            user.hasPermission(QStringLiteral("sales.edit"))};
-}
-
-ModuleParty::ModuleParty(std::optional<qint64> initialPartyId, QString initialPartyName)
-    : _initialPartyId(initialPartyId), _initialPartyName(std::move(initialPartyName)) {}
-
-void ModuleParty::archiveRequest(const Row& row, bool correction) {
-    _partyIdOverride.reset();
-    _partyNameOverride.reset();
-    if (!correction)
-        return;
-    const qint64 id = wholeNumber(row.value(QStringLiteral("entity_id")));
-    if (id >= 1)
-        _partyIdOverride = id;
-    const QString name = toText(row.value(QStringLiteral("entity_name"))).trimmed();
-    if (!name.isEmpty())
-        _partyNameOverride = name;
-}
-
-std::optional<qint64> ModuleParty::id() const {
-    return _partyIdOverride ? _partyIdOverride : _initialPartyId;
-}
-
-QString ModuleParty::name() const {
-    return _partyNameOverride.value_or(_initialPartyName);
-}
 
 // ---------------------------------------------------------------------------
 

@@ -7,8 +7,10 @@
 #include "invoicing/invoice_service.h"
 #include "invoicing/item_search.h"
 #include "ledger/payment_accounts_service.h"
+#include "screens/invoices/counter_keys.h"
 #include "screens/invoices/invoice_save_run.h"
-#include "screens/invoices/receipt_snapshot.h"
+#include "screens/invoices/sale_totals.h"
+#include "screens/invoices/sales_dialogs.h"
 #include "support/row.h"
 
 #include <QList>
@@ -19,162 +21,6 @@
 #include <optional>
 
 namespace wexa::sales {
-
-// Number entry of the invoice screens: "," is the decimal point, blanks are
-// ignored, unreadable text is 0.
-double num(const QVariant& value);
-// A whole number; 0 when the text is not one ("12.0" gives 0).
-qint64 wholeNumber(const QVariant& value);
-// Two decimals, Latin digits and "." whatever the locale.
-QString money(double value);
-
-// What the counter shows for the sale in progress.
-struct Totals {
-    double subtotal = 0;
-    double discount = 0;
-    double tax = 0;
-    double total = 0;
-    double paid = 0;
-    double remaining = 0;
-    double change = 0;
-    QString status;
-};
-
-struct TotalsInput {
-    QString discountPercent = QStringLiteral("0");
-    QString discountAmount = QStringLiteral("0");
-    QString taxPercent = QStringLiteral("0");
-    QString cash = QStringLiteral("0.00");
-    QString bank = QStringLiteral("0.00");
-};
-
-Totals computeTotals(const QList<InvoiceLine>& cart, const TotalsInput& input);
-
-// The three arrangements of the counter by the width it is given.
-enum class Arrangement { ThreeColumns, Stacked, Phone };
-struct CounterArrangement {
-    Arrangement kind = Arrangement::ThreeColumns;
-    double draftsWidth = 0;
-    double invoiceWidth = 0;
-    double itemsWidth = 0;
-    // Stacked: the invoice panel's height.
-    double invoiceHeight = 0;
-    // 0: none, the column scrolls by itself.
-    double minHeight = 0;
-    // Stacked on a page lower than `kCounterTillHeight`: the scan row and the
-    // cash field stand in the invoice panel, which takes the page's height;
-    // the held drafts and the items follow below it.
-    bool tillRow = false;
-};
-// The least height the three-column and the stacked arrangements are laid
-// out at, the payment details open or not: what the page area of a 720-high
-// window leaves the counter.
-inline constexpr double kCounterMinHeight = 500;
-// Below this height the stacked split leaves the cart fewer than five lines
-// or the items table no rows under its scan row.
-inline constexpr double kCounterTillHeight = 720;
-// The row of the held drafts and the items under a full-height invoice
-// panel, with the gap above it: its share of the stacked arrangement at its
-// working height of 960.
-inline constexpr double kCounterTillRowBelow = 0.34 * 960;
-CounterArrangement arrangeCounter(double width, double height, bool paymentDetailsOpen);
-
-// The sizes inside the regions that follow their own width (or the window's).
-struct RegionSizes {
-    bool quickBarWide = true;      // long hint and "➕ إضافة" 108 wide, else "＋" 48 wide
-    bool extraSideBySide = true;   // phone and reference side by side
-    double extraFieldWidth = 0;    // each of them
-    double lineBlockWidth = 0;     // a block of a phone line card
-    bool lineBlocksPaired = true;  // two blocks a row
-    double customerFieldWidth = 310;
-    double draftsSheetHeight = 300;
-};
-// `barWidth` is the quick bar's, `extraWidth` the extra fields' region's,
-// `cardWidth` a phone line card's; the window gives the customer field and
-// the drafts sheet.
-RegionSizes regionSizes(double barWidth, double extraWidth, double cardWidth, double windowWidth,
-                        double windowHeight);
-
-// The page keys of the counter.
-enum class CounterKey {
-    None,
-    Save,
-    FocusItemSearch,
-    PickCustomer,
-    HoldDraft,
-    FillCash,
-    FocusScan,
-    NewDraft,
-    RenameDraft,
-    CloseDraft,
-    ClearInvoice,
-};
-// `key` is a Qt key code; letters count by their place on the keyboard, so
-// an Arabic layout's letter on the F key is F. Function keys and Esc act only
-// without Ctrl, the letters and Delete only with it; Shift and Alt change nothing.
-CounterKey counterKeyFor(int key, bool ctrl);
-
-enum class SaveChoice { Save, SaveAndPrint };
-
-// One held draft as the phone's drafts sheet lists it.
-struct DraftTile {
-    QString id;
-    QString title;
-    QString detail;  // lines " بنود • " sum
-    bool current = false;
-};
-
-// What was saved, as the receipt knows it.
-struct SavedInvoice {
-    qint64 id = 0;
-    QString number;
-    QString date;
-    QList<InvoiceLine> lines;
-    double total = 0;
-    // Frozen before the save, then given the saved number and date.
-    receipt::InvoicePrintSnapshot snapshot;
-    // The held draft the sale was made from (the counter's).
-    QString draftId;
-};
-
-// What the quick-create dialogs return.
-struct NewPartyInput {
-    QString name;
-    QString phone;
-};
-struct NewBankAccountInput {
-    QString name;
-    QString code;
-    QString details;
-};
-
-// The dialogs the counter asks; the application shows real ones, the tests a
-// scripted fake.
-class SalesDialogs {
-public:
-    virtual ~SalesDialogs() = default;
-    virtual std::optional<SaveChoice> chooseSave(const QString& documentLabel) = 0;
-    virtual bool confirmCreditLimit(const QString& title, const QString& body) = 0;
-    virtual bool confirm(const QString& title, const QString& message, const QString& confirmLabel,
-                         bool destructive) = 0;
-    virtual std::optional<Row> pickItem(const QString& title, const Rows& items) = 0;
-    virtual std::optional<Row> pickCustomer(const Rows& customers) = 0;
-    // Empty when printed, else the failure's text.
-    virtual QString print(const SavedInvoice& invoice) = 0;
-    // A one-field text dialog (the draft's new title); none when cancelled.
-    // The answers below default to a cancelled dialog for fakes that do not
-    // script them.
-    virtual std::optional<QString> askText(const QString& title, const QString& label,
-                                           const QString& initial, const QString& cancelLabel,
-                                           const QString& okLabel);
-    // The quick add-customer (or supplier) dialog; none unless saved.
-    virtual std::optional<NewPartyInput> askNewParty(const QString& title, const QString& nameLabel,
-                                                     const QString& phoneLabel);
-    virtual std::optional<NewBankAccountInput> askNewBankAccount();
-    virtual std::optional<Row> choosePackage(const Rows& packages);
-    // The phone's drafts sheet: the id of the tile chosen; none when closed.
-    virtual std::optional<QString> chooseDraft(const QList<DraftTile>& tiles);
-};
 
 // The invoice on screen, as a held draft keeps it.
 struct InvoiceScreen {
@@ -385,32 +231,6 @@ private:
     SaveRunner _searchRunner;
     NewestLoad _itemSearch{QStringLiteral("item search")};
     std::unique_ptr<SalesDraftsLogic> _drafts;
-};
-
-// The invoice module's decisions by the user's permissions.
-struct InvoiceModuleAccess {
-    bool mayCreate = false;
-    bool mayEdit = false;
-};
-InvoiceModuleAccess salesModuleAccess(const AppUser& user);
-
-// The party the module's new operation preselects: the one the module was
-// opened for, until the archive asks for a correction, whose document's party
-// then takes its place; a cancellation request gives the first one back.
-class ModuleParty {
-public:
-    ModuleParty() = default;
-    ModuleParty(std::optional<qint64> initialPartyId, QString initialPartyName);
-    // An archive row handed over for a cancellation or a correction.
-    void archiveRequest(const Row& row, bool correction);
-    std::optional<qint64> id() const;
-    QString name() const;
-
-private:
-    std::optional<qint64> _initialPartyId;
-    QString _initialPartyName;
-    std::optional<qint64> _partyIdOverride;
-    std::optional<QString> _partyNameOverride;
 };
 
 }  // namespace wexa::sales

@@ -4,6 +4,7 @@
 #include "records/table_registry.h"
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/picker_texts.h"
+#include "screens/invoices/sales_numbers.h"
 #include "support/values.h"
 
 #include <algorithm>

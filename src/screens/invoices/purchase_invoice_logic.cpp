@@ -13,6 +13,7 @@
 #include "records/table_registry.h"
 #include "screens/invoices/bank_account_choice.h"
 #include "screens/invoices/purchase_texts.h"
+#include "screens/invoices/sales_numbers.h"
 #include "support/errors.h"
 #include "support/logging.h"
 #include "support/money.h"
@@ -31,15 +32,6 @@ namespace wexa::purchase {
 using sales::money;
 using sales::num;
 using sales::wholeNumber;
-
-std::optional<sales::NewPartyInput> PurchaseDialogs::askNewParty(const QString&, const QString&,
-                                                                 const QString&) {
-    return std::nullopt;
-}
-
-std::optional<sales::NewBankAccountInput> PurchaseDialogs::askNewBankAccount() {
-    return std::nullopt;
-}
 
 namespace {
 
@@ -67,84 +59,6 @@ ItemQuery anyItems(const QString& filter, int limit) {
 
 // ---------------------------------------------------------------------------
 
-PurchaseLine::PurchaseLine() : unitName(purchase_text::kPieceUnit) {}
-
-double PurchaseLine::total() const {
-    return num(qtyText) * num(priceText);
-}
-
-void PurchaseLine::applyUnit(const InvoiceUnitOption& option) {
-    unitCode = option.code;
-    unitName = option.label;
-    unitFactor = option.factor > 0 ? option.factor : 1;
-    priceText = money(option.price);
-}
-
-bool PurchaseLine::valid() const {
-    return itemId > 0 && num(qtyText) > 0;
-}
-
-InvoiceLine PurchaseLine::toInvoiceLine() const {
-    InvoiceLine line;
-    line.itemId = itemId;
-    line.name = itemName;
-    line.qty = num(qtyText);
-    line.price = num(priceText);
-    // An emptied field asks for no new price: the item keeps the one it has.
-    if (!salePriceText.trimmed().isEmpty())
-        line.newSalePrice = num(salePriceText);
-    line.storeId = storeId;
-    line.unitCode = unitCode;
-    line.unitName = unitName;
-    line.unitFactor = unitFactor;
-    line.unitOptions = unitOptions;
-    line.lotNumber = lotText.trimmed();
-    line.manufactureDate = mfgDateText.trimmed();
-    line.expiryDate = expiryText.trimmed();
-    line.isTracked = isTracked;
-    return line;
-}
-
-QList<InvoiceUnitOption> PurchaseLine::offeredUnits() const {
-    if (!unitOptions.isEmpty())
-        return unitOptions;
-    return {{unitCode, unitName, unitFactor, num(priceText)}};
-}
-
-QList<InvoiceUnitOption> purchaseUnitOptions(const Row& item) {
-    const PharmacyUnitProfile profile = PharmacyUnitService::instance().fromRow(item);
-    const double base = num(item.value(QStringLiteral("purchase_price")));
-    if (!profile.isMedicine)
-        return {{QStringLiteral("BASE"), profile.baseUnitName, 1, base}};
-    QList<InvoiceUnitOption> options;
-    const double box = profile.boxFactor();
-    options.append({QStringLiteral("BOX"), profile.boxUnitName, box, box * base});
-    if (profile.unitsPerStrip > 1.00001 || profile.stripsPerBox > 1.00001)
-        options.append({QStringLiteral("STRIP"), profile.stripUnitName, profile.unitsPerStrip,
-                        profile.unitsPerStrip * base});
-    options.append({QStringLiteral("BASE"), profile.baseUnitName, 1, base});
-    return options;
-}
-
-InvoiceUnitOption defaultPurchaseUnit(const Row& item) {
-    const QList<InvoiceUnitOption> options = purchaseUnitOptions(item);
-    const QString code = PharmacyUnitService::instance().fromRow(item).purchaseUnitCode;
-    for (const InvoiceUnitOption& option : options)
-        if (option.code == code)
-            return option;
-    return options.first();
-}
-
-bool isSaleType(const QString& itemType) {
-    const QString type = itemType.trimmed();
-    if (type.isEmpty())
-        return true;
-    for (const char* sale : {"SALE", "BOTH", "SALES"})
-        if (type.compare(QLatin1String(sale), Qt::CaseInsensitive) == 0)
-            return true;
-    return type == QStringLiteral("بيع") || type == QStringLiteral("مبيعات");
-}
-
 std::optional<Row> purchaseItemById(qint64 id) {
     const Rows rows = AppDatabase::instance().db().rawQuery(
         QStringLiteral(
@@ -168,38 +82,6 @@ std::optional<Row> purchaseItemById(qint64 id) {
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
-}
-
-PurchaseKey purchaseKeyFor(int key, bool ctrl) {
-    if (!ctrl) {
-        switch (key) {
-            case Qt::Key_F2:
-            case Qt::Key_F10:
-                return PurchaseKey::Save;
-            case Qt::Key_F3:
-            case Qt::Key_Escape:
-                return PurchaseKey::FocusItemSearch;
-            case Qt::Key_F4:
-                return PurchaseKey::PickSupplier;
-            case Qt::Key_F8:
-                return PurchaseKey::FillCash;
-            default:
-                return PurchaseKey::None;
-        }
-    }
-    // The Arabic layout puts these letters on the keys F, L and N.
-    switch (key) {
-        case Qt::Key_F:
-        case 0x0628:
-        case Qt::Key_L:
-        case 0x0645:
-            return PurchaseKey::FocusItemSearch;
-        case Qt::Key_N:
-        case 0x0649:
-            return PurchaseKey::NewInvoice;
-        default:
-            return PurchaseKey::None;
-    }
 }
 
 // ---------------------------------------------------------------------------

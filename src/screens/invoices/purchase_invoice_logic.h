@@ -5,7 +5,9 @@
 #include "invoicing/invoice_service.h"
 #include "ledger/payment_accounts_service.h"
 #include "screens/invoices/counter_sales_logic.h"
-#include "screens/invoices/quick_create_logic.h"
+#include "screens/invoices/purchase_dialogs.h"
+#include "screens/invoices/purchase_keys.h"
+#include "screens/invoices/purchase_line.h"
 #include "support/row.h"
 
 #include <QList>
@@ -16,82 +18,8 @@
 
 namespace wexa::purchase {
 
-using sales::SaveChoice;
-using sales::SavedInvoice;
-// The item search's query for a typed text; it may run on a worker.
-using ItemSearch = std::function<Rows(const QString&)>;
-
-// One editable line of a supplier's invoice: the chosen item and unit, and the
-// texts as typed (quantity and prices in the chosen unit, LOT and dates).
-struct PurchaseLine {
-    qint64 itemId = 0;
-    QString itemName;
-    QString itemType = QStringLiteral("SALE");
-    qint64 storeId = 1;
-    bool salePriceEditable = true;
-    QString unitCode = QStringLiteral("BASE");
-    QString unitName;
-    double unitFactor = 1;
-    QList<InvoiceUnitOption> unitOptions;
-    bool isTracked = false;
-
-    QString nameText;
-    QString qtyText = QStringLiteral("1");
-    QString priceText = QStringLiteral("0");
-    QString salePriceText = QStringLiteral("0");
-    QString lotText;
-    QString mfgDateText;
-    QString expiryText;
-
-    PurchaseLine();
-    double total() const;
-    // Code, label, factor (1 when not above 0) and the price text; the
-    // quantity stays as typed.
-    void applyUnit(const InvoiceUnitOption& option);
-    void clear() { *this = PurchaseLine(); }
-    bool valid() const;
-    // The line as the purchase service takes it: texts read, LOT and dates trimmed.
-    InvoiceLine toInvoiceLine() const;
-    // The units the unit field offers: the item's, or one made of the line's own.
-    QList<InvoiceUnitOption> offeredUnits() const;
-};
-
-// The purchase units of an item row (box, strip when it differs, base for a
-// medicine; base alone otherwise), priced from the base purchase price.
-QList<InvoiceUnitOption> purchaseUnitOptions(const Row& item);
-InvoiceUnitOption defaultPurchaseUnit(const Row& item);
-// Whether the counter sells items of this type (none counts as a sale type).
-bool isSaleType(const QString& itemType);
 // One item by id with its card's unit columns, as the purchase screen reads it.
 std::optional<Row> purchaseItemById(qint64 id);
-
-// The dialogs the purchase screen asks; the application shows real ones, the
-// tests a scripted fake.
-class PurchaseDialogs : public sales::QuickCreateDialogs {
-public:
-    virtual std::optional<SaveChoice> chooseSave(const QString& documentLabel) = 0;
-    bool confirm(const QString& title, const QString& message, const QString& confirmLabel,
-                 bool destructive) override = 0;
-    // The quick add-supplier and add-bank-account forms; a fake that does
-    // not script them answers as a cancelled dialog.
-    std::optional<sales::NewPartyInput> askNewParty(const QString& title, const QString& nameLabel,
-                                                    const QString& phoneLabel) override;
-    std::optional<sales::NewBankAccountInput> askNewBankAccount() override;
-    virtual std::optional<Row> pickSupplier(const Rows& suppliers) = 0;
-    // The item search, opened on `keyword` over `items`, asking `search` for
-    // each text typed; `addNew` makes a new item and gives its row, which the
-    // search then returns as the chosen one.
-    virtual std::optional<Row> pickItem(const Rows& items, const QString& keyword,
-                                        const std::function<std::optional<Row>()>& addNew,
-                                        const ItemSearch& search) = 0;
-    // The add-medicine form: the item row with `_pharmacy_profile` and
-    // `_purchase_batch_defaults`, or nothing.
-    virtual std::optional<Row> addMedicine() = 0;
-    // The quick edit of an `items` row: the edited values, or nothing.
-    virtual std::optional<Row> quickEditItem(const Row& item) = 0;
-    // Empty when printed, else the failure's text.
-    virtual QString print(const SavedInvoice& invoice) = 0;
-};
 
 enum PurchaseChange {
     LinesChanged = 1,  // lines added, removed, or an item or unit applied
@@ -102,11 +30,6 @@ enum PurchaseChange {
     AccountsChanged = 32,
     NumberChanged = 64,
 };
-
-enum class PurchaseKey { None, FocusItemSearch, NewInvoice, Save, PickSupplier, FillCash };
-// F-keys and Esc only without Ctrl, the letters only with it (by their place
-// on the keyboard, so an Arabic layout works too).
-PurchaseKey purchaseKeyFor(int key, bool ctrl);
 
 // The purchase screen's state and every operation of it, without widgets.
 class PurchaseInvoiceLogic {

@@ -2,6 +2,7 @@
 
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/receipt_texts.h"
+#include "screens/invoices/sales_numbers.h"
 #include "ui/icons.h"
 
 #include <QFont>

@@ -2,6 +2,7 @@
 
 #include "screens/invoices/drafts_texts.h"
 #include "screens/invoices/phone_texts.h"
+#include "screens/invoices/sales_numbers.h"
 
 namespace wexa::sales {
 

@@ -3,6 +3,7 @@
 #include "context/app_settings_service.h"
 #include "db/app_database.h"
 #include "screens/invoices/package_texts.h"
+#include "screens/invoices/sales_numbers.h"
 #include "support/logging.h"
 #include "support/money.h"
 #include "support/values.h"

@@ -1,6 +1,7 @@
 #include "screens/invoices/sales_print_snapshot.h"
 
 #include "screens/invoices/receipt_texts.h"
+#include "screens/invoices/sales_numbers.h"
 #include "support/time_text.h"
 #include "support/values.h"
 

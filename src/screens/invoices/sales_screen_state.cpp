@@ -1,27 +1,10 @@
 // The counter's invoice as one value: what held drafts store and show back,
 // and the narrow setters the packages and quick additions use.
 #include "screens/invoices/counter_sales_logic.h"
+#include "screens/invoices/sales_numbers.h"
 #include "support/values.h"
 
 namespace wexa::sales {
-
-std::optional<QString> SalesDialogs::askText(const QString&, const QString&, const QString&,
-                                             const QString&, const QString&) {
-    return std::nullopt;
-}
-
-std::optional<NewPartyInput> SalesDialogs::askNewParty(const QString&, const QString&,
-                                                       const QString&) {
-    return std::nullopt;
-}
-
-std::optional<NewBankAccountInput> SalesDialogs::askNewBankAccount() {
-    return std::nullopt;
-}
-
-std::optional<Row> SalesDialogs::choosePackage(const Rows&) {
-    return std::nullopt;
-}
 
 InvoiceScreen CounterSalesLogic::screen() const {
     InvoiceScreen s;

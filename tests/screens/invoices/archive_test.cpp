@@ -4,8 +4,9 @@
 #include "invoicing/return_texts.h"
 #include "screens/invoices/archive_logic.h"
 #include "screens/invoices/archive_texts.h"
-#include "screens/invoices/archive_view.h"
 #include "screens/invoices/counter_sales_fixture.h"
+#include "screens/invoices/delete_reason_dialog.h"
+#include "screens/invoices/invoice_archive_page.h"
 #include "support/support_texts.h"
 #include "ui/dialogs.h"
 

@@ -1,7 +1,9 @@
 #include "fixtures/widget_driving.h"
 #include "screens/invoices/counter_extras_fixture.h"
-#include "screens/invoices/counter_sales_view.h"
+#include "screens/invoices/counter_sales_page.h"
+#include "screens/invoices/draft_tile_button.h"
 #include "screens/invoices/drafts_texts.h"
+#include "screens/invoices/held_drafts_panel.h"
 #include "screens/invoices/sales_drafts_logic.h"
 #include "screens/invoices/sales_texts.h"
 

@@ -1,32 +1,32 @@
-#include "screens/invoices/counter_sales_view.h"
 #include "db/sql_executor.h"
+#include "fixtures/answering_dialogs.h"
 #include "fixtures/invariant_fixture.h"
+#include "fixtures/widget_driving.h"
 #include "screens/invoices/archive_texts.h"
-#include "screens/invoices/archive_view.h"
 #include "screens/invoices/cart_line_view.h"
+#include "screens/invoices/counter_arrangement.h"
 #include "screens/invoices/counter_sales_fixture.h"
+#include "screens/invoices/counter_sales_page.h"
+#include "screens/invoices/draft_tile_button.h"
+#include "screens/invoices/invoice_archive_page.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/phone_texts.h"
-#include "screens/invoices/return_view.h"
+#include "screens/invoices/return_invoice_page.h"
 #include "screens/invoices/sales_drafts_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/values.h"
-#include "ui/dialogs.h"
 #include "ui/page_frames.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -40,12 +40,7 @@ protected:
     // The module in a shown, active window of that width.
     InvoiceModulePage* open(int width, sales::SalesDialogs* fake = nullptr) {
         page = std::make_unique<InvoiceModulePage>(admin(), fake);
-        page->resize(width, 900);
-        page->show();
-        page->activateWindow();
-        QApplication::setActiveWindow(page.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
-        QApplication::processEvents();
+        EXPECT_TRUE(test::showActive(*page, {width, 900}));
         return page.get();
     }
     CounterSalesPage* counterPage() { return page->counter(); }
@@ -54,40 +49,6 @@ protected:
     void refocus() {
         QApplication::setActiveWindow(page.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
-    }
-    // Sends the key to whatever has the focus, as the keyboard does.
-    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-                      const QString& typed = {}, QWidget* to = nullptr) {
-        // After a dialog closes, its window gives the focus back a moment later.
-        if (!to && !QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 3000))
-            ADD_FAILURE() << "no widget has the focus";
-        QWidget* target = to ? to : QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent down(QEvent::KeyPress, key, modifiers, typed);
-        QApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers, typed);
-        if (QWidget* now = QApplication::focusWidget())
-            QApplication::sendEvent(now, &up);
-    }
-    static void type(const QString& typed, QWidget* to = nullptr) {
-        for (const QChar c : typed)
-            press(0, Qt::NoModifier, QString(c), to);
-    }
-    // Answers the next modal dialog with keys once it is open.
-    static void whenDialogOpens(std::function<void(QWidget*)> keys) {
-        QTimer::singleShot(0, [keys] {
-            if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000))
-                return;
-            if (QWidget* dialog = QApplication::activeModalWidget())
-                keys(dialog->focusWidget() ? dialog->focusWidget() : dialog);
-            // A dialog the keys did not close fails the test instead of hanging it.
-            QTimer::singleShot(3000, [] {
-                if (QWidget* left = QApplication::activeModalWidget()) {
-                    ADD_FAILURE() << "a dialog stayed open";
-                    left->close();
-                }
-            });
-        });
     }
 
     std::unique_ptr<InvoiceModulePage> page;
@@ -101,28 +62,32 @@ TEST_F(CounterSalesViewTest, SellsFromAnEmptyCounterWithKeysAlone) {
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
 
-    type("6221000");
-    press(Qt::Key_Return);
+    test::type("6221000");
+    test::press(Qt::Key_Return);
     ASSERT_EQ(counter->logic().cart().size(), 1);
     EXPECT_EQ(counter->cartRowCount(), 1);
 
     // F4 opens the customer picker; typing filters it and Enter picks.
-    whenDialogOpens([](QWidget* field) {
-        type(QStringLiteral("منى"), field);
-        press(Qt::Key_Return, Qt::NoModifier, {}, field);
+    test::whenShown<QWidget>([](QWidget* dialog) {
+        ASSERT_TRUE(test::hasTheKeys(dialog));
+        test::type(QStringLiteral("منى"));
+        test::press(Qt::Key_Return);
     });
-    press(Qt::Key_F4);
+    test::press(Qt::Key_F4);
     refocus();
     ASSERT_TRUE(counter->logic().selectedCustomer().has_value());
     EXPECT_EQ(counter->customerText(), "منى");
 
-    press(Qt::Key_F8);
+    test::press(Qt::Key_F8);
     EXPECT_EQ(counter->cashField()->text(), "12.50");
     EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
 
     // F2, then Enter in the save choice.
-    whenDialogOpens([](QWidget* focused) { press(Qt::Key_Return, Qt::NoModifier, {}, focused); });
-    press(Qt::Key_F2);
+    test::whenShown<QWidget>([](QWidget* dialog) {
+        ASSERT_TRUE(test::hasTheKeys(dialog));
+        test::press(Qt::Key_Return);
+    });
+    test::press(Qt::Key_F2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !counter->logic().saving(); }, 10000));
     EXPECT_TRUE(counter->logic().cart().isEmpty());
     EXPECT_EQ(counter->cartRowCount(), 0);
@@ -138,19 +103,19 @@ TEST_F(CounterSalesViewTest, PageKeysWorkUnderAnArabicLayoutAndBeforeTheField) {
     open(1280);
     CounterSalesPage* counter = counterPage();
     // Ctrl and the F key of an Arabic layout focus the item search.
-    press(0x0628, Qt::ControlModifier, QString(QChar(0x0628)));
+    test::press(static_cast<Qt::Key>(0x0628), Qt::ControlModifier, QString(QChar(0x0628)));
     EXPECT_EQ(QApplication::focusWidget(), counter->itemFilterField());
-    press(Qt::Key_Escape);
+    test::press(Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
 
-    type("777");
-    press(Qt::Key_Return);
+    test::type("777");
+    test::press(Qt::Key_Return);
     ASSERT_EQ(counter->logic().cart().size(), 1);
     // Ctrl+Delete inside the notes clears the invoice, not the notes' text.
     counter->notesField()->setFocus();
-    type(QStringLiteral("ملاحظة"));
+    test::type(QStringLiteral("ملاحظة"));
     EXPECT_FALSE(counter->notesField()->toPlainText().isEmpty());
-    press(Qt::Key_Delete, Qt::ControlModifier);
+    test::press(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_TRUE(counter->logic().cart().isEmpty());
     EXPECT_TRUE(counter->notesField()->toPlainText().isEmpty());
 }
@@ -169,24 +134,24 @@ TEST_F(CounterSalesViewTest, QuantityFieldKeepsWhatIsTypedUntilLeft) {
     EXPECT_EQ(field->text(), "1.00");
     field->setFocus();
     field->selectAll();
-    type("12.5");
+    test::type("12.5");
     EXPECT_EQ(field->text(), "12.5");
     EXPECT_DOUBLE_EQ(counter->logic().cart()[60].qty, 12.5);
     EXPECT_EQ(counter->cartRowsCreated(), made);
     EXPECT_TRUE(counter->summaryText(1).contains("85.00"));  // 60 + 12.5 × 2
 
     field->selectAll();
-    press(Qt::Key_Backspace);
+    test::press(Qt::Key_Backspace);
     EXPECT_EQ(field->text(), "");
     EXPECT_DOUBLE_EQ(counter->logic().cart()[60].qty, 1);
-    press(Qt::Key_Tab);
+    test::press(Qt::Key_Tab);
     EXPECT_EQ(field->text(), "1.00");
     EXPECT_EQ(counter->cartRowsCreated(), made);
 
     // The page closes while a quantity is being typed: the field's edit ends
     // against a counter that still exists (the sanitizer build saw it freed).
     field->setFocus();
-    type("3");
+    test::type("3");
     page.reset();
 }
 
@@ -194,10 +159,10 @@ TEST_F(CounterSalesViewTest, CrossingTheBreakpointsKeepsTheFocusedFieldAndTheCar
     stockedItem("مرهم", 5, 4, "888");
     open(1280);
     CounterSalesPage* counter = counterPage();
-    type("888");
-    press(Qt::Key_Return);
+    test::type("888");
+    test::press(Qt::Key_Return);
     counter->itemFilterField()->setFocus();
-    type("مر");
+    test::type("مر");
     page->resize(1000, 900);
     QApplication::processEvents();
     EXPECT_EQ(counter->arrangement(), sales::Arrangement::Stacked);
@@ -221,7 +186,7 @@ TEST_F(CounterSalesViewTest, CrossingTheBreakpointsKeepsTheFocusedFieldAndTheCar
                            static_cast<QWidget*>(counter->cashField())}) {
         counter->logic().setPaymentDetailsOpen(true);
         field->setFocus();
-        type("5");
+        test::type("5");
         for (const Step step :
              {Step{1000, sales::Arrangement::Stacked}, Step{600, sales::Arrangement::Phone},
               Step{1300, sales::Arrangement::ThreeColumns}, Step{700, sales::Arrangement::Phone}}) {
@@ -246,7 +211,7 @@ TEST_F(CounterSalesViewTest, CrossingTheBreakpointsKeepsTheFocusedFieldAndTheCar
     const int made = counter->cartRowsCreated();
     quantity->setFocus();
     quantity->selectAll();
-    type("2.");
+    test::type("2.");
     for (const int width : {700, 1000, 600}) {
         SCOPED_TRACE(width);
         page->resize(width, 900);
@@ -278,8 +243,8 @@ TEST_F(CounterSalesViewTest, SellsOnThePhoneArrangementWithKeysAlone) {
     EXPECT_EQ(counter->emptyCartLabel()->text(), phone_text::kEmptyCart);
     EXPECT_EQ(counter->pendingButton()->text(), phone_text::kPendingPrefix + "1");
 
-    type("6221000");
-    press(Qt::Key_Return);
+    test::type("6221000");
+    test::press(Qt::Key_Return);
     QApplication::processEvents();  // a widget new in a shown layout is shown next
     ASSERT_EQ(counter->logic().cart().size(), 1);
     ASSERT_NE(counter->cartLine(0), nullptr);
@@ -288,20 +253,24 @@ TEST_F(CounterSalesViewTest, SellsOnThePhoneArrangementWithKeysAlone) {
     EXPECT_FALSE(counter->emptyCartLabel()->isVisible());
     EXPECT_EQ(counter->phoneTotal()->text(), "12.50");
 
-    whenDialogOpens([](QWidget* field) {
-        type(QStringLiteral("منى"), field);
-        press(Qt::Key_Return, Qt::NoModifier, {}, field);
+    test::whenShown<QWidget>([](QWidget* dialog) {
+        ASSERT_TRUE(test::hasTheKeys(dialog));
+        test::type(QStringLiteral("منى"));
+        test::press(Qt::Key_Return);
     });
-    press(Qt::Key_F4);
+    test::press(Qt::Key_F4);
     refocus();
     ASSERT_TRUE(counter->logic().selectedCustomer().has_value());
 
-    press(Qt::Key_F8);
+    test::press(Qt::Key_F8);
     EXPECT_EQ(counter->cashField()->text(), "12.50");
     EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
 
-    whenDialogOpens([](QWidget* focused) { press(Qt::Key_Return, Qt::NoModifier, {}, focused); });
-    press(Qt::Key_F2);
+    test::whenShown<QWidget>([](QWidget* dialog) {
+        ASSERT_TRUE(test::hasTheKeys(dialog));
+        test::press(Qt::Key_Return);
+    });
+    test::press(Qt::Key_F2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !counter->logic().saving(); }, 10000));
     EXPECT_TRUE(counter->logic().cart().isEmpty());
     EXPECT_EQ(counter->cartRowCount(), 0);
@@ -326,10 +295,7 @@ TEST_F(CounterSalesViewTest, DraftsSheetOpensFromThePhoneHeaderAndSwitches) {
 
     int height = 0;
     QList<bool> current;
-    QTimer::singleShot(0, [&] {
-        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000))
-            return;
-        QWidget* sheet = QApplication::activeModalWidget();
+    test::whenShown<QWidget>([&](QWidget* sheet) {
         height = sheet->height();
         const auto tiles = sheet->findChildren<sales::DraftTileButton*>();
         for (auto* tile : tiles)
@@ -368,12 +334,7 @@ TEST_F(CounterSalesViewTest, SalesPageFitsAFrameWithoutMinimumHeight) {
 // piece is returned and the return saved; the module then shows a fresh new
 // invoice with the corrected sale's customer on it.
 TEST_F(CounterSalesViewTest, ACorrectedSaleIsEnteredAnewForItsCustomer) {
-    class AlwaysYes : public DialogPresenter {
-    public:
-        bool confirm(QWidget*, const ConfirmationRequest&) override { return true; }
-    } yes;
-    DialogPresenter::install(&yes);
-    const auto uninstall = qScopeGuard([] { DialogPresenter::install(nullptr); });
+    test::AnsweringDialogs yes;
     const qint64 item = stockedItem("بنادول", 20, 5);
     const qint64 customer = addCustomer("منى");
     SalesInvoiceRequest sale = cashSale({line(item, 3, 5, "بنادول")});
@@ -390,8 +351,9 @@ TEST_F(CounterSalesViewTest, ACorrectedSaleIsEnteredAnewForItsCustomer) {
         [&] { return !archive->state().loading() && archive->state().rows().size() == 1; }, 10000));
     archive->selectRow(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return archive->correctButton()->isEnabled(); }, 5000));
-    whenDialogOpens([](QWidget* dialog) {
-        for (QPushButton* b : dialog->window()->findChildren<QPushButton*>())
+    test::whenShown<QWidget>([](QWidget* dialog) {
+        ASSERT_TRUE(test::hasTheKeys(dialog));
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
             if (b->text() == archive_text::kStartCorrection)
                 QTest::keyClick(b, Qt::Key_Space);
     });
@@ -427,12 +389,7 @@ TEST_F(CounterSalesViewTest, ACorrectedSaleIsEnteredAnewForItsCustomer) {
 // Once a correction has ended, the return tab is a plain one: a later return
 // stays on its tab and leaves the new invoice and its held drafts alone.
 TEST_F(CounterSalesViewTest, AReturnAfterACorrectionLeavesTheNewInvoiceAlone) {
-    class AlwaysYes : public DialogPresenter {
-    public:
-        bool confirm(QWidget*, const ConfirmationRequest&) override { return true; }
-    } yes;
-    DialogPresenter::install(&yes);
-    const auto uninstall = qScopeGuard([] { DialogPresenter::install(nullptr); });
+    test::AnsweringDialogs yes;
     const qint64 item = stockedItem("بنادول", 20, 5);
     const qint64 customer = addCustomer("منى");
     SalesInvoiceRequest sale = cashSale({line(item, 3, 5, "بنادول")});
@@ -449,8 +406,9 @@ TEST_F(CounterSalesViewTest, AReturnAfterACorrectionLeavesTheNewInvoiceAlone) {
         if (archive->state().rows()[i].value("entity_name").toString() == "منى")
             archive->selectRow(i);
     ASSERT_TRUE(QTest::qWaitFor([&] { return archive->correctButton()->isEnabled(); }, 5000));
-    whenDialogOpens([](QWidget* dialog) {
-        for (QPushButton* b : dialog->window()->findChildren<QPushButton*>())
+    test::whenShown<QWidget>([](QWidget* dialog) {
+        ASSERT_TRUE(test::hasTheKeys(dialog));
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
             if (b->text() == archive_text::kStartCorrection)
                 QTest::keyClick(b, Qt::Key_Space);
     });

@@ -1,4 +1,6 @@
-#include "screens/invoices/picker_dialogs.h"
+#include "screens/invoices/entity_picker_dialog.h"
+#include "screens/invoices/item_picker_dialog.h"
+#include "screens/invoices/item_search_dialog.h"
 #include "screens/invoices/picker_texts.h"
 
 #include <QLabel>

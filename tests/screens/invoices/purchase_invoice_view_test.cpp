@@ -1,8 +1,8 @@
-#include "screens/invoices/purchase_invoice_view.h"
 #include "fixtures/invariant_fixture.h"
 #include "fixtures/widget_driving.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchase_fixture.h"
+#include "screens/invoices/purchase_invoice_page.h"
 #include "screens/invoices/purchase_texts.h"
 #include "screens/invoices/quick_create_texts.h"
 

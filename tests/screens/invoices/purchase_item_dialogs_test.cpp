@@ -8,8 +8,8 @@
 #include "screens/invoices/item_quick_edit_logic.h"
 #include "screens/invoices/picker_texts.h"
 #include "screens/invoices/purchase_fixture.h"
-#include "screens/invoices/purchase_invoice_view.h"
 #include "screens/invoices/purchase_texts.h"
+#include "screens/invoices/widget_purchase_dialogs.h"
 #include "support/support_texts.h"
 
 #include <QAction>

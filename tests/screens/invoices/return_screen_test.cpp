@@ -4,8 +4,9 @@
 #include "invoicing/invoice_return_service.h"
 #include "screens/invoices/archive_texts.h"
 #include "screens/invoices/counter_sales_fixture.h"
+#include "screens/invoices/invoice_picker_dialog.h"
+#include "screens/invoices/return_invoice_page.h"
 #include "screens/invoices/return_logic.h"
-#include "screens/invoices/return_view.h"
 #include "support/support_texts.h"
 #include "ui/dialogs.h"
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/row.h"
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace wexa {
+
+// The reason of a deletion: "متابعة الحذف" only while the trimmed reason has
+// three characters or more; not closed by a click outside it.
+class DeleteReasonDialog : public QDialog {
+    Q_OBJECT
+public:
+    DeleteReasonDialog(QWidget* parent, const Row& row);
+    QPlainTextEdit* reasonField() const { return _reason; }
+    QPushButton* continueButton() const { return _continue; }
+    QString reason() const;
+
+private:
+    QPlainTextEdit* _reason;
+    QPushButton* _continue;
+};
+
+}  // namespace wexa

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "screens/invoices/counter_sales_logic.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QPushButton;
+
+namespace wexa {
+
+// The save choice: Enter saves whichever button has the focus, Esc cancels.
+class SaveChoiceDialog : public QDialog {
+    Q_OBJECT
+public:
+    SaveChoiceDialog(QWidget* parent, const QString& documentLabel);
+    std::optional<sales::SaveChoice> choice() const { return _choice; }
+    QPushButton* saveButton() const { return _save; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    std::optional<sales::SaveChoice> _choice;
+    QPushButton* _save;
+};
+
+}  // namespace wexa

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class QLineEdit;
+
+namespace wexa::sales {
+
+// A titled dialog of labelled text fields with a cancel and a save button;
+// Enter saves, Esc cancels. It checks nothing: the caller decides.
+class TextFieldsDialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Field {
+        QString label;
+        QString initial;
+    };
+    TextFieldsDialog(QWidget* parent, const QString& title, const QList<Field>& fields,
+                     const QString& cancelLabel, const QString& okLabel, int width);
+    QStringList values() const;
+    QLineEdit* field(int index) const { return _fields.value(index); }
+
+private:
+    QList<QLineEdit*> _fields;
+};
+
+}  // namespace wexa::sales
