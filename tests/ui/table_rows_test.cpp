@@ -3,6 +3,7 @@
 #include "ui/app_theme.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace wexa {
 namespace {
@@ -75,6 +77,62 @@ TEST(TableRowsTest, PickerArrowsMoveTheHighlightAndEnterTakesIt) {
     QTest::keyClick(picker.field, Qt::Key_Up);
     QTest::keyClick(picker.table, Qt::Key_Return);
     EXPECT_EQ(taken, (QList<int>{2, 1}));
+}
+
+// The runs of ink across a cell as drawn, left to right, each as its height:
+// a minus or a dash is a short run, a digit a tall one.
+QList<int> inkRunHeights(QTableView* table, const QModelIndex& cell) {
+    const QImage picture = table->viewport()->grab(table->visualRect(cell)).toImage();
+    const int paper = qGray(picture.pixel(1, 1));
+    QList<int> heights;
+    bool inRun = false;
+    for (int x = 0; x < picture.width(); ++x) {
+        int top = picture.height();
+        int bottom = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            if (std::abs(qGray(picture.pixel(x, y)) - paper) > 90) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (bottom < 0) {
+            inRun = false;
+            continue;
+        }
+        if (!inRun)
+            heights.append(0);
+        heights.last() = std::max(heights.last(), bottom - top + 1);
+        inRun = true;
+    }
+    return heights;
+}
+
+// How many tall runs stand left of the first short one.
+qsizetype tallRunsBeforeTheFirstDash(const QList<int>& heights) {
+    const auto dash = std::find_if(heights.begin(), heights.end(), [](int h) { return h <= 3; });
+    return dash == heights.end() ? -1 : dash - heights.begin();
+}
+
+TEST(TableRowsTest, SignsAndDatesAreDrawnInReadingOrderRightToLeft) {
+    Picker picker;
+    picker.window.setStyleSheet(AppTheme::styleSheet(AppTheme::light()));
+    QFont font = picker.window.font();
+    font.setFamilies(AppTheme::fontFamilies());
+    font.setPixelSize(14);
+    picker.window.setFont(font);
+    picker.model.setItem(0, 0, new QStandardItem(QStringLiteral("-12")));
+    picker.model.setItem(1, 0, new QStandardItem(QStringLiteral("-12.50")));
+    picker.model.setItem(2, 0, new QStandardItem(QStringLiteral("من 2026-01-01")));
+    picker.table->setColumnWidth(0, 200);
+    QCoreApplication::processEvents();
+    // The minus stands left of its digits, as "-12" reads.
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(
+            tallRunsBeforeTheFirstDash(inkRunHeights(picker.table, picker.model.index(row, 0))), 0);
+    }
+    // "2026" leads the date at its left: reversed, "01-01-2026" has two digits there.
+    EXPECT_EQ(tallRunsBeforeTheFirstDash(inkRunHeights(picker.table, picker.model.index(2, 0))), 4);
 }
 
 TEST(TableRowsTest, NarrowColumnElidesAndTellsTheWholeText) {
