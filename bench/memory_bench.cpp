@@ -20,7 +20,7 @@
 #include "screens/frame/login_view.h"
 #include "screens/invoices/archive_view.h"
 #include "screens/invoices/invoice_module_page.h"
-#include "screens/reports/reports_view.h"
+#include "screens/reports/official_reports_page.h"
 #include "screens/shell/main_shell_view.h"
 
 #include <QApplication>

@@ -16,7 +16,7 @@
 #include "screens/payment_review/payment_review_view.h"
 #include "screens/pharmacy/pharmacy_medicines_page.h"
 #include "screens/portal/customer_portal_view.h"
-#include "screens/reports/reports_view.h"
+#include "screens/reports/official_reports_page.h"
 #include "screens/shell/generic_table_view.h"
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_pages.h"

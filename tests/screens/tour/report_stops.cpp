@@ -2,7 +2,7 @@
 
 #include "db/app_database.h"
 #include "screens/accounting/hub_views.h"
-#include "screens/reports/reports_view.h"
+#include "screens/reports/official_reports_page.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "screens/reports/reports_view.h"
+#include "screens/reports/official_reports_page.h"
 
 #include "reports/reports_texts.h"
 #include "support/time_text.h"
