@@ -2,7 +2,9 @@
 
 #include "db/app_database.h"
 #include "screens/accounting/hub_views.h"
+#include "screens/reports/column_chooser_dialog.h"
 #include "screens/reports/official_reports_page.h"
+#include "screens/reports/report_table_card.h"
 
 #include <QTest>
 
