@@ -23,5 +23,4 @@ private:
     QPushButton* _apply;
 };
 
-
 }  // namespace wexa

@@ -26,5 +26,4 @@ private:
     QPushButton* _choose;
 };
 
-
 }  // namespace wexa

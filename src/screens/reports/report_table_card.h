@@ -45,5 +45,4 @@ private:
     ReportTableModel* _model;
 };
 
-
 }  // namespace wexa
