@@ -17,7 +17,7 @@
 #include "screens/pharmacy/pharmacy_medicines_page.h"
 #include "screens/portal/customer_portal_view.h"
 #include "screens/reports/official_reports_page.h"
-#include "screens/shell/generic_table_view.h"
+#include "screens/shell/generic_table_page.h"
 #include "screens/shell/main_shell_view.h"
 #include "screens/shell/shell_pages.h"
 #include "screens/shell/system_settings_logic.h"

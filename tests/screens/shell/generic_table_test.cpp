@@ -1,4 +1,4 @@
-#include "screens/shell/generic_table_view.h"
+#include "screens/shell/generic_table_page.h"
 
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"

@@ -5,7 +5,7 @@
 #include "fixtures/installed.h"
 #include "fixtures/widget_driving.h"
 #include "records/table_registry.h"
-#include "screens/shell/generic_table_view.h"
+#include "screens/shell/generic_table_page.h"
 #include "screens/stock/inventory_management_view.h"
 #include "screens/stock/item_import_view.h"
 #include "screens/stock/stock_texts.h"

@@ -5,7 +5,7 @@
 #include "records/table_registry.h"
 #include "screens/accounting/companies_years_view.h"
 #include "screens/accounting/hub_views.h"
-#include "screens/shell/generic_table_view.h"
+#include "screens/shell/generic_table_page.h"
 #include "support/values.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "screens/shell/system_settings_view.h"
+#include "screens/shell/system_settings_page.h"
 
 #include "records/table_registry.h"
-#include "screens/shell/generic_table_view.h"
+#include "screens/shell/generic_table_page.h"
 #include "screens/shell/shell_texts.h"
 #include "support/background_task.h"
 #include "support/errors.h"

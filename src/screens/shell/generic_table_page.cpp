@@ -1,4 +1,4 @@
-#include "screens/shell/generic_table_view.h"
+#include "screens/shell/generic_table_page.h"
 
 #include "screens/shell/shell_texts.h"
 #include "support/logging.h"
