@@ -1,4 +1,8 @@
+#include "screens/shell/edit_record_dialog.h"
 #include "screens/shell/generic_table_page.h"
+#include "screens/shell/record_actions_delegate.h"
+#include "screens/shell/record_form_presenter.h"
+#include "screens/shell/record_table_model.h"
 
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
