@@ -1,3 +1,5 @@
+#include "screens/shell/reset_dialog.h"
+#include "screens/shell/settings_dialogs.h"
 #include "screens/shell/system_settings_page.h"
 
 #include "cloud/cloud_texts.h"
