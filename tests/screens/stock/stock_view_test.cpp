@@ -7,7 +7,7 @@
 #include "records/table_registry.h"
 #include "screens/shell/generic_table_page.h"
 #include "screens/stock/inventory_management_view.h"
-#include "screens/stock/item_import_view.h"
+#include "screens/stock/item_excel_import_page.h"
 #include "screens/stock/stock_texts.h"
 #include "ui/dialogs.h"
 

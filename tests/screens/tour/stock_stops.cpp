@@ -5,7 +5,7 @@
 #include "db/app_database.h"
 #include "screens/shell/generic_table_page.h"
 #include "screens/stock/inventory_management_view.h"
-#include "screens/stock/item_import_view.h"
+#include "screens/stock/item_excel_import_page.h"
 
 #include <QPushButton>
 #include <QTabBar>
