@@ -1,7 +1,8 @@
 #include "ui/shared_views.h"
-#include "ui/feedback.h"
+#include "ui/busy_button.h"
 #include "ui/flow_layout.h"
 #include "ui/page_frames.h"
+#include "ui/transient_notice.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 
 #include "screens/accounting/companies_years_texts.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,12 +4,13 @@
 #include "support/money.h"
 #include "support/time_text.h"
 #include "ui/app_theme.h"
+#include "ui/busy_button.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
+#include "ui/transient_notice.h"
 
 #include <QAction>
 #include <QClipboard>

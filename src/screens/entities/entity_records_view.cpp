@@ -4,13 +4,14 @@
 #include "support/errors.h"
 #include "support/logging.h"
 #include "ui/app_theme.h"
+#include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
+#include "ui/transient_notice.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

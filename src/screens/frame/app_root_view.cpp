@@ -8,8 +8,8 @@
 #include "screens/frame/login_view.h"
 #include "screens/frame/startup_views.h"
 #include "ui/app_theme.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
+#include "ui/transient_notice.h"
 
 #include <QApplication>
 #include <QFontDatabase>

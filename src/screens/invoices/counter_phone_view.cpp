@@ -10,10 +10,11 @@
 #include "screens/invoices/sales_texts.h"
 #include "support/money.h"
 #include "ui/app_theme.h"
-#include "ui/feedback.h"
+#include "ui/bottom_sheet.h"
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
 
 #include <QAction>
 #include <QApplication>

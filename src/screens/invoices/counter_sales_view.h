@@ -3,7 +3,7 @@
 #include "access/app_user.h"
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/sales_drafts_view.h"
-#include "ui/feedback.h"
+#include "ui/bottom_sheet.h"
 
 #include <QDialog>
 #include <QList>

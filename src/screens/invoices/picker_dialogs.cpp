@@ -2,8 +2,8 @@
 
 #include "screens/invoices/picker_texts.h"
 #include "support/values.h"
+#include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/table_rows.h"
 
 #include <QFontMetrics>

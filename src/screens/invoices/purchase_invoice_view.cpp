@@ -11,11 +11,11 @@
 #include "screens/invoices/purchase_texts.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,12 +4,13 @@
 #include "support/money.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
+#include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
 
 #include <QDoubleValidator>
 #include <QFileDialog>

@@ -6,10 +6,11 @@
 #include "screens/reports/report_table_card.h"
 #include "screens/reports/report_widgets.h"
 #include "ui/app_theme.h"
-#include "ui/feedback.h"
+#include "ui/busy_indicator.h"
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

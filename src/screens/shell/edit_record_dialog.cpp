@@ -2,9 +2,9 @@
 
 #include "screens/shell/shell_texts.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

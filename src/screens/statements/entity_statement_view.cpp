@@ -3,12 +3,13 @@
 #include "reports/report_values.h"
 #include "screens/statements/statement_texts.h"
 #include "ui/app_theme.h"
+#include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
 #include "ui/page_frames.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
+#include "ui/transient_notice.h"
 
 #include <QCalendarWidget>
 #include <QClipboard>

@@ -5,8 +5,8 @@
 #include "screens/stock/stock_texts.h"
 #include "support/errors.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -9,10 +9,10 @@
 #include "support/mixed_text.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "screens/frame/app_root_view.h"
 #include "screens/frame/frame_texts.h"
 #include "support/values.h"
-#include "ui/feedback.h"
+#include "ui/busy_button.h"
 
 #include <QApplication>
 #include <QLabel>

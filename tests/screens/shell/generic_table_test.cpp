@@ -14,7 +14,7 @@
 #include "records/table_registry.h"
 #include "screens/shell/shell_texts.h"
 #include "support/values.h"
-#include "ui/feedback.h"
+#include "ui/transient_notice.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

@@ -11,7 +11,7 @@
 #include "screens/shell/shell_texts.h"
 #include "screens/shell/system_settings_page.h"
 #include "support/values.h"
-#include "ui/feedback.h"
+#include "ui/busy_indicator.h"
 #include "ui/shared_views.h"
 
 #include <QLabel>

@@ -52,8 +52,8 @@
 #include "screens/shell/shell_texts.h"
 #include "screens/shell/system_settings_page.h"
 #include "support/values.h"
+#include "ui/busy_button.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/shared_views.h"
 
 #include <QComboBox>
