@@ -3,7 +3,8 @@
 #include "screens/accounting/companies_years_texts.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/py_form_grid.h"
+#include "ui/py_page_frame.h"
 #include "ui/shared_views.h"
 #include "ui/transient_notice.h"
 

@@ -7,10 +7,13 @@
 #include "ui/busy_button.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/py_page_frame.h"
+#include "ui/py_table_scroll.h"
+#include "ui/responsive.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/wexa_responsive_grid.h"
 
 #include <QAction>
 #include <QClipboard>

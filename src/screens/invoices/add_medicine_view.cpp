@@ -3,8 +3,8 @@
 #include "screens/invoices/purchase_texts.h"
 #include "support/logging.h"
 #include "ui/busy_indicator.h"
+#include "ui/content_scroll.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
 #include "ui/transient_notice.h"
 
 #include <QAction>

@@ -19,9 +19,9 @@
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
-#include "ui/page_frames.h"
 #include "ui/shared_views.h"
 #include "ui/transient_notice.h"
+#include "ui/wexa_disclosure_panel.h"
 
 #include <QApplication>
 #include <QClipboard>

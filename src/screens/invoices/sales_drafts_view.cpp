@@ -3,7 +3,7 @@
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/drafts_texts.h"
 #include "screens/invoices/sales_drafts_logic.h"
-#include "ui/page_frames.h"
+#include "ui/py_form_grid.h"
 
 #include "ui/app_theme.h"
 

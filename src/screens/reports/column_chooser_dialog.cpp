@@ -1,8 +1,8 @@
 #include "screens/reports/column_chooser_dialog.h"
 
 #include "reports/reports_texts.h"
+#include "ui/content_scroll.h"
 #include "ui/dialogs.h"
-#include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
 #include <QDialogButtonBox>

@@ -7,8 +7,9 @@
 #include "screens/reports/report_widgets.h"
 #include "ui/app_theme.h"
 #include "ui/busy_indicator.h"
+#include "ui/flow_layout.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/py_page_frame.h"
 #include "ui/shared_views.h"
 #include "ui/transient_notice.h"
 

@@ -2,7 +2,7 @@
 
 #include "reports/reports_texts.h"
 #include "screens/reports/report_widgets.h"
-#include "ui/page_frames.h"
+#include "ui/py_table_scroll.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
 

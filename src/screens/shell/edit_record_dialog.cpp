@@ -2,7 +2,7 @@
 
 #include "screens/shell/shell_texts.h"
 #include "ui/dialogs.h"
-#include "ui/page_frames.h"
+#include "ui/py_form_grid.h"
 #include "ui/shared_views.h"
 #include "ui/transient_notice.h"
 

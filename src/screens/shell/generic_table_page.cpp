@@ -10,7 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
-#include "ui/page_frames.h"
+#include "ui/py_page_frame.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"

@@ -10,7 +10,7 @@
 #include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/py_table_scroll.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"

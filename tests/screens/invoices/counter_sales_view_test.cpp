@@ -12,7 +12,7 @@
 #include "screens/invoices/sales_texts.h"
 #include "support/values.h"
 #include "ui/dialogs.h"
-#include "ui/page_frames.h"
+#include "ui/wexa_page_viewport.h"
 
 #include <QApplication>
 #include <QKeyEvent>
