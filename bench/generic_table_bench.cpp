@@ -3,7 +3,7 @@
 // minimal model of the same rows in the same run. A plain timed loop: each
 // step is one synchronous repaint of the view's viewport, offscreen.
 #include "records/table_registry.h"
-#include "screens/shell/generic_table_view.h"
+#include "screens/shell/generic_table_page.h"
 #include "ui/app_theme.h"
 
 #include <QAbstractTableModel>

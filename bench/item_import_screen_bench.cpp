@@ -5,7 +5,8 @@
 #include "bench_tenant.h"
 #include "catalogue/item_excel_import_service.h"
 #include "catalogue_workbook.h"
-#include "screens/stock/item_import_view.h"
+#include "screens/stock/import_file_picker.h"
+#include "screens/stock/item_excel_import_page.h"
 
 #include "access/auth_service.h"
 

@@ -20,7 +20,7 @@
 #include "screens/frame/wexa_app.h"
 #include "screens/invoices/invoice_archive_page.h"
 #include "screens/invoices/invoice_module_page.h"
-#include "screens/reports/reports_view.h"
+#include "screens/reports/official_reports_page.h"
 #include "screens/shell/main_shell_view.h"
 
 #include <QApplication>

@@ -1,7 +1,11 @@
 #include "ui/shared_views.h"
-#include "ui/feedback.h"
+#include "ui/busy_button.h"
 #include "ui/flow_layout.h"
-#include "ui/page_frames.h"
+#include "ui/py_table_scroll.h"
+#include "ui/transient_notice.h"
+#include "ui/wexa_disclosure_panel.h"
+#include "ui/wexa_page_viewport.h"
+#include "ui/wexa_responsive_grid.h"
 
 #include <QLabel>
 #include <QLineEdit>

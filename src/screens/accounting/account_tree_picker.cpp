@@ -4,11 +4,12 @@
 #include "screens/accounting/ledger_widgets.h"
 #include "support/money.h"
 #include "ui/app_theme.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/py_table_scroll.h"
+#include "ui/responsive.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
+#include "ui/wexa_responsive_grid.h"
 
 #include <QAction>
 #include <QComboBox>

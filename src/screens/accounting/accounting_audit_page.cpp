@@ -3,11 +3,13 @@
 #include "screens/accounting/audit_screen_texts.h"
 #include "support/money.h"
 #include "ui/app_theme.h"
-#include "ui/feedback.h"
+#include "ui/busy_indicator.h"
+#include "ui/content_scroll.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/py_page_frame.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
 
 #include <QClipboard>
 #include <QEvent>

@@ -5,11 +5,15 @@
 #include "support/money.h"
 #include "support/time_text.h"
 #include "ui/app_theme.h"
+#include "ui/busy_button.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/py_page_frame.h"
+#include "ui/py_table_scroll.h"
+#include "ui/responsive.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
+#include "ui/wexa_responsive_grid.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>

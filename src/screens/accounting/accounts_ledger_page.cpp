@@ -1,8 +1,7 @@
 #include "screens/accounting/accounts_ledger_page.h"
 
 #include "screens/accounting/accounting_texts.h"
-#include "ui/feedback.h"
-#include "ui/page_frames.h"
+#include "ui/responsive.h"
 #include "ui/shared_views.h"
 
 #include <QTabWidget>

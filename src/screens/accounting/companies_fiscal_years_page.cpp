@@ -2,10 +2,11 @@
 
 #include "screens/accounting/companies_years_texts.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/py_form_grid.h"
+#include "ui/py_page_frame.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "screens/entities/entity_rows_model.h"
 
-#include "ui/feedback.h"
 #include "ui/shared_views.h"
 
 #include <algorithm>

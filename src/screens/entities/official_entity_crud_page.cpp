@@ -3,13 +3,16 @@
 #include "screens/entities/entity_texts.h"
 #include "support/errors.h"
 #include "ui/app_theme.h"
+#include "ui/busy_indicator.h"
+#include "ui/content_scroll.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
-#include "ui/page_frames.h"
+#include "ui/py_form_grid.h"
+#include "ui/py_table_scroll.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
+#include "ui/transient_notice.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "screens/frame/first_run_admin_screen.h"
 
 #include "screens/frame/frame_texts.h"
+#include "ui/busy_button.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 
 #include <QLineEdit>
 #include <QPushButton>

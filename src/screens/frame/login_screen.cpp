@@ -3,7 +3,7 @@
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
 #include "ui/app_theme.h"
-#include "ui/feedback.h"
+#include "ui/busy_button.h"
 #include "ui/icons.h"
 #include "ui/responsive.h"
 

@@ -2,8 +2,8 @@
 
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
+#include "ui/busy_button.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/responsive.h"
 
 #include <QLabel>

@@ -10,8 +10,8 @@
 #include "screens/frame/splash_screen.h"
 #include "screens/frame/startup_error_screen.h"
 #include "ui/app_theme.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
+#include "ui/transient_notice.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -2,9 +2,10 @@
 
 #include "screens/invoices/purchase_texts.h"
 #include "support/logging.h"
-#include "ui/feedback.h"
+#include "ui/busy_indicator.h"
+#include "ui/content_scroll.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/transient_notice.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -11,10 +11,14 @@
 #include "screens/invoices/sales_texts.h"
 #include "support/money.h"
 #include "ui/app_theme.h"
-#include "ui/feedback.h"
+#include "ui/bottom_sheet.h"
+#include "ui/content_scroll.h"
+#include "ui/flow_layout.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/py_form_grid.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
+#include "ui/wexa_disclosure_panel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -16,11 +16,12 @@
 #include "support/background_task.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
-#include "ui/feedback.h"
+#include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
-#include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
+#include "ui/wexa_disclosure_panel.h"
 
 #include <QApplication>
 #include <QClipboard>

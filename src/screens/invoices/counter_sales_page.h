@@ -4,6 +4,8 @@
 #include "screens/invoices/counter_arrangement.h"
 #include "screens/invoices/counter_sales_logic.h"
 #include "screens/invoices/held_drafts_panel.h"
+#include "ui/bottom_sheet.h"
+#include "ui/wexa_disclosure_panel.h"
 
 #include <QList>
 #include <QPointer>

@@ -4,8 +4,9 @@
 #include "screens/invoices/counter_controls.h"
 #include "screens/invoices/draft_tile_button.h"
 #include "screens/invoices/phone_texts.h"
+#include "ui/bottom_sheet.h"
+#include "ui/content_scroll.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
 #include <QFrame>

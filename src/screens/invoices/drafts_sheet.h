@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/invoices/counter_sales_logic.h"
-#include "ui/feedback.h"
+#include "ui/bottom_sheet.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 #include "screens/invoices/picker_parts.h"
 #include "screens/invoices/picker_texts.h"
 #include "support/values.h"
-#include "ui/feedback.h"
+#include "ui/busy_indicator.h"
 #include "ui/table_rows.h"
 
 #include <QHeaderView>

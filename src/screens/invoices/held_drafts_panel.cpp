@@ -5,7 +5,8 @@
 #include "screens/invoices/drafts_texts.h"
 #include "screens/invoices/sales_drafts_logic.h"
 #include "screens/invoices/sales_numbers.h"
-#include "ui/page_frames.h"
+#include "ui/py_form_grid.h"
+#include "ui/shared_views.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -8,12 +8,14 @@
 #include "support/mixed_text.h"
 #include "support/money.h"
 #include "ui/app_theme.h"
+#include "ui/busy_indicator.h"
+#include "ui/content_scroll.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
+#include "ui/flow_layout.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
+#include "ui/transient_notice.h"
 
 #include <QApplication>
 #include <QBoxLayout>

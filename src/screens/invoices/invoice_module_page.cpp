@@ -7,7 +7,6 @@
 #include "screens/invoices/purchase_texts.h"
 #include "screens/invoices/return_invoice_page.h"
 #include "screens/invoices/sales_texts.h"
-#include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "screens/invoices/item_quick_edit_view.h"
 
 #include "screens/invoices/purchase_texts.h"
-#include "ui/feedback.h"
-#include "ui/page_frames.h"
+#include "ui/content_scroll.h"
+#include "ui/transient_notice.h"
 
 #include <QCheckBox>
 #include <QComboBox>

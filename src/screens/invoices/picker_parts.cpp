@@ -1,8 +1,8 @@
 #include "screens/invoices/picker_parts.h"
 
 #include "screens/invoices/picker_texts.h"
+#include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/table_rows.h"
 
 #include <QDialog>

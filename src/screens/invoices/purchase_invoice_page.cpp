@@ -7,11 +7,14 @@
 #include "screens/invoices/widget_purchase_dialogs.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
-#include "ui/feedback.h"
+#include "ui/content_scroll.h"
+#include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
-#include "ui/page_frames.h"
+#include "ui/py_form_grid.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
+#include "ui/wexa_disclosure_panel.h"
 
 #include <QApplication>
 #include <QClipboard>

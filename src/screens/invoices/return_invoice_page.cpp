@@ -10,12 +10,12 @@
 #include "support/logging.h"
 #include "support/money.h"
 #include "ui/app_theme.h"
+#include "ui/content_scroll.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
+#include "ui/transient_notice.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -7,13 +7,15 @@
 #include "support/time_text.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
+#include "ui/busy_button.h"
+#include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
+#include "ui/flow_layout.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
 #include "ui/responsive.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
+#include "ui/transient_notice.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

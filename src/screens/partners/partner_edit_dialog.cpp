@@ -3,8 +3,8 @@
 #include "screens/partners/partner_dialog_widgets.h"
 #include "screens/partners/partners_texts.h"
 #include "ui/app_theme.h"
+#include "ui/content_scroll.h"
 #include "ui/dialogs.h"
-#include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
 #include <QCheckBox>

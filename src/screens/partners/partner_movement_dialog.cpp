@@ -4,8 +4,8 @@
 #include "screens/partners/partners_texts.h"
 #include "support/time_text.h"
 #include "ui/app_theme.h"
+#include "ui/content_scroll.h"
 #include "ui/dialogs.h"
-#include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
 #include <QComboBox>

@@ -8,11 +8,14 @@
 #include "support/money.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
+#include "ui/busy_indicator.h"
+#include "ui/content_scroll.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
-#include "ui/page_frames.h"
+#include "ui/py_page_frame.h"
+#include "ui/py_table_scroll.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
+#include "ui/transient_notice.h"
 
 #include <QBoxLayout>
 #include <QClipboard>

@@ -7,9 +7,11 @@
 #include "support/errors.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
+#include "ui/content_scroll.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/py_page_frame.h"
+#include "ui/responsive.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
 

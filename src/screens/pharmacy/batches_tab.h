@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/pharmacy/batches_logic.h"
+#include "screens/pharmacy/batches_table_model.h"
 #include "screens/pharmacy/pharmacy_table_tab.h"
 
 #include <QWidget>

@@ -3,9 +3,9 @@
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "screens/pharmacy/pharmacy_widgets.h"
 #include "support/errors.h"
+#include "ui/content_scroll.h"
 #include "ui/dialogs.h"
 #include "ui/flow_layout.h"
-#include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
 #include <QCheckBox>

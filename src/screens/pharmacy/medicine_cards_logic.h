@@ -3,7 +3,6 @@
 #include "db/newest_load.h"
 #include "support/row.h"
 
-#include <QAbstractTableModel>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -97,25 +96,6 @@ public:
 private:
     NewestLoad _load{QStringLiteral("medicine cards")};
     NewestLoad _pickerLoad{QStringLiteral("card item picker")};
-};
-
-class CardsTableModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    enum Column { Item, Generic, Strength, Form, Packing, Stock, Rx, Reorder, Edit, ColumnCount };
-    static constexpr int kPrescriptionRole = Qt::UserRole + 1;
-
-    explicit CardsTableModel(QObject* parent = nullptr);
-    void setLines(std::vector<CardLine> lines);
-    const CardLine& lineAt(int row) const { return _lines.at(static_cast<size_t>(row)); }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    std::vector<CardLine> _lines;
 };
 
 }  // namespace wexa

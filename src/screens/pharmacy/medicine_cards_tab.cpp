@@ -4,9 +4,9 @@
 #include "screens/pharmacy/medicine_card_dialog.h"
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "screens/pharmacy/pharmacy_widgets.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/pharmacy/cards_table_model.h"
 #include "screens/pharmacy/medicine_cards_logic.h"
 #include "screens/pharmacy/pharmacy_table_tab.h"
 

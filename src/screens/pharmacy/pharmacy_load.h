@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/pharmacy/pharmacy_texts.h"
-#include "ui/feedback.h"
+#include "ui/transient_notice.h"
 
 #include <QString>
 #include <QWidget>

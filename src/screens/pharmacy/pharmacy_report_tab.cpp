@@ -3,8 +3,9 @@
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "screens/pharmacy/pharmacy_widgets.h"
 #include "support/mixed_text.h"
-#include "ui/feedback.h"
+#include "ui/busy_button.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
 
 #include <QFontDatabase>
 #include <QFrame>

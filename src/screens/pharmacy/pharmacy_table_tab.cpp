@@ -1,6 +1,6 @@
 #include "screens/pharmacy/pharmacy_table_tab.h"
 
-#include "ui/feedback.h"
+#include "ui/busy_indicator.h"
 #include "ui/table_rows.h"
 
 #include <QHeaderView>

@@ -2,9 +2,9 @@
 
 #include "context/installation_binding_service.h"
 #include "support/mixed_text.h"
-#include "ui/feedback.h"
+#include "ui/busy_indicator.h"
+#include "ui/content_scroll.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
 #include <QLabel>

@@ -4,12 +4,15 @@
 #include "support/money.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
+#include "ui/busy_indicator.h"
+#include "ui/content_scroll.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/py_form_grid.h"
+#include "ui/py_table_scroll.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
 
 #include <QDoubleValidator>
 #include <QFileDialog>

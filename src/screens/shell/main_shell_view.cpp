@@ -3,11 +3,12 @@
 
 #include "screens/shell/shell_texts.h"
 #include "ui/app_theme.h"
-#include "ui/feedback.h"
+#include "ui/bottom_sheet.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
-#include "ui/page_frames.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
+#include "ui/wexa_page_viewport.h"
 
 #include <QApplication>
 #include <QButtonGroup>

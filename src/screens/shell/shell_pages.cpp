@@ -1,7 +1,7 @@
 #include "screens/shell/shell_pages.h"
 
 #include "screens/shell/dashboard_view.h"
-#include "screens/shell/system_settings_view.h"
+#include "screens/shell/system_settings_page.h"
 
 namespace wexa {
 

@@ -7,11 +7,15 @@
 #include "screens/statements/statement_texts.h"
 #include "screens/statements/statement_widgets.h"
 #include "ui/app_theme.h"
-#include "ui/feedback.h"
+#include "ui/busy_indicator.h"
+#include "ui/dialogs.h"
+#include "ui/flow_layout.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/py_page_frame.h"
+#include "ui/py_table_scroll.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
+#include "ui/transient_notice.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 #include "reports/report_values.h"
 #include "screens/statements/row_map_model.h"
 #include "screens/statements/statement_widgets.h"
-#include "ui/page_frames.h"
+#include "ui/py_table_scroll.h"
 #include "ui/shared_views.h"
 
 #include <QHeaderView>

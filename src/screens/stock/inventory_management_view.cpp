@@ -1,6 +1,6 @@
 #include "screens/stock/inventory_management_view.h"
 
-#include "screens/stock/item_import_view.h"
+#include "screens/stock/item_excel_import_page.h"
 #include "screens/stock/stock_texts.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"

@@ -3,8 +3,8 @@
 #include "screens/vouchers/party_picker_dialog.h"
 #include "screens/vouchers/voucher_texts.h"
 #include "screens/vouchers/voucher_widgets.h"
+#include "ui/content_scroll.h"
 #include "ui/dialogs.h"
-#include "ui/page_frames.h"
 #include "ui/shared_views.h"
 
 #include <QComboBox>

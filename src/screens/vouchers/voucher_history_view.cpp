@@ -7,12 +7,13 @@
 #include "support/logging.h"
 #include "support/time_text.h"
 #include "ui/app_theme.h"
+#include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/py_table_scroll.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
+#include "ui/transient_notice.h"
 
 #include <QComboBox>
 #include <QHeaderView>

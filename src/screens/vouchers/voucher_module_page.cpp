@@ -2,7 +2,7 @@
 
 #include "screens/vouchers/voucher_texts.h"
 #include "screens/vouchers/voucher_widgets.h"
-#include "ui/page_frames.h"
+#include "ui/content_scroll.h"
 #include "ui/shared_views.h"
 
 #include <QLabel>

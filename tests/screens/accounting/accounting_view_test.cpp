@@ -7,7 +7,8 @@
 #include "screens/accounting/payments_center_page.h"
 
 #include "ledger/ledger_fixture.h"
-#include "ui/page_frames.h"
+#include "ui/py_table_scroll.h"
+#include "ui/wexa_responsive_grid.h"
 
 #include <QAction>
 #include <QApplication>

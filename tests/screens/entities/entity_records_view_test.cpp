@@ -8,7 +8,7 @@
 #include "fixtures/widget_driving.h"
 #include "screens/entities/entity_texts.h"
 #include "support/values.h"
-#include "ui/feedback.h"
+#include "ui/transient_notice.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>

@@ -6,7 +6,7 @@
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
 #include "screens/frame/wexa_app.h"
-#include "ui/feedback.h"
+#include "ui/busy_button.h"
 #include "ui/shared_views.h"
 
 #include <QAction>

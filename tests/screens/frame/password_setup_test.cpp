@@ -9,7 +9,7 @@
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/wexa_app.h"
 #include "support/values.h"
-#include "ui/feedback.h"
+#include "ui/busy_button.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -15,7 +15,9 @@
 #include "screens/invoices/sales_drafts_logic.h"
 #include "screens/invoices/sales_texts.h"
 #include "support/values.h"
-#include "ui/page_frames.h"
+#include "ui/dialogs.h"
+#include "ui/shared_views.h"
+#include "ui/wexa_page_viewport.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -9,8 +9,8 @@
 #include "screens/pharmacy/pharmacy_report_tab.h"
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "support/values.h"
+#include "ui/busy_button.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/shared_views.h"
 
 #include <QApplication>

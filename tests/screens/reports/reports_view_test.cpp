@@ -1,4 +1,7 @@
-#include "screens/reports/reports_view.h"
+#include "screens/reports/column_chooser_dialog.h"
+#include "screens/reports/day_picker_dialog.h"
+#include "screens/reports/official_reports_page.h"
+#include "screens/reports/report_table_card.h"
 
 #include "reports/reports_texts.h"
 

@@ -1,4 +1,8 @@
-#include "screens/shell/generic_table_view.h"
+#include "screens/shell/edit_record_dialog.h"
+#include "screens/shell/generic_table_page.h"
+#include "screens/shell/record_actions_delegate.h"
+#include "screens/shell/record_form_presenter.h"
+#include "screens/shell/record_table_model.h"
 
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
@@ -10,7 +14,7 @@
 #include "records/table_registry.h"
 #include "screens/shell/shell_texts.h"
 #include "support/values.h"
-#include "ui/feedback.h"
+#include "ui/transient_notice.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

@@ -9,9 +9,9 @@
 #include "fixtures/widget_driving.h"
 #include "screens/frame/app_root_logic.h"
 #include "screens/shell/shell_texts.h"
-#include "screens/shell/system_settings_view.h"
+#include "screens/shell/system_settings_page.h"
 #include "support/values.h"
-#include "ui/feedback.h"
+#include "ui/busy_indicator.h"
 #include "ui/shared_views.h"
 
 #include <QLabel>

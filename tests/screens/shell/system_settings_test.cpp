@@ -1,4 +1,6 @@
-#include "screens/shell/system_settings_view.h"
+#include "screens/shell/reset_dialog.h"
+#include "screens/shell/settings_dialogs.h"
+#include "screens/shell/system_settings_page.h"
 
 #include "cloud/cloud_texts.h"
 #include "context/app_settings_service.h"
@@ -8,7 +10,7 @@
 #include "fixtures/answering_dialogs.h"
 #include "fixtures/invariant_fixture.h"
 #include "fixtures/widget_driving.h"
-#include "screens/shell/generic_table_view.h"
+#include "screens/shell/generic_table_page.h"
 #include "screens/shell/shell_texts.h"
 #include "support/values.h"
 #include "ui/shared_views.h"

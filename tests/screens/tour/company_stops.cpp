@@ -6,7 +6,7 @@
 #include "screens/accounting/companies_fiscal_years_page.h"
 #include "screens/accounting/hub_screens.h"
 #include "screens/accounting/payments_center_page.h"
-#include "screens/shell/generic_table_view.h"
+#include "screens/shell/generic_table_page.h"
 #include "support/values.h"
 
 #include <QTest>

@@ -8,7 +8,7 @@
 #include "screens/pharmacy/pharmacy_medicines_page.h"
 #include "screens/pharmacy/pharmacy_overview_tab.h"
 #include "screens/pharmacy/pharmacy_report_tab.h"
-#include "ui/feedback.h"
+#include "ui/busy_button.h"
 
 #include <QTabBar>
 #include <QTableView>

@@ -2,7 +2,9 @@
 
 #include "db/app_database.h"
 #include "screens/accounting/accounting_center_page.h"
-#include "screens/reports/reports_view.h"
+#include "screens/reports/column_chooser_dialog.h"
+#include "screens/reports/official_reports_page.h"
+#include "screens/reports/report_table_card.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 #include "catalogue/import_grid.h"
 #include "catalogue/item_excel_import_service.h"
 #include "db/app_database.h"
-#include "screens/shell/generic_table_view.h"
+#include "screens/shell/generic_table_page.h"
 #include "screens/stock/inventory_management_view.h"
-#include "screens/stock/item_import_view.h"
+#include "screens/stock/item_excel_import_page.h"
 
 #include <QPushButton>
 #include <QTabBar>

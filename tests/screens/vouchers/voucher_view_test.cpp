@@ -10,7 +10,7 @@
 #include "screens/vouchers/voucher_texts.h"
 #include "support/values.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
+#include "ui/transient_notice.h"
 #include "voucher_fixture.h"
 
 #include <QApplication>

@@ -1,34 +1,30 @@
-#include "screens/shell/generic_table_view.h"
+#include "screens/shell/generic_table_page.h"
 
+#include "screens/shell/record_actions_delegate.h"
+#include "screens/shell/record_form_presenter.h"
+#include "screens/shell/record_table_model.h"
 #include "screens/shell/shell_texts.h"
 #include "support/logging.h"
 #include "ui/app_theme.h"
+#include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
-#include "ui/page_frames.h"
+#include "ui/py_page_frame.h"
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
+#include "ui/transient_notice.h"
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QScreen>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace wexa {
@@ -39,261 +35,7 @@ constexpr int kCellWidth = 220;
 constexpr int kActionsWidth = 96;
 constexpr int kRowHeight = 48;
 
-RecordFormPresenter* installedForm = nullptr;
-
-class WidgetRecordForm : public RecordFormPresenter {
-public:
-    std::optional<Row> ask(QWidget* parent, const TableDefinition& definition,
-                           const Row* row) override {
-        EditRecordDialog dialog(definition, row, parent);
-        dialog.exec();
-        return dialog.values();
-    }
-};
-
-QString textOf(const QWidget* field) {
-    if (const auto* line = qobject_cast<const QLineEdit*>(field))
-        return line->text();
-    if (const auto* box = qobject_cast<const QPlainTextEdit*>(field))
-        return box->toPlainText();
-    return {};
-}
-
 }  // namespace
-
-// ---- model ----
-
-RecordTableModel::RecordTableModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-void RecordTableModel::setRows(const TableDefinition& definition, const QStringList& columns,
-                               const Rows& rows, bool actions) {
-    beginResetModel();
-    _columns = columns;
-    _labels.clear();
-    for (const QString& column : columns)
-        _labels.append(definition.label(column));
-    _rows = rows;
-    _actions = actions;
-    endResetModel();
-}
-
-int RecordTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
-}
-
-int RecordTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(_columns.size()) + (_actions ? 1 : 0);
-}
-
-QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.column() >= _columns.size())
-        return {};
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
-        return {};
-    // Made per painted cell: a 100k-row list costs nothing until rows are painted.
-    const Row& row = _rows.at(index.row());
-    return GenericTableLogic::cellText(row.value(_columns.at(index.column()))).simplified();
-}
-
-QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    return section < _labels.size() ? _labels.at(section) : shell_text::kActions;
-}
-
-// ---- actions delegate ----
-
-RecordActionsDelegate::RecordActionsDelegate(bool edit, bool remove, QObject* parent)
-    : QStyledItemDelegate(parent), _edit(edit), _remove(remove) {}
-
-void RecordActionsDelegate::setActions(bool edit, bool remove) {
-    _edit = edit;
-    _remove = remove;
-}
-
-QRect RecordActionsDelegate::editRect(const QStyleOptionViewItem& option) const {
-    if (!_edit)
-        return {};
-    const QRect cell = option.rect;
-    const int size = 32;
-    const int y = cell.center().y() - size / 2;
-    const bool rtl = option.direction == Qt::RightToLeft;
-    return rtl ? QRect(cell.right() - 8 - size, y, size, size)
-               : QRect(cell.left() + 8, y, size, size);
-}
-
-QRect RecordActionsDelegate::deleteRect(const QStyleOptionViewItem& option) const {
-    if (!_remove)
-        return {};
-    const QRect cell = option.rect;
-    const int size = 32;
-    const int y = cell.center().y() - size / 2;
-    const int offset = 8 + (_edit ? size + 6 : 0);
-    const bool rtl = option.direction == Qt::RightToLeft;
-    return rtl ? QRect(cell.right() - offset - size, y, size, size)
-               : QRect(cell.left() + offset, y, size, size);
-}
-
-void RecordActionsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                  const QModelIndex& index) const {
-    QStyledItemDelegate::paint(painter, option, index);
-    const auto* widget = option.widget;
-    if (_edit)
-        painter->drawPixmap(editRect(option).adjusted(6, 6, -6, -6),
-                            MaterialIcon::pixmap("edit", AppTheme::primary(widget), 20));
-    if (_remove)
-        painter->drawPixmap(deleteRect(option).adjusted(6, 6, -6, -6),
-                            MaterialIcon::pixmap("delete", AppTheme::error(), 20));
-}
-
-bool RecordActionsDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
-                                        const QStyleOptionViewItem& option,
-                                        const QModelIndex& index) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (editRect(option).contains(at)) {
-            emit editRequested(index.row());
-            return true;
-        }
-        if (deleteRect(option).contains(at)) {
-            emit deleteRequested(index.row());
-            return true;
-        }
-    }
-    return QStyledItemDelegate::editorEvent(event, model, option, index);
-}
-
-bool RecordActionsDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
-                                      const QStyleOptionViewItem& option,
-                                      const QModelIndex& index) {
-    if (editRect(option).contains(event->pos())) {
-        QToolTip::showText(event->globalPos(), shell_text::kEdit, view);
-        return true;
-    }
-    if (deleteRect(option).contains(event->pos())) {
-        QToolTip::showText(event->globalPos(), shell_text::kDelete, view);
-        return true;
-    }
-    return QStyledItemDelegate::helpEvent(event, view, option, index);
-}
-
-// ---- edit dialog ----
-
-EditRecordDialog::EditRecordDialog(const TableDefinition& definition, const Row* row,
-                                   QWidget* parent)
-    : QDialog(parent),
-      _definition(definition),
-      _save(new QPushButton(shell_text::kSave)),
-      _cancel(new QPushButton(shell_text::kCancel)) {
-    setModal(true);
-    const QString title =
-        (row ? shell_text::kEditDialogPrefix : shell_text::kAddDialogPrefix) + definition.title();
-    setWindowTitle(title);
-    setMinimumWidth(320);
-    fitDialogToWindow(this, 860);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 16, 18, 14);
-    column->setSpacing(12);
-    auto* heading = new QLabel(title);
-    QFont font = heading->font();
-    font.setPixelSize(18);
-    font.setWeight(QFont::ExtraBold);
-    heading->setFont(font);
-    column->addWidget(heading);
-
-    auto* grid = new PyFormGrid({}, 260, 8, 8);
-    for (const EditField& field : record_form::fields(definition, row)) {
-        auto* cell = new QWidget;
-        auto* cellColumn = new QVBoxLayout(cell);
-        cellColumn->setContentsMargins(0, 0, 0, 0);
-        cellColumn->setSpacing(3);
-        auto* label = new QLabel(field.label);
-        label->setProperty("role", QStringLiteral("fieldLabel"));
-        cellColumn->addWidget(label);
-        QWidget* input = nullptr;
-        if (field.multiline) {
-            auto* box = new QPlainTextEdit(field.initialText);
-            box->setFixedHeight(box->fontMetrics().lineSpacing() * 3 + 18);
-            input = box;
-        } else {
-            auto* line = new QLineEdit(field.initialText);
-            if (field.numeric) {
-                // Only digits, the point and the minus, as on a numeric keypad.
-                line->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(QStringLiteral("[0-9.\\-]*")), line));
-                line->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-                line->setLayoutDirection(Qt::LeftToRight);
-            }
-            input = line;
-        }
-        input->setObjectName(field.column);
-        label->setBuddy(input);
-        cellColumn->addWidget(input);
-        if (field.required)
-            cellColumn->addWidget(new PyMuted(shell_text::kRequiredHelper));
-        _fields.append(input);
-        grid->addField(cell);
-    }
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(grid);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setMinimumWidth(560);
-    // Tall enough for the whole form, up to what a 720-high window leaves
-    // around the heading and the actions; a longer form scrolls.
-    const int formHeight = grid->layout()->heightForWidth(800) + 8;
-    scroll->setMinimumHeight(std::min(formHeight, 460));
-    column->addWidget(scroll, 1);
-
-    auto* actions = new QHBoxLayout;
-    actions->addStretch();
-    _cancel->setProperty("variant", QStringLiteral("text"));
-    _cancel->setAutoDefault(false);
-    _save->setDefault(true);
-    actions->addWidget(_cancel);
-    actions->addWidget(_save);
-    column->addLayout(actions);
-    connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(_save, &QPushButton::clicked, this, &EditRecordDialog::save);
-    if (!_fields.isEmpty())
-        _fields.first()->setFocus();
-}
-
-QWidget* EditRecordDialog::field(const QString& column) const {
-    for (QWidget* input : _fields) {
-        if (input->objectName() == column)
-            return input;
-    }
-    return nullptr;
-}
-
-QString EditRecordDialog::fieldText(const QString& column) const {
-    return textOf(field(column));
-}
-
-void EditRecordDialog::save() {
-    QStringList texts;
-    for (QWidget* input : _fields)
-        texts.append(textOf(input));
-    EditOutcome outcome = record_form::collect(_definition, texts);
-    if (!outcome.values) {
-        TransientNotice::show(this, outcome.notice);
-        return;
-    }
-    _values = std::move(outcome.values);
-    accept();
-}
-
-RecordFormPresenter& RecordFormPresenter::current() {
-    static WidgetRecordForm widgets;
-    return installedForm != nullptr ? *installedForm : widgets;
-}
-
-void RecordFormPresenter::install(RecordFormPresenter* presenter) {
-    installedForm = presenter;
-}
-
-// ---- page ----
 
 GenericTablePage::GenericTablePage(const QString& title, const QList<TableDefinition>& tables,
                                    bool readOnly, std::optional<AppUser> user,

@@ -1,69 +1,30 @@
-#include "screens/reports/reports_view.h"
+#include "screens/reports/official_reports_page.h"
 
 #include "reports/reports_texts.h"
-#include "support/time_text.h"
+#include "screens/reports/column_chooser_dialog.h"
+#include "screens/reports/day_picker_dialog.h"
+#include "screens/reports/report_table_card.h"
+#include "screens/reports/report_widgets.h"
 #include "ui/app_theme.h"
-#include "ui/dialogs.h"
-#include "ui/feedback.h"
+#include "ui/busy_indicator.h"
+#include "ui/flow_layout.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/py_page_frame.h"
 #include "ui/shared_views.h"
-#include "ui/table_rows.h"
+#include "ui/transient_notice.h"
 
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace wexa {
 
 namespace {
 
 using namespace reports_text;
-
-// One line of bold text cut with an ellipsis when the room is short; the full
-// text is its tooltip.
-class ElidedTitle : public QLabel {
-public:
-    explicit ElidedTitle(const QString& text) : _full(text) {
-        QFont bold = font();
-        bold.setBold(true);
-        setFont(bold);
-        setToolTip(text);
-        setProperty("elided", true);
-        setMinimumWidth(40);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setText(text);
-    }
-    QSize sizeHint() const override {
-        return {fontMetrics().horizontalAdvance(_full) + 4, QLabel::sizeHint().height()};
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QLabel::resizeEvent(event);
-        setText(fontMetrics().elidedText(_full, Qt::ElideRight, width()));
-    }
-
-private:
-    QString _full;
-};
-
-QPushButton* iconButton(const QString& text, const QString& icon, QWidget* owner) {
-    auto* button = new QPushButton(text);
-    onThemeChange(owner, [button, icon, owner] {
-        button->setIcon(MaterialIcon::icon(icon, AppTheme::text(owner), 18));
-    });
-    clickOnEnter(button);
-    return button;
-}
+using report_widgets::iconButton;
 
 QComboBox* choiceBox(const QStringList& choices, const QString& current) {
     auto* box = new QComboBox;
@@ -84,155 +45,6 @@ QWidget* labelled(const QString& label, QWidget* control) {
 }
 
 }  // namespace
-
-// ---- report card ----
-
-int ReportTableCard::minimumTableWidth(int visibleColumns) {
-    return std::clamp(visibleColumns * 145, 560, 1280);
-}
-
-ReportTableCard::ReportTableCard(const QString& title, QWidget* parent)
-    : QFrame(parent),
-      _title(title),
-      _rows(reports::listedRows()),
-      _body(new QStackedWidget),
-      _table(new QTableView),
-      _model(new ReportTableModel(this)) {
-    auto* card = new WexaCard;
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(card);
-
-    auto* header = new QHBoxLayout;
-    header->addWidget(new ElidedTitle(title), 1);
-    _columnsButton = iconButton(kColumns, QStringLiteral("view_column"), this);
-    _copyButton = iconButton(kCopyCsv, QStringLiteral("content_copy"), this);
-    header->addWidget(_columnsButton);
-    header->addWidget(_copyButton);
-    card->body()->addLayout(header);
-    connect(_columnsButton, &QPushButton::clicked, this, &ReportTableCard::chooseColumns);
-    connect(_copyButton, &QPushButton::clicked, this, &ReportTableCard::copyRequested);
-
-    auto* empty = new PyMuted(kNoData, nullptr, Qt::AlignCenter);
-    _table->setModel(_model);
-    _table->verticalHeader()->hide();
-    _table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    _table->verticalHeader()->setDefaultSectionSize(40);
-    _table->horizontalHeader()->setFixedHeight(42);
-    _table->horizontalHeader()->setMinimumSectionSize(80);
-    _table->horizontalHeader()->setStretchLastSection(true);
-    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    _table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    QFont bold = _table->horizontalHeader()->font();
-    bold.setBold(true);
-    _table->horizontalHeader()->setFont(bold);
-    setUpRowTable(_table);
-    _table->setShowGrid(false);
-    _table->setFrameShape(QFrame::NoFrame);
-    _scroll = new PyTableScroll(_table, minimumTableWidth(0));
-    _body->addWidget(empty);
-    _body->addWidget(_scroll);
-    card->body()->addWidget(_body, 1);
-    setReport({}, _rows, {});
-}
-
-void ReportTableCard::setReport(const QStringList& headers, reports::SharedRows rows,
-                                const QList<int>& visible) {
-    _headers = headers;
-    _rows = rows ? std::move(rows) : reports::listedRows();
-    _model->setReport(headers, _rows, visible);
-    const bool hasRows = _rows->size() > 0;
-    _copyButton->setEnabled(hasRows);
-    _body->setCurrentIndex(hasRows ? 1 : 0);
-    _scroll->setMinWidth(minimumTableWidth(static_cast<int>(visible.size())));
-}
-
-// ---- column chooser ----
-
-ColumnChooserDialog::ColumnChooserDialog(const QString& title, const QStringList& headers,
-                                         const QSet<int>& visible, QWidget* parent)
-    : QDialog(parent) {
-    setWindowTitle(kColumnsTitlePrefix + title);
-    setLayoutDirection(Qt::RightToLeft);
-    auto* column = new QVBoxLayout(this);
-    auto* list = new QWidget;
-    auto* boxes = new QVBoxLayout(list);
-    for (int i = 0; i < headers.size(); ++i) {
-        auto* box = new QCheckBox(headers[i]);
-        box->setChecked(visible.contains(i));
-        boxes->addWidget(box);
-        _boxes.append(box);
-    }
-    boxes->addStretch();
-    auto* scroll = contentScroll(list);
-    scroll->setMinimumWidth(std::min(420, scroll->sizeHint().width()));
-    column->addWidget(boldLabel(windowTitle()));
-    column->addWidget(scroll, 1);
-    auto* buttons = new QDialogButtonBox;
-    _apply = buttons->addButton(kApply, QDialogButtonBox::AcceptRole);
-    buttons->addButton(kCancel, QDialogButtonBox::RejectRole);
-    _apply->setDefault(true);
-    column->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    for (QCheckBox* box : _boxes) {
-        connect(box, &QCheckBox::toggled, this,
-                [this] { _apply->setEnabled(!chosen().isEmpty()); });
-    }
-    _apply->setEnabled(!chosen().isEmpty());
-    fitDialogToWindow(this, 420);
-}
-
-QSet<int> ColumnChooserDialog::chosen() const {
-    QSet<int> set;
-    for (int i = 0; i < _boxes.size(); ++i) {
-        if (_boxes[i]->isChecked()) {
-            set.insert(i);
-        }
-    }
-    return set;
-}
-
-// ---- day picker ----
-
-DayPickerDialog::DayPickerDialog(const QDate& initial, QWidget* parent)
-    : QDialog(parent), _edit(new QLineEdit(initial.toString(QStringLiteral("yyyy-MM-dd")))) {
-    setLayoutDirection(Qt::RightToLeft);
-    // A date is a Latin island in the right-to-left dialog.
-    _edit->setLayoutDirection(Qt::LeftToRight);
-    _edit->setInputMethodHints(Qt::ImhDate);
-    _edit->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(_edit);
-    auto* buttons = new QDialogButtonBox;
-    _choose = buttons->addButton(QDialogButtonBox::Ok);
-    buttons->addButton(kCancel, QDialogButtonBox::RejectRole);
-    _choose->setDefault(true);
-    column->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (day().isValid()) {
-            accept();
-        }
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(_edit, &QLineEdit::textChanged, this, [this] { _choose->setEnabled(day().isValid()); });
-    fitDialogToWindow(this, 280);
-}
-
-void DayPickerDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Typing replaces the shown day.
-    _edit->setFocus();
-    _edit->selectAll();
-}
-
-QDate DayPickerDialog::day() const {
-    const std::optional<QString> typed = parseTypedDate(_edit->text());
-    const QDate date = typed ? QDate::fromString(*typed, Qt::ISODate) : QDate();
-    return date >= QDate(2020, 1, 1) && date <= QDate(2100, 1, 1) ? date : QDate();
-}
-
-// ---- page ----
 
 OfficialReportsPage::OfficialReportsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OfficialReportsPage"));

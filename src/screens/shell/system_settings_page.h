@@ -2,7 +2,6 @@
 
 #include "screens/shell/system_settings_logic.h"
 
-#include <QDialog>
 #include <QWidget>
 
 #include <functional>
@@ -11,7 +10,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
@@ -19,40 +17,6 @@ namespace wexa {
 
 class BusyIndicator;
 class WexaSummaryStrip;
-
-// The dialogs of the settings screen, so a test can answer them.
-class SettingsDialogs {
-public:
-    virtual ~SettingsDialogs() = default;
-    // The reset dialog: the three texts as typed, or nothing when cancelled.
-    virtual std::optional<ResetRequest> askReset(QWidget* parent, const QString& username) = 0;
-    virtual void showResetDone(QWidget* parent, const DatabaseResetResult& result) = 0;
-    virtual void showCustomerLogins(QWidget* parent, const QList<ProvisionedLogin>& logins) = 0;
-
-    static SettingsDialogs& current();
-    // nullptr puts the real dialogs back; the caller keeps the presenter.
-    static void install(SettingsDialogs* dialogs);
-};
-
-// Asks for the reset's reason, the administrator's password and the typed
-// confirmation phrase; closing it any way but "متابعة" gives nothing.
-class ResetDialog : public QDialog {
-    Q_OBJECT
-public:
-    ResetDialog(const QString& username, QWidget* parent = nullptr);
-    ResetRequest request() const;
-    QPlainTextEdit* reasonField() const { return _reason; }
-    QLineEdit* passwordField() const { return _password; }
-    QPushButton* continueButton() const { return _continue; }
-    QPushButton* cancelButton() const { return _cancel; }
-
-private:
-    QPlainTextEdit* _reason;
-    QLineEdit* _password;
-    QLineEdit* _phrase;
-    QPushButton* _continue;
-    QPushButton* _cancel;
-};
 
 // The system settings page: appearance and database path, the
 // synchronisation card, customer logins, the danger zone with the reset, and

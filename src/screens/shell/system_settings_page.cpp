@@ -1,28 +1,30 @@
-#include "screens/shell/system_settings_view.h"
+#include "screens/shell/system_settings_page.h"
 
 #include "records/table_registry.h"
-#include "screens/shell/generic_table_view.h"
+#include "screens/shell/generic_table_page.h"
+#include "screens/shell/settings_dialogs.h"
+#include "screens/shell/settings_widgets.h"
 #include "screens/shell/shell_texts.h"
 #include "support/background_task.h"
 #include "support/errors.h"
 #include "support/logging.h"
 #include "ui/app_theme.h"
+#include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
-#include "ui/feedback.h"
+#include "ui/flow_layout.h"
 #include "ui/icons.h"
-#include "ui/page_frames.h"
+#include "ui/py_form_grid.h"
+#include "ui/py_page_frame.h"
 #include "ui/shared_views.h"
+#include "ui/transient_notice.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -32,164 +34,15 @@ namespace wexa {
 
 namespace {
 
-SettingsDialogs* installedDialogs = nullptr;
-
-QLabel* heavyLabel(const QString& text, QWidget* parent = nullptr) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setWeight(QFont::ExtraBold);
-    label->setFont(font);
-    label->setWordWrap(true);
-    return label;
-}
-
-// A path or other left-to-right text that can be selected and copied.
-QLabel* latinText(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setLayoutDirection(Qt::LeftToRight);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setWordWrap(true);
-    return label;
-}
+using settings_widgets::heavyLabel;
+using settings_widgets::latinText;
 
 QPushButton* iconButton(const QString& icon, const QString& text) {
     auto* button = new QPushButton(MaterialIcon::icon(icon, Qt::white, 18), text);
     return button;
 }
 
-// A dialog of plain content, right to left, with one closing button.
-void showInformation(QWidget* parent, const QString& title, const QList<QWidget*>& content,
-                     const QString& closeLabel) {
-    QDialog dialog(parent);
-    dialog.setModal(true);
-    dialog.setLayoutDirection(Qt::RightToLeft);
-    dialog.setWindowTitle(title);
-    fitDialogToWindow(&dialog, 620);
-    auto* column = new QVBoxLayout(&dialog);
-    column->setSpacing(10);
-    auto* heading = heavyLabel(title);
-    QFont font = heading->font();
-    font.setPixelSize(17);
-    heading->setFont(font);
-    column->addWidget(heading);
-    for (QWidget* part : content)
-        column->addWidget(part);
-    auto* close = new QPushButton(closeLabel);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
-    column->addWidget(close, 0, Qt::AlignLeading);
-    dialog.exec();
-}
-
-class WidgetSettingsDialogs : public SettingsDialogs {
-public:
-    std::optional<ResetRequest> askReset(QWidget* parent, const QString& username) override {
-        ResetDialog dialog(username, parent);
-        if (dialog.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return dialog.request();
-    }
-    void showResetDone(QWidget* parent, const DatabaseResetResult& result) override {
-        showInformation(
-            parent, shell_text::kResetDoneTitle,
-            {heavyLabel(shell_text::kResetDoneClean), new QLabel(shell_text::kResetDoneBackupAt),
-             latinText(result.backupPath), new PyMuted(shell_text::kResetDoneNote)},
-            shell_text::kResetDoneClose);
-    }
-    void showCustomerLogins(QWidget* parent, const QList<ProvisionedLogin>& logins) override {
-        auto* note = new QLabel(shell_text::kCredentialsText);
-        note->setWordWrap(true);
-        showInformation(parent, shell_text::kCredentialsTitle,
-                        {note, latinText(SystemSettingsLogic::credentialsText(logins))},
-                        shell_text::kCredentialsSaved);
-    }
-};
-
 }  // namespace
-
-SettingsDialogs& SettingsDialogs::current() {
-    static WidgetSettingsDialogs widgets;
-    return installedDialogs != nullptr ? *installedDialogs : widgets;
-}
-
-void SettingsDialogs::install(SettingsDialogs* dialogs) {
-    installedDialogs = dialogs;
-}
-
-// ---- reset dialog ----
-
-ResetDialog::ResetDialog(const QString& username, QWidget* parent)
-    : QDialog(parent),
-      _reason(new QPlainTextEdit),
-      _password(new QLineEdit),
-      _phrase(new QLineEdit),
-      _continue(new QPushButton(MaterialIcon::icon("delete_forever", Qt::white, 18),
-                                shell_text::kResetContinue)),
-      _cancel(new QPushButton(shell_text::kCancel)) {
-    setModal(true);
-    setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(shell_text::kResetDatabase);
-    auto* column = new QVBoxLayout(this);
-    column->setSpacing(10);
-    auto* titleRow = new QHBoxLayout;
-    auto* icon = new QLabel;
-    icon->setPixmap(MaterialIcon::pixmap("warning", QColor(0xFFF59E0B), 24));
-    titleRow->addWidget(icon);
-    auto* title = heavyLabel(shell_text::kResetDatabase);
-    QFont font = title->font();
-    font.setPixelSize(17);
-    title->setFont(font);
-    titleRow->addWidget(title, 1);
-    column->addLayout(titleRow);
-
-    auto* content = new QWidget;
-    auto* body = new QVBoxLayout(content);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(10);
-    body->addWidget(heavyLabel(shell_text::kResetWarning));
-    auto* keeps = new QLabel(shell_text::kResetKeeps + " " + shell_text::kResetKeptList);
-    keeps->setWordWrap(true);
-    body->addWidget(keeps);
-    _reason->setPlaceholderText(shell_text::kResetReasonHint);
-    _reason->setFixedHeight(_reason->fontMetrics().lineSpacing() * 2 + 20);
-    _reason->setTabChangesFocus(true);
-    body->addWidget(captionedField(shell_text::kResetReasonLabel, _reason));
-    _password->setEchoMode(QLineEdit::Password);
-    _password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText |
-                                   Qt::ImhNoAutoUppercase);
-    body->addWidget(captionedField(
-        shell_text::kResetPasswordLabelPrefix + username + shell_text::kResetPasswordLabelSuffix,
-        _password));
-    body->addWidget(captionedField(shell_text::kResetPhraseLabel, _phrase));
-    // The form scrolls inside the dialog when the window is too low for it.
-    auto* scroll = new QScrollArea;
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    column->addWidget(scroll, 1);
-    fitDialogToWindow(this, 660);
-
-    auto* actions = new QHBoxLayout;
-    actions->addStretch();
-    _cancel->setProperty("variant", QStringLiteral("text"));
-    _cancel->setAutoDefault(false);
-    _continue->setAutoDefault(false);
-    _continue->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::error().name()));
-    actions->addWidget(_cancel);
-    actions->addWidget(_continue);
-    column->addLayout(actions);
-    connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(_continue, &QPushButton::clicked, this, &QDialog::accept);
-    _reason->setFocus();
-}
-
-ResetRequest ResetDialog::request() const {
-    return {_reason->toPlainText(), _password->text(), _phrase->text()};
-}
-
-// ---- page ----
 
 SystemSettingsPage::SystemSettingsPage(const AppUser& user, std::function<void()> settingsSaved,
                                        QWidget* parent)

@@ -1,0 +1,114 @@
+#include "screens/reports/report_table_card.h"
+
+#include "reports/reports_texts.h"
+#include "screens/reports/report_widgets.h"
+#include "ui/py_table_scroll.h"
+#include "ui/shared_views.h"
+#include "ui/table_rows.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace wexa {
+
+namespace {
+
+using namespace reports_text;
+using report_widgets::iconButton;
+
+// One line of bold text cut with an ellipsis when the room is short; the full
+// text is its tooltip.
+class ElidedTitle : public QLabel {
+public:
+    explicit ElidedTitle(const QString& text) : _full(text) {
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+        setToolTip(text);
+        setProperty("elided", true);
+        setMinimumWidth(40);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setText(text);
+    }
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(_full) + 4, QLabel::sizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        setText(fontMetrics().elidedText(_full, Qt::ElideRight, width()));
+    }
+
+private:
+    QString _full;
+};
+
+}  // namespace
+
+int ReportTableCard::minimumTableWidth(int visibleColumns) {
+    return std::clamp(visibleColumns * 145, 560, 1280);
+}
+
+ReportTableCard::ReportTableCard(const QString& title, QWidget* parent)
+    : QFrame(parent),
+      _title(title),
+      _rows(reports::listedRows()),
+      _body(new QStackedWidget),
+      _table(new QTableView),
+      _model(new ReportTableModel(this)) {
+    auto* card = new WexaCard;
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(card);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(new ElidedTitle(title), 1);
+    _columnsButton = iconButton(kColumns, QStringLiteral("view_column"), this);
+    _copyButton = iconButton(kCopyCsv, QStringLiteral("content_copy"), this);
+    header->addWidget(_columnsButton);
+    header->addWidget(_copyButton);
+    card->body()->addLayout(header);
+    connect(_columnsButton, &QPushButton::clicked, this, &ReportTableCard::chooseColumns);
+    connect(_copyButton, &QPushButton::clicked, this, &ReportTableCard::copyRequested);
+
+    auto* empty = new PyMuted(kNoData, nullptr, Qt::AlignCenter);
+    _table->setModel(_model);
+    _table->verticalHeader()->hide();
+    _table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    _table->verticalHeader()->setDefaultSectionSize(40);
+    _table->horizontalHeader()->setFixedHeight(42);
+    _table->horizontalHeader()->setMinimumSectionSize(80);
+    _table->horizontalHeader()->setStretchLastSection(true);
+    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    _table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    QFont bold = _table->horizontalHeader()->font();
+    bold.setBold(true);
+    _table->horizontalHeader()->setFont(bold);
+    setUpRowTable(_table);
+    _table->setShowGrid(false);
+    _table->setFrameShape(QFrame::NoFrame);
+    _scroll = new PyTableScroll(_table, minimumTableWidth(0));
+    _body->addWidget(empty);
+    _body->addWidget(_scroll);
+    card->body()->addWidget(_body, 1);
+    setReport({}, _rows, {});
+}
+
+void ReportTableCard::setReport(const QStringList& headers, reports::SharedRows rows,
+                                const QList<int>& visible) {
+    _headers = headers;
+    _rows = rows ? std::move(rows) : reports::listedRows();
+    _model->setReport(headers, _rows, visible);
+    const bool hasRows = _rows->size() > 0;
+    _copyButton->setEnabled(hasRows);
+    _body->setCurrentIndex(hasRows ? 1 : 0);
+    _scroll->setMinWidth(minimumTableWidth(static_cast<int>(visible.size())));
+}
+
+}  // namespace wexa

@@ -1,0 +1,32 @@
+#include "screens/shell/record_form_presenter.h"
+
+#include "screens/shell/edit_record_dialog.h"
+
+namespace wexa {
+
+namespace {
+
+RecordFormPresenter* installedForm = nullptr;
+
+class WidgetRecordForm : public RecordFormPresenter {
+public:
+    std::optional<Row> ask(QWidget* parent, const TableDefinition& definition,
+                           const Row* row) override {
+        EditRecordDialog dialog(definition, row, parent);
+        dialog.exec();
+        return dialog.values();
+    }
+};
+
+}  // namespace
+
+RecordFormPresenter& RecordFormPresenter::current() {
+    static WidgetRecordForm widgets;
+    return installedForm != nullptr ? *installedForm : widgets;
+}
+
+void RecordFormPresenter::install(RecordFormPresenter* presenter) {
+    installedForm = presenter;
+}
+
+}  // namespace wexa

@@ -1,0 +1,90 @@
+#include "screens/stock/import_review_dialog.h"
+
+#include "screens/stock/existing_item_picker_dialog.h"
+#include "screens/stock/import_widgets.h"
+#include "screens/stock/stock_texts.h"
+#include "support/errors.h"
+#include "ui/dialogs.h"
+#include "ui/shared_views.h"
+#include "ui/transient_notice.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace wexa {
+
+using import_widgets::scaled;
+using import_widgets::wrappedLabel;
+
+ImportReviewDialog::ImportReviewDialog(const ItemImportPreviewRow& row,
+                                       const ItemImportLogic& logic, QWidget* parent)
+    : QDialog(parent), _row(row), _logic(logic) {
+    setWindowTitle(stock_text::kReviewTitle);
+    setLayoutDirection(Qt::RightToLeft);
+    fitDialogToWindow(this, 620);
+    auto* layout = new QVBoxLayout(this);
+    auto* name = wrappedLabel(row.rawName);
+    name->setFont(scaled(name->font(), 1.25));
+    layout->addWidget(name);
+    layout->addWidget(new QLabel(stock_text::kRowPrefix + QString::number(row.sourceRow)));
+    if (!row.suggestedItemName.isEmpty()) {
+        auto* suggested = wrappedLabel(stock_text::kSuggestedPrefix + row.suggestedItemName);
+        QFont bold = suggested->font();
+        bold.setBold(true);
+        suggested->setFont(bold);
+        layout->addWidget(suggested);
+        layout->addWidget(new QLabel(stock_text::kScorePrefix +
+                                     QString::number(row.score * 100, 'f', 0) + QLatin1Char('%')));
+    }
+    layout->addWidget(wrappedLabel(stock_text::kReviewHint));
+    auto* actions = new PyActionWrap;
+    for (const ReviewAction action : ItemImportLogic::reviewActions(row)) {
+        auto* button = new QPushButton(ItemImportLogic::reviewActionLabel(action));
+        button->setAutoDefault(false);
+        clickOnEnter(button);
+        connect(button, &QPushButton::clicked, this, [this, action] { act(action); });
+        actions->addWidget(button);
+        _buttons.append(button);
+    }
+    layout->addWidget(actions);
+}
+
+void ImportReviewDialog::act(ReviewAction action) {
+    switch (action) {
+        case ReviewAction::skip:
+            _resolution = ImportResolution{ItemImportDecision::skip, {}, {}};
+            break;
+        case ReviewAction::create:
+            _resolution = ImportResolution{ItemImportDecision::create, {}, {}};
+            break;
+        case ReviewAction::linkSuggested:
+            _resolution = ImportResolution{ItemImportDecision::link, _row.suggestedItemId,
+                                           _row.suggestedItemName};
+            break;
+        case ReviewAction::pickExisting: {
+            QList<ItemImportExistingItem> items;
+            try {
+                items = _logic.searchExisting(_row.rawName);
+            } catch (const std::exception& error) {
+                TransientNotice::show(this, userText(error));
+                return;
+            }
+            ExistingItemPickerDialog picker(std::move(items), this);
+            _picker = &picker;
+            std::optional<ItemImportExistingItem> item;
+            if (picker.exec() == QDialog::Accepted)
+                item = picker.picked();
+            // No pick leaves the review open.
+            if (!item)
+                return;
+            _resolution = ImportResolution{ItemImportDecision::link, item->id, item->name};
+            break;
+        }
+    }
+    accept();
+}
+
+}  // namespace wexa

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+namespace wexa {
+
+// A floating notice near the bottom of the window that goes by itself.
+class TransientNotice : public QLabel {
+    Q_OBJECT
+public:
+    // Shows the text over the window that holds `anchor` for `milliseconds`.
+    static TransientNotice* show(QWidget* anchor, const QString& text, int milliseconds = 4000);
+
+private:
+    TransientNotice(QWidget* window, const QString& text);
+    void place();
+    bool eventFilter(QObject* object, QEvent* event) override;
+};
+
+}  // namespace wexa

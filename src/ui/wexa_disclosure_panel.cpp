@@ -1,0 +1,72 @@
+#include "ui/wexa_disclosure_panel.h"
+
+#include "ui/responsive.h"
+#include "ui/shared_views.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace wexa {
+
+WexaDisclosurePanel::WexaDisclosurePanel(QWidget* child, bool expanded, QWidget* parent)
+    : QWidget(parent),
+      _box(new SurfaceBox(this, 9, true)),
+      _outer(new QVBoxLayout(this)),
+      _animation(new QPropertyAnimation(this, "maximumHeight", this)),
+      _expanded(expanded) {
+    auto* inner = new QVBoxLayout(_box);
+    inner->addWidget(child);
+    _outer->addWidget(_box);
+    _animation->setDuration(160);
+    _animation->setEasingCurve(QEasingCurve::OutCubic);
+    auto* opacity = new QGraphicsOpacityEffect(this);
+    opacity->setOpacity(expanded ? 1.0 : 0.0);
+    setGraphicsEffect(opacity);
+    connect(_animation, &QPropertyAnimation::valueChanged, this, [this, opacity] {
+        const int full = std::max(1, sizeHint().height());
+        opacity->setOpacity(std::clamp(maximumHeight() / static_cast<double>(full), 0.0, 1.0));
+    });
+    connect(_animation, &QPropertyAnimation::finished, this, [this, opacity] {
+        if (_expanded) {
+            setMaximumHeight(QWIDGETSIZE_MAX);
+            opacity->setOpacity(1.0);
+        } else {
+            opacity->setOpacity(0.0);
+            // Hidden, its fields are no Tab stops while nobody can see them.
+            _box->hide();
+        }
+    });
+    if (!expanded) {
+        setMaximumHeight(0);
+        _box->hide();
+    }
+    updateMargins();
+    new WindowWidthWatcher(this, [this] { updateMargins(); });
+}
+
+void WexaDisclosurePanel::updateMargins() {
+    const bool phone = WexaResponsive::isPhone(this);
+    _outer->setContentsMargins(0, phone ? 4 : 6, 0, 0);
+    const int padding = phone ? 6 : 8;
+    _box->layout()->setContentsMargins(padding, padding, padding, padding);
+}
+
+void WexaDisclosurePanel::setExpanded(bool expanded) {
+    if (expanded == _expanded) {
+        return;
+    }
+    _expanded = expanded;
+    _animation->stop();
+    if (expanded)
+        _box->show();
+    const int full = sizeHint().height();
+    _animation->setStartValue(std::min(maximumHeight(), full));
+    _animation->setEndValue(expanded ? full : 0);
+    _animation->start();
+}
+
+}  // namespace wexa
