@@ -11,6 +11,7 @@
 #include "reports/report_reader.h"
 #include "reports/reports_texts.h"
 #include "screens/reports/report_table_model.h"
+#include "support/freed_memory.h"
 
 #include <QTemporaryDir>
 
@@ -148,7 +149,7 @@ void countRows(benchmark::State& state, const std::int64_t (&rows)[kTableCount])
 
 // Every tab of the reports screen: the five lists in one read, the three
 // builders, and the first rows of each table. Returns the rows read per table.
-std::array<std::int64_t, kTableCount> reportTabsOnce(const QDate& today) {
+std::array<std::int64_t, kTableCount> reportTabsRead(const QDate& today) {
     const reports::ReportDocuments documents = reports::ReportReader::read(kFrom, kTo, 1);
     const auto sales = reports::buildMoneyReport(documents.salesInvoices, documents.salesReturns,
                                                  reports_text::kDaily, today);
@@ -163,6 +164,14 @@ std::array<std::int64_t, kTableCount> reportTabsOnce(const QDate& today) {
             static_cast<std::int64_t>(documents.purchaseInvoices.size()),
             static_cast<std::int64_t>(documents.purchaseReturns.size()),
             static_cast<std::int64_t>(documents.movements.size())};
+}
+
+// The read as the reports screen runs it: the freed memory handed back (or
+// kept) by the application's own rule once the read's documents are gone.
+std::array<std::int64_t, kTableCount> reportTabsOnce(const QDate& today) {
+    const auto rows = reportTabsRead(today);
+    releaseFreedMemory();
+    return rows;
 }
 
 void BM_ReportTabs(benchmark::State& state) {
@@ -397,4 +406,13 @@ BENCHMARK(BM_JournalSearchAgain)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The allocator set up as the composed application sets it up.
+int main(int argc, char** argv) {
+    wexa::boundAllocatorArenas();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

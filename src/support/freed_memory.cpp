@@ -19,17 +19,26 @@ namespace wexa {
 namespace {
 // The interface thread keeps the main arena; every worker shares one more.
 constexpr int kArenas = 2;
+// glibc's largest threshold for serving a block by a mapping of its own: a
+// read's large buffers come from the arenas and are kept with the rest.
+constexpr int kOwnMappingBytes = 32 << 20;
 }  // namespace
 
 void boundAllocatorArenas() {
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, kArenas);
 #endif
+#if defined(__GLIBC__) && !defined(WEXA_SANITIZER_ALLOCATOR)
+    // Fixed thresholds also stop glibc from moving them as blocks come and go.
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(kKeptFreedBytes));
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
 }
 
 void releaseFreedMemory() {
 #if defined(__GLIBC__) && !defined(WEXA_SANITIZER_ALLOCATOR)
-    malloc_trim(0);
+    if (mallinfo2().fordblks > kKeptFreedBytes)
+        malloc_trim(0);
 #endif
 }
 

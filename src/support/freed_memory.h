@@ -1,17 +1,27 @@
 #pragma once
 
+#include <cstddef>
+
 namespace wexa {
 
 // glibc gives every thread that allocates under contention an arena of its
 // own and keeps what is freed there for that thread's next allocation, so a
 // large report read on a worker leaves hundreds of megabytes resident after
-// its rows are gone. Elsewhere both do nothing.
+// its rows are gone. Handing everything back costs the next read as much
+// again: each page comes back through a fault. So the application keeps up
+// to one read's worth of freed memory and gives back only what exceeds it.
+// Elsewhere, and under the sanitizers, both do nothing.
 
-// Caps the number of arenas; called once at start-up, before the workers run.
+// About one year's report read (its documents and movements, ~45 MB).
+inline constexpr std::size_t kKeptFreedBytes = std::size_t{64} << 20;
+
+// Caps the number of arenas and lets freed memory up to the bound stay in
+// them; called once at start-up, before the workers run.
 void boundAllocatorArenas();
 
-// Hands the free pages of every arena back to the system; called after a
-// large result has been dropped (it walks the free lists: not on every event).
+// Hands the free pages of every arena back to the system when the arenas
+// hold more free memory than the bound; called after a large result has been
+// dropped (it walks the free lists: not on every event).
 void releaseFreedMemory();
 
 }  // namespace wexa

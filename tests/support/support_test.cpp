@@ -2,6 +2,7 @@
 #include "fixtures/expect_failure.h"
 #include "support/copy_text.h"
 #include "support/errors.h"
+#include "support/freed_memory.h"
 #include "support/identifiers.h"
 #include "support/json.h"
 #include "support/mixed_text.h"
@@ -15,8 +16,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace wexa {
 namespace {
@@ -500,6 +508,67 @@ TEST(MixedText, KeepsThePageDirectionAndIsolatesTheOtherRuns) {
             EXPECT_EQ(once.isRightToLeft(), c.page == Qt::RightToLeft);
         }
     }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define WEXA_TEST_SANITIZER_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WEXA_TEST_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+
+// A report read frees tens of megabytes that the next read needs again: up to
+// the bound they stay resident with the allocator (no page is faulted in
+// anew), beyond it the free pages are given back.
+TEST(FreedMemory, KeptUpToTheBoundAndGivenBackBeyondIt) {
+#if !defined(__GLIBC__) || defined(WEXA_TEST_SANITIZER_ALLOCATOR)
+    GTEST_SKIP() << "the C library's own allocator only";
+#else
+    boundAllocatorArenas();
+    const auto residentBytes = [] {
+        long pages = 0, resident = 0;
+        FILE* statm = std::fopen("/proc/self/statm", "r");
+        if (statm == nullptr || std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            ADD_FAILURE() << "no /proc/self/statm";
+        if (statm != nullptr)
+            std::fclose(statm);
+        return static_cast<double>(resident) * 4096.0;
+    };
+    // The freed blocks lie below one still in use, as a read's records lie
+    // below the rows shown: only a trim of the free lists gives them back.
+    const auto freedBelowALiveBlock = [](std::size_t bytes) {
+        constexpr std::size_t kBlock = 4096;
+        std::vector<void*> blocks(bytes / kBlock);
+        for (void*& block : blocks) {
+            block = std::malloc(kBlock);
+            // Written through volatile, so that no allocation is elided.
+            auto* bytes = static_cast<volatile char*>(block);
+            bytes[0] = 1;
+            bytes[kBlock - 1] = 1;
+        }
+        // The last block taken stays in use, above the others.
+        void* live = blocks.back();
+        blocks.pop_back();
+        for (void* block : blocks)
+            std::free(block);
+        return live;
+    };
+    releaseFreedMemory();
+
+    constexpr std::size_t kRead = kKeptFreedBytes / 4;
+    void* live = freedBelowALiveBlock(kRead);
+    double resident = residentBytes();
+    releaseFreedMemory();
+    EXPECT_GT(residentBytes(), resident - kRead / 2.0) << "a read's freed memory was given back";
+    std::free(live);
+
+    live = freedBelowALiveBlock(kKeptFreedBytes + kRead);
+    resident = residentBytes();
+    releaseFreedMemory();
+    EXPECT_LT(residentBytes(), resident - kKeptFreedBytes / 2.0) << "more than the bound was kept";
+    std::free(live);
+#endif
 }
 
 TEST(CopiedCells, KeepOneRecordPerLineAndNothingAPasteWouldObey) {
