@@ -543,9 +543,9 @@ TEST(FreedMemory, KeptUpToTheBoundAndGivenBackBeyondIt) {
         for (void*& block : blocks) {
             block = std::malloc(kBlock);
             // Written through volatile, so that no allocation is elided.
-            auto* bytes = static_cast<volatile char*>(block);
-            bytes[0] = 1;
-            bytes[kBlock - 1] = 1;
+            auto* written = static_cast<volatile char*>(block);
+            written[0] = 1;
+            written[kBlock - 1] = 1;
         }
         // The last block taken stays in use, above the others.
         void* live = blocks.back();
