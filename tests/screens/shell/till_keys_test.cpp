@@ -49,20 +49,19 @@ QString barcodeOf(int item) {
     return QStringLiteral("62210000001%1").arg(item, 2, 10, QLatin1Char('0'));
 }
 
-// The name of the timers that wait to answer a dialog.
-const QString kDialogAnswer = QStringLiteral("tillDialogAnswer");
-
 class TillKeysTest : public test::AccessFixture, public ::testing::WithParamInterface<QSize> {
 protected:
     void SetUp() override {
         test::AccessFixture::SetUp();
+        _dialogAnswers = std::make_unique<QObject>();
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         _admin = signInAsAdmin();
         stockItems();
     }
     void TearDown() override {
-        // An answer whose dialog never came must not answer the next test's.
-        qDeleteAll(qApp->findChildren<QTimer*>(kDialogAnswer, Qt::FindDirectChildrenOnly));
+        // An answer whose dialog never came goes with its test: it must not
+        // answer the next test's.
+        _dialogAnswers.reset();
         window.reset();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         test::AccessFixture::TearDown();
@@ -159,9 +158,8 @@ protected:
     }
 
     // Answers the next modal dialog with that key once it is up.
-    static void whenDialog(std::function<void(QWidget*)> answer) {
-        auto* timer = new QTimer(qApp);
-        timer->setObjectName(kDialogAnswer);
+    void whenDialog(std::function<void(QWidget*)> answer) {
+        auto* timer = new QTimer(_dialogAnswers.get());
         timer->setInterval(10);
         QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
             QWidget* dialog = QApplication::activeModalWidget();
@@ -173,7 +171,7 @@ protected:
         });
         timer->start();
     }
-    static void escapeNextDialog() {
+    void escapeNextDialog() {
         whenDialog([](QWidget* dialog) {
             QWidget* at = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
             QTest::keyClick(at, Qt::Key_Escape);
@@ -207,6 +205,8 @@ protected:
 
 private:
     AppUser _admin;
+    // Owns the timers waiting to answer a dialog.
+    std::unique_ptr<QObject> _dialogAnswers;
 };
 
 std::string sizeName(const ::testing::TestParamInfo<QSize>& info) {
@@ -415,7 +415,7 @@ TEST_P(TillKeysTest, AfterEachDialogAndThePanelToggleTheScanLandsInTheCart) {
     };
     const Case cases[] = {
         {"the customer picker, F4 then Esc",
-         [] {
+         [this] {
              escapeNextDialog();
              key(Qt::Key_F4);
          }},
@@ -425,7 +425,7 @@ TEST_P(TillKeysTest, AfterEachDialogAndThePanelToggleTheScanLandsInTheCart) {
              QTest::mouseClick(addCustomer, Qt::LeftButton);
          }},
         {"the save choice, F8 F2 then Esc",
-         [] {
+         [this] {
              // Paid in cash, so the save asks its choice instead of
              // refusing an unpaid sale without a customer.
              key(Qt::Key_F8);
