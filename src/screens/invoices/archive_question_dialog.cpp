@@ -1,6 +1,6 @@
 #include "screens/invoices/archive_question_dialog.h"
 
-#include "screens/invoices/archive_controls.h"
+#include "screens/invoices/dialog_parts.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
@@ -13,7 +13,7 @@
 namespace wexa {
 
 namespace {
-using archive_controls::archiveButton;
+using sales::noDefaultButton;
 }  // namespace
 
 ArchiveQuestionDialog::ArchiveQuestionDialog(QWidget* parent, const QString& title,
@@ -32,8 +32,8 @@ ArchiveQuestionDialog::ArchiveQuestionDialog(QWidget* parent, const QString& tit
     column->addWidget(body);
     auto* actions = new QHBoxLayout;
     actions->addStretch();
-    auto* back = archiveButton(backLabel);
-    _yes = archiveButton(yesLabel);
+    auto* back = noDefaultButton(backLabel);
+    _yes = noDefaultButton(yesLabel);
     _yes->setIcon(MaterialIcon::icon(alert ? QStringLiteral("undo") : QStringLiteral("edit"),
                                      alert ? AppTheme::error() : QColor(Qt::gray)));
     if (alert)

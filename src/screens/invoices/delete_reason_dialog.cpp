@@ -1,8 +1,8 @@
 #include "screens/invoices/delete_reason_dialog.h"
 
-#include "screens/invoices/archive_controls.h"
 #include "screens/invoices/archive_logic.h"
 #include "screens/invoices/archive_texts.h"
+#include "screens/invoices/dialog_parts.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
@@ -17,7 +17,7 @@
 namespace wexa {
 
 namespace {
-using archive_controls::archiveButton;
+using sales::noDefaultButton;
 }  // namespace
 
 DeleteReasonDialog::DeleteReasonDialog(QWidget* parent, const Row& row) : QDialog(parent) {
@@ -48,8 +48,8 @@ DeleteReasonDialog::DeleteReasonDialog(QWidget* parent, const Row& row) : QDialo
     column->addWidget(note);
     auto* actions = new QHBoxLayout;
     actions->addStretch();
-    auto* back = archiveButton(archive_text::kBack);
-    _continue = archiveButton(archive_text::kContinueDelete);
+    auto* back = noDefaultButton(archive_text::kBack);
+    _continue = noDefaultButton(archive_text::kContinueDelete);
     _continue->setEnabled(false);
     _continue->setStyleSheet(
         QStringLiteral("QPushButton:enabled{background:#E85C62;color:white;}"));

@@ -1,5 +1,6 @@
 #include "screens/invoices/entity_picker_dialog.h"
 
+#include "screens/invoices/dialog_parts.h"
 #include "screens/invoices/picker_parts.h"
 #include "screens/invoices/picker_texts.h"
 #include "support/values.h"
@@ -26,7 +27,7 @@ EntityPickerDialog::EntityPickerDialog(QWidget* parent, const QString& titleText
     setWindowTitle(titleText);
     sizeDialog(this, 320, 800, 560);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title(titleText));
+    layout->addWidget(sales::dialogTitle(titleText));
     _field = new QLineEdit;
     _field->setPlaceholderText(hintText);
     _busy = new BusyIndicator(nullptr, 16);

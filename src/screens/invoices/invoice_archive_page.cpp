@@ -1,9 +1,9 @@
 #include "screens/invoices/invoice_archive_page.h"
 
-#include "screens/invoices/archive_controls.h"
 #include "screens/invoices/archive_question_dialog.h"
 #include "screens/invoices/archive_texts.h"
 #include "screens/invoices/delete_reason_dialog.h"
+#include "screens/invoices/dialog_parts.h"
 #include "screens/invoices/rows_table_model.h"
 #include "support/mixed_text.h"
 #include "support/money.h"
@@ -36,7 +36,7 @@ using archive::str;
 
 namespace {
 
-using archive_controls::archiveButton;
+using sales::noDefaultButton;
 
 QString qs(const Row& row, const char* key) {
     return str(row.value(QString::fromLatin1(key)));
@@ -145,12 +145,12 @@ QWidget* InvoiceArchivePage::buildToolbar() {
     };
     QWidget* from = dateField(archive_text::kFrom, _from);
     QWidget* to = dateField(archive_text::kTo, _to);
-    _due = archiveButton(archive_text::kDueOnly);
+    _due = noDefaultButton(archive_text::kDueOnly);
     _due->setCheckable(true);
-    _refresh = archiveButton(archive_text::kRefresh);
-    auto* today = archiveButton(archive_text::kToday);
-    auto* all = archiveButton(archive_text::kAllDates);
-    auto* clear = archiveButton(archive_text::kClear);
+    _refresh = noDefaultButton(archive_text::kRefresh);
+    auto* today = noDefaultButton(archive_text::kToday);
+    auto* all = noDefaultButton(archive_text::kAllDates);
+    auto* clear = noDefaultButton(archive_text::kClear);
     _context = new PyMuted(QString());
     _context->setMaximumWidth(260);
     auto* wrap = new PyActionWrap;
@@ -199,7 +199,7 @@ QWidget* InvoiceArchivePage::buildDocuments() {
     _errorText->setWordWrap(true);
     _errorText->setAlignment(Qt::AlignCenter);
     errorColumn->addWidget(_errorText);
-    auto* retry = archiveButton(archive_text::kRetry);
+    auto* retry = noDefaultButton(archive_text::kRetry);
     errorColumn->addWidget(retry, 0, Qt::AlignCenter);
     errorColumn->addStretch();
     connect(retry, &QPushButton::clicked, this, [this] { load(false); });
@@ -216,7 +216,7 @@ QWidget* InvoiceArchivePage::buildDocuments() {
     emptyText->setWordWrap(true);
     emptyText->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(emptyText);
-    auto* showAll = archiveButton(archive_text::kShowAllDates);
+    auto* showAll = noDefaultButton(archive_text::kShowAllDates);
     emptyColumn->addWidget(showAll, 0, Qt::AlignCenter);
     emptyColumn->addStretch();
     connect(showAll, &QPushButton::clicked, this, [this] {
@@ -237,8 +237,8 @@ QWidget* InvoiceArchivePage::buildDocuments() {
     _pageLabel = new PyMuted(QString());
     head->addWidget(_pageLabel);
     head->addStretch();
-    _previous = archiveButton(archive_text::kPrevious);
-    _next = archiveButton(archive_text::kNext);
+    _previous = noDefaultButton(archive_text::kPrevious);
+    _next = noDefaultButton(archive_text::kNext);
     head->addWidget(_previous);
     head->addWidget(_next);
     listColumn->addLayout(head);
@@ -329,14 +329,14 @@ QWidget* InvoiceArchivePage::buildDetails() {
     _actions = new QWidget;
     auto* actionRow = new QHBoxLayout(_actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
-    _correct = archiveButton(archive_text::kCorrect);
-    _cancel = archiveButton(archive_text::kCancelReverse);
+    _correct = noDefaultButton(archive_text::kCorrect);
+    _cancel = noDefaultButton(archive_text::kCancelReverse);
     _cancel->setStyleSheet(QStringLiteral(
         "QPushButton:enabled{color:#E85C62;border:1px solid #E85C62;border-radius:6px;"
         "padding:4px 10px;}"
         "QPushButton:enabled:focus{border:2px solid #E85C62;"
         "background:rgba(232,92,98,0.14);}"));
-    _delete = archiveButton(archive_text::kDelete);
+    _delete = noDefaultButton(archive_text::kDelete);
     _delete->setStyleSheet(
         QStringLiteral("QPushButton:enabled{background:#E85C62;color:white;border-radius:6px;"
                        "padding:4px 10px;}"));

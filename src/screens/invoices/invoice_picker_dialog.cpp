@@ -2,7 +2,7 @@
 
 #include "screens/invoices/archive_logic.h"
 #include "screens/invoices/archive_texts.h"
-#include "screens/invoices/return_controls.h"
+#include "screens/invoices/dialog_parts.h"
 #include "screens/invoices/return_logic.h"
 #include "screens/invoices/rows_table_model.h"
 #include "support/logging.h"
@@ -24,7 +24,7 @@ using archive::str;
 
 namespace {
 
-using return_controls::returnButton;
+using sales::noDefaultButton;
 
 RowsTableModel::Cell textCell(QString (*read)(const Row&)) {
     return [read](const Row& row, int role) -> QVariant {
@@ -62,7 +62,7 @@ InvoicePickerDialog::InvoicePickerDialog(QWidget* parent, bool isSales)
     column->addWidget(_table, 1);
     auto* actions = new QHBoxLayout;
     actions->addStretch();
-    auto* cancel = returnButton(archive_text::kCancel);
+    auto* cancel = noDefaultButton(archive_text::kCancel);
     actions->addWidget(cancel);
     column->addLayout(actions);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "screens/invoices/item_picker_dialog.h"
 
+#include "screens/invoices/dialog_parts.h"
 #include "screens/invoices/picker_logic.h"
 #include "screens/invoices/picker_parts.h"
 #include "screens/invoices/picker_texts.h"
@@ -22,7 +23,7 @@ ItemPickerDialog::ItemPickerDialog(QWidget* parent, const QString& titleText, co
     setWindowTitle(titleText);
     sizeDialog(this, 320, 860, 560);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title(titleText));
+    layout->addWidget(sales::dialogTitle(titleText));
     _field = new QLineEdit;
     _field->setPlaceholderText(picker_text::kItemHint);
     layout->addWidget(_field);

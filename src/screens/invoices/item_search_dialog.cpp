@@ -1,5 +1,6 @@
 #include "screens/invoices/item_search_dialog.h"
 
+#include "screens/invoices/dialog_parts.h"
 #include "screens/invoices/picker_parts.h"
 #include "screens/invoices/picker_texts.h"
 #include "support/values.h"
@@ -33,7 +34,7 @@ ItemSearchDialog::ItemSearchDialog(QWidget* parent, const Rows& rows, const QStr
     setWindowTitle(picker_text::kItemSearchTitle);
     resize(560, 600);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title(picker_text::kItemSearchTitle));
+    layout->addWidget(sales::dialogTitle(picker_text::kItemSearchTitle));
     _field = new QLineEdit(initialQuery);
     _field->setPlaceholderText(picker_text::kItemSearchHint);
     _busy = new BusyIndicator(nullptr, 16);

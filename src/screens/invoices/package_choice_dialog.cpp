@@ -3,7 +3,7 @@
 #include "screens/invoices/picker_parts.h"
 
 #include "screens/invoices/counter_sales_logic.h"
-#include "screens/invoices/dialog_title.h"
+#include "screens/invoices/dialog_parts.h"
 #include "screens/invoices/package_texts.h"
 #include "screens/invoices/sales_numbers.h"
 #include "support/values.h"

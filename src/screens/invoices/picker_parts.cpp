@@ -20,15 +20,6 @@
 
 namespace wexa::pickers {
 
-QLabel* title(const QString& text) {
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPixelSize(18);
-    font.setWeight(QFont::Black);
-    label->setFont(font);
-    return label;
-}
-
 void sizeDialog(QDialog* dialog, int least, int most, int preferredHeight) {
     dialog->setMinimumWidth(least);
     dialog->setMaximumWidth(most);

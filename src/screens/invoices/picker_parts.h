@@ -21,8 +21,6 @@ namespace pickers {
 // content, that closes the dialog without a choice.
 void addCancelRow(QDialog* dialog, QVBoxLayout* layout);
 
-// The picker's bold title line.
-QLabel* title(const QString& text);
 // Width within [least, most], height at most 86% of the screen.
 void sizeDialog(QDialog* dialog, int least, int most, int preferredHeight);
 // A table of rows under the given column labels, its last column stretched.

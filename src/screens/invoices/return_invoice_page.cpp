@@ -2,8 +2,8 @@
 
 #include "screens/invoices/archive_logic.h"
 #include "screens/invoices/archive_texts.h"
+#include "screens/invoices/dialog_parts.h"
 #include "screens/invoices/invoice_picker_dialog.h"
-#include "screens/invoices/return_controls.h"
 #include "screens/invoices/return_lines_model.h"
 #include "screens/invoices/return_quantity_delegate.h"
 #include "support/background_task.h"
@@ -36,7 +36,7 @@ using archive::str;
 
 namespace {
 
-using return_controls::returnButton;
+using sales::noDefaultButton;
 
 }  // namespace
 
@@ -58,8 +58,8 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
     _title = new QLabel(_state.title());
     _title->setWordWrap(true);
     _title->setStyleSheet(QStringLiteral("font-weight:bold;font-size:16px;"));
-    auto* pick = returnButton(archive_text::kPickOriginal);
-    _fill = returnButton(archive_text::kFillAll);
+    auto* pick = noDefaultButton(archive_text::kPickOriginal);
+    _fill = noDefaultButton(archive_text::kFillAll);
     titleWrap->addWidget(_title);
     titleWrap->addWidget(pick);
     titleWrap->addWidget(_fill);
@@ -132,7 +132,7 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
     _notes = new QLineEdit;
     _notes->setPlaceholderText(archive_text::kNotes);
     saveRow->addWidget(_notes, 1);
-    _save = returnButton(archive_text::kSaveReturn);
+    _save = noDefaultButton(archive_text::kSaveReturn);
     _save->setFixedSize(170, 40);
     saveRow->addWidget(_save);
     column->addLayout(saveRow);

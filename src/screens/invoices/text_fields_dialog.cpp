@@ -1,6 +1,6 @@
 #include "screens/invoices/text_fields_dialog.h"
 
-#include "screens/invoices/dialog_title.h"
+#include "screens/invoices/dialog_parts.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

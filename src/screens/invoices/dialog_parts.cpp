@@ -1,6 +1,7 @@
-#include "screens/invoices/dialog_title.h"
+#include "screens/invoices/dialog_parts.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace wexa::sales {
 
@@ -11,6 +12,12 @@ QLabel* dialogTitle(const QString& text) {
     font.setWeight(QFont::Black);
     label->setFont(font);
     return label;
+}
+
+QPushButton* noDefaultButton(const QString& label) {
+    auto* button = new QPushButton(label);
+    button->setAutoDefault(false);
+    return button;
 }
 
 }  // namespace wexa::sales
