@@ -184,7 +184,10 @@ int main(int argc, char** argv) {
         MedicineCardsTab cards(user);
         cards.resize(1280, 720);
         cards.show();
-        QTest::qWaitFor([&] { return !cards.loading(); }, 60000);
+        if (!QTest::qWaitFor([&] { return !cards.loading(); }, 60000)) {
+            std::fprintf(stderr, "the cards tab did not load within a minute\n");
+            return 1;
+        }
         Figures app, anchor;
         for (int run = 0; run < kRuns; ++run) {
             measure<std::vector<CardLine>>(
@@ -202,7 +205,10 @@ int main(int argc, char** argv) {
         BatchesTab batches(user);
         batches.resize(1280, 720);
         batches.show();
-        QTest::qWaitFor([&] { return !batches.loading(); }, 60000);
+        if (!QTest::qWaitFor([&] { return !batches.loading(); }, 60000)) {
+            std::fprintf(stderr, "the batches tab did not load within a minute\n");
+            return 1;
+        }
         Figures app, anchor;
         for (int run = 0; run < kRuns; ++run) {
             measure<std::vector<BatchLine>>(
