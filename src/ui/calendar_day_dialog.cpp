@@ -21,10 +21,11 @@ CalendarDayDialog::CalendarDayDialog(const QDate& initial, const QDate& first, c
     auto* column = new QVBoxLayout(this);
     column->addWidget(_calendar, 1);
     auto* buttons = new QDialogButtonBox;
-    QPushButton* confirm = buttons->addButton(QDialogButtonBox::Ok);
-    if (!confirmText.isEmpty()) {
-        confirm->setText(confirmText);
-    }
+    // A standard button takes the toolkit's word back when the language
+    // changes, so a given text goes on a button of its own.
+    QPushButton* confirm = confirmText.isEmpty()
+                               ? buttons->addButton(QDialogButtonBox::Ok)
+                               : buttons->addButton(confirmText, QDialogButtonBox::AcceptRole);
     buttons->addButton(cancelText, QDialogButtonBox::RejectRole);
     confirm->setDefault(true);
     column->addWidget(buttons);

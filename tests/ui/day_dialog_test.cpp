@@ -5,7 +5,9 @@
 
 #include "ui/ui_texts.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -86,6 +88,10 @@ TEST(DayDialogTest, EnterOnTheCalendarChoosesTheSelectedDayWithinTheRange) {
                                        "حفظ", ui_text::kCancel, &day.page);
     ASSERT_TRUE(day.open(made));
     EXPECT_EQ(made->day(), QDate(2000, 1, 1));
+    // The texts given outlast the toolkit's own words being put back when the
+    // language is switched.
+    QEvent languageChange(QEvent::LanguageChange);
+    QApplication::sendEvent(made->findChild<QDialogButtonBox*>(), &languageChange);
     QStringList buttons;
     for (const QPushButton* button : made->findChildren<QPushButton*>()) {
         buttons << button->text();
