@@ -3,7 +3,6 @@
 #include "screens/accounting/accounting_texts.h"
 #include "screens/accounting/ledger_widgets.h"
 #include "support/money.h"
-#include "support/time_text.h"
 #include "ui/app_theme.h"
 #include "ui/busy_button.h"
 #include "ui/dialogs.h"
@@ -13,13 +12,13 @@
 #include "ui/responsive.h"
 #include "ui/shared_views.h"
 #include "ui/transient_notice.h"
+#include "ui/typed_day_dialog.h"
+#include "ui/ui_texts.h"
 #include "ui/wexa_responsive_grid.h"
 
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -31,37 +30,6 @@ namespace {
 using namespace ledger_widgets;
 
 using namespace accounting_text;
-
-// Types a day as YYYY-MM-DD between 2000-01-01 and 2100-01-01.
-class DayDialog : public QDialog {
-public:
-    DayDialog(const QDate& initial, QWidget* parent)
-        : QDialog(parent), _edit(new QLineEdit(ledger::dateText(initial))) {
-        setLayoutDirection(Qt::RightToLeft);
-        _edit->setLayoutDirection(Qt::LeftToRight);
-        _edit->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
-        auto* column = new QVBoxLayout(this);
-        column->addWidget(_edit);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        column->addWidget(buttons);
-        connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-            if (day().isValid()) {
-                accept();
-            }
-        });
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        fitDialogToWindow(this, 280);
-        _edit->selectAll();
-    }
-    QDate day() const {
-        const std::optional<QString> typed = parseTypedDate(_edit->text());
-        const QDate date = typed ? QDate::fromString(*typed, Qt::ISODate) : QDate();
-        return date >= QDate(2000, 1, 1) && date <= QDate(2100, 1, 1) ? date : QDate();
-    }
-
-private:
-    QLineEdit* _edit;
-};
 
 }  // namespace
 
@@ -245,15 +213,11 @@ void AccountsLedgerBalancesView::openAccountsTree() {
 }
 
 void AccountsLedgerBalancesView::pickDay(bool start) {
-    DayDialog dialog(start ? _logic.from() : _logic.to(), this);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    if (start) {
-        _logic.setFrom(dialog.day());
-    } else {
-        _logic.setTo(dialog.day());
-    }
+    openDayDialog(
+        this,
+        new TypedDayDialog(start ? _logic.from() : _logic.to(), QDate(2000, 1, 1),
+                           QDate(2100, 1, 1), ui_text::kCancel, this),
+        [this, start](const QDate& day) { start ? _logic.setFrom(day) : _logic.setTo(day); });
 }
 
 }  // namespace wexa

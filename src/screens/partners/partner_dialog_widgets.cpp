@@ -3,6 +3,7 @@
 #include "screens/partners/partners_texts.h"
 #include "ui/shared_views.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>

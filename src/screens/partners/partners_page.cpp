@@ -1,6 +1,5 @@
 #include "screens/partners/partners_page.h"
 
-#include "screens/partners/partner_day_dialog.h"
 #include "screens/partners/partner_edit_dialog.h"
 #include "screens/partners/partner_movement_dialog.h"
 #include "screens/partners/partners_texts.h"
@@ -9,6 +8,7 @@
 #include "support/values.h"
 #include "ui/app_theme.h"
 #include "ui/busy_indicator.h"
+#include "ui/calendar_day_dialog.h"
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
 #include "ui/py_page_frame.h"
@@ -439,17 +439,11 @@ void PartnersPage::pickDay(bool fromEnd) {
     if (_dialog) {
         return;
     }
-    auto* dialog = new PartnerDayDialog(fromEnd ? _logic->from() : _logic->to(), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    _dialog = dialog;
-    connect(dialog, &QDialog::accepted, this, [this, dialog, fromEnd] {
-        if (fromEnd) {
-            _logic->setFrom(dialog->day());
-        } else {
-            _logic->setTo(dialog->day());
-        }
-    });
-    dialog->open();
+    _dialog = openDayDialog(
+        this,
+        new CalendarDayDialog(fromEnd ? _logic->from() : _logic->to(), QDate(2000, 1, 1),
+                              QDate(2100, 1, 1), kSave, kCancel, this),
+        [this, fromEnd](const QDate& day) { fromEnd ? _logic->setFrom(day) : _logic->setTo(day); });
 }
 
 void PartnersPage::copyStatement() {

@@ -2,7 +2,6 @@
 
 #include "reports/reports_texts.h"
 #include "screens/reports/column_chooser_dialog.h"
-#include "screens/reports/day_picker_dialog.h"
 #include "screens/reports/report_table_card.h"
 #include "screens/reports/report_widgets.h"
 #include "ui/app_theme.h"
@@ -12,6 +11,7 @@
 #include "ui/py_page_frame.h"
 #include "ui/shared_views.h"
 #include "ui/transient_notice.h"
+#include "ui/typed_day_dialog.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -216,14 +216,11 @@ void OfficialReportsPage::render() {
 }
 
 void OfficialReportsPage::pickDay(bool start) {
-    auto* dialog = new DayPickerDialog(start ? _logic.from() : _logic.to(), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog, start] {
-        start ? _logic.setFrom(dialog->day()) : _logic.setTo(dialog->day());
-    });
-    _dialog = dialog;
-    dialog->open();
-    dialog->activateWindow();
+    _dialog = openDayDialog(
+        this,
+        new TypedDayDialog(start ? _logic.from() : _logic.to(), QDate(2020, 1, 1),
+                           QDate(2100, 1, 1), kCancel, this),
+        [this, start](const QDate& day) { start ? _logic.setFrom(day) : _logic.setTo(day); });
 }
 
 void OfficialReportsPage::chooseColumns(ReportTableCard* card) {

@@ -1,7 +1,6 @@
 #include "screens/statements/official_entity_statement_page.h"
 
 #include "reports/report_values.h"
-#include "screens/statements/statement_day_dialog.h"
 #include "screens/statements/statement_lines_model.h"
 #include "screens/statements/statement_rows_tab.h"
 #include "screens/statements/statement_texts.h"
@@ -16,6 +15,7 @@
 #include "ui/shared_views.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -237,14 +237,13 @@ void OfficialEntityStatementPage::render() {
 }
 
 void OfficialEntityStatementPage::pickDay(bool start) {
-    auto* dialog = new StatementDayDialog(start ? _logic.from() : _logic.to(), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog, start] {
-        start ? _logic.setFrom(dialog->day()) : _logic.setTo(dialog->day());
-    });
+    auto* dialog = new CalendarDayDialog(
+        start ? _logic.from() : _logic.to(), EntityStatementLogic::firstSelectableDay(),
+        EntityStatementLogic::lastSelectableDay(), {}, ui_text::kCancel, this);
     _dialog = dialog;
-    dialog->open();
-    dialog->activateWindow();
+    openDayDialog(this, dialog, [this, start](const QDate& day) {
+        start ? _logic.setFrom(day) : _logic.setTo(day);
+    });
 }
 
 }  // namespace wexa

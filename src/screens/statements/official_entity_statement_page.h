@@ -1,9 +1,9 @@
 #pragma once
 
 #include "screens/statements/entity_statement_logic.h"
-#include "screens/statements/statement_day_dialog.h"
 #include "screens/statements/statement_lines_model.h"
 #include "screens/statements/statement_rows_tab.h"
+#include "ui/calendar_day_dialog.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -45,7 +45,7 @@ public:
     QLabel* statLabel(int index) const { return _statValues.value(index); }
     StatementRowsTab* rowsTab(const QString& title) const;
     // The day picker open now, if any.
-    StatementDayDialog* openDialog() const { return _dialog; }
+    CalendarDayDialog* openDialog() const { return _dialog; }
 
 signals:
     void backRequested();
@@ -72,7 +72,7 @@ private:
     QTableView* _linesTable = nullptr;
     StatementLinesModel* _linesModel = nullptr;
     QList<StatementRowsTab*> _rowTabs;
-    QPointer<StatementDayDialog> _dialog;
+    QPointer<CalendarDayDialog> _dialog;
 };
 
 }  // namespace wexa

@@ -6,8 +6,10 @@
 #include "screens/accounting/hub_screens.h"
 #include "screens/accounting/payments_center_page.h"
 
+#include "fixtures/widget_driving.h"
 #include "ledger/ledger_fixture.h"
 #include "ui/py_table_scroll.h"
+#include "ui/typed_day_dialog.h"
 #include "ui/wexa_responsive_grid.h"
 
 #include <QAction>
@@ -221,7 +223,17 @@ TEST_F(BalancesViewTest, ACustomerStatementOpenedFromTheTreeAndCopiedByKeys) {
     EXPECT_TRUE(copied.endsWith(today + ",فاتورة آجلة,SALE #4,80.00,0.00,80.00\n"));
 
     // A period without lines keeps its buttons, so the person can leave it.
-    view->logic().setFrom(QDate::currentDate().addDays(1));
+    // The start is typed in the day dialog; the ledger's days go back to 2000.
+    ASSERT_TRUE(test::tabTo(view->fromButton(), true));
+    QTest::keyClick(view->fromButton(), Qt::Key_Return);
+    auto* day = view->findChild<TypedDayDialog*>();
+    ASSERT_NE(day, nullptr);
+    ASSERT_TRUE(test::hasTheKeys(day));
+    QTest::keyClicks(day->focusWidget(), "2000-01-01");
+    EXPECT_TRUE(day->chooseButton()->isEnabled());
+    day->edit()->selectAll();
+    QTest::keyClicks(day->focusWidget(), QDate::currentDate().addDays(1).toString(Qt::ISODate));
+    QTest::keyClick(day->focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->logic().statement().lines.isEmpty(); }, 20000));
     EXPECT_TRUE(view->fromButton()->isVisible());
     EXPECT_TRUE(view->toButton()->isVisible());

@@ -1,5 +1,4 @@
 #include "screens/reports/column_chooser_dialog.h"
-#include "screens/reports/day_picker_dialog.h"
 #include "screens/reports/official_reports_page.h"
 #include "screens/reports/report_table_card.h"
 
@@ -8,6 +7,7 @@
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/widget_driving.h"
+#include "ui/typed_day_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -45,7 +45,7 @@ protected:
     }
     static void typeDay(OfficialReportsPage& page, const QDate& day) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return page.openDialog() != nullptr; }, 5000));
-        auto* picker = qobject_cast<DayPickerDialog*>(page.openDialog());
+        auto* picker = qobject_cast<TypedDayDialog*>(page.openDialog());
         ASSERT_NE(picker, nullptr);
         // The keys go where the dialog's focus is (the offscreen platform does
         // not always make a new window the active one).
@@ -146,22 +146,6 @@ TEST(ReportTableCardTest, TheTableIsAtLeast145PerColumnWithin560And1280) {
                    {0, 1, 2});
     EXPECT_TRUE(card.copyButton()->isEnabled());
     EXPECT_EQ(card.table()->model()->data(card.table()->model()->index(0, 2)).toString(), "");
-}
-
-TEST(DayPickerDialogTest, OnlyARealDayWithinThePickersRangeCanBeChosen) {
-    DayPickerDialog picker(QDate(2024, 5, 9));
-    EXPECT_EQ(picker.edit()->text(), "2024-05-09");
-    const std::pair<const char*, QDate> cases[] = {
-        {"2024-1-5", QDate(2024, 1, 5)}, {" 2100-01-01 ", QDate(2100, 1, 1)},
-        {"2019-12-31", QDate()},         {"2024-02-30", QDate()},
-        {"05/01/2024", QDate()},         {"", QDate()},
-    };
-    for (const auto& [typed, day] : cases) {
-        SCOPED_TRACE(typed);
-        picker.edit()->setText(QString::fromUtf8(typed));
-        EXPECT_EQ(picker.day(), day);
-        EXPECT_EQ(picker.chooseButton()->isEnabled(), day.isValid());
-    }
 }
 
 }  // namespace

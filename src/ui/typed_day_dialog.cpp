@@ -1,20 +1,23 @@
-#include "screens/reports/day_picker_dialog.h"
+#include "ui/typed_day_dialog.h"
 
-#include "reports/reports_texts.h"
 #include "support/time_text.h"
 #include "ui/dialogs.h"
 
 #include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <optional>
 
 namespace wexa {
 
-using namespace reports_text;
-
-DayPickerDialog::DayPickerDialog(const QDate& initial, QWidget* parent)
-    : QDialog(parent), _edit(new QLineEdit(initial.toString(QStringLiteral("yyyy-MM-dd")))) {
+TypedDayDialog::TypedDayDialog(const QDate& initial, const QDate& first, const QDate& last,
+                               const QString& cancelText, QWidget* parent)
+    : DayDialog(parent),
+      _first(first),
+      _last(last),
+      _edit(new QLineEdit(initial.toString(QStringLiteral("yyyy-MM-dd")))) {
     setLayoutDirection(Qt::RightToLeft);
     // A date is a Latin island in the right-to-left dialog.
     _edit->setLayoutDirection(Qt::LeftToRight);
@@ -24,7 +27,7 @@ DayPickerDialog::DayPickerDialog(const QDate& initial, QWidget* parent)
     column->addWidget(_edit);
     auto* buttons = new QDialogButtonBox;
     _choose = buttons->addButton(QDialogButtonBox::Ok);
-    buttons->addButton(kCancel, QDialogButtonBox::RejectRole);
+    buttons->addButton(cancelText, QDialogButtonBox::RejectRole);
     _choose->setDefault(true);
     column->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
@@ -37,17 +40,16 @@ DayPickerDialog::DayPickerDialog(const QDate& initial, QWidget* parent)
     fitDialogToWindow(this, 280);
 }
 
-void DayPickerDialog::showEvent(QShowEvent* event) {
+void TypedDayDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Typing replaces the shown day.
     _edit->setFocus();
     _edit->selectAll();
 }
 
-QDate DayPickerDialog::day() const {
+QDate TypedDayDialog::day() const {
     const std::optional<QString> typed = parseTypedDate(_edit->text());
     const QDate date = typed ? QDate::fromString(*typed, Qt::ISODate) : QDate();
-    return date >= QDate(2020, 1, 1) && date <= QDate(2100, 1, 1) ? date : QDate();
+    return date >= _first && date <= _last ? date : QDate();
 }
 
 }  // namespace wexa
