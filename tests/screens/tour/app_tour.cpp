@@ -61,6 +61,7 @@
 #include "screens/shell/system_settings_page.h"
 #include "support/values.h"
 #include "ui/busy_button.h"
+#include "ui/confirmation_dialog.h"
 #include "ui/dialogs.h"
 #include "ui/shared_views.h"
 
