@@ -3,9 +3,9 @@
 #include "screens/partners/partner_dialog_widgets.h"
 #include "screens/partners/partners_texts.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
 
 #include <QCalendarWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include "screens/statements/statement_day_dialog.h"
 
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>

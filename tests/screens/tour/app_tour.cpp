@@ -63,7 +63,7 @@
 #include "ui/busy_button.h"
 #include "ui/confirmation_dialog.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
+#include "ui/wexa_summary_strip.h"
 
 #include <QComboBox>
 #include <QLabel>
