@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QString>
 
-class QPushButton;
 class QWidget;
 
 namespace wexa {
@@ -48,22 +47,5 @@ bool confirmDataMutation(QWidget* parent, const QString& title, const QString& m
 // room, as high as its content needs at that width, centred over the window.
 // Content higher than the room must sit in a scroll area of the dialog.
 void fitDialogToWindow(QDialog* dialog, int preferredWidth);
-
-// The confirmation dialog itself: right to left whatever the language, a
-// warning icon when destructive, else a question icon; Enter presses the
-// confirm button, Escape cancels, and only the confirm button answers yes.
-class ConfirmationDialog : public QDialog {
-    Q_OBJECT
-public:
-    ConfirmationDialog(QWidget* parent, const ConfirmationRequest& request);
-    QPushButton* confirmButton() const { return _confirm; }
-    QPushButton* cancelButton() const { return _cancel; }
-    QString iconName() const { return _iconName; }
-
-private:
-    QPushButton* _confirm;
-    QPushButton* _cancel;
-    QString _iconName;
-};
 
 }  // namespace wexa

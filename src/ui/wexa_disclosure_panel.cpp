@@ -1,7 +1,8 @@
 #include "ui/wexa_disclosure_panel.h"
 
 #include "ui/responsive.h"
-#include "ui/shared_views.h"
+#include "ui/surface_box.h"
+#include "ui/window_width_watcher.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QParallelAnimationGroup>

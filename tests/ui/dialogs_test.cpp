@@ -2,6 +2,7 @@
 
 #include "fixtures/answering_dialogs.h"
 
+#include "ui/confirmation_dialog.h"
 #include "ui/ui_texts.h"
 
 #include <QApplication>

@@ -1,11 +1,14 @@
-#include "ui/shared_views.h"
 #include "ui/busy_button.h"
 #include "ui/flow_layout.h"
+#include "ui/page_header.h"
 #include "ui/py_table_scroll.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 #include "ui/wexa_disclosure_panel.h"
 #include "ui/wexa_page_viewport.h"
 #include "ui/wexa_responsive_grid.h"
+#include "ui/wexa_summary_strip.h"
 
 #include <QLabel>
 #include <QLineEdit>

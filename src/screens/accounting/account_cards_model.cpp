@@ -3,7 +3,10 @@
 #include "screens/accounting/accounting_texts.h"
 #include "screens/accounting/ledger_widgets.h"
 #include "support/money.h"
-#include "ui/shared_views.h"
+#include "ui/latin_island.h"
+
+#include <QColor>
+#include <QFont>
 
 namespace wexa {
 

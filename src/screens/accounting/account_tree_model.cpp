@@ -5,6 +5,8 @@
 #include "ui/app_theme.h"
 #include "ui/icons.h"
 
+#include <QFont>
+
 namespace wexa {
 
 namespace {

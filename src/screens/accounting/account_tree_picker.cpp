@@ -5,10 +5,13 @@
 #include "support/money.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"
+#include "ui/page_header.h"
+#include "ui/py_muted.h"
 #include "ui/py_table_scroll.h"
 #include "ui/responsive.h"
-#include "ui/shared_views.h"
 #include "ui/table_rows.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 #include "ui/wexa_responsive_grid.h"
 
 #include <QAction>

@@ -7,13 +7,16 @@
 #include "ui/busy_button.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
+#include "ui/latin_island.h"
+#include "ui/py_action_wrap.h"
 #include "ui/py_page_frame.h"
 #include "ui/py_table_scroll.h"
 #include "ui/responsive.h"
-#include "ui/shared_views.h"
 #include "ui/transient_notice.h"
 #include "ui/typed_day_dialog.h"
 #include "ui/ui_texts.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 #include "ui/wexa_responsive_grid.h"
 
 #include <QGuiApplication>

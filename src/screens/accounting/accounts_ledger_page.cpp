@@ -1,8 +1,8 @@
 #include "screens/accounting/accounts_ledger_page.h"
 
 #include "screens/accounting/accounting_texts.h"
+#include "ui/page_header.h"
 #include "ui/responsive.h"
-#include "ui/shared_views.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>

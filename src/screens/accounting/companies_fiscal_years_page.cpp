@@ -3,10 +3,13 @@
 #include "screens/accounting/companies_years_texts.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
+#include "ui/page_header.h"
 #include "ui/py_form_grid.h"
+#include "ui/py_muted.h"
 #include "ui/py_page_frame.h"
-#include "ui/shared_views.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,9 +2,13 @@
 
 #include "screens/accounting/accounting_texts.h"
 #include "ui/app_theme.h"
+#include "ui/flow_layout.h"
 #include "ui/icons.h"
+#include "ui/page_header.h"
+#include "ui/py_action_wrap.h"
+#include "ui/py_muted.h"
 #include "ui/responsive.h"
-#include "ui/shared_views.h"
+#include "ui/view_parts.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>

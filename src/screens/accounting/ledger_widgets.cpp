@@ -2,8 +2,9 @@
 
 #include "ui/app_theme.h"
 #include "ui/icons.h"
-#include "ui/shared_views.h"
+#include "ui/py_muted.h"
 #include "ui/table_rows.h"
+#include "ui/wexa_card.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

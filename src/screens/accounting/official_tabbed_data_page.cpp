@@ -1,6 +1,6 @@
 #include "screens/accounting/official_tabbed_data_page.h"
 
-#include "ui/shared_views.h"
+#include "ui/page_header.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 #include "screens/accounting/accounting_texts.h"
 #include "screens/accounting/ledger_widgets.h"
 #include "support/money.h"
-#include "ui/shared_views.h"
+#include "ui/latin_island.h"
 
 namespace wexa {
 

@@ -3,7 +3,7 @@
 #include "screens/accounting/treasury_texts.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
+#include "ui/view_parts.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -7,11 +7,18 @@
 #include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
+#include "ui/latin_island.h"
+#include "ui/page_header.h"
+#include "ui/py_action_wrap.h"
+#include "ui/py_muted.h"
 #include "ui/py_page_frame.h"
 #include "ui/py_table_scroll.h"
-#include "ui/shared_views.h"
+#include "ui/surface_box.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
+#include "ui/wexa_command_bar.h"
 
 #include <QClipboard>
 #include <QEvent>

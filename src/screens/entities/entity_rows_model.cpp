@@ -1,6 +1,6 @@
 #include "screens/entities/entity_rows_model.h"
 
-#include "ui/shared_views.h"
+#include "ui/latin_island.h"
 
 #include <algorithm>
 

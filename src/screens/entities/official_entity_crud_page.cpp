@@ -8,11 +8,15 @@
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
+#include "ui/page_header.h"
+#include "ui/py_action_wrap.h"
 #include "ui/py_form_grid.h"
+#include "ui/py_muted.h"
 #include "ui/py_table_scroll.h"
-#include "ui/shared_views.h"
+#include "ui/surface_box.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/wexa_card.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "ui/app_theme.h"
 #include "ui/icons.h"
 #include "ui/responsive.h"
+#include "ui/wexa_card.h"
 
 #include <QAction>
 #include <QHBoxLayout>

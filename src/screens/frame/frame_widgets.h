@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shared_views.h"
+#include "ui/wexa_card.h"
 
 #include <QScrollArea>
 

@@ -15,9 +15,11 @@
 #include "ui/content_scroll.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
+#include "ui/py_action_wrap.h"
 #include "ui/py_form_grid.h"
-#include "ui/shared_views.h"
+#include "ui/py_muted.h"
 #include "ui/transient_notice.h"
+#include "ui/wexa_card.h"
 #include "ui/wexa_disclosure_panel.h"
 
 #include <QAction>

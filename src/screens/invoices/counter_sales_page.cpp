@@ -19,9 +19,12 @@
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
-#include "ui/shared_views.h"
+#include "ui/py_muted.h"
 #include "ui/transient_notice.h"
+#include "ui/wexa_card.h"
+#include "ui/wexa_command_bar.h"
 #include "ui/wexa_disclosure_panel.h"
+#include "ui/wexa_summary_strip.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,7 +6,7 @@
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
-#include "ui/shared_views.h"
+#include "ui/py_muted.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

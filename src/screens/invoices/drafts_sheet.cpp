@@ -7,7 +7,7 @@
 #include "ui/bottom_sheet.h"
 #include "ui/content_scroll.h"
 #include "ui/icons.h"
-#include "ui/shared_views.h"
+#include "ui/py_muted.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -6,7 +6,6 @@
 #include "screens/invoices/sales_drafts_logic.h"
 #include "screens/invoices/sales_numbers.h"
 #include "ui/py_form_grid.h"
-#include "ui/shared_views.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -13,9 +13,13 @@
 #include "ui/dialogs.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
-#include "ui/shared_views.h"
+#include "ui/py_action_wrap.h"
+#include "ui/py_muted.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
+#include "ui/wexa_summary_strip.h"
 
 #include <QApplication>
 #include <QBoxLayout>

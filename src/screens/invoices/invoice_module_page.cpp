@@ -7,7 +7,8 @@
 #include "screens/invoices/purchase_texts.h"
 #include "screens/invoices/return_invoice_page.h"
 #include "screens/invoices/sales_texts.h"
-#include "ui/shared_views.h"
+#include "ui/page_header.h"
+#include "ui/wexa_card.h"
 
 #include <QLabel>
 #include <QTabBar>

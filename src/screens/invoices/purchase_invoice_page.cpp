@@ -11,10 +11,14 @@
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
+#include "ui/py_action_wrap.h"
 #include "ui/py_form_grid.h"
-#include "ui/shared_views.h"
+#include "ui/py_muted.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 #include "ui/wexa_disclosure_panel.h"
+#include "ui/wexa_summary_strip.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,7 +4,6 @@
 #include "screens/opening/opening_widgets.h"
 #include "support/errors.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>

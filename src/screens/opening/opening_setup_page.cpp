@@ -12,10 +12,13 @@
 #include "ui/dialogs.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
+#include "ui/page_header.h"
+#include "ui/py_action_wrap.h"
 #include "ui/responsive.h"
-#include "ui/shared_views.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -1,7 +1,5 @@
 #include "screens/opening/opening_widgets.h"
 
-#include "ui/shared_views.h"
-
 #include <QLabel>
 #include <QVBoxLayout>
 

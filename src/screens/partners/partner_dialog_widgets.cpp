@@ -1,9 +1,9 @@
 #include "screens/partners/partner_dialog_widgets.h"
 
 #include "screens/partners/partners_texts.h"
-#include "ui/shared_views.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>

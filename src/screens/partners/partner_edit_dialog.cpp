@@ -5,10 +5,11 @@
 #include "ui/app_theme.h"
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
+#include "ui/view_parts.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "ui/app_theme.h"
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
+#include "ui/view_parts.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -10,10 +10,13 @@
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
+#include "ui/page_header.h"
+#include "ui/py_muted.h"
 #include "ui/py_page_frame.h"
 #include "ui/responsive.h"
-#include "ui/shared_views.h"
 #include "ui/table_rows.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

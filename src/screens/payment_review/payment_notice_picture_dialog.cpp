@@ -7,7 +7,7 @@
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
-#include "ui/shared_views.h"
+#include "ui/view_parts.h"
 
 #include <QLabel>
 #include <QNetworkAccessManager>

@@ -4,8 +4,8 @@
 #include "screens/pharmacy/pharmacy_widgets.h"
 #include "support/errors.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
 #include "ui/transient_notice.h"
+#include "ui/wexa_command_bar.h"
 
 #include <QColor>
 #include <QComboBox>

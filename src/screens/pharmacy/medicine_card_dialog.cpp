@@ -6,7 +6,7 @@
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
 #include "ui/flow_layout.h"
-#include "ui/shared_views.h"
+#include "ui/py_muted.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "screens/pharmacy/pharmacy_widgets.h"
 #include "ui/icons.h"
-#include "ui/shared_views.h"
 #include "ui/transient_notice.h"
+#include "ui/wexa_command_bar.h"
 
 #include <QColor>
 #include <QDialog>

@@ -5,7 +5,8 @@
 #include "screens/pharmacy/pharmacy_widgets.h"
 #include "support/mixed_text.h"
 #include "ui/busy_indicator.h"
-#include "ui/shared_views.h"
+#include "ui/py_muted.h"
+#include "ui/wexa_card.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -7,7 +7,8 @@
 #include "screens/pharmacy/pharmacy_report_tab.h"
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "screens/pharmacy/pharmacy_widgets.h"
-#include "ui/shared_views.h"
+#include "ui/page_header.h"
+#include "ui/surface_box.h"
 
 #include <QHBoxLayout>
 #include <QTabBar>

@@ -6,7 +6,9 @@
 #include "support/mixed_text.h"
 #include "ui/busy_indicator.h"
 #include "ui/flow_layout.h"
-#include "ui/shared_views.h"
+#include "ui/py_muted.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

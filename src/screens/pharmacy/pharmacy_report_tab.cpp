@@ -4,8 +4,10 @@
 #include "screens/pharmacy/pharmacy_widgets.h"
 #include "support/mixed_text.h"
 #include "ui/busy_button.h"
-#include "ui/shared_views.h"
+#include "ui/py_muted.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 
 #include <QFontDatabase>
 #include <QFrame>

@@ -5,7 +5,7 @@
 #include "ui/busy_indicator.h"
 #include "ui/content_scroll.h"
 #include "ui/icons.h"
-#include "ui/shared_views.h"
+#include "ui/view_parts.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -9,10 +9,14 @@
 #include "ui/dialogs.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
+#include "ui/latin_island.h"
+#include "ui/page_header.h"
 #include "ui/py_form_grid.h"
+#include "ui/py_muted.h"
 #include "ui/py_table_scroll.h"
-#include "ui/shared_views.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 
 #include <QDoubleValidator>
 #include <QFileDialog>

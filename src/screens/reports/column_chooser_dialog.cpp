@@ -3,9 +3,10 @@
 #include "reports/reports_texts.h"
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
+#include "ui/view_parts.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 

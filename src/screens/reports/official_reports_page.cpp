@@ -8,10 +8,14 @@
 #include "ui/busy_indicator.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
+#include "ui/latin_island.h"
+#include "ui/page_header.h"
+#include "ui/py_action_wrap.h"
 #include "ui/py_page_frame.h"
-#include "ui/shared_views.h"
 #include "ui/transient_notice.h"
 #include "ui/typed_day_dialog.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

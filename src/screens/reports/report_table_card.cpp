@@ -2,9 +2,10 @@
 
 #include "reports/reports_texts.h"
 #include "screens/reports/report_widgets.h"
+#include "ui/py_muted.h"
 #include "ui/py_table_scroll.h"
-#include "ui/shared_views.h"
 #include "ui/table_rows.h"
+#include "ui/wexa_card.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

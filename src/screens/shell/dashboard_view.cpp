@@ -6,7 +6,10 @@
 #include "ui/app_theme.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
-#include "ui/shared_views.h"
+#include "ui/page_header.h"
+#include "ui/py_muted.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 
 #include <QDebug>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "screens/shell/shell_texts.h"
 #include "ui/dialogs.h"
 #include "ui/py_form_grid.h"
-#include "ui/shared_views.h"
+#include "ui/py_muted.h"
 #include "ui/transient_notice.h"
 
 #include <QHBoxLayout>

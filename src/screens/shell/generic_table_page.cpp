@@ -10,10 +10,12 @@
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
+#include "ui/page_header.h"
+#include "ui/py_muted.h"
 #include "ui/py_page_frame.h"
-#include "ui/shared_views.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/wexa_card.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -6,8 +6,12 @@
 #include "ui/bottom_sheet.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
-#include "ui/shared_views.h"
+#include "ui/page_header.h"
+#include "ui/py_muted.h"
+#include "ui/surface_box.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 #include "ui/wexa_page_viewport.h"
 
 #include <QApplication>

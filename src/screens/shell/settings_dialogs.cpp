@@ -4,7 +4,7 @@
 #include "screens/shell/settings_widgets.h"
 #include "screens/shell/shell_texts.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
+#include "ui/py_muted.h"
 
 #include <QDialog>
 #include <QLabel>

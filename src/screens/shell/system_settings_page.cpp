@@ -13,10 +13,15 @@
 #include "ui/dialogs.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
+#include "ui/page_header.h"
+#include "ui/py_action_wrap.h"
 #include "ui/py_form_grid.h"
+#include "ui/py_muted.h"
 #include "ui/py_page_frame.h"
-#include "ui/shared_views.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
+#include "ui/wexa_summary_strip.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

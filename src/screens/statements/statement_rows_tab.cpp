@@ -4,7 +4,8 @@
 #include "screens/statements/row_map_model.h"
 #include "screens/statements/statement_widgets.h"
 #include "ui/py_table_scroll.h"
-#include "ui/shared_views.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 
 #include <QHeaderView>
 #include <QStackedWidget>

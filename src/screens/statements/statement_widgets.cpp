@@ -1,6 +1,6 @@
 #include "screens/statements/statement_widgets.h"
 
-#include "ui/shared_views.h"
+#include "ui/py_muted.h"
 #include "ui/table_rows.h"
 
 #include <QHeaderView>

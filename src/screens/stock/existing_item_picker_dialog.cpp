@@ -3,8 +3,8 @@
 #include "screens/stock/stock_texts.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"
-#include "ui/shared_views.h"
 #include "ui/ui_texts.h"
+#include "ui/view_parts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

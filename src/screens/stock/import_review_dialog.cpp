@@ -5,8 +5,9 @@
 #include "screens/stock/stock_texts.h"
 #include "support/errors.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
+#include "ui/py_action_wrap.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,7 +4,8 @@
 #include "screens/stock/stock_texts.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"
-#include "ui/shared_views.h"
+#include "ui/page_header.h"
+#include "ui/view_parts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -11,8 +11,9 @@
 #include "ui/dialogs.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
-#include "ui/shared_views.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

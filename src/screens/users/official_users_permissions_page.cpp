@@ -7,12 +7,15 @@
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
+#include "ui/page_header.h"
 #include "ui/py_form_grid.h"
+#include "ui/py_muted.h"
 #include "ui/py_page_frame.h"
 #include "ui/py_table_scroll.h"
-#include "ui/shared_views.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 
 #include <QBoxLayout>
 #include <QEvent>

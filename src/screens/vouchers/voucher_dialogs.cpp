@@ -5,7 +5,6 @@
 #include "screens/vouchers/voucher_widgets.h"
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
 
 #include <QComboBox>
 #include <QDialog>

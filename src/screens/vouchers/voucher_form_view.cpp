@@ -10,10 +10,12 @@
 #include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
+#include "ui/py_action_wrap.h"
 #include "ui/py_form_grid.h"
-#include "ui/shared_views.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -3,7 +3,8 @@
 #include "screens/vouchers/voucher_texts.h"
 #include "screens/vouchers/voucher_widgets.h"
 #include "ui/content_scroll.h"
-#include "ui/shared_views.h"
+#include "ui/page_header.h"
+#include "ui/view_parts.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 
 #include "ledger/ledger_fixture.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
+#include "ui/latin_island.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,7 +7,6 @@
 #include "screens/frame/frame_widgets.h"
 #include "screens/frame/wexa_app.h"
 #include "ui/busy_button.h"
-#include "ui/shared_views.h"
 
 #include <QAction>
 #include <QApplication>

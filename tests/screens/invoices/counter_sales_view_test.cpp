@@ -16,7 +16,6 @@
 #include "screens/invoices/sales_texts.h"
 #include "support/values.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
 #include "ui/wexa_page_viewport.h"
 
 #include <QApplication>

@@ -16,13 +16,14 @@
 #include "support/support_texts.h"
 #include "support/values.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
+#include "ui/wexa_card.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QNetworkProxy>
 #include <QPointer>
 #include <QPushButton>

@@ -11,7 +11,7 @@
 #include "support/values.h"
 #include "ui/busy_button.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
+#include "ui/page_header.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -12,7 +12,6 @@
 #include "screens/shell/system_settings_page.h"
 #include "support/values.h"
 #include "ui/busy_indicator.h"
-#include "ui/shared_views.h"
 
 #include <QLabel>
 #include <QPushButton>

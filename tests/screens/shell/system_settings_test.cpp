@@ -13,7 +13,7 @@
 #include "screens/shell/generic_table_page.h"
 #include "screens/shell/shell_texts.h"
 #include "support/values.h"
-#include "ui/shared_views.h"
+#include "ui/wexa_summary_strip.h"
 
 #include <QComboBox>
 #include <QFileInfo>

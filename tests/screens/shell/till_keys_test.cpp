@@ -19,7 +19,7 @@
 #include "screens/tour/app_tour.h"
 #include "screens/tour/layout_audit.h"
 #include "support/values.h"
-#include "ui/shared_views.h"
+#include "ui/wexa_summary_strip.h"
 
 #include <QtTest/qtestspontaneevent.h>
 #include <QApplication>

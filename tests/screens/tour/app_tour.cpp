@@ -61,8 +61,9 @@
 #include "screens/shell/system_settings_page.h"
 #include "support/values.h"
 #include "ui/busy_button.h"
+#include "ui/confirmation_dialog.h"
 #include "ui/dialogs.h"
-#include "ui/shared_views.h"
+#include "ui/wexa_summary_strip.h"
 
 #include <QComboBox>
 #include <QLabel>
