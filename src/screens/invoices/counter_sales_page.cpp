@@ -1,14 +1,14 @@
 #include "screens/invoices/counter_sales_page.h"
 
-#include "screens/invoices/cart_line_view.h"
+#include "screens/invoices/cart_line_widget.h"
 
 #include "ledger/payment_accounts_service.h"
-#include "screens/invoices/column_header_view.h"
+#include "screens/invoices/resizable_column_header.h"
 #include "screens/invoices/counter_controls.h"
 #include "screens/invoices/drafts_texts.h"
 #include "screens/invoices/held_drafts_panel.h"
 #include "screens/invoices/phone_texts.h"
-#include "screens/invoices/quick_create_logic.h"
+#include "screens/invoices/quick_create_dialogs.h"
 #include "screens/invoices/sales_numbers.h"
 #include "screens/invoices/sales_packages_logic.h"
 #include "screens/invoices/sales_texts.h"

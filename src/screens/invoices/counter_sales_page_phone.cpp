@@ -1,10 +1,10 @@
 // The counter's phone arrangement: a header card, the cart as line cards and
 // the totals with the payment, in one scrolling column; and the drafts sheet.
-#include "screens/invoices/cart_line_view.h"
+#include "screens/invoices/cart_line_widget.h"
 #include "screens/invoices/counter_controls.h"
 #include "screens/invoices/counter_sales_page.h"
 #include "screens/invoices/phone_texts.h"
-#include "screens/invoices/quick_create_logic.h"
+#include "screens/invoices/quick_create_dialogs.h"
 #include "screens/invoices/sales_drafts_logic.h"
 #include "screens/invoices/sales_numbers.h"
 #include "screens/invoices/sales_packages_logic.h"

@@ -1,7 +1,7 @@
 #include "screens/invoices/purchase_invoice_page.h"
 
-#include "screens/invoices/cart_line_view.h"
-#include "screens/invoices/column_header_view.h"
+#include "screens/invoices/cart_line_widget.h"
+#include "screens/invoices/resizable_column_header.h"
 #include "screens/invoices/purchase_texts.h"
 #include "screens/invoices/sales_numbers.h"
 #include "screens/invoices/widget_purchase_dialogs.h"

@@ -4,7 +4,7 @@
 #include "invoicing/item_quick_edit_service.h"
 #include "records/records_texts.h"
 #include "screens/invoices/add_medicine_logic.h"
-#include "screens/invoices/add_medicine_view.h"
+#include "screens/invoices/add_medicine_dialog.h"
 #include "screens/invoices/item_quick_edit_logic.h"
 #include "screens/invoices/picker_texts.h"
 #include "screens/invoices/purchase_fixture.h"
