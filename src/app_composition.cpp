@@ -22,7 +22,7 @@
 #include "screens/shell/generic_table_page.h"
 #include "screens/shell/main_shell.h"
 #include "screens/shell/shell_pages.h"
-#include "screens/shell/system_settings_logic.h"
+#include "screens/shell/customer_login_provisioner.h"
 #include "screens/statements/official_entity_statement_page.h"
 #include "screens/stock/inventory_management_page.h"
 #include "screens/users/official_users_permissions_page.h"

@@ -4,7 +4,7 @@
 #include "fixtures/access_fixture.h"
 #include "fixtures/widget_driving.h"
 #include "screens/frame/frame_texts.h"
-#include "screens/frame/frame_widgets.h"
+#include "screens/frame/card_page.h"
 #include "screens/frame/wexa_app.h"
 #include "ui/busy_button.h"
 #include "ui/shared_views.h"
