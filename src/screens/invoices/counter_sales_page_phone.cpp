@@ -2,6 +2,7 @@
 // the totals with the payment, in one scrolling column; and the drafts sheet.
 #include "screens/invoices/cart_line_widget.h"
 #include "screens/invoices/counter_controls.h"
+#include "screens/invoices/invoice_page_parts.h"
 #include "screens/invoices/counter_sales_page.h"
 #include "screens/invoices/phone_texts.h"
 #include "screens/invoices/quick_create_dialogs.h"
@@ -59,8 +60,7 @@ QToolButton* iconButton(const QString& tip) {
 // A card of the phone column: never lower than its content asks, since the
 // column scrolls instead.
 WexaCard* card(QWidget* child) {
-    auto* c = new WexaCard(nullptr, {10, 10, 10, 10}, 9, false, 0.16);
-    c->setChild(child);
+    WexaCard* c = invoice_page::regionCard(child);
     c->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     return c;
 }
