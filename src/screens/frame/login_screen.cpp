@@ -1,7 +1,7 @@
 #include "screens/frame/login_screen.h"
 
-#include "screens/frame/frame_texts.h"
 #include "screens/frame/card_page.h"
+#include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
 #include "ui/app_theme.h"
 #include "ui/busy_button.h"

@@ -3,13 +3,13 @@
 #include "screens/invoices/cart_line_widget.h"
 
 #include "ledger/payment_accounts_service.h"
-#include "screens/invoices/resizable_column_header.h"
 #include "screens/invoices/counter_controls.h"
 #include "screens/invoices/drafts_texts.h"
 #include "screens/invoices/held_drafts_panel.h"
 #include "screens/invoices/invoice_page_parts.h"
 #include "screens/invoices/phone_texts.h"
 #include "screens/invoices/quick_create_dialogs.h"
+#include "screens/invoices/resizable_column_header.h"
 #include "screens/invoices/sales_numbers.h"
 #include "screens/invoices/sales_packages_logic.h"
 #include "screens/invoices/sales_texts.h"
@@ -193,16 +193,16 @@ CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dia
         user, invoice_page::givenOrOwnDialogs<WidgetSalesDialogs>(dialogs, _ownDialogs, this),
         initialCustomerId, initialCustomerName);
     // The saves and the item searches both run on a worker of this page.
-    const sales::CounterSalesLogic::SaveRunner inBackground =
-        [this](std::function<void()> work, std::function<void()> done) {
-            runInBackground(
-                this,
-                [work] {
-                    work();
-                    return true;
-                },
-                [done](bool) { done(); });
-        };
+    const sales::CounterSalesLogic::SaveRunner inBackground = [this](std::function<void()> work,
+                                                                     std::function<void()> done) {
+        runInBackground(
+            this,
+            [work] {
+                work();
+                return true;
+            },
+            [done](bool) { done(); });
+    };
     _logic->setSaveRunner(inBackground);
     _logic->setSearchRunner(inBackground);
 

@@ -2,8 +2,8 @@
 // the totals with the payment, in one scrolling column; and the drafts sheet.
 #include "screens/invoices/cart_line_widget.h"
 #include "screens/invoices/counter_controls.h"
-#include "screens/invoices/invoice_page_parts.h"
 #include "screens/invoices/counter_sales_page.h"
+#include "screens/invoices/invoice_page_parts.h"
 #include "screens/invoices/phone_texts.h"
 #include "screens/invoices/quick_create_dialogs.h"
 #include "screens/invoices/sales_drafts_logic.h"

@@ -8,8 +8,8 @@
 #include "screens/invoices/picker_rows.h"
 #include "screens/invoices/picker_texts.h"
 #include "screens/invoices/quick_create_texts.h"
-#include "screens/invoices/system_receipt_print_port.h"
 #include "screens/invoices/save_choice_dialog.h"
+#include "screens/invoices/system_receipt_print_port.h"
 #include "screens/invoices/text_fields_dialog.h"
 #include "ui/dialogs.h"
 
