@@ -21,7 +21,7 @@
 #include "screens/invoices/invoice_archive_page.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/reports/official_reports_page.h"
-#include "screens/shell/main_shell_view.h"
+#include "screens/shell/main_shell.h"
 
 #include <QApplication>
 #include <QDir>

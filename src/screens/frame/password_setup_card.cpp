@@ -1,5 +1,6 @@
 #include "screens/frame/password_setup_card.h"
 
+#include "screens/frame/card_page.h"
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
 #include "ui/busy_button.h"

@@ -1,7 +1,7 @@
 #include "screens/frame/signed_in_page.h"
 
+#include "screens/frame/card_page.h"
 #include "screens/frame/frame_texts.h"
-#include "screens/frame/frame_widgets.h"
 #include "ui/icons.h"
 
 #include <QFontDatabase>

@@ -1,6 +1,7 @@
 #include "screens/frame/startup_error_screen.h"
 
 #include "screens/frame/app_root_logic.h"
+#include "screens/frame/card_page.h"
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/frame_widgets.h"
 #include "ui/app_theme.h"

@@ -1,14 +1,15 @@
 #include "screens/invoices/counter_sales_page.h"
 
-#include "screens/invoices/cart_line_view.h"
+#include "screens/invoices/cart_line_widget.h"
 
 #include "ledger/payment_accounts_service.h"
-#include "screens/invoices/column_header_view.h"
 #include "screens/invoices/counter_controls.h"
 #include "screens/invoices/drafts_texts.h"
 #include "screens/invoices/held_drafts_panel.h"
+#include "screens/invoices/invoice_page_parts.h"
 #include "screens/invoices/phone_texts.h"
-#include "screens/invoices/quick_create_logic.h"
+#include "screens/invoices/quick_create_dialogs.h"
+#include "screens/invoices/resizable_column_header.h"
 #include "screens/invoices/sales_numbers.h"
 #include "screens/invoices/sales_packages_logic.h"
 #include "screens/invoices/sales_texts.h"
@@ -60,18 +61,13 @@ namespace {
 
 using counter_controls::button;
 using counter_controls::heading;
+using invoice_page::regionCard;
 
 // The disclosure panel opens in 160 ms; the payment is revealed once open.
 constexpr int kRevealDelayMs = 200;
 
 QLineEdit* numberField(const QString& value, int width = 0) {
     return invoiceNumberField(value, width);
-}
-
-WexaCard* pythonCard(QWidget* child, int padding = 10) {
-    auto* card = new WexaCard(nullptr, {padding, padding, padding, padding}, 9, false, 0.16);
-    card->setChild(child);
-    return card;
 }
 
 QString colored(const QString& label, const QString& value, const QColor& color, bool big) {
@@ -196,13 +192,12 @@ CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dia
                                    const QString& initialCustomerName, QWidget* parent)
     : QWidget(parent) {
     setLayoutDirection(Qt::RightToLeft);
-    if (!dialogs) {
-        _ownDialogs = std::make_unique<WidgetSalesDialogs>(this);
-        dialogs = _ownDialogs.get();
-    }
-    _logic = std::make_unique<sales::CounterSalesLogic>(user, *dialogs, initialCustomerId,
-                                                        initialCustomerName);
-    _logic->setSaveRunner([this](std::function<void()> work, std::function<void()> done) {
+    _logic = std::make_unique<sales::CounterSalesLogic>(
+        user, invoice_page::givenOrOwnDialogs<WidgetSalesDialogs>(dialogs, _ownDialogs, this),
+        initialCustomerId, initialCustomerName);
+    // The saves and the item searches both run on a worker of this page.
+    const sales::CounterSalesLogic::SaveRunner inBackground = [this](std::function<void()> work,
+                                                                     std::function<void()> done) {
         runInBackground(
             this,
             [work] {
@@ -210,27 +205,11 @@ CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dia
                 return true;
             },
             [done](bool) { done(); });
-    });
-    _logic->setSearchRunner([this](std::function<void()> work, std::function<void()> done) {
-        runInBackground(
-            this,
-            [work] {
-                work();
-                return true;
-            },
-            [done](bool) { done(); });
-    });
+    };
+    _logic->setSaveRunner(inBackground);
+    _logic->setSearchRunner(inBackground);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    _scroll = new QScrollArea;
-    // The page scrolls inside itself, so it asks for no height of its own:
-    // a frame around it then never grows it to its preferred height.
-    _scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    _scroll->setFocusPolicy(Qt::NoFocus);
+    _scroll = invoice_page::scrollingPage(this).scroll;
     // The desktop arrangements fill the height they are given: the page's
     // scroll area would otherwise lay them out at the height their wrapping
     // rows prefer for the width, taller than a 720-high window, and scroll.
@@ -241,7 +220,6 @@ CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dia
     holderColumn->setContentsMargins(0, 0, 0, 0);
     holderColumn->addWidget(_content);
     _scroll->setWidget(holder);
-    outer->addWidget(_scroll);
 
     _draftsPanel = buildDraftsPanel();
     _invoicePanel = buildInvoicePanel();
@@ -298,7 +276,7 @@ QWidget* CounterSalesPage::buildDraftsPanel() {
     _heldDrafts = new sales::HeldDraftsPanel(_logic->drafts());
     column->addWidget(_heldDrafts);
     column->addStretch();
-    return pythonCard(box);
+    return regionCard(box);
 }
 
 QWidget* CounterSalesPage::buildItemsPanel() {
@@ -349,7 +327,7 @@ QWidget* CounterSalesPage::buildItemsPanel() {
     };
     connect(_quickScan, &QLineEdit::returnPressed, this, scan);
     connect(_addButton, &QPushButton::clicked, this, scan);
-    return pythonCard(box);
+    return regionCard(box);
 }
 
 QWidget* CounterSalesPage::buildExtraFields() {
@@ -576,7 +554,7 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     connect(_cartScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this,
             [this] { revealCartLine(); });
     _cartFrame->setMinimumWidth(720 + 220);
-    _cartShell = pythonCard(_cartScroll, 0);
+    _cartShell = regionCard(_cartScroll, 0);
     // The cart always has room for its header, five lines (42 px each as
     // the theme draws their fields) and its scroll bar; more lines scroll
     // inside it.
@@ -624,7 +602,7 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     });
     connect(clear, &QPushButton::clicked, this, [this] { _logic->clearInvoice(); });
     connect(_saveButton, &QPushButton::clicked, this, [this] { _logic->save(); });
-    return pythonCard(box);
+    return regionCard(box);
 }
 
 void CounterSalesPage::arrange() {

@@ -88,7 +88,7 @@ private:
     QWidget* buildItemsPanel();
     QWidget* buildFinanceCard();
     QWidget* buildExtraFields();
-    // counter_phone_view.cpp
+    // counter_sales_page_phone.cpp
     QWidget* buildPhoneColumn();
     QWidget* buildPhoneBottom();
     // The fields both arrangements show go to the phone's cards or back to

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/invoices/picker_logic.h"
+#include "screens/invoices/picker_rows.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "screens/invoices/item_picker_dialog.h"
 
 #include "screens/invoices/dialog_parts.h"
-#include "screens/invoices/picker_logic.h"
 #include "screens/invoices/picker_parts.h"
+#include "screens/invoices/picker_rows.h"
 #include "screens/invoices/picker_texts.h"
 #include "support/values.h"
 #include "ui/table_rows.h"

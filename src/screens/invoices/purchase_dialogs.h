@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/invoices/quick_create_logic.h"
+#include "screens/invoices/quick_create_dialogs.h"
 #include "screens/invoices/sales_dialogs.h"
 #include "support/row.h"
 

@@ -1,13 +1,14 @@
 #include "screens/invoices/purchase_invoice_page.h"
 
-#include "screens/invoices/cart_line_view.h"
-#include "screens/invoices/column_header_view.h"
+#include "screens/invoices/cart_line_widget.h"
+#include "screens/invoices/counter_controls.h"
+#include "screens/invoices/invoice_page_parts.h"
 #include "screens/invoices/purchase_texts.h"
+#include "screens/invoices/resizable_column_header.h"
 #include "screens/invoices/sales_numbers.h"
 #include "screens/invoices/widget_purchase_dialogs.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
-#include "ui/content_scroll.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
@@ -48,13 +49,8 @@ namespace {
 // lines keep on the desktop form.
 constexpr int kLinesRoom = 38 + 5 * 46 + 4 * 7;
 
-QPushButton* button(const QString& label, bool primary = false) {
-    auto* b = new QPushButton(label);
-    if (!primary)
-        b->setProperty("variant", QStringLiteral("outlined"));
-    b->setMinimumHeight(36);
-    return b;
-}
+using counter_controls::button;
+using invoice_page::regionCard;
 
 // The button's symbol drawn from the icon font in the theme's text colour:
 // the emoji of the labels are missing from the fonts the fields use.
@@ -108,12 +104,6 @@ QWidget* labelled(const QString& label, QWidget* field) {
     column->addWidget(caption);
     column->addWidget(field);
     return box;
-}
-
-WexaCard* card(QWidget* child, int padding = 10) {
-    auto* frame = new WexaCard(nullptr, {padding, padding, padding, padding}, 9, false, 0.16);
-    frame->setChild(child);
-    return frame;
 }
 
 // The item cell's framed box: its text field has no border of its own, so
@@ -312,7 +302,7 @@ private:
         inner->setLayout(column);
         auto* outer = new QVBoxLayout(this);
         outer->setContentsMargins(0, 0, 0, 0);
-        outer->addWidget(card(inner));
+        outer->addWidget(regionCard(inner));
     }
 
     void wire() {
@@ -367,12 +357,9 @@ PurchaseInvoicePage::PurchaseInvoicePage(const AppUser& user, purchase::Purchase
                                          const QString& initialSupplierName, QWidget* parent)
     : QWidget(parent) {
     setLayoutDirection(Qt::RightToLeft);
-    if (!dialogs) {
-        _ownDialogs = std::make_unique<WidgetPurchaseDialogs>(this);
-        dialogs = _ownDialogs.get();
-    }
-    _logic = std::make_unique<purchase::PurchaseInvoiceLogic>(user, *dialogs, initialSupplierId,
-                                                              initialSupplierName);
+    _logic = std::make_unique<purchase::PurchaseInvoiceLogic>(
+        user, invoice_page::givenOrOwnDialogs<WidgetPurchaseDialogs>(dialogs, _ownDialogs, this),
+        initialSupplierId, initialSupplierName);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -381,21 +368,15 @@ PurchaseInvoicePage::PurchaseInvoicePage(const AppUser& user, purchase::Purchase
     column->addWidget(buildHeader());
     column->addWidget(buildLineCard(), 1);
     column->addWidget(buildBottom());
-    _scroll = contentScroll();
-    // The page takes the height it is given and scrolls inside it: asking for
-    // its content's height would make the shell's page taller than its room
-    // on a narrow window, and the module's header would scroll away.
-    _scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    const invoice_page::PageScroll page = invoice_page::scrollingPage(this);
+    _scroll = page.scroll;
     _scroll->setWidget(content);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(_scroll, 1);
     // The totals and the save button stay in view under the lines, however
     // low the window: the header, the lines and the payment data scroll.
     auto* foot = new QHBoxLayout;
     foot->setContentsMargins(8, 0, 8, 8);
     foot->addWidget(_summary);
-    outer->addLayout(foot);
+    page.column->addLayout(foot);
 
     _logic->onChanged = [this](int changes) { onChanged(changes); };
     _logic->onNotice = [this](const QString& notice) { TransientNotice::show(this, notice); };
@@ -477,7 +458,7 @@ QWidget* PurchaseInvoicePage::buildHeader() {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(wrap);
-    return card(box, 8);
+    return regionCard(box, 8);
 }
 
 QWidget* PurchaseInvoicePage::buildLineCard() {
@@ -564,7 +545,7 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
     _linesScroll->setWidget(_linesBox);
     _linesScroll->setMinimumHeight(kLinesRoom);
     column->addWidget(_linesScroll, 1);
-    return card(box);
+    return regionCard(box);
 }
 
 QWidget* PurchaseInvoicePage::buildBottom() {
@@ -589,7 +570,7 @@ QWidget* PurchaseInvoicePage::buildBottom() {
     fields->addWidget(labelled(purchase_text::kNotesLabel, _notes), 1);
     matchingColumn->addWidget(heading);
     matchingColumn->addLayout(fields);
-    column->addWidget(card(matching));
+    column->addWidget(regionCard(matching));
     connect(_reference, &QLineEdit::textEdited, this,
             [this](const QString& t) { _logic->setReference(t); });
     connect(_reference, &QLineEdit::returnPressed, this,
@@ -659,7 +640,7 @@ QWidget* PurchaseInvoicePage::buildBottom() {
     actions->addWidget(_fillCash);
     actions->addWidget(_fillBank);
     detailsColumn->addWidget(actions);
-    _details = new WexaDisclosurePanel(card(detailsBox), false);
+    _details = new WexaDisclosurePanel(regionCard(detailsBox), false);
     column->addWidget(_details);
 
     _detailsButton = button({});

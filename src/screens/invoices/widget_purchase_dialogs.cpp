@@ -1,10 +1,10 @@
 #include "screens/invoices/widget_purchase_dialogs.h"
 
-#include "screens/invoices/add_medicine_view.h"
+#include "screens/invoices/add_medicine_dialog.h"
 #include "screens/invoices/entity_picker_dialog.h"
-#include "screens/invoices/item_quick_edit_view.h"
+#include "screens/invoices/item_quick_edit_dialog.h"
 #include "screens/invoices/item_search_dialog.h"
-#include "screens/invoices/picker_logic.h"
+#include "screens/invoices/picker_rows.h"
 #include "screens/invoices/picker_texts.h"
 #include "screens/invoices/purchase_texts.h"
 

@@ -5,11 +5,11 @@
 #include "screens/invoices/entity_picker_dialog.h"
 #include "screens/invoices/item_picker_dialog.h"
 #include "screens/invoices/package_choice_dialog.h"
-#include "screens/invoices/picker_logic.h"
+#include "screens/invoices/picker_rows.h"
 #include "screens/invoices/picker_texts.h"
 #include "screens/invoices/quick_create_texts.h"
-#include "screens/invoices/receipt_printing.h"
 #include "screens/invoices/save_choice_dialog.h"
+#include "screens/invoices/system_receipt_print_port.h"
 #include "screens/invoices/text_fields_dialog.h"
 #include "ui/dialogs.h"
 

@@ -4,6 +4,7 @@
 #include "db/newest_load.h"
 #include "ledger/opening_setup_service.h"
 #include "ledger/payment_accounts_service.h"
+#include "screens/opening/opening_dialogs.h"
 #include "support/row.h"
 
 #include <QList>
@@ -41,33 +42,6 @@ struct OpeningEntryForm {
     QString assetName;
     QString usefulLife = QStringLiteral("60");
     QString creditorName;
-};
-
-// A question put before a change, with the answers the action names itself.
-struct OpeningQuestion {
-    QString title;
-    QString message;
-    QString confirmLabel;
-    QString cancelLabel;
-    bool destructive = false;
-};
-
-// The four fields of a bank account's quick add, as typed.
-struct OpeningBankEntry {
-    QString name;
-    QString branch;
-    QString number;
-    QString code;
-};
-
-// The dialogs of the opening setup, behind an interface so that its flows run
-// and are tested without a window.
-class OpeningDialogs {
-public:
-    virtual ~OpeningDialogs() = default;
-    virtual bool confirm(const OpeningQuestion& question) = 0;
-    // The quick add's fields, or none when it was cancelled.
-    virtual std::optional<OpeningBankEntry> askBankAccount() = 0;
 };
 
 // What fills the screen: every load, the first and each reload alike,

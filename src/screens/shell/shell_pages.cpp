@@ -1,6 +1,6 @@
 #include "screens/shell/shell_pages.h"
 
-#include "screens/shell/dashboard_view.h"
+#include "screens/shell/dashboard_page.h"
 #include "screens/shell/system_settings_page.h"
 
 namespace wexa {

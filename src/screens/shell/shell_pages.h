@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/shell/main_shell_view.h"
+#include "screens/shell/main_shell.h"
 
 #include <QHash>
 #include <QString>

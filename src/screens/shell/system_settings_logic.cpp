@@ -9,20 +9,6 @@
 
 namespace wexa {
 
-namespace {
-
-CustomerLoginProvisioner* installedProvisioner = nullptr;
-
-}  // namespace
-
-CustomerLoginProvisioner* CustomerLoginProvisioner::current() {
-    return installedProvisioner;
-}
-
-void CustomerLoginProvisioner::install(CustomerLoginProvisioner* provisioner) {
-    installedProvisioner = provisioner;
-}
-
 SystemSettingsLogic::SystemSettingsLogic(AppUser user) : _user(std::move(user)) {}
 
 SystemSettingsLogic::Loaded SystemSettingsLogic::read() {

@@ -5,6 +5,7 @@
 #include "context/app_settings_service.h"
 #include "db/newest_load.h"
 #include "records/database_reset_service.h"
+#include "screens/shell/customer_login_provisioner.h"
 
 #include <QList>
 #include <QString>
@@ -14,25 +15,6 @@
 #include <variant>
 
 namespace wexa {
-
-// One customer portal login just created, with its temporary password shown once.
-struct ProvisionedLogin {
-    QString username;
-    QString temporaryPassword;
-};
-
-// Creates the portal logins of the customers who have none. Whoever composes
-// the application connects the customer account service here.
-class CustomerLoginProvisioner {
-public:
-    virtual ~CustomerLoginProvisioner() = default;
-    // The logins created, in ascending customer id; empty when none was missing.
-    virtual QList<ProvisionedLogin> provisionMissingCustomerAccounts() = 0;
-
-    // nullptr: no provisioner connected yet, and the action is not offered.
-    static CustomerLoginProvisioner* current();
-    static void install(CustomerLoginProvisioner* provisioner);
-};
 
 // The counters of the synchronisation, in the order the card shows them.
 struct SyncCardStatus {

@@ -3,8 +3,8 @@
 #include "context/app_settings_service.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/widget_driving.h"
+#include "screens/frame/card_page.h"
 #include "screens/frame/frame_texts.h"
-#include "screens/frame/frame_widgets.h"
 #include "screens/frame/wexa_app.h"
 #include "ui/busy_button.h"
 

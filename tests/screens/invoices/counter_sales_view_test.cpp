@@ -3,7 +3,7 @@
 #include "fixtures/invariant_fixture.h"
 #include "fixtures/widget_driving.h"
 #include "screens/invoices/archive_texts.h"
-#include "screens/invoices/cart_line_view.h"
+#include "screens/invoices/cart_line_widget.h"
 #include "screens/invoices/counter_arrangement.h"
 #include "screens/invoices/counter_sales_fixture.h"
 #include "screens/invoices/counter_sales_page.h"

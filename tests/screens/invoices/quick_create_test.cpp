@@ -1,5 +1,5 @@
 #include "screens/invoices/counter_extras_fixture.h"
-#include "screens/invoices/quick_create_logic.h"
+#include "screens/invoices/quick_create_dialogs.h"
 #include "screens/invoices/quick_create_texts.h"
 
 namespace wexa::test {

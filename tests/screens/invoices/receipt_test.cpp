@@ -1,4 +1,4 @@
-#include "screens/invoices/receipt_printing.h"
+#include "screens/invoices/receipt_print_port.h"
 #include "screens/invoices/receipt_texts.h"
 #include "support/errors.h"
 

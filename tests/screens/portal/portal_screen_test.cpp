@@ -1,5 +1,5 @@
 #include "screens/portal/customer_portal_logic.h"
-#include "screens/portal/customer_portal_view.h"
+#include "screens/portal/customer_portal_page.h"
 #include "screens/portal/portal_texts.h"
 
 #include "customers/customer_notification_service.h"

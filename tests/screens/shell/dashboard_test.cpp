@@ -1,4 +1,4 @@
-#include "screens/shell/dashboard_view.h"
+#include "screens/shell/dashboard_page.h"
 
 #include "context/app_settings_service.h"
 #include "fixtures/access_fixture.h"

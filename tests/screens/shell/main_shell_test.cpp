@@ -1,4 +1,4 @@
-#include "screens/shell/main_shell_view.h"
+#include "screens/shell/main_shell.h"
 
 #include "app_composition.h"
 #include "context/branch_context_service.h"
@@ -10,7 +10,7 @@
 #include "screens/invoices/counter_sales_page.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/sales_texts.h"
-#include "screens/shell/dashboard_view.h"
+#include "screens/shell/dashboard_page.h"
 #include "screens/shell/shell_texts.h"
 
 #include <QLabel>

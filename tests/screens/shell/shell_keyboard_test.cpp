@@ -1,7 +1,7 @@
 // The shell worked from the keyboard: Tab reaches every control of each page
 // in reading order and Shift+Tab walks back; the side panel fits; the phone
 // drawer and back keys; the side buttons open on Enter.
-#include "screens/shell/main_shell_view.h"
+#include "screens/shell/main_shell.h"
 
 #include "fixtures/access_fixture.h"
 #include "fixtures/widget_driving.h"

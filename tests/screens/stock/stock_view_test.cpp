@@ -10,7 +10,7 @@
 #include "screens/stock/import_file_picker.h"
 #include "screens/stock/import_review_dialog.h"
 #include "screens/stock/import_rows_model.h"
-#include "screens/stock/inventory_management_view.h"
+#include "screens/stock/inventory_management_page.h"
 #include "screens/stock/item_excel_import_page.h"
 #include "screens/stock/stock_texts.h"
 #include "ui/dialogs.h"

@@ -10,7 +10,7 @@
 #include "screens/accounting/accounts_ledger_page.h"
 #include "screens/accounting/hub_page.h"
 #include "screens/accounting/payments_center_page.h"
-#include "screens/shell/main_shell_view.h"
+#include "screens/shell/main_shell.h"
 #include "support/values.h"
 
 #include <QDate>

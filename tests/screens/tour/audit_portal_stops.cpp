@@ -4,7 +4,7 @@
 #include "db/app_database.h"
 #include "screens/accounting/accounting_audit_page.h"
 #include "screens/accounting/accounting_center_page.h"
-#include "screens/portal/customer_portal_view.h"
+#include "screens/portal/customer_portal_page.h"
 
 #include <QTest>
 

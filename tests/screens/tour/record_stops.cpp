@@ -3,7 +3,7 @@
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "screens/entities/official_entity_crud_page.h"
-#include "screens/shell/main_shell_view.h"
+#include "screens/shell/main_shell.h"
 
 #include <QTableView>
 #include <QTest>

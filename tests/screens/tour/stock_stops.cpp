@@ -4,7 +4,7 @@
 #include "catalogue/item_excel_import_service.h"
 #include "db/app_database.h"
 #include "screens/shell/generic_table_page.h"
-#include "screens/stock/inventory_management_view.h"
+#include "screens/stock/inventory_management_page.h"
 #include "screens/stock/item_excel_import_page.h"
 
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "screens/stock/inventory_management_view.h"
+#include "screens/stock/inventory_management_page.h"
 
 #include "screens/stock/item_excel_import_page.h"
 #include "screens/stock/stock_texts.h"

@@ -1,4 +1,4 @@
-#include "screens/portal/customer_portal_view.h"
+#include "screens/portal/customer_portal_page.h"
 
 #include "screens/portal/portal_texts.h"
 #include "support/money.h"

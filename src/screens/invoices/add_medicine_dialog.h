@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/invoices/add_medicine_logic.h"
+#include "screens/invoices/ingredient_suggestion.h"
 #include "support/row.h"
 
 #include <QDialog>

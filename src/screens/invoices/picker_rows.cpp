@@ -1,4 +1,4 @@
-#include "screens/invoices/picker_logic.h"
+#include "screens/invoices/picker_rows.h"
 
 #include "records/generic_repository.h"
 #include "records/table_registry.h"

@@ -1,4 +1,4 @@
-#include "screens/shell/main_shell_view.h"
+#include "screens/shell/main_shell.h"
 #include "support/mixed_text.h"
 
 #include "screens/shell/shell_texts.h"

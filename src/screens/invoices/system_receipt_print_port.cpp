@@ -1,4 +1,4 @@
-#include "screens/invoices/receipt_printing.h"
+#include "screens/invoices/system_receipt_print_port.h"
 
 #include "support/errors.h"
 #include "support/files.h"
@@ -19,23 +19,6 @@ ReceiptPrintPort* gInstalledPort = nullptr;
 
 void ReceiptPrintPort::install(ReceiptPrintPort* port) {
     gInstalledPort = port;
-}
-
-ReceiptPrintJob receiptPrintJob(const InvoicePrintSnapshot& snapshot, const QString& logoPath) {
-    const RenderedReceipt receipt = renderReceipt(snapshot, logoPath);
-    ReceiptPrintJob job;
-    job.jobName = printJobName(snapshot);
-    job.pageWidth = kPageWidthPoints;
-    job.pageHeight = pageHeightPoints(receipt.height);
-    job.pdf = receiptPdf(receipt);
-    job.image = receipt.image;
-    job.snapshot = snapshot;
-    return job;
-}
-
-void printInvoiceSnapshot(const InvoicePrintSnapshot& snapshot, ReceiptPrintPort& port,
-                          const QString& logoPath) {
-    port.print(receiptPrintJob(snapshot, logoPath));
 }
 
 void SystemReceiptPrintPort::print(const ReceiptPrintJob& job) {

@@ -1,10 +1,11 @@
 // The counter's phone arrangement: a header card, the cart as line cards and
 // the totals with the payment, in one scrolling column; and the drafts sheet.
-#include "screens/invoices/cart_line_view.h"
+#include "screens/invoices/cart_line_widget.h"
 #include "screens/invoices/counter_controls.h"
 #include "screens/invoices/counter_sales_page.h"
+#include "screens/invoices/invoice_page_parts.h"
 #include "screens/invoices/phone_texts.h"
-#include "screens/invoices/quick_create_logic.h"
+#include "screens/invoices/quick_create_dialogs.h"
 #include "screens/invoices/sales_drafts_logic.h"
 #include "screens/invoices/sales_numbers.h"
 #include "screens/invoices/sales_packages_logic.h"
@@ -61,8 +62,7 @@ QToolButton* iconButton(const QString& tip) {
 // A card of the phone column: never lower than its content asks, since the
 // column scrolls instead.
 WexaCard* card(QWidget* child) {
-    auto* c = new WexaCard(nullptr, {10, 10, 10, 10}, 9, false, 0.16);
-    c->setChild(child);
+    WexaCard* c = invoice_page::regionCard(child);
     c->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     return c;
 }

@@ -1,4 +1,4 @@
-#include "screens/invoices/quick_create_logic.h"
+#include "screens/invoices/quick_create_dialogs.h"
 
 #include "db/app_database.h"
 #include "records/generic_repository.h"

@@ -1,4 +1,4 @@
-#include "screens/invoices/item_quick_edit_view.h"
+#include "screens/invoices/item_quick_edit_dialog.h"
 
 #include "screens/invoices/purchase_texts.h"
 #include "ui/content_scroll.h"

@@ -1,4 +1,4 @@
-#include "screens/invoices/column_header_view.h"
+#include "screens/invoices/resizable_column_header.h"
 
 #include "screens/invoices/sales_texts.h"
 #include "ui/app_theme.h"

@@ -1,4 +1,4 @@
-#include "screens/shell/dashboard_view.h"
+#include "screens/shell/dashboard_page.h"
 
 #include "screens/shell/shell_texts.h"
 #include "support/background_task.h"

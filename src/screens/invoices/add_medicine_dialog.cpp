@@ -1,4 +1,4 @@
-#include "screens/invoices/add_medicine_view.h"
+#include "screens/invoices/add_medicine_dialog.h"
 
 #include "screens/invoices/purchase_texts.h"
 #include "support/logging.h"

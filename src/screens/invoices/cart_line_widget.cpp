@@ -1,4 +1,4 @@
-#include "screens/invoices/cart_line_view.h"
+#include "screens/invoices/cart_line_widget.h"
 
 #include "screens/invoices/counter_arrangement.h"
 #include "screens/invoices/counter_sales_logic.h"

@@ -6,8 +6,6 @@
 #include <QImage>
 #include <QString>
 
-class QWidget;
-
 namespace wexa::receipt {
 
 // What the print dialog is handed: one page of `pageWidth` x `pageHeight`
@@ -38,18 +36,5 @@ ReceiptPrintJob receiptPrintJob(const InvoicePrintSnapshot& snapshot,
                                 const QString& logoPath = kLogoResource);
 void printInvoiceSnapshot(const InvoicePrintSnapshot& snapshot, ReceiptPrintPort& port,
                           const QString& logoPath = kLogoResource);
-
-// QPrinter and QPrintDialog with a page of 80 mm by the receipt's height and
-// no margins, or the port put in force in their place. When the dialog is
-// told to print into a PDF file, the receipt's own document is written there
-// (Qt's writer would round the page and recompress the picture).
-class SystemReceiptPrintPort : public ReceiptPrintPort {
-public:
-    explicit SystemReceiptPrintPort(QWidget* parent) : _parent(parent) {}
-    void print(const ReceiptPrintJob& job) override;
-
-private:
-    QWidget* _parent;
-};
 
 }  // namespace wexa::receipt
