@@ -365,30 +365,63 @@ QString dayAt(const RowCursor& row, const QList<int>& dates, RecurringText& days
     return {};
 }
 
-void readMoney(ReadSnapshot& snapshot, const TableRead& read, MoneyDocuments& into) {
+template <typename Take>
+void readMoney(ReadSnapshot& snapshot, const TableRead& read, const Take& take) {
     RecurringText days;
     snapshot.forEachRow(read.sql, read.args, [&](const RowCursor& row) {
         if (!read.inPeriod(row)) {
             return;
         }
-        into.push_back(MoneyDocument{row.integer(0), dayAt(row, read.dates, days),
-                                     amountAt(row, read.at[0]), amountAt(row, read.at[1]),
-                                     amountAt(row, read.at[2]), amountAt(row, read.at[3])});
+        take(MoneyDocument{row.integer(0), dayAt(row, read.dates, days), amountAt(row, read.at[0]),
+                           amountAt(row, read.at[1]), amountAt(row, read.at[2]),
+                           amountAt(row, read.at[3])});
     });
 }
 
-void readMovements(ReadSnapshot& snapshot, const TableRead& read, StockMovements& into) {
+void readMovements(ReadSnapshot& snapshot, const TableRead& read, ReportDocumentSink& sink) {
     RecurringText types;
+    const QString noType;
     snapshot.forEachRow(read.sql, read.args, [&](const RowCursor& row) {
         if (!read.inPeriod(row)) {
             return;
         }
-        into.push_back(
-            StockMovement{row.integer(0), read.at[0] < 0 ? QVariant() : row.value(read.at[0]),
-                          amountAt(row, read.at[1]),
-                          read.at[2] < 0 ? QString() : types.at(row, read.at[2], false)});
+        const qint64 id = row.integer(0);
+        const double quantity = amountAt(row, read.at[1]);
+        const QString& type = read.at[2] < 0 ? noType : types.at(row, read.at[2], false);
+        if (read.at[0] >= 0 && row.kind(read.at[0]) == RowCursor::Kind::Integer) {
+            sink.numberedMovement(id, row.integer(read.at[0]), quantity, type);
+        } else {
+            sink.movement(id, read.at[0] < 0 ? QVariant() : row.value(read.at[0]), quantity, type);
+        }
     });
 }
+
+// Keeps every document of a read, in read order.
+class KeptDocuments final : public ReportDocumentSink {
+public:
+    explicit KeptDocuments(ReportDocuments& into) : _into(into) {}
+    void salesInvoice(const MoneyDocument& document) override {
+        _into.salesInvoices.push_back(document);
+    }
+    void salesReturn(const MoneyDocument& document) override {
+        _into.salesReturns.push_back(document);
+    }
+    void purchaseInvoice(const MoneyDocument& document) override {
+        _into.purchaseInvoices.push_back(document);
+    }
+    void purchaseReturn(const MoneyDocument& document) override {
+        _into.purchaseReturns.push_back(document);
+    }
+    void numberedMovement(qint64 id, qint64 item, double quantity, const QString& type) override {
+        _into.movements.push_back(StockMovement{id, QVariant(item), quantity, type});
+    }
+    void movement(qint64 id, const QVariant& item, double quantity, const QString& type) override {
+        _into.movements.push_back(StockMovement{id, item, quantity, type});
+    }
+
+private:
+    ReportDocuments& _into;
+};
 
 }  // namespace
 
@@ -405,6 +438,15 @@ std::optional<int> postedArgument(const QString& postedFilter) {
 ReportDocuments ReportReader::read(const QString& from, const QString& to,
                                    std::optional<int> posted,
                                    std::shared_ptr<const ReadCancellation> cancellation) {
+    ReportDocuments documents;
+    KeptDocuments kept(documents);
+    read(from, to, posted, kept, std::move(cancellation));
+    return documents;
+}
+
+void ReportReader::read(const QString& from, const QString& to, std::optional<int> posted,
+                        ReportDocumentSink& sink,
+                        std::shared_ptr<const ReadCancellation> cancellation) {
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
     const QString branchId = BranchContextService::instance().currentBranchId();
     const auto money = [&](const char* table, const QStringList& columns) {
@@ -422,14 +464,14 @@ ReportDocuments ReportReader::read(const QString& from, const QString& to,
     if (cancellation) {
         db = db.withCancellation(std::move(cancellation));
     }
-    return db.readSnapshot([&](ReadSnapshot& snapshot) {
-        ReportDocuments documents;
-        readMoney(snapshot, salesInvoices, documents.salesInvoices);
-        readMoney(snapshot, salesReturns, documents.salesReturns);
-        readMoney(snapshot, purchaseInvoices, documents.purchaseInvoices);
-        readMoney(snapshot, purchaseReturns, documents.purchaseReturns);
-        readMovements(snapshot, movements, documents.movements);
-        return documents;
+    db.readSnapshot([&](ReadSnapshot& snapshot) {
+        readMoney(snapshot, salesInvoices, [&](const MoneyDocument& d) { sink.salesInvoice(d); });
+        readMoney(snapshot, salesReturns, [&](const MoneyDocument& d) { sink.salesReturn(d); });
+        readMoney(snapshot, purchaseInvoices,
+                  [&](const MoneyDocument& d) { sink.purchaseInvoice(d); });
+        readMoney(snapshot, purchaseReturns,
+                  [&](const MoneyDocument& d) { sink.purchaseReturn(d); });
+        readMovements(snapshot, movements, sink);
     });
 }
 
