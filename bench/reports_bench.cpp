@@ -169,7 +169,7 @@ qint64 reportTabsRead(const QDate& today) {
         reports::readDocumentReports(kFrom, kTo, 1, reports_text::kDaily, {}, today);
     showFirstRows({"a", "b", "c", "d", "e", "f", "g", "h"},
                   reports::listedRows(reports.sales.rows));
-    showFirstRows({"a", "b", "c", "d"}, reports::listedRows(reports.inventory));
+    showFirstRows({"a", "b", "c", "d"}, reports.inventory);
     benchmark::DoNotOptimize(reports.purchases);
     return reports.sales.kpis.count;
 }

@@ -194,8 +194,9 @@ int InventoryTally::slotOfKey(const QString& key) {
     }
     auto found = _index.constFind(key);
     if (found == _index.constEnd()) {
-        found = _index.insert(key, static_cast<int>(_buckets.size()));
-        _buckets.append({key, Bucket{}});
+        found = _index.insert(key, static_cast<int>(_keys.size()));
+        _keys.append(key);
+        _sums.emplace_back();
     }
     return *found;
 }
@@ -219,27 +220,37 @@ int InventoryTally::slotOfNumber(qint64 number) {
     return *found;
 }
 
-void InventoryTally::count(int slot, double quantity, const QString& type) {
-    if (slot == kSkippedSlot) {
-        return;
+// The texts are mostly the very text of the movement before, or one already
+// judged at the same place.
+bool InventoryTally::outward(const QString& type) {
+    if (_heldType && type.constData() == _lastType.constData() && type.size() == _lastType.size()) {
+        return _lastOutward;
     }
-    Bucket& bucket = _buckets[slot].second;
-    // The reads share one text between the movements of a type, so the
-    // same characters are mostly found at the same place.
     const auto known = std::find_if(_types.cbegin(), _types.cend(), [&](const auto& seen) {
         return (seen.first.constData() == type.constData() && seen.first.size() == type.size()) ||
                seen.first == type;
     });
-    bool outward = false;
+    bool out = false;
     if (known != _types.cend()) {
-        outward = known->second;
+        out = known->second;
     } else {
-        outward = outwardType(type);
+        out = outwardType(type);
         if (_types.size() < kTypesKept) {
-            _types.append({type, outward});
+            _types.append({type, out});
         }
     }
-    const bool out = outward || quantity < 0;
+    _lastType = type;
+    _lastOutward = out;
+    _heldType = true;
+    return out;
+}
+
+void InventoryTally::count(int slot, double quantity, const QString& type) {
+    if (slot == kSkippedSlot) {
+        return;
+    }
+    Bucket& bucket = _sums[static_cast<std::size_t>(slot)];
+    const bool out = outward(type) || quantity < 0;
     (out ? bucket.out : bucket.in) += std::abs(quantity);
 }
 
@@ -256,7 +267,34 @@ void InventoryTally::add(qint64 item, double quantity, const QString& type) {
     count(slotOfNumber(item), quantity, type);
 }
 
-QList<ReportRow> InventoryTally::rows() const {
+namespace {
+
+// An item's sums, and its row's texts made on demand.
+class InventoryRows final : public ReportRows {
+public:
+    struct Item {
+        QString key;
+        double in = 0;
+        double out = 0;
+    };
+    explicit InventoryRows(std::vector<Item> items) : _items(std::move(items)) {}
+    int size() const override { return static_cast<int>(_items.size()); }
+    ReportRow row(int index) const override {
+        if (index < 0 || index >= size()) {
+            return {};
+        }
+        const Item& item = _items[static_cast<std::size_t>(index)];
+        return {reports_text::kItemPrefix + item.key, money(item.in), money(item.out),
+                money(item.in - item.out)};
+    }
+
+private:
+    std::vector<Item> _items;
+};
+
+}  // namespace
+
+SharedRows InventoryTally::sortedRows() const {
     // The rank of a key: a missing item, then whole numbers, then other texts.
     // Each key is ranked and read as a number once, not at every comparison.
     struct SortKey {
@@ -265,9 +303,9 @@ QList<ReportRow> InventoryTally::rows() const {
         int slot = 0;
     };
     std::vector<SortKey> keys;
-    keys.reserve(static_cast<std::size_t>(_buckets.size()));
-    for (int slot = 0; slot < _buckets.size(); ++slot) {
-        const QString& key = _buckets[slot].first;
+    keys.reserve(_sums.size());
+    for (int slot = 0; slot < _keys.size(); ++slot) {
+        const QString& key = _keys[slot];
         const std::optional<qint64> number = key.isEmpty() ? std::nullopt : wholeNumber(key);
         keys.push_back({key.isEmpty() ? 0 : (number ? 1 : 2), number.value_or(0), slot});
     }
@@ -278,14 +316,23 @@ QList<ReportRow> InventoryTally::rows() const {
         if (a.rank == 1) {
             return a.number < b.number;
         }
-        return _buckets[a.slot].first < _buckets[b.slot].first;
+        return _keys[a.slot] < _keys[b.slot];
     });
-    QList<ReportRow> rows;
-    rows.reserve(_buckets.size());
+    std::vector<InventoryRows::Item> items;
+    items.reserve(keys.size());
     for (const SortKey& sorted : keys) {
-        const auto& [key, bucket] = _buckets[sorted.slot];
-        rows.append({reports_text::kItemPrefix + key, money(bucket.in), money(bucket.out),
-                     money(bucket.in - bucket.out)});
+        const Bucket& bucket = _sums[static_cast<std::size_t>(sorted.slot)];
+        items.push_back({_keys[sorted.slot], bucket.in, bucket.out});
+    }
+    return std::make_shared<InventoryRows>(std::move(items));
+}
+
+QList<ReportRow> InventoryTally::rows() const {
+    const SharedRows sorted = sortedRows();
+    QList<ReportRow> rows;
+    rows.reserve(sorted->size());
+    for (int i = 0; i < sorted->size(); ++i) {
+        rows.append(sorted->row(i));
     }
     return rows;
 }
@@ -309,11 +356,11 @@ public:
     void salesReturn(const MoneyDocument& document) override { sales.addReturn(document); }
     void purchaseInvoice(const MoneyDocument& document) override { purchases.addInvoice(document); }
     void purchaseReturn(const MoneyDocument& document) override { purchases.addReturn(document); }
-    void numberedMovement(qint64, qint64 item, double quantity, const QString& type) override {
+    void numberedMovement(qint64 item, double quantity, const QString& type) override {
         inventory.add(item, quantity, type);
     }
-    void movement(qint64 id, const QVariant& item, double quantity, const QString& type) override {
-        inventory.add(StockMovement{id, item, quantity, type});
+    void movement(const QVariant& item, double quantity, const QString& type) override {
+        inventory.add(StockMovement{0, item, quantity, type});
     }
 
     MoneyReportTally sales;
@@ -329,7 +376,7 @@ DocumentReports readDocumentReports(const QString& from, const QString& to,
                                     std::shared_ptr<const ReadCancellation> cancellation) {
     ReportTallies tallies(grouping, search, today);
     ReportReader::read(from, to, posted, tallies, std::move(cancellation));
-    return {tallies.sales.report(), tallies.purchases.report(), tallies.inventory.rows()};
+    return {tallies.sales.report(), tallies.purchases.report(), tallies.inventory.sortedRows()};
 }
 
 }  // namespace wexa::reports

@@ -75,6 +75,9 @@ public:
     void add(const StockMovement& movement);
     // A movement whose item id is stored as a whole number.
     void add(qint64 item, double quantity, const QString& type);
+    // The report's rows in their order, each row's texts made when it is
+    // asked for: a view shows a screenful of thousands of items.
+    SharedRows sortedRows() const;
     QList<ReportRow> rows() const;
 
 private:
@@ -85,6 +88,7 @@ private:
     int slotOfKey(const QString& key);
     int slotOfNumber(qint64 number);
     void count(int slot, double quantity, const QString& type);
+    bool outward(const QString& type);
 
     QString _needle;
     // Keys by their text; whole-number ids (most rows) are found by value
@@ -93,9 +97,15 @@ private:
     QHash<qint64, int> _byNumber;
     // The slots of small whole-number ids, by id (kNoSlot where not seen yet).
     std::vector<int> _bySmallNumber;
-    QList<std::pair<QString, Bucket>> _buckets;
-    // Few movement types recur over many rows: each is judged once.
+    // Each bucket's key and sums, by slot.
+    QStringList _keys;
+    std::vector<Bucket> _sums;
+    // Few movement types recur over many rows: each is judged once, and the
+    // reads share one text over a run of one type.
     QList<std::pair<QString, bool>> _types;
+    QString _lastType;
+    bool _lastOutward = false;
+    bool _heldType = false;
 };
 
 // Invoices and returns summed per period, keys in code-unit order (so
@@ -114,7 +124,7 @@ QList<ReportRow> buildInventoryReport(const StockMovements& movements, const QSt
 struct DocumentReports {
     MoneyReport sales;
     MoneyReport purchases;
-    QList<ReportRow> inventory;
+    SharedRows inventory;
 };
 
 // The three reports of ReportReader's read of a period, summed as the read

@@ -59,11 +59,11 @@ public:
     virtual void purchaseInvoice(const MoneyDocument& document) = 0;
     virtual void purchaseReturn(const MoneyDocument& document) = 0;
     // A movement whose item id is stored as a whole number (nearly all of
-    // them), handed over without wrapping the id in a value.
-    virtual void numberedMovement(qint64 id, qint64 item, double quantity, const QString& type) = 0;
+    // them), handed over without wrapping the id in a value. Movements come
+    // without their own ids, which no sum reads.
+    virtual void numberedMovement(qint64 item, double quantity, const QString& type) = 0;
     // Any other movement: its item id as stored (a text, a real or null).
-    virtual void movement(qint64 id, const QVariant& item, double quantity,
-                          const QString& type) = 0;
+    virtual void movement(const QVariant& item, double quantity, const QString& type) = 0;
 };
 
 // The posted argument of a status choice: 1 for "مرحل فقط", 0 for

@@ -386,8 +386,12 @@ TEST_F(ReportReadsTest, ReportsSummedAsTheyAreReadMatchTheBuildersOverTheKeptDoc
                 EXPECT_EQ(summed.sales.kpis, sales.kpis);
                 EXPECT_EQ(summed.purchases.rows, purchases.rows);
                 EXPECT_EQ(summed.purchases.kpis, purchases.kpis);
-                EXPECT_EQ(summed.inventory, buildInventoryReport(kept.movements, search));
-                EXPECT_FALSE(summed.inventory.isEmpty());
+                QList<ReportRow> inventory;
+                for (int i = 0; i < summed.inventory->size(); ++i) {
+                    inventory.append(summed.inventory->row(i));
+                }
+                EXPECT_EQ(inventory, buildInventoryReport(kept.movements, search));
+                EXPECT_FALSE(inventory.isEmpty());
             }
         }
     }

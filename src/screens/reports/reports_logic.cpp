@@ -95,7 +95,7 @@ void ReportsLogic::refreshAll() {
             _salesKpis = result.sales.kpis;
             _purchaseRows = reports::listedRows(result.purchases.rows);
             _purchaseKpis = result.purchases.kpis;
-            _inventoryRows = reports::listedRows(result.inventory);
+            _inventoryRows = result.inventory;
             emit changed();
             refreshDetails();
             // The previous reports' rows were dropped above; trimmed off this thread.
