@@ -147,40 +147,53 @@ void countRows(benchmark::State& state, const std::int64_t (&rows)[kTableCount])
     }
 }
 
-// Every tab of the reports screen: the five lists in one read, the three
-// builders, and the first rows of each table. Returns the rows read per table.
-std::array<std::int64_t, kTableCount> reportTabsRead(const QDate& today) {
-    const reports::ReportDocuments documents = reports::ReportReader::read(kFrom, kTo, 1);
-    const auto sales = reports::buildMoneyReport(documents.salesInvoices, documents.salesReturns,
-                                                 reports_text::kDaily, today);
-    const auto purchases = reports::buildMoneyReport(
-        documents.purchaseInvoices, documents.purchaseReturns, reports_text::kDaily, today);
-    const auto inventory = reports::buildInventoryReport(documents.movements, {});
-    showFirstRows({"a", "b", "c", "d", "e", "f", "g", "h"}, reports::listedRows(sales.rows));
-    showFirstRows({"a", "b", "c", "d"}, reports::listedRows(inventory));
-    benchmark::DoNotOptimize(purchases);
-    return {static_cast<std::int64_t>(documents.salesInvoices.size()),
+// The rows the application reads from each table, counted once.
+const std::vector<std::int64_t>& applicationRows() {
+    static const std::vector<std::int64_t> rows = [] {
+        const reports::ReportDocuments documents = reports::ReportReader::read(kFrom, kTo, 1);
+        return std::vector<std::int64_t>{
+            static_cast<std::int64_t>(documents.salesInvoices.size()),
             static_cast<std::int64_t>(documents.salesReturns.size()),
             static_cast<std::int64_t>(documents.purchaseInvoices.size()),
             static_cast<std::int64_t>(documents.purchaseReturns.size()),
             static_cast<std::int64_t>(documents.movements.size())};
+    }();
+    return rows;
+}
+
+// Every tab of the reports screen, as its refresh reads them: the five lists
+// in one read, summed into the three reports as they are read, and the first
+// rows of each table. Returns the invoices counted by the sales report.
+qint64 reportTabsRead(const QDate& today) {
+    const reports::DocumentReports reports =
+        reports::readDocumentReports(kFrom, kTo, 1, reports_text::kDaily, {}, today);
+    showFirstRows({"a", "b", "c", "d", "e", "f", "g", "h"},
+                  reports::listedRows(reports.sales.rows));
+    showFirstRows({"a", "b", "c", "d"}, reports.inventory);
+    benchmark::DoNotOptimize(reports.purchases);
+    return reports.sales.kpis.count;
 }
 
 // The read as the reports screen runs it: the freed memory handed back (or
 // kept) by the application's own rule once the read's documents are gone.
-std::array<std::int64_t, kTableCount> reportTabsOnce(const QDate& today) {
-    const auto rows = reportTabsRead(today);
+qint64 reportTabsOnce(const QDate& today) {
+    const qint64 invoices = reportTabsRead(today);
     releaseFreedMemory();
-    return rows;
+    return invoices;
 }
 
+// The rows per table are the reader's, counted once (the tabs keep sums, not rows).
 void BM_ReportTabs(benchmark::State& state) {
     tenant();
     const QDate today = QDate::currentDate();
+    const std::vector<std::int64_t>& rows = applicationRows();
     for (auto _ : state) {
-        const auto rows = reportTabsOnce(today);
-        countRows(state, {rows[0], rows[1], rows[2], rows[3], rows[4]});
+        if (reportTabsOnce(today) != rows[0]) {
+            state.SkipWithError("the sales report counts other invoices than the reader reads");
+            break;
+        }
     }
+    countRows(state, {rows[0], rows[1], rows[2], rows[3], rows[4]});
 }
 
 // The anchor's statements: the rows the application keeps, as a program on
@@ -241,20 +254,6 @@ void printBarePlans() {
         return true;
     }();
     benchmark::DoNotOptimize(printed);
-}
-
-// The rows the application reads from each table, counted once.
-const std::vector<std::int64_t>& applicationRows() {
-    static const std::vector<std::int64_t> rows = [] {
-        const reports::ReportDocuments documents = reports::ReportReader::read(kFrom, kTo, 1);
-        return std::vector<std::int64_t>{
-            static_cast<std::int64_t>(documents.salesInvoices.size()),
-            static_cast<std::int64_t>(documents.salesReturns.size()),
-            static_cast<std::int64_t>(documents.purchaseInvoices.size()),
-            static_cast<std::int64_t>(documents.purchaseReturns.size()),
-            static_cast<std::int64_t>(documents.movements.size())};
-    }();
-    return rows;
 }
 
 // The anchor once: the same rows of the five tables (the builders' columns)

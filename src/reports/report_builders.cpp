@@ -15,21 +15,6 @@ namespace wexa::reports {
 
 namespace {
 
-struct MoneyBucket {
-    double count = 0;
-    double gross = 0;
-    double returns = 0;
-    double net = 0;
-    double cash = 0;
-    double bank = 0;
-    double due = 0;
-};
-
-struct StockBucket {
-    double in = 0;
-    double out = 0;
-};
-
 QString dayText(const QDate& date) {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
@@ -126,42 +111,46 @@ QString periodKey(const QString& date, const QString& grouping, const QDate& tod
     return dayText(monday) + QStringLiteral(" → ") + dayText(monday.addDays(6));
 }
 
-MoneyReport buildMoneyReport(const MoneyDocuments& invoices, const MoneyDocuments& returns,
-                             const QString& grouping, const QDate& today) {
-    // A QMap keeps its keys in QString order, which is code-unit order.
-    QMap<QString, MoneyBucket> buckets;
-    // A run of documents of one day (the reads come in id order, which mostly
-    // follows the date) finds its bucket once.
-    QString lastDate;
-    MoneyBucket* last = nullptr;
-    const auto bucketOf = [&](const MoneyDocument& document) -> MoneyBucket& {
-        if (last == nullptr || document.date != lastDate) {
-            last = &buckets[periodKey(document.date, grouping, today)];
-            lastDate = document.date;
-        }
-        return *last;
-    };
-    for (const MoneyDocument& invoice : invoices) {
-        MoneyBucket& bucket = bucketOf(invoice);
-        bucket.count += 1;
-        bucket.gross += invoice.total;
-        bucket.net += invoice.total;
-        bucket.cash += invoice.cash;
-        bucket.bank += invoice.bank;
-        bucket.due += invoice.due;
+MoneyReportTally::MoneyReportTally(const QString& grouping, const QDate& today)
+    : _grouping(grouping), _today(today) {}
+
+// A run of documents of one day (the reads come in id order, which mostly
+// follows the date) finds its bucket once; the reader shares one text over
+// such a run, so the day is mostly the very text of the run.
+MoneyReportTally::Bucket& MoneyReportTally::bucketOf(const QString& date) {
+    const bool sameText =
+        date.constData() == _lastDate.constData() && date.size() == _lastDate.size();
+    if (_last == nullptr || (!sameText && date != _lastDate)) {
+        _last = &_buckets[periodKey(date, _grouping, _today)];
+        _lastDate = date;
     }
-    for (const MoneyDocument& ret : returns) {
-        MoneyBucket& bucket = bucketOf(ret);
-        bucket.returns += ret.total;
-        bucket.net -= ret.total;
-        bucket.cash -= ret.cash;
-        bucket.bank -= ret.bank;
-        bucket.due -= ret.due;
-    }
+    return *_last;
+}
+
+void MoneyReportTally::addInvoice(const MoneyDocument& invoice) {
+    Bucket& bucket = bucketOf(invoice.date);
+    bucket.count += 1;
+    bucket.gross += invoice.total;
+    bucket.net += invoice.total;
+    bucket.cash += invoice.cash;
+    bucket.bank += invoice.bank;
+    bucket.due += invoice.due;
+}
+
+void MoneyReportTally::addReturn(const MoneyDocument& ret) {
+    Bucket& bucket = bucketOf(ret.date);
+    bucket.returns += ret.total;
+    bucket.net -= ret.total;
+    bucket.cash -= ret.cash;
+    bucket.bank -= ret.bank;
+    bucket.due -= ret.due;
+}
+
+MoneyReport MoneyReportTally::report() const {
     MoneyReport report;
     double count = 0;
-    for (auto it = buckets.cbegin(); it != buckets.cend(); ++it) {
-        const MoneyBucket& b = it.value();
+    for (auto it = _buckets.cbegin(); it != _buckets.cend(); ++it) {
+        const Bucket& b = it.value();
         report.rows.append({it.key(), QString::number(static_cast<qint64>(b.count)), money(b.gross),
                             money(b.returns), money(b.net), money(b.cash), money(b.bank),
                             money(b.due)});
@@ -174,67 +163,138 @@ MoneyReport buildMoneyReport(const MoneyDocuments& invoices, const MoneyDocument
     return report;
 }
 
-QList<ReportRow> buildInventoryReport(const StockMovements& movements, const QString& search) {
-    const QString needle = search.trimmed().toLower();
-    // Keys by their text; whole-number ids (most rows) are found by value
-    // first, and a text id and a number of the same text share one bucket.
-    QHash<QString, int> index;
-    QHash<qint64, int> byNumber;
-    QList<std::pair<QString, StockBucket>> buckets;
-    // Few movement types recur over many rows: each is judged once.
-    QList<std::pair<QString, bool>> types;
-    constexpr qsizetype kTypesKept = 16;
-    constexpr int kSkipped = -1;
-    const auto bucketOfKey = [&](const QString& key) {
-        if (!needle.isEmpty() && !key.toLower().contains(needle)) {
-            return kSkipped;
-        }
-        auto found = index.constFind(key);
-        if (found == index.constEnd()) {
-            found = index.insert(key, static_cast<int>(buckets.size()));
-            buckets.append({key, StockBucket{}});
-        }
-        return *found;
-    };
-    for (const StockMovement& movement : movements) {
-        const QVariant& id = movement.item;
-        int slot = kSkipped;
-        const int idType = id.typeId();
-        if (idType == QMetaType::LongLong || idType == QMetaType::Int) {
-            const qint64 number = id.toLongLong();
-            auto found = byNumber.constFind(number);
-            if (found == byNumber.constEnd()) {
-                found = byNumber.insert(number, bucketOfKey(fmt(id)));
-            }
-            slot = *found;
-        } else {
-            slot = bucketOfKey(fmt(id));
-        }
-        if (slot == kSkipped) {
-            continue;
-        }
-        StockBucket& bucket = buckets[slot].second;
-        const double quantity = movement.quantity;
-        const QString& typeText = movement.type;
-        // The reads share one text between the movements of a type, so the
-        // same characters are mostly found at the same place.
-        const auto known = std::find_if(types.cbegin(), types.cend(), [&](const auto& seen) {
-            return (seen.first.constData() == typeText.constData() &&
-                    seen.first.size() == typeText.size()) ||
-                   seen.first == typeText;
-        });
-        bool outward = false;
-        if (known != types.cend()) {
-            outward = known->second;
-        } else {
-            outward = outwardType(typeText);
-            if (types.size() < kTypesKept) {
-                types.append({typeText, outward});
-            }
-        }
-        const bool out = outward || quantity < 0;
-        (out ? bucket.out : bucket.in) += std::abs(quantity);
+MoneyReport buildMoneyReport(const MoneyDocuments& invoices, const MoneyDocuments& returns,
+                             const QString& grouping, const QDate& today) {
+    MoneyReportTally tally(grouping, today);
+    for (const MoneyDocument& invoice : invoices) {
+        tally.addInvoice(invoice);
     }
+    for (const MoneyDocument& ret : returns) {
+        tally.addReturn(ret);
+    }
+    return tally.report();
+}
+
+namespace {
+
+constexpr int kNoSlot = -2;
+constexpr int kSkippedSlot = -1;
+// Item ids below this are looked up in a plain table by id (4 bytes an id
+// at most); larger ones in the hash.
+constexpr qint64 kSmallItemIds = qint64{1} << 20;
+constexpr qsizetype kTypesKept = 16;
+
+}  // namespace
+
+InventoryTally::InventoryTally(const QString& search) : _needle(search.trimmed().toLower()) {}
+
+int InventoryTally::slotOfKey(const QString& key) {
+    if (!_needle.isEmpty() && !key.toLower().contains(_needle)) {
+        return kSkippedSlot;
+    }
+    auto found = _index.constFind(key);
+    if (found == _index.constEnd()) {
+        found = _index.insert(key, static_cast<int>(_keys.size()));
+        _keys.append(key);
+        _sums.emplace_back();
+    }
+    return *found;
+}
+
+int InventoryTally::slotOfNumber(qint64 number) {
+    if (number >= 0 && number < kSmallItemIds) {
+        const auto at = static_cast<std::size_t>(number);
+        if (at >= _bySmallNumber.size()) {
+            _bySmallNumber.resize(std::max(at + 1, _bySmallNumber.size() * 2), kNoSlot);
+        }
+        int& slot = _bySmallNumber[at];
+        if (slot == kNoSlot) {
+            slot = slotOfKey(fmt(QVariant(number)));
+        }
+        return slot;
+    }
+    auto found = _byNumber.constFind(number);
+    if (found == _byNumber.constEnd()) {
+        found = _byNumber.insert(number, slotOfKey(fmt(QVariant(number))));
+    }
+    return *found;
+}
+
+// The texts are mostly the very text of the movement before, or one already
+// judged at the same place.
+bool InventoryTally::outward(const QString& type) {
+    if (_heldType && type.constData() == _lastType.constData() && type.size() == _lastType.size()) {
+        return _lastOutward;
+    }
+    const auto known = std::find_if(_types.cbegin(), _types.cend(), [&](const auto& seen) {
+        return (seen.first.constData() == type.constData() && seen.first.size() == type.size()) ||
+               seen.first == type;
+    });
+    bool out = false;
+    if (known != _types.cend()) {
+        out = known->second;
+    } else {
+        out = outwardType(type);
+        if (_types.size() < kTypesKept) {
+            _types.append({type, out});
+        }
+    }
+    _lastType = type;
+    _lastOutward = out;
+    _heldType = true;
+    return out;
+}
+
+void InventoryTally::count(int slot, double quantity, const QString& type) {
+    if (slot == kSkippedSlot) {
+        return;
+    }
+    Bucket& bucket = _sums[static_cast<std::size_t>(slot)];
+    const bool out = outward(type) || quantity < 0;
+    (out ? bucket.out : bucket.in) += std::abs(quantity);
+}
+
+void InventoryTally::add(const StockMovement& movement) {
+    const QVariant& id = movement.item;
+    const int idType = id.typeId();
+    const int slot = idType == QMetaType::LongLong || idType == QMetaType::Int
+                         ? slotOfNumber(id.toLongLong())
+                         : slotOfKey(fmt(id));
+    count(slot, movement.quantity, movement.type);
+}
+
+void InventoryTally::add(qint64 item, double quantity, const QString& type) {
+    count(slotOfNumber(item), quantity, type);
+}
+
+namespace {
+
+// An item's sums, and its row's texts made on demand.
+class InventoryRows final : public ReportRows {
+public:
+    struct Item {
+        QString key;
+        double in = 0;
+        double out = 0;
+    };
+    explicit InventoryRows(std::vector<Item> items) : _items(std::move(items)) {}
+    int size() const override { return static_cast<int>(_items.size()); }
+    ReportRow row(int index) const override {
+        if (index < 0 || index >= size()) {
+            return {};
+        }
+        const Item& item = _items[static_cast<std::size_t>(index)];
+        return {reports_text::kItemPrefix + item.key, money(item.in), money(item.out),
+                money(item.in - item.out)};
+    }
+
+private:
+    std::vector<Item> _items;
+};
+
+}  // namespace
+
+SharedRows InventoryTally::sortedRows() const {
     // The rank of a key: a missing item, then whole numbers, then other texts.
     // Each key is ranked and read as a number once, not at every comparison.
     struct SortKey {
@@ -243,9 +303,9 @@ QList<ReportRow> buildInventoryReport(const StockMovements& movements, const QSt
         int slot = 0;
     };
     std::vector<SortKey> keys;
-    keys.reserve(static_cast<std::size_t>(buckets.size()));
-    for (int slot = 0; slot < buckets.size(); ++slot) {
-        const QString& key = buckets[slot].first;
+    keys.reserve(_sums.size());
+    for (int slot = 0; slot < _keys.size(); ++slot) {
+        const QString& key = _keys[slot];
         const std::optional<qint64> number = key.isEmpty() ? std::nullopt : wholeNumber(key);
         keys.push_back({key.isEmpty() ? 0 : (number ? 1 : 2), number.value_or(0), slot});
     }
@@ -256,16 +316,67 @@ QList<ReportRow> buildInventoryReport(const StockMovements& movements, const QSt
         if (a.rank == 1) {
             return a.number < b.number;
         }
-        return buckets[a.slot].first < buckets[b.slot].first;
+        return _keys[a.slot] < _keys[b.slot];
     });
-    QList<ReportRow> rows;
-    rows.reserve(buckets.size());
+    std::vector<InventoryRows::Item> items;
+    items.reserve(keys.size());
     for (const SortKey& sorted : keys) {
-        const auto& [key, bucket] = buckets[sorted.slot];
-        rows.append({reports_text::kItemPrefix + key, money(bucket.in), money(bucket.out),
-                     money(bucket.in - bucket.out)});
+        const Bucket& bucket = _sums[static_cast<std::size_t>(sorted.slot)];
+        items.push_back({_keys[sorted.slot], bucket.in, bucket.out});
+    }
+    return std::make_shared<InventoryRows>(std::move(items));
+}
+
+QList<ReportRow> InventoryTally::rows() const {
+    const SharedRows sorted = sortedRows();
+    QList<ReportRow> rows;
+    rows.reserve(sorted->size());
+    for (int i = 0; i < sorted->size(); ++i) {
+        rows.append(sorted->row(i));
     }
     return rows;
+}
+
+QList<ReportRow> buildInventoryReport(const StockMovements& movements, const QString& search) {
+    InventoryTally tally(search);
+    for (const StockMovement& movement : movements) {
+        tally.add(movement);
+    }
+    return tally.rows();
+}
+
+namespace {
+
+// Each document and movement of a read summed into its report as it comes.
+class ReportTallies final : public ReportDocumentSink {
+public:
+    ReportTallies(const QString& grouping, const QString& search, const QDate& today)
+        : sales(grouping, today), purchases(grouping, today), inventory(search) {}
+    void salesInvoice(const MoneyDocument& document) override { sales.addInvoice(document); }
+    void salesReturn(const MoneyDocument& document) override { sales.addReturn(document); }
+    void purchaseInvoice(const MoneyDocument& document) override { purchases.addInvoice(document); }
+    void purchaseReturn(const MoneyDocument& document) override { purchases.addReturn(document); }
+    void numberedMovement(qint64 item, double quantity, const QString& type) override {
+        inventory.add(item, quantity, type);
+    }
+    void movement(const QVariant& item, double quantity, const QString& type) override {
+        inventory.add(StockMovement{0, item, quantity, type});
+    }
+
+    MoneyReportTally sales;
+    MoneyReportTally purchases;
+    InventoryTally inventory;
+};
+
+}  // namespace
+
+DocumentReports readDocumentReports(const QString& from, const QString& to,
+                                    std::optional<int> posted, const QString& grouping,
+                                    const QString& search, const QDate& today,
+                                    std::shared_ptr<const ReadCancellation> cancellation) {
+    ReportTallies tallies(grouping, search, today);
+    ReportReader::read(from, to, posted, tallies, std::move(cancellation));
+    return {tallies.sales.report(), tallies.purchases.report(), tallies.inventory.sortedRows()};
 }
 
 }  // namespace wexa::reports

@@ -5,7 +5,13 @@
 #include "support/row.h"
 
 #include <QDate>
+#include <QHash>
+#include <QMap>
 #include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace wexa::reports {
 
@@ -32,6 +38,76 @@ QString rowDate(const Row& row);
 // date stands for `today` under weekly and monthly grouping.
 QString periodKey(const QString& date, const QString& grouping, const QDate& today);
 
+// A money report summed as its documents come: every invoice, then every
+// return, as buildMoneyReport takes them.
+class MoneyReportTally {
+public:
+    MoneyReportTally(const QString& grouping, const QDate& today);
+    void addInvoice(const MoneyDocument& invoice);
+    void addReturn(const MoneyDocument& ret);
+    MoneyReport report() const;
+
+private:
+    struct Bucket {
+        double count = 0;
+        double gross = 0;
+        double returns = 0;
+        double net = 0;
+        double cash = 0;
+        double bank = 0;
+        double due = 0;
+    };
+    Bucket& bucketOf(const QString& date);
+
+    QString _grouping;
+    QDate _today;
+    // A QMap keeps its keys in QString order, which is code-unit order.
+    QMap<QString, Bucket> _buckets;
+    QString _lastDate;
+    Bucket* _last = nullptr;
+};
+
+// The inventory report summed as its movements come, as buildInventoryReport
+// takes them.
+class InventoryTally {
+public:
+    explicit InventoryTally(const QString& search);
+    void add(const StockMovement& movement);
+    // A movement whose item id is stored as a whole number.
+    void add(qint64 item, double quantity, const QString& type);
+    // The report's rows in their order, each row's texts made when it is
+    // asked for: a view shows a screenful of thousands of items.
+    SharedRows sortedRows() const;
+    QList<ReportRow> rows() const;
+
+private:
+    struct Bucket {
+        double in = 0;
+        double out = 0;
+    };
+    int slotOfKey(const QString& key);
+    int slotOfNumber(qint64 number);
+    void count(int slot, double quantity, const QString& type);
+    bool outward(const QString& type);
+
+    QString _needle;
+    // Keys by their text; whole-number ids (most rows) are found by value
+    // first, and a text id and a number of the same text share one bucket.
+    QHash<QString, int> _index;
+    QHash<qint64, int> _byNumber;
+    // The slots of small whole-number ids, by id (kNoSlot where not seen yet).
+    std::vector<int> _bySmallNumber;
+    // Each bucket's key and sums, by slot.
+    QStringList _keys;
+    std::vector<Bucket> _sums;
+    // Few movement types recur over many rows: each is judged once, and the
+    // reads share one text over a run of one type.
+    QList<std::pair<QString, bool>> _types;
+    QString _lastType;
+    bool _lastOutward = false;
+    bool _heldType = false;
+};
+
 // Invoices and returns summed per period, keys in code-unit order (so
 // "بدون تاريخ" comes last), with the figures over all periods. Pure: the
 // documents are as read.
@@ -43,5 +119,19 @@ MoneyReport buildMoneyReport(const MoneyDocuments& invoices, const MoneyDocument
 // missing item first, then whole-number keys by value, then other keys by
 // code unit.
 QList<ReportRow> buildInventoryReport(const StockMovements& movements, const QString& search);
+
+// The sales, purchase and inventory reports of a period.
+struct DocumentReports {
+    MoneyReport sales;
+    MoneyReport purchases;
+    SharedRows inventory;
+};
+
+// The three reports of ReportReader's read of a period, summed as the read
+// goes: the same figures as the builders give over read()'s documents.
+DocumentReports readDocumentReports(const QString& from, const QString& to,
+                                    std::optional<int> posted, const QString& grouping,
+                                    const QString& search, const QDate& today,
+                                    std::shared_ptr<const ReadCancellation> cancellation = {});
 
 }  // namespace wexa::reports

@@ -37,14 +37,16 @@ QString quoted(const QString& name) {
 // The posted state of a movement: its document's flag, else its own; NULL is
 // posted. Each document table is joined rather than asked per movement, so
 // its cursor stays open over the whole read; the key is NULL for a movement
-// of another kind, which SQLite then does not look up at all.
+// of another kind, which SQLite then does not look up at all. Only the
+// document of the movement's own kind can be found, so the first flag of the
+// four joined tables that is not NULL is its document's, without comparing
+// the kind once more per row.
 QString movementPostedState() {
-    QString cases;
+    QString flags;
     for (int i = 0; i < kMovementDocuments.size(); ++i) {
-        cases +=
-            QStringLiteral(" WHEN '%1' THEN d%2.is_posted").arg(kMovementDocuments[i].first).arg(i);
+        flags += QStringLiteral("d%1.is_posted,").arg(i);
     }
-    return QStringLiteral("COALESCE(CASE m.reference_type%1 END, m.is_posted, 1)").arg(cases);
+    return QStringLiteral("COALESCE(%1m.is_posted,1)").arg(flags);
 }
 
 QString movementDocumentJoins() {
@@ -75,6 +77,30 @@ bool plainDay(const QString& day) {
     return true;
 }
 
+// Short texts (a day, a movement's type) compared in line: row after row,
+// the call to compare them would cost more than the comparison.
+bool sameBytes(QByteArrayView a, QByteArrayView b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool bytesBelow(QByteArrayView a, QByteArrayView b) {
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (a[i] != b[i]) {
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+        }
+    }
+    return a.size() < b.size();
+}
+
 // The period's rule on a date column: the day is the column's first ten
 // characters with "T" read as a blank, between `from` and `to` (SQLite's
 // replace(substr(COALESCE(date,''),1,10),'T',' ') BETWEEN from AND to). That
@@ -93,7 +119,9 @@ public:
     PeriodRule(const QString& from, const QString& to, const QString& pastTo)
         : _from(from.toUtf8()), _to(to.toUtf8()), _pastTo(pastTo.toUtf8()) {}
 
-    bool holds(const RowCursor& row, int column) const {
+    // Rows of one day follow each other: a text that repeats the row
+    // before's takes its verdict.
+    bool holds(const RowCursor& row, int column) {
         const RowCursor::Kind kind = row.kind(column);
         if (kind != RowCursor::Kind::Text && kind != RowCursor::Kind::Blob) {
             return false;
@@ -105,10 +133,14 @@ public:
             return dayBetween(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 10)));
         }
         const QByteArrayView bytes = row.utf8(column);
-        if (bytes < QByteArrayView(_pastTo) && !tAmongFirstTen(bytes)) {
-            return true;
+        if (_heldText && sameBytes(bytes, _text)) {
+            return _textHolds;
         }
-        return dayBetween(firstTenCharacters(bytes));
+        _text = bytes.toByteArray();
+        _heldText = true;
+        _textHolds = (bytesBelow(bytes, _pastTo) && !tAmongFirstTen(bytes)) ||
+                     dayBetween(firstTenCharacters(bytes));
+        return _textHolds;
     }
 
 private:
@@ -153,6 +185,10 @@ private:
     QByteArray _from;
     QByteArray _to;
     QByteArray _pastTo;
+    // The last text judged, and its verdict.
+    QByteArray _text;
+    bool _heldText = false;
+    bool _textHolds = false;
 };
 
 // The text just above every text that starts with `prefix`: its last
@@ -204,7 +240,10 @@ struct TableRead {
     std::optional<PeriodRule> period;
     int periodAt = -1;
 
-    bool inPeriod(const RowCursor& row) const { return !period || period->holds(row, periodAt); }
+    // A rule of its own for each pass over the statement's rows.
+    bool inPeriod(const RowCursor& row, std::optional<PeriodRule>& rule) const {
+        return !rule || rule->holds(row, periodAt);
+    }
 };
 
 TableRead tableRead(const QString& table, const QStringList& wanted, bool withDates,
@@ -334,7 +373,7 @@ public:
                 bytes = bytes.first(blank);
             }
         }
-        if (!_heldBytes || bytes != QByteArrayView(_bytes)) {
+        if (!_heldBytes || !sameBytes(bytes, _bytes)) {
             _bytes = bytes.toByteArray();
             _text = QString::fromUtf8(bytes);
             _heldBytes = true;
@@ -365,29 +404,71 @@ QString dayAt(const RowCursor& row, const QList<int>& dates, RecurringText& days
     return {};
 }
 
-void readMoney(ReadSnapshot& snapshot, const TableRead& read, MoneyDocuments& into) {
+template <typename Take>
+void readMoney(ReadSnapshot& snapshot, const TableRead& read, const Take& take) {
     RecurringText days;
+    std::optional<PeriodRule> period = read.period;
     snapshot.forEachRow(read.sql, read.args, [&](const RowCursor& row) {
-        if (!read.inPeriod(row)) {
+        if (!read.inPeriod(row, period)) {
             return;
         }
-        into.push_back(MoneyDocument{row.integer(0), dayAt(row, read.dates, days),
-                                     amountAt(row, read.at[0]), amountAt(row, read.at[1]),
-                                     amountAt(row, read.at[2]), amountAt(row, read.at[3])});
+        take(MoneyDocument{row.integer(0), dayAt(row, read.dates, days), amountAt(row, read.at[0]),
+                           amountAt(row, read.at[1]), amountAt(row, read.at[2]),
+                           amountAt(row, read.at[3])});
     });
 }
 
-void readMovements(ReadSnapshot& snapshot, const TableRead& read, StockMovements& into) {
+// Each movement goes to `numbered` when its item id is stored as a whole
+// number (nearly all), else to `other` with the id as stored; both get the
+// row too, for its id.
+template <typename Numbered, typename Other>
+void readMovements(ReadSnapshot& snapshot, const TableRead& read, const Numbered& numbered,
+                   const Other& other) {
     RecurringText types;
+    const QString noType;
+    std::optional<PeriodRule> period = read.period;
     snapshot.forEachRow(read.sql, read.args, [&](const RowCursor& row) {
-        if (!read.inPeriod(row)) {
+        if (!read.inPeriod(row, period)) {
             return;
         }
-        into.push_back(
-            StockMovement{row.integer(0), read.at[0] < 0 ? QVariant() : row.value(read.at[0]),
-                          amountAt(row, read.at[1]),
-                          read.at[2] < 0 ? QString() : types.at(row, read.at[2], false)});
+        const double quantity = amountAt(row, read.at[1]);
+        const QString& type = read.at[2] < 0 ? noType : types.at(row, read.at[2], false);
+        if (read.at[0] >= 0 && row.kind(read.at[0]) == RowCursor::Kind::Integer) {
+            numbered(row, row.integer(read.at[0]), quantity, type);
+        } else {
+            other(row, read.at[0] < 0 ? QVariant() : row.value(read.at[0]), quantity, type);
+        }
     });
+}
+
+// The five statements of a period's read.
+struct PeriodReads {
+    TableRead salesInvoices;
+    TableRead salesReturns;
+    TableRead purchaseInvoices;
+    TableRead purchaseReturns;
+    TableRead movements;
+};
+
+PeriodReads periodReads(const QString& from, const QString& to, std::optional<int> posted) {
+    const CompanyContext context = AppSettingsService::instance().getCurrentContext();
+    const QString branchId = BranchContextService::instance().currentBranchId();
+    const auto money = [&](const char* table, const QStringList& columns) {
+        return tableRead(QLatin1String(table), columns, true, from, to, posted, context, branchId);
+    };
+    // The inventory report has no use for a movement's day.
+    return {money("sales_invoices", kInvoiceColumns), money("sales_returns", kReturnColumns),
+            money("purchase_invoices", kInvoiceColumns), money("purchase_returns", kReturnColumns),
+            tableRead(QStringLiteral("inventory_movements"), kMovementReadColumns, false, from, to,
+                      posted, context, branchId)};
+}
+
+DatabaseHandle readerDatabase(std::shared_ptr<const ReadCancellation> cancellation) {
+    DatabaseHandle db = AppDatabase::instance().db();
+    if (cancellation) {
+        db = db.withCancellation(std::move(cancellation));
+    }
+    return db;
 }
 
 }  // namespace
@@ -405,31 +486,50 @@ std::optional<int> postedArgument(const QString& postedFilter) {
 ReportDocuments ReportReader::read(const QString& from, const QString& to,
                                    std::optional<int> posted,
                                    std::shared_ptr<const ReadCancellation> cancellation) {
-    const CompanyContext context = AppSettingsService::instance().getCurrentContext();
-    const QString branchId = BranchContextService::instance().currentBranchId();
-    const auto money = [&](const char* table, const QStringList& columns) {
-        return tableRead(QLatin1String(table), columns, true, from, to, posted, context, branchId);
-    };
-    const TableRead salesInvoices = money("sales_invoices", kInvoiceColumns);
-    const TableRead salesReturns = money("sales_returns", kReturnColumns);
-    const TableRead purchaseInvoices = money("purchase_invoices", kInvoiceColumns);
-    const TableRead purchaseReturns = money("purchase_returns", kReturnColumns);
-    // The inventory report has no use for a movement's day.
-    const TableRead movements =
-        tableRead(QStringLiteral("inventory_movements"), kMovementReadColumns, false, from, to,
-                  posted, context, branchId);
-    DatabaseHandle db = AppDatabase::instance().db();
-    if (cancellation) {
-        db = db.withCancellation(std::move(cancellation));
-    }
-    return db.readSnapshot([&](ReadSnapshot& snapshot) {
+    const PeriodReads reads = periodReads(from, to, posted);
+    return readerDatabase(std::move(cancellation)).readSnapshot([&](ReadSnapshot& snapshot) {
         ReportDocuments documents;
-        readMoney(snapshot, salesInvoices, documents.salesInvoices);
-        readMoney(snapshot, salesReturns, documents.salesReturns);
-        readMoney(snapshot, purchaseInvoices, documents.purchaseInvoices);
-        readMoney(snapshot, purchaseReturns, documents.purchaseReturns);
-        readMovements(snapshot, movements, documents.movements);
+        const auto keep = [](MoneyDocuments& into) {
+            return [&into](const MoneyDocument& document) { into.push_back(document); };
+        };
+        readMoney(snapshot, reads.salesInvoices, keep(documents.salesInvoices));
+        readMoney(snapshot, reads.salesReturns, keep(documents.salesReturns));
+        readMoney(snapshot, reads.purchaseInvoices, keep(documents.purchaseInvoices));
+        readMoney(snapshot, reads.purchaseReturns, keep(documents.purchaseReturns));
+        readMovements(
+            snapshot, reads.movements,
+            [&](const RowCursor& row, qint64 item, double quantity, const QString& type) {
+                documents.movements.push_back(
+                    StockMovement{row.integer(0), QVariant(item), quantity, type});
+            },
+            [&](const RowCursor& row, const QVariant& item, double quantity, const QString& type) {
+                documents.movements.push_back(StockMovement{row.integer(0), item, quantity, type});
+            });
         return documents;
+    });
+}
+
+void ReportReader::read(const QString& from, const QString& to, std::optional<int> posted,
+                        ReportDocumentSink& sink,
+                        std::shared_ptr<const ReadCancellation> cancellation) {
+    const PeriodReads reads = periodReads(from, to, posted);
+    readerDatabase(std::move(cancellation)).readSnapshot([&](ReadSnapshot& snapshot) {
+        readMoney(snapshot, reads.salesInvoices,
+                  [&](const MoneyDocument& d) { sink.salesInvoice(d); });
+        readMoney(snapshot, reads.salesReturns,
+                  [&](const MoneyDocument& d) { sink.salesReturn(d); });
+        readMoney(snapshot, reads.purchaseInvoices,
+                  [&](const MoneyDocument& d) { sink.purchaseInvoice(d); });
+        readMoney(snapshot, reads.purchaseReturns,
+                  [&](const MoneyDocument& d) { sink.purchaseReturn(d); });
+        readMovements(
+            snapshot, reads.movements,
+            [&](const RowCursor&, qint64 item, double quantity, const QString& type) {
+                sink.numberedMovement(item, quantity, type);
+            },
+            [&](const RowCursor&, const QVariant& item, double quantity, const QString& type) {
+                sink.movement(item, quantity, type);
+            });
     });
 }
 

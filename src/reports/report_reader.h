@@ -49,6 +49,23 @@ struct ReportDocuments {
     StockMovements movements;
 };
 
+// Takes a read's documents one by one, in the order read() keeps them, so a
+// caller that only sums them never holds a year of records at once.
+class ReportDocumentSink {
+public:
+    virtual ~ReportDocumentSink() = default;
+    virtual void salesInvoice(const MoneyDocument& document) = 0;
+    virtual void salesReturn(const MoneyDocument& document) = 0;
+    virtual void purchaseInvoice(const MoneyDocument& document) = 0;
+    virtual void purchaseReturn(const MoneyDocument& document) = 0;
+    // A movement whose item id is stored as a whole number (nearly all of
+    // them), handed over without wrapping the id in a value. Movements come
+    // without their own ids, which no sum reads.
+    virtual void numberedMovement(qint64 item, double quantity, const QString& type) = 0;
+    // Any other movement: its item id as stored (a text, a real or null).
+    virtual void movement(const QVariant& item, double quantity, const QString& type) = 0;
+};
+
 // The posted argument of a status choice: 1 for "مرحل فقط", 0 for
 // "غير المرحل فقط", none for "الكل" (and any other text).
 std::optional<int> postedArgument(const QString& postedFilter);
@@ -72,6 +89,11 @@ public:
     // "No active branch is configured".
     static ReportDocuments read(const QString& from, const QString& to, std::optional<int> posted,
                                 std::shared_ptr<const ReadCancellation> cancellation = {});
+    // The same read, each document handed to `sink` as it is read (in the
+    // same one read transaction) instead of kept.
+    static void read(const QString& from, const QString& to, std::optional<int> posted,
+                     ReportDocumentSink& sink,
+                     std::shared_ptr<const ReadCancellation> cancellation = {});
 };
 
 }  // namespace wexa::reports

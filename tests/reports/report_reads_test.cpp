@@ -327,6 +327,76 @@ TEST_F(ReportReadsTest, PostedFilterCountsNullAsPostedAndMovementsFollowTheirDoc
     EXPECT_EQ(ReportReader::read("2024-01-01", "2024-01-31", {}).movements.size(), 4);
 }
 
+TEST_F(ReportReadsTest, ReportsSummedAsTheyAreReadMatchTheBuildersOverTheKeptDocuments) {
+    // Days with a time, "T" and none; posted, unposted and unflagged; item ids
+    // small and large, below zero and at the edge of the ids kept in a table;
+    // inward and outward types and signs.
+    const QVariant dates[] = {QStringLiteral("2024-01-05"), QStringLiteral("2024-01-05 10:00"),
+                              QStringLiteral("2024-01-06T08:00"), QVariant(),
+                              QStringLiteral("2024-01-09")};
+    const QVariant postedFlags[] = {1, 0, QVariant()};
+    int n = 0;
+    for (const QString table :
+         {"sales_invoices", "sales_returns", "purchase_invoices", "purchase_returns"}) {
+        const bool invoice = table.endsWith(QLatin1String("invoices"));
+        for (const QVariant& date : dates) {
+            for (const QVariant& flag : postedFlags) {
+                ++n;
+                insert(table, {{"date", date},
+                               {"total", 10.25 * n},
+                               {invoice ? "cash" : "refund_cash", n % 3 == 0 ? QVariant("2,5") : n},
+                               {invoice ? "account_due" : "due_reduction", 0.1 * n},
+                               {"is_posted", flag}});
+            }
+        }
+    }
+    const qint64 items[] = {12, qint64{5} << 40, -3, (qint64{1} << 20) - 1, qint64{1} << 20};
+    for (const qint64 item : items) {
+        insert("items", {{"id", item}, {"name", "صنف"}});
+    }
+    const QVariant types[] = {QStringLiteral("IN"), QStringLiteral("OUT"), QVariant(),
+                              QStringLiteral("SALE_OUT"), QStringLiteral("OPENING")};
+    int m = 0;
+    for (const qint64 item : items) {
+        for (const QVariant& type : types) {
+            ++m;
+            insert("inventory_movements", {{"item_id", item},
+                                           {"quantity", m % 4 == 0 ? -1.5 * m : 0.75 * m},
+                                           {"movement_type", type},
+                                           {"date", "2024-01-05"},
+                                           {"is_posted", m % 3 == 0 ? 0 : 1}});
+        }
+    }
+    for (const std::optional<int> posted :
+         {std::optional<int>(), std::optional<int>(1), std::optional<int>(0)}) {
+        for (const QString& grouping : {kDaily, kWeekly}) {
+            for (const QString& search : {QString(), QStringLiteral(" 12 ")}) {
+                SCOPED_TRACE(QStringLiteral("posted %1, %2, search \"%3\"")
+                                 .arg(posted.value_or(-1))
+                                 .arg(grouping, search)
+                                 .toStdString());
+                const ReportDocuments kept = ReportReader::read("2024-01-01", "2024-01-31", posted);
+                const DocumentReports summed = readDocumentReports(
+                    "2024-01-01", "2024-01-31", posted, grouping, search, QDate(2024, 3, 13));
+                const MoneyReport sales = buildMoneyReport(kept.salesInvoices, kept.salesReturns,
+                                                           grouping, {2024, 3, 13});
+                const MoneyReport purchases = buildMoneyReport(
+                    kept.purchaseInvoices, kept.purchaseReturns, grouping, {2024, 3, 13});
+                EXPECT_EQ(summed.sales.rows, sales.rows);
+                EXPECT_EQ(summed.sales.kpis, sales.kpis);
+                EXPECT_EQ(summed.purchases.rows, purchases.rows);
+                EXPECT_EQ(summed.purchases.kpis, purchases.kpis);
+                QList<ReportRow> inventory;
+                for (int i = 0; i < summed.inventory->size(); ++i) {
+                    inventory.append(summed.inventory->row(i));
+                }
+                EXPECT_EQ(inventory, buildInventoryReport(kept.movements, search));
+                EXPECT_FALSE(inventory.isEmpty());
+            }
+        }
+    }
+}
+
 class JournalReportsTest : public ReportReadsTest {
 protected:
     qint64 account(const QString& name, const QString& type, const QString& code) {

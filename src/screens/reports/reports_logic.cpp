@@ -13,12 +13,6 @@ namespace {
 
 using namespace reports_text;
 
-struct DocumentsResult {
-    reports::MoneyReport sales;
-    reports::MoneyReport purchases;
-    QList<reports::ReportRow> inventory;
-};
-
 // Gives the freed pages of a read back when it ends, thrown or not.
 struct ReleaseFreedMemoryAtEnd {
     ReleaseFreedMemoryAtEnd() = default;
@@ -90,25 +84,18 @@ void ReportsLogic::refreshAll() {
     const QDate today = QDate::currentDate();
     _load.run(
         [=](std::shared_ptr<const ReadCancellation> cancel) {
-            // A year's documents are gone by the end: their pages go back too.
+            // What the read freed goes back by the end, past the amount kept for the next.
             const ReleaseFreedMemoryAtEnd release;
-            const reports::ReportDocuments documents =
-                reports::ReportReader::read(from, to, posted, std::move(cancel));
-            DocumentsResult result;
-            result.sales = reports::buildMoneyReport(documents.salesInvoices,
-                                                     documents.salesReturns, grouping, today);
-            result.purchases = reports::buildMoneyReport(
-                documents.purchaseInvoices, documents.purchaseReturns, grouping, today);
-            result.inventory = reports::buildInventoryReport(documents.movements, search);
-            return result;
+            return reports::readDocumentReports(from, to, posted, grouping, search, today,
+                                                std::move(cancel));
         },
-        [this](const DocumentsResult& result) {
+        [this](const reports::DocumentReports& result) {
             _loading = false;
             _salesRows = reports::listedRows(result.sales.rows);
             _salesKpis = result.sales.kpis;
             _purchaseRows = reports::listedRows(result.purchases.rows);
             _purchaseKpis = result.purchases.kpis;
-            _inventoryRows = reports::listedRows(result.inventory);
+            _inventoryRows = result.inventory;
             emit changed();
             refreshDetails();
             // The previous reports' rows were dropped above; trimmed off this thread.
