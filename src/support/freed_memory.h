@@ -12,7 +12,8 @@ namespace wexa {
 // to one read's worth of freed memory and gives back only what exceeds it.
 // Elsewhere, and under the sanitizers, both do nothing.
 
-// About one year's report read (its documents and movements, ~45 MB).
+// Freed memory kept for the next read, so that a year's reads of the reports
+// and the ledger (tens of MB) find their pages resident.
 inline constexpr std::size_t kKeptFreedBytes = std::size_t{64} << 20;
 
 // Caps the number of arenas and lets freed memory up to the bound stay in
