@@ -7,6 +7,7 @@
 #include <QChar>
 
 #include <algorithm>
+#include <optional>
 
 namespace wexa {
 
@@ -152,21 +153,39 @@ QString asciiLower(const QString& text) {
 // Whether many items hold the term at the start of their barcode or name, read
 // from those two indexes alone. Such a term is common, so the walk finds its
 // rows soon, and the trigram index, slow for a term whose trigrams every
-// barcode shares, need not be asked. Characters of the term match themselves
-// under LIKE (the wildcards included), so these items are a part of its rows.
+// barcode shares, need not be asked. A barcode or name that the term matches
+// under LIKE at its start is one of its rows, so these items are a part of
+// them. The index range is that of the term's text before its first wildcard;
+// a term with wildcards is then matched there at the start, over a bounded
+// number of entries, so that a short text before them costs little.
 bool commonAtStart(const DatabaseHandle& db, const QString& text) {
-    const QString lower = asciiLower(text);
-    const QString barcodeEnd = prefixEnd(text);
+    qsizetype head = 0;
+    while (head < text.size() && text[head] != QLatin1Char('%') && text[head] != QLatin1Char('_'))
+        ++head;
+    const QString prefix = text.left(head);
+    const QString lower = asciiLower(prefix);
+    const QString barcodeEnd = prefixEnd(prefix);
     const QString nameEnd = prefixEnd(lower);
     if (barcodeEnd.isEmpty() || nameEnd.isEmpty())
         return false;
+    if (head == text.size())
+        return db.scalar(QStringLiteral("SELECT (SELECT count(*) FROM (SELECT 1 FROM items "
+                                        "INDEXED BY idx_items_barcode WHERE barcode>=?1 AND "
+                                        "barcode<?2 LIMIT ?5)) >= ?5 OR (SELECT count(*) FROM "
+                                        "(SELECT 1 FROM items INDEXED BY idx_items_name_nocase "
+                                        "WHERE name COLLATE NOCASE>=?3 AND name COLLATE NOCASE<?4 "
+                                        "LIMIT ?5)) >= ?5"),
+                         {prefix, barcodeEnd, lower, nameEnd, kFewCandidates})
+                   .toLongLong() != 0;
     return db.scalar(QStringLiteral(
-                         "SELECT (SELECT count(*) FROM (SELECT 1 FROM items "
-                         "INDEXED BY idx_items_barcode WHERE barcode>=?1 AND barcode<?2 LIMIT ?5)) "
-                         ">= ?5 OR (SELECT count(*) FROM (SELECT 1 FROM items "
-                         "INDEXED BY idx_items_name_nocase WHERE name COLLATE NOCASE>=?3 "
-                         "AND name COLLATE NOCASE<?4 LIMIT ?5)) >= ?5"),
-                     {text, barcodeEnd, lower, nameEnd, kFewCandidates})
+                         "SELECT (SELECT count(*) FROM (SELECT 1 FROM (SELECT barcode FROM items "
+                         "INDEXED BY idx_items_barcode WHERE barcode>=?1 AND barcode<?2 LIMIT ?6) "
+                         "WHERE barcode LIKE ?7 LIMIT ?5)) >= ?5 OR (SELECT count(*) FROM "
+                         "(SELECT 1 FROM (SELECT name FROM items INDEXED BY idx_items_name_nocase "
+                         "WHERE name COLLATE NOCASE>=?3 AND name COLLATE NOCASE<?4 LIMIT ?6) "
+                         "WHERE name LIKE ?7 LIMIT ?5)) >= ?5"),
+                     {prefix, barcodeEnd, lower, nameEnd, kFewCandidates, 4 * kFewCandidates,
+                      text + QLatin1Char('%')})
                .toLongLong() != 0;
 }
 
@@ -194,29 +213,35 @@ QStringList literalRuns(const QString& text) {
 // the walk saves.
 constexpr int kFewTrigramItems = 20000;
 
-// The trigram index's items holding the last three characters of the
-// longest run, as a condition on the walked item `n` with its value, when
-// they are few enough to gather; an empty text otherwise. Every item the
-// term matches holds each of its runs, so each of their trigrams (the index
-// folds case at least as widely as LIKE does): the condition keeps them all.
-// A term whose first characters many barcodes share (a manufacturer's digits)
-// mostly ends in rarer ones, and this spares the walk reading the search
-// text of the thousands of names it passes before it has a page.
-QString heldTrigram(const DatabaseHandle& db, const QStringList& runs, QVariantList& args) {
+// The trigram index's phrase for the last three characters of the longest
+// run, or an empty text when the term has no such run. Every item the term
+// matches holds each of its runs, so each of their trigrams (the index folds
+// case at least as widely as LIKE does): the items holding it are a superset
+// of the term's. The last three, because a term whose first characters many
+// barcodes share (a manufacturer's digits) mostly ends in rarer ones.
+QString trigramPhrase(const QStringList& runs) {
     if (runs.isEmpty() || runs.first().size() < 3)
         return {};
     const QString trigram = runs.first().right(3);
     if (std::any_of(trigram.begin(), trigram.end(), [](QChar c) { return c.isSurrogate(); }))
         return {};
-    const QString phrase = QLatin1Char('"') +
-                           QString(trigram).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-                           QLatin1Char('"');
-    const qint64 holding =
-        db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM item_search WHERE "
-                                 "item_search MATCH ? LIMIT ?)"),
-                  {phrase, kFewTrigramItems})
-            .toLongLong();
-    if (holding >= kFewTrigramItems)
+    return QLatin1Char('"') + QString(trigram).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+// The items holding the phrase as a condition on the walked item `n` with its
+// value, when they are few enough to gather; an empty text otherwise. It
+// spares the walk reading the search text of the thousands of names it
+// passes before it has a page.
+QString heldTrigram(const DatabaseHandle& db, const QString& phrase, QVariantList& args) {
+    if (phrase.isEmpty())
+        return {};
+    // Whether there is a holder beyond the bound: the index is stepped
+    // through without counting each item it passes.
+    if (!db.scalar(QStringLiteral("SELECT rowid FROM item_search WHERE item_search MATCH ? "
+                                  "LIMIT 1 OFFSET ?"),
+                   {phrase, kFewTrigramItems - 1})
+             .isNull())
         return {};
     args << phrase;
     return QStringLiteral("n.id IN (SELECT rowid FROM item_search WHERE item_search MATCH ?)");
@@ -227,8 +252,9 @@ QString heldTrigram(const DatabaseHandle& db, const QStringList& runs, QVariantL
 // The literal query's rows, found faster. Names that compare equal without
 // case come as the literal query gives them: its plan reads the company's
 // items by name and id, then the items of no company, hence the order's tail.
-// A term with three letters in a row that the trigram index finds in few
-// items is looked up there once and checked against the literal conditions;
+// A term with three letters in a row whose last three the trigram index finds
+// in few items, or that it finds in few items as a whole, is looked up there
+// once and checked against the literal conditions;
 // any other term walks the names in order and stops at the limit, which is
 // soon for a common term. Only a short term that few items hold walks them all
 // (and a term of wildcards alone, which nearly every item matches).
@@ -244,24 +270,41 @@ Rows listItems(const ItemQuery& query) {
         return runFilteredQuery(db, byName, where, args, query.limit);
     where += filterWhere(text, args);
     const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+    const QStringList runs = literalRuns(text);
+    const QString phrase = trigramPhrase(runs);
     if (hasTrigramRun(text) && !commonAtStart(db, text)) {
         // The candidates are read once, as a list of ids, and only when they
-        // are few does the item query look them up.
-        const Rows probe =
-            db.rawQuery(QStringLiteral("SELECT count(*) AS n, json_group_array(rowid) AS ids FROM "
-                                       "(SELECT rowid FROM item_search WHERE body LIKE ? LIMIT ?)"),
-                        {pattern, kFewCandidates});
-        const Row& found = probe.first();
-        if (found.value(QStringLiteral("n")).toLongLong() < kFewCandidates) {
+        // are few does the item query look them up. The items holding the
+        // term's last trigram come first: one list of the index, read without
+        // the items' texts, where the LIKE of the whole term reads the list
+        // of every trigram of it and then the text of each item found.
+        const auto fewCandidates = [&](const QString& sql,
+                                       const QString& value) -> std::optional<Rows> {
+            const Rows probe = db.rawQuery(sql, {value, kFewCandidates});
+            const Row& found = probe.first();
+            if (found.value(QStringLiteral("n")).toLongLong() >= kFewCandidates)
+                return std::nullopt;
             QVariantList searchArgs = args;
             searchArgs << found.value(QStringLiteral("ids"));
             return runFilteredQuery(
                 db, QStringLiteral("items i NOT INDEXED"),
                 where + QStringLiteral(" AND i.id IN (SELECT value FROM json_each(?))"), searchArgs,
                 query.limit);
+        };
+        if (!phrase.isEmpty()) {
+            if (auto rows = fewCandidates(
+                    QStringLiteral("SELECT count(*) AS n, json_group_array(rowid) AS ids FROM "
+                                   "(SELECT rowid FROM item_search WHERE item_search MATCH ? "
+                                   "LIMIT ?)"),
+                    phrase))
+                return *rows;
         }
+        if (auto rows = fewCandidates(
+                QStringLiteral("SELECT count(*) AS n, json_group_array(rowid) AS ids FROM "
+                               "(SELECT rowid FROM item_search WHERE body LIKE ? LIMIT ?)"),
+                pattern))
+            return *rows;
     }
-    const QStringList runs = literalRuns(text);
     if (runs.isEmpty())
         return runFilteredQuery(db, byName, where, args, query.limit);
     // The walk reads the names from their index alone and the item's search
@@ -275,7 +318,7 @@ Rows listItems(const ItemQuery& query) {
     // search being several times cheaper than LIKE over such text.
     QStringList holdsRuns;
     QVariantList walkArgs;
-    const QString held = heldTrigram(db, runs, walkArgs);
+    const QString held = heldTrigram(db, phrase, walkArgs);
     if (!held.isEmpty())
         holdsRuns << held;
     const bool folds = std::any_of(text.begin(), text.end(), [](QChar c) {

@@ -101,7 +101,11 @@ TEST_F(CounterItemListTest, GivesTheLiteralQueryRowsForBarcodeDigits) {
         "SELECT id, 1, 'Gen 620002' FROM items WHERE name='قطرة'");
     expectSameRowsAsLiteral(
         "digits", {"00147", "2099", "0002", "6220", "622000", "6220001", "6220000147", "6220020986",
-                   "620002", "6220020986 ", "22000_14", "6220%47"});
+                   "620002", "6220020986 ", "22000_14", "6220%47",
+                   // Wildcards after digits that every barcode begins with, and a term
+                   // whose last three digits few barcodes hold though its first ones
+                   // are in all of them.
+                   "6_20", "62_00%1", "622_0", "62200_099", "0000147", "2200"});
 }
 
 }  // namespace
