@@ -4,7 +4,9 @@
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace wexa {
@@ -18,6 +20,15 @@ CalendarDayDialog::CalendarDayDialog(const QDate& initial, const QDate& first, c
     _calendar->setSelectedDate(initial);
     // Week numbers mean nothing to the period's ends and take a column.
     _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The theme's paddings make the month's rows taller than the calendar's
+    // own size counts on, which cut its last week off: its days ask for the
+    // height of all their rows at their least.
+    _calendar->ensurePolished();
+    if (auto* days = _calendar->findChild<QTableView*>()) {
+        days->setMinimumHeight(days->verticalHeader()->minimumSectionSize() *
+                                   days->model()->rowCount() +
+                               2 * days->frameWidth());
+    }
     auto* column = new QVBoxLayout(this);
     column->addWidget(_calendar, 1);
     auto* buttons = new QDialogButtonBox;

@@ -3,11 +3,13 @@
 
 #include "fixtures/widget_driving.h"
 
+#include "ui/app_theme.h"
 #include "ui/ui_texts.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -104,6 +106,19 @@ TEST(DayDialogTest, EnterOnTheCalendarChoosesTheSelectedDayWithinTheRange) {
     QTest::keyClick(view, Qt::Key_Return);
     ASSERT_TRUE(day.closed());
     EXPECT_EQ(day.chosen, QDate(2024, 5, 9));
+}
+
+// The theme's paddings make the month's rows taller than the calendar's own
+// size counts on; every week must still be shown whole.
+TEST(DayDialogTest, TheCalendarShowsEveryWeekWholeUnderTheTheme) {
+    AppTheme::apply(*qApp, AppTheme::light());
+    OpenDay day;
+    auto* made = new CalendarDayDialog(QDate(2026, 3, 14), QDate(2000, 1, 1), QDate(2100, 1, 1), {},
+                                       ui_text::kCancel, &day.page);
+    ASSERT_TRUE(day.open(made));
+    auto* view = made->calendar()->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_LE(view->verticalHeader()->length(), view->viewport()->height());
 }
 
 }  // namespace
