@@ -65,9 +65,13 @@ struct Tenant {
     sqlite3* bare = nullptr;
 };
 
+// The tenant made for the run, kept open to the end of the process.
+Tenant* madeTenant = nullptr;
+
 Tenant& tenant() {
     static Tenant* made = [] {
         auto* t = new Tenant;
+        madeTenant = t;
         t->path = bench::openYearOfDataTenant(t->dir, QStringLiteral("reports-bench")).toUtf8();
         AppDatabase::instance().db().transaction(
             [](Transaction& tx) { tx.execute(QString::fromUtf8(kReportSideSql)); });
@@ -413,5 +417,11 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // A year's tenant is several hundred megabytes: it goes with the run.
+    if (madeTenant != nullptr) {
+        sqlite3_close(madeTenant->bare);
+        wexa::AppDatabase::instance().close();
+        madeTenant->dir.remove();
+    }
     return 0;
 }
