@@ -67,7 +67,8 @@ QList<InvoiceLine> checkedLines(const QList<InvoiceLine>& lines) {
         }
         checked.append(line);
     }
-    // Dates after every quantity and price, so the Part's refusals keep their order.
+    // Dates after every quantity and price, so a wrong quantity or price is
+    // reported before a wrong date on any line.
     for (InvoiceLine& line : checked) {
         if (line.isTracked) {
             line.expiryDate = checkedLineDate(line.expiryDate, kInvalidExpiryDatePrefix, line.name);

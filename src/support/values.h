@@ -23,8 +23,8 @@ qint64 toInt(const QVariant& value, qint64 fallback = 0);
 // NaN or infinity gives the fallback.
 double toDouble(const QVariant& value, double fallback = 0.0);
 
-// The three ways a typed or stored number is read; each Part names which one
-// its values use, and the two comma readings must never be confused:
+// The three ways a typed or stored number is read; each field and column
+// has one of them, and the two comma readings must never be confused:
 // toDouble above takes a number as it is (a stored number unchanged, else its
 // text parsed); the two below differ only in what a "," means. Both take a
 // stored number as it is, trim the text, and give the fallback for

@@ -81,7 +81,7 @@ QString historySql(bool isSales, bool dueOnly) {
     const QString oa = QStringLiteral("o") + a;
     const QString party = QString::fromLatin1(m.partyColumn);
     // The kind's label is filled in after the read, so the statement carries
-    // no text of ours and binds only the Part's twenty arguments.
+    // no text of ours and binds only its twenty arguments.
     const QString invoices =
         QStringLiteral(
             "SELECT %1.id AS id, %1.invoice_number AS doc_no, %1.%2 AS entity_id, "

@@ -15,7 +15,7 @@ QWidget* ReturnQuantityDelegate::createEditor(QWidget* parent, const QStyleOptio
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), editor));
     auto* model = qobject_cast<ReturnLinesModel*>(const_cast<QAbstractItemModel*>(index.model()));
     const int row = index.row();
-    // Clamped at every key, as the Part's field does, not only on leaving it.
+    // Clamped at every key, not only on leaving the field.
     connect(editor, &QLineEdit::textEdited, editor, [editor, model, row](const QString& typed) {
         if (model != nullptr && model->applyText(row, typed)) {
             editor->setText(
