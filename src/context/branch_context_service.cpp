@@ -5,6 +5,7 @@
 #include "context/context_texts.h"
 #include "db/app_database.h"
 #include "db/startup_steps.h"
+#include "db/table_facts.h"
 #include "support/errors.h"
 #include "support/identifiers.h"
 #include "support/json.h"
@@ -142,30 +143,7 @@ BranchContextService& BranchContextService::instance() {
 }
 
 const QStringList& BranchContextService::branchScopedTables() {
-    static const QStringList tables{
-        QStringLiteral("stores"),
-        QStringLiteral("assets"),
-        QStringLiteral("sales_invoices"),
-        QStringLiteral("sales_invoice_items"),
-        QStringLiteral("purchase_invoices"),
-        QStringLiteral("purchase_invoice_items"),
-        QStringLiteral("sales_returns"),
-        QStringLiteral("sales_return_items"),
-        QStringLiteral("purchase_returns"),
-        QStringLiteral("purchase_return_items"),
-        QStringLiteral("vouchers"),
-        QStringLiteral("expense_vouchers"),
-        QStringLiteral("payments"),
-        QStringLiteral("inventory_movements"),
-        QStringLiteral("journal_entries"),
-        QStringLiteral("journal_lines"),
-        QStringLiteral("customer_payment_confirmations"),
-        QStringLiteral("customer_notifications"),
-        QStringLiteral("pharmacy_batches"),
-        QStringLiteral("pharmacy_batch_movements"),
-        QStringLiteral("pharmacy_sales_allocations"),
-    };
-    return tables;
+    return wexa::branchScopedTables();
 }
 
 void BranchContextService::initializeLocalSchema() const {

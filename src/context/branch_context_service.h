@@ -24,7 +24,7 @@ class BranchContextService {
 public:
     static BranchContextService& instance();
 
-    // The 21 tables whose rows belong to one branch, in the order they are prepared.
+    // The tables whose rows belong to one branch, in the order they are prepared.
     static const QStringList& branchScopedTables();
 
     // The start-up step right after the database is opened; every step can be

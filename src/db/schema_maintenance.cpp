@@ -284,41 +284,6 @@ void deleteTemplateRows(const SqlExecutor& db) {
 
 }  // namespace
 
-const QStringList& synchronisedTables() {
-    static const QStringList tables{
-        QStringLiteral("accounts"),
-        QStringLiteral("payment_methods"),
-        QStringLiteral("stores"),
-        QStringLiteral("customers"),
-        QStringLiteral("suppliers"),
-        QStringLiteral("employees"),
-        QStringLiteral("items"),
-        QStringLiteral("assets"),
-        QStringLiteral("users"),
-        QStringLiteral("sales_invoices"),
-        QStringLiteral("sales_invoice_items"),
-        QStringLiteral("purchase_invoices"),
-        QStringLiteral("purchase_invoice_items"),
-        QStringLiteral("sales_returns"),
-        QStringLiteral("sales_return_items"),
-        QStringLiteral("purchase_returns"),
-        QStringLiteral("purchase_return_items"),
-        QStringLiteral("vouchers"),
-        QStringLiteral("expense_vouchers"),
-        QStringLiteral("payments"),
-        QStringLiteral("inventory_movements"),
-        QStringLiteral("journal_entries"),
-        QStringLiteral("journal_lines"),
-        QStringLiteral("customer_payment_confirmations"),
-        QStringLiteral("customer_notifications"),
-        QStringLiteral("pharmacy_drug_profiles"),
-        QStringLiteral("pharmacy_batches"),
-        QStringLiteral("pharmacy_batch_movements"),
-        QStringLiteral("pharmacy_sales_allocations"),
-    };
-    return tables;
-}
-
 void ensureSyncDirtyTriggers(const SqlExecutor& db) {
     const QHash<QString, QString> stored = storedTriggers(db);
     for (const QString& table : synchronisedTables()) {

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QStringList>
+#include "db/table_facts.h"
 
 namespace wexa {
 
 class SqlExecutor;
-
-// The tables whose rows travel to the business API, in the order their sync
-// columns and change triggers are installed.
-const QStringList& synchronisedTables();
 
 // The change trigger of each synchronised table that has `id` and
 // `sync_status`: an update that leaves `sync_status` as it was on a `synced` or

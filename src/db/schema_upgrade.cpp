@@ -30,6 +30,18 @@ ColumnDeclarations pick(const NewTable& table, const QStringList& names) {
     return picked;
 }
 
+// The columns a synchronised table ends with when it is created: its stamps
+// and the sync columns.
+ColumnDeclarations withSyncColumns(ColumnDeclarations columns) {
+    columns.append({"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"});
+    columns.append({"updated_at", "TEXT"});
+    columns.append({"local_uuid", "TEXT"});
+    columns.append({"server_id", "TEXT"});
+    columns.append({"sync_status", "TEXT NOT NULL DEFAULT 'pending'"});
+    columns.append({"sync_error", "TEXT"});
+    return columns;
+}
+
 // --- Tables created when missing ------------------------------------------
 
 const NewTable& appConfigTable() {
@@ -275,7 +287,7 @@ const QList<NewTable>& authorizationTables() {
 
 const NewTable& drugProfilesTable() {
     static const NewTable table{"pharmacy_drug_profiles",
-                                {
+                                withSyncColumns({
                                     {"item_id", "INTEGER PRIMARY KEY"},
                                     {"is_medicine", "INTEGER NOT NULL DEFAULT 1"},
                                     {"generic_name", "TEXT"},
@@ -304,20 +316,14 @@ const NewTable& drugProfilesTable() {
                                     {"sale_price_box", "REAL"},
                                     {"default_sale_unit", "TEXT NOT NULL DEFAULT 'BOX'"},
                                     {"purchase_unit_code", "TEXT NOT NULL DEFAULT 'BOX'"},
-                                    {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
-                                    {"updated_at", "TEXT"},
-                                    {"local_uuid", "TEXT"},
-                                    {"server_id", "TEXT"},
-                                    {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
-                                    {"sync_error", "TEXT"},
-                                },
+                                }),
                                 {"FOREIGN KEY (item_id) REFERENCES items(id) ON DELETE CASCADE"}};
     return table;
 }
 
 const NewTable& batchesTable() {
     static const NewTable table{"pharmacy_batches",
-                                {
+                                withSyncColumns({
                                     {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
                                     {"item_id", "INTEGER NOT NULL"},
                                     {"lot_number", "TEXT"},
@@ -333,13 +339,7 @@ const NewTable& batchesTable() {
                                     {"purchase_invoice_item_id", "INTEGER"},
                                     {"company_id", "INTEGER"},
                                     {"fiscal_year_id", "INTEGER"},
-                                    {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
-                                    {"updated_at", "TEXT"},
-                                    {"local_uuid", "TEXT"},
-                                    {"server_id", "TEXT"},
-                                    {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
-                                    {"sync_error", "TEXT"},
-                                },
+                                }),
                                 {"FOREIGN KEY (item_id) REFERENCES items(id)"}};
     return table;
 }
@@ -347,7 +347,7 @@ const NewTable& batchesTable() {
 const QList<NewTable>& stockAllocationTables() {
     static const QList<NewTable> tables{
         {"pharmacy_sales_allocations",
-         {
+         withSyncColumns({
              {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
              {"sales_invoice_id", "INTEGER NOT NULL"},
              {"sales_invoice_item_id", "INTEGER NOT NULL"},
@@ -357,15 +357,9 @@ const QList<NewTable>& stockAllocationTables() {
              {"unit_cost", "REAL NOT NULL DEFAULT 0"},
              {"company_id", "INTEGER"},
              {"fiscal_year_id", "INTEGER"},
-             {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
-             {"updated_at", "TEXT"},
-             {"local_uuid", "TEXT"},
-             {"server_id", "TEXT"},
-             {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
-             {"sync_error", "TEXT"},
-         }},
+         })},
         {"pharmacy_batch_movements",
-         {
+         withSyncColumns({
              {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
              {"batch_id", "INTEGER NOT NULL"},
              {"item_id", "INTEGER NOT NULL"},
@@ -379,13 +373,7 @@ const QList<NewTable>& stockAllocationTables() {
              {"unit_cost", "REAL NOT NULL DEFAULT 0"},
              {"company_id", "INTEGER"},
              {"fiscal_year_id", "INTEGER"},
-             {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
-             {"updated_at", "TEXT"},
-             {"local_uuid", "TEXT"},
-             {"server_id", "TEXT"},
-             {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
-             {"sync_error", "TEXT"},
-         }},
+         })},
     };
     return tables;
 }
@@ -480,7 +468,7 @@ const QList<TableColumns>& paymentAndCustomerColumns() {
         // created_at is probed too: its index below needs it, and an early form of
         // the table lacked it.
         {"customer_notifications",
-         {
+         ColumnDeclarations{
              {"company_id", "INTEGER"},
              {"fiscal_year_id", "INTEGER"},
              {"notification_type", "TEXT NOT NULL DEFAULT 'general'"},
@@ -492,12 +480,7 @@ const QList<TableColumns>& paymentAndCustomerColumns() {
              {"is_read", "INTEGER NOT NULL DEFAULT 0"},
              {"read_at", "TEXT"},
              {"created_at", "TEXT"},
-             {"local_uuid", "TEXT"},
-             {"server_id", "TEXT"},
-             {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
-             {"sync_error", "TEXT"},
-             {"updated_at", "TEXT"},
-         }},
+         } + syncColumns()},
     };
     return columns;
 }

@@ -6,67 +6,128 @@
 // The accounting audit's labels, titles and messages, exactly as users see them.
 // The audit screen reads the totals by their labels, so each is written once here.
 namespace wexa::ledger_text {
+// Each total of the audit by name, as its label reads.
+namespace audit_total {
+inline const QString kTotalDebit = QStringLiteral("إجمالي المدين");
+inline const QString kTotalCredit = QStringLiteral("إجمالي الدائن");
+inline const QString kTrialBalanceDifference = QStringLiteral("فرق ميزان المراجعة");
+inline const QString kTotalAssets = QStringLiteral("إجمالي الأصول المحاسبي");
+inline const QString kTotalLiabilities = QStringLiteral("إجمالي الخصوم");
+inline const QString kTotalEquity = QStringLiteral("إجمالي حقوق الملكية");
+inline const QString kTotalRevenue = QStringLiteral("إجمالي الإيرادات");
+inline const QString kTotalExpenses = QStringLiteral("إجمالي المصروفات");
+inline const QString kNetProfitOrLoss = QStringLiteral("صافي الربح أو الخسارة");
+inline const QString kEquationDifference = QStringLiteral("فرق المعادلة المحاسبية");
+inline const QString kCashBoxBalance = QStringLiteral("رصيد الصندوق النقدي");
+inline const QString kCashReceived = QStringLiteral("إجمالي المقبوض نقدًا");
+inline const QString kCashPaid = QStringLiteral("إجمالي المدفوع نقدًا");
+inline const QString kBankBalances = QStringLiteral("إجمالي أرصدة البنوك");
+inline const QString kBankReceived = QStringLiteral("إجمالي المقبوض بنكيًا");
+inline const QString kBankPaid = QStringLiteral("إجمالي المدفوع بنكيًا");
+inline const QString kChequesUnderCollection = QStringLiteral("رصيد الشيكات تحت التحصيل");
+inline const QString kTotalLiquidity = QStringLiteral("إجمالي السيولة");
+inline const QString kCustomerDebtsInLedger = QStringLiteral("إجمالي ديون الزبائن من الأستاذ");
+inline const QString kSupplierDebtsInLedger = QStringLiteral("إجمالي ديون الموردين من الأستاذ");
+inline const QString kNetReceivables = QStringLiteral("صافي الذمم (لنا - علينا)");
+inline const QString kCustomerBalancesRecorded = QStringLiteral("إجمالي أرصدة الزبائن المسجلة");
+inline const QString kSupplierBalancesRecorded = QStringLiteral("إجمالي أرصدة الموردين المسجلة");
+inline const QString kSalesInvoicesDue = QStringLiteral("متبقي فواتير البيع التاريخي");
+inline const QString kPurchaseInvoicesDue = QStringLiteral("متبقي فواتير الشراء التاريخي");
+inline const QString kSalesInvoicesTotal = QStringLiteral("إجمالي فواتير البيع");
+inline const QString kPurchaseInvoicesTotal = QStringLiteral("إجمالي فواتير الشراء");
+inline const QString kSalesReturnsTotal = QStringLiteral("إجمالي مردودات البيع");
+inline const QString kPurchaseReturnsTotal = QStringLiteral("إجمالي مردودات الشراء");
+inline const QString kSalesDiscounts = QStringLiteral("إجمالي خصومات المبيعات");
+inline const QString kSalesTax = QStringLiteral("إجمالي ضريبة فواتير البيع");
+inline const QString kCashSales = QStringLiteral("مبيعات نقدية حسب الفواتير");
+inline const QString kBankSales = QStringLiteral("مبيعات بنكية حسب الفواتير");
+inline const QString kCreditSales = QStringLiteral("مبيعات آجلة حسب الفواتير");
+inline const QString kPurchaseDiscounts = QStringLiteral("إجمالي خصومات المشتريات");
+inline const QString kPurchaseTax = QStringLiteral("إجمالي ضريبة فواتير الشراء");
+inline const QString kCashPurchases = QStringLiteral("مشتريات نقدية حسب الفواتير");
+inline const QString kBankPurchases = QStringLiteral("مشتريات بنكية حسب الفواتير");
+inline const QString kCreditPurchases = QStringLiteral("مشتريات آجلة حسب الفواتير");
+inline const QString kNetSales = QStringLiteral("صافي المبيعات");
+inline const QString kCostOfSales = QStringLiteral("تكلفة المبيعات");
+inline const QString kGrossProfit = QStringLiteral("مجمل الربح");
+inline const QString kOutputTax = QStringLiteral("ضريبة مخرجات");
+inline const QString kInputTax = QStringLiteral("ضريبة مدخلات");
+inline const QString kNetTaxDue = QStringLiteral("صافي ضريبة مستحقة");
+inline const QString kInventoryBookValue = QStringLiteral("قيمة المخزون الدفترية");
+inline const QString kInventoryEstimatedValue = QStringLiteral("قيمة المخزون التقديرية");
+inline const QString kAssetsAtCost = QStringLiteral("قيمة الأصول المسجلة بالتكلفة");
+inline const QString kDepreciationRecorded = QStringLiteral("مجمع الإهلاك المسجل");
+inline const QString kAssetsNetBookValue = QStringLiteral("صافي القيمة الدفترية للأصول");
+inline const QString kAssetsInLedger = QStringLiteral("قيمة الأصول من الأستاذ");
+inline const QString kDepreciationInLedger = QStringLiteral("مجمع الإهلاك من الأستاذ");
+inline const QString kActivePartnerShares = QStringLiteral("إجمالي حصص الشركاء النشطين %");
+inline const QString kPartnersNetEquity = QStringLiteral("صافي حقوق الشركاء");
+inline const QString kPartnerMovements = QStringLiteral("صافي حركات الشركاء");
+inline const QString kPartnerMovementsInLedger = QStringLiteral("صافي حركات الشركاء من القيود");
+inline const QString kResultForDistribution = QStringLiteral("نتيجة الفترة المقترحة للتوزيع");
+}  // namespace audit_total
+
 // Totals of the audit, in the order of the report.
 inline const QStringList kAuditTotalLabels = {
-    QStringLiteral("إجمالي المدين"),
-    QStringLiteral("إجمالي الدائن"),
-    QStringLiteral("فرق ميزان المراجعة"),
-    QStringLiteral("إجمالي الأصول المحاسبي"),
-    QStringLiteral("إجمالي الخصوم"),
-    QStringLiteral("إجمالي حقوق الملكية"),
-    QStringLiteral("إجمالي الإيرادات"),
-    QStringLiteral("إجمالي المصروفات"),
-    QStringLiteral("صافي الربح أو الخسارة"),
-    QStringLiteral("فرق المعادلة المحاسبية"),
-    QStringLiteral("رصيد الصندوق النقدي"),
-    QStringLiteral("إجمالي المقبوض نقدًا"),
-    QStringLiteral("إجمالي المدفوع نقدًا"),
-    QStringLiteral("إجمالي أرصدة البنوك"),
-    QStringLiteral("إجمالي المقبوض بنكيًا"),
-    QStringLiteral("إجمالي المدفوع بنكيًا"),
-    QStringLiteral("رصيد الشيكات تحت التحصيل"),
-    QStringLiteral("إجمالي السيولة"),
-    QStringLiteral("إجمالي ديون الزبائن من الأستاذ"),
-    QStringLiteral("إجمالي ديون الموردين من الأستاذ"),
-    QStringLiteral("صافي الذمم (لنا - علينا)"),
-    QStringLiteral("إجمالي أرصدة الزبائن المسجلة"),
-    QStringLiteral("إجمالي أرصدة الموردين المسجلة"),
-    QStringLiteral("متبقي فواتير البيع التاريخي"),
-    QStringLiteral("متبقي فواتير الشراء التاريخي"),
-    QStringLiteral("إجمالي فواتير البيع"),
-    QStringLiteral("إجمالي فواتير الشراء"),
-    QStringLiteral("إجمالي مردودات البيع"),
-    QStringLiteral("إجمالي مردودات الشراء"),
-    QStringLiteral("إجمالي خصومات المبيعات"),
-    QStringLiteral("إجمالي ضريبة فواتير البيع"),
-    QStringLiteral("مبيعات نقدية حسب الفواتير"),
-    QStringLiteral("مبيعات بنكية حسب الفواتير"),
-    QStringLiteral("مبيعات آجلة حسب الفواتير"),
-    QStringLiteral("إجمالي خصومات المشتريات"),
-    QStringLiteral("إجمالي ضريبة فواتير الشراء"),
-    QStringLiteral("مشتريات نقدية حسب الفواتير"),
-    QStringLiteral("مشتريات بنكية حسب الفواتير"),
-    QStringLiteral("مشتريات آجلة حسب الفواتير"),
-    QStringLiteral("صافي المبيعات"),
-    QStringLiteral("تكلفة المبيعات"),
-    QStringLiteral("مجمل الربح"),
-    QStringLiteral("ضريبة مخرجات"),
-    QStringLiteral("ضريبة مدخلات"),
-    QStringLiteral("صافي ضريبة مستحقة"),
-    QStringLiteral("قيمة المخزون الدفترية"),
-    QStringLiteral("قيمة المخزون التقديرية"),
-    QStringLiteral("قيمة الأصول المسجلة بالتكلفة"),
-    QStringLiteral("مجمع الإهلاك المسجل"),
-    QStringLiteral("صافي القيمة الدفترية للأصول"),
-    QStringLiteral("قيمة الأصول من الأستاذ"),
-    QStringLiteral("مجمع الإهلاك من الأستاذ"),
+    audit_total::kTotalDebit,
+    audit_total::kTotalCredit,
+    audit_total::kTrialBalanceDifference,
+    audit_total::kTotalAssets,
+    audit_total::kTotalLiabilities,
+    audit_total::kTotalEquity,
+    audit_total::kTotalRevenue,
+    audit_total::kTotalExpenses,
+    audit_total::kNetProfitOrLoss,
+    audit_total::kEquationDifference,
+    audit_total::kCashBoxBalance,
+    audit_total::kCashReceived,
+    audit_total::kCashPaid,
+    audit_total::kBankBalances,
+    audit_total::kBankReceived,
+    audit_total::kBankPaid,
+    audit_total::kChequesUnderCollection,
+    audit_total::kTotalLiquidity,
+    audit_total::kCustomerDebtsInLedger,
+    audit_total::kSupplierDebtsInLedger,
+    audit_total::kNetReceivables,
+    audit_total::kCustomerBalancesRecorded,
+    audit_total::kSupplierBalancesRecorded,
+    audit_total::kSalesInvoicesDue,
+    audit_total::kPurchaseInvoicesDue,
+    audit_total::kSalesInvoicesTotal,
+    audit_total::kPurchaseInvoicesTotal,
+    audit_total::kSalesReturnsTotal,
+    audit_total::kPurchaseReturnsTotal,
+    audit_total::kSalesDiscounts,
+    audit_total::kSalesTax,
+    audit_total::kCashSales,
+    audit_total::kBankSales,
+    audit_total::kCreditSales,
+    audit_total::kPurchaseDiscounts,
+    audit_total::kPurchaseTax,
+    audit_total::kCashPurchases,
+    audit_total::kBankPurchases,
+    audit_total::kCreditPurchases,
+    audit_total::kNetSales,
+    audit_total::kCostOfSales,
+    audit_total::kGrossProfit,
+    audit_total::kOutputTax,
+    audit_total::kInputTax,
+    audit_total::kNetTaxDue,
+    audit_total::kInventoryBookValue,
+    audit_total::kInventoryEstimatedValue,
+    audit_total::kAssetsAtCost,
+    audit_total::kDepreciationRecorded,
+    audit_total::kAssetsNetBookValue,
+    audit_total::kAssetsInLedger,
+    audit_total::kDepreciationInLedger,
 };
 inline const QStringList kAuditPartnerTotalLabels = {
-    QStringLiteral("إجمالي حصص الشركاء النشطين %"),
-    QStringLiteral("صافي حقوق الشركاء"),
-    QStringLiteral("صافي حركات الشركاء"),
-    QStringLiteral("صافي حركات الشركاء من القيود"),
-    QStringLiteral("نتيجة الفترة المقترحة للتوزيع"),
+    audit_total::kActivePartnerShares,
+    audit_total::kPartnersNetEquity,
+    audit_total::kPartnerMovements,
+    audit_total::kPartnerMovementsInLedger,
+    audit_total::kResultForDistribution,
 };
 
 // Money findings and their comparison.

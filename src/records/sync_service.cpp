@@ -2,6 +2,7 @@
 #include "records/sync_tables.h"
 
 #include "db/app_database.h"
+#include "db/table_facts.h"
 #include "support/errors.h"
 #include "support/identifiers.h"
 #include "support/json.h"
@@ -41,39 +42,7 @@ SyncService& SyncService::instance() {
 }
 
 const QStringList& SyncService::acceptedTables() {
-    static const QStringList tables{
-        QStringLiteral("accounts"),
-        QStringLiteral("payment_methods"),
-        QStringLiteral("stores"),
-        QStringLiteral("customers"),
-        QStringLiteral("suppliers"),
-        QStringLiteral("employees"),
-        QStringLiteral("items"),
-        QStringLiteral("assets"),
-        QStringLiteral("sales_invoices"),
-        QStringLiteral("sales_invoice_items"),
-        QStringLiteral("purchase_invoices"),
-        QStringLiteral("purchase_invoice_items"),
-        QStringLiteral("sales_returns"),
-        QStringLiteral("sales_return_items"),
-        QStringLiteral("purchase_returns"),
-        QStringLiteral("purchase_return_items"),
-        QStringLiteral("vouchers"),
-        QStringLiteral("expense_vouchers"),
-        QStringLiteral("payments"),
-        QStringLiteral("inventory_movements"),
-        QStringLiteral("journal_entries"),
-        QStringLiteral("journal_lines"),
-        QStringLiteral("customer_payment_confirmations"),
-        QStringLiteral("customer_notifications"),
-        QStringLiteral("pharmacy_drug_profiles"),
-        QStringLiteral("pharmacy_batches"),
-        QStringLiteral("pharmacy_batch_movements"),
-        QStringLiteral("pharmacy_sales_allocations"),
-        QStringLiteral("branch_transfers"),
-        QStringLiteral("branch_transfer_lines"),
-    };
-    return tables;
+    return queuedTables();
 }
 
 QString SyncService::payloadJson(const Row& row) {

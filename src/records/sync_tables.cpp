@@ -1,6 +1,7 @@
 #include "records/sync_tables.h"
 
 #include "db/sql_executor.h"
+#include "db/table_facts.h"
 #include "support/values.h"
 
 #include <QRandomGenerator>
@@ -8,52 +9,7 @@
 namespace wexa {
 
 const QStringList& fullSyncTables() {
-    static const QStringList tables{
-        "company_groups",
-        "companies",
-        "fiscal_years",
-        "accounts",
-        "payment_methods",
-        "stores",
-        "customers",
-        "suppliers",
-        "employees",
-        "items",
-        "partners",
-        "assets",
-        "entity_accounts",
-        "manufacturing_recipes",
-        "sales_packages",
-        "sales_package_items",
-        "pharmacy_drug_profiles",
-        "journal_batches",
-        "sales_invoices",
-        "sales_invoice_items",
-        "purchase_invoices",
-        "purchase_invoice_items",
-        "sales_returns",
-        "sales_return_items",
-        "purchase_returns",
-        "purchase_return_items",
-        "vouchers",
-        "expense_vouchers",
-        "payments",
-        "inventory_movements",
-        "journal_entries",
-        "journal_lines",
-        "day_closes",
-        "asset_depreciation_runs",
-        "asset_depreciation_lines",
-        "partner_transactions",
-        "customer_payment_confirmations",
-        "customer_notifications",
-        "pharmacy_batches",
-        "pharmacy_sales_allocations",
-        "pharmacy_batch_movements",
-        "branch_transfers",
-        "branch_transfer_lines",
-    };
-    return tables;
+    return transferTables();
 }
 
 QString newSyncIdentitySalt() {

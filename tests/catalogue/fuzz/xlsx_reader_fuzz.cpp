@@ -33,11 +33,14 @@ std::string scan(Scanner& scanner, const char* data, std::size_t size, std::size
 std::string describeRows(const std::vector<XlsxRow>& rows) {
     std::string text;
     for (const XlsxRow& row : rows) {
-        text += "row " + std::to_string(row.index) + ":";
+        // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on a
+        // temporary built as literal + std::string.
+        text.append("row ").append(std::to_string(row.index)).append(":");
         for (const XlsxCell& cell : row.cells) {
-            text += " " + std::to_string(cell.column) + "=" + cell.text().toStdString();
+            text.append(" ").append(std::to_string(cell.column)).append("=");
+            text.append(cell.text().toStdString());
         }
-        text += "\n";
+        text.append("\n");
     }
     return text;
 }
@@ -45,7 +48,7 @@ std::string describeRows(const std::vector<XlsxRow>& rows) {
 std::string describeStrings(const std::vector<QString>& strings) {
     std::string text;
     for (const QString& string : strings) {
-        text += string.toStdString() + "\n";
+        text.append(string.toStdString()).append("\n");
     }
     return text;
 }

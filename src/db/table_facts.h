@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace wexa {
+
+// What the start-up, the outbox, the cloud transfer and the branch step each
+// need to know of a table, kept in one row per table so that the lists they
+// read cannot drift apart.
+struct TableFacts {
+    QString name;
+    // Carries the sync columns and the change trigger that marks an edited
+    // row pending again.
+    bool synchronised = false;
+    // Its saves are queued for the business API as they happen.
+    bool queued = false;
+    // Its place in the full transfer, parents before children (the upload
+    // order); 0 for a table the transfer leaves out.
+    int transferRank = 0;
+    // Each row belongs to one branch (branch_id), filled in for older rows.
+    bool branchScoped = false;
+};
+
+// Every table with at least one fact, in the order the schema steps install
+// the sync columns and change triggers.
+const QList<TableFacts>& tableFacts();
+
+// The names of the tables with the fact, in the registry's order.
+const QStringList& synchronisedTables();
+const QStringList& queuedTables();
+const QStringList& branchScopedTables();
+// The names of the transferred tables, in transfer order.
+const QStringList& transferTables();
+
+}  // namespace wexa
