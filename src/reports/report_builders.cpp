@@ -163,18 +163,6 @@ MoneyReport MoneyReportTally::report() const {
     return report;
 }
 
-MoneyReport buildMoneyReport(const MoneyDocuments& invoices, const MoneyDocuments& returns,
-                             const QString& grouping, const QDate& today) {
-    MoneyReportTally tally(grouping, today);
-    for (const MoneyDocument& invoice : invoices) {
-        tally.addInvoice(invoice);
-    }
-    for (const MoneyDocument& ret : returns) {
-        tally.addReturn(ret);
-    }
-    return tally.report();
-}
-
 namespace {
 
 constexpr int kNoSlot = -2;
@@ -325,24 +313,6 @@ SharedRows InventoryTally::sortedRows() const {
         items.push_back({_keys[sorted.slot], bucket.in, bucket.out});
     }
     return std::make_shared<InventoryRows>(std::move(items));
-}
-
-QList<ReportRow> InventoryTally::rows() const {
-    const SharedRows sorted = sortedRows();
-    QList<ReportRow> rows;
-    rows.reserve(sorted->size());
-    for (int i = 0; i < sorted->size(); ++i) {
-        rows.append(sorted->row(i));
-    }
-    return rows;
-}
-
-QList<ReportRow> buildInventoryReport(const StockMovements& movements, const QString& search) {
-    InventoryTally tally(search);
-    for (const StockMovement& movement : movements) {
-        tally.add(movement);
-    }
-    return tally.rows();
 }
 
 namespace {

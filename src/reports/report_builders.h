@@ -39,7 +39,7 @@ QString rowDate(const Row& row);
 QString periodKey(const QString& date, const QString& grouping, const QDate& today);
 
 // A money report summed as its documents come: every invoice, then every
-// return, as buildMoneyReport takes them.
+// return.
 class MoneyReportTally {
 public:
     MoneyReportTally(const QString& grouping, const QDate& today);
@@ -67,8 +67,7 @@ private:
     Bucket* _last = nullptr;
 };
 
-// The inventory report summed as its movements come, as buildInventoryReport
-// takes them.
+// The inventory report summed as its movements come.
 class InventoryTally {
 public:
     explicit InventoryTally(const QString& search);
@@ -78,7 +77,6 @@ public:
     // The report's rows in their order, each row's texts made when it is
     // asked for: a view shows a screenful of thousands of items.
     SharedRows sortedRows() const;
-    QList<ReportRow> rows() const;
 
 private:
     struct Bucket {
@@ -108,18 +106,6 @@ private:
     bool _heldType = false;
 };
 
-// Invoices and returns summed per period, keys in code-unit order (so
-// "بدون تاريخ" comes last), with the figures over all periods. Pure: the
-// documents are as read.
-MoneyReport buildMoneyReport(const MoneyDocuments& invoices, const MoneyDocuments& returns,
-                             const QString& grouping, const QDate& today);
-
-// Stock movements summed per item into in and out, filtered on the item id's
-// text by `search` (trimmed, any case). Keys in a total order, sorted stably: a
-// missing item first, then whole-number keys by value, then other keys by
-// code unit.
-QList<ReportRow> buildInventoryReport(const StockMovements& movements, const QString& search);
-
 // The sales, purchase and inventory reports of a period.
 struct DocumentReports {
     MoneyReport sales;
@@ -128,7 +114,7 @@ struct DocumentReports {
 };
 
 // The three reports of ReportReader's read of a period, summed as the read
-// goes: the same figures as the builders give over read()'s documents.
+// goes.
 DocumentReports readDocumentReports(const QString& from, const QString& to,
                                     std::optional<int> posted, const QString& grouping,
                                     const QString& search, const QDate& today,

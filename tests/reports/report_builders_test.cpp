@@ -1,4 +1,5 @@
 #include "reports/report_builders.h"
+#include "reports/report_reference.h"
 
 #include "reports/reports_texts.h"
 

@@ -1,5 +1,6 @@
 #include "reports/journal_reports.h"
 #include "reports/report_builders.h"
+#include "reports/report_reference.h"
 #include "reports/report_reader.h"
 #include "reports/reports_texts.h"
 

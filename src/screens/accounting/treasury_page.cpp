@@ -196,10 +196,6 @@ void TreasuryPage::restart() {
     _logic.load();
 }
 
-QPushButton* TreasuryPage::rebuildButton() const {
-    return _rebuild;
-}
-
 QPushButton* TreasuryPage::refreshButton() const {
     return _refresh;
 }

@@ -34,7 +34,6 @@ public:
     PageHeader* header() const { return _header; }
     QPushButton* addBankButton() const { return _addBank; }
     QPushButton* copyButton() const { return _copy; }
-    QPushButton* rebuildButton() const;
     QPushButton* refreshButton() const;
     QList<QPushButton*> bankChips() const { return _chips; }
     QLineEdit* searchField() const { return _search; }

@@ -40,12 +40,4 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     body->addWidget(_text);
 }
 
-QString SplashScreen::loadingText() const {
-    return _text->text();
-}
-
-bool SplashScreen::showsLogoImage() const {
-    return _logo->objectName() != QStringLiteral("logo:icon");
-}
-
 }  // namespace wexa

@@ -12,8 +12,6 @@ class SplashScreen : public QWidget {
     Q_OBJECT
 public:
     explicit SplashScreen(QWidget* parent = nullptr);
-    QString loadingText() const;
-    bool showsLogoImage() const;
 
 private:
     QLabel* _logo;

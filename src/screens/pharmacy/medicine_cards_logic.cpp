@@ -31,17 +31,6 @@ double unitCount(const QString& typed) {
 
 }  // namespace
 
-QStringList MedicineCardsLogic::textFields() {
-    return {"generic_name",   "active_ingredient", "strength",      "dosage_form",
-            "manufacturer",   "atc_code",          "storage_notes", "pack_size",
-            "base_unit_name", "strip_unit_name",   "box_unit_name"};
-}
-
-QStringList MedicineCardsLogic::numberFields() {
-    return {"reorder_point",  "min_stock",        "units_per_strip", "strips_per_box",
-            "sale_price_box", "sale_price_strip", "sale_price_base"};
-}
-
 QStringList MedicineCardsLogic::scheduleCodes() {
     return {"NONE", "CONTROLLED", "NARCOTIC", "OTHER"};
 }

@@ -62,8 +62,6 @@ class MedicineCardsLogic {
 public:
     static constexpr int kLimit = 500;
 
-    static QStringList textFields();
-    static QStringList numberFields();
     static QStringList scheduleCodes();
     static QStringList unitCodes();
 
