@@ -3,7 +3,6 @@
 #include "context/app_settings_service.h"
 #include "db/app_database.h"
 #include "screens/accounting/audit_screen_texts.h"
-#include "support/background_task.h"
 #include "support/errors.h"
 #include "support/json.h"
 #include "support/logging.h"
@@ -60,7 +59,7 @@ AuditProgress AccountingAuditLogic::progress() const {
 }
 
 AccountingAuditLogic::Body AccountingAuditLogic::body() const {
-    if (_running && !_report)
+    if (running() && !_report)
         return Body::progress;
     if (!_error.isEmpty())
         return Body::error;
@@ -70,40 +69,30 @@ AccountingAuditLogic::Body AccountingAuditLogic::body() const {
 }
 
 bool AccountingAuditLogic::run() {
-    if (_running)
+    if (_load.busy())
         return false;
-    _running = true;
     _error.clear();
     _progress->store(0);
     _progressPoll.start();
-    emit changed();
-    runInBackground(
-        this,
+    _load.run(
         [runner = _runner, progress = _progress] {
-            Outcome outcome;
-            try {
-                outcome.report = runner(
-                    [progress](const AuditProgress& step) { progress->store(packProgress(step)); });
-            } catch (const std::exception& error) {
-                outcome.error = userText(error);
-            } catch (...) {
-                outcome.error = QStringLiteral("Unknown failure");
-            }
-            return outcome;
+            return runner(
+                [progress](const AuditProgress& step) { progress->store(packProgress(step)); });
         },
-        [this](const Outcome& outcome) { finish(outcome); });
+        [this](const AccountingAuditReport& report) {
+            _report = report;
+            ++_reportSerial;
+            finished();
+        },
+        [this](const QString& failure) {
+            _error = failure;
+            finished();
+        });
+    emit changed();
     return true;
 }
 
-void AccountingAuditLogic::finish(const Outcome& outcome) {
-    if (outcome.report) {
-        _report = outcome.report;
-        ++_reportSerial;
-    } else {
-        _error = outcome.error;
-        qCWarning(lcScreens).noquote() << "Accounting audit failed:" << outcome.error;
-    }
-    _running = false;
+void AccountingAuditLogic::finished() {
     _progressPoll.stop();
     emit changed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/newest_load.h"
 #include "ledger/accounting_audit_service.h"
 
 #include <QObject>
@@ -50,7 +51,7 @@ public:
         _clipboard = std::move(clipboard);
     }
 
-    bool running() const { return _running; }
+    bool running() const { return _load.busy(); }
     const std::optional<AccountingAuditReport>& report() const { return _report; }
     const QString& error() const { return _error; }
     // Counts the successful runs: a view rebuilds its report when it changes.
@@ -87,15 +88,11 @@ signals:
     void notice(const QString& text);
 
 private:
-    struct Outcome {
-        std::optional<AccountingAuditReport> report;
-        QString error;
-    };
-    void finish(const Outcome& outcome);
+    void finished();
 
     Runner _runner;
     std::function<void(const QString&)> _clipboard;
-    bool _running = false;
+    NewestLoad _load{QStringLiteral("accounting audit")};
     std::optional<AccountingAuditReport> _report;
     int _reportSerial = 0;
     QString _error;

@@ -25,8 +25,8 @@ Rows PaymentReviewLogic::fetch() {
     return CustomerPaymentReviewService::instance().listNotices();
 }
 
-bool PaymentReviewLogic::applyLoad(int generation, const Rows& rows) {
-    if (!_load.finish(quint64(generation))) {
+bool PaymentReviewLogic::applyLoad(const NewestLoad::Ticket& ticket, const Rows& rows) {
+    if (!_load.finish(ticket)) {
         return false;
     }
     take(rows);

@@ -38,10 +38,11 @@ public:
 
     // The notices as the service lists them; runs on a worker.
     static Rows fetch();
-    // A new load's generation; only the newest one is applied.
-    int beginLoad() { return static_cast<int>(_load.begin().serial()); }
+    // A new load; only the newest one is applied, and beginning one cancels
+    // the read of the one before it.
+    NewestLoad::Ticket beginLoad() { return _load.begin(); }
     // Replaces the list and keeps the selected notice when it is still listed.
-    bool applyLoad(int generation, const Rows& rows);
+    bool applyLoad(const NewestLoad::Ticket& ticket, const Rows& rows);
     // Fetches on a worker; `applied` runs when the newest list was taken. A
     // failed load keeps the list as it was.
     void load(std::function<void()> applied);

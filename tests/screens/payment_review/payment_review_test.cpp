@@ -191,8 +191,8 @@ TEST_F(PaymentReviewScreen, TheLogicAsksRefusesAndKeepsTheSelectionAcrossALoad) 
     EXPECT_EQ(logic.message(), payment_review_text::kCannotApprove);
 
     // An older load answering last changes nothing.
-    const int older = logic.beginLoad();
-    const int newer = logic.beginLoad();
+    const NewestLoad::Ticket older = logic.beginLoad();
+    const NewestLoad::Ticket newer = logic.beginLoad();
     EXPECT_TRUE(logic.applyLoad(newer, PaymentReviewLogic::fetch()));
     EXPECT_FALSE(logic.applyLoad(older, {}));
     EXPECT_EQ(logic.totalCount(), 1);
