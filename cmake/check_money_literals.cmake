@@ -1,10 +1,12 @@
 cmake_minimum_required(VERSION 3.25)
 # Money is compared and rounded only in src/support/money.h/.cpp. Fails,
 # naming the file and line, when code anywhere else in src/ or tools/ writes a
-# money tolerance as a number: a cent or half a cent (0.01, 0.005, 0.015), the
-# receipt's 0.001, or a widening such as 1e-7 or 1e-9. Comments are not read.
+# money or quantity tolerance as a number, in any spelling: a cent or one and
+# a half (0.01, .010, 0.015), anything below a cent written as a decimal
+# (0.005, .0001, 0.00001f), or any negative power of ten (1e-5, 1E-7, 1.0e-9).
+# Comments are not read.
 # Usage: cmake -DSOURCE_DIR=<repo> -P check_money_literals.cmake
-set(tolerance "(^|[^0-9A-Za-z_.])(0\\.01|0\\.005|0\\.015|0\\.001|[0-9.]*[0-9]e-(7|8|9|1[0-9]))([^0-9]|$)")
+set(tolerance "(^|[^0-9A-Za-z_.])(0?\\.00[0-9]*[1-9][0-9]*|0?\\.01[05]?0*|[0-9.]*[0-9][eE]-[0-9]+)([^0-9]|$)")
 # Figures that are not money: a suggestion's confidence score, and the
 # owners' share percentages with their own limit.
 set(not_money

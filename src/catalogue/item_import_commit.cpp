@@ -31,7 +31,7 @@ const QString kDecisionCreate = QStringLiteral("CREATE");
 // Tables whose row count an item import must never change, in guard order.
 const char* const kGuardedTables[] = {"journal_entries", "journal_lines",  "inventory_movements",
                                       "payments",        "sales_invoices", "purchase_invoices"};
-constexpr double kGuardTolerance = 0.000001;
+constexpr double kGuardTolerance = kJournalLineTolerance;
 
 QString batchIdOf(qint64 companyId, const QString& fileHash) {
     const QByteArray source = QByteArray::number(companyId) + '|' + fileHash.toUtf8();

@@ -9,6 +9,7 @@
 #include "support/errors.h"
 #include "support/identifiers.h"
 #include "support/json.h"
+#include "support/money.h"
 #include "support/values.h"
 
 #include <QCryptographicHash>
@@ -321,7 +322,7 @@ void BranchContextService::_seedLegacyStockIfNeeded(const SqlExecutor& db,
         QStringLiteral("INSERT OR IGNORE INTO branch_item_stocks (branch_id, item_id, store_id, "
                        "quantity, updated_at) SELECT ?, id, CASE WHEN COALESCE(store_id, 0) > 0 "
                        "THEN store_id ELSE 1 END, quantity, CURRENT_TIMESTAMP FROM items "
-                       "WHERE abs(COALESCE(quantity, 0)) > 0.0000001"),
+                       "WHERE abs(COALESCE(quantity, 0)) > " WEXA_SQL_STOCK_TOLERANCE),
         {homeBranchId});
 }
 

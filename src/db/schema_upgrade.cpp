@@ -346,7 +346,7 @@ const NewTable& batchesTable() {
 
 const QList<NewTable>& stockAllocationTables() {
     static const QList<NewTable> tables{
-        {"pharmacy_sales_allocations",
+        {"pharmacy_sales_allocations",  // the batches each sale line took
          withSyncColumns({
              {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
              {"sales_invoice_id", "INTEGER NOT NULL"},
@@ -358,7 +358,7 @@ const QList<NewTable>& stockAllocationTables() {
              {"company_id", "INTEGER"},
              {"fiscal_year_id", "INTEGER"},
          })},
-        {"pharmacy_batch_movements",
+        {"pharmacy_batch_movements",  // every change of a batch's quantity
          withSyncColumns({
              {"id", "INTEGER PRIMARY KEY AUTOINCREMENT"},
              {"batch_id", "INTEGER NOT NULL"},

@@ -47,7 +47,7 @@ private:
 
 // Base quantities are compared with 0.00001; sums of many of them drift a
 // little further, which is still far below a single unit.
-inline constexpr double kQuantityTolerance = 0.0001;
+inline constexpr double kQuantityTolerance = 10 * kStockTolerance;
 
 // A base quantity of a document line: the stored one, else quantity × factor.
 inline constexpr const char* kLineBaseQuantitySql =

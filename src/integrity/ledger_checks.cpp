@@ -4,6 +4,7 @@
 
 #include "db/account_balances.h"
 #include "support/identifiers.h"
+#include "support/money.h"
 #include "support/values.h"
 
 #include <cmath>
@@ -121,7 +122,7 @@ void checkAccountBalances(CheckQueries& queries) {
     }
     // Relative to sums above 1: far below a cent on any real ledger, far
     // above what adding and taking out amounts leaves behind in a double.
-    constexpr double kDrift = 1e-6;
+    constexpr double kDrift = kJournalLineTolerance;
     queries.addEach(
         QStringLiteral(
             "WITH l(account_id, ec, ey, lc, ly, debit, credit, n) AS (%1), "

@@ -5,6 +5,7 @@
 // without the rest is a half-saved document.
 #include "integrity/check_queries.h"
 
+#include "support/money.h"
 #include "support/values.h"
 
 #include <cmath>
@@ -192,7 +193,7 @@ private:
                               .arg(main, realText(number(row, "main_amount")), realText(total)));
         }
         const qint64 refundEntries = toInt(row.value("refund_entries"));
-        const bool refunded = refund > 0.00001;
+        const bool refunded = refund > kAmountTolerance;
         if (refundEntries != (refunded ? 1 : 0) ||
             (refunded && differsByMoreThanCent(number(row, "refund_amount"), refund))) {
             _q.add(what + QStringLiteral(" has %1 %2 entries of %3 for a refund of %4")
@@ -279,15 +280,15 @@ private:
                     "min(COALESCE(t.quantity, 0), a.quantity)) > ?1"))
                 .arg(QLatin1String(kReturnedSql)),
             {kQuantityTolerance});
-        _q.addEach(sql(
-            QStringLiteral("SELECT printf('%R row %d restored batches costing %.2f without a "
-                           "SALES_RETURN_COGS entry', m.reference_id, SUM(m.quantity * "
-                           "COALESCE(m.unit_cost, 0))) FROM pharmacy_batch_movements m "
-                           "WHERE m.reference_type = 'SALES_RETURN' AND m.movement_type = "
-                           "'SALES_RETURN_IN' AND NOT EXISTS (SELECT 1 FROM journal_entries je "
-                           "WHERE je.reference_type = 'SALES_RETURN_COGS' AND je.reference_id = "
-                           "m.reference_id) GROUP BY m.reference_id "
-                           "HAVING SUM(m.quantity * COALESCE(m.unit_cost, 0)) > 0.00001")));
+        _q.addEach(sql(QStringLiteral(
+            "SELECT printf('%R row %d restored batches costing %.2f without a "
+            "SALES_RETURN_COGS entry', m.reference_id, SUM(m.quantity * "
+            "COALESCE(m.unit_cost, 0))) FROM pharmacy_batch_movements m "
+            "WHERE m.reference_type = 'SALES_RETURN' AND m.movement_type = "
+            "'SALES_RETURN_IN' AND NOT EXISTS (SELECT 1 FROM journal_entries je "
+            "WHERE je.reference_type = 'SALES_RETURN_COGS' AND je.reference_id = "
+            "m.reference_id) GROUP BY m.reference_id "
+            "HAVING SUM(m.quantity * COALESCE(m.unit_cost, 0)) > " WEXA_SQL_AMOUNT_TOLERANCE)));
     }
 
     // A purchase return takes a line's whole quantity out of the batches of

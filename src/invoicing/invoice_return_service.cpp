@@ -27,9 +27,9 @@ namespace {
 
 using namespace return_text;
 
-constexpr double kValueTolerance = 0.00001;
-constexpr double kSpreadTolerance = 0.0000001;
-constexpr double kZeroAmount = 0.000001;
+constexpr double kValueTolerance = kAmountTolerance;
+constexpr double kSpreadTolerance = kRateTolerance;
+constexpr double kZeroAmount = kJournalLineTolerance;
 
 double figure(const Row& info, const char* key) {
     return toDouble(info.value(QLatin1String(key)));

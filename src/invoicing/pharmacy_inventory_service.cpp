@@ -123,7 +123,8 @@ std::optional<double> PharmacyInventoryService::allocateSaleTx(Transaction& tx,
         "SELECT id, lot_number, expiry_date, quantity, reserved_quantity, unit_cost "
         "FROM pharmacy_batches WHERE item_id=? AND store_id=? AND company_id=? AND branch_id=? "
         "AND status='ACTIVE' AND (expiry_date IS NULL OR expiry_date='' OR expiry_date>=?) "
-        "AND (COALESCE(quantity,0)-COALESCE(reserved_quantity,0))>0.00001 "
+        "AND (COALESCE(quantity,0)-COALESCE(reserved_quantity,0))>" WEXA_SQL_STOCK_TOLERANCE
+        " "
         "ORDER BY CASE WHEN expiry_date IS NULL OR expiry_date='' THEN 1 ELSE 0 END, "
         "expiry_date ASC, id ASC",
         {sale.itemId, sale.storeId, sale.companyId, branch, _dateOnly(sale.movementDate)});
@@ -287,7 +288,8 @@ void PharmacyInventoryService::removePurchaseReturnTx(Transaction& tx,
     const Rows batches = tx.rawQuery(
         "SELECT id, quantity, unit_cost, expiry_date FROM pharmacy_batches "
         "WHERE purchase_invoice_id=? AND item_id=? AND company_id=? AND branch_id=? "
-        "AND quantity>0.00001 "
+        "AND quantity>" WEXA_SQL_STOCK_TOLERANCE
+        " "
         "ORDER BY CASE WHEN expiry_date IS NULL OR expiry_date='' THEN 1 ELSE 0 END, "
         "expiry_date DESC, id DESC",
         {removal.purchaseInvoiceId, removal.itemId, removal.companyId, branch});
@@ -365,7 +367,8 @@ Rows PharmacyInventoryService::expiryAlerts(int days) const {
         "b.store_id, CAST(julianday(b.expiry_date)-julianday(?4) AS INTEGER) "
         "AS days_left FROM pharmacy_batches b JOIN items i ON i.id=b.item_id "
         "WHERE b.branch_id=?1 AND (b.company_id=?2 OR (b.company_id IS NULL AND ?2=1)) "
-        "AND b.quantity>0.00001 AND b.expiry_date IS NOT NULL AND b.expiry_date<>'' "
+        "AND b.quantity>" WEXA_SQL_STOCK_TOLERANCE
+        " AND b.expiry_date IS NOT NULL AND b.expiry_date<>'' "
         "AND julianday(b.expiry_date)-julianday(?4)<=?3 "
         "ORDER BY b.expiry_date ASC, i.name ASC",
         {branch, company, days, todayText()});

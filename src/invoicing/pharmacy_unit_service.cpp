@@ -1,6 +1,7 @@
 #include "invoicing/pharmacy_unit_service.h"
 
 #include "invoicing/pharmacy_unit_texts.h"
+#include "support/money.h"
 #include "support/values.h"
 
 #include <QStringList>
@@ -13,8 +14,8 @@ namespace {
 
 using namespace pharmacy_unit_text;
 
-constexpr double kWholeBoxTolerance = 0.00001;
-constexpr double kRestTolerance = 0.00001;
+constexpr double kWholeBoxTolerance = kStockTolerance;
+constexpr double kRestTolerance = kStockTolerance;
 
 // The card column under its own name, else under the alias the invoice
 // screens' item queries give it.

@@ -4,6 +4,7 @@
 #include "invoicing/invoice_return_service.h"
 #include "invoicing/return_texts.h"
 #include "support/errors.h"
+#include "support/money.h"
 #include "support/values.h"
 
 #include <QHash>
@@ -15,7 +16,7 @@
 namespace wexa {
 namespace {
 
-constexpr double kQuantityTolerance = 0.00001;
+constexpr double kQuantityTolerance = kStockTolerance;
 
 struct Tables {
     const char* invoices;

@@ -123,10 +123,8 @@ inline const QStringList kAuditTotalLabels = {
     audit_total::kDepreciationInLedger,
 };
 inline const QStringList kAuditPartnerTotalLabels = {
-    audit_total::kActivePartnerShares,
-    audit_total::kPartnersNetEquity,
-    audit_total::kPartnerMovements,
-    audit_total::kPartnerMovementsInLedger,
+    audit_total::kActivePartnerShares,   audit_total::kPartnersNetEquity,
+    audit_total::kPartnerMovements,      audit_total::kPartnerMovementsInLedger,
     audit_total::kResultForDistribution,
 };
 

@@ -299,7 +299,7 @@ void RecordPoster::post(const Row& record) {
         const double stock = opened != _openedStock.constEnd()
                                  ? opened->first
                                  : toDouble(items.first().value("quantity"));
-        if (std::fabs(stock) > 0.000001) {
+        if (std::fabs(stock) > kStockTolerance) {
             throw UserError(kItemStockIn + idText + kItemStockNotZero);
         }
         if (differsByMoreThanCent(quantity * unitCost, amount)) {

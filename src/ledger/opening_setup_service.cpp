@@ -286,7 +286,7 @@ qint64 OpeningSetupService::addDraft(const OpeningDraft& draft, const AppUser& a
         if (items.isEmpty()) {
             throw UserError(kItemNotFound);
         }
-        if (std::fabs(toDouble(items.first().value("quantity"))) > 0.000001) {
+        if (std::fabs(toDouble(items.first().value("quantity"))) > kStockTolerance) {
             throw UserError(kItemHasStock);
         }
         if (exists(db,

@@ -18,7 +18,13 @@ namespace wexa {
 // One cent: the tolerance the rules state, as reports state it. Compare
 // through the helpers below, never against this.
 inline constexpr double kCent = 0.01;
+// Quantities in base units: two agree, and one counts as none, within this.
 inline constexpr double kStockTolerance = 0.00001;
+// A stored amount (a payment, a refund, a discount, a value left) counts as
+// none below this.
+inline constexpr double kAmountTolerance = 0.00001;
+// Shares and proportions (a return spread over its lines) agree within this.
+inline constexpr double kRateTolerance = 0.0000001;
 // The audit reports an item whose quantity is below this.
 inline constexpr double kAuditNegativeQuantity = -0.01;
 // Below this in magnitude a journal line's amount counts as zero: such a line
@@ -26,7 +32,7 @@ inline constexpr double kAuditNegativeQuantity = -0.01;
 // and the invariant checker both use it.
 inline constexpr double kJournalLineTolerance = 0.000001;
 // Below minus this an amount of a posting counts as negative.
-inline constexpr double kNegativeTolerance = 0.00001;
+inline constexpr double kNegativeTolerance = kAmountTolerance;
 // No figure of a save (a line's amount, a total, a payment, a cost, a
 // balance change) goes beyond this; above it, or not a finite number, the
 // save is refused, so the books never hold an infinite or overflowing value.
@@ -35,6 +41,11 @@ inline constexpr double kAmountBound = 1e12;
 // difference d is more than a cent when abs(d) >= ? with this bound, i.e. when
 // it rounds to two cents or more. Bind it; never write the number in SQL.
 inline constexpr double kSqlMoreThanCent = 0.015;
+// kStockTolerance and kAmountTolerance as SQL text, for statements kept as
+// fixed text: joined to the literals beside them when compiled, so the
+// statement cache sees one text.
+#define WEXA_SQL_STOCK_TOLERANCE "0.00001"
+#define WEXA_SQL_AMOUNT_TOLERANCE "0.00001"
 
 // A receipt prints an optional amount (a discount, a payment, what is left
 // on account, the change) only above this.

@@ -1,7 +1,7 @@
 #include "reports/journal_reports.h"
 #include "reports/report_builders.h"
-#include "reports/report_reference.h"
 #include "reports/report_reader.h"
+#include "reports/report_reference.h"
 #include "reports/reports_texts.h"
 
 #include "context/branch_context_service.h"

@@ -95,7 +95,9 @@ QString historySql(bool isSales, bool dueOnly) {
                  QString::fromLatin1(m.parties)) +
         commonConditions(a, QStringLiteral("invoice_number"), QStringLiteral("p")) +
         QStringLiteral(" AND COALESCE(%1.reversed_at,'') = ''").arg(a) +
-        (dueOnly ? QStringLiteral(" AND COALESCE(%1.account_due,0) > 0.00001").arg(a) : QString());
+        (dueOnly
+             ? QStringLiteral(" AND COALESCE(%1.account_due,0) > " WEXA_SQL_AMOUNT_TOLERANCE).arg(a)
+             : QString());
     const QString returns =
         QStringLiteral(
             "SELECT %1.id AS id, %1.return_number AS doc_no, %1.%2 AS entity_id, "

@@ -56,10 +56,10 @@ Settlement autoSettlement(double subtotal, double availableRefund, const Row& in
     const double rc = num(info.value(QStringLiteral("remaining_cash")));
     const double rb = num(info.value(QStringLiteral("remaining_bank")));
     const double rd = num(info.value(QStringLiteral("remaining_due")));
-    if (v <= 0.00001 || rv <= 0.00001)
+    if (v <= kAmountTolerance || rv <= kAmountTolerance)
         return {};
     const double parts = rc + rb + rd;
-    if (parts <= 0.00001)
+    if (parts <= kAmountTolerance)
         return {0, 0, v};
     Settlement s;
     if (differsByMoreThanCent(rv, v)) {

@@ -50,7 +50,7 @@ QStringList packageShortages(const QList<InvoiceLine>& cart, const QList<Package
     QStringList entries;
     for (qint64 id : order) {
         const PackageItem& item = *first.value(id);
-        if (wanted.value(id) > item.stock + 0.00001)
+        if (wanted.value(id) > item.stock + kStockTolerance)
             entries << item.name + package_text::kAvailable + QString::number(item.stock, 'f', 2) +
                            package_text::kRequired + QString::number(wanted.value(id), 'f', 2);
     }
@@ -77,7 +77,7 @@ QList<InvoiceLine> cartWithPackage(QList<InvoiceLine> cart, const QList<PackageI
     const double even = price / static_cast<double>(items.size());
     for (const PackageItem& item : items) {
         const double share =
-            list > 0.00001 ? item.salePrice * item.packageQty / list * price : even;
+            list > kAmountTolerance ? item.salePrice * item.packageQty / list * price : even;
         InvoiceLine* base = nullptr;
         for (InvoiceLine& line : cart)
             if (line.itemId == item.itemId && line.unitCode == QStringLiteral("BASE")) {

@@ -4,6 +4,7 @@
 #include "invoicing/pharmacy_inventory_service.h"
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "screens/pharmacy/pharmacy_values.h"
+#include "support/money.h"
 #include "support/values.h"
 
 namespace wexa {
@@ -16,13 +17,14 @@ PharmacyOverviewData PharmacyOverviewLogic::load() {
     // A batch without an expiry date (NULL or empty) is live, never expired.
     const Rows summary = AppDatabase::instance().rawQuery(
         "SELECT (SELECT COUNT(*) FROM pharmacy_drug_profiles) AS drug_count, "
-        "(SELECT COUNT(*) FROM pharmacy_batches WHERE quantity>0.00001) AS live_batches, "
-        "(SELECT COUNT(*) FROM pharmacy_batches WHERE quantity>0.00001 "
-        "AND expiry_date<>'' AND expiry_date<?1) AS expired_batches, "
-        "(SELECT COUNT(*) FROM pharmacy_batches WHERE quantity>0.00001 "
-        "AND expiry_date BETWEEN ?1 AND ?2) AS near_expiry, "
+        "(SELECT COUNT(*) FROM pharmacy_batches WHERE quantity>" WEXA_SQL_STOCK_TOLERANCE
+        ") AS live_batches, "
+        "(SELECT COUNT(*) FROM pharmacy_batches WHERE quantity>" WEXA_SQL_STOCK_TOLERANCE
+        " AND expiry_date<>'' AND expiry_date<?1) AS expired_batches, "
+        "(SELECT COUNT(*) FROM pharmacy_batches WHERE quantity>" WEXA_SQL_STOCK_TOLERANCE
+        " AND expiry_date BETWEEN ?1 AND ?2) AS near_expiry, "
         "(SELECT COALESCE(SUM(quantity*unit_cost),0) FROM pharmacy_batches "
-        "WHERE quantity>0.00001) AS batch_value",
+        "WHERE quantity>" WEXA_SQL_STOCK_TOLERANCE ") AS batch_value",
         {today.toString(Qt::ISODate), today.addDays(kNearExpiryDays).toString(Qt::ISODate)});
     PharmacyOverviewData data;
     data.summary = summary.value(0);

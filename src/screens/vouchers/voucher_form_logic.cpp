@@ -25,7 +25,7 @@ const QString kCustomer = QStringLiteral("CUSTOMER");
 const QString kSupplier = QStringLiteral("SUPPLIER");
 const QString kEmployee = QStringLiteral("EMPLOYEE");
 const QString kOther = QStringLiteral("OTHER");
-constexpr double kTiny = 0.00001;
+constexpr double kTiny = kAmountTolerance;
 
 QString tableOfKind(const QString& kind) {
     if (kind == kSupplier)

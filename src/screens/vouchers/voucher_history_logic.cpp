@@ -14,7 +14,7 @@ namespace wexa {
 namespace {
 
 // Below this a stored cash, bank or discount figure counts as none.
-constexpr double kNoAmount = 0.00001;
+constexpr double kNoAmount = kAmountTolerance;
 
 QString upper(const Row& row, const char* key) {
     return toText(row.value(key)).trimmed().toUpper();
