@@ -4,8 +4,12 @@
 #include "context/api_config_service.h"
 #include "db/app_database.h"
 #include "screens/shell/shell_texts.h"
+#include "support/background_task.h"
 #include "support/errors.h"
 #include "support/logging.h"
+
+#include <QMetaObject>
+#include <QPointer>
 
 namespace wexa {
 
@@ -217,6 +221,82 @@ void SystemSettingsLogic::finishReset(const DatabaseResetResult& result) {
 void SystemSettingsLogic::failReset(const QString& failure) {
     message = shell_text::kResetFailedPrefix + failure;
     resetting = false;
+}
+
+namespace {
+
+// Calls `show` with `value` on the screen's thread, if the screen still lives
+// by then; for progress reported from a worker.
+template <class Value, class Show>
+void showOnScreen(const QPointer<QObject>& screen, const Value& value, const Show& show) {
+    QMetaObject::invokeMethod(
+        screen.data(),
+        [screen, value, show] {
+            if (screen)
+                show(value);
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
+void SystemSettingsLogic::syncInBackground(QObject* screen, std::function<void()> progressed,
+                                           std::function<void()> done) {
+    startSync();
+    const QPointer<QObject> alive(screen);
+    auto progress = [this, alive, progressed](const FullTenantSyncProgress& step) {
+        showOnScreen(alive, step, [this, progressed](const FullTenantSyncProgress& shown) {
+            showSyncProgress(shown);
+            progressed();
+        });
+    };
+    runInBackground(
+        screen, [progress] { return runSync(progress); },
+        [this, done](const std::variant<SyncResult, QString>& outcome) {
+            if (const auto* failure = std::get_if<QString>(&outcome))
+                failSync(*failure);
+            else
+                finishSync(std::get<SyncResult>(outcome));
+            done();
+        });
+}
+
+void SystemSettingsLogic::checkPasswordInBackground(
+    QObject* screen, const QString& password,
+    std::function<void(const std::variant<bool, QString>&)> checked) {
+    runInBackground(
+        screen,
+        [this, password]() -> std::variant<bool, QString> {
+            try {
+                return passwordMatches(password);
+            } catch (const std::exception& error) {
+                return userText(error);
+            }
+        },
+        std::move(checked));
+}
+
+void SystemSettingsLogic::resetInBackground(
+    QObject* screen, const QString& reason,
+    std::function<void(const DatabaseResetProgress&)> progressed,
+    std::function<void(const std::optional<DatabaseResetResult>&)> done) {
+    startReset();
+    const QPointer<QObject> alive(screen);
+    auto progress = [alive, progressed](const DatabaseResetProgress& step) {
+        showOnScreen(alive, step, progressed);
+    };
+    runInBackground(
+        screen, [reason, progress] { return runReset(reason, progress); },
+        [this, done](const std::variant<DatabaseResetResult, QString>& outcome) {
+            if (const auto* failure = std::get_if<QString>(&outcome)) {
+                failReset(*failure);
+                done(std::nullopt);
+                return;
+            }
+            const auto& result = std::get<DatabaseResetResult>(outcome);
+            finishReset(result);
+            done(result);
+        });
 }
 
 }  // namespace wexa

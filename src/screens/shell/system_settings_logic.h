@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+class QObject;
+
 #include <functional>
 #include <optional>
 #include <variant>
@@ -91,6 +93,12 @@ public:
         const FullTenantSyncService::ProgressCallback& progress);
     void finishSync(const SyncResult& result);
     void failSync(const QString& failure);
+    // startSync, then runSync on a worker. Each step of the transfer is shown
+    // through `progressed` and the end through `done` (once finishSync or
+    // failSync has taken it), both on the screen's thread and only while
+    // `screen` lives.
+    void syncInBackground(QObject* screen, std::function<void()> progressed,
+                          std::function<void()> done);
 
     // Appearance: stores the chosen language and theme (settings.edit).
     void saveAppearance() const;
@@ -115,6 +123,11 @@ public:
     // signs in with it must be this user (by id). On any thread.
     bool passwordMatches(const QString& password) const;
     void refusePassword();
+    // passwordMatches on a worker, as at sign-in; `checked` gets the answer,
+    // or the sentence to show when the check itself failed, on the screen's
+    // thread and only while `screen` lives.
+    void checkPasswordInBackground(QObject* screen, const QString& password,
+                                   std::function<void(const std::variant<bool, QString>&)> checked);
     // Runs the reset for the signed-in user, on a worker; the sentence to
     // show when it fails. The progress callback is called on that worker.
     static std::variant<DatabaseResetResult, QString> runReset(
@@ -122,6 +135,12 @@ public:
     void startReset();
     void finishReset(const DatabaseResetResult& result);
     void failReset(const QString& failure);
+    // startReset, then runReset on a worker. `progressed` gets each step and
+    // `done` the result once finishReset has taken it (nothing when failReset
+    // has), both on the screen's thread and only while `screen` lives.
+    void resetInBackground(QObject* screen, const QString& reason,
+                           std::function<void(const DatabaseResetProgress&)> progressed,
+                           std::function<void(const std::optional<DatabaseResetResult>&)> done);
 
 private:
     AppUser _user;

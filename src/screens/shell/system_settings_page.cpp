@@ -5,7 +5,6 @@
 #include "screens/shell/settings_dialogs.h"
 #include "screens/shell/settings_widgets.h"
 #include "screens/shell/shell_texts.h"
-#include "support/background_task.h"
 #include "support/errors.h"
 #include "support/logging.h"
 #include "ui/app_theme.h"
@@ -52,14 +51,31 @@ QPushButton* iconButton(const QString& icon, const QString& text) {
 SystemSettingsPage::SystemSettingsPage(const AppUser& user, std::function<void()> settingsSaved,
                                        QWidget* parent)
     : QWidget(parent), _state(user), _settingsSaved(std::move(settingsSaved)) {
-    using namespace shell_text;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* frame = new PyPageFrame(this);
     outer->addWidget(frame);
-    frame->addSection(new PageHeader(kPageSystemSettings, kSettingsSubtitle, {}, "settings"));
+    frame->addSection(new PageHeader(shell_text::kPageSystemSettings, shell_text::kSettingsSubtitle,
+                                     {}, "settings"));
+    frame->addSection(buildAppearanceCard());
+    frame->addSection(buildSyncCard());
+    if (_state.canResetDatabase())
+        frame->addSection(buildDangerZone());
+    if (_state.showsTechnicalSettings()) {
+        frame->addSection(buildTechnicalSettings(user), true);
+    } else {
+        // The note that the technical settings are kept by the vendor.
+        auto* reserved = new PyMuted(shell_text::kTechnicalReserved, nullptr, Qt::AlignCenter);
+        reserved->setMinimumHeight(60);
+        frame->addSection(reserved, true);
+    }
+    showState();
+    load();
+}
 
-    // Appearance and the database path.
+// Theme and language with their save button, and the database path.
+QWidget* SystemSettingsPage::buildAppearanceCard() {
+    using namespace shell_text;
     auto* appearance = new WexaCard;
     _theme = new QComboBox;
     _theme->addItem(kThemeDark, "dark");
@@ -87,9 +103,12 @@ SystemSettingsPage::SystemSettingsPage(const AppUser& user, std::function<void()
     _path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _path->setMaximumHeight(_path->fontMetrics().lineSpacing() * 2 + 4);
     appearance->body()->addWidget(_path);
-    frame->addSection(appearance);
+    return appearance;
+}
 
-    // Synchronisation and customer logins.
+// The synchronisation's counters and buttons, and the customer logins.
+QWidget* SystemSettingsPage::buildSyncCard() {
+    using namespace shell_text;
     auto* sync = new WexaCard;
     sync->body()->setSpacing(8);
     sync->body()->addWidget(heavyLabel(kSyncTitle));
@@ -116,71 +135,67 @@ SystemSettingsPage::SystemSettingsPage(const AppUser& user, std::function<void()
     _message = heavyLabel({});
     _message->hide();
     sync->body()->addWidget(_message);
-    frame->addSection(sync);
+    return sync;
+}
 
-    // The danger zone, for those who may reset.
-    if (_state.canResetDatabase()) {
-        auto* danger = new WexaCard;
-        danger->body()->setSpacing(8);
-        auto* title = heavyLabel(kDangerZoneTitle);
-        title->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::error().name()));
-        danger->body()->addWidget(title);
-        auto* text = new QLabel(kDangerZoneText);
-        text->setWordWrap(true);
-        danger->body()->addWidget(text);
-        auto* row = new QHBoxLayout;
-        _reset = iconButton("delete_forever", kResetDatabase);
-        _reset->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::error().name()));
-        connect(_reset, &QPushButton::clicked, this, &SystemSettingsPage::resetLocalDatabase);
-        row->addWidget(_reset);
-        _resetSpinner = new BusyIndicator(nullptr, 18, AppTheme::error());
-        _resetSpinner->hide();
-        row->addWidget(_resetSpinner);
-        row->addStretch();
-        danger->body()->addLayout(row);
-        _progress = new QProgressBar;
-        _progress->setTextVisible(false);
-        _progress->hide();
-        danger->body()->addWidget(_progress);
-        frame->addSection(danger);
-    }
+// The reset of the local database, for those who may reset.
+QWidget* SystemSettingsPage::buildDangerZone() {
+    using namespace shell_text;
+    auto* danger = new WexaCard;
+    danger->body()->setSpacing(8);
+    auto* title = heavyLabel(kDangerZoneTitle);
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::error().name()));
+    danger->body()->addWidget(title);
+    auto* text = new QLabel(kDangerZoneText);
+    text->setWordWrap(true);
+    danger->body()->addWidget(text);
+    auto* row = new QHBoxLayout;
+    _reset = iconButton("delete_forever", kResetDatabase);
+    _reset->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::error().name()));
+    connect(_reset, &QPushButton::clicked, this, &SystemSettingsPage::resetLocalDatabase);
+    row->addWidget(_reset);
+    _resetSpinner = new BusyIndicator(nullptr, 18, AppTheme::error());
+    _resetSpinner->hide();
+    row->addWidget(_resetSpinner);
+    row->addStretch();
+    danger->body()->addLayout(row);
+    _progress = new QProgressBar;
+    _progress->setTextVisible(false);
+    _progress->hide();
+    danger->body()->addWidget(_progress);
+    return danger;
+}
 
-    // The vendor's technical settings, or the note that they are kept by the vendor.
-    if (_state.showsTechnicalSettings()) {
-        auto* technical = new QWidget;
-        auto* column = new QVBoxLayout(technical);
-        column->setContentsMargins(0, 0, 0, 0);
-        auto* card = new WexaCard;
-        card->body()->addWidget(heavyLabel(kTechnicalTitle));
-        auto* text = new QLabel(kTechnicalText);
-        text->setWordWrap(true);
-        card->body()->addWidget(text);
-        auto* apiRow = new QHBoxLayout;
-        _api = new QLineEdit;
-        _api->setFixedWidth(420);
-        _api->setLayoutDirection(Qt::LeftToRight);
-        apiRow->addWidget(captionedField(kApiAddress, _api));
-        auto* saveApiButton = iconButton("link", kSaveApi);
-        connect(saveApiButton, &QPushButton::clicked, this, &SystemSettingsPage::saveApi);
-        apiRow->addWidget(saveApiButton, 0, Qt::AlignBottom);
-        apiRow->addStretch();
-        card->body()->addLayout(apiRow);
-        column->addWidget(card);
-        column->addWidget(
-            new GenericTablePage(
-                kInternalTables,
-                TableRegistry::byNames({"app_settings", "payment_methods", "user_settings"}), true,
-                user),
-            1);
-        _technical = technical;
-        frame->addSection(technical, true);
-    } else {
-        auto* reserved = new PyMuted(kTechnicalReserved, nullptr, Qt::AlignCenter);
-        reserved->setMinimumHeight(60);
-        frame->addSection(reserved, true);
-    }
-    showState();
-    load();
+// The vendor's technical settings: the API address and the internal tables.
+QWidget* SystemSettingsPage::buildTechnicalSettings(const AppUser& user) {
+    using namespace shell_text;
+    auto* technical = new QWidget;
+    auto* column = new QVBoxLayout(technical);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* card = new WexaCard;
+    card->body()->addWidget(heavyLabel(kTechnicalTitle));
+    auto* text = new QLabel(kTechnicalText);
+    text->setWordWrap(true);
+    card->body()->addWidget(text);
+    auto* apiRow = new QHBoxLayout;
+    _api = new QLineEdit;
+    _api->setFixedWidth(420);
+    _api->setLayoutDirection(Qt::LeftToRight);
+    apiRow->addWidget(captionedField(kApiAddress, _api));
+    auto* saveApiButton = iconButton("link", kSaveApi);
+    connect(saveApiButton, &QPushButton::clicked, this, &SystemSettingsPage::saveApi);
+    apiRow->addWidget(saveApiButton, 0, Qt::AlignBottom);
+    apiRow->addStretch();
+    card->body()->addLayout(apiRow);
+    column->addWidget(card);
+    column->addWidget(
+        new GenericTablePage(
+            kInternalTables,
+            TableRegistry::byNames({"app_settings", "payment_methods", "user_settings"}), true,
+            user),
+        1);
+    _technical = technical;
+    return technical;
 }
 
 void SystemSettingsPage::showState() {
@@ -240,29 +255,9 @@ void SystemSettingsPage::syncNow() {
                kSyncStart, false});
     if (!alive || !confirmed)
         return;
-    _state.startSync();
+    _state.syncInBackground(
+        this, [this] { showState(); }, [this] { refreshSyncStatus(); });
     showState();
-    // Called on the worker: the line is shown on the screen's own thread.
-    auto progress = [alive](const FullTenantSyncProgress& step) {
-        QMetaObject::invokeMethod(
-            alive.data(),
-            [alive, step] {
-                if (!alive)
-                    return;
-                alive->_state.showSyncProgress(step);
-                alive->showState();
-            },
-            Qt::QueuedConnection);
-    };
-    runInBackground(
-        this, [progress] { return SystemSettingsLogic::runSync(progress); },
-        [this](const std::variant<SyncResult, QString>& outcome) {
-            if (const auto* failure = std::get_if<QString>(&outcome))
-                _state.failSync(*failure);
-            else
-                _state.finishSync(std::get<SyncResult>(outcome));
-            refreshSyncStatus();
-        });
 }
 
 void SystemSettingsPage::saveAppearance() {
@@ -333,17 +328,8 @@ void SystemSettingsPage::resetLocalDatabase() {
     }
     // The password is derived on a worker, as at sign-in.
     _reset->setEnabled(false);
-    const QString password = request->password;
-    const SystemSettingsLogic* state = &_state;
-    runInBackground(
-        this,
-        [state, password]() -> std::variant<bool, QString> {
-            try {
-                return state->passwordMatches(password);
-            } catch (const std::exception& error) {
-                return userText(error);
-            }
-        },
+    _state.checkPasswordInBackground(
+        this, request->password,
         [this, request = *request](const std::variant<bool, QString>& checked) {
             if (const auto* failure = std::get_if<QString>(&checked)) {
                 // The check itself failed: the message line keeps its text.
@@ -371,44 +357,30 @@ void SystemSettingsPage::continueReset(ResetRequest request) {
         showState();
         return;
     }
-    _state.startReset();
-    _progress->setRange(0, 0);
-    showState();
-    auto progress = [alive](const DatabaseResetProgress& step) {
-        QMetaObject::invokeMethod(
-            alive.data(),
-            [alive, step] {
-                if (!alive || alive->_progress == nullptr)
-                    return;
-                if (step.total > 0) {
-                    alive->_progress->setRange(0, step.total);
-                    alive->_progress->setValue(step.done);
-                } else {
-                    alive->_progress->setRange(0, 0);
-                }
-            },
-            Qt::QueuedConnection);
-    };
-    const QString reason = request.reason;
-    runInBackground(
-        this, [reason, progress] { return SystemSettingsLogic::runReset(reason, progress); },
-        [this](const std::variant<DatabaseResetResult, QString>& outcome) {
-            if (const auto* failure = std::get_if<QString>(&outcome)) {
-                _state.failReset(*failure);
-                showState();
-                return;
+    _state.resetInBackground(
+        this, request.reason,
+        [this](const DatabaseResetProgress& step) {
+            if (step.total > 0) {
+                _progress->setRange(0, step.total);
+                _progress->setValue(step.done);
+            } else {
+                _progress->setRange(0, 0);
             }
-            const auto& result = std::get<DatabaseResetResult>(outcome);
-            _state.finishReset(result);
+        },
+        [this](const std::optional<DatabaseResetResult>& result) {
             showState();
+            if (!result)
+                return;
             load();
             QPointer<SystemSettingsPage> stillOpen(this);
-            SettingsDialogs::current().showResetDone(this, result);
+            SettingsDialogs::current().showResetDone(this, *result);
             if (!stillOpen)
                 return;
             _state.resetting = false;
             showState();
         });
+    _progress->setRange(0, 0);
+    showState();
 }
 
 }  // namespace wexa

@@ -54,6 +54,10 @@ public:
     void showState();
 
 private:
+    QWidget* buildAppearanceCard();
+    QWidget* buildSyncCard();
+    QWidget* buildDangerZone();
+    QWidget* buildTechnicalSettings(const AppUser& user);
     void continueReset(ResetRequest request);
 
     SystemSettingsLogic _state;
