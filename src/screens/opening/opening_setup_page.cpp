@@ -111,11 +111,48 @@ OpeningSetupPage::~OpeningSetupPage() = default;
 
 void OpeningSetupPage::build() {
     _stack = new QStackedLayout(this);
+    _stack->addWidget(buildSpinnerPage());
+    _stack->addWidget(buildErrorPage());
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* content = new QWidget;
+    _contentColumn = new QVBoxLayout(content);
+    _contentColumn->setContentsMargins(16, 16, 16, 16);
+    _contentColumn->setSpacing(12);
+
+    buildHeaderActions();
+    QWidget* rules = buildRulesCard();
+    QWidget* summary = buildSummaryTiles();
+    _formCard = buildForm();
+    QWidget* records = buildRecordsCard();
+
+    _header = new PageHeader(opening_text::kTitle, opening_text::kSubtitleFresh,
+                             {_post, _close, _refresh}, QStringLiteral("flag"));
+    _header->setObjectName(QStringLiteral("openingHeader"));
+    _header->giveTitleTheRoom();
+    _contentColumn->addWidget(_header);
+    _contentColumn->addWidget(_progress);
+    _contentColumn->addWidget(rules);
+    _contentColumn->addWidget(summary);
+    _contentColumn->addWidget(_formCard);
+    _contentColumn->addWidget(records);
+    _contentColumn->addStretch();
+    scroll->setWidget(content);
+    _stack->addWidget(scroll);
+}
+
+QWidget* OpeningSetupPage::buildSpinnerPage() {
     auto* spinnerPage = new QWidget;
     auto* spinnerColumn = new QVBoxLayout(spinnerPage);
     spinnerColumn->addWidget(new BusyIndicator(spinnerPage, 32), 0, Qt::AlignCenter);
-    _stack->addWidget(spinnerPage);
+    return spinnerPage;
+}
 
+// The load's failure and its retry.
+QWidget* OpeningSetupPage::buildErrorPage() {
     auto* errorPage = new QWidget;
     auto* errorColumn = new QVBoxLayout(errorPage);
     errorColumn->addStretch();
@@ -132,17 +169,11 @@ void OpeningSetupPage::build() {
     connect(retry, &QPushButton::clicked, this, &OpeningSetupPage::load);
     errorColumn->addWidget(retry, 0, Qt::AlignCenter);
     errorColumn->addStretch();
-    _stack->addWidget(errorPage);
+    return errorPage;
+}
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto* content = new QWidget;
-    _contentColumn = new QVBoxLayout(content);
-    _contentColumn->setContentsMargins(16, 16, 16, 16);
-    _contentColumn->setSpacing(12);
-
+// The header's actions and the progress line of a posting.
+void OpeningSetupPage::buildHeaderActions() {
     _post = new QPushButton;
     _close = new QPushButton;
     _refresh = new QPushButton;
@@ -158,7 +189,10 @@ void OpeningSetupPage::build() {
     _progress = new QLabel;
     _progress->setObjectName(QStringLiteral("openingProgress"));
     _progress->hide();
+}
 
+// The rules of the opening entries, with the lock shown once they are posted.
+QWidget* OpeningSetupPage::buildRulesCard() {
     auto* rules = new WexaCard;
     _rulesCard = rules;
     _rulesTitle = boldLabel();
@@ -178,7 +212,11 @@ void OpeningSetupPage::build() {
     auto* equation = boldLabel(opening_text::kEquation);
     equation->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::light().primary.name()));
     rules->body()->addWidget(equation);
+    return rules;
+}
 
+// The four figures above the form.
+QWidget* OpeningSetupPage::buildSummaryTiles() {
     auto* summary = new QWidget;
     auto* tilesRow = new QBoxLayout(QBoxLayout::LeftToRight, summary);
     _tilesRow = tilesRow;
@@ -194,9 +232,11 @@ void OpeningSetupPage::build() {
         _tiles << value;
         tilesRow->addWidget(tile, 1);
     }
+    return summary;
+}
 
-    _formCard = buildForm();
-
+// The records already entered, with their chip and their table.
+QWidget* OpeningSetupPage::buildRecordsCard() {
     auto* records = new WexaCard;
     records->setObjectName(QStringLiteral("openingRecordsCard"));
     auto* recordsTitle = new QHBoxLayout;
@@ -238,20 +278,7 @@ void OpeningSetupPage::build() {
     _tableScroll = _table;
     _tableScroll->setMinimumHeight(300);
     records->body()->addWidget(_tableScroll, 1);
-
-    _header = new PageHeader(opening_text::kTitle, opening_text::kSubtitleFresh,
-                             {_post, _close, _refresh}, QStringLiteral("flag"));
-    _header->setObjectName(QStringLiteral("openingHeader"));
-    _header->giveTitleTheRoom();
-    _contentColumn->addWidget(_header);
-    _contentColumn->addWidget(_progress);
-    _contentColumn->addWidget(rules);
-    _contentColumn->addWidget(summary);
-    _contentColumn->addWidget(_formCard);
-    _contentColumn->addWidget(records);
-    _contentColumn->addStretch();
-    scroll->setWidget(content);
-    _stack->addWidget(scroll);
+    return records;
 }
 
 QWidget* OpeningSetupPage::bankRow(QComboBox*& choice, QPushButton*& plus, QLabel*& note) {
@@ -289,6 +316,17 @@ QWidget* OpeningSetupPage::buildForm() {
     line->setWordWrap(true);
     card->body()->addWidget(line);
 
+    addTypeChips(card->body());
+    addDateAndAmount(card->body());
+    addDestinationAndFunding(card->body());
+    addDetailFields(card->body());
+    addPreviewAndAdd(card->body());
+    bindFormFields();
+    return card;
+}
+
+// One chip for each kind of opening entry.
+void OpeningSetupPage::addTypeChips(QVBoxLayout* body) {
     auto* typeWrap = new PyActionWrap(nullptr, FlowLayout::RunAlignment::Start, 8, 8);
     const QStringList codes = OpeningSetupLogic::typeCodes();
     for (int i = 0; i < codes.size(); ++i) {
@@ -306,8 +344,10 @@ QWidget* OpeningSetupPage::buildForm() {
             refreshForm();
         });
     }
-    card->body()->addWidget(typeWrap);
+    body->addWidget(typeWrap);
+}
 
+void OpeningSetupPage::addDateAndAmount(QVBoxLayout* body) {
     _date = new QLineEdit;
     _date->setReadOnly(true);
     _date->setLayoutDirection(Qt::LeftToRight);
@@ -316,21 +356,7 @@ QWidget* OpeningSetupPage::buildForm() {
     calendar->setIcon(MaterialIcon::icon(QStringLiteral("calendar_month"), Qt::white));
     calendar->setToolTip(opening_text::kColDate);
     clickOnEnter(calendar);
-    connect(calendar, &QPushButton::clicked, this, [this] {
-        QDialog dialog(this);
-        dialog.setLayoutDirection(Qt::RightToLeft);
-        auto* column = new QVBoxLayout(&dialog);
-        auto* picker = new QCalendarWidget;
-        picker->setDateRange(QDate(2000, 1, 1), QDate(2100, 1, 1));
-        const QDate typed = QDate::fromString(_logic.form.date, QStringLiteral("yyyy-MM-dd"));
-        picker->setSelectedDate(typed.isValid() ? typed : QDate::currentDate());
-        column->addWidget(picker);
-        connect(picker, &QCalendarWidget::activated, &dialog, &QDialog::accept);
-        if (dialog.exec() == QDialog::Accepted) {
-            _logic.form.date = picker->selectedDate().toString(QStringLiteral("yyyy-MM-dd"));
-            refreshForm();
-        }
-    });
+    connect(calendar, &QPushButton::clicked, this, &OpeningSetupPage::pickDate);
     auto* dateRow = new QWidget;
     auto* dateLine = new QHBoxLayout(dateRow);
     dateLine->setContentsMargins(0, 0, 0, 0);
@@ -340,8 +366,28 @@ QWidget* OpeningSetupPage::buildForm() {
     _amount->setObjectName(QStringLiteral("openingAmount"));
     _amount->setLayoutDirection(Qt::LeftToRight);
     _amountBox = labelled(opening_text::kColAmount, _amount);
-    card->body()->addWidget(wrapOf({labelled(opening_text::kColDate, dateRow), _amountBox}));
+    body->addWidget(wrapOf({labelled(opening_text::kColDate, dateRow), _amountBox}));
+}
 
+// The entry's date from a calendar, starting at the date typed.
+void OpeningSetupPage::pickDate() {
+    QDialog dialog(this);
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    auto* column = new QVBoxLayout(&dialog);
+    auto* picker = new QCalendarWidget;
+    picker->setDateRange(QDate(2000, 1, 1), QDate(2100, 1, 1));
+    const QDate typed = QDate::fromString(_logic.form.date, QStringLiteral("yyyy-MM-dd"));
+    picker->setSelectedDate(typed.isValid() ? typed : QDate::currentDate());
+    column->addWidget(picker);
+    connect(picker, &QCalendarWidget::activated, &dialog, &QDialog::accept);
+    if (dialog.exec() == QDialog::Accepted) {
+        _logic.form.date = picker->selectedDate().toString(QStringLiteral("yyyy-MM-dd"));
+        refreshForm();
+    }
+}
+
+// Where the money goes and where it comes from, each with its bank.
+void OpeningSetupPage::addDestinationAndFunding(QVBoxLayout* body) {
     _destination = new QComboBox;
     _destination->addItem(opening_text::kDestCash, QStringLiteral("CASH"));
     _destination->addItem(opening_text::kDestBank, QStringLiteral("BANK"));
@@ -350,7 +396,7 @@ QWidget* OpeningSetupPage::buildForm() {
                              bankRow(_receivingBank, _receivingPlus, _receivingNote));
     _destinationBox =
         wrapOf({labelled(opening_text::kDestinationLabel, _destination), _receivingBox});
-    card->body()->addWidget(_destinationBox);
+    body->addWidget(_destinationBox);
 
     _funding = new QComboBox;
     _funding->addItem(opening_text::kFundOwner, QStringLiteral("OWNER"));
@@ -361,12 +407,16 @@ QWidget* OpeningSetupPage::buildForm() {
     _payingBox =
         labelled(opening_text::kPayingBank, bankRow(_payingBank, _payingPlus, _payingNote));
     _fundingBox = wrapOf({labelled(opening_text::kFundingLabel, _funding), _payingBox});
-    card->body()->addWidget(_fundingBox);
+    body->addWidget(_fundingBox);
+}
 
+// The fields only some kinds show: category, asset, stock line, creditor;
+// and the description.
+void OpeningSetupPage::addDetailFields(QVBoxLayout* body) {
     _category = new QComboBox;
     _category->setObjectName(QStringLiteral("openingCategory"));
     _categoryBox = labelled(opening_text::kSetupCategoryLabel, _category, &_categoryLabel, 0);
-    card->body()->addWidget(_categoryBox);
+    body->addWidget(_categoryBox);
 
     _assetName = new QLineEdit;
     _assetName->setPlaceholderText(opening_text::kAssetHint);
@@ -375,7 +425,7 @@ QWidget* OpeningSetupPage::buildForm() {
     _usefulLife->setLayoutDirection(Qt::LeftToRight);
     _assetBox = wrapOf({labelled(opening_text::kAssetName, _assetName),
                         labelled(opening_text::kUsefulLife, _usefulLife)});
-    card->body()->addWidget(_assetBox);
+    body->addWidget(_assetBox);
 
     _item = new QComboBox;
     _quantity = new QLineEdit;
@@ -388,19 +438,22 @@ QWidget* OpeningSetupPage::buildForm() {
         wrapOf({labelled(opening_text::kItem, _item), labelled(opening_text::kQuantity, _quantity),
                 labelled(opening_text::kUnitCost, _unitCost),
                 labelled(opening_text::kStockValue, _stockValue)});
-    card->body()->addWidget(_inventoryBox);
+    body->addWidget(_inventoryBox);
 
     _creditor = new QLineEdit;
     _creditorBox = labelled(opening_text::kCreditorLabel, _creditor, &_creditorLabel, 0);
-    card->body()->addWidget(_creditorBox);
+    body->addWidget(_creditorBox);
 
     _description = new QPlainTextEdit;
     _description->setObjectName(QStringLiteral("openingDescription"));
     _description->setPlaceholderText(opening_text::kDescriptionHint);
     _description->setTabChangesFocus(true);
     _description->setFixedHeight(_description->fontMetrics().lineSpacing() * 3 + 16);
-    card->body()->addWidget(labelled(opening_text::kDescription, _description, nullptr, 0));
+    body->addWidget(labelled(opening_text::kDescription, _description, nullptr, 0));
+}
 
+// The entry as it will be posted, and the button that adds it.
+void OpeningSetupPage::addPreviewAndAdd(QVBoxLayout* body) {
     auto* previewBox = new WexaCard(nullptr, {10, 8, 10, 8});
     previewBox->setObjectName(QStringLiteral("openingPreviewCard"));
     previewBox->body()->addWidget(boldLabel(opening_text::kPreviewHeading));
@@ -408,15 +461,17 @@ QWidget* OpeningSetupPage::buildForm() {
     _preview->setObjectName(QStringLiteral("openingPreview"));
     _preview->setWordWrap(true);
     previewBox->body()->addWidget(_preview);
-    card->body()->addWidget(previewBox);
+    body->addWidget(previewBox);
 
     _add = new BusyButton(opening_text::kAddButton);
     _add->setObjectName(QStringLiteral("openingAdd"));
     clickOnEnter(_add);
     connect(_add, &QPushButton::clicked, this, &OpeningSetupPage::addDraft);
-    card->body()->addWidget(_add, 0, Qt::AlignLeading);
+    body->addWidget(_add, 0, Qt::AlignLeading);
+}
 
-    // Typed texts go to the logic as they change; choices when picked.
+// Typed texts go to the logic as they change; choices when picked.
+void OpeningSetupPage::bindFormFields() {
     auto bindLine = [this](QLineEdit* field, QString OpeningEntryForm::*member) {
         connect(field, &QLineEdit::textEdited, this, [this, member](const QString& text) {
             _logic.form.*member = text;
@@ -449,7 +504,6 @@ QWidget* OpeningSetupPage::buildForm() {
         _logic.chooseItem(_item->itemData(index).toLongLong());
         refreshForm();
     });
-    return card;
 }
 
 void OpeningSetupPage::load() {

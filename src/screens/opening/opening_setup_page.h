@@ -47,7 +47,20 @@ signals:
 
 private:
     void build();
+    QWidget* buildSpinnerPage();
+    QWidget* buildErrorPage();
+    void buildHeaderActions();
+    QWidget* buildRulesCard();
+    QWidget* buildSummaryTiles();
+    QWidget* buildRecordsCard();
     QWidget* buildForm();
+    void addTypeChips(QVBoxLayout* body);
+    void addDateAndAmount(QVBoxLayout* body);
+    void pickDate();
+    void addDestinationAndFunding(QVBoxLayout* body);
+    void addDetailFields(QVBoxLayout* body);
+    void addPreviewAndAdd(QVBoxLayout* body);
+    void bindFormFields();
     QWidget* bankRow(QComboBox*& choice, QPushButton*& plus, QLabel*& note);
     void refresh();
     void refreshForm();
