@@ -123,6 +123,33 @@ void VoucherFormView::build() {
     column->setSpacing(10);
     outer->addWidget(_content, 1);
 
+    column->addWidget(buildModeCard());
+
+    auto* card = new WexaCard;
+    QWidget* dateCell = buildDateCell();
+    buildPartyFields();
+    buildPaymentFields();
+    buildNotesAndActions();
+    card->body()->addWidget(
+        new PyFormGrid({dateCell, labelled(voucher_text::kEntityKind, _kind), _partyBox, _otherBox,
+                        _employeePayBox, labelled(voucher_text::kPaymentMethod, _method)}));
+    card->body()->addWidget(_chequeBox);
+    card->body()->addWidget(
+        new PyFormGrid({labelled(voucher_text::kPaidAmount, _paid),
+                        labelled(voucher_text::kSettlementDiscount, _discount)}));
+    card->body()->addWidget(_balance);
+    card->body()->addWidget(labelled(voucher_text::kNotesLabel, _notes));
+    auto* actions = new PyActionWrap;
+    actions->addWidget(_clear);
+    actions->addWidget(_save);
+    card->body()->addWidget(actions);
+    column->addWidget(card);
+    column->addStretch(1);
+    setTabOrder(_receiptMode, _paymentMode);
+}
+
+// The voucher's kind, receipt or payment, under the form's heading.
+QWidget* VoucherFormView::buildModeCard() {
     auto* modeCard = new WexaCard;
     _header = new QLabel;
     QFont headerFont = _header->font();
@@ -148,9 +175,11 @@ void VoucherFormView::build() {
     connect(_paymentMode, &QPushButton::clicked, this,
             [this] { setMode(QStringLiteral("PAYMENT")); });
     modeCard->body()->addWidget(new PyFormGrid({_receiptMode, _paymentMode}, 220));
-    column->addWidget(modeCard);
+    return modeCard;
+}
 
-    auto* card = new WexaCard;
+// The date with its calendar, its weekday and the button for today.
+QWidget* VoucherFormView::buildDateCell() {
     _date = new QLineEdit;
     _date->setLayoutDirection(Qt::LeftToRight);
     auto* calendar = new QPushButton;
@@ -171,7 +200,20 @@ void VoucherFormView::build() {
         _logic.date = typed;
         refresh();
     });
+    auto* dateCell = new QWidget;
+    auto* dateColumn = new QVBoxLayout(dateCell);
+    dateColumn->setContentsMargins(0, 0, 0, 0);
+    dateColumn->addWidget(labelled(voucher_text::kVoucherDate, dateRow));
+    auto* dayRow = new QHBoxLayout;
+    dayRow->addWidget(_weekday, 1);
+    dayRow->addWidget(today);
+    dateColumn->addLayout(dayRow);
+    return dateCell;
+}
 
+// Who the voucher is for: the kind of party, the party or a typed name, and
+// an employee's pay type.
+void VoucherFormView::buildPartyFields() {
     _kind = new QComboBox;
     _kind->setObjectName(QStringLiteral("entityKind"));
     fillCodes(_kind, {"CUSTOMER", "SUPPLIER", "EMPLOYEE", "OTHER"});
@@ -201,6 +243,10 @@ void VoucherFormView::build() {
         _logic.employeePayType = _employeePay->itemData(index).toString();
     });
     _employeePayBox = labelled(voucher_text::kEmployeePayType, _employeePay);
+}
+
+// How it is paid: the method, a cheque's details, the amounts and the balance.
+void VoucherFormView::buildPaymentFields() {
     _method = new QComboBox;
     fillCodes(_method, {"CASH", "BANK", "CHEQUE"});
     connect(_method, &QComboBox::activated, this, [this](int index) {
@@ -232,6 +278,9 @@ void VoucherFormView::build() {
         refresh();
     });
     _balance = new QLabel;
+}
+
+void VoucherFormView::buildNotesAndActions() {
     _notes = new QPlainTextEdit;
     _notes->setPlaceholderText(voucher_text::kNotesHint);
     _notes->setTabChangesFocus(true);
@@ -246,31 +295,6 @@ void VoucherFormView::build() {
     _save->setDefault(false);
     connect(_save, &QPushButton::clicked, this, &VoucherFormView::save);
     clickOnEnter(_save);
-
-    auto* dateCell = new QWidget;
-    auto* dateColumn = new QVBoxLayout(dateCell);
-    dateColumn->setContentsMargins(0, 0, 0, 0);
-    dateColumn->addWidget(labelled(voucher_text::kVoucherDate, dateRow));
-    auto* dayRow = new QHBoxLayout;
-    dayRow->addWidget(_weekday, 1);
-    dayRow->addWidget(today);
-    dateColumn->addLayout(dayRow);
-    card->body()->addWidget(
-        new PyFormGrid({dateCell, labelled(voucher_text::kEntityKind, _kind), _partyBox, _otherBox,
-                        _employeePayBox, labelled(voucher_text::kPaymentMethod, _method)}));
-    card->body()->addWidget(_chequeBox);
-    card->body()->addWidget(
-        new PyFormGrid({labelled(voucher_text::kPaidAmount, _paid),
-                        labelled(voucher_text::kSettlementDiscount, _discount)}));
-    card->body()->addWidget(_balance);
-    card->body()->addWidget(labelled(voucher_text::kNotesLabel, _notes));
-    auto* actions = new PyActionWrap;
-    actions->addWidget(_clear);
-    actions->addWidget(_save);
-    card->body()->addWidget(actions);
-    column->addWidget(card);
-    column->addStretch(1);
-    setTabOrder(_receiptMode, _paymentMode);
 }
 
 // Writes the logic's state into the fields, as after a start or a clear.

@@ -32,6 +32,11 @@ private:
     // F2 saves, as the save button says, while the focus is in the form.
     bool pageKeysActive() const;
     void build();
+    QWidget* buildModeCard();
+    QWidget* buildDateCell();
+    void buildPartyFields();
+    void buildPaymentFields();
+    void buildNotesAndActions();
     void refresh();
     void setMode(const QString& type);
     void pickParty();
