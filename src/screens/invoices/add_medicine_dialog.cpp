@@ -43,6 +43,29 @@ QComboBox* unitList() {
 
 }  // namespace
 
+// Lays the form's fields out in two columns: a full-width row, or a half
+// that fills the next free column.
+class AddMedicineDialog::GridPlacer {
+public:
+    explicit GridPlacer(QGridLayout* grid) : _grid(grid) {}
+    void add(QWidget* widget, int span = 2) {
+        if (span == 2) {
+            _grid->addWidget(widget, _row++, 0, 1, 2);
+            _column = 0;
+        } else {
+            _grid->addWidget(widget, _row, _column);
+            _column = 1 - _column;
+            if (_column == 0)
+                ++_row;
+        }
+    }
+
+private:
+    QGridLayout* _grid;
+    int _row = 0;
+    int _column = 0;
+};
+
 AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSuggestion::Lookup lookup)
     : QDialog(parent) {
     setLayoutDirection(Qt::RightToLeft);
@@ -59,28 +82,32 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
     auto* grid = new QGridLayout(content);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(6);
-    int row = 0;
-    int gridColumn = 0;
-    const auto place = [&](QWidget* widget, int span = 2) {
-        if (span == 2) {
-            grid->addWidget(widget, row++, 0, 1, 2);
-            gridColumn = 0;
-        } else {
-            grid->addWidget(widget, row, gridColumn);
-            gridColumn = 1 - gridColumn;
-            if (gridColumn == 0)
-                ++row;
-        }
-    };
+    GridPlacer place(grid);
     const purchase::AddMedicineLogic defaults;
-    place(addField(QStringLiteral("name"), purchase_text::kAmName, purchase_text::kAmNameHint, {})
-              ->parentWidget());
-    place(addField(QStringLiteral("barcode"), purchase_text::kAmBarcode,
-                   purchase_text::kAmBarcodeHint, {})
-              ->parentWidget());
-    place(addField(QStringLiteral("ingredient"), purchase_text::kAmIngredient,
-                   purchase_text::kAmIngredientHint, {})
-              ->parentWidget());
+    addIdentityFields(place);
+    addUnitFields(place, defaults);
+    addPriceFields(place);
+    addBatchFields(place, defaults);
+    addActions(content);
+    connectFields();
+    refreshStatus();
+    refreshConversion();
+    field(QStringLiteral("name"))->setFocus();
+    startLearning();
+}
+
+// The name, barcode and ingredient with the suggestion's status, then what
+// the card says of the medicine.
+void AddMedicineDialog::addIdentityFields(GridPlacer& place) {
+    place.add(
+        addField(QStringLiteral("name"), purchase_text::kAmName, purchase_text::kAmNameHint, {})
+            ->parentWidget());
+    place.add(addField(QStringLiteral("barcode"), purchase_text::kAmBarcode,
+                       purchase_text::kAmBarcodeHint, {})
+                  ->parentWidget());
+    place.add(addField(QStringLiteral("ingredient"), purchase_text::kAmIngredient,
+                       purchase_text::kAmIngredientHint, {})
+                  ->parentWidget());
     _status = new QLabel;
     _status->setWordWrap(true);
     _status->setStyleSheet(QStringLiteral("color:gray;"));
@@ -95,48 +122,57 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
     statusRow->setContentsMargins(0, 0, 0, 0);
     statusRow->addWidget(_status, 0, 0);
     statusRow->addWidget(_again, 0, 1);
-    place(statusBox);
+    place.add(statusBox);
     // A row of the form's own grid, so the bar always has its room under the
     // status, however many lines the status wraps to.
-    place(_confidence);
-    place(addField(QStringLiteral("strength"), purchase_text::kAmStrength, QStringLiteral("500 mg"),
-                   {})
-              ->parentWidget(),
-          1);
-    place(addField(QStringLiteral("form"), purchase_text::kAmForm, purchase_text::kAmFormHint, {})
-              ->parentWidget(),
-          1);
-    place(addField(QStringLiteral("maker"), purchase_text::kAmMaker, {}, {})->parentWidget(), 1);
-    place(addField(QStringLiteral("pack"), purchase_text::kAmPack, purchase_text::kAmPackHint, {})
-              ->parentWidget(),
-          1);
-    place(sectionHeading(purchase_text::kAmUnitsHeading));
-    place(addField(QStringLiteral("boxName"), purchase_text::kAmBoxName, purchase_text::kBoxUnit,
-                   purchase_text::kBoxUnit)
-              ->parentWidget(),
-          1);
-    place(addField(QStringLiteral("stripName"), purchase_text::kAmStripName,
-                   purchase_text::kStripUnit, purchase_text::kStripUnit)
-              ->parentWidget(),
-          1);
-    place(addField(QStringLiteral("baseName"), purchase_text::kAmBaseName, purchase_text::kBaseUnit,
-                   purchase_text::kBaseUnit)
-              ->parentWidget(),
-          1);
-    place(addField(QStringLiteral("strips"), purchase_text::kAmStripsPerBox, {},
-                   defaults.stripsPerBox, true)
-              ->parentWidget(),
-          1);
-    place(addField(QStringLiteral("perStrip"), purchase_text::kAmUnitsPerStrip, {},
-                   defaults.unitsPerStrip, true)
-              ->parentWidget(),
-          1);
-    place(addField(QStringLiteral("alert"), purchase_text::kAmAlert, {}, defaults.alertLevel, true)
-              ->parentWidget(),
-          1);
+    place.add(_confidence);
+    place.add(addField(QStringLiteral("strength"), purchase_text::kAmStrength,
+                       QStringLiteral("500 mg"), {})
+                  ->parentWidget(),
+              1);
+    place.add(
+        addField(QStringLiteral("form"), purchase_text::kAmForm, purchase_text::kAmFormHint, {})
+            ->parentWidget(),
+        1);
+    place.add(addField(QStringLiteral("maker"), purchase_text::kAmMaker, {}, {})->parentWidget(),
+              1);
+    place.add(
+        addField(QStringLiteral("pack"), purchase_text::kAmPack, purchase_text::kAmPackHint, {})
+            ->parentWidget(),
+        1);
+}
+
+// The unit names, how many make a box, the alert level and what may be sold.
+void AddMedicineDialog::addUnitFields(GridPlacer& place,
+                                      const purchase::AddMedicineLogic& defaults) {
+    place.add(sectionHeading(purchase_text::kAmUnitsHeading));
+    place.add(addField(QStringLiteral("boxName"), purchase_text::kAmBoxName,
+                       purchase_text::kBoxUnit, purchase_text::kBoxUnit)
+                  ->parentWidget(),
+              1);
+    place.add(addField(QStringLiteral("stripName"), purchase_text::kAmStripName,
+                       purchase_text::kStripUnit, purchase_text::kStripUnit)
+                  ->parentWidget(),
+              1);
+    place.add(addField(QStringLiteral("baseName"), purchase_text::kAmBaseName,
+                       purchase_text::kBaseUnit, purchase_text::kBaseUnit)
+                  ->parentWidget(),
+              1);
+    place.add(addField(QStringLiteral("strips"), purchase_text::kAmStripsPerBox, {},
+                       defaults.stripsPerBox, true)
+                  ->parentWidget(),
+              1);
+    place.add(addField(QStringLiteral("perStrip"), purchase_text::kAmUnitsPerStrip, {},
+                       defaults.unitsPerStrip, true)
+                  ->parentWidget(),
+              1);
+    place.add(
+        addField(QStringLiteral("alert"), purchase_text::kAmAlert, {}, defaults.alertLevel, true)
+            ->parentWidget(),
+        1);
     _conversion = new QLabel;
     _conversion->setStyleSheet(QStringLiteral("color:gray;"));
-    place(_conversion);
+    place.add(_conversion);
     auto* chips = new QWidget;
     auto* chipRow = new QHBoxLayout(chips);
     chipRow->setContentsMargins(0, 0, 0, 0);
@@ -148,7 +184,7 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
         chipRow->addWidget(chip);
     }
     chipRow->addStretch();
-    place(chips);
+    place.add(chips);
     _defaultSale = unitList();
     _purchaseUnit = unitList();
     for (auto [combo, label] : {std::pair{_defaultSale, purchase_text::kAmDefaultSale},
@@ -158,39 +194,51 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(new QLabel(label));
         column->addWidget(combo);
-        place(box, 1);
+        place.add(box, 1);
     }
-    place(addField(QStringLiteral("purchasePrice"), purchase_text::kAmPurchasePrice, {},
-                   QStringLiteral("0"), true)
-              ->parentWidget(),
-          1);
-    place(addField(QStringLiteral("boxPrice"), purchase_text::kAmBoxPrice, {}, QStringLiteral("0"),
-                   true)
-              ->parentWidget(),
-          1);
-    place(addField(QStringLiteral("stripPrice"), purchase_text::kAmStripPrice, {},
-                   QStringLiteral("0"), true)
-              ->parentWidget(),
-          1);
-    place(addField(QStringLiteral("basePrice"), purchase_text::kAmBasePrice, {},
-                   QStringLiteral("0"), true)
-              ->parentWidget(),
-          1);
-    place(sectionHeading(purchase_text::kAmBatchHeading));
-    place(addField(QStringLiteral("quantity"), purchase_text::kAmQuantity, {}, defaults.quantity,
-                   true)
-              ->parentWidget(),
-          1);
-    place(addField(QStringLiteral("lot"), QStringLiteral("LOT / BATCH"), {}, {})->parentWidget(),
-          1);
-    place(addField(QStringLiteral("mfg"), purchase_text::kColMfg, QStringLiteral("YYYY-MM-DD"), {})
-              ->parentWidget(),
-          1);
-    place(addField(QStringLiteral("expiry"), purchase_text::kColExpiry,
-                   QStringLiteral("YYYY-MM-DD"), {})
-              ->parentWidget(),
-          1);
+}
 
+void AddMedicineDialog::addPriceFields(GridPlacer& place) {
+    place.add(addField(QStringLiteral("purchasePrice"), purchase_text::kAmPurchasePrice, {},
+                       QStringLiteral("0"), true)
+                  ->parentWidget(),
+              1);
+    place.add(addField(QStringLiteral("boxPrice"), purchase_text::kAmBoxPrice, {},
+                       QStringLiteral("0"), true)
+                  ->parentWidget(),
+              1);
+    place.add(addField(QStringLiteral("stripPrice"), purchase_text::kAmStripPrice, {},
+                       QStringLiteral("0"), true)
+                  ->parentWidget(),
+              1);
+    place.add(addField(QStringLiteral("basePrice"), purchase_text::kAmBasePrice, {},
+                       QStringLiteral("0"), true)
+                  ->parentWidget(),
+              1);
+}
+
+// The first batch: its quantity, lot and dates.
+void AddMedicineDialog::addBatchFields(GridPlacer& place,
+                                       const purchase::AddMedicineLogic& defaults) {
+    place.add(sectionHeading(purchase_text::kAmBatchHeading));
+    place.add(addField(QStringLiteral("quantity"), purchase_text::kAmQuantity, {},
+                       defaults.quantity, true)
+                  ->parentWidget(),
+              1);
+    place.add(
+        addField(QStringLiteral("lot"), QStringLiteral("LOT / BATCH"), {}, {})->parentWidget(), 1);
+    place.add(
+        addField(QStringLiteral("mfg"), purchase_text::kColMfg, QStringLiteral("YYYY-MM-DD"), {})
+            ->parentWidget(),
+        1);
+    place.add(addField(QStringLiteral("expiry"), purchase_text::kColExpiry,
+                       QStringLiteral("YYYY-MM-DD"), {})
+                  ->parentWidget(),
+              1);
+}
+
+// The scrolled form over the cancel and add buttons.
+void AddMedicineDialog::addActions(QWidget* content) {
     auto* scroll = contentScroll(content);
     auto* cancel = new QPushButton(purchase_text::kCancel);
     cancel->setProperty("variant", QStringLiteral("text"));
@@ -206,7 +254,11 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
     layout->addLayout(actions);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(submitButton, &QPushButton::clicked, this, &AddMedicineDialog::submit);
+}
 
+// The name and ingredient drive the suggestion; the units drive the line
+// that shows the conversion.
+void AddMedicineDialog::connectFields() {
     QLineEdit* name = field(QStringLiteral("name"));
     QLineEdit* ingredient = field(QStringLiteral("ingredient"));
     connect(name, &QLineEdit::textChanged, this,
@@ -230,10 +282,9 @@ AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSugges
     auto* barcode = field(QStringLiteral("barcode"));
     barcode->setClearButtonEnabled(true);
     barcode->setToolTip(purchase_text::kAmClearBarcode);
-    refreshStatus();
-    refreshConversion();
-    name->setFocus();
+}
 
+void AddMedicineDialog::startLearning() {
     // Learned from the cards already kept, off this thread and in one
     // transaction; a failure only leaves the suggestions as they were.
     _learning = QtConcurrent::run([] {

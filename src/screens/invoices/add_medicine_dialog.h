@@ -40,6 +40,14 @@ public:
     QWidget* ingredientSpinner() const { return _spinner; }
 
 private:
+    class GridPlacer;
+    void addIdentityFields(GridPlacer& place);
+    void addUnitFields(GridPlacer& place, const purchase::AddMedicineLogic& defaults);
+    void addPriceFields(GridPlacer& place);
+    void addBatchFields(GridPlacer& place, const purchase::AddMedicineLogic& defaults);
+    void addActions(QWidget* content);
+    void connectFields();
+    void startLearning();
     QLineEdit* addField(const QString& key, const QString& label, const QString& hint,
                         const QString& value, bool number = false);
     void submit();
