@@ -33,12 +33,14 @@ ColumnDeclarations pick(const NewTable& table, const QStringList& names) {
 // The columns a synchronised table ends with when it is created: its stamps
 // and the sync columns.
 ColumnDeclarations withSyncColumns(ColumnDeclarations columns) {
-    columns.append({"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"});
-    columns.append({"updated_at", "TEXT"});
-    columns.append({"local_uuid", "TEXT"});
-    columns.append({"server_id", "TEXT"});
-    columns.append({"sync_status", "TEXT NOT NULL DEFAULT 'pending'"});
-    columns.append({"sync_error", "TEXT"});
+    columns += ColumnDeclarations{
+        {"created_at", "TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP"},
+        {"updated_at", "TEXT"},
+        {"local_uuid", "TEXT"},
+        {"server_id", "TEXT"},
+        {"sync_status", "TEXT NOT NULL DEFAULT 'pending'"},
+        {"sync_error", "TEXT"},
+    };
     return columns;
 }
 

@@ -9,9 +9,9 @@ constexpr bool kSynced = true;
 constexpr bool kQueued = true;
 constexpr bool kBranch = true;
 
-// The users are synchronised but never queued: they change only through the
-// user administration, which sends them itself. The branch transfers are
-// queued and carry their sync columns in their own declaration.
+// The users carry the sync columns and their change trigger, but the outbox
+// does not queue their saves. The branch transfers are queued and declare
+// their sync columns with their tables.
 QList<TableFacts> buildFacts() {
     return {
         {"accounts", kSynced, kQueued, 4, false},
