@@ -19,9 +19,8 @@ namespace wexa::audit {
 
 // Offending rows kept on a finding; its details give the full count.
 inline constexpr int kSampleSize = 20;
-// A journal line whose debit and credit are both at most this is a zero line:
-// the bound below which the writers leave a line out.
-inline constexpr double kZeroLineBound = kJournalLineTolerance;
+// A journal line whose debit and credit are both at most this is a zero line.
+inline constexpr double kZeroLineBound = kAuditZeroLine;
 
 struct AccountTotals {
     double debit = 0;

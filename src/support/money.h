@@ -27,6 +27,9 @@ inline constexpr double kAmountTolerance = 0.00001;
 inline constexpr double kRateTolerance = 0.0000001;
 // The audit reports an item whose quantity is below this.
 inline constexpr double kAuditNegativeQuantity = -0.01;
+// The audit reports a journal line whose debit and credit are both at most
+// this: a line of almost nothing, though above what the writers leave out.
+inline constexpr double kAuditZeroLine = 0.0001;
 // Below this in magnitude a journal line's amount counts as zero: such a line
 // is not written, and an optional entry of such lines not at all. The writers
 // and the invariant checker both use it.
