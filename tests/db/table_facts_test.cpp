@@ -1,5 +1,6 @@
 #include "db/table_facts.h"
 
+#include "context/branch_context_service.h"
 #include "context/tenant_database.h"
 #include "db/app_database.h"
 #include "fixtures/test_folders.h"
@@ -10,12 +11,13 @@
 namespace wexa {
 namespace {
 
-// On the shipped template after a start: the facts against the tables as
-// they stand.
+// On the shipped template after a start and the branch step, which makes the
+// branch transfers' tables: the facts against the tables as they stand.
 TEST(TableFacts, TransferOrderAndKeysHoldOnAStartedTenant) {
     test::TestFolders folders;
     folders.bindTenant("demo", test::TenantStart::Fresh);
     openTenantDatabase();
+    BranchContextService::instance().prepareLocalSchema();
     const DatabaseHandle db = AppDatabase::instance().db();
     const QStringList& order = transferTables();
 
