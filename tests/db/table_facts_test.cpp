@@ -25,8 +25,8 @@ TEST(TableFacts, TransferOrderAndKeysHoldOnAStartedTenant) {
     for (const QString& table : order) {
         SCOPED_TRACE(table.toStdString());
         ASSERT_TRUE(db.tableExists(table));
-        const Rows keys =
-            db.rawQuery(QStringLiteral("SELECT \"table\" FROM pragma_foreign_key_list(?)"), {table});
+        const Rows keys = db.rawQuery(
+            QStringLiteral("SELECT \"table\" FROM pragma_foreign_key_list(?)"), {table});
         for (const Row& key : keys) {
             const QString parent = toText(key.value(QStringLiteral("table")));
             if (parent != table && order.contains(parent)) {
