@@ -10,7 +10,6 @@
 #include "fixtures/fault_vfs.h"
 #include "fixtures/installed.h"
 #include "fixtures/invariant_fixture.h"
-#include "integrity/check_queries.h"
 #include "integrity/owner_funding_draft.h"
 #include "invoicing/invoice_return_service.h"
 #include "invoicing/invoice_service.h"
@@ -29,7 +28,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -116,55 +114,23 @@ protected:
                 break;
             }
             ++injected;
-            const auto after = test::tableHashes();
-            expectSound(after);
+            test::expectInvariantsHold();
             if (failure.isEmpty()) {
                 // Only a write after the commit may fail unreported: the
                 // outbox entry queued after it, which the next start queues
                 // again. The document itself must then be saved.
-                EXPECT_TRUE(after != before) << "a failed save was reported as saved";
+                EXPECT_TRUE(test::tableHashes() != before) << "a failed save was reported as saved";
                 continue;
             }
-            EXPECT_TRUE(after == before) << "a failed save changed the database";
+            EXPECT_TRUE(test::tableHashes() == before) << "a failed save changed the database";
             EXPECT_NO_THROW(writer.save()) << "the retry failed";
-            const auto retried = test::tableHashes();
-            EXPECT_TRUE(retried != before) << "the retry saved nothing";
-            expectSound(retried);
+            EXPECT_TRUE(test::tableHashes() != before) << "the retry saved nothing";
+            test::expectInvariantsHold();
             if (testing::Test::HasFailure()) {
                 break;
             }
         }
         return injected;
-    }
-
-    // The invariants of the database as it stands, its table hashes given.
-    // Every check but the file's own integrity reads only the rows and the
-    // schema, so contents already found sound need only the file checked
-    // again: a failed save leaves the database as the last retry did, and
-    // that state then costs one integrity check instead of the whole run.
-    void expectSound(const QMap<QString, QByteArray>& hashes) {
-        QCryptographicHash contents(QCryptographicHash::Sha256);
-        for (auto table = hashes.cbegin(); table != hashes.cend(); ++table) {
-            contents.addData(table.key().toUtf8());
-            contents.addData(table.value());
-        }
-        contents.addData(
-            toText(database().db().scalar(QStringLiteral(
-                       "SELECT group_concat(sql, char(10)) FROM (SELECT sql FROM sqlite_master "
-                       "ORDER BY type, name)")))
-                .toUtf8());
-        const QByteArray key = contents.result();
-        if (!soundContents.contains(key)) {
-            test::expectInvariantsHold();
-            if (!testing::Test::HasFailure()) {
-                soundContents.insert(key);
-            }
-            return;
-        }
-        CheckQueries file(database().databasePath());
-        for (const Row& row : file.rows(QStringLiteral("PRAGMA integrity_check"))) {
-            EXPECT_EQ(toText(row.valueAt(0)), QStringLiteral("ok")) << "the file is damaged";
-        }
     }
 
     void failEveryWriteBothWays(const Writer& writer, int stride = 1) {
@@ -249,7 +215,6 @@ protected:
             lines, QStringLiteral("مرتجع"), invoiceId, isSales, auth().currentUser()->id);
     }
 
-    QSet<QByteArray> soundContents;
     qint64 customerId = 0;
     qint64 untracked = 0;
     qint64 tracked = 0;
