@@ -5,7 +5,9 @@
 // - P1: one 10-line sale of tracked items to a registered customer, cash plus
 //   an amount due, from the service call to its return (outbox row included),
 //   beside the same statements issued through the bare C API with prepared
-//   statements reused, on the same schema, triggers and indexes;
+//   statements reused, on the same schema, triggers and indexes, and beside
+//   a second anchor that writes the same rows with only the statements a
+//   sale needs (what the save could cost at best);
 // - P2: 3,000 consecutive sales of each, alternating sale by sale, with the
 //   resident memory after 1k and 3k sales;
 // - a 10-line purchase with batches, beside the same anchor form.
@@ -58,7 +60,10 @@ constexpr int kLines = 10;
 
 // 1000 tracked items with a card and two batches each in store 1; 5000
 // customers; 100k posted sales of ten lines each with their stock movements,
-// allocations, batch movements and three entries of two lines; as many
+// allocations, batch movements and three entries of two lines, after an
+// opening movement per item and per batch so that every stock and batch
+// quantity is what its movements sum to (a start derives the stock from
+// them, and the invariant checker holds the tenant to it); as many
 // purchase invoices and vouchers (receipts and payments alternating), so that
 // every document number is taken among as many earlier ones.
 const char* const kTenantSql = R"sql(
@@ -85,6 +90,12 @@ const char* const kTenantSql = R"sql(
                                      base_quantity, branch_id)
     SELECT x, (x + 9) / 10, 1 + x % 1000, 1, 5, 1, 1, :branch FROM n;
     INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type, reference_type,
+                                     date, is_posted, branch_id, company_id, fiscal_year_id)
+    SELECT i.id, 1, 100000000 + COALESCE(sold.n, 0), 'OPENING', 'OPENING_SETUP', '2024-12-31',
+           1, :branch, 1, 1
+    FROM items i LEFT JOIN (SELECT item_id, COUNT(*) AS n FROM sales_invoice_items
+                            GROUP BY item_id) sold ON sold.item_id = i.id;
+    INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type, reference_type,
                                      reference_id, date, is_posted, branch_id, company_id,
                                      fiscal_year_id)
     SELECT item_id, 1, 1, 'OUT', 'SALE', sales_invoice_id, '2025-01-01', 0, :branch, 1, 1
@@ -94,6 +105,14 @@ const char* const kTenantSql = R"sql(
                                             fiscal_year_id, created_at)
     SELECT id, sales_invoice_id, id, item_id, item_id, 1, 2, :branch, 1, 1, '2025-01-01'
     FROM sales_invoice_items;
+    INSERT INTO pharmacy_batch_movements (batch_id, item_id, quantity, movement_type,
+                                          reference_type, date, unit_cost, branch_id,
+                                          company_id, fiscal_year_id, created_at)
+    SELECT b.id, b.item_id, 50000000 + COALESCE(sold.n, 0), 'OPENING', 'OPENING_SETUP',
+           '2024-12-31', 2, :branch, 1, 1, '2024-12-31'
+    FROM pharmacy_batches b LEFT JOIN (SELECT batch_id, COUNT(*) AS n
+                                       FROM pharmacy_sales_allocations GROUP BY batch_id) sold
+         ON sold.batch_id = b.id;
     INSERT INTO pharmacy_batch_movements (batch_id, item_id, quantity, movement_type,
                                           reference_type, reference_id, reference_line_id,
                                           source_allocation_id, date, unit_cost, branch_id,
@@ -145,15 +164,9 @@ struct Tenant {
                                  : QDir(keptIn).filePath(QString("tenant-%1.db").arg(history));
         if (!kept.isEmpty() && QFileInfo::exists(kept)) {
             replaceFile(kept, QString::fromUtf8(path));
-            // The second start derives the stock from the generated movements
-            // alone (every one a sale): the stock is set back as generated.
-            AppDatabase::instance().db().transaction([](Transaction& tx) {
-                tx.execute("UPDATE branch_item_stocks SET quantity = 100000000");
-                tx.execute("UPDATE items SET quantity = 100000000");
-            });
-            AppDatabase::instance().db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
             userId = signIn();
             branch = BranchContextService::instance().currentBranchId();
+            requireStockOfMovements();
             return;
         }
         BranchContextService::instance().initializeLocalSchema();
@@ -174,9 +187,25 @@ struct Tenant {
             replaceFile(QString::fromUtf8(path), kept);
             signIn();
         }
+        requireStockOfMovements();
     }
 
 private:
+    // The saves read the stock a start derives from the movements: a tenant
+    // whose stock differs from them would measure refusals, not sales.
+    static void requireStockOfMovements() {
+        const qint64 items = toInt(AppDatabase::instance().db().scalar(
+            "SELECT COUNT(*) FROM items i WHERE abs(COALESCE(i.quantity, 0) - COALESCE((SELECT "
+            "SUM(s.quantity) FROM branch_item_stocks s WHERE s.item_id = i.id), 0)) > 0.001"));
+        const qint64 batches = toInt(AppDatabase::instance().db().scalar(
+            "SELECT COUNT(*) FROM pharmacy_batches b WHERE abs(b.quantity - COALESCE((SELECT "
+            "SUM(m.quantity) FROM pharmacy_batch_movements m WHERE m.batch_id = b.id), 0)) > "
+            "0.001"));
+        if (items != 0 || batches != 0) {
+            throw std::runtime_error("the tenant's stock differs from its movements");
+        }
+    }
+
     // A start signs nobody in.
     static qint64 signIn() {
         auto& auth = AuthService::instance();
@@ -224,14 +253,54 @@ public:
     }
     void exec(const char* sql) { check(sqlite3_exec(_db, sql, nullptr, nullptr, nullptr), _db); }
 
+    // Binds the values and hands every row to `each`.
+    template <class Each>
+    void rows(const char* sql, std::initializer_list<QVariant> values, Each&& each) {
+        sqlite3_stmt* statement = prepared(sql);
+        bind(statement, values);
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            each(statement);
+        }
+        check(rc, _db);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+
     // Binds the values, steps once and resets; the first column of the
     // first row (or the new row id for an INSERT), 0 when none.
     qint64 run(const char* sql, std::initializer_list<QVariant> values, double* real = nullptr) {
+        sqlite3_stmt* statement = prepared(sql);
+        bind(statement, values);
+        const int rc = sqlite3_step(statement);
+        check(rc, _db);
+        qint64 result = 0;
+        if (rc == SQLITE_ROW) {
+            result = sqlite3_column_int64(statement, 0);
+            if (real) {
+                *real = sqlite3_column_double(statement, 0);
+            }
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+            }
+        } else if (sqlite3_stmt_readonly(statement) == 0) {
+            result = sqlite3_last_insert_rowid(_db);
+        }
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return result;
+    }
+
+private:
+    sqlite3_stmt* prepared(const char* sql) {
         sqlite3_stmt*& statement = _statements[sql];
         if (statement == nullptr) {
             check(sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr),
                   _db);
         }
+        return statement;
+    }
+
+    static void bind(sqlite3_stmt* statement, std::initializer_list<QVariant> values) {
         int index = 1;
         for (const QVariant& value : values) {
             switch (value.typeId()) {
@@ -253,25 +322,8 @@ public:
             }
             ++index;
         }
-        const int rc = sqlite3_step(statement);
-        check(rc, _db);
-        qint64 result = 0;
-        if (rc == SQLITE_ROW) {
-            result = sqlite3_column_int64(statement, 0);
-            if (real) {
-                *real = sqlite3_column_double(statement, 0);
-            }
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-            }
-        } else if (sqlite3_stmt_readonly(statement) == 0) {
-            result = sqlite3_last_insert_rowid(_db);
-        }
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        return result;
     }
 
-private:
     sqlite3* _db = nullptr;
     QHash<const char*, sqlite3_stmt*> _statements;
 };
@@ -559,6 +611,189 @@ private:
     QHash<QString, qint64> _accounts;
 };
 
+// The same rows written with only the statements a sale needs: the accounts
+// it posts to read in one statement, the lines' items in one, and per line
+// only the batch it draws on and the rows it writes; no configuration read,
+// no check of what an earlier statement of the save has read already, no
+// search for an open outbox entry of a row that is new.
+class LeanSale {
+public:
+    LeanSale(Bare& bare, const Tenant& tenant) : _bare(bare), _tenant(tenant) {
+        const CompanyContext context{1, 1, {}};
+        const DefaultAccounts accounts =
+            AppDatabase::instance().db().transaction([&](Transaction& tx) {
+                return AccountingService::instance().ensureDefaultAccountsTx(tx, context);
+            });
+        QHash<QString, qint64> byKey;
+        for (const auto& [key, id] : accounts.entries()) {
+            byKey.insert(key, id);
+        }
+        for (const char* key : {"cash", "sales_rev", "cogs", "inventory"}) {
+            if (!byKey.contains(key)) {
+                throw std::runtime_error("a default account of the sale is missing");
+            }
+            _names.append(toText(AppDatabase::instance().db().scalar(
+                "SELECT name FROM accounts WHERE id=?", {byKey.value(key)})));
+        }
+    }
+
+    void save(int n) {
+        const SalesInvoiceRequest request = saleRequest(n, _tenant.userId);
+        const QString date = todayText();
+        const QString now = nowStamp();
+        const QString branch = _tenant.branch;
+        _bare.exec("BEGIN IMMEDIATE");
+        const qint64 number = _bare.run(
+            "SELECT COALESCE(MAX(n),0)+1 AS n FROM (SELECT MAX(\"invoice_number\") AS n FROM "
+            "\"sales_invoices\" WHERE \"branch_id\"=? AND company_id=? AND fiscal_year_id=? "
+            "UNION ALL SELECT MAX(\"invoice_number\") AS n FROM \"sales_invoices\" WHERE "
+            "\"branch_id\"=? AND company_id=? AND fiscal_year_id IS NULL UNION ALL SELECT "
+            "MAX(\"invoice_number\") AS n FROM \"sales_invoices\" WHERE \"branch_id\"=? AND "
+            "company_id IS NULL AND fiscal_year_id=? UNION ALL SELECT MAX(\"invoice_number\") AS "
+            "n FROM \"sales_invoices\" WHERE \"branch_id\"=? AND company_id IS NULL AND "
+            "fiscal_year_id IS NULL)",
+            {branch, 1, 1, branch, 1, branch, 1, branch});
+        const qint64 customer = _bare.run(
+            "SELECT id FROM customers WHERE id=?1 AND (company_id=?2 OR (company_id IS NULL AND "
+            "?2=1)) LIMIT 1",
+            {*request.customerId, 1});
+        QHash<QString, qint64> account;
+        _bare.rows(
+            "SELECT name, id FROM accounts WHERE name IN (?1,?2,?3,?4) AND (company_id=?5 OR "
+            "(company_id IS NULL AND ?5=1)) AND UPPER(TRIM(COALESCE(type,''))) <> 'HEADER' "
+            "ORDER BY (company_id IS NULL) DESC, id ASC",
+            {_names[0], _names[1], _names[2], _names[3], 1}, [&](sqlite3_stmt* row) {
+                account.insert(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))),
+                    sqlite3_column_int64(row, 1));
+            });
+        const qint64 cash = account.value(_names[0]);
+        const qint64 party = _bare.run(
+            "SELECT account_id FROM entity_accounts WHERE entity_type = ?1 AND entity_id = ?2 "
+            "AND (company_id = ?3 OR (company_id IS NULL AND ?3 = 1)) ORDER BY id DESC LIMIT 1",
+            {"CUSTOMER", customer, 1});
+        const qint64 method = _bare.run(
+            "SELECT id FROM payment_methods WHERE account_id=?1 AND (company_id=?2 OR (company_id "
+            "IS NULL AND ?2=1)) AND COALESCE(is_bank,0)=?3 ORDER BY id ASC LIMIT 1",
+            {cash, 1, 0});
+        const double total = kLines * 5;
+        const qint64 invoice = _bare.run(
+            "INSERT INTO sales_invoices (invoice_number, customer_id, date, subtotal, "
+            "discount_amount, discount_percent, tax, cash, bank, cash_account_id, "
+            "bank_account_id, account_due, total, notes, is_posted, company_id, fiscal_year_id) "
+            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,0,?,?)",
+            {number, customer, date, total, 0.0, 0.0, 0.0, request.cash, 0.0, cash, QVariant(),
+             total - request.cash, total, QString(), 1, 1});
+        _bare.run(
+            "SELECT id, COALESCE(purchase_price,0) AS purchase_price, COALESCE(quantity,0) AS "
+            "quantity FROM items WHERE id IN (?,?,?,?,?,?,?,?,?,?) AND (company_id=? OR "
+            "(company_id IS NULL AND ?=1))",
+            {request.lines[0].itemId, request.lines[1].itemId, request.lines[2].itemId,
+             request.lines[3].itemId, request.lines[4].itemId, request.lines[5].itemId,
+             request.lines[6].itemId, request.lines[7].itemId, request.lines[8].itemId,
+             request.lines[9].itemId, 1, 1});
+        for (const InvoiceLine& line : request.lines) {
+            const qint64 lineId = _bare.run(
+                "INSERT INTO sales_invoice_items (sales_invoice_id, item_id, quantity, price, "
+                "sale_unit_code, sale_unit_name, unit_factor, base_quantity) "
+                "VALUES (?,?,?,?,?,?,?,?)",
+                {invoice, line.itemId, line.qty, line.price, line.unitCode, line.unitName, 1.0,
+                 line.qty});
+            const qint64 batch = _bare.run(
+                "SELECT id, lot_number, expiry_date, quantity, reserved_quantity, unit_cost "
+                "FROM pharmacy_batches WHERE item_id=? AND store_id=? AND company_id=? AND "
+                "branch_id=? AND status='ACTIVE' AND (expiry_date IS NULL OR expiry_date='' OR "
+                "expiry_date>=?) AND (COALESCE(quantity,0)-COALESCE(reserved_quantity,0))>0.00001 "
+                "ORDER BY CASE WHEN expiry_date IS NULL OR expiry_date='' THEN 1 ELSE 0 END, "
+                "expiry_date ASC, id ASC",
+                {line.itemId, 1, 1, branch, date});
+            _bare.run(
+                "UPDATE pharmacy_batches SET quantity=quantity-?, updated_at=CURRENT_TIMESTAMP, "
+                "sync_status='pending' WHERE id=? AND branch_id=?",
+                {line.qty, batch, branch});
+            const qint64 allocation = _bare.run(
+                "INSERT INTO pharmacy_sales_allocations (branch_id, sales_invoice_id, "
+                "sales_invoice_item_id, item_id, batch_id, quantity, unit_cost, company_id, "
+                "fiscal_year_id, created_at) VALUES (?,?,?,?,?,?,?,?,?,?)",
+                {branch, invoice, lineId, line.itemId, batch, line.qty, 2.0, 1, 1, now});
+            _bare.run(
+                "INSERT INTO pharmacy_batch_movements (branch_id, batch_id, item_id, quantity, "
+                "movement_type, reference_type, reference_id, reference_line_id, "
+                "source_allocation_id, date, unit_cost, company_id, fiscal_year_id, created_at) "
+                "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                {branch, batch, line.itemId, -line.qty, "SALE_OUT", "SALE", invoice, lineId,
+                 allocation, date, 2.0, 1, 1, now});
+            _bare.run("UPDATE items SET quantity=COALESCE(quantity,0)-? WHERE id=?",
+                      {line.qty, line.itemId});
+            _bare.run(
+                "INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type, "
+                "reference_type, reference_id, date, is_posted, company_id, fiscal_year_id) "
+                "VALUES (?,?,?,'OUT','SALE',?,?,0,?,?)",
+                {line.itemId, 1, line.qty, invoice, date, 1, 1});
+        }
+        _bare.run(
+            "UPDATE customers SET balance=COALESCE(balance,0)+?, last_invoice_date=? WHERE id=?",
+            {total - request.cash, date, customer});
+        _bare.run(
+            "INSERT INTO payments (reference_type, reference_id, method, payment_method_id, "
+            "account_id, amount, date, is_posted, posted_at, posted_by, company_id, "
+            "fiscal_year_id) VALUES (?,?,?,?,?,?,?,1,?,?,?,?)",
+            {"SALE", invoice, "cash", method, cash, request.cash, date, now, _tenant.userId, 1, 1});
+        const auto entry = [&](const char* type,
+                               std::initializer_list<std::pair<qint64, double>> debits,
+                               std::initializer_list<std::pair<qint64, double>> credits) {
+            const qint64 id = _bare.run(
+                "INSERT INTO journal_entries (date, description, reference_type, reference_id, "
+                "is_posted, batch_id, posted_at, posted_by, company_id, fiscal_year_id) "
+                "VALUES (?, ?, ?, ?, 1, NULL, ?, ?, ?, ?)",
+                {date, QStringLiteral("entry"), type, invoice, now, _tenant.userId, 1, 1});
+            const char* lineSql =
+                "INSERT INTO journal_lines (journal_entry_id, account_id, debit, credit, "
+                "company_id, fiscal_year_id) VALUES (?, ?, ?, ?, ?, ?)";
+            for (const auto& [accountId, amount] : debits) {
+                _bare.run(lineSql, {id, accountId, amount, 0.0, 1, 1});
+            }
+            for (const auto& [accountId, amount] : credits) {
+                _bare.run(lineSql, {id, accountId, 0.0, amount, 1, 1});
+            }
+        };
+        entry("SALE", {{party, total}}, {{account.value(_names[1]), total}});
+        entry("SALE_PAYMENT", {{cash, request.cash}}, {{party, request.cash}});
+        entry("SALE_COGS", {{account.value(_names[2]), kLines * 2.0}},
+              {{account.value(_names[3]), kLines * 2.0}});
+        _bare.run(
+            "UPDATE sales_invoices SET is_posted = 1, posted_at = ?, posted_by = ? WHERE id = ?",
+            {now, _tenant.userId, invoice});
+        const qint64 notification = _bare.run(
+            "INSERT INTO customer_notifications (customer_id, company_id, fiscal_year_id, "
+            "notification_type, title, message, reference_type, reference_id, amount, is_read, "
+            "created_at, updated_at, sync_status) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, COALESCE(?, CURRENT_TIMESTAMP), "
+            "CURRENT_TIMESTAMP, 'pending')",
+            {customer, 1, 1, "sales_invoice", "notification", "notification", "SALES_INVOICE",
+             invoice, total, date});
+        _bare.run("SELECT * FROM \"customer_notifications\" WHERE \"id\"=? LIMIT 1",
+                  {notification});
+        _bare.run(
+            "INSERT INTO sync_queue (table_name, record_id, operation, payload_json, status, "
+            "attempts, error, synced_at) VALUES (?, ?, ?, ?, 'pending', 0, NULL, NULL)",
+            {"customer_notifications", notification, "upsert",
+             QStringLiteral("{\"id\":%1}").arg(notification)});
+        _bare.exec("COMMIT");
+        // The outbox: the row read back for its payload, its entry inserted.
+        _bare.run("SELECT * FROM \"sales_invoices\" WHERE \"id\"=? LIMIT 1", {invoice});
+        _bare.run(
+            "INSERT INTO sync_queue (table_name, record_id, operation, payload_json, status, "
+            "attempts, error, synced_at) VALUES (?, ?, ?, ?, 'pending', 0, NULL, NULL)",
+            {"sales_invoices", invoice, "upsert", QStringLiteral("{\"id\":%1}").arg(invoice)});
+    }
+
+private:
+    Bare& _bare;
+    const Tenant& _tenant;
+    QStringList _names;  // cash, sales revenue, cost of sales, inventory
+};
+
 void report(const char* name, Figures figures, double anchorMedian = 0, double anchorP95 = 0) {
     const double median = figures.median();
     const double p95 = figures.p95();
@@ -703,22 +938,39 @@ int main(int argc, char** argv) {
     AppDatabase::instance().db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
     Bare bare(tenant.path);
     BareSale anchor(bare, tenant);
+    LeanSale leanAnchor(bare, tenant);
 
-    // P1: alternating, so both sides see the same tenant and the same WAL.
+    // P1: the three sides take turns sale by sale, the order turning every
+    // round, so all see the same tenant, the same WAL and the same load.
     constexpr int kP1 = 500;
     Figures service;
     Figures bareFigures;
+    Figures leanFigures;
     int n = kCustomers;
-    for (int i = 0; i < kP1; ++i, ++n) {
-        service.ms.push_back(
-            timed([&] { invoices.saveSalesInvoice(saleRequest(n, tenant.userId)); }));
-        bareFigures.ms.push_back(timed([&] { anchor.save(n); }));
+    std::printf("load average %s at the start\n", qPrintable(loadAverage()));
+    for (int i = 0; i < kP1; ++i) {
+        for (int turn = 0; turn < 3; ++turn, ++n) {
+            switch ((i + turn) % 3) {
+                case 0:
+                    service.ms.push_back(
+                        timed([&] { invoices.saveSalesInvoice(saleRequest(n, tenant.userId)); }));
+                    break;
+                case 1:
+                    bareFigures.ms.push_back(timed([&] { anchor.save(n); }));
+                    break;
+                default:
+                    leanFigures.ms.push_back(timed([&] { leanAnchor.save(n); }));
+                    break;
+            }
+        }
     }
     const double anchorMedian = bareFigures.median();
     const double anchorP95 = bareFigures.p95();
-    std::printf("P1, %d sales each\n", kP1);
-    report("anchor: bare C API", bareFigures);
+    std::printf("P1, %d sales each (load average %s at the end)\n", kP1, qPrintable(loadAverage()));
+    report("anchor: the service's statements", bareFigures);
+    report("anchor: only the needed statements", leanFigures, anchorMedian, anchorP95);
     report("InvoiceService::saveSalesInvoice", service, anchorMedian, anchorP95);
+    report("  against the needed statements", service, leanFigures.median(), leanFigures.p95());
 
     if (onlyP1) {
         return 0;

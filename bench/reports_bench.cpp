@@ -365,21 +365,51 @@ void BM_JournalMovement(benchmark::State& state) {
     }
 }
 
-// Anchor: the movement's statement on the bare C API.
+// Anchor: the movement's rows on the bare C API, in the report's order (day,
+// entry, line) as the best indexes give them: the entries of the company and
+// year by date and id through idx_journal_entries_scope_date, each entry's
+// lines by id through idx_journal_lines_entry, so nothing is sorted, as the
+// application reads them. ?1 company, ?2 year, ?3 the first day, ?4 the day
+// after the last.
+const char* const kBareJournalMovement =
+    "SELECT a.name, a.type, je.date, COALESCE(je.reference_type,''), "
+    "COALESCE(je.reference_id,0), COALESCE(je.description,''), COALESCE(jl.debit,0), "
+    "COALESCE(jl.credit,0) FROM journal_entries je "
+    "INDEXED BY idx_journal_entries_scope_date "
+    "JOIN journal_lines jl INDEXED BY idx_journal_lines_entry ON jl.journal_entry_id=je.id "
+    "JOIN accounts a ON a.id=jl.account_id "
+    "WHERE je.company_id=?1 AND je.fiscal_year_id=?2 AND je.date>=?3 AND je.date<?4 "
+    "AND jl.company_id=?1 AND jl.fiscal_year_id=?2 AND COALESCE(je.is_posted,1)=1 "
+    "ORDER BY je.date, je.id, jl.id";
+
 void BM_BareJournalMovement(benchmark::State& state) {
     tenant();
-    const std::vector<std::string> period{kFrom.toStdString(), kTo.toStdString()};
+    static const bool printed = [] {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(tenant().bare,
+                           (std::string("EXPLAIN QUERY PLAN ") + kBareJournalMovement).c_str(), -1,
+                           &statement, nullptr);
+        std::fprintf(stderr, "plan of: %s\n", kBareJournalMovement);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::fprintf(stderr, "  %s\n",
+                         reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)));
+        }
+        sqlite3_finalize(statement);
+        return true;
+    }();
+    benchmark::DoNotOptimize(printed);
+    const std::vector<std::string> period{
+        kFrom.toStdString(),
+        QDate::fromString(kTo, Qt::ISODate).addDays(1).toString(Qt::ISODate).toStdString()};
+    const auto expected = static_cast<double>(
+        reports::JournalReportService::load(movementOfAccounts())->entries.size());
     for (auto _ : state) {
-        state.counters["lines"] = static_cast<double>(bareRows(
-            "SELECT a.name, a.type, je.date, COALESCE(je.reference_type,''), "
-            "COALESCE(je.reference_id,0), COALESCE(je.description,''), COALESCE(jl.debit,0), "
-            "COALESCE(jl.credit,0) FROM journal_lines jl "
-            "JOIN journal_entries je ON je.id=jl.journal_entry_id "
-            "JOIN accounts a ON a.id=jl.account_id "
-            "WHERE je.date BETWEEN ?3 AND ?4 AND jl.company_id=?1 AND jl.fiscal_year_id=?2 "
-            "AND je.company_id=?1 AND je.fiscal_year_id=?2 AND COALESCE(je.is_posted,1)=1 "
-            "ORDER BY date(je.date), je.id, jl.id",
-            period, {1, 1}));
+        const auto lines = static_cast<double>(bareRows(kBareJournalMovement, period, {1, 1}));
+        state.counters["lines"] = lines;
+        if (lines != expected) {
+            state.SkipWithError("the anchor reads other lines than the report");
+            break;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 // candidates for the reader.
 #include "catalogue/xlsx_reader.h"
 #include "catalogue_workbook.h"
+#include "support/freed_memory.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -122,6 +123,9 @@ size_t pugixmlSheet(std::string xml) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The allocator set up as the composed application sets it up: freed
+    // memory up to a read's worth stays for the next read.
+    wexa::boundAllocatorArenas();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     // A second argument keeps the generated catalogue at that path.

@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -75,9 +76,27 @@ private:
     z_stream _stream{};
 };
 
+// The large buffers of a read: the stored bytes read from the zip, what they
+// inflate to, and the chunks handed from the inflating thread to the reading
+// one. Each thread that reads workbooks keeps its own for its next read, so a
+// read neither asks the allocator for them again nor touches fresh pages
+// (about 1.3 MB, of which only what a part needed is ever touched).
+struct ReadBuffers {
+    static constexpr std::size_t kSlots = 4;
+    std::string input;
+    std::string output;
+    std::array<std::string, kSlots> chunks;
+
+    static ReadBuffers& ofThisThread() {
+        thread_local ReadBuffers buffers;
+        return buffers;
+    }
+};
+
 class Package {
 public:
-    Package(const QByteArray& bytes, const XlsxLimits& limits) : _limits(limits) {
+    Package(const QByteArray& bytes, const XlsxLimits& limits)
+        : _limits(limits), _buffers(ReadBuffers::ofThisThread()) {
         // The entry count is read from the end record before libzip builds
         // its directory, so a package of countless tiny entries costs nothing.
         if (declaredEntries(bytes) >
@@ -126,7 +145,7 @@ public:
             inflateEntry(entry, sink);
             return;
         }
-        ChunkPipe pipe;
+        ChunkPipe pipe(_buffers.chunks);
         std::thread producer;
         try {
             producer = std::thread([this, &entry, &pipe] {
@@ -188,6 +207,9 @@ private:
     public:
         struct Cancelled {};
 
+        explicit ChunkPipe(std::array<std::string, ReadBuffers::kSlots>& buffers)
+            : _slots(buffers) {}
+
         void push(const char* bytes, std::size_t length) {
             std::unique_lock lock(_mutex);
             _changed.wait(lock, [this] { return _cancelled || _written - _read < kSlots; });
@@ -233,10 +255,10 @@ private:
         }
 
     private:
-        static constexpr std::size_t kSlots = 4;
+        static constexpr std::size_t kSlots = ReadBuffers::kSlots;
         std::mutex _mutex;
         std::condition_variable _changed;
-        std::string _slots[kSlots];
+        std::array<std::string, kSlots>& _slots;
         std::size_t _written = 0;
         std::size_t _read = 0;
         bool _closed = false;
@@ -276,8 +298,12 @@ private:
         Inflater inflater(entry.deflated);
         qint64 inflated = 0;
         uLong crc = crc32_z(0, nullptr, 0);
-        std::string input(64 * 1024, '\0');
-        std::string output(256 * 1024, '\0');
+        // One part is inflated at a time, on this thread or on the one
+        // started for it, so the part's buffers are the read's own.
+        std::string& input = _buffers.input;
+        std::string& output = _buffers.output;
+        input.resize(kInputBytes);
+        output.resize(kOutputBytes);
         qint64 consumed = 0;
         bool finished = false;
         while (!finished) {
@@ -365,7 +391,10 @@ private:
     // Parts stored in fewer bytes are inflated in turn: a thread costs more
     // than it saves on them.
     static constexpr quint64 kPipelineBytes = 256 * 1024;
+    static constexpr std::size_t kInputBytes = 64 * 1024;
+    static constexpr std::size_t kOutputBytes = 256 * 1024;
     const XlsxLimits& _limits;
+    ReadBuffers& _buffers;
     zip_t* _zip = nullptr;
     qint64 _total = 0;
 };

@@ -34,6 +34,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <optional>
 
 namespace wexa {
 namespace {
@@ -41,7 +42,8 @@ namespace {
 using test::FaultVfs;
 
 // One writer under test: `prepare` sets up what its next save needs (outside
-// the fault), `save` is the service call a person's action makes.
+// the fault; empty when it needs nothing), `save` is the service call a
+// person's action makes.
 struct Writer {
     const char* name;
     std::function<void()> prepare;
@@ -85,13 +87,20 @@ protected:
     // every `stride`-th one instead of each.
     int failEveryWrite(const Writer& writer, int code, int stride) {
         int injected = 0;
+        // The contents as the previous step left them, while nothing has
+        // changed them since: hashing every table is most of a step's time.
+        std::optional<QMap<QString, QByteArray>> known;
         for (long long k = 1; k < 100000; k += stride) {
             SCOPED_TRACE(testing::Message() << writer.name << ", code " << code << ", write " << k);
-            writer.prepare();
+            if (writer.prepare) {
+                writer.prepare();
+                known.reset();
+            }
             // A checkpoint now keeps the next one out of the save: its page
             // writes come after the commit and would only lengthen the loop.
+            // It moves pages into the file, never a row.
             database().db().execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-            const auto before = test::tableHashes();
+            const auto before = known ? *known : test::tableHashes();
             FaultVfs::failWriteFrom(k, code);
             QString failure;
             try {
@@ -115,16 +124,19 @@ protected:
             }
             ++injected;
             test::expectInvariantsHold();
+            const auto after = test::tableHashes();
             if (failure.isEmpty()) {
                 // Only a write after the commit may fail unreported: the
                 // outbox entry queued after it, which the next start queues
                 // again. The document itself must then be saved.
-                EXPECT_TRUE(test::tableHashes() != before) << "a failed save was reported as saved";
+                EXPECT_TRUE(after != before) << "a failed save was reported as saved";
+                known = after;
                 continue;
             }
-            EXPECT_TRUE(test::tableHashes() == before) << "a failed save changed the database";
+            EXPECT_TRUE(after == before) << "a failed save changed the database";
             EXPECT_NO_THROW(writer.save()) << "the retry failed";
-            EXPECT_TRUE(test::tableHashes() != before) << "the retry saved nothing";
+            known = test::tableHashes();
+            EXPECT_TRUE(*known != before) << "the retry saved nothing";
             test::expectInvariantsHold();
             if (testing::Test::HasFailure()) {
                 break;
@@ -223,8 +235,7 @@ protected:
 };
 
 TEST_F(DiskErrors, VoucherThroughTheRepository) {
-    failEveryWriteBothWays({"voucher", [] {},
-                            [&] {
+    failEveryWriteBothWays({"voucher", {}, [&] {
                                 GenericRepository::instance().insert(
                                     TableRegistry::byName("vouchers"), voucher());
                             }});
@@ -270,8 +281,7 @@ TEST_F(DiskErrors, CatchUpPosting) {
 
 TEST_F(DiskErrors, UserCreation) {
     int next = 0;
-    failEveryWriteBothWays({"user", [] {},
-                            [&] {
+    failEveryWriteBothWays({"user", {}, [&] {
                                 AuthService::instance().createUser(
                                     Row{{"username", QStringLiteral("staff%1").arg(next)},
                                         {"password", "Passw0rd9"},
@@ -284,8 +294,7 @@ TEST_F(DiskErrors, UserCreation) {
 
 TEST_F(DiskErrors, SettingsSave) {
     bool dark = true;
-    failEveryWriteBothWays({"settings", [] {},
-                            [&] {
+    failEveryWriteBothWays({"settings", {}, [&] {
                                 AppSettingsService::instance().updateThemeLanguage(
                                     "ar", dark ? "light" : "dark");
                                 dark = !dark;
@@ -294,12 +303,12 @@ TEST_F(DiskErrors, SettingsSave) {
 
 TEST_F(DiskErrors, SaleOnCreditOfATrackedAndAnUntrackedItem) {
     stockedItems();
-    failEveryWriteBothWays({"sale", [] {}, [&] { sell(); }});
+    failEveryWriteBothWays({"sale", {}, [&] { sell(); }});
 }
 
 TEST_F(DiskErrors, PurchaseWithALot) {
     stockedItems();
-    failEveryWriteBothWays({"purchase", [] {}, [&] { buy(); }});
+    failEveryWriteBothWays({"purchase", {}, [&] { buy(); }});
 }
 
 // A medicine added while buying: its item and its card fail or land together.
@@ -307,8 +316,7 @@ TEST_F(DiskErrors, NewMedicineWithItsCard) {
     auto& cards = PharmacyMedicineCardService::instance();
     cards.ensureSchema();
     int next = 0;
-    failEveryWriteBothWays({"new medicine", [] {},
-                            [&] {
+    failEveryWriteBothWays({"new medicine", {}, [&] {
                                 cards.createItemWithCard(
                                     Row{{"name", QStringLiteral("دواء جديد %1").arg(next)},
                                         {"item_type", "SALE"},
@@ -334,8 +342,7 @@ TEST_F(DiskErrors, BatchStatusChange) {
     const qint64 batch =
         database().db().insert("pharmacy_batches", Row{{"item_id", item}, {"company_id", 1}});
     bool recalled = false;
-    const Writer writer{"batch status", [] {},
-                        [&] {
+    const Writer writer{"batch status", {}, [&] {
                             PharmacyBatchStatusService::instance().setStatus(
                                 batch, recalled ? "ACTIVE" : "RECALLED");
                             recalled = !recalled;  // only once it is saved
@@ -351,8 +358,7 @@ TEST_F(DiskErrors, ItemQuickEdit) {
     const qint64 item =
         database().db().insert("items", Row{{"name", "صنف"}, {"sale_price", 5}, {"company_id", 1}});
     int next = 0;
-    failEveryWriteBothWays({"item quick edit", [] {},
-                            [&] {
+    failEveryWriteBothWays({"item quick edit", {}, [&] {
                                 ++next;  // each call changes the row, saved or not
                                 const auto outcome = ItemQuickEditService::instance().updateItem(
                                     item, Row{{"name", QStringLiteral("صنف %1").arg(next)},
