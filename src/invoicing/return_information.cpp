@@ -2,6 +2,7 @@
 // screen, the return save and the deletion all compute their amounts from.
 #include "db/app_database.h"
 #include "invoicing/invoice_return_service.h"
+#include "invoicing/pharmacy_unit_texts.h"
 #include "invoicing/return_texts.h"
 #include "support/errors.h"
 #include "support/money.h"
@@ -176,17 +177,32 @@ Rows InvoiceReturnService::returnableItems(const SqlExecutor& db, qint64 invoice
                                         "COALESCE(l.purchase_unit_price, l.price, 0) ELSE %1 * "
                                         "COALESCE(l.price, 0) END")
                                         .arg(quantity);
+    // The quantities are counted in the item's base unit. Lines counted in
+    // their own unit (a box with no smaller unit, say) show that unit's
+    // name; otherwise the base unit is named as the item's units name it:
+    // the medicine card's, a pill for a medicine, else the item's own unit.
+    const QString ownUnit = isSales ? QStringLiteral("COALESCE(l.sale_unit_name, '')")
+                                    : QStringLiteral("COALESCE(l.purchase_unit_name, '')");
+    const QString ownQuantity =
+        isSales ? QStringLiteral("COALESCE(l.quantity, 0)")
+                : QStringLiteral("COALESCE(l.purchase_unit_qty, l.quantity, 0)");
     const Rows lines = db.rawQuery(
-        QStringLiteral("SELECT l.item_id AS item_id, COALESCE(i.name, '') AS name, "
-                       "COALESCE(NULLIF(p.base_unit_name, ''), ?1) AS unit_name, "
-                       "SUM(%1) AS original_qty, SUM(%2) AS line_value, MIN(l.id) AS first_line "
-                       "FROM %3 l LEFT JOIN items i ON i.id = l.item_id "
-                       "LEFT JOIN pharmacy_drug_profiles p ON p.item_id = l.item_id "
-                       "WHERE l.%4 = ?2 GROUP BY l.item_id, i.name, p.base_unit_name "
-                       "ORDER BY first_line")
+        QStringLiteral(
+            "SELECT l.item_id AS item_id, COALESCE(i.name, '') AS name, "
+            "CASE WHEN MIN(%5) = MAX(%5) AND MIN(%5) <> '' "
+            "AND MAX(ABS(%1 - %6)) <= 0.00001 THEN MIN(%5) "
+            "WHEN COALESCE(p.base_unit_name, '') <> '' THEN p.base_unit_name "
+            "WHEN COALESCE(p.is_medicine, 0) = 1 THEN ?3 "
+            "WHEN COALESCE(i.purchase_unit_name, '') <> '' THEN i.purchase_unit_name "
+            "ELSE ?1 END AS unit_name, "
+            "SUM(%1) AS original_qty, SUM(%2) AS line_value, MIN(l.id) AS first_line "
+            "FROM %3 l LEFT JOIN items i ON i.id = l.item_id "
+            "LEFT JOIN pharmacy_drug_profiles p ON p.item_id = l.item_id "
+            "WHERE l.%4 = ?2 GROUP BY l.item_id, i.name, p.base_unit_name, p.is_medicine, "
+            "i.purchase_unit_name ORDER BY first_line")
             .arg(quantity, value, QLatin1String(tables.invoiceLines),
-                 QLatin1String(tables.invoiceKey)),
-        {return_text::kPieceUnitName, invoiceId});
+                 QLatin1String(tables.invoiceKey), ownUnit, ownQuantity),
+        {return_text::kPieceUnitName, invoiceId, pharmacy_unit_text::kPillUnit});
     const Rows returnedRows =
         db.rawQuery(QStringLiteral("SELECT ri.item_id AS item_id, "
                                    "SUM(COALESCE(ri.base_quantity, ri.quantity, 0)) AS quantity "

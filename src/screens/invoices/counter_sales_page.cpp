@@ -274,6 +274,11 @@ QWidget* CounterSalesPage::buildDraftsPanel() {
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(heading(sales_text::kDraftsHeading));
     _heldDrafts = new sales::HeldDraftsPanel(_logic->drafts());
+    // A draft resumed by its tile: the cashier scans on into it.
+    _heldDrafts->onSwitched = [this] {
+        _quickScan->setFocus(Qt::OtherFocusReason);
+        keepCartInView();
+    };
     column->addWidget(_heldDrafts);
     column->addStretch();
     return regionCard(box);
@@ -359,6 +364,11 @@ QWidget* CounterSalesPage::buildFinanceCard() {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(8, 8, 8, 8);
+    // The customer's phone and the transfer's reference belong to the way
+    // the sale is paid: shown with the payment details, they never come and
+    // go above the cart as the focus moves.
+    _desktopHomes << Home{_extraFields, column, column->count(), 0};
+    column->addWidget(_extraFields);
     auto* first = new QHBoxLayout;
     _discountPercent = numberField(_logic->discountPercent(), 74);
     _discountAmount = numberField(_logic->discountAmount());
@@ -409,6 +419,7 @@ QWidget* CounterSalesPage::buildFinanceCard() {
         connect(addBank, &QToolButton::clicked, this,
                 [this] { sales::addSalesBankAccount(*_logic, _logic->dialogs()); });
         bankRow->addWidget(addBank);
+        _addBank = addBank;
     }
     bankColumn->addLayout(bankRow);
     _cashboxLine = new PyMuted(QString());
@@ -483,6 +494,7 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
             [this] { sales::SalesPackagesLogic(*_logic, _logic->dialogs()).openPackagesDialog(); });
     column->addWidget(
         new WexaCommandBar({_title, _customer, pick, forget, addCustomer}, {refresh, packages}));
+    _barStops = {pick, forget, addCustomer, refresh, packages};
     _invoiceColumn = column;
     // Between the command bar and the totals strip: the extra data, the cart
     // and the payment details, scrolled together when the window is too low
@@ -491,9 +503,8 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     auto* middleColumn = new QVBoxLayout(middle);
     middleColumn->setContentsMargins(0, 0, 0, 0);
     middleColumn->setSpacing(8);
+    // The extra data goes into the payment details (see buildFinanceCard).
     _extraFields = buildExtraFields();
-    _desktopHomes << Home{_extraFields, middleColumn, middleColumn->count(), 0};
-    middleColumn->addWidget(_extraFields);
 
     // The cart: a header and one row widget per line, scrolled together.
     _cartFrame = new QWidget;
@@ -579,6 +590,7 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     _saveButton = button(sales_text::kSaveButton, true);
     _saveButton->setFixedWidth(132);
     _summary = new WexaSummaryStrip({}, {_detailsButton, fill, copy, clear, _saveButton}, 4);
+    _stripStops = {_detailsButton, fill, copy, clear, _saveButton};
     // Filled with the scan row and the cash field on a low page.
     _tillRow = new QWidget;
     _tillLayout = new QHBoxLayout(_tillRow);
@@ -690,9 +702,42 @@ void CounterSalesPage::arrange() {
     // the scan field, where the phone finds its items.
     if (focused && !focused->isVisibleTo(this))
         focused = _quickScan;
+    orderTabStops();
     if (focused)
         focused->setFocus(Qt::OtherFocusReason);
     _moving = false;
+}
+
+void CounterSalesPage::orderTabStops() {
+    if (_arrangement == sales::Arrangement::Phone || _heldDrafts == nullptr)
+        return;
+    // In reading order: the held drafts stand first in the three columns
+    // and below the invoice when stacked; the scan row is the items
+    // panel's foot, or stands with the cash field above the totals on a
+    // low page.
+    QList<QWidget*> invoice = _barStops;
+    for (CartLineWidget* row : _rows)
+        invoice << row->tabStops();
+    invoice << _phone << _reference << _notes << _discountPercent << _discountAmount << _taxPercent;
+    if (_tillRowShown)
+        invoice << _bank;
+    else
+        invoice << _cash << _bank;
+    invoice << _bankAccount;
+    if (_addBank != nullptr)
+        invoice << _addBank;
+    if (_tillRowShown)
+        invoice << _quickScan << _addButton << _cash;
+    invoice << _stripStops;
+    QList<QWidget*> items{_itemFilter};
+    if (!_tillRowShown)
+        items << _quickScan << _addButton;
+    const QList<QWidget*> drafts = _heldDrafts->tabStops();
+    const QList<QWidget*> stops = _arrangement == sales::Arrangement::ThreeColumns
+                                      ? drafts + invoice + items
+                                      : invoice + drafts + items;
+    for (int i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
 void CounterSalesPage::sizeStacked(const sales::CounterArrangement& plan) {
@@ -737,6 +782,7 @@ void CounterSalesPage::placeTillRow(bool shown) {
     for (QWidget* widget : moved)
         widget->show();
     _tillRow->setVisible(shown);
+    orderTabStops();
 }
 
 void CounterSalesPage::keepCartInView() {
@@ -817,8 +863,10 @@ void CounterSalesPage::onChanged(int changes, int line) {
     }
     if (changes & sales::ItemsChanged)
         refreshItems();
-    if ((changes & sales::DraftsChanged) && _heldDrafts)
+    if ((changes & sales::DraftsChanged) && _heldDrafts) {
         _heldDrafts->refresh();
+        orderTabStops();
+    }
 
     if (changes & sales::AccountsChanged)
         refreshAccounts();
@@ -850,17 +898,9 @@ void CounterSalesPage::syncCartRows() {
         if (_arrangement != sales::Arrangement::Phone && _shownNameWidth > 0)
             row->setColumns(cartColumns(_compactCart), _shownNameWidth);
     }
-    // The lines' fields come in the Tab order where they stand: after the
-    // extra invoice data, before the payment fields; new lines would
-    // otherwise be reached last, after every other control of the window.
-    QWidget* previous = _notes;
-    for (CartLineWidget* row : _rows) {
+    for (CartLineWidget* row : _rows)
         row->showValues();
-        for (QWidget* field : row->tabStops()) {
-            QWidget::setTabOrder(previous, field);
-            previous = field;
-        }
-    }
+    orderTabStops();
     _emptyCart->setVisible(count == 0);
     keepCartInView();
 }

@@ -101,6 +101,9 @@ private:
     // fills it with the scan row and the cash field in it.
     void sizeStacked(const sales::CounterArrangement& plan);
     void placeTillRow(bool shown);
+    // The page's controls chained for Tab in reading order, for the
+    // arrangement shown.
+    void orderTabStops();
     void onChanged(int changes, int line);
     void syncCartRows();
     // The cart's lines in one row each, or in two on a narrow window.
@@ -157,6 +160,10 @@ private:
     QWidget* _cartShell = nullptr;
     QScrollArea* _middle = nullptr;
     QWidget* _bankBox;
+    QAbstractButton* _addBank = nullptr;
+    // The command bar's buttons and the totals strip's, in reading order.
+    QList<QWidget*> _barStops;
+    QList<QWidget*> _stripStops;
     QLineEdit* _quickScan;
     QPushButton* _addButton;
     // The add button shows its long label; its mark is then an icon.

@@ -6,6 +6,7 @@
 #include "screens/invoices/sales_drafts_logic.h"
 #include "screens/invoices/sales_numbers.h"
 #include "ui/py_form_grid.h"
+#include "ui/view_parts.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,7 +28,8 @@ HeldDraftsPanel::HeldDraftsPanel(SalesDraftsLogic& drafts, QWidget* parent)
         auto* b = new QPushButton(label);
         b->setProperty("variant", QStringLiteral("outlined"));
         b->setMinimumHeight(40);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Tab stops, pressed by Enter as by Space: the mouse is never required.
+        clickOnEnter(b);
         connect(b, &QPushButton::clicked, this, action);
         buttons << b;
     };
@@ -35,6 +37,7 @@ HeldDraftsPanel::HeldDraftsPanel(SalesDraftsLogic& drafts, QWidget* parent)
     add(drafts_text::kHoldButton, [this] { _drafts.holdCurrent(); });
     add(drafts_text::kRenameButton, [this] { _drafts.renameCurrent(); });
     add(drafts_text::kCloseButton, [this] { _drafts.closeCurrent(); });
+    _buttons = buttons;
     column->addWidget(new PyFormGrid(buttons, 130, 8, 8));
     column->addStretch();
     refresh();
@@ -54,11 +57,25 @@ void HeldDraftsPanel::refresh() {
                                              QString::number(draft.lineCount()) +
                                              drafts_text::kTileLines + money(draft.heldTotal()),
                                          {}, draft.id == _drafts.currentId());
-        tile->setFocusPolicy(Qt::NoFocus);
+        tile->setFocusPolicy(Qt::StrongFocus);
+        clickOnEnter(tile);
         const QString id = draft.id;
-        connect(tile, &QAbstractButton::clicked, this, [this, id] { _drafts.switchTo(id); });
+        connect(tile, &QAbstractButton::clicked, this, [this, id] {
+            _drafts.switchTo(id);
+            if (onSwitched)
+                onSwitched();
+        });
         _tiles->addWidget(tile);
     }
+}
+
+QList<QWidget*> HeldDraftsPanel::tabStops() const {
+    QList<QWidget*> stops;
+    for (int i = 0; i < _tiles->count(); ++i) {
+        if (QWidget* tile = _tiles->itemAt(i)->widget())
+            stops << tile;
+    }
+    return stops + _buttons;
 }
 
 }  // namespace wexa::sales

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QVBoxLayout;
 
 namespace wexa::sales {
@@ -17,10 +19,16 @@ public:
     HeldDraftsPanel(SalesDraftsLogic& drafts, QWidget* parent = nullptr);
     // Rebuilds the tiles from the drafts as held.
     void refresh();
+    // The tiles in their order, then the buttons under them: the panel's
+    // Tab stops in reading order.
+    QList<QWidget*> tabStops() const;
+    // Runs after a tile, by click or by key, switched the draft shown.
+    std::function<void()> onSwitched;
 
 private:
     SalesDraftsLogic& _drafts;
     QVBoxLayout* _tiles;
+    QList<QWidget*> _buttons;
 };
 
 }  // namespace wexa::sales

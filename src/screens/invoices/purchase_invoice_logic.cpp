@@ -197,10 +197,20 @@ void PurchaseInvoiceLogic::applyItemToRow(int index, const Row& item) {
     } else if (!(num(line.qtyText) > 0)) {
         line.qtyText = QStringLiteral("1");
     }
+    // What was typed before the item was chosen would be saved without a
+    // batch: it is cleared, and the user told why.
+    const bool lotDropped = !line.keepsLot() && line.hasLotText();
+    if (!line.keepsLot()) {
+        line.lotText.clear();
+        line.mfgDateText.clear();
+        line.expiryText.clear();
+    }
     _activeRow = index;
     if (index == _lines.size() - 1 && !line.itemName.trimmed().isEmpty())
         _lines.append(PurchaseLine());
     changed(LinesChanged | TotalsChanged);
+    if (lotDropped)
+        notice(purchase_text::kLotClearedNotice);
 }
 
 std::optional<Row> PurchaseInvoiceLogic::chooseItem(const QString& keyword) {

@@ -60,6 +60,9 @@ void setSymbol(QPushButton* b, const QString& iconName) {
     });
 }
 
+// Between the quantity field and its steps.
+constexpr int kQtyCellSpacing = 4;
+
 // A small square button the keyboard passes over.
 QPushButton* mini(const QString& label, const QString& iconName = {}) {
     auto* b = new QPushButton(iconName.isEmpty() ? label : QString());
@@ -192,6 +195,11 @@ public:
         setIfChanged(mfg, line.mfgDateText);
         setIfChanged(expiry, line.expiryText);
         sale->setEnabled(line.salePriceEditable);
+        const bool lotKept = line.keepsLot();
+        for (QLineEdit* field : {lot, mfg, expiry}) {
+            field->setEnabled(lotKept);
+            field->setToolTip(lotKept ? QString() : purchase_text::kLotNotKeptTip);
+        }
         edit->setVisible(line.itemId > 0 && _logic.mayEditItems());
         const QList<InvoiceUnitOption> units = line.offeredUnits();
         const QString key =
@@ -212,6 +220,26 @@ public:
     }
     void refreshTotal() { total->setText(money(_logic.lines()[_index].total())); }
 
+    void setColumns(const purchase::PurchaseColumns& columns, int itemWidth) {
+        if (itemBox == nullptr)
+            return;
+        itemBox->setFixedWidth(itemWidth);
+        qtyBox->setFixedWidth(columns.qty);
+        for (QPushButton* step : {minus, plus})
+            step->setFixedWidth(columns.step);
+        // The field takes what its steps and the room beside them leave.
+        qty->setFixedWidth(columns.qty - 2 * columns.step - 2 * kQtyCellSpacing);
+        unit->setFixedWidth(columns.unit);
+        lot->setFixedWidth(columns.lot);
+        mfg->setFixedWidth(columns.date);
+        expiry->setFixedWidth(columns.date);
+        price->setFixedWidth(columns.price);
+        sale->setFixedWidth(columns.price);
+        total->setFixedWidth(columns.total);
+        remove->setFixedWidth(columns.remove);
+        layout()->setSpacing(columns.spacing);
+    }
+
     QLineEdit* name;
     QPushButton* search;
     QPushButton* edit;
@@ -227,6 +255,7 @@ public:
     QLabel* total;
     QPushButton* remove;
     ItemCellFrame* itemBox = nullptr;
+    QWidget* qtyBox = nullptr;
 
 private:
     void layDesktop() {
@@ -244,25 +273,19 @@ private:
         itemRow->addWidget(name, 1);
         itemRow->addWidget(search);
         itemRow->addWidget(edit);
-        auto* qtyBox = new QWidget;
-        qtyBox->setFixedWidth(170);
+        qtyBox = new QWidget;
         auto* qtyRow = new QHBoxLayout(qtyBox);
         qtyRow->setContentsMargins(0, 0, 0, 0);
+        qtyRow->setSpacing(kQtyCellSpacing);
         qtyRow->addWidget(minus);
         qtyRow->addWidget(qty, 1);
         qtyRow->addWidget(plus);
-        unit->setFixedWidth(105);
-        lot->setFixedWidth(130);
-        mfg->setFixedWidth(125);
-        expiry->setFixedWidth(125);
-        price->setFixedWidth(120);
-        sale->setFixedWidth(120);
-        total->setFixedWidth(100);
         row->addWidget(itemBox);
         for (QWidget* w : std::initializer_list<QWidget*>{qtyBox, unit, lot, mfg, expiry, price,
                                                           sale, total, remove})
             row->addWidget(w);
         row->addStretch();
+        setColumns(purchase::purchaseColumns(false), static_cast<int>(_logic.itemColumnWidth()));
         setMinimumHeight(46);
         setMaximumHeight(54);
     }
@@ -497,17 +520,14 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
             showItemColumnWidth();
         });
     heads->addWidget(_itemHeader);
-    const QList<std::pair<QString, int>> columns{
-        {purchase_text::kColQty, 170},        {purchase_text::kColUnit, 105},
-        {QStringLiteral("LOT / BATCH"), 130}, {purchase_text::kColMfg, 125},
-        {purchase_text::kColExpiry, 125},     {purchase_text::kColPurchasePrice, 120},
-        {purchase_text::kColSalePrice, 120},  {purchase_text::kColTotal, 100},
-        {purchase_text::kColDelete, 34}};
-    for (const auto& [title, width] : columns) {
+    for (const QString& title :
+         {purchase_text::kColQty, purchase_text::kColUnit, QStringLiteral("LOT / BATCH"),
+          purchase_text::kColMfg, purchase_text::kColExpiry, purchase_text::kColPurchasePrice,
+          purchase_text::kColSalePrice, purchase_text::kColTotal, purchase_text::kColDelete}) {
         auto* label = new Caption(title);
-        label->setFixedWidth(width);
         label->setStyleSheet(QStringLiteral("font-weight:bold;"));
         heads->addWidget(label);
+        _headerCells << label;
     }
     heads->addStretch();
     _tableHeader->setFixedHeight(38);
@@ -544,6 +564,8 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
     _linesScroll->setFocusPolicy(Qt::NoFocus);
     _linesScroll->setWidget(_linesBox);
     _linesScroll->setMinimumHeight(kLinesRoom);
+    // The page's filter on the whole application sees the lines' resizes:
+    // the columns follow the room the lines have.
     column->addWidget(_linesScroll, 1);
     return regionCard(box);
 }
@@ -799,17 +821,30 @@ void PurchaseInvoicePage::syncRows() {
                 _linesScroll->setMinimumHeight(_linesBox->sizeHint().height());
         },
         Qt::QueuedConnection);
-    _linesBox->setMinimumWidth(_phone ? 0 : 1295 + static_cast<int>(_logic->itemColumnWidth()));
+    fitLineColumns();
 }
 
 void PurchaseInvoicePage::showItemColumnWidth() {
-    const int width = static_cast<int>(_logic->itemColumnWidth());
-    _itemHeader->setColumnWidth(width);
+    fitLineColumns();
+}
+
+void PurchaseInvoicePage::fitLineColumns() {
+    if (_phone) {
+        _linesBox->setMinimumWidth(0);
+        return;
+    }
+    const purchase::PurchaseColumnsFit fit = purchase::fitPurchaseColumns(
+        _linesScroll->viewport()->width(), static_cast<int>(_logic->itemColumnWidth()));
+    const purchase::PurchaseColumns& c = fit.columns;
+    const QList<int> widths{c.qty,   c.unit,  c.lot,   c.date,  c.date,
+                            c.price, c.price, c.total, c.remove};
+    for (int i = 0; i < _headerCells.size(); ++i)
+        _headerCells[i]->setFixedWidth(widths.value(i));
+    _tableHeader->layout()->setSpacing(c.spacing);
+    _itemHeader->setColumnWidth(fit.itemWidth);
     for (PurchaseRowWidget* row : _rows)
-        if (row->itemBox != nullptr)
-            row->itemBox->setFixedWidth(width);
-    if (!_phone)
-        _linesBox->setMinimumWidth(1295 + width);
+        row->setColumns(c, fit.itemWidth);
+    _linesBox->setMinimumWidth(fit.linesWidth);
 }
 
 void PurchaseInvoicePage::refreshTotals() {
@@ -890,6 +925,9 @@ bool PurchaseInvoicePage::pageKeysActive() const {
 }
 
 bool PurchaseInvoicePage::eventFilter(QObject* object, QEvent* event) {
+    if (_linesScroll != nullptr && object == _linesScroll->viewport() &&
+        event->type() == QEvent::Resize)
+        fitLineColumns();
     if (object == _supplier && event->type() == QEvent::MouseButtonRelease) {
         _logic->pickSupplier();
         return true;

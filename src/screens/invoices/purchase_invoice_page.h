@@ -76,6 +76,9 @@ private:
     // The item column's header, its cells and the table's least width follow
     // the width the logic holds.
     void showItemColumnWidth();
+    // The line table's columns in the room the lines have: compact, and the
+    // item column narrower than set, before a field would leave the view.
+    void fitLineColumns();
     void refreshFields();
     void refreshSupplier();
     void refreshAccounts();
@@ -100,7 +103,9 @@ private:
     QPushButton* _addLine;
     QWidget* _tableHeader;
     ResizableColumnHeader* _itemHeader;
-    QScrollArea* _linesScroll;
+    // The header's cells after the item column's.
+    QList<QLabel*> _headerCells;
+    QScrollArea* _linesScroll = nullptr;
     bool _linesAtStart = true;
     QWidget* _linesBox;
     QVBoxLayout* _linesLayout;

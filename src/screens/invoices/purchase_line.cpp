@@ -4,6 +4,8 @@
 #include "screens/invoices/purchase_texts.h"
 #include "screens/invoices/sales_numbers.h"
 
+#include <algorithm>
+
 namespace wexa::purchase {
 
 using sales::money;
@@ -20,6 +22,44 @@ void PurchaseLine::applyUnit(const InvoiceUnitOption& option) {
     unitName = option.label;
     unitFactor = option.factor > 0 ? option.factor : 1;
     priceText = money(option.price);
+}
+
+bool PurchaseLine::hasLotText() const {
+    return !lotText.trimmed().isEmpty() || !mfgDateText.trimmed().isEmpty() ||
+           !expiryText.trimmed().isEmpty();
+}
+
+int PurchaseColumns::fixedWidth() const {
+    constexpr int kMargins = 8;
+    // Nine columns after the item's, each after a gap.
+    return kMargins + qty + unit + lot + 2 * date + 2 * price + total + remove + 9 * spacing;
+}
+
+PurchaseColumns purchaseColumns(bool compact) {
+    if (!compact)
+        return {};
+    return {.qty = 112,
+            .step = 26,
+            .unit = 86,
+            .lot = 90,
+            .date = 92,
+            .price = 84,
+            .total = 72,
+            .remove = 30,
+            .spacing = 6};
+}
+
+PurchaseColumnsFit fitPurchaseColumns(int room, int wantedItemWidth) {
+    // The table's own least width beside the item column, as wide windows
+    // have always had it.
+    constexpr int kFullTable = 1295;
+    constexpr int kLeastItemWidth = 160;
+    if (room >= kFullTable + wantedItemWidth)
+        return {purchaseColumns(false), wantedItemWidth, kFullTable + wantedItemWidth};
+    const PurchaseColumns compact = purchaseColumns(true);
+    const int item = std::clamp(room - compact.fixedWidth(), kLeastItemWidth,
+                                std::max(wantedItemWidth, kLeastItemWidth));
+    return {compact, item, compact.fixedWidth() + item};
 }
 
 bool PurchaseLine::valid() const {

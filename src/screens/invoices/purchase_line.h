@@ -37,11 +37,47 @@ struct PurchaseLine {
     void applyUnit(const InvoiceUnitOption& option);
     void clear() { *this = PurchaseLine(); }
     bool valid() const;
+    // The LOT and dates are kept only for a medicine: a line of another
+    // item is saved untracked, without a batch. A line without an item may
+    // still become a medicine's.
+    bool keepsLot() const { return itemId <= 0 || isTracked; }
+    bool hasLotText() const;
     // The line as the purchase service takes it: texts read, LOT and dates trimmed.
     InvoiceLine toInvoiceLine() const;
     // The units the unit field offers: the item's, or one made of the line's own.
     QList<InvoiceUnitOption> offeredUnits() const;
 };
+
+// The widths of the line table's columns after the item column, and the
+// room between them. The full widths ask for a page wider than a till's;
+// the compact ones keep a whole line in view at 1280 wide with the side
+// panel open.
+struct PurchaseColumns {
+    int qty = 170;
+    int step = 34;
+    int unit = 105;
+    int lot = 130;
+    int date = 125;
+    int price = 120;
+    int total = 100;
+    int remove = 34;
+    int spacing = 10;
+    // The line's margins, the columns and the room between them, the
+    // item column left out.
+    int fixedWidth() const;
+};
+PurchaseColumns purchaseColumns(bool compact);
+
+// The columns a line takes in a room that wide, the item column set to
+// `wantedItemWidth`: the full widths while they fit, else the compact ones
+// with the item column narrower than set (not below its least width of
+// 160) before any field would leave the view.
+struct PurchaseColumnsFit {
+    PurchaseColumns columns;
+    int itemWidth = 0;
+    int linesWidth = 0;
+};
+PurchaseColumnsFit fitPurchaseColumns(int room, int wantedItemWidth);
 
 // The purchase units of an item row (box, strip when it differs, base for a
 // medicine; base alone otherwise), priced from the base purchase price.

@@ -84,6 +84,13 @@ inline const QString kColTotal = QStringLiteral("الإجمالي");
 inline const QString kColDelete = QStringLiteral("حذف");
 inline const QString kDeleteMark = QStringLiteral("🗑");
 inline const QString kItemHint = QStringLiteral("اختر صنف…");
+// A line of an item that is not a medicine keeps no batch: its LOT and dates.
+inline const QString kLotNotKeptTip = QStringLiteral(
+    "هذا الصنف ليس دواءً، فلا تُحفظ له دفعة (LOT) ولا تاريخ إنتاج أو انتهاء. "
+    "بطاقة الدواء تجعل الصنف دواءً.");
+inline const QString kLotClearedNotice = QStringLiteral(
+    "مُسح رقم LOT والتاريخان من السطر: الصنف المختار ليس دواءً فلا تُحفظ له دفعة. "
+    "بطاقة الدواء تجعل الصنف دواءً.");
 inline const QString kMatchingCard = QStringLiteral("بيانات الدفع والمطابقة");
 inline const QString kReferenceLabel = QStringLiteral("مرجع الحركة / التحويل");
 inline const QString kReferenceHint = QStringLiteral("اختياري — رقم الحوالة أو رقم العملية إن وجد");

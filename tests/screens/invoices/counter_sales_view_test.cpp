@@ -113,6 +113,7 @@ TEST_F(CounterSalesViewTest, PageKeysWorkUnderAnArabicLayoutAndBeforeTheField) {
     test::press(Qt::Key_Return);
     ASSERT_EQ(counter->logic().cart().size(), 1);
     // Ctrl+Delete inside the notes clears the invoice, not the notes' text.
+    counter->logic().setPaymentDetailsOpen(true);
     counter->notesField()->setFocus();
     test::type(QStringLiteral("ملاحظة"));
     EXPECT_FALSE(counter->notesField()->toPlainText().isEmpty());

@@ -200,6 +200,32 @@ TEST_F(PurchaseLineTest, SalePriceIsEditableForSaleTypesAndKeptForOthers) {
     }
 }
 
+// A LOT and dates are kept only for a medicine: typed on a line that then
+// takes another item, they are cleared with a word, never saved away unseen.
+TEST_F(PurchaseLineTest, ALotStaysOnlyOnAMedicinesLineAndIsNeverDroppedUnsaid) {
+    const qint64 gauze = stockedItem("شاش", 0, 5);
+    const qint64 drug = medicine("مسكن", 0, 30, 10, 3, true, true);
+    struct Case {
+        const char* name;
+        qint64 item;
+        bool keeps;
+    };
+    for (const Case& c : {Case{"a medicine", drug, true}, Case{"another item", gauze, false}}) {
+        SCOPED_TRACE(c.name);
+        screen().newInvoice();
+        now += 1000;
+        ASSERT_TRUE(screen().lines()[0].keepsLot()) << "a line without an item may still take one";
+        screen().setLineLot(0, "L-7");
+        screen().setLineExpiry(0, "2027-01-31");
+        screen().applyItemToRow(0, purchaseRow(c.item));
+        const auto& line = screen().lines()[0];
+        EXPECT_EQ(line.keepsLot(), c.keeps);
+        EXPECT_EQ(line.lotText, c.keeps ? "L-7" : "");
+        EXPECT_EQ(line.expiryText, c.keeps ? "2027-01-31" : "");
+        EXPECT_EQ(screen().lastNotice() == purchase_text::kLotClearedNotice, !c.keeps);
+    }
+}
+
 TEST_F(PurchaseLineTest, UnitChangeKeepsTheQuantityAndTakesTheUnitPrice) {
     const qint64 id = medicine("مسكن", 0, 30, 10, 3, true, true);
     database().db().rawUpdate("UPDATE items SET purchase_price=0.5 WHERE id=?", {id});

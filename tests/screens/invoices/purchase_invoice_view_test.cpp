@@ -135,7 +135,8 @@ TEST_F(PurchaseViewTest, TheFormFollowsTheWidthAndNonSaleTypesKeepTheirPrice) {
 }
 
 TEST_F(PurchaseViewTest, TabAlongTheWideTableKeepsTheFocusedFieldInView) {
-    const qint64 gauze = stockedItem("شاش", 0, 5);
+    // A medicine: its LOT and dates are Tab stops too.
+    const qint64 gauze = medicine("مسكن", 0, 30, 10, 3, true, true);
     // As wide as the shell leaves the page on a 1280 window.
     PurchaseInvoicePage* page = open(1000, admin());
     ASSERT_NE(page, nullptr);

@@ -2,6 +2,7 @@
 #include "fixtures/busy_writer.h"
 #include "fixtures/cent_cases.h"
 #include "invoicing/invoice_return_service.h"
+#include "invoicing/pharmacy_unit_texts.h"
 #include "screens/invoices/archive_texts.h"
 #include "screens/invoices/counter_sales_fixture.h"
 #include "screens/invoices/invoice_picker_dialog.h"
@@ -10,6 +11,7 @@
 #include "support/support_texts.h"
 #include "ui/dialogs.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTableView>
@@ -158,6 +160,42 @@ TEST_F(ReturnScreen, ACorrectionIsHandedBackOnceAndACancellationNever) {
         EXPECT_FALSE(state.save(state.checkSave(), {}).correctionDone);
     }
     EXPECT_DOUBLE_EQ(number("SELECT SUM(quantity) FROM sales_return_items"), 2);
+}
+
+// The correction of a sale shows each line in the unit its quantities are
+// counted in: a box that is the item's own unit by its name, a medicine's
+// box as the pills it holds.
+TEST_F(ReturnScreen, TheCorrectionShowsTheUnitEachLineIsCountedIn) {
+    const qint64 gauze = stockedItem("شاش", 20, 7);
+    database().db().rawUpdate("UPDATE items SET purchase_unit_name = ? WHERE id = ?",
+                              {pharmacy_unit_text::kBoxUnit, gauze});
+    const qint64 drug = medicine("مسكن", 60, 30, 10, 3, true, true);
+    InvoiceLine box = line(gauze, 2, 7, "شاش");
+    box.unitName = pharmacy_unit_text::kBoxUnit;
+    InvoiceLine pills = line(drug, 1, 30, "مسكن");
+    pills.unitCode = "BOX";
+    pills.unitName = pharmacy_unit_text::kBoxUnit;
+    pills.unitFactor = 30;
+    const qint64 sale = invoices().saveSalesInvoice(cashSale({box, pills}));
+    const Row row =
+        rows("SELECT id, invoice_number FROM sales_invoices WHERE id = ?", {sale}).first();
+
+    ReturnInvoicePage page(admin(), true, row, true);
+    page.resize(1100, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.state().lines().size() == 2; }, 10000));
+    const QAbstractItemModel* shown = page.linesTable()->model();
+    struct Case {
+        int line;
+        QString unit;
+        double quantity;
+    };
+    for (const Case& c :
+         {Case{0, pharmacy_unit_text::kBoxUnit, 2}, Case{1, pharmacy_unit_text::kPillUnit, 30}}) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(shown->index(c.line, 2).data().toString(), c.unit);
+        EXPECT_DOUBLE_EQ(page.state().lines()[c.line].originalQty, c.quantity);
+    }
 }
 
 TEST_F(ReturnScreen, ARefusalKeepsWhatWasEntered) {

@@ -9,6 +9,7 @@
 #include "screens/frame/wexa_app.h"
 #include "screens/invoices/cart_line_widget.h"
 #include "screens/invoices/counter_sales_page.h"
+#include "screens/invoices/draft_tile_button.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchase_invoice_page.h"
 #include "screens/invoices/purchase_texts.h"
@@ -523,6 +524,132 @@ TEST_P(TillKeysTest, TabReachesTheCartLinesAndStaysInTheCounter) {
     EXPECT_NE(counter->logic().cart().first().unitCode, boxUnit);
 }
 
+// A sale held with F6 while another is started, then resumed from its tile
+// and paid in cash with Tab, Enter and Space alone: the tiles, the scan
+// field, the add button, the cash field and the save button are all on the
+// way, in the order they are read, and Shift+Tab walks the same way back.
+TEST_P(TillKeysTest, AHeldDraftIsResumedAndPaidInCashByTabAlone) {
+    compose(GetParam());
+    CounterSalesPage* counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    scan(barcodeOf(1));
+    scan(barcodeOf(2));
+    key(Qt::Key_F6);
+    key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(counter->cartRowCount(), 0);
+    ASSERT_EQ(QApplication::focusWidget(), counter->quickScanField());
+
+    const auto heldTile = [] {
+        auto* tile = qobject_cast<sales::DraftTileButton*>(QApplication::focusWidget());
+        return tile != nullptr && !tile->isCurrent();
+    };
+    // No row comes and goes between the cart and the totals as the focus
+    // moves: the cart keeps its place above them.
+    auto* totals = counter->findChild<WexaSummaryStrip*>();
+    ASSERT_NE(totals, nullptr);
+    const auto cartAboveTotals = [&] {
+        return test::rectIn(totals, window.get()).top() -
+               test::rectIn(counter->cartArea(), window.get()).top();
+    };
+    const int cartPlace = cartAboveTotals();
+    QList<QWidget*> forward{counter->quickScanField()};
+    for (int i = 0; i < 80 && !heldTile(); ++i) {
+        key(Qt::Key_Tab);
+        ASSERT_TRUE(counter->isAncestorOf(QApplication::focusWidget())) << "stop " << i;
+        forward << QApplication::focusWidget();
+        EXPECT_EQ(cartAboveTotals(), cartPlace) << "stop " << i;
+    }
+    ASSERT_TRUE(heldTile());
+    EXPECT_TRUE(forward.contains(counter->cashField()));
+    EXPECT_TRUE(forward.contains(counter->saveButton()));
+    EXPECT_LT(forward.indexOf(counter->cashField()), forward.indexOf(counter->saveButton()));
+    // Shift+Tab walks the same stops back to the scan field.
+    for (int i = static_cast<int>(forward.size()) - 2; i >= 0; --i) {
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), forward[i]) << "back to stop " << i;
+    }
+    for (int i = 1; i < forward.size(); ++i)
+        key(Qt::Key_Tab);
+    ASSERT_TRUE(heldTile());
+
+    key(Qt::Key_Return);
+    ASSERT_EQ(counter->cartRowCount(), 2);
+    ASSERT_EQ(QApplication::focusWidget(), counter->quickScanField());
+    const double total = counter->logic().totals().total;
+    ASSERT_TRUE(test::tabTo(counter->cashField()));
+    EXPECT_EQ(test::outOfView(window.get(), {counter->cashField()}), QStringList());
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(sales::money(total));
+    ASSERT_TRUE(test::tabTo(counter->saveButton()));
+    EXPECT_EQ(test::outOfView(window.get(), {counter->saveButton()}), QStringList());
+    whenDialog([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    key(Qt::Key_Space);
+    backFromDialog();
+    ASSERT_TRUE(waitUntil([&] { return savedSales() == 1; }));
+    const Row invoice = AppDatabase::instance()
+                            .db()
+                            .rawQuery(QStringLiteral("SELECT total, cash FROM sales_invoices"))
+                            .first();
+    EXPECT_NEAR(toDouble(invoice.value("total")), total, 1e-9);
+    EXPECT_NEAR(toDouble(invoice.value("cash")), total, 1e-9);
+}
+
+// Each field of a purchase line, the next line's item cell included, is
+// whole inside the window as Tab reaches it, with the side panel open or
+// collapsed; the LOT and dates of an item that is not a medicine are
+// passed over, disabled, with the reason in their tooltip.
+TEST_P(TillKeysTest, EveryFieldOfAPurchaseLineIsWholeInViewAfterEachTab) {
+    AppDatabase::instance().db().rawInsert(
+        QStringLiteral("INSERT OR IGNORE INTO pharmacy_drug_profiles "
+                       "(item_id, is_medicine, units_per_strip, strips_per_box) "
+                       "SELECT id, 1, 10, 2 FROM items WHERE barcode = ?"),
+        {barcodeOf(1)});
+    compose(GetParam());
+    InvoiceModulePage* module = openByKeys(QStringLiteral("purchases"));
+    ASSERT_NE(module, nullptr);
+    PurchaseInvoicePage* page = module->purchases();
+    ASSERT_NE(page, nullptr);
+    scan(barcodeOf(1));
+    scan(barcodeOf(2));
+    ASSERT_EQ(page->logic().validLines().size(), 2);
+    for (const char* name : {"lot", "mfg", "expiry"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(page->lineField(0, name)->isEnabled());
+        EXPECT_FALSE(page->lineField(1, name)->isEnabled());
+        EXPECT_EQ(page->lineField(1, name)->toolTip(), purchase_text::kLotNotKeptTip);
+    }
+
+    for (const bool collapsed : {false, true}) {
+        SCOPED_TRACE(collapsed ? "side panel collapsed" : "side panel open");
+        shell->setSidePanelCollapsed(collapsed);
+        QTest::qWait(50);
+        page->quickSearchField()->setFocus(Qt::TabFocusReason);
+        QStringList reached;
+        for (int i = 0; i < 40; ++i) {
+            key(Qt::Key_Tab);
+            QWidget* at = QApplication::focusWidget();
+            ASSERT_NE(at, nullptr);
+            int row = -1;
+            for (int r = 0; r < page->rowCount(); ++r)
+                row = page->lineWidget(r)->isAncestorOf(at) ? r : row;
+            if (row < 0) {
+                if (!reached.isEmpty())
+                    break;
+                continue;
+            }
+            reached << QStringLiteral("%1:%2").arg(row).arg(at->objectName());
+            const QRect whole = test::rectIn(at, window.get());
+            EXPECT_EQ(test::visibleRectIn(at, window.get()), whole)
+                << qPrintable(test::describe(at, window.get()));
+            EXPECT_TRUE(window->rect().contains(whole))
+                << qPrintable(test::describe(at, window.get()));
+        }
+        for (const char* stop : {"0:lot", "0:mfg", "0:expiry", "0:sale", "1:name", "1:sale"})
+            EXPECT_TRUE(reached.contains(QString::fromLatin1(stop))) << stop;
+        EXPECT_FALSE(reached.contains(QStringLiteral("1:lot")));
+    }
+}
+
 TEST_P(TillKeysTest, TheWheelOverAUnitFieldWithoutTheFocusChangesNothing) {
     compose(GetParam());
     CounterSalesPage* counter = openCounter();
@@ -555,16 +682,17 @@ public:
     QList<receipt::ReceiptPrintJob> jobs;
 };
 
-// A pharmacist records a delivery of five medicines at the till: the supplier
-// chosen, each line scanned with its quantity, LOT and expiry typed, part of
-// it paid in cash, saved and printed, all by keys and without scrolling.
+// A pharmacist records a delivery of two medicines and three other items at
+// the till: the supplier chosen, each line scanned with its quantity, the
+// medicines' LOT and expiry typed, part of it paid in cash, saved and
+// printed, all by keys and without scrolling either way.
 TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKeys) {
     const auto db = AppDatabase::instance().db();
     const qint64 supplier =
         db.rawInsert(QStringLiteral("INSERT INTO suppliers (name, phone, company_id) "
                                     "VALUES ('مستودع الأمل', '0790', 1)"));
-    // Items 1 to 5 are medicines bought by the box of two strips of ten.
-    for (int i = 1; i <= 5; ++i)
+    // Items 1 and 2 are medicines bought by the box of two strips of ten.
+    for (int i = 1; i <= 2; ++i)
         db.rawInsert(QStringLiteral("INSERT OR IGNORE INTO pharmacy_drug_profiles "
                                     "(item_id, is_medicine, units_per_strip, strips_per_box) "
                                     "SELECT id, 1, 10, 2 FROM items WHERE barcode = ?"),
@@ -600,6 +728,7 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
         // Typed by name and taken from the item search, not scanned.
         bool byName = false;
     };
+    const auto medicine = [](const Bought& b) { return b.item <= 2; };
     const Bought bought[] = {{1, "2", "L-101", "2027-01-31"},
                              {2, "3", "L-202", "2027-06-30"},
                              {3, "1", "L-303", "2028-02-29", true},
@@ -628,6 +757,12 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
         ASSERT_TRUE(test::tabTo(page->lineField(row, "qty")));
         key(Qt::Key_A, Qt::ControlModifier);
         test::type(QString::fromLatin1(b.quantity));
+        if (!medicine(b)) {
+            // No batch is kept for it: its LOT is not offered.
+            EXPECT_FALSE(page->lineField(row, "lot")->isEnabled());
+            key(Qt::Key_Escape);
+            continue;
+        }
         ASSERT_TRUE(test::tabTo(page->lineField(row, "lot")));
         test::type(QString::fromLatin1(b.lot));
         ASSERT_TRUE(test::tabTo(page->lineField(row, "expiry")));
@@ -641,16 +776,11 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
     // the save button, whole inside the window.
     auto* totals = page->findChild<WexaSummaryStrip*>();
     ASSERT_NE(totals, nullptr);
-    // The lines are wider than the page and scroll across by design: each
-    // is in view from top to bottom, its item cell whole.
+    // Every field of every line whole, without scrolling across.
     QList<QWidget*> needed{page->quickSearchField(), totals, page->saveButton()};
     for (int row = 0; row < 5; ++row) {
-        needed << page->lineField(row, "name");
-        QWidget* line = page->lineWidget(row);
-        const QRect shown = test::visibleRectIn(line, window.get());
-        const QRect whole = test::rectIn(line, window.get());
-        EXPECT_TRUE(shown.top() == whole.top() && shown.bottom() == whole.bottom())
-            << qPrintable(test::describe(line, window.get()));
+        for (const char* name : {"name", "qty", "lot", "mfg", "expiry", "price", "sale"})
+            needed << page->lineField(row, name);
     }
     for (QWidget* widget : needed) {
         const QRect shown = test::visibleRectIn(widget, window.get());
@@ -697,7 +827,8 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
     EXPECT_DOUBLE_EQ(invoice.value(QStringLiteral("total")).toDouble(), total);
     EXPECT_DOUBLE_EQ(invoice.value(QStringLiteral("account_due")).toDouble(), total - 1500);
 
-    // Each line's boxes in stock as pills, in a batch of its LOT and expiry.
+    // Each medicine's boxes in stock as pills, in a batch of its LOT and
+    // expiry; the other items in stock as bought, without a batch.
     const Rows lines =
         db.rawQuery(QStringLiteral("SELECT COUNT(*) AS n FROM purchase_invoice_items "
                                    "WHERE purchase_invoice_id = ?"),
@@ -705,12 +836,21 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
     EXPECT_EQ(lines.first().value(QStringLiteral("n")).toInt(), 5);
     for (const Bought& b : bought) {
         SCOPED_TRACE(b.lot);
-        const double pills = QString::fromLatin1(b.quantity).toDouble() * 20;
+        const double pills = QString::fromLatin1(b.quantity).toDouble() * (medicine(b) ? 20 : 1);
         const Rows batch = db.rawQuery(
             QStringLiteral("SELECT b.lot_number, b.expiry_date, b.quantity, i.quantity AS stock "
                            "FROM pharmacy_batches b JOIN items i ON i.id = b.item_id "
                            "WHERE i.barcode = ?"),
             {barcodeOf(b.item)});
+        if (!medicine(b)) {
+            EXPECT_TRUE(batch.isEmpty());
+            const Rows stock =
+                db.rawQuery(QStringLiteral("SELECT quantity FROM items WHERE barcode = ?"),
+                            {barcodeOf(b.item)});
+            EXPECT_DOUBLE_EQ(stock.first().value(QStringLiteral("quantity")).toDouble(),
+                             100 + pills);
+            continue;
+        }
         ASSERT_EQ(batch.size(), 1);
         EXPECT_EQ(batch[0].value(QStringLiteral("lot_number")).toString(),
                   QString::fromLatin1(b.lot));
