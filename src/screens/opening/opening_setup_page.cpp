@@ -12,6 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
+#include "ui/number_text_validator.h"
 #include "ui/page_header.h"
 #include "ui/py_action_wrap.h"
 #include "ui/responsive.h"
@@ -339,6 +340,7 @@ QWidget* OpeningSetupPage::buildForm() {
     _amount = new QLineEdit;
     _amount->setObjectName(QStringLiteral("openingAmount"));
     _amount->setLayoutDirection(Qt::LeftToRight);
+    acceptArabicDigits(_amount);
     _amountBox = labelled(opening_text::kColAmount, _amount);
     card->body()->addWidget(wrapOf({labelled(opening_text::kColDate, dateRow), _amountBox}));
 
@@ -373,6 +375,7 @@ QWidget* OpeningSetupPage::buildForm() {
     _usefulLife = new QLineEdit;
     _usefulLife->setPlaceholderText(QStringLiteral("60"));
     _usefulLife->setLayoutDirection(Qt::LeftToRight);
+    acceptArabicDigits(_usefulLife);
     _assetBox = wrapOf({labelled(opening_text::kAssetName, _assetName),
                         labelled(opening_text::kUsefulLife, _usefulLife)});
     card->body()->addWidget(_assetBox);
