@@ -40,8 +40,8 @@ QAbstractButton* pressableButton(QObject* object) {
 // Brings `widget` whole into view in each scroll area around it, innermost
 // first; an area that already shows it whole is left where it is.
 void scrollIntoView(QWidget* widget) {
-    for (QWidget* up = widget->parentWidget(); up != nullptr && !up->isWindow();
-         up = up->parentWidget()) {
+    for (QWidget* up = widget->parentWidget(); up != nullptr;
+         up = up->isWindow() ? nullptr : up->parentWidget()) {
         auto* area = qobject_cast<QScrollArea*>(up);
         if (area == nullptr || area->widget() == nullptr || !area->widget()->isAncestorOf(widget))
             continue;
@@ -83,8 +83,9 @@ private:
         }
         if (!isEnter(key))
             return false;
+        // The button the key was sent to as its window's focused control.
         QAbstractButton* button = pressableButton(watched);
-        if (button == nullptr || !button->hasFocus())
+        if (button == nullptr || button->window()->focusWidget() != button)
             return false;
         // Held down, Enter would press the button again and again: a second
         // save, a second receipt.

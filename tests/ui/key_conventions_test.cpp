@@ -91,6 +91,8 @@ TEST(KeyConventionsTest, AControlThatTakesTheFocusIsScrolledIntoView) {
     area.resize(300, 200);
     area.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
     top->setFocus();
     QTest::qWait(10);
     ASSERT_EQ(area.verticalScrollBar()->value(), 0);

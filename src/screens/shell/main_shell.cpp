@@ -156,7 +156,8 @@ MainShell::MainShell(const AppUser& user, std::function<void()> onLogout,
             closeDrawer();
     });
     auto* toPanel = new QShortcut(QKeySequence(kSidePanelKey), this);
-    toPanel->setContext(Qt::WidgetWithChildrenShortcut);
+    // Anywhere in the window, also where nothing has the keys yet.
+    toPanel->setContext(Qt::WindowShortcut);
     connect(toPanel, &QShortcut::activated, this, &MainShell::focusSidePanel);
     // The page keeps the keyboard when what had it goes (a tab changed, a
     // form saved, a dialog closed).
@@ -463,6 +464,10 @@ void MainShell::ensurePage() {
         ++_pagesBuilt;
         delete _viewport;
         _page = page;
+        // The first page of the session takes the keys, as every page
+        // opened later does.
+        if (_pagesBuilt == 1)
+            focusOpenPage();
     } else if (_viewport && _viewport->property("minHeight").toInt() == minHeight) {
         return;
     } else if (_viewport) {
@@ -484,8 +489,10 @@ void MainShell::focusOpenPage() {
     // Once the page is on screen: its side button is gone with the panel
     // built anew, and a scan must land in the page's working field.
     QTimer::singleShot(0, this, [this] {
-        if (_page != nullptr && _page->isVisible())
-            focusWorkingField(_page);
+        // A page without a control to take them leaves the keys on its
+        // side button rather than nowhere.
+        if (_page != nullptr && _page->isVisible() && !focusWorkingField(_page))
+            focusSidePanel();
     });
 }
 
