@@ -28,6 +28,7 @@
 #include "screens/users/official_users_permissions_page.h"
 #include "screens/vouchers/voucher_module_page.h"
 #include "support/freed_memory.h"
+#include "ui/key_conventions.h"
 #include "ui/keyboard_focus.h"
 
 #include <QApplication>
@@ -141,8 +142,10 @@ void composeApplication(WexaApp& app) {
     // Before the screens start their workers: a worker's freed report rows
     // would otherwise stay resident in an arena of its own.
     boundAllocatorArenas();
-    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         installWheelGuard(application);
+        installKeyConventions(application);
+    }
     // Vouchers, expense vouchers and assets entered through the table screens
     // are posted by the ledger in the repository's insert transaction.
     DocumentPostingHook::install(&AccountingService::instance());

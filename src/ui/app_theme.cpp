@@ -180,6 +180,8 @@ QTableView, QTreeView, QListView { background: %surface; color: %text; gridline-
     selection-background-color: %rowHover; selection-color: %text; }
 QTableView::item:hover, QTreeView::item:hover, QListView::item:hover { background: %rowHover; }
 QTableView:focus, QTreeView:focus, QListView:focus { border: 1.35px solid %primary; }
+QTableView::item:focus, QTreeView::item:focus, QListView::item:focus {
+    border: 1.35px solid %focusRing; }
 QDialog { background: %surface; border: 1px solid %border; border-radius: 12px; }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }

@@ -52,7 +52,8 @@ ConfirmationDialog::ConfirmationDialog(QWidget* parent, const ConfirmationReques
     auto* actions = new QHBoxLayout;
     actions->addStretch();
     _cancel->setProperty("variant", QStringLiteral("text"));
-    _cancel->setAutoDefault(false);
+    // Enter confirms as the dialog opens; once the focus is on the cancel,
+    // Enter cancels.
     _confirm->setDefault(true);
     actions->addWidget(_cancel);
     actions->addWidget(_confirm);

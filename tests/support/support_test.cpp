@@ -10,6 +10,7 @@
 #include "support/row.h"
 #include "support/support_texts.h"
 #include "support/time_text.h"
+#include "support/typed_numbers.h"
 #include "support/values.h"
 
 #include <QRegularExpression>
@@ -101,6 +102,37 @@ TEST(Values, ThreeNumberReadingsDifferOnlyInCommas) {
         EXPECT_DOUBLE_EQ(toDouble(c.value, -1), c.asIs);
         EXPECT_DOUBLE_EQ(toDoubleCommaAsPoint(c.value, -1), c.commaAsPoint);
         EXPECT_DOUBLE_EQ(toDoubleCommaAsGrouping(c.value, -1), c.commaAsGrouping);
+    }
+}
+
+// What a number field makes of digits typed on an Arabic layout, read
+// afterwards as the field's own reader reads the Latin form.
+TEST(Values, ArabicTypedNumbersReadAsTheirLatinForm) {
+    struct Case {
+        const char* name;
+        QString typed;
+        QString latin;
+        double commaAsPoint;
+        double commaAsGrouping;
+    };
+    const Case cases[] = {
+        {"digits and decimal separator", QStringLiteral("١٢٫٥"), QStringLiteral("12.5"), 12.5,
+         12.5},
+        {"thousands separator", QStringLiteral("١٬٢٥٠٫٧٥"), QStringLiteral("1250.75"), 1250.75,
+         1250.75},
+        {"mixed with Latin digits", QStringLiteral("1٠5"), QStringLiteral("105"), 105, 105},
+        {"all ten digits", QStringLiteral("٠١٢٣٤٥٦٧٨٩"), QStringLiteral("0123456789"), 123456789,
+         123456789},
+        // A Latin comma keeps the meaning each reader gives it.
+        {"Latin comma kept", QStringLiteral("٢,٥"), QStringLiteral("2,5"), 2.5, 25},
+        {"other text kept", QStringLiteral("abc-"), QStringLiteral("abc-"), -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString latin = latinNumberText(c.typed);
+        EXPECT_EQ(latin, c.latin);
+        EXPECT_DOUBLE_EQ(toDoubleCommaAsPoint(latin, -1), c.commaAsPoint);
+        EXPECT_DOUBLE_EQ(toDoubleCommaAsGrouping(latin, -1), c.commaAsGrouping);
     }
 }
 

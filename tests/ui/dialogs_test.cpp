@@ -41,6 +41,22 @@ TEST(ConfirmationDialogTest, OnlyTheConfirmButtonAnswersYes) {
          [](ConfirmationDialog& d) { QTest::mouseClick(d.confirmButton(), Qt::LeftButton); }, true},
         {"Escape cancels", [](ConfirmationDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
          false},
+        // Enter presses the button the focus is on, not the default one.
+        {"Tab to cancel, then Enter",
+         [](ConfirmationDialog& d) {
+             QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+             ASSERT_EQ(d.focusWidget(), d.cancelButton());
+             QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+         },
+         false},
+        {"Tab to cancel and back, then Enter",
+         [](ConfirmationDialog& d) {
+             QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+             QTest::keyClick(d.focusWidget(), Qt::Key_Backtab);
+             ASSERT_EQ(d.focusWidget(), d.confirmButton());
+             QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+         },
+         true},
         {"a click on cancel",
          [](ConfirmationDialog& d) { QTest::mouseClick(d.cancelButton(), Qt::LeftButton); }, false},
         {"closing the window", [](ConfirmationDialog& d) { d.close(); }, false},

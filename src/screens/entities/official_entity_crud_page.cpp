@@ -8,6 +8,7 @@
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
+#include "ui/number_text_validator.h"
 #include "ui/page_header.h"
 #include "ui/py_action_wrap.h"
 #include "ui/py_form_grid.h"
@@ -29,7 +30,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -241,8 +241,8 @@ QWidget* OfficialEntityCrudPage::makeEditor(const QString& column) {
     } else {
         auto* line = new QLineEdit;
         if (entity_fields::isNumericField(column)) {
-            line->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("[0-9.\\-,]*")), line));
+            line->setValidator(
+                new NumberTextValidator(QRegularExpression(QStringLiteral("[0-9.\\-,]*")), line));
             line->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
             line->setLayoutDirection(Qt::LeftToRight);
         }

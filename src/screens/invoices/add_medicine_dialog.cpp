@@ -5,6 +5,7 @@
 #include "ui/busy_indicator.h"
 #include "ui/content_scroll.h"
 #include "ui/icons.h"
+#include "ui/number_text_validator.h"
 #include "ui/transient_notice.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -314,7 +314,7 @@ QLineEdit* AddMedicineDialog::addField(const QString& key, const QString& label,
     edit->setPlaceholderText(hint);
     if (number) {
         static const QRegularExpression allowed(QStringLiteral("[0-9.,]*"));
-        edit->setValidator(new QRegularExpressionValidator(allowed, edit));
+        edit->setValidator(new NumberTextValidator(allowed, edit));
     }
     column->addWidget(edit);
     _fields.insert(key, edit);

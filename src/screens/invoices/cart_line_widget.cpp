@@ -6,6 +6,7 @@
 #include "screens/invoices/sales_numbers.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"
+#include "ui/number_text_validator.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,7 +26,7 @@ using sales::money;
 QLineEdit* invoiceNumberField(const QString& value, int width) {
     auto* field = new QLineEdit(value);
     static const QRegularExpression allowed(QStringLiteral("[0-9.,]*"));
-    field->setValidator(new QRegularExpressionValidator(allowed, field));
+    field->setValidator(new NumberTextValidator(allowed, field));
     field->setAlignment(Qt::AlignCenter);
     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     if (width > 0)

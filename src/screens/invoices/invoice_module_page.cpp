@@ -7,12 +7,15 @@
 #include "screens/invoices/purchase_texts.h"
 #include "screens/invoices/return_invoice_page.h"
 #include "screens/invoices/sales_texts.h"
+#include "ui/keyboard_focus.h"
 #include "ui/page_header.h"
 #include "ui/wexa_card.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace wexa {
@@ -75,6 +78,14 @@ void InvoiceModulePage::addHeaderAndTabs(const QString& title, const QString& ic
     // Lower tabs than elsewhere: the working page under them needs the height.
     _tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 12px; }"));
     column->addWidget(_tabs, 1);
+    // The keys go with the tab shown, to its working field, never to what
+    // the window finds first when the old tab's control is hidden.
+    connect(_tabs, &QTabWidget::currentChanged, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && QApplication::activeModalWidget() == nullptr)
+                focusWorkingField(_tabs->currentWidget());
+        });
+    });
 }
 
 void InvoiceModulePage::resizeEvent(QResizeEvent* event) {

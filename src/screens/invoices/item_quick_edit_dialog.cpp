@@ -2,6 +2,7 @@
 
 #include "screens/invoices/purchase_texts.h"
 #include "ui/content_scroll.h"
+#include "ui/number_text_validator.h"
 #include "ui/transient_notice.h"
 
 #include <QCheckBox>
@@ -44,8 +45,10 @@ ItemQuickEditDialog::ItemQuickEditDialog(QWidget* parent, const Row& item)
     _pieces = new QLineEdit(_logic.piecesPerCarton);
     _purchasePrice = new QLineEdit(_logic.purchasePrice);
     _salePrice = new QLineEdit(_logic.salePrice);
-    for (QLineEdit* number : {_pieces, _purchasePrice, _salePrice})
+    for (QLineEdit* number : {_pieces, _purchasePrice, _salePrice}) {
         number->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        acceptArabicDigits(number);
+    }
     _active = new QCheckBox(purchase_text::kQeActive);
     _active->setChecked(_logic.active);
     connect(_unit, &QComboBox::activated, this, [this] { _logic.unit = _unit->currentText(); });

@@ -1,9 +1,9 @@
 #include "screens/invoices/return_quantity_delegate.h"
 
 #include "screens/invoices/return_lines_model.h"
+#include "ui/number_text_validator.h"
 
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace wexa {
 
@@ -12,7 +12,7 @@ QWidget* ReturnQuantityDelegate::createEditor(QWidget* parent, const QStyleOptio
     auto* editor = new QLineEdit(parent);
     editor->setAlignment(Qt::AlignCenter);
     editor->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), editor));
+        new NumberTextValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), editor));
     auto* model = qobject_cast<ReturnLinesModel*>(const_cast<QAbstractItemModel*>(index.model()));
     const int row = index.row();
     // Clamped at every key, not only on leaving the field.

@@ -4,7 +4,6 @@
 #include "screens/invoices/sales_texts.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -48,29 +47,10 @@ SaveChoiceDialog::SaveChoiceDialog(QWidget* parent, const QString& documentLabel
         _choice = sales::SaveChoice::Save;
         accept();
     });
-    for (QPushButton* b : {cancel, print, _save}) {
-        b->setAutoDefault(false);
-        b->installEventFilter(this);
-    }
-    installEventFilter(this);
+    // Enter saves without printing as the dialog opens; once the focus is
+    // moved, Enter presses the focused button and Esc cancels.
+    _save->setDefault(true);
     _save->setFocus();
-}
-
-bool SaveChoiceDialog::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            _choice = sales::SaveChoice::Save;
-            accept();
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            _choice.reset();
-            reject();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(object, event);
 }
 
 }  // namespace wexa

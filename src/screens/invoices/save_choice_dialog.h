@@ -10,16 +10,14 @@ class QPushButton;
 
 namespace wexa {
 
-// The save choice: Enter saves whichever button has the focus, Esc cancels.
+// The save choice: the plain save has the focus as it opens, so Enter saves
+// without printing; Esc cancels.
 class SaveChoiceDialog : public QDialog {
     Q_OBJECT
 public:
     SaveChoiceDialog(QWidget* parent, const QString& documentLabel);
     std::optional<sales::SaveChoice> choice() const { return _choice; }
     QPushButton* saveButton() const { return _save; }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     std::optional<sales::SaveChoice> _choice;

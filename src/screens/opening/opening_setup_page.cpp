@@ -12,6 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
+#include "ui/number_text_validator.h"
 #include "ui/page_header.h"
 #include "ui/py_action_wrap.h"
 #include "ui/responsive.h"
@@ -365,6 +366,7 @@ void OpeningSetupPage::addDateAndAmount(QVBoxLayout* body) {
     _amount = new QLineEdit;
     _amount->setObjectName(QStringLiteral("openingAmount"));
     _amount->setLayoutDirection(Qt::LeftToRight);
+    acceptArabicDigits(_amount);
     _amountBox = labelled(opening_text::kColAmount, _amount);
     body->addWidget(wrapOf({labelled(opening_text::kColDate, dateRow), _amountBox}));
 }
@@ -423,6 +425,7 @@ void OpeningSetupPage::addDetailFields(QVBoxLayout* body) {
     _usefulLife = new QLineEdit;
     _usefulLife->setPlaceholderText(QStringLiteral("60"));
     _usefulLife->setLayoutDirection(Qt::LeftToRight);
+    acceptArabicDigits(_usefulLife);
     _assetBox = wrapOf({labelled(opening_text::kAssetName, _assetName),
                         labelled(opening_text::kUsefulLife, _usefulLife)});
     body->addWidget(_assetBox);

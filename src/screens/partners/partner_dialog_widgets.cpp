@@ -1,13 +1,13 @@
 #include "screens/partners/partner_dialog_widgets.h"
 
 #include "screens/partners/partners_texts.h"
+#include "ui/number_text_validator.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
 
@@ -31,8 +31,8 @@ QHBoxLayout* dialogButtons(QDialog* dialog, const QString& confirmLabel) {
 
 QLineEdit* decimalField() {
     auto* field = new QLineEdit;
-    field->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^[0-9]*[.,]?[0-9]*$")), field));
+    field->setValidator(
+        new NumberTextValidator(QRegularExpression(QStringLiteral("^[0-9]*[.,]?[0-9]*$")), field));
     field->setLayoutDirection(Qt::LeftToRight);
     return field;
 }

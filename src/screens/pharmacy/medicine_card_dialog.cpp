@@ -6,6 +6,7 @@
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
 #include "ui/flow_layout.h"
+#include "ui/number_text_validator.h"
 #include "ui/py_muted.h"
 
 #include <QCheckBox>
@@ -32,9 +33,10 @@ QLineEdit* cardField(const QString& text, bool numeric) {
     auto* edit = new QLineEdit(text);
     edit->setMinimumWidth(220);
     if (numeric) {
-        // Latin digits, read as typed; "," counts as the decimal point.
+        // Read as typed; "," counts as the decimal point.
         edit->setLayoutDirection(Qt::LeftToRight);
         edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        acceptArabicDigits(edit);
     }
     return edit;
 }

@@ -10,6 +10,7 @@
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/latin_island.h"
+#include "ui/number_text_validator.h"
 #include "ui/page_header.h"
 #include "ui/py_form_grid.h"
 #include "ui/py_muted.h"
@@ -210,6 +211,7 @@ QWidget* CustomerPortalPage::buildForm() {
     };
     _amount = new QLineEdit;
     _amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    acceptArabicDigits(_amount);
     _amount->setLayoutDirection(Qt::LeftToRight);
     _reference = new QLineEdit;
     _notes = new QLineEdit;

@@ -2,6 +2,7 @@
 
 #include "screens/shell/shell_texts.h"
 #include "ui/dialogs.h"
+#include "ui/number_text_validator.h"
 #include "ui/py_form_grid.h"
 #include "ui/py_muted.h"
 #include "ui/transient_notice.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -71,7 +71,7 @@ EditRecordDialog::EditRecordDialog(const TableDefinition& definition, const Row*
             auto* line = new QLineEdit(field.initialText);
             if (field.numeric) {
                 // Only digits, the point and the minus, as on a numeric keypad.
-                line->setValidator(new QRegularExpressionValidator(
+                line->setValidator(new NumberTextValidator(
                     QRegularExpression(QStringLiteral("[0-9.\\-]*")), line));
                 line->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
                 line->setLayoutDirection(Qt::LeftToRight);
@@ -132,6 +132,8 @@ void EditRecordDialog::save() {
         TransientNotice::show(this, outcome.notice);
         return;
     }
+    if (_confirm && !_confirm(this))
+        return;
     _values = std::move(outcome.values);
     accept();
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 class QPushButton;
@@ -16,6 +17,11 @@ class EditRecordDialog : public QDialog {
     Q_OBJECT
 public:
     EditRecordDialog(const TableDefinition& definition, const Row* row, QWidget* parent = nullptr);
+    // Asked when the values are complete; a no keeps the form open with what
+    // was typed.
+    void confirmBeforeSaving(std::function<bool(QWidget* over)> confirm) {
+        _confirm = std::move(confirm);
+    }
     // The values once saved.
     const std::optional<Row>& values() const { return _values; }
     QWidget* field(const QString& column) const;
@@ -30,6 +36,7 @@ private:
     QList<QWidget*> _fields;
     QPushButton* _save;
     QPushButton* _cancel;
+    std::function<bool(QWidget* over)> _confirm;
     std::optional<Row> _values;
 };
 

@@ -252,11 +252,11 @@ void GenericTablePage::add() {
     if (!_state.can(TableAction::Create))
         return;
     const std::optional<Row> values =
-        RecordFormPresenter::current().ask(this, _state.current(), nullptr);
+        RecordFormPresenter::current().ask(this, _state.current(), nullptr, [](QWidget* over) {
+            return confirmDataMutation(over, shell_text::kAddTitle, shell_text::kAddMessage,
+                                       shell_text::kAddConfirm);
+        });
     if (!values)
-        return;
-    if (!confirmDataMutation(this, shell_text::kAddTitle, shell_text::kAddMessage,
-                             shell_text::kAddConfirm))
         return;
     const QString notice = _state.insert(*values);
     if (!notice.isEmpty()) {
@@ -270,12 +270,13 @@ void GenericTablePage::edit(int row) {
     if (!_state.can(TableAction::Edit) || row < 0 || row >= _model->rowCount())
         return;
     const Row record = _model->rowAt(row);
-    const std::optional<Row> values =
-        RecordFormPresenter::current().ask(this, _state.current(), &record);
+    const std::optional<Row> values = RecordFormPresenter::current().ask(
+        this, _state.current(), &record, [&record](QWidget* over) {
+            return confirmDataMutation(over, shell_text::kEditTitle,
+                                       GenericTableLogic::editMessage(record),
+                                       shell_text::kEditConfirm);
+        });
     if (!values)
-        return;
-    if (!confirmDataMutation(this, shell_text::kEditTitle, GenericTableLogic::editMessage(record),
-                             shell_text::kEditConfirm))
         return;
     const QString notice = _state.update(record, *values);
     if (!notice.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "ui/app_theme.h"
 #include "ui/bottom_sheet.h"
 #include "ui/icons.h"
+#include "ui/key_conventions.h"
 #include "ui/keyboard_focus.h"
 #include "ui/page_header.h"
 #include "ui/py_muted.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +40,12 @@ void clearLayout(QLayout* layout) {
             clearLayout(inner);
         delete item;
     }
+}
+
+// Beside each side button's own tip: the key that leads to the panel.
+QString sidePanelKeyHint() {
+    return QStringLiteral("  (%1)").arg(
+        QKeySequence(MainShell::kSidePanelKey).toString(QKeySequence::NativeText));
 }
 
 QPushButton* iconButton(const QString& icon, const QString& text, QWidget* parent) {
@@ -147,6 +155,13 @@ MainShell::MainShell(const AppUser& user, std::function<void()> onLogout,
         if (drawerOpen())
             closeDrawer();
     });
+    auto* toPanel = new QShortcut(QKeySequence(kSidePanelKey), this);
+    // Anywhere in the window, also where nothing has the keys yet.
+    toPanel->setContext(Qt::WindowShortcut);
+    connect(toPanel, &QShortcut::activated, this, &MainShell::focusSidePanel);
+    // The page keeps the keyboard when what had it goes (a tab changed, a
+    // form saved, a dialog closed).
+    keepFocusInPage(this, [this] { return _page.data(); });
     // The phone's system back: the Back key and Alt+Left, as browsers have it.
     for (const QKeySequence& keys :
          {QKeySequence(Qt::Key_Back), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
@@ -205,6 +220,31 @@ bool MainShell::eventFilter(QObject* watched, QEvent* event) {
         closeDrawer();
         return true;
     }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            const auto indexIn = [watched](const QList<QPointer<QPushButton>>& buttons) {
+                for (int i = 0; i < buttons.size(); ++i) {
+                    if (buttons[i].data() == watched)
+                        return i;
+                }
+                return -1;
+            };
+            const bool inDrawer = indexIn(_drawerOrder) >= 0;
+            const auto& order = inDrawer ? _drawerOrder : _panelOrder;
+            const int at = indexIn(order);
+            const int step = key->key() == Qt::Key_Down ? 1 : -1;
+            for (int next = at + step; at >= 0 && next >= 0 && next < order.size(); next += step) {
+                QPushButton* button = order[next];
+                if (button != nullptr && button->isVisible() && button->isEnabled()) {
+                    button->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            }
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -245,6 +285,12 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
     clearLayout(into);
     if (!drawerForm)
         _sideButtons.clear();
+    auto& order = drawerForm ? _drawerOrder : _panelOrder;
+    order.clear();
+    const auto walked = [this, &order](QPushButton* button) {
+        order.append(button);
+        button->installEventFilter(this);
+    };
     // Compact enough that the thirteen pages of the vendor and the sign-out
     // fit a 720-high window without scrolling.
     into->setContentsMargins(6, 6, 6, 6);
@@ -252,6 +298,7 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
     if (_layout.collapseToggle && !drawerForm) {
         auto* toggle = iconButton(_collapsed ? "menu" : "menu_open", {}, _side);
         toggle->setFixedSize(38, 38);
+        walked(toggle);
         connect(toggle, &QPushButton::clicked, this, [this] {
             _collapsed = !_collapsed;
             relayout();
@@ -293,14 +340,18 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
     const QList<PageItem>& allowed = _state.allowed();
     for (int i = 0; i < allowed.size(); ++i) {
         auto* button = iconButton(allowed[i].icon, compact ? QString() : allowed[i].title, owner);
-        button->setToolTip(allowed[i].title);
+        button->setToolTip(allowed[i].title + sidePanelKeyHint());
         button->setCheckable(true);
         button->setChecked(i == _state.openPage());
         // The open page's button is filled in the primary colour, the others plain.
         button->setProperty("variant", i == _state.openPage() ? "navOpen" : "nav");
         button->setFixedHeight(kSideButtonHeight);
         clickOnEnter(button);
-        connect(button, &QPushButton::clicked, this, [this, i, drawerForm] {
+        walked(button);
+        connect(button, &QPushButton::clicked, this, [this, i, drawerForm, button] {
+            // Pressed again, the open page's button keeps its highlight.
+            if (i == _state.openPage())
+                button->setChecked(true);
             if (drawerForm)
                 closeDrawer();
             openPage(i);
@@ -314,7 +365,8 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
     signOut->setProperty("variant", "nav");
     signOut->setFixedHeight(kSideButtonHeight);
     clickOnEnter(signOut);
-    signOut->setToolTip(shell_text::kSignOut);
+    walked(signOut);
+    signOut->setToolTip(shell_text::kSignOut + sidePanelKeyHint());
     connect(signOut, &QPushButton::clicked, this, [this] { _onLogout(); });
     into->addWidget(signOut);
     into->addStretch();
@@ -412,6 +464,10 @@ void MainShell::ensurePage() {
         ++_pagesBuilt;
         delete _viewport;
         _page = page;
+        // The first page of the session takes the keys, as every page
+        // opened later does.
+        if (_pagesBuilt == 1)
+            focusOpenPage();
     } else if (_viewport && _viewport->property("minHeight").toInt() == minHeight) {
         return;
     } else if (_viewport) {
@@ -433,9 +489,20 @@ void MainShell::focusOpenPage() {
     // Once the page is on screen: its side button is gone with the panel
     // built anew, and a scan must land in the page's working field.
     QTimer::singleShot(0, this, [this] {
-        if (_page != nullptr && _page->isVisible())
-            focusWorkingField(_page);
+        // A page without a control to take them leaves the keys on its
+        // side button rather than nowhere.
+        if (_page != nullptr && _page->isVisible() && !focusWorkingField(_page))
+            focusSidePanel();
     });
+}
+
+void MainShell::focusSidePanel() {
+    if (_layout.widthClass == ShellWidthClass::Phone) {
+        openDrawer();
+        return;
+    }
+    if (QPushButton* open = _sideButtons.value(_state.openPage()))
+        open->setFocus(Qt::ShortcutFocusReason);
 }
 
 void MainShell::goBack() {

@@ -54,6 +54,10 @@ public:
     void closeDrawer();
     // The desktop side panel narrow (true) or wide, as its toggle sets it.
     void setSidePanelCollapsed(bool collapsed);
+    // The key that takes the keyboard to the open page's side button from
+    // any page (the drawer on a phone).
+    static constexpr int kSidePanelKey = Qt::Key_F9;
+    void focusSidePanel();
     bool sidePanelCollapsed() const { return _collapsed; }
     void switchBranch(const QString& branchId);
     // Asks for a branch in a bottom sheet; empty when none was chosen.
@@ -98,6 +102,10 @@ private:
     QPushButton* _signOut = nullptr;
     QWidget* _branchChip = nullptr;
     QShortcut* _drawerEscape = nullptr;
+    // The buttons of the side panel and of the drawer, top to bottom: Up and
+    // Down walk them.
+    QList<QPointer<QPushButton>> _panelOrder;
+    QList<QPointer<QPushButton>> _drawerOrder;
 };
 
 }  // namespace wexa

@@ -10,9 +10,10 @@ RecordFormPresenter* installedForm = nullptr;
 
 class WidgetRecordForm : public RecordFormPresenter {
 public:
-    std::optional<Row> ask(QWidget* parent, const TableDefinition& definition,
-                           const Row* row) override {
+    std::optional<Row> ask(QWidget* parent, const TableDefinition& definition, const Row* row,
+                           const RecordConfirmation& confirm) override {
         EditRecordDialog dialog(definition, row, parent);
+        dialog.confirmBeforeSaving(confirm);
         dialog.exec();
         return dialog.values();
     }

@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
+#include "ui/keyboard_focus.h"
 #include "ui/transient_notice.h"
 #include "ui/view_parts.h"
 #include "ui/wexa_card.h"
@@ -114,6 +115,9 @@ QWidget* ItemExcelImportPage::buildIntro() {
         _pick->setIcon(MaterialIcon::icon(QStringLiteral("upload_file"), AppTheme::text(_pick)));
     });
     clickOnEnter(_pick);
+    // The import's first action: the keys come back to it after the picker
+    // and while the workbook is read.
+    markWorkingField(_pick);
     connect(_pick, &QPushButton::clicked, this, &ItemExcelImportPage::pickFile);
     auto* pickRow = new QHBoxLayout;
     pickRow->addWidget(_pick);

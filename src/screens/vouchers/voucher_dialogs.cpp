@@ -5,6 +5,7 @@
 #include "screens/vouchers/voucher_widgets.h"
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
+#include "ui/number_text_validator.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace wexa {
@@ -79,8 +79,8 @@ public:
         auto* date = new QLineEdit(start.date);
         const auto amount = [](const QString& value) {
             auto* field = new QLineEdit(value);
-            field->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("[0-9.,]*")), field));
+            field->setValidator(
+                new NumberTextValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), field));
             field->setLayoutDirection(Qt::LeftToRight);
             return field;
         };

@@ -10,6 +10,8 @@
 #include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
+#include "ui/keyboard_focus.h"
+#include "ui/number_text_validator.h"
 #include "ui/py_action_wrap.h"
 #include "ui/py_form_grid.h"
 #include "ui/table_rows.h"
@@ -27,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace wexa {
@@ -62,7 +63,7 @@ void scaleFont(QFont& font, double factor) {
 QLineEdit* amountField() {
     auto* field = new QLineEdit;
     field->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), field));
+        new NumberTextValidator(QRegularExpression(QStringLiteral("[0-9.]*")), field));
     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     field->setLayoutDirection(Qt::LeftToRight);
     return field;
@@ -182,6 +183,8 @@ QWidget* VoucherFormView::buildModeCard() {
 QWidget* VoucherFormView::buildDateCell() {
     _date = new QLineEdit;
     _date->setLayoutDirection(Qt::LeftToRight);
+    // The form's first field: the keys come back here after a save.
+    markWorkingField(_date);
     auto* calendar = new QPushButton;
     calendar->setIcon(MaterialIcon::icon(QStringLiteral("calendar_month"), Qt::white));
     calendar->setToolTip(voucher_text::kVoucherDate);
@@ -425,6 +428,8 @@ void VoucherFormView::save() {
     _logic.startNextVoucher(outcome.day);
     pushFields();
     refresh();
+    // The next voucher starts from the form's first field.
+    focusWorkingField(this);
     emit voucherSaved();
 }
 

@@ -150,13 +150,17 @@ TEST(GenericTableLogicTest, ShownColumnsAndTexts) {
     EXPECT_EQ(GenericTableLogic::deleteMessage(Row{{"id", 5}}), "حذف السجل رقم 5؟");
 }
 
-// Answers the record form with values prepared by the test.
+// Answers the record form with values prepared by the test; declined at
+// the confirmation, the person then closes the form.
 class ScriptedForm : public RecordFormPresenter {
 public:
     ScriptedForm() { install(this); }
     ~ScriptedForm() override { install(nullptr); }
-    std::optional<Row> ask(QWidget*, const TableDefinition&, const Row* row) override {
+    std::optional<Row> ask(QWidget* parent, const TableDefinition&, const Row* row,
+                           const RecordConfirmation& confirm) override {
         askedWith = row ? std::optional<Row>(*row) : std::nullopt;
+        if (answer && !confirm(parent))
+            return std::nullopt;
         return answer;
     }
     std::optional<Row> answer;

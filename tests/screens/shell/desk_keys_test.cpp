@@ -1,0 +1,439 @@
+// The desktop's key conventions as a person meets them: the application
+// composed as the host composes it, in the host's window at the till's sizes,
+// driven by keys sent to whatever has the focus.
+#include "app_composition.h"
+#include "db/app_database.h"
+#include "fixtures/access_fixture.h"
+#include "fixtures/installed.h"
+#include "screens/accounting/hub_page.h"
+#include "screens/frame/frame_test_support.h"
+#include "screens/frame/wexa_app.h"
+#include "screens/invoices/cart_line_widget.h"
+#include "screens/invoices/counter_sales_page.h"
+#include "screens/invoices/invoice_module_page.h"
+#include "screens/invoices/purchase_invoice_page.h"
+#include "screens/invoices/receipt_print_port.h"
+#include "screens/invoices/sales_texts.h"
+#include "screens/shell/edit_record_dialog.h"
+#include "screens/shell/generic_table_page.h"
+#include "screens/shell/main_shell.h"
+#include "screens/stock/import_file_picker.h"
+#include "screens/stock/inventory_management_page.h"
+#include "screens/stock/item_excel_import_page.h"
+#include "screens/vouchers/voucher_form_view.h"
+#include "screens/vouchers/voucher_module_page.h"
+#include "support/values.h"
+#include "ui/confirmation_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+
+namespace wexa {
+namespace {
+
+using test::press;
+using test::waitUntil;
+
+QString barcodeOf(int item) {
+    return QStringLiteral("62210000002%1").arg(item, 2, 10, QLatin1Char('0'));
+}
+
+// Keeps each receipt handed to the printer in place of the print dialog.
+class KeptReceipts : public receipt::ReceiptPrintPort {
+public:
+    void print(const receipt::ReceiptPrintJob& job) override { jobs << job; }
+    QList<receipt::ReceiptPrintJob> jobs;
+};
+
+// Answers the workbook picker with a file that is no workbook.
+class NotAWorkbook : public ImportFilePicker {
+public:
+    std::optional<PickedFile> pick(QWidget*) override {
+        return PickedFile{QStringLiteral("/tmp/items.xlsx"), QStringLiteral("items.xlsx"),
+                          QByteArray("not a workbook")};
+    }
+};
+
+class DeskKeysTest : public test::AccessFixture, public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override {
+        test::AccessFixture::SetUp();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto db = AppDatabase::instance().db();
+        for (int i = 0; i < 3; ++i)
+            db.rawInsert(
+                QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
+                               "purchase_price, company_id) VALUES (?, ?, 100, 20, 10, 1)"),
+                {QStringLiteral("صنف %1").arg(i), barcodeOf(i)});
+    }
+    void TearDown() override {
+        window.reset();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        test::AccessFixture::TearDown();
+    }
+
+    // The host's window at the test's size, `user` signed in to the shell.
+    void compose(const AppUser& user) {
+        window = std::make_unique<QMainWindow>();
+        window->setGeometry(10, 10, GetParam().width(), GetParam().height());
+        app = new WexaApp(window.get());
+        composeApplication(*app);
+        window->setCentralWidget(app);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(waitUntil([&] { return !app->state().loading(); }));
+        app->state().onLoggedIn(user);
+        shell = qobject_cast<MainShell*>(app->currentScreen());
+        ASSERT_NE(shell, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return shell->pageWidget() != nullptr; }));
+        QTest::qWait(20);
+    }
+
+    // The side panel's key, where the keys are (on a page without a
+    // control, nowhere but the window).
+    void toSidePanel() {
+        QWidget* at = QApplication::focusWidget();
+        QTest::keyClick(at != nullptr ? at : window.get(),
+                        static_cast<Qt::Key>(MainShell::kSidePanelKey));
+    }
+
+    int positionOf(const QString& pageId) const {
+        const auto& allowed = shell->state().allowed();
+        for (int i = 0; i < allowed.size(); ++i) {
+            if (allowed[i].id == pageId)
+                return i;
+        }
+        return -1;
+    }
+
+    // F9 to the side panel, Up or Down to the page's button, Enter: the
+    // page as it stands once built.
+    template <class Page>
+    Page* openByKeys(const QString& pageId) {
+        const int target = positionOf(pageId);
+        if (target < 0)
+            return nullptr;
+        toSidePanel();
+        const int from =
+            shell->sideButtons().indexOf(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+        if (from < 0)
+            return nullptr;
+        for (int at = from; at != target; at += target > from ? 1 : -1)
+            press(target > from ? Qt::Key_Down : Qt::Key_Up);
+        if (QApplication::focusWidget() != shell->sideButtons().value(target))
+            return nullptr;
+        press(Qt::Key_Return);
+        Page* page = nullptr;
+        std::ignore = waitUntil([&] {
+            page = qobject_cast<Page*>(shell->pageWidget());
+            return page != nullptr;
+        });
+        QTest::qWait(30);
+        return page;
+    }
+
+    CounterSalesPage* openCounter() {
+        auto* module = openByKeys<InvoiceModulePage>(QStringLiteral("sales"));
+        if (module == nullptr || !waitUntil([&] { return module->counter() != nullptr; }))
+            return nullptr;
+        QTest::qWait(30);
+        return module->counter();
+    }
+
+    // A dialog closed: the window system gives the activation back to the
+    // window under it (the offscreen platform leaves that to the test).
+    void backFromDialog() {
+        std::ignore = waitUntil([] { return QApplication::activeModalWidget() == nullptr; });
+        if (QApplication::activeWindow() != window.get()) {
+            window->activateWindow();
+            QApplication::setActiveWindow(window.get());
+            std::ignore = QTest::qWaitForWindowActive(window.get());
+        }
+        QTest::qWait(40);
+    }
+
+    // A key to the control of the dialog that has its focus.
+    static void keyIn(QWidget* dialog, Qt::Key key) {
+        QWidget* at = dialog->focusWidget();
+        QTest::keyClick(at != nullptr ? at : dialog, key);
+    }
+
+    // Moves the focus in the dialog with Tab or Shift+Tab until it is on
+    // the button with that text.
+    static void tabToButton(QWidget* dialog, const QString& text, Qt::Key key) {
+        for (int i = 0; i < 8; ++i) {
+            auto* at = qobject_cast<QPushButton*>(dialog->focusWidget());
+            if (at != nullptr && at->text() == text)
+                return;
+            keyIn(dialog, key);
+        }
+        FAIL() << "no button " << text.toStdString();
+    }
+
+    static qint64 count(const char* table) {
+        return AppDatabase::instance()
+            .db()
+            .rawQuery(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(table)))
+            .first()
+            .value(QStringLiteral("n"))
+            .toLongLong();
+    }
+
+    std::unique_ptr<QMainWindow> window;
+    WexaApp* app = nullptr;
+    MainShell* shell = nullptr;
+};
+
+std::string sizeName(const ::testing::TestParamInfo<QSize>& info) {
+    return QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(TillSizes, DeskKeysTest,
+                         ::testing::Values(QSize(1280, 720), QSize(1366, 768)), sizeName);
+
+// In the save choice Enter presses the focused button: on the cancel it
+// saves nothing, on "save and print" it saves and prints.
+TEST_P(DeskKeysTest, EnterInTheSaveChoicePressesTheFocusedButton) {
+    KeptReceipts printer;
+    test::Installed<receipt::ReceiptPrintPort> printing(&printer);
+    compose(signInAsAdmin());
+    CounterSalesPage* counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), counter->quickScanField());
+    test::burst(barcodeOf(1));
+    ASSERT_EQ(counter->cartRowCount(), 1);
+    // Paid in cash.
+    press(Qt::Key_F8);
+
+    test::whenShown<QWidget>([](QWidget* dialog) {
+        tabToButton(dialog, sales_text::kCancel, Qt::Key_Tab);
+        keyIn(dialog, Qt::Key_Return);
+    });
+    press(Qt::Key_F2);
+    backFromDialog();
+    EXPECT_EQ(count("sales_invoices"), 0);
+    EXPECT_EQ(counter->cartRowCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
+
+    test::whenShown<QWidget>([](QWidget* dialog) {
+        tabToButton(dialog, sales_text::kSaveAndPrint, Qt::Key_Backtab);
+        keyIn(dialog, Qt::Key_Return);
+    });
+    press(Qt::Key_F2);
+    backFromDialog();
+    ASSERT_TRUE(waitUntil([&] { return count("sales_invoices") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !counter->logic().saving(); }));
+    ASSERT_TRUE(waitUntil([&] { return printer.jobs.size() == 1; }));
+    EXPECT_TRUE(printer.jobs.first().snapshot.isSales);
+
+    // The purchase's save choice, the cancel focused: nothing written.
+    auto* module = openByKeys<InvoiceModulePage>(QStringLiteral("purchases"));
+    ASSERT_NE(module, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return module->purchases() != nullptr; }));
+    PurchaseInvoicePage* purchases = module->purchases();
+    AppDatabase::instance().db().rawInsert(QStringLiteral(
+        "INSERT INTO suppliers (name, phone, company_id) VALUES ('مستودع', '07', 1)"));
+    test::whenShown<QWidget>([](QWidget* dialog) {
+        auto* table = dialog->findChild<QTableWidget*>();
+        std::ignore = waitUntil([table] { return table != nullptr && table->rowCount() == 1; });
+        keyIn(dialog, Qt::Key_Return);
+    });
+    press(Qt::Key_F4);
+    backFromDialog();
+    ASSERT_TRUE(purchases->logic().selectedSupplier().has_value());
+    ASSERT_EQ(QApplication::focusWidget(), purchases->quickSearchField());
+    test::burst(barcodeOf(2));
+    ASSERT_EQ(purchases->logic().validLines().size(), 1);
+    bool asked = false;
+    test::whenShown<QWidget>([&asked](QWidget* dialog) {
+        asked = true;
+        tabToButton(dialog, sales_text::kCancel, Qt::Key_Tab);
+        keyIn(dialog, Qt::Key_Return);
+    });
+    press(Qt::Key_F2);
+    backFromDialog();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(count("purchase_invoices"), 0);
+}
+
+// F9 takes the keys to the open page's side button, Up and Down walk the
+// panel, Enter opens: the counter to the purchases and back, each page's
+// working field taking the keys, the open page's button highlighted.
+TEST_P(DeskKeysTest, TheSidePanelIsWorkedByKeys) {
+    compose(signInAsAdmin());
+    CounterSalesPage* counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
+    EXPECT_TRUE(shell->sideButtons().value(positionOf("sales"))->isChecked());
+
+    // Enter on the open page's own button keeps its highlight and the page.
+    toSidePanel();
+    QPushButton* sales = shell->sideButtons().value(positionOf("sales"));
+    ASSERT_EQ(QApplication::focusWidget(), sales);
+    EXPECT_TRUE(sales->toolTip().contains(QKeySequence(MainShell::kSidePanelKey).toString()));
+    press(Qt::Key_Return);
+    QTest::qWait(30);
+    EXPECT_TRUE(shell->sideButtons().value(positionOf("sales"))->isChecked());
+
+    auto* purchases = openByKeys<InvoiceModulePage>(QStringLiteral("purchases"));
+    ASSERT_NE(purchases, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return purchases->purchases() != nullptr; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return QApplication::focusWidget() == purchases->purchases()->quickSearchField(); }));
+    EXPECT_TRUE(shell->sideButtons().value(positionOf("purchases"))->isChecked());
+
+    counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(
+        waitUntil([&] { return QApplication::focusWidget() == counter->quickScanField(); }));
+}
+
+TEST_P(DeskKeysTest, TheCashierSignsOutByKeys) {
+    compose(signIn(addUser("cashier1", "cashier")));
+    toSidePanel();
+    ASSERT_NE(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != shell->signOutButton(); ++i)
+        press(Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), shell->signOutButton());
+    press(Qt::Key_Return);
+    EXPECT_TRUE(
+        waitUntil([&] { return qobject_cast<MainShell*>(app->currentScreen()) == nullptr; }));
+}
+
+// The item form, its confirmation declined with Esc: the form is still
+// there with what was typed, and nothing is written.
+TEST_P(DeskKeysTest, EscAtTheItemFormsConfirmationKeepsTheForm) {
+    compose(signInAsAdmin());
+    auto* stores = openByKeys<InventoryManagementPage>(QStringLiteral("inventory"));
+    ASSERT_NE(stores, nullptr);
+    GenericTablePage* items = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (GenericTablePage* table : stores->findChildren<GenericTablePage*>()) {
+            if (table->isVisible() && table->addButton()->isVisible())
+                items = table;
+        }
+        return items != nullptr;
+    }));
+    const qint64 before = count("items");
+    bool formKept = false;
+    QString typedKept;
+    test::whenShown<EditRecordDialog>([&](EditRecordDialog* form) {
+        QWidget* first = form->focusWidget();
+        ASSERT_NE(first, nullptr);
+        for (const QChar character : QStringLiteral("مرهم")) {
+            QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(first, &down);
+        }
+        test::whenShown<ConfirmationDialog>(
+            [](ConfirmationDialog* question) { keyIn(question, Qt::Key_Escape); });
+        // Enter in the field presses the form's save.
+        keyIn(form, Qt::Key_Return);
+        std::ignore = waitUntil([form] { return QApplication::activeModalWidget() == form; });
+        formKept = form->isVisible();
+        typedKept = first->property("text").toString();
+        form->reject();
+    });
+    items->addButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    backFromDialog();
+    EXPECT_TRUE(formKept);
+    EXPECT_EQ(typedKept, QStringLiteral("مرهم"));
+    EXPECT_EQ(count("items"), before);
+}
+
+// "١٢٫٥" typed as a quantity at the counter is twelve and a half.
+TEST_P(DeskKeysTest, ArabicDigitsTypedAsAQuantity) {
+    compose(signInAsAdmin());
+    CounterSalesPage* counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    test::burst(barcodeOf(0));
+    ASSERT_EQ(counter->cartRowCount(), 1);
+    QLineEdit* quantity = counter->cartLine(0)->quantityField();
+    quantity->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return quantity->hasFocus(); }));
+    press(Qt::Key_A, Qt::ControlModifier);
+    test::type(QStringLiteral("١٢٫٥"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("12.5"));
+    EXPECT_DOUBLE_EQ(counter->logic().cart().first().qty, 12.5);
+}
+
+// The voucher's save confirmation with the cancel focused writes nothing,
+// and the keys are back in the form with the amount typed in Arabic digits.
+TEST_P(DeskKeysTest, EnterOnTheVoucherConfirmationsCancelWritesNothing) {
+    compose(signInAsAdmin());
+    auto* hub = openByKeys<HubPage>(QStringLiteral("payments_center"));
+    ASSERT_NE(hub, nullptr);
+    auto* vouchers = qobject_cast<VoucherModulePage*>(hub->selectSectionByKey("vouchers"));
+    ASSERT_NE(vouchers, nullptr);
+    ASSERT_NE(vouchers->form(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !vouchers->form()->logic().loading; }));
+    const auto field = [&](const char* name) {
+        return vouchers->form()->findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    auto* kind = qobject_cast<QComboBox*>(field("entityKind"));
+    ASSERT_NE(kind, nullptr);
+    kind->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_End);
+    ASSERT_TRUE(test::tabTo(field("otherName")));
+    test::type(QStringLiteral("مؤسسة النور"));
+    ASSERT_TRUE(test::tabTo(field("paidAmount")));
+    press(Qt::Key_A, Qt::ControlModifier);
+    test::type(QStringLiteral("٧٥٫٥"));
+
+    test::whenShown<ConfirmationDialog>([](ConfirmationDialog* question) {
+        tabToButton(question, question->cancelButton()->text(), Qt::Key_Tab);
+        keyIn(question, Qt::Key_Return);
+    });
+    press(Qt::Key_F2);
+    backFromDialog();
+    EXPECT_EQ(count("vouchers"), 0);
+    // Declined, the keys are back in the form.
+    ASSERT_TRUE(waitUntil([&] {
+        QWidget* at = QApplication::focusWidget();
+        return at != nullptr && vouchers->form()->isAncestorOf(at);
+    })) << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                        : "nothing");
+
+    // What was typed is still there for the next try.
+    EXPECT_EQ(qobject_cast<QLineEdit*>(field("paidAmount"))->text(), QStringLiteral("75.5"));
+}
+
+// After the workbook picker, the keys are on the import's first action,
+// never on the side panel's toggle.
+TEST_P(DeskKeysTest, TheImportKeepsTheKeysAfterItsFileDialog) {
+    NotAWorkbook picker;
+    test::Installed<ImportFilePicker> picking(&picker);
+    compose(signInAsAdmin());
+    auto* stores = openByKeys<InventoryManagementPage>(QStringLiteral("inventory"));
+    ASSERT_NE(stores, nullptr);
+    ASSERT_NE(stores->importButton(), nullptr);
+    stores->importButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return stores->importPage() != nullptr; }));
+    ItemExcelImportPage* import = stores->importPage();
+    ASSERT_TRUE(waitUntil([&] { return import->pickButton()->isVisible(); }));
+    import->pickButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !import->logic().busy(); }));
+    QTest::qWait(50);
+    QWidget* at = QApplication::focusWidget();
+    ASSERT_NE(at, nullptr);
+    EXPECT_TRUE(import->isAncestorOf(at)) << at->metaObject()->className();
+}
+
+}  // namespace
+}  // namespace wexa
