@@ -130,7 +130,8 @@ TEST(FittedTableTest, EveryTitleWholeWithoutSidewaysScrollingWhenTheTitlesFit) {
     }
     EXPECT_LE(used, report.table->viewport()->width());
     // The reference is short enough to be read whole; the description gives way.
-    EXPECT_GE(header->sectionSize(2), report.table->sizeHintForColumn(2));
+    const QAbstractItemView* view = report.table;
+    EXPECT_GE(header->sectionSize(2), view->sizeHintForColumn(2));
 
     // Narrower than the titles the table scrolls sideways rather than cut them.
     report.show(titles / 2);

@@ -3,6 +3,7 @@
 #include "reports/reports_texts.h"
 #include "screens/reports/report_widgets.h"
 #include "ui/elided_label.h"
+#include "ui/fitted_table.h"
 #include "ui/py_muted.h"
 #include "ui/py_table_scroll.h"
 #include "ui/table_rows.h"
@@ -33,29 +34,13 @@ QLabel* cardTitle(const QString& text) {
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
-}
-
-protected:
-void resizeEvent(QResizeEvent* event) override {
-    QLabel::resizeEvent(event);
-    setText(fontMetrics().elidedText(_full, Qt::ElideRight, width()));
-}
-
-private:
-QString _full;
-};
 
 }  // namespace
 
 int ReportTableCard::minimumTableWidth() const {
     // Each visible column's title whole, and never narrower than a short
     // report needs to read as a table.
-    const QHeaderView* header = _table->horizontalHeader();
-    int titles = 0;
-    for (int column = 0; column < _model->columnCount(); ++column) {
-        titles += header->sectionSizeHint(column);
-    }
-    return std::max(titles, kLeastTableWidth);
+    return std::max(columnTitlesWidth(_table), kLeastTableWidth);
 }
 
 ReportTableCard::ReportTableCard(const QString& title, QWidget* parent)

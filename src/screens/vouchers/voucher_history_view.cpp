@@ -104,8 +104,9 @@ VoucherHistoryView::VoucherHistoryView(const AppUser& user, QWidget* parent)
             [this](const QModelIndex& index) { selectAt(index); });
     // The columns as wide as their titles and cells ask, sideways scrolling
     // only below what the titles need.
-    _tableScroll = new PyTableScroll(_table, kLeastTableWidth);
-    fitTableInScroll(_table, _tableScroll, kLeastTableWidth);
+    auto* tableScroll = new PyTableScroll(_table, kLeastTableWidth);
+    fitTableInScroll(_table, tableScroll, kLeastTableWidth);
+    _tableScroll = tableScroll;
     _tableScroll->setMinimumHeight(360);
     card->body()->addWidget(_tableScroll, 1);
     _empty = new QLabel(voucher_text::kNoVouchers);
