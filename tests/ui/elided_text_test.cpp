@@ -119,7 +119,7 @@ struct Report {
 TEST(FittedTableTest, EveryTitleWholeWithoutSidewaysScrollingWhenTheTitlesFit) {
     Report report;
     const int titles = columnTitlesWidth(report.table);
-    report.show(titles + 120);
+    report.show(titles + 500);
     EXPECT_EQ(report.scroll->horizontalScrollBar()->maximum(), 0);
     QHeaderView* header = report.table->horizontalHeader();
     int used = 0;

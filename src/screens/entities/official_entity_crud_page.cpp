@@ -42,7 +42,9 @@ namespace wexa {
 
 namespace {
 
-constexpr int kSideBySideWidth = 980;
+// Beside the form the grid has 58 % of the page: from this width that holds
+// the titles of its columns.
+constexpr int kSideBySideWidth = 1200;
 constexpr int kCellMaxWidth = 210;
 constexpr int kLeastGridWidth = 420;
 constexpr int kRowHeight = 44;

@@ -49,7 +49,7 @@ namespace {
 using namespace partners_text;
 
 // Below this the statement's lines scroll sideways.
-constexpr int kLeastLinesWidth = 640;
+constexpr int kLeastLinesWidth = 480;
 
 enum PartnerRole { kIdRole = Qt::UserRole + 1, kLineRole, kBadgeRole, kSelectedRole };
 

@@ -4,7 +4,6 @@
 #include "support/background_task.h"
 #include "support/logging.h"
 #include "ui/app_theme.h"
-#include "ui/elided_label.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/page_header.h"
@@ -21,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -179,7 +179,7 @@ void DashboardPage::showState() {
     _clock->setText(_state.clock());
     // One line at most 250 wide, cut with an ellipsis.
     const QString context = _state.contextLabel();
-    _context->setText(elideAtEnd(_context->fontMetrics(), context, 226));
+    _context->setText(_context->fontMetrics().elidedText(context, Qt::ElideMiddle, 226));
     _context->setToolTip(context);
 }
 
@@ -199,8 +199,10 @@ void DashboardPage::relayout() {
     const int cellWidth = (inner - (_columns - 1) * spacing) / _columns;
     const int cellHeight = static_cast<int>(cellWidth / DashboardLogic::cardAspect(w));
     _grid->setSpacings(spacing, spacing);
+    // Four narrow cards to a row are never shorter than their figure and
+    // title need.
     for (QWidget* card : _cards)
-        card->setFixedSize(cellWidth, std::max(cellHeight, 96));
+        card->setFixedSize(cellWidth, std::max({cellHeight, 96, card->minimumSizeHint().height()}));
     // The figures keep their own direction but stand at the card's start.
     const Qt::Alignment start =
         layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;

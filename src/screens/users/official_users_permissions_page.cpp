@@ -34,7 +34,9 @@ namespace {
 
 using namespace users_text;
 
-constexpr int kSideBySideWidth = 1050;
+// Beside the details the list has 38 % of the page: from this width its
+// columns' titles show whole.
+constexpr int kSideBySideWidth = 1200;
 constexpr int kLeastUsersWidth = 360;
 
 QPushButton* button(const QString& text) {
