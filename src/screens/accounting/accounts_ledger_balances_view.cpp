@@ -6,12 +6,14 @@
 #include "ui/app_theme.h"
 #include "ui/busy_button.h"
 #include "ui/dialogs.h"
+#include "ui/fitted_table.h"
 #include "ui/icons.h"
 #include "ui/latin_island.h"
 #include "ui/py_action_wrap.h"
 #include "ui/py_page_frame.h"
 #include "ui/py_table_scroll.h"
 #include "ui/responsive.h"
+#include "ui/reveal.h"
 #include "ui/transient_notice.h"
 #include "ui/typed_day_dialog.h"
 #include "ui/ui_texts.h"
@@ -128,11 +130,11 @@ AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
     tools->addWidget(_opening);
     statementColumn->addWidget(tools);
     _table = plainTable(_model);
-    const int widths[] = {100, 360, 150, 90, 90, 90, 110};
-    for (int i = 0; i < 7; ++i) {
-        _table->setColumnWidth(i, widths[i]);
-    }
-    _tableOrCards->addWidget(new PyTableScroll(_table, 1040));
+    // Each column as wide as its title and figures ask; the description
+    // gives way and wraps.
+    auto* tableScroll = new PyTableScroll(_table, kStatementLeastWidth);
+    fitTableInScroll(_table, tableScroll, kStatementLeastWidth);
+    _tableOrCards->addWidget(tableScroll);
     _tableOrCards->addWidget(_cards);
     _linesOrEmpty->addWidget(_tableOrCards);
     _noLines->setAlignment(Qt::AlignCenter);
@@ -142,6 +144,7 @@ AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
     _statementParts->addWidget(statementPage);
     statementCard->body()->addWidget(_statementParts);
     frame->addSection(statementCard, true);
+    _statementCard = statementCard;
 
     connect(_postOld, &QPushButton::clicked, &_logic, &AccountsBalancesLogic::postMissingDocuments);
     connect(_reload, &QPushButton::clicked, &_logic, &AccountsBalancesLogic::load);
@@ -182,6 +185,14 @@ void AccountsLedgerBalancesView::refresh() {
     _tableOrCards->setCurrentIndex(_phone ? 1 : 0);
     _model->setStatement(statement);
     _cardsModel->setStatement(statement);
+    // A statement that opens is brought up to be read, under the summary
+    // and the tree's card.
+    const std::optional<qint64> opened =
+        shown == Shown::PickHint ? std::nullopt : std::optional<qint64>(statement.accountId);
+    if (opened && opened != _revealed) {
+        revealWhenLaidOut(_statementCard);
+    }
+    _revealed = opened;
 }
 
 void AccountsLedgerBalancesView::resizeEvent(QResizeEvent* event) {

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QListView;
 class QPushButton;
@@ -66,6 +68,11 @@ private:
     QListView* _cards;
     bool _phone = false;
     AccountTreePicker* _picker = nullptr;
+    QWidget* _statementCard = nullptr;
+    // The account whose statement was last brought into view.
+    std::optional<qint64> _revealed;
+    // Below this the statement's table scrolls sideways.
+    static constexpr int kStatementLeastWidth = 640;
 };
 
 }  // namespace wexa

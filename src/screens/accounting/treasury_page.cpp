@@ -6,6 +6,7 @@
 #include "ui/busy_button.h"
 #include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
+#include "ui/fitted_table.h"
 #include "ui/icons.h"
 #include "ui/latin_island.h"
 #include "ui/page_header.h"
@@ -39,6 +40,9 @@ namespace wexa {
 namespace {
 
 using namespace treasury_text;
+
+// Below this the movements table scrolls sideways.
+constexpr int kLeastTableWidth = 640;
 
 // One balance card: its title, the amount and the warning under it.
 WexaCard* balanceCard(const QString& title, QLabel* amount, QLabel* warning) {
@@ -168,12 +172,11 @@ TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
     _content->addWidget(_empty);
     _table->setModel(_model);
     setUpRowTable(_table);
-    const int widths[] = {110, 330, 150, 90, 110, 110, 140};
-    for (int i = 0; i < TreasuryMovementsModel::kTreasuryColumns; ++i) {
-        _table->setColumnWidth(i, widths[i]);
-    }
-    _table->horizontalHeader()->setStretchLastSection(true);
-    _content->addWidget(new PyTableScroll(_table, 1050));
+    // The reference, the dates and the figures keep their text whole; the
+    // description gives way first.
+    auto* tableScroll = new PyTableScroll(_table, kLeastTableWidth);
+    fitTableInScroll(_table, tableScroll, kLeastTableWidth);
+    _content->addWidget(tableScroll);
     tableCard->body()->addWidget(_content);
     frame->addSection(tableCard, true);
 

@@ -6,6 +6,7 @@
 #include "ui/busy_indicator.h"
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
+#include "ui/fitted_table.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
 #include "ui/number_text_validator.h"
@@ -41,8 +42,11 @@ namespace wexa {
 
 namespace {
 
-constexpr int kSideBySideWidth = 980;
+// Beside the form the grid has 58 % of the page: from this width that holds
+// the titles of its columns.
+constexpr int kSideBySideWidth = 1200;
 constexpr int kCellMaxWidth = 210;
+constexpr int kLeastGridWidth = 420;
 constexpr int kRowHeight = 44;
 
 QFont boldFont(const QWidget* widget, int pixels) {
@@ -216,8 +220,11 @@ WexaCard* OfficialEntityCrudPage::buildGridCard() {
                 pushTexts();
                 showState();
             });
-    const int shown = static_cast<int>(_logic.gridColumns().size());
-    _tableScroll = new PyTableScroll(_table, std::clamp(shown * 150, 620, 1100));
+    // Beside the form the grid has about half the page: its columns fit
+    // that room, a long name elided with its tooltip, and it scrolls
+    // sideways only below what its titles need.
+    _tableScroll = new PyTableScroll(_table, kLeastGridWidth);
+    fitTableInScroll(_table, _tableScroll, kLeastGridWidth);
     auto* empty = new QLabel(entities_text::kNoData);
     empty->setAlignment(Qt::AlignCenter);
     _gridBody = new QStackedWidget;

@@ -11,6 +11,8 @@
 #include "ui/calendar_day_dialog.h"
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
+#include "ui/elided_label.h"
+#include "ui/fitted_table.h"
 #include "ui/latin_island.h"
 #include "ui/page_header.h"
 #include "ui/py_action_wrap.h"
@@ -45,6 +47,9 @@ namespace wexa {
 namespace {
 
 using namespace partners_text;
+
+// Below this the statement's lines scroll sideways.
+constexpr int kLeastLinesWidth = 480;
 
 enum PartnerRole { kIdRole = Qt::UserRole + 1, kLineRole, kBadgeRole, kSelectedRole };
 
@@ -210,7 +215,10 @@ QWidget* PartnersPage::buildStatementPanel() {
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     auto* tools = new PyActionWrap;
-    _statementTitle = boldLabel();
+    _statementTitle = new ElidedLabel;
+    QFont bold = _statementTitle->font();
+    bold.setBold(true);
+    _statementTitle->setFont(bold);
     _statementTitle->setFixedWidth(260);
     _fromButton = pageButton({});
     _toButton = pageButton({});
@@ -258,14 +266,12 @@ QWidget* PartnersPage::buildStatementPanel() {
     setUpRowTable(_table);
     // A short panel scrolls the lines inside the table rather than overflow.
     _table->setMinimumHeight(96);
-    _table->horizontalHeader()->setStretchLastSection(true);
     _table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    // Widths that fill the 1040 of the scroll frame; the description is cut.
-    const int widths[8] = {100, 230, 250, 150, 85, 85, 85, 85};
-    for (int index = 0; index < 8; ++index) {
-        _table->setColumnWidth(index, widths[index]);
-    }
-    _linesStack->addWidget(new PyTableScroll(_table, 1040));
+    // The figures and dates whole; the description gives way, elided with
+    // its tooltip.
+    auto* linesScroll = new PyTableScroll(_table, kLeastLinesWidth);
+    fitTableInScroll(_table, linesScroll, kLeastLinesWidth);
+    _linesStack->addWidget(linesScroll);
     linesColumn->addWidget(_linesStack, 1);
     state->addWidget(lines);
     column->addWidget(state, 1);
@@ -315,8 +321,7 @@ void PartnersPage::refreshStatement() {
         return;
     }
     QStackedWidget* state = _stateStack;
-    _statementTitle->setText(_statementTitle->fontMetrics().elidedText(
-        kStatementTitlePrefix + toText(row->value("name")), Qt::ElideRight, 260));
+    _statementTitle->setText(kStatementTitlePrefix + toText(row->value("name")));
     _fromButton->setText(
         mixedText(kFromPrefix + _logic->from().toString(QStringLiteral("yyyy-MM-dd"))));
     _toButton->setText(mixedText(kToPrefix + _logic->to().toString(QStringLiteral("yyyy-MM-dd"))));

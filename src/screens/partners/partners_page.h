@@ -17,6 +17,7 @@ class QTableView;
 
 namespace wexa {
 
+class ElidedLabel;
 class PyPageFrame;
 class WexaCard;
 
@@ -62,7 +63,7 @@ private:
     WexaCard* _statementCard;
     QStackedWidget* _statementStack;
     QStackedWidget* _stateStack;
-    QLabel* _statementTitle;
+    ElidedLabel* _statementTitle;
     QPushButton* _fromButton;
     QPushButton* _toButton;
     QPushButton* _copyButton;

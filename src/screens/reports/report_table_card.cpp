@@ -2,6 +2,8 @@
 
 #include "reports/reports_texts.h"
 #include "screens/reports/report_widgets.h"
+#include "ui/elided_label.h"
+#include "ui/fitted_table.h"
 #include "ui/py_muted.h"
 #include "ui/py_table_scroll.h"
 #include "ui/table_rows.h"
@@ -22,38 +24,23 @@ namespace {
 using namespace reports_text;
 using report_widgets::iconButton;
 
-// One line of bold text cut with an ellipsis when the room is short; the full
-// text is its tooltip.
-class ElidedTitle : public QLabel {
-public:
-    explicit ElidedTitle(const QString& text) : _full(text) {
-        QFont bold = font();
-        bold.setBold(true);
-        setFont(bold);
-        setToolTip(text);
-        setProperty("elided", true);
-        setMinimumWidth(40);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setText(text);
-    }
-    QSize sizeHint() const override {
-        return {fontMetrics().horizontalAdvance(_full) + 4, QLabel::sizeHint().height()};
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QLabel::resizeEvent(event);
-        setText(fontMetrics().elidedText(_full, Qt::ElideRight, width()));
-    }
-
-private:
-    QString _full;
-};
+// The card's title in bold, elided at its end when the room is short.
+QLabel* cardTitle(const QString& text) {
+    auto* label = new ElidedLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setMinimumWidth(40);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
 
 }  // namespace
 
-int ReportTableCard::minimumTableWidth(int visibleColumns) {
-    return std::clamp(visibleColumns * 145, 560, 1280);
+int ReportTableCard::minimumTableWidth() const {
+    // Each visible column's title whole, and never narrower than a short
+    // report needs to read as a table.
+    return std::max(columnTitlesWidth(_table), kLeastTableWidth);
 }
 
 ReportTableCard::ReportTableCard(const QString& title, QWidget* parent)
@@ -69,7 +56,7 @@ ReportTableCard::ReportTableCard(const QString& title, QWidget* parent)
     outer->addWidget(card);
 
     auto* header = new QHBoxLayout;
-    header->addWidget(new ElidedTitle(title), 1);
+    header->addWidget(cardTitle(title), 1);
     _columnsButton = iconButton(kColumns, QStringLiteral("view_column"), this);
     _copyButton = iconButton(kCopyCsv, QStringLiteral("content_copy"), this);
     header->addWidget(_columnsButton);
@@ -84,9 +71,6 @@ ReportTableCard::ReportTableCard(const QString& title, QWidget* parent)
     _table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     _table->verticalHeader()->setDefaultSectionSize(40);
     _table->horizontalHeader()->setFixedHeight(42);
-    _table->horizontalHeader()->setMinimumSectionSize(80);
-    _table->horizontalHeader()->setStretchLastSection(true);
-    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     _table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     QFont bold = _table->horizontalHeader()->font();
     bold.setBold(true);
@@ -94,7 +78,10 @@ ReportTableCard::ReportTableCard(const QString& title, QWidget* parent)
     setUpRowTable(_table);
     _table->setShowGrid(false);
     _table->setFrameShape(QFrame::NoFrame);
-    _scroll = new PyTableScroll(_table, minimumTableWidth(0));
+    // The columns share the room as their titles and figures ask; a long
+    // text gives way, elided with its tooltip.
+    keepColumnsFitted(_table);
+    _scroll = new PyTableScroll(_table, kLeastTableWidth);
     _body->addWidget(empty);
     _body->addWidget(_scroll);
     card->body()->addWidget(_body, 1);
@@ -109,7 +96,7 @@ void ReportTableCard::setReport(const QStringList& headers, reports::SharedRows 
     const bool hasRows = _rows->size() > 0;
     _copyButton->setEnabled(hasRows);
     _body->setCurrentIndex(hasRows ? 1 : 0);
-    _scroll->setMinWidth(minimumTableWidth(static_cast<int>(visible.size())));
+    _scroll->setMinWidth(minimumTableWidth());
 }
 
 }  // namespace wexa

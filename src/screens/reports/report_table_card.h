@@ -26,8 +26,10 @@ public:
     QPushButton* columnsButton() const { return _columnsButton; }
     QPushButton* copyButton() const { return _copyButton; }
     QTableView* table() const { return _table; }
-    // The least width the table is given: 145 per visible column, within 560..1280.
-    static int minimumTableWidth(int visibleColumns);
+    // The least width the table is given: what the visible columns' titles
+    // need, at least kLeastTableWidth; below it the table scrolls sideways.
+    int minimumTableWidth() const;
+    static constexpr int kLeastTableWidth = 480;
 
 signals:
     void chooseColumns();

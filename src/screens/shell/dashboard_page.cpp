@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -198,8 +199,10 @@ void DashboardPage::relayout() {
     const int cellWidth = (inner - (_columns - 1) * spacing) / _columns;
     const int cellHeight = static_cast<int>(cellWidth / DashboardLogic::cardAspect(w));
     _grid->setSpacings(spacing, spacing);
+    // Four narrow cards to a row are never shorter than their figure and
+    // title need.
     for (QWidget* card : _cards)
-        card->setFixedSize(cellWidth, std::max(cellHeight, 96));
+        card->setFixedSize(cellWidth, std::max({cellHeight, 96, card->minimumSizeHint().height()}));
     // The figures keep their own direction but stand at the card's start.
     const Qt::Alignment start =
         layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;

@@ -8,6 +8,7 @@
 #include "ui/app_theme.h"
 #include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
+#include "ui/fitted_table.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
 #include "ui/page_header.h"
@@ -205,14 +206,15 @@ void GenericTablePage::showState() {
         _table->setItemDelegateForColumn(last, _delegate);
         _table->horizontalHeader()->resizeSection(last, kActionsWidth);
     }
-    // The columns together are at least 1080 wide; the table scrolls sideways.
-    // Each is sized to its texts, so names are not cut while a short column
-    // has room to spare.
+    // The columns fill the table's width and never shrink below what their
+    // titles need; below that the table scrolls sideways. Each is sized to
+    // its texts, so names are not cut while a short column has room to spare.
     const int columns = _model->columnCount();
     if (columns > 0) {
         const int dataColumns = columns - (actions ? 1 : 0);
         const int actionsWidth = actions ? kActionsWidth : 0;
-        const int rest = std::max(1080, _table->viewport()->width()) - actionsWidth;
+        const int rest =
+            std::max(columnTitlesWidth(_table), _table->viewport()->width()) - actionsWidth;
         fitColumns(_table, rest, dataColumns);
     }
     if (_state.loading() && _state.rows().isEmpty())

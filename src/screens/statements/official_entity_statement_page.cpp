@@ -8,6 +8,7 @@
 #include "ui/app_theme.h"
 #include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
+#include "ui/fitted_table.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/latin_island.h"
@@ -43,6 +44,9 @@ namespace {
 using namespace statement_widgets;
 
 using namespace statement_text;
+
+// Below this the statement's lines scroll sideways.
+constexpr int kLeastLinesWidth = 640;
 
 QPushButton* iconButton(const QString& text, const QString& icon, QWidget* owner) {
     auto* button = new QPushButton(text);
@@ -192,13 +196,12 @@ QWidget* OfficialEntityStatementPage::buildStatementTab() {
     setUpTable(_linesTable);
     _linesTable->setItemDelegate(
         new BoldColumnDelegate(StatementLinesModel::kBalanceColumn, _linesTable));
-    QHeaderView* header = _linesTable->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setSectionResizeMode(StatementLinesModel::kDescriptionColumn, QHeaderView::Fixed);
-    header->resizeSection(StatementLinesModel::kDescriptionColumn, 260);
     _linesBody = new QStackedWidget;
     _linesBody->addWidget(centredText(kNoLines));
-    _linesBody->addWidget(new PyTableScroll(_linesTable, 980));
+    // The dates, references and figures whole; the description gives way.
+    auto* linesScroll = new PyTableScroll(_linesTable, kLeastLinesWidth);
+    fitTableInScroll(_linesTable, linesScroll, kLeastLinesWidth);
+    _linesBody->addWidget(linesScroll);
     auto* card = new WexaCard;
     card->body()->addWidget(_linesBody, 1);
     column->addWidget(card, 1);

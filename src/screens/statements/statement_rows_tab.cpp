@@ -3,6 +3,7 @@
 #include "reports/report_values.h"
 #include "screens/statements/row_map_model.h"
 #include "screens/statements/statement_widgets.h"
+#include "ui/fitted_table.h"
 #include "ui/py_table_scroll.h"
 #include "ui/view_parts.h"
 #include "ui/wexa_card.h"
@@ -22,6 +23,9 @@ using namespace statement_widgets;
 
 using namespace statement_text;
 
+// Below this the table scrolls sideways.
+constexpr int kLeastTableWidth = 640;
+
 }  // namespace
 
 StatementRowsTab::StatementRowsTab(QString title, RowTableColumns columns, QWidget* parent)
@@ -30,17 +34,18 @@ StatementRowsTab::StatementRowsTab(QString title, RowTableColumns columns, QWidg
       _titleLabel(boldLabel()),
       _body(new QStackedWidget),
       _table(new QTableView) {
-    const int columnCount = static_cast<int>(columns.keys.size());
     _model = new RowMapModel(std::move(columns), this);
     _table->setModel(_model);
     setUpTable(_table);
-    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 8, 0, 0);
     auto* card = new WexaCard;
     card->body()->addWidget(_titleLabel);
     _body->addWidget(centredText(EntityStatementLogic::emptyTableText(_title)));
-    _body->addWidget(new PyTableScroll(_table, std::clamp(columnCount * 135, 760, 1400)));
+    // Sideways scrolling only below what the columns' titles need.
+    auto* scroll = new PyTableScroll(_table, kLeastTableWidth);
+    fitTableInScroll(_table, scroll, kLeastTableWidth);
+    _body->addWidget(scroll);
     card->body()->addWidget(_body, 1);
     column->addWidget(card, 1);
     setRows({});

@@ -6,6 +6,7 @@
 #include "ui/busy_indicator.h"
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
+#include "ui/fitted_table.h"
 #include "ui/icons.h"
 #include "ui/page_header.h"
 #include "ui/py_form_grid.h"
@@ -33,7 +34,10 @@ namespace {
 
 using namespace users_text;
 
-constexpr int kSideBySideWidth = 1050;
+// Beside the details the list has 38 % of the page: from this width its
+// columns' titles show whole.
+constexpr int kSideBySideWidth = 1200;
+constexpr int kLeastUsersWidth = 360;
 
 QPushButton* button(const QString& text) {
     auto* pushButton = new QPushButton(text);
@@ -206,7 +210,6 @@ QWidget* OfficialUsersPermissionsPage::buildUsersCard() {
     _table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     _table->verticalHeader()->setDefaultSectionSize(44);
     _table->horizontalHeader()->setFixedHeight(40);
-    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     _table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     setUpRowTable(_table);
     _table->setShowGrid(false);
@@ -219,7 +222,12 @@ QWidget* OfficialUsersPermissionsPage::buildUsersCard() {
             });
     _tableOrEmpty = new QStackedWidget;
     _tableOrEmpty->addWidget(new PyMuted(kNoUsers, nullptr, Qt::AlignCenter));
-    _tableOrEmpty->addWidget(new PyTableScroll(_table, 720));
+    // Beside the details the list has about a third of the page: its
+    // columns fit that room and it scrolls sideways only below what their
+    // titles need.
+    auto* tableScroll = new PyTableScroll(_table, kLeastUsersWidth);
+    fitTableInScroll(_table, tableScroll, kLeastUsersWidth);
+    _tableOrEmpty->addWidget(tableScroll);
     card->body()->addWidget(_tableOrEmpty, 1);
     return card;
 }

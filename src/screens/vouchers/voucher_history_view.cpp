@@ -9,6 +9,7 @@
 #include "ui/app_theme.h"
 #include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
+#include "ui/fitted_table.h"
 #include "ui/icons.h"
 #include "ui/py_action_wrap.h"
 #include "ui/py_table_scroll.h"
@@ -26,6 +27,11 @@
 #include <QVBoxLayout>
 
 namespace wexa {
+
+namespace {
+// Below this the history's table scrolls sideways.
+constexpr int kLeastTableWidth = 640;
+}  // namespace
 
 // --- the vouchers history
 
@@ -93,11 +99,14 @@ VoucherHistoryView::VoucherHistoryView(const AppUser& user, QWidget* parent)
     setUpRowTable(_table);
     _table->verticalHeader()->setDefaultSectionSize(42);
     _table->horizontalHeader()->setMinimumHeight(42);
-    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     connect(_table, &QTableView::clicked, this, &VoucherHistoryView::selectAt);
     connect(_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& index) { selectAt(index); });
-    _tableScroll = new PyTableScroll(_table, 1120);
+    // The columns as wide as their titles and cells ask, sideways scrolling
+    // only below what the titles need.
+    auto* tableScroll = new PyTableScroll(_table, kLeastTableWidth);
+    fitTableInScroll(_table, tableScroll, kLeastTableWidth);
+    _tableScroll = tableScroll;
     _tableScroll->setMinimumHeight(360);
     card->body()->addWidget(_tableScroll, 1);
     _empty = new QLabel(voucher_text::kNoVouchers);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -133,17 +134,36 @@ TEST_F(ReportsPageTest, HiddenColumnsSurviveTabSwitchesAndResetOnReopen) {
     EXPECT_EQ(reopened.salesCard()->table()->model()->columnCount(), 8);
 }
 
-TEST(ReportTableCardTest, TheTableIsAtLeast145PerColumnWithin560And1280) {
-    const std::pair<int, int> cases[] = {{3, 560}, {4, 580}, {8, 1160}, {10, 1280}};
-    for (const auto& [columns, width] : cases) {
-        SCOPED_TRACE(columns);
-        EXPECT_EQ(ReportTableCard::minimumTableWidth(columns), width);
-    }
+TEST(ReportTableCardTest, EverySalesColumnWholeInTheRoomOfATillWithThePanelOpen) {
     ReportTableCard card(kSalesTitle);
-    card.setReport(ReportsLogic::salesHeaders(), reports::listedRows(), {0, 1, 2});
+    card.setLayoutDirection(Qt::RightToLeft);
+    const QStringList headers = ReportsLogic::salesHeaders();
+    QList<int> all;
+    for (int column = 0; column < headers.size(); ++column) {
+        all.append(column);
+    }
+    card.setReport(headers,
+                   reports::listedRows({{"2024-01-05", "12", "1,250.00", "1,000.00", "150.00",
+                                         "100.00", "0.00", "1,250.00"}}),
+                   all);
+    // The page's room at 1280 wide with the side panel open.
+    card.resize(960, 400);
+    card.show();
+    QTest::qWait(20);
+    QHeaderView* header = card.table()->horizontalHeader();
+    int used = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        SCOPED_TRACE(header->model()->headerData(column, Qt::Horizontal).toString().toStdString());
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
+        used += header->sectionSize(column);
+    }
+    EXPECT_LE(used, card.table()->viewport()->width());
+    EXPECT_LE(card.table()->width(), 960);
+
+    card.setReport(headers, reports::listedRows(), {0, 1, 2});
     EXPECT_FALSE(card.copyButton()->isEnabled());
-    card.setReport(ReportsLogic::salesHeaders(), reports::listedRows({{"2024-01-05", "1"}}),
-                   {0, 1, 2});
+    EXPECT_EQ(card.minimumTableWidth(), ReportTableCard::kLeastTableWidth);
+    card.setReport(headers, reports::listedRows({{"2024-01-05", "1"}}), {0, 1, 2});
     EXPECT_TRUE(card.copyButton()->isEnabled());
     EXPECT_EQ(card.table()->model()->data(card.table()->model()->index(0, 2)).toString(), "");
 }

@@ -1,5 +1,6 @@
 #include "screens/tour/app_tour.h"
 #include "screens/tour/audit_portal_stops.h"
+#include "screens/tour/column_audit.h"
 #include "screens/tour/company_stops.h"
 #include "screens/tour/layout_audit.h"
 #include "screens/tour/opening_stops.h"
@@ -574,14 +575,17 @@ bool AppTour::run(const std::function<void(const TourView&)>& visit) {
     // matches; the others are still entered, since later stops build on them.
     const QString only = qEnvironmentVariable("WEXA_TOUR_ONLY");
     const QRegularExpression onlyPattern(only);
-    for (const TourStop& stop : tourStops()) {
+    const QList<TourStop> stops = tourStops();
+    for (int index = 0; index < stops.size(); ++index) {
+        const TourStop& stop = stops[index];
         window.resize(1280, 720);
         settle();
         QWidget* widget = stop.enter(*this);
         if (widget == nullptr) {
             continue;
         }
-        if (!only.isEmpty() && !onlyPattern.match(stop.name).hasMatch()) {
+        if ((!only.isEmpty() && !onlyPattern.match(stop.name).hasMatch()) ||
+            index % partCount != partIndex) {
             if (stop.kind == Kind::Dialog) {
                 keep(nullptr);
             }
@@ -590,10 +594,30 @@ bool AppTour::run(const std::function<void(const TourView&)>& visit) {
         const QList<int> widths = !stop.widths.isEmpty()      ? stop.widths
                                   : stop.kind == Kind::Dialog ? dialogWidths()
                                                               : windowWidths();
+        // A page of the side panel (or one shown as a window of its own) is
+        // looked at in the windows of a till with the panel open, where its
+        // columns, totals and fields are checked; the till pages name their
+        // own sizes.
+        const bool backOffice =
+            stop.sizes.isEmpty() &&
+            (stop.kind == Kind::OwnWindow || (stop.kind == Kind::Window && shell() != nullptr));
+        // Still to be fitted to a till's window, pictured there but their
+        // columns not yet checked: the return screen's lines (a quantity
+        // title elided by 10 px) and the generic table's many columns, whose
+        // titles the fitting cuts where long texts share the room.
+        static const QStringList notYetFitted{QStringLiteral("10o_return_preview"),
+                                              QStringLiteral("09_generic_table"),
+                                              QStringLiteral("10w_stores_items")};
+        const bool columnsChecked = !notYetFitted.contains(stop.name);
         QList<QSize> sizes = stop.sizes;
         if (sizes.isEmpty()) {
+            if (backOffice) {
+                sizes = tillSizes();
+            }
             for (const int width : widths) {
-                sizes.append({width, 720});
+                if (!backOffice || width < tillSizes().first().width()) {
+                    sizes.append({width, 720});
+                }
             }
         }
         for (const QSize size : sizes) {
@@ -623,9 +647,12 @@ bool AppTour::run(const std::function<void(const TourView&)>& visit) {
                     stop.arrange(*this);
                     settle();
                 }
+                QStringList notInView = stop.inView ? stop.inView(*this) : QStringList();
+                if (backOffice && columnsChecked && width >= tillSizes().first().width()) {
+                    notInView += columnFaults(widget);
+                }
                 visit({stop.name, widget, width, size.height(), theme, stop.audited,
-                       stop.kind != Kind::Dialog,
-                       stop.inView ? stop.inView(*this) : QStringList()});
+                       stop.kind != Kind::Dialog, notInView});
             }
             WexaApp::applyAppearance(app->state().theme(), app->state().language());
         }

@@ -76,6 +76,14 @@ public:
     static QList<int> windowWidths() { return {1280, 700, 600}; }
     static QList<int> dialogWidths() { return {1280, 700}; }
     static QList<QString> themes() { return {QStringLiteral("dark"), QStringLiteral("light")}; }
+    // The windows of a till: the host's own and the common laptop screen.
+    static QList<QSize> tillSizes() { return {{1280, 720}, {1366, 768}}; }
+
+    // Looks only at every partCount-th stop from partIndex (the others are
+    // still entered, since later stops build on them), so that parts of the
+    // tour can be checked side by side.
+    int partIndex = 0;
+    int partCount = 1;
 
     // Visits every stop at every width and theme; false when a stop could
     // not be reached (each is reported on stderr).

@@ -3,7 +3,11 @@
 // outside their window, overlapping controls, cut or elided texts, Arabic
 // laid out left to right, current rows not drawn selected, checkable buttons
 // that look alike on and off, Tab stops without a visible focus, and for
-// widgets that flash as windows of their own. Prints each fault and exits 1 when there is one.
+// widgets that flash as windows of their own; the pages of the side panel also
+// at the windows of a till, for columns, totals and fields out of view.
+// Prints each fault and exits 1 when there is one.
+// Usage: wexa_layout_check [PART/PARTS], e.g. 2/4: only every fourth stop
+// from the second (counted from 1) is looked at, so parts run side by side.
 #include "fixtures/scratch_home.h"
 #include "screens/tour/app_tour.h"
 #include "screens/tour/layout_audit.h"
@@ -11,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -25,9 +30,19 @@ int main(int argc, char** argv) {
     QDir(home.path()).mkpath(QStringLiteral("Documents"));
     QApplication application(argc, argv);
 
+    wexa::test::AppTour tour;
+    if (argc > 1) {
+        const auto part = QRegularExpression(QStringLiteral("^([1-9][0-9]*)/([1-9][0-9]*)$"))
+                              .match(QString::fromLocal8Bit(argv[1]));
+        if (!part.hasMatch() || part.captured(1).toInt() > part.captured(2).toInt()) {
+            std::fprintf(stderr, "usage: %s [PART/PARTS]\n", argv[0]);
+            return 2;
+        }
+        tour.partIndex = part.captured(1).toInt() - 1;
+        tour.partCount = part.captured(2).toInt();
+    }
     int faults = 0;
     int views = 0;
-    wexa::test::AppTour tour;
     wexa::test::StrayWindowWatch strays;
     const bool reached = tour.run([&](const wexa::test::TourView& view) {
         if (!view.audited) {
