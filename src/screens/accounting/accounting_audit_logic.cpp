@@ -8,6 +8,7 @@
 #include "support/json.h"
 #include "support/logging.h"
 #include "support/money.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 
 #include <QLocale>
@@ -87,7 +88,7 @@ bool AccountingAuditLogic::run() {
             } catch (const std::exception& error) {
                 outcome.error = userText(error);
             } catch (...) {
-                outcome.error = QStringLiteral("Unknown failure");
+                outcome.error = support_text::kUnknownFailure;
             }
             return outcome;
         },
