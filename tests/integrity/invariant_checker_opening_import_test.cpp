@@ -99,10 +99,9 @@ TEST_F(OpeningImportInvariants, EachCheckCatchesTheDatabaseBrokenForIt) {
         {"an opening movement of no posted record",
          "UPDATE opening_setup_records SET linked_id = NULL WHERE id = " + stock,
          "(OPENING_SETUP) belongs to no posted opening record " + stock},
-        {"a draft beyond any amount",
-         "INSERT INTO opening_setup_records (record_type, amount, status, company_id, "
-         "fiscal_year_id) VALUES ('OWNER_FUNDING', 9e999, 'DRAFT', 1, 1)",
-         "has amount Inf, beyond any amount"},
+        {"a record beyond any amount",
+         "UPDATE opening_setup_records SET amount = 9e999 WHERE id = " + stock,
+         "opening_setup_records row " + stock + " has amount Inf, beyond any amount"},
         {"a batch missing audit rows", "DELETE FROM item_import_rows WHERE decision = 'SKIP'",
          "audit rows of its 3 rows"},
         {"a created item without its alias",
