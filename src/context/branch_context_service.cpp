@@ -7,6 +7,7 @@
 #include "db/startup_steps.h"
 #include "db/table_facts.h"
 #include "support/errors.h"
+#include "support/failure_kinds.h"
 #include "support/identifiers.h"
 #include "support/json.h"
 #include "support/money.h"
@@ -165,7 +166,7 @@ void BranchContextService::prepareLocalSchema() const {
     // indexes and triggers are left out when the schema is as the last
     // complete run of them left it; the rows and settings are written always.
     bool checked = false;
-    db.transaction([&](Transaction& tx) {
+    const auto steps = [&](Transaction& tx) {
         checked = !tx.tableExists(QStringLiteral("app_config")) ||
                   readConfig(tx, kBranchSchemaMarkKey) != branchSchemaMark(tx);
         if (checked) {
@@ -231,17 +232,23 @@ void BranchContextService::prepareLocalSchema() const {
                 QStringLiteral("CREATE INDEX IF NOT EXISTS idx_sync_queue_table_record ON "
                                "sync_queue (table_name, record_id, id)"));
         }
-    });
+    };
+    // Beside other processes' writes the steps wait their turn as a sale
+    // does, within the same bound, instead of failing the start on the first
+    // busy answer; a busy try committed nothing, so trying again is harmless.
+    retriedWhileBusy([&] { db.transaction(steps); });
     _schemaChecksRun.store(checked);
     if (!checked) {
         return;
     }
     // The branch tables reference items, so the archive guard is rebuilt to
     // cover them from the first start on.
-    ensureItemArchiveGuard(db);
+    retriedWhileBusy([&] { ensureItemArchiveGuard(db); });
     // Recorded once every check has passed, with the schema they left.
-    db.transaction(
-        [](Transaction& tx) { writeConfig(tx, kBranchSchemaMarkKey, branchSchemaMark(tx)); });
+    retriedWhileBusy([&] {
+        db.transaction(
+            [](Transaction& tx) { writeConfig(tx, kBranchSchemaMarkKey, branchSchemaMark(tx)); });
+    });
 }
 
 bool BranchContextService::schemaChecksRun() const {
@@ -249,8 +256,10 @@ bool BranchContextService::schemaChecksRun() const {
 }
 
 void BranchContextService::refreshCurrentItemQuantities() const {
-    AppDatabase::instance().db().transaction(
-        [](Transaction& tx) { refreshItemQuantityCacheTx(tx, currentBranchIdTx(tx)); });
+    retriedWhileBusy([] {
+        AppDatabase::instance().db().transaction(
+            [](Transaction& tx) { refreshItemQuantityCacheTx(tx, currentBranchIdTx(tx)); });
+    });
 }
 
 void BranchContextService::prepareBranchScopedTable(const SqlExecutor& db, const QString& table,

@@ -187,49 +187,54 @@ void AppDatabase::init(const StartupInputs& inputs) {
     // threads' reads still go to readers, and their writes wait until the end.
     const auto startup = connections();
     std::lock_guard startupWrites(startup->writerLock());
-    // A fresh copy of the template is probed whatever it says of itself.
-    const bool probe = QFile::exists(marker) || !schemaMarkIsCurrent(handle);
-    {
-        SchemaStepsWithoutSyncs unsynced(handle);
+    // Other processes may be writing already (a second counter, a copy that
+    // waited for this start-up's lock), each for longer than one busy wait.
+    // Every step can be repeated and a busy one committed nothing, so the
+    // steps are run again, within the bound a sale waits, before the start
+    // reports the busy database.
+    bool probe = false;
+    retriedWhileBusy([&] {
+        // A fresh copy of the template is probed whatever it says of itself.
+        probe = QFile::exists(marker) || !schemaMarkIsCurrent(handle);
+        {
+            SchemaStepsWithoutSyncs unsynced(handle);
+            if (probe) {
+                ensureOnlineOfflineSchema(handle);
+                ensurePerformanceIndexes(handle);
+                ensureItemSearchIndex(handle);
+            } else {
+                runDataBackfills(handle);
+            }
+            // Looked at on every start: a store whose triggers were dropped
+            // behind the application's back is rebuilt before anything reads it.
+            ensureAccountBalances(handle);
+        }
+        if (QFile::exists(marker)) {
+            // The emptying records itself in the same transaction, so a marker
+            // beside a database that says it was emptied is stale (a database
+            // restored into the folder after a failed first start).
+            if (templateWasEmptied(handle)) {
+                qCWarning(lcDb).noquote() << "Database start-up: stale marker" << marker
+                                          << "beside an emptied database; nothing is deleted";
+            } else {
+                emptyTemplateTables(handle);
+            }
+            QFile markerFile(marker);
+            if (!markerFile.remove()) {
+                throw StateError(
+                    QStringLiteral("Cannot remove %1: %2").arg(marker, markerFile.errorString()));
+            }
+        }
+        ensureRuntimeRows(handle, inputs.identity, inputs.apiBaseUrl);
+        if (inputs.seedAccessRows) {
+            inputs.seedAccessRows(handle);
+        }
+        runLightHousekeeping(handle);
         if (probe) {
-            ensureOnlineOfflineSchema(handle);
-            ensurePerformanceIndexes(handle);
-            ensureItemSearchIndex(handle);
-        } else {
-            runDataBackfills(handle);
+            ensureItemArchiveGuard(handle);
+            recordSchemaMark(handle);
         }
-        // Looked at on every start: a store whose triggers were dropped
-        // behind the application's back is rebuilt before anything reads it.
-        ensureAccountBalances(handle);
-    }
-    if (QFile::exists(marker)) {
-        // The emptying records itself in the same transaction, so a marker
-        // beside a database that says it was emptied is stale (a database
-        // restored into the folder after a failed first start).
-        if (templateWasEmptied(handle)) {
-            qCWarning(lcDb).noquote() << "Database start-up: stale marker" << marker
-                                      << "beside an emptied database; nothing is deleted";
-        } else {
-            emptyTemplateTables(handle);
-        }
-        QFile markerFile(marker);
-        if (!markerFile.remove()) {
-            throw StateError(
-                QStringLiteral("Cannot remove %1: %2").arg(marker, markerFile.errorString()));
-        }
-    }
-    // The first write of a start that waited for another copy's start-up: that
-    // copy may be writing already, for longer than one busy wait. Each of the
-    // rows' statements writes only what is missing, so a new try is harmless.
-    retriedWhileBusy([&] { ensureRuntimeRows(handle, inputs.identity, inputs.apiBaseUrl); });
-    if (inputs.seedAccessRows) {
-        inputs.seedAccessRows(handle);
-    }
-    runLightHousekeeping(handle);
-    if (probe) {
-        ensureItemArchiveGuard(handle);
-        recordSchemaMark(handle);
-    }
+    });
     _probingStepsRun.store(probe ? kProbingSteps : 0);
 }
 

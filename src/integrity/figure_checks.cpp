@@ -1,5 +1,6 @@
 // The invariants of figures and references: every stored amount is a finite
-// number within the bound the writers refuse beyond, an entry that only a
+// number within the bound the writers refuse beyond, an item's prices are not
+// negative and its name not blank, an entry that only a
 // document's payment, cost or refund writes always has lines, every numbered
 // document keeps its number to itself, stock moves only in stores that
 // exist, and the parties and items documents name exist.
@@ -36,6 +37,12 @@ const QList<FigureColumns>& figureColumns() {
         {"employees", {"balance"}},
         {"items", {"quantity", "purchase_price", "sale_price"}},
         {"inventory_movements", {"quantity"}},
+        {"opening_setup_records", {"amount", "quantity", "unit_cost"}},
+        {"pharmacy_drug_profiles", {"sale_price_base", "sale_price_strip", "sale_price_box"}},
+        {"employees", {"salary"}},
+        {"customers", {"credit_limit"}},
+        {"sales_packages", {"sale_price"}},
+        {"sales_package_items", {"qty"}},
     };
     return tables;
 }
@@ -62,6 +69,28 @@ void checkFiniteFigures(CheckQueries& q) {
                           .arg(table, column, quoteIdentifier(column), quoteIdentifier(table)),
                       {kAmountBound});
         }
+    }
+}
+
+// An item's prices are never negative and its name never blank: every
+// writer of items refuses both.
+void checkItemPricesAndNames(CheckQueries& q) {
+    const QString items = QStringLiteral("items");
+    if (!q.has(items) || !q.hasColumn(items, QStringLiteral("id"))) {
+        return;
+    }
+    for (const char* price : {"purchase_price", "sale_price"}) {
+        if (q.hasColumn(items, QLatin1String(price))) {
+            q.addEach(QStringLiteral("SELECT printf('items row %d has a negative %1 %s', id, "
+                                     "CAST(%1 AS TEXT)) FROM items WHERE typeof(%1) IN "
+                                     "('real', 'integer') AND %1 < 0")
+                          .arg(QLatin1String(price)));
+        }
+    }
+    if (q.hasColumn(items, QStringLiteral("name"))) {
+        q.addEach(
+            QStringLiteral("SELECT printf('items row %d has a blank name', id) FROM items "
+                           "WHERE trim(COALESCE(name, '')) = ''"));
     }
 }
 
@@ -146,6 +175,7 @@ void checkDocumentParties(CheckQueries& q) {
 
 void checkFiguresAndReferences(CheckQueries& queries) {
     checkFiniteFigures(queries);
+    checkItemPricesAndNames(queries);
     checkOptionalEntriesHaveLines(queries);
     checkAssetNumbers(queries);
     checkStores(queries);

@@ -4,6 +4,7 @@
 #include "context/app_settings_service.h"
 #include "db/app_database.h"
 #include "records/records_texts.h"
+#include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/money.h"
 #include "support/support_texts.h"
@@ -63,6 +64,13 @@ ItemQuickEditService::Outcome ItemQuickEditService::updateItem(qint64 itemId,
             checked.set(column, checkedPrice(checked.value(column)));
         }
     }
+    if (checked.contains(QStringLiteral("name"))) {
+        const QString name = storedText(toText(checked.value(QStringLiteral("name"))));
+        if (name.trimmed().isEmpty()) {
+            throw UserError(support_text::kNameRequired);
+        }
+        checked.set(QStringLiteral("name"), name);
+    }
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
     Outcome outcome;
     AppDatabase::instance().db().transaction([&](Transaction& tx) {
@@ -72,7 +80,10 @@ ItemQuickEditService::Outcome ItemQuickEditService::updateItem(qint64 itemId,
             tx.scalar(QStringLiteral("SELECT (company_id=?1 OR (company_id IS NULL AND ?1=1)) "
                                      "FROM items WHERE id=?2"),
                       {context.companyId, itemId});
-        if (!inCompany.isNull() && toInt(inCompany) == 0) {
+        if (inCompany.isNull()) {
+            throw UserError(records_text::kRecordNotFound);
+        }
+        if (toInt(inCompany) == 0) {
             throw UserError(records_text::kOtherCompanyRow);
         }
         const QString barcode = toText(checked.value(QStringLiteral("barcode"))).trimmed();

@@ -7,6 +7,7 @@
 #include "records/generic_repository.h"
 #include "records/records_texts.h"
 #include "records/table_registry.h"
+#include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/money.h"
 #include "support/support_texts.h"
@@ -124,12 +125,16 @@ std::optional<double> typedNumber(const QVariant& value) {
 }
 
 // A card's prices and counts, and a new item's prices, within what any
-// pharmacy uses; past the bound the save is refused before anything is written.
+// pharmacy uses and prices not negative, as the item's other writers hold
+// them; otherwise the save is refused before anything is written.
 void checkBounds(const Row& fields, std::initializer_list<const char*> prices,
                  std::initializer_list<const char*> counts) {
     for (const char* key : prices) {
         const std::optional<double> number = typedNumber(fields.value(key));
-        if (number && !(std::isfinite(*number) && std::fabs(*number) <= kAmountBound)) {
+        if (number && std::isfinite(*number) && *number < 0) {
+            throw UserError(support_text::kPriceNegative);
+        }
+        if (number && !isSanePrice(*number)) {
             throw UserError(support_text::kPriceBeyondBound);
         }
     }
@@ -294,7 +299,14 @@ void PharmacyMedicineCardService::saveMedicineProfileTx(Transaction& tx, qint64 
 void PharmacyMedicineCardService::_writeTx(Transaction& tx, qint64 itemId, const Row& fields,
                                            bool exists) const {
     const QString now = nowStamp();
-    Row card = cardValues(itemId, fields, now);
+    Row card;
+    // Texts are stored as a copy of them shows, so a search by the plain
+    // name or ingredient finds them.
+    for (const auto& [column, value] : cardValues(itemId, fields, now)) {
+        card.append(column, value.typeId() == QMetaType::QString
+                                ? QVariant(storedText(value.toString()))
+                                : value);
+    }
     if (exists) {
         Row changes = card;
         changes.remove("item_id");

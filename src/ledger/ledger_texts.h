@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/support_texts.h"
+
 #include <QString>
 
 // The names, descriptions and messages of the ledger, exactly as users see them.
@@ -116,7 +118,7 @@ inline const QString kVoucherZeroValue = QStringLiteral("قيمة السند ي�
 inline const QString kInvalidVoucherAccount = QStringLiteral("الحساب المقابل للسند غير صحيح");
 // Our own refusal: an amount that is not a number, or beyond any pharmacy's
 // figures, which the books could not hold.
-inline const QString kAmountOutOfRange = QStringLiteral("المبلغ غير صحيح أو يتجاوز الحد المسموح");
+inline const QString kAmountOutOfRange = support_text::kAmountBeyondBound;
 
 // Catch-up posting: a failure names its document, e.g. "فاتورة بيع #12: ".
 inline const QString kCatchUpSalesInvoice = QStringLiteral("فاتورة بيع #");

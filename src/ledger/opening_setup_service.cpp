@@ -7,6 +7,7 @@
 #include "db/schema_upgrade.h"
 #include "ledger/ledger_dates.h"
 #include "ledger/opening_setup_texts.h"
+#include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/money.h"
 #include "support/support_texts.h"
@@ -240,7 +241,7 @@ qint64 OpeningSetupService::addDraft(const OpeningDraft& draft, const AppUser& a
     if (!(draft.amount > 0)) {
         throw UserError(kAmountNotPositive);
     }
-    const QString description = draft.description.trimmed();
+    const QString description = storedText(draft.description).trimmed();
     if (description.isEmpty()) {
         throw UserError(kDescriptionRequired);
     }
@@ -249,9 +250,9 @@ qint64 OpeningSetupService::addDraft(const OpeningDraft& draft, const AppUser& a
     validateDate(db, context, draft.date);
     const QString funding = draft.fundingSource.trimmed().toUpper();
     const QString destination = draft.destinationType.trimmed().toUpper();
-    const QString creditor = draft.creditorName.trimmed();
-    const QString assetName = draft.assetName.trimmed();
-    const QString category = draft.expenseCategory.trimmed();
+    const QString creditor = storedText(draft.creditorName).trimmed();
+    const QString assetName = storedText(draft.assetName).trimmed();
+    const QString category = storedText(draft.expenseCategory).trimmed();
     checkKind(draft, funding, destination, category, assetName, creditor);
 
     std::optional<qint64> storeId = draft.storeId;
@@ -299,6 +300,11 @@ qint64 OpeningSetupService::addDraft(const OpeningDraft& draft, const AppUser& a
         if (storeId.value_or(0) < 1) {
             storeId = toInt(items.first().value("store_id"), 1);
         }
+    }
+    // Refused here rather than at the posting, where one draft past the bound
+    // would stop every draft of the year until someone found and deleted it.
+    if (!isSaneAmount(draft.amount)) {
+        throw UserError(support_text::kAmountBeyondBound);
     }
     if (draft.recordType == kOpeningCashBank &&
         exists(db,

@@ -7,6 +7,7 @@
 #include "ledger/ledger_dates.h"
 #include "ledger/ledger_texts.h"
 #include "ledger/owner_texts.h"
+#include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/money.h"
 #include "support/time_text.h"
@@ -143,7 +144,7 @@ qint64 PartnerService::savePartner(std::optional<qint64> id, bool isActive, cons
                                    double ownershipPercent, const QString& phone) const {
     AuthorizationGuard::require(id ? QStringLiteral("partners.edit")
                                    : QStringLiteral("partners.create"));
-    const QString trimmedName = name.trimmed();
+    const QString trimmedName = storedText(name).trimmed();
     if (trimmedName.isEmpty()) {
         throw UserError(kNameRequired);
     }

@@ -4,6 +4,7 @@
 #include "db/app_database.h"
 #include "ledger/accounting_service.h"
 #include "ledger/ledger_texts.h"
+#include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/values.h"
 
@@ -150,7 +151,7 @@ PaymentAccountOption PaymentAccountsService::createBankAccount(const QString& co
     if (!canManage(*user)) {
         throw UserError(kNoBankPermission);
     }
-    const QString bankName = name.trimmed();
+    const QString bankName = storedText(name).trimmed();
     if (bankName.isEmpty()) {
         throw UserError(kBankNameRequired);
     }

@@ -8,14 +8,20 @@
 #include "records/records_texts.h"
 #include "records/sync_service.h"
 #include "records/table_registry.h"
+#include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/identifiers.h"
+#include "support/money.h"
+#include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 
 #include <QDebug>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <cmath>
+#include <optional>
 
 namespace wexa {
 
@@ -256,12 +262,6 @@ void checkScopedValues(const QString& table, const Row& values, const Row& store
     if (!scopedWriteTables().contains(table)) {
         return;
     }
-    if ((values.contains(kCompanyId) &&
-         !isContextKey(values.value(kCompanyId), context.companyId)) ||
-        (values.contains(kFiscalYearId) &&
-         !isContextKey(values.value(kFiscalYearId), context.fiscalYearId))) {
-        throw UserError(records_text::kOtherCompanyOrYear);
-    }
     for (const QString& column : dateColumns()) {
         if (values.contains(column) && !isStorableDate(values.value(column))) {
             throw UserError(records_text::kInvalidDatePrefix + toText(values.value(column)));
@@ -285,6 +285,108 @@ void checkScopedValues(const QString& table, const Row& values, const Row& store
         !isPartyOfCompany(QStringLiteral("suppliers"), values.value(QStringLiteral("supplier_id")),
                           context.companyId)) {
         throw UserError(records_text::kPartyOutsideCompany);
+    }
+}
+
+// A row written to a company's or year's table belongs to the current ones:
+// a caller's key naming another is refused, never stored (the company and
+// year tables themselves are the vendor's, who names them freely).
+void checkContextKeys(const QString& table, const Row& values, const CompanyContext& context) {
+    if (internalTables().contains(table)) {
+        return;
+    }
+    if ((values.contains(kCompanyId) &&
+         !isContextKey(values.value(kCompanyId), context.companyId)) ||
+        (values.contains(kFiscalYearId) &&
+         !isContextKey(values.value(kFiscalYearId), context.fiscalYearId))) {
+        throw UserError(records_text::kOtherCompanyOrYear);
+    }
+}
+
+// The bound a figure column takes, by the column's name, so every
+// registered table with a price, amount or quantity is held to the bounds
+// the documents' own writers keep.
+enum class Figure { None, Price, Amount, Quantity };
+
+Figure figureOf(const QString& column) {
+    static const QSet<QString> amounts{
+        "amount",      "total",        "subtotal",        "cash",          "bank",
+        "tax",         "account_due",  "discount_amount", "cost",          "salvage_value",
+        "balance",     "credit_limit", "salary",          "debit",         "credit",
+        "refund_cash", "refund_bank",  "refund_total",    "due_reduction", "settlement_discount"};
+    static const QSet<QString> quantities{"quantity", "qty", "purchase_unit_qty", "pieces_added"};
+    if (column == QLatin1String("price") || column.endsWith(QLatin1String("_price"))) {
+        return Figure::Price;
+    }
+    if (amounts.contains(column)) {
+        return Figure::Amount;
+    }
+    return quantities.contains(column) ? Figure::Quantity : Figure::None;
+}
+
+// The number a figure was given as: a number, or text with "." or "," as
+// its point; nothing for an empty value, which the column's default or NOT
+// NULL rule settles.
+std::optional<double> typedFigure(const QVariant& value, bool* isNumber) {
+    *isNumber = true;
+    if (value.isNull()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    double number = 0;
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        if (text.isEmpty()) {
+            return std::nullopt;
+        }
+        number = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    } else {
+        number = value.toDouble(&ok);
+    }
+    *isNumber = ok;
+    return number;
+}
+
+// Prices, amounts and quantities within their bounds, and a required name
+// that is more than blanks; refused before anything is written.
+void checkFiguresAndName(const TableDefinition& definition, const Row& values, bool inserting) {
+    for (const auto& [column, value] : values) {
+        const Figure figure = figureOf(column);
+        if (figure == Figure::None) {
+            continue;
+        }
+        bool isNumber = true;
+        const std::optional<double> number = typedFigure(value, &isNumber);
+        if (!number && isNumber) {
+            continue;
+        }
+        switch (figure) {
+            case Figure::Price:
+                if (isNumber && std::isfinite(*number) && *number < 0) {
+                    throw UserError(support_text::kPriceNegative);
+                }
+                if (!isNumber || !isSanePrice(*number)) {
+                    throw UserError(support_text::kPriceBeyondBound);
+                }
+                break;
+            case Figure::Amount:
+                if (!isNumber || !isSaneAmount(*number)) {
+                    throw UserError(support_text::kAmountBeyondBound);
+                }
+                break;
+            case Figure::Quantity:
+                if (!isNumber || !isSaneQuantity(*number)) {
+                    throw UserError(support_text::kQuantityBeyondBound);
+                }
+                break;
+            case Figure::None:
+                break;
+        }
+    }
+    const QString name = QStringLiteral("name");
+    if (definition.requiredFields().contains(name) && (inserting || values.contains(name)) &&
+        toText(values.value(name)).trimmed().isEmpty()) {
+        throw UserError(support_text::kNameRequired);
     }
 }
 
@@ -377,7 +479,10 @@ Row GenericRepository::checkedValues(const QString& table, const Row& values) co
         if (checked.contains(column)) {
             throw UserError(records_text::kRepeatedColumnPrefix + key);
         }
-        checked.append(column, value);
+        // Stored as a copy shows it, so searching the plain text finds it.
+        checked.append(column, value.typeId() == QMetaType::QString
+                                   ? QVariant(storedText(value.toString()))
+                                   : value);
     }
     return checked;
 }
@@ -419,6 +524,10 @@ void GenericRepository::checkExistingRow(const TableDefinition& definition, qint
                                          const Row* newValues, bool deleting) const {
     const QString& table = definition.name();
     checkWritableTable(table);
+    if (!exists(QStringLiteral("SELECT 1 FROM %1 WHERE id=? LIMIT 1").arg(quoteIdentifier(table)),
+                {id})) {
+        throw UserError(records_text::kRecordNotFound);
+    }
     if (isBranchScoped(table) &&
         !exists(QStringLiteral("SELECT 1 FROM %1 WHERE id=? AND branch_id=? LIMIT 1")
                     .arg(quoteIdentifier(table)),
@@ -477,7 +586,6 @@ void GenericRepository::checkRowInContext(const TableDefinition& definition, qin
         QStringLiteral("SELECT (%1) FROM %2 WHERE id=?")
             .arg(conditions.join(QStringLiteral(") AND (")), quoteIdentifier(definition.name())),
         args << id);
-    // A row that is not there is left to the statement, which changes nothing.
     if (!inContext.isNull() && toInt(inContext) == 0) {
         throw UserError(records_text::kOtherCompanyRow);
     }
@@ -490,7 +598,7 @@ Rows GenericRepository::list(const TableDefinition& definition, const ListOption
         where.conditions.append(QStringLiteral("COALESCE(phone,'') <> ?"));
         where.args << records_text::kWalkInPhone;
     }
-    const QString search = options.search.trimmed();
+    const QString search = storedText(options.search).trimmed();
     if (!search.isEmpty()) {
         QStringList matches;
         for (const QString& column : definition.columns()) {
@@ -597,12 +705,15 @@ Row GenericRepository::preparedInsert(const TableDefinition& definition, const R
     checkPermission(definition, QStringLiteral("create"));
     Row row = checkedValues(table, values);
     row.remove(kId);
+    checkContextKeys(table, row, context);
     checkScopedValues(table, row, Row(), context);
     stampSystemFields(definition, row, true);
-    if (definition.hasCompany() && !row.contains(kCompanyId)) {
+    checkFiguresAndName(definition, row, true);
+    const bool ownKeys = !internalTables().contains(table);
+    if (definition.hasCompany() && (ownKeys || !row.contains(kCompanyId))) {
         row.set(kCompanyId, context.companyId);
     }
-    if (definition.hasFiscalYear() && !row.contains(kFiscalYearId)) {
+    if (definition.hasFiscalYear() && (ownKeys || !row.contains(kFiscalYearId))) {
         row.set(kFiscalYearId, context.fiscalYearId);
     }
     if (isBranchScoped(table)) {
@@ -653,6 +764,7 @@ int GenericRepository::update(const TableDefinition& definition, qint64 id,
     checkExistingRow(definition, id, &row, false);
     row.remove(kId);
     row.remove(kBranchId);
+    checkContextKeys(table, row, AppSettingsService::instance().getCurrentContext());
     if (scopedWriteTables().contains(table)) {
         checkScopedValues(
             table, row,
@@ -663,6 +775,7 @@ int GenericRepository::update(const TableDefinition& definition, qint64 id,
             AppSettingsService::instance().getCurrentContext());
     }
     stampSystemFields(definition, row, false);
+    checkFiguresAndName(definition, row, false);
     if (row.isEmpty()) {
         return 0;
     }

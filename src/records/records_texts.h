@@ -183,6 +183,9 @@ inline const QString kOtherBranchRow =
 // does not hold (it is not in any list the user sees).
 inline const QString kOtherCompanyRow =
     QStringLiteral("السجل يتبع شركة أو سنة مالية أخرى ولا يمكن تعديله من الشركة والسنة الحاليتين");
+// Changing or deleting by id a row that is not there (deleted meanwhile).
+inline const QString kRecordNotFound =
+    QStringLiteral("السجل غير موجود؛ ربما حُذف من نافذة أخرى، ولم يُحفظ شيء.");
 inline const QString kAccountUsedInJournal =
     QStringLiteral("لا يمكن حذف حساب مستخدم في قيود محاسبية");
 inline const QString kAccountTypeUsedInJournal = QStringLiteral(

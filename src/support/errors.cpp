@@ -1,7 +1,10 @@
 #include "support/errors.h"
 
 #include "support/failure_kinds.h"
+#include "support/logging.h"
 #include "support/support_texts.h"
+
+#include <QDebug>
 
 #include <QStringList>
 
@@ -94,32 +97,70 @@ bool FileError::isDiskFull() const noexcept {
     return _systemError == ENOSPC || _systemError == EDQUOT || _systemError == EFBIG;
 }
 
-QString userText(const std::exception& error) {
-    if (const auto* db = dynamic_cast<const DbError*>(&error)) {
-        if (db->isDiskFailure()) {
-            return support_text::kDiskFailure;
+namespace {
+
+// Whether the message is one of the system's own Arabic texts, which some
+// internal failures carry as they are.
+bool isArabicText(const QString& message) {
+    for (const QChar c : message) {
+        if (c.unicode() >= 0x0600 && c.unicode() <= 0x06FF) {
+            return true;
         }
-        if (isDatabaseBusy(*db)) {
-            return support_text::kDatabaseBusy;
-        }
-        if (db->code() == kNoMemory) {
-            return support_text::kOutOfMemory;
-        }
-        if (db->isStorageFailure()) {
-            return support_text::kDatabaseUnavailable;
-        }
-        return db->message();
     }
-    if (const auto* file = dynamic_cast<const FileError*>(&error); file && file->isDiskFull()) {
+    return false;
+}
+
+QString databaseText(const DbError& db) {
+    if (db.isDiskFailure()) {
         return support_text::kDiskFailure;
+    }
+    if (isDatabaseBusy(db)) {
+        return support_text::kDatabaseBusy;
+    }
+    if (db.code() == kNoMemory) {
+        return support_text::kOutOfMemory;
+    }
+    if (db.isStorageFailure()) {
+        return support_text::kDatabaseUnavailable;
+    }
+    return support_text::kDatabaseFailure;
+}
+
+QString shownText(const std::exception& error) {
+    if (dynamic_cast<const UserError*>(&error) != nullptr) {
+        return static_cast<const UserError&>(error).message();
+    }
+    if (const auto* db = dynamic_cast<const DbError*>(&error)) {
+        return databaseText(*db);
+    }
+    if (const auto* file = dynamic_cast<const FileError*>(&error)) {
+        return file->isDiskFull() ? support_text::kDiskFailure : support_text::kFileFailure;
+    }
+    if (dynamic_cast<const LockTimeoutError*>(&error) != nullptr) {
+        return support_text::kLockHeldTooLong;
+    }
+    if (dynamic_cast<const UnreadableError*>(&error) != nullptr) {
+        return support_text::kUnreadableData;
     }
     if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
         return support_text::kOutOfMemory;
     }
-    if (const auto* app = dynamic_cast<const AppError*>(&error)) {
+    if (const auto* app = dynamic_cast<const AppError*>(&error);
+        app != nullptr && isArabicText(app->message())) {
         return app->message();
     }
-    return QString::fromUtf8(error.what());
+    return support_text::kUnknownFailure;
+}
+
+}  // namespace
+
+QString userText(const std::exception& error) {
+    const QString shown = shownText(error);
+    if (dynamic_cast<const UserError*>(&error) == nullptr) {
+        // The person reads the sentence; the log keeps what actually failed.
+        qCWarning(lcSupport).noquote() << "failure shown as" << shown << "-" << error.what();
+    }
+    return shown;
 }
 
 }  // namespace wexa

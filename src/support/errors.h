@@ -78,9 +78,13 @@ private:
     QString _statement;
 };
 
-// The sentence a screen shows for a failure: a UserError's own, one sentence
-// for a full or failing disk, and otherwise the failure's message without
-// any SQL statement.
+// The sentence a screen shows for a failure, always one a person can read: a
+// UserError's own; one sentence per kind of failure they can meet (a full or
+// failing disk, a busy, unreadable or refusing database, a file or folder
+// that cannot be used, a lock held too long, unreadable data, no memory); an
+// internal failure's own text where the system gives it in Arabic; and
+// otherwise the sentence of an unexpected failure. Wherever the failure's
+// English detail is replaced, it is written to the log.
 QString userText(const std::exception& error);
 
 // One constraint failure that a service turns into its own sentence.

@@ -6,8 +6,9 @@
 
 namespace wexa {
 
-// A file could not be written; carries the system's error number, so that a
-// full disk reads as one (userText gives it the disk's Arabic sentence).
+// A file or folder could not be read, written, created or replaced; carries
+// the system's error number, so that a full disk reads as one (userText gives
+// it the disk's Arabic sentence, and every other such failure the file's).
 class FileError : public StateError {
 public:
     FileError(const QString& message, int systemError)
@@ -18,6 +19,19 @@ public:
 
 private:
     int _systemError;
+};
+
+// Another process held a lock longer than a step may wait for it.
+class LockTimeoutError : public StateError {
+public:
+    using StateError::StateError;
+};
+
+// A file's or a reply's content that cannot be read as what it should be
+// (malformed JSON, not a regular file, larger than it may be).
+class UnreadableError : public ArgumentError {
+public:
+    using ArgumentError::ArgumentError;
 };
 
 // Another program held the database's lock for longer than the connection's

@@ -48,19 +48,23 @@ void syncFolderOf(const QString& path) {
 void tightenOwnFolder(const QString& path) {
     struct stat info {};
     if (::lstat(native(path).constData(), &info) != 0) {
-        throw StateError(QStringLiteral("Cannot read folder %1: %2").arg(path, systemReason()));
+        const int error = errno;
+        throw FileError(QStringLiteral("Cannot read folder %1: %2").arg(path, systemReason(error)),
+                        error);
     }
     if (!S_ISDIR(info.st_mode)) {
         if (S_ISLNK(info.st_mode) && QFileInfo(path).isDir()) {
             return;  // a link the user made to a folder of theirs is left as it is
         }
-        throw StateError(
-            QStringLiteral("Cannot use folder %1: %2").arg(path, systemReason(ENOTDIR)));
+        throw FileError(QStringLiteral("Cannot use folder %1: %2").arg(path, systemReason(ENOTDIR)),
+                        ENOTDIR);
     }
     if (info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         if (::chmod(native(path).constData(), S_IRWXU) != 0) {
-            throw StateError(
-                QStringLiteral("Cannot make folder %1 private: %2").arg(path, systemReason()));
+            const int error = errno;
+            throw FileError(
+                QStringLiteral("Cannot make folder %1 private: %2").arg(path, systemReason(error)),
+                error);
         }
     }
 }
@@ -123,8 +127,9 @@ void makePrivateDirs(const QString& path) {
     if (::mkdir(native(absolute).constData(), S_IRWXU) != 0 &&
         (errno != EEXIST || !QFileInfo(absolute).isDir())) {
         const int error = errno == EEXIST ? ENOTDIR : errno;
-        throw StateError(
-            QStringLiteral("Cannot create folder %1: %2").arg(absolute, systemReason(error)));
+        throw FileError(
+            QStringLiteral("Cannot create folder %1: %2").arg(absolute, systemReason(error)),
+            error);
     }
 }
 
@@ -134,8 +139,10 @@ QString makeOwnFolders(const QString& base, const QString& relative) {
     for (const QString& part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         folder += QLatin1Char('/') + part;
         if (::mkdir(native(folder).constData(), S_IRWXU) != 0 && errno != EEXIST) {
-            throw StateError(
-                QStringLiteral("Cannot create folder %1: %2").arg(folder, systemReason()));
+            const int error = errno;
+            throw FileError(
+                QStringLiteral("Cannot create folder %1: %2").arg(folder, systemReason(error)),
+                error);
         }
         tightenOwnFolder(folder);
     }
@@ -145,9 +152,10 @@ QString makeOwnFolders(const QString& base, const QString& relative) {
 void writeFileAtomically(const QString& path, const QByteArray& bytes) {
     const QString temporary = writeTemporary(path, bytes);
     if (::rename(native(temporary).constData(), native(path).constData()) != 0) {
-        const QString reason = systemReason();
+        const int error = errno;
         ::unlink(native(temporary).constData());
-        throw StateError(QStringLiteral("Cannot replace %1: %2").arg(path, reason));
+        throw FileError(QStringLiteral("Cannot replace %1: %2").arg(path, systemReason(error)),
+                        error);
     }
     syncFolderOf(path);
 }
@@ -169,7 +177,8 @@ bool writeNewFileAtomically(const QString& path, const QByteArray& bytes) {
         if (error == EEXIST) {
             return false;
         }
-        throw StateError(QStringLiteral("Cannot create %1: %2").arg(path, systemReason(error)));
+        throw FileError(QStringLiteral("Cannot create %1: %2").arg(path, systemReason(error)),
+                        error);
     }
     syncFolderOf(path);
     return true;
@@ -189,9 +198,9 @@ std::optional<QByteArray> readSmallFile(const QString& path, qint64 maxBytes) {
             return std::nullopt;
         }
         if (errno == ELOOP) {
-            throw ArgumentError(QStringLiteral("%1 is a loop of links").arg(path));
+            throw UnreadableError(QStringLiteral("%1 is a loop of links").arg(path));
         }
-        throw StateError(QStringLiteral("Cannot read %1: %2").arg(path, systemReason()));
+        throw FileError(QStringLiteral("Cannot read %1: %2").arg(path, systemReason()), errno);
     }
     struct Closer {
         int fd;
@@ -199,14 +208,14 @@ std::optional<QByteArray> readSmallFile(const QString& path, qint64 maxBytes) {
     } closer{fd};
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        throw StateError(QStringLiteral("Cannot read %1: %2").arg(path, systemReason()));
+        throw FileError(QStringLiteral("Cannot read %1: %2").arg(path, systemReason()), errno);
     }
     if (!S_ISREG(info.st_mode)) {
-        throw ArgumentError(QStringLiteral("%1 is not a regular file").arg(path));
+        throw UnreadableError(QStringLiteral("%1 is not a regular file").arg(path));
     }
     const QString tooLarge = QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes);
     if (info.st_size > maxBytes) {
-        throw ArgumentError(tooLarge);
+        throw UnreadableError(tooLarge);
     }
     QByteArray bytes(static_cast<qsizetype>(maxBytes) + 1, Qt::Uninitialized);
     qsizetype filled = 0;
@@ -217,7 +226,7 @@ std::optional<QByteArray> readSmallFile(const QString& path, qint64 maxBytes) {
             if (errno == EINTR) {
                 continue;
             }
-            throw StateError(QStringLiteral("Cannot read %1: %2").arg(path, systemReason()));
+            throw FileError(QStringLiteral("Cannot read %1: %2").arg(path, systemReason()), errno);
         }
         if (got == 0) {
             break;
@@ -225,7 +234,7 @@ std::optional<QByteArray> readSmallFile(const QString& path, qint64 maxBytes) {
         filled += got;
     }
     if (filled > maxBytes) {
-        throw ArgumentError(tooLarge);  // it grew while being read
+        throw UnreadableError(tooLarge);  // it grew while being read
     }
     bytes.truncate(filled);
     return bytes;
@@ -235,7 +244,9 @@ ExclusiveFileLock::ExclusiveFileLock(const QString& path, int timeoutMs) {
     _fd =
         ::open(native(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kOwnerOnlyFile);
     if (_fd < 0) {
-        throw StateError(QStringLiteral("Cannot open the lock %1: %2").arg(path, systemReason()));
+        const int error = errno;
+        throw FileError(
+            QStringLiteral("Cannot open the lock %1: %2").arg(path, systemReason(error)), error);
     }
     QElapsedTimer waited;
     waited.start();
@@ -255,9 +266,9 @@ ExclusiveFileLock::ExclusiveFileLock(const QString& path, int timeoutMs) {
         if (waited.elapsed() >= timeoutMs) {
             ::close(_fd);
             _fd = -1;
-            throw StateError(QStringLiteral("Another process has held %1 for over %2 seconds")
-                                 .arg(path)
-                                 .arg(timeoutMs / 1000));
+            throw LockTimeoutError(QStringLiteral("Another process has held %1 for over %2 seconds")
+                                       .arg(path)
+                                       .arg(timeoutMs / 1000));
         }
         QThread::msleep(5);
     }

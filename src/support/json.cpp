@@ -1,6 +1,7 @@
 #include "support/json.h"
 
 #include "support/errors.h"
+#include "support/failure_kinds.h"
 #include "support/values.h"
 
 namespace wexa {
@@ -29,7 +30,7 @@ void checkNesting(const QByteArray& utf8, int maxDepth) {
             inString = true;
         } else if (c == '[' || c == '{') {
             if (++depth > maxDepth) {
-                throw ArgumentError(
+                throw UnreadableError(
                     QStringLiteral("Malformed JSON: nested deeper than %1 levels").arg(maxDepth));
             }
         } else if (c == ']' || c == '}') {
@@ -45,7 +46,8 @@ Json parseJson(const QByteArray& utf8, int maxDepth) {
     try {
         return Json::parse(utf8.constBegin(), utf8.constEnd());
     } catch (const Json::exception& e) {
-        throw ArgumentError(QStringLiteral("Malformed JSON: %1").arg(QString::fromUtf8(e.what())));
+        throw UnreadableError(
+            QStringLiteral("Malformed JSON: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 

@@ -29,6 +29,29 @@ inline const QString kWaitingForDatabase =
 inline const QString kDatabaseUnavailable = QStringLiteral(
     "تعذر فتح قاعدة البيانات: تحقق من المساحة الحرة على القرص ومن صلاحيات مجلد البيانات.");
 
+// A file or folder of the application could not be read, written, created
+// or replaced (its permissions, or another program holding it).
+inline const QString kFileFailure = QStringLiteral(
+    "تعذرت قراءة ملف أو مجلد أو الكتابة عليه أو استبداله: تحقق من صلاحيات مجلد البيانات ومن أن "
+    "برنامجاً آخر لا يستخدمه.");
+// Another copy of the application held a lock far longer than any step needs.
+inline const QString kLockHeldTooLong = QStringLiteral(
+    "نسخة أخرى من التطبيق تشغل قاعدة البيانات منذ مدة طويلة: انتظر حتى تنتهي أو أغلقها ثم أعد "
+    "المحاولة.");
+// A file or a reply of the server whose content cannot be read.
+inline const QString kUnreadableData =
+    QStringLiteral("تعذرت قراءة البيانات: الملف أو رد الخادم غير صالح أو تالف.");
+// The database refused a step for a reason the screen has no sentence of its own for.
+inline const QString kDatabaseFailure =
+    QStringLiteral("تعذر إتمام العملية على قاعدة البيانات؛ لم يُحفظ شيء منها.");
+// Any other failure inside the application: its detail is in the log.
+inline const QString kUnknownFailure =
+    QStringLiteral("تعذر إتمام العملية بسبب خطأ داخلي غير متوقع؛ التفاصيل في سجل التطبيق.");
+// An amount of a writer beyond the amount bound or not a number.
+inline const QString kAmountBeyondBound = QStringLiteral("المبلغ غير صحيح أو يتجاوز الحد المسموح");
+// A name that is blank after trimming.
+inline const QString kNameRequired = QStringLiteral("الاسم مطلوب");
+
 // The machine ran out of memory for the task.
 inline const QString kOutOfMemory = QStringLiteral("لم تكفِ ذاكرة الجهاز لإتمام العملية.");
 

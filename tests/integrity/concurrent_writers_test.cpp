@@ -1,5 +1,7 @@
 #include "integrity/crash_fixture.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
 #include <vector>
 
@@ -70,6 +72,66 @@ TEST_F(Crash, FourProcessesActingOnVouchersLeaveOneOpenOutboxEntryPerRow) {
         acknowledged += run.documents;
     }
     // The invariant checker holds one open outbox entry per row among the rest.
+    ASSERT_TRUE(checkAfterStop(acknowledged));
+}
+
+// A counter started while four others sell on the same tenant: its start-up
+// meets their writes at every step and waits its turn as a sale does, then
+// saves; it never gives up on the first busy answer.
+TEST_F(Crash, AProcessStartedBesideFourSellersStartsAndSaves) {
+    constexpr int kSellers = 4;
+    constexpr int kSalesEach = 3000;
+    std::vector<std::unique_ptr<QProcess>> sellers;
+    std::vector<QByteArray> printed(kSellers);
+    for (int index = 0; index < kSellers; ++index) {
+        sellers.push_back(std::make_unique<QProcess>());
+        sellers.back()->start(driverProgram, driverArguments(QStringLiteral("sales"),
+                                                             baseSeed() + index, kSalesEach));
+    }
+    // Their output is read as it comes, so no seller stops on a full pipe.
+    const auto readSellers = [&] {
+        for (int index = 0; index < kSellers; ++index) {
+            sellers[index]->waitForReadyRead(0);
+            printed[index] += sellers[index]->readAllStandardOutput();
+        }
+    };
+    // Started once every seller is selling.
+    for (int index = 0; index < kSellers; ++index) {
+        while (!printed[index].contains("ACK") && !printed[index].contains("ERROR") &&
+               sellers[index]->state() != QProcess::NotRunning) {
+            sellers[index]->waitForReadyRead(1000);
+            readSellers();
+        }
+        ASSERT_TRUE(printed[index].contains("ACK")) << printed[index].toStdString();
+    }
+    QProcess starter;
+    QStringList arguments = driverArguments(QStringLiteral("vouchers"), baseSeed() + kSellers, 3);
+    arguments << QStringLiteral("--start-once");
+    starter.start(driverProgram, arguments);
+    QElapsedTimer waited;
+    waited.start();
+    const auto waitFor = [&](QProcess& process) {
+        while (process.state() != QProcess::NotRunning && waited.elapsed() < 600000) {
+            process.waitForFinished(50);
+            readSellers();
+        }
+        return process.state() == QProcess::NotRunning;
+    };
+    ASSERT_TRUE(waitFor(starter));
+    const DriverRun started = parse(starter.readAllStandardOutput());
+    EXPECT_TRUE(started.ended) << started.error.toStdString()
+                               << starter.readAllStandardError().toStdString();
+    EXPECT_EQ(started.documents.size(), 3);
+
+    QList<Acknowledged> acknowledged = started.documents;
+    for (int index = 0; index < kSellers; ++index) {
+        ASSERT_TRUE(waitFor(*sellers[index]));
+        readSellers();
+        const DriverRun run = parse(printed[index]);
+        EXPECT_TRUE(run.ended) << run.error.toStdString()
+                               << sellers[index]->readAllStandardError().toStdString();
+        acknowledged += run.documents;
+    }
     ASSERT_TRUE(checkAfterStop(acknowledged));
 }
 

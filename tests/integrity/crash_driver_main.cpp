@@ -180,10 +180,13 @@ int main(int argc, char** argv) {
         arguments.remove(cut, 2);
         test::FaultVfs::install();
     }
+    // Start as the application does, once, without the driver's own retry:
+    // the start-up itself must wait for a busy database.
+    const bool startOnce = arguments.removeAll(QStringLiteral("--start-once")) > 0;
     if (arguments.size() != 5) {
         std::fprintf(stderr,
                      "usage: wexa_crash_driver APP_SUPPORT DOCUMENTS FLOW SEED COUNT "
-                     "[--exit-after-statement K] [--power-cut-at-write K]\n");
+                     "[--exit-after-statement K] [--power-cut-at-write K] [--start-once]\n");
         return 2;
     }
     InstallationBindingService::instance().useFolders({arguments.at(0), arguments.at(1)});
@@ -196,10 +199,14 @@ int main(int argc, char** argv) {
         // Beside other drivers' writes a start can find the writer held past
         // its busy wait, as a second counter started then would: it is
         // started again, as a person would.
-        retriedWhileBusy([&] {
-            AppDatabase::instance().close();
+        if (startOnce) {
             startUp(context);
-        });
+        } else {
+            retriedWhileBusy([&] {
+                AppDatabase::instance().close();
+                startUp(context);
+            });
+        }
         if (flow->prepare) {
             flow->prepare(context);
         }

@@ -344,6 +344,11 @@ TEST_F(Invariants, EachCheckCatchesTheDatabaseBrokenForIt) {
         {"a balance beyond any amount",
          "UPDATE suppliers SET balance = 1e308 WHERE id = " + QString::number(supplierId),
          "suppliers row " + QString::number(supplierId) + " has balance"},
+        {"a negative sale price",
+         "UPDATE items SET sale_price = -5 WHERE id = " + QString::number(itemId),
+         "items row " + QString::number(itemId) + " has a negative sale_price"},
+        {"a blank item name", "UPDATE items SET name = '  ' WHERE id = " + QString::number(itemId),
+         "items row " + QString::number(itemId) + " has a blank name"},
         {"a payment entry without lines",
          "DELETE FROM journal_lines WHERE journal_entry_id IN (SELECT id FROM journal_entries "
          "WHERE reference_type = 'SALE_PAYMENT')",

@@ -3,8 +3,11 @@
 #include "db/sql_executor.h"
 #include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
+#include "fixtures/invariant_fixture.h"
 #include "invoicing/invoicing_fixture.h"
+#include "invoicing/pharmacy_batch_status_service.h"
 #include "invoicing/pharmacy_inventory_texts.h"
+#include "records/records_texts.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>
@@ -314,6 +317,38 @@ TEST_F(PharmacyInventoryTest, ChecksTheReturnPermissionAndTheInvoiceBranch) {
             });
         },
         access_text::kNoPermissionPrefix + "sales.edit"));
+}
+
+// The batches tab changes the status of the current branch's batches of the
+// current company; a batch asked for by id from elsewhere, or not there at
+// all, is refused with nothing written.
+TEST_F(PharmacyInventoryTest, ABatchStatusIsChangedOnlyWithinTheBranchAndCompany) {
+    const qint64 item = addItem("دفعات", 30);
+    const qint64 own = batch(item, 10, "2026-06-01", 1);
+    const qint64 otherBranch = batch(item, 10, "2026-07-01", 1, 1, 0, "L2");
+    const qint64 otherCompany = batch(item, 10, "2026-08-01", 1, 1, 0, "L3");
+    database().db().rawUpdate("UPDATE pharmacy_batches SET branch_id='other-branch' WHERE id=?",
+                              {otherBranch});
+    database().db().rawUpdate("UPDATE pharmacy_batches SET company_id=2 WHERE id=?",
+                              {otherCompany});
+    const struct {
+        const char* name;
+        qint64 batch;
+        QString refusal;
+    } cases[] = {
+        {"another branch's batch", otherBranch, records_text::kOtherBranchRow},
+        {"another company's batch", otherCompany, records_text::kOtherCompanyRow},
+        {"a batch that is not there", 999999, pharmacy_inventory_text::kBatchNotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = test::tableHashes();
+        EXPECT_TRUE(failsWith<UserError>(
+            [&] { PharmacyBatchStatusService::instance().setStatus(c.batch, "RECALLED"); },
+            c.refusal));
+        EXPECT_EQ(test::tableHashes(), before);
+    }
+    EXPECT_TRUE(PharmacyBatchStatusService::instance().setStatus(own, "RECALLED"));
 }
 
 TEST_F(PharmacyInventoryTest, AlertsStayWithinTheCompanyAndBranch) {

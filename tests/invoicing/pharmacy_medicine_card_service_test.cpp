@@ -199,5 +199,45 @@ TEST_F(MedicineCards, AnotherCompanysItemAndValuesBeyondTheBoundsAreRefused) {
     }
 }
 
+// A new medicine is held to what the item's other writers hold it to: no
+// negative or absurd price, a name that is more than blanks, and the current
+// company's, whatever the row given says.
+TEST_F(MedicineCards, ANewMedicineIsRefusedWhatTheItemsOtherWritersRefuse) {
+    service().ensureSchema();
+    const Row item{{"name", "أموكسيل"}, {"purchase_price", 8}, {"sale_price", 12}};
+    const auto with = [&](const char* column, const QVariant& value) {
+        Row changed = item;
+        changed.set(column, value);
+        return changed;
+    };
+    const struct {
+        const char* name;
+        Row item;
+        Row card;
+        QString refusal;
+    } cases[] = {
+        {"a negative sale price", with("sale_price", -5), {}, support_text::kPriceNegative},
+        {"a negative box price", item, {{"sale_price_box", -12}}, support_text::kPriceNegative},
+        {"a negative purchase price",
+         with("purchase_price", "-0.1"),
+         {},
+         support_text::kPriceNegative},
+        {"a sale price of 1e308", with("sale_price", 1e308), {}, support_text::kPriceBeyondBound},
+        {"a blank name", with("name", "   "), {}, support_text::kNameRequired},
+        {"no name", with("name", QVariant()), {}, support_text::kNameRequired},
+        {"another company's row", with("company_id", 2), {}, records_text::kOtherCompanyOrYear},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = test::tableHashes();
+        EXPECT_TRUE(test::failsWith<UserError>(
+            [&] { service().createItemWithCard(c.item, c.card); }, c.refusal));
+        EXPECT_EQ(test::tableHashes(), before);
+    }
+    const qint64 created = service().createItemWithCard(item, {{"sale_price_box", 12}});
+    EXPECT_EQ(toInt(database().db().scalar("SELECT company_id FROM items WHERE id = ?", {created})),
+              1);
+}
+
 }  // namespace
 }  // namespace wexa

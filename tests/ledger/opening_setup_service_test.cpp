@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 
 namespace wexa {
@@ -89,6 +91,9 @@ TEST_F(Opening, DraftsAreRefusedInTheOrderOfTheirChecks) {
         d.unitCost = 5;
     }));
     add(draft(kOpeningCashBank, 10, [](OpeningDraft& d) { d.destinationType = "cash"; }));
+    const auto funding = [](double amount) {
+        return draft(kOwnerFunding, amount, [](OpeningDraft& d) { d.destinationType = "CASH"; });
+    };
     const auto stock = [](qint64 itemId, double qty, double cost, double amount) {
         return draft(kOpeningInventory, amount, [=](OpeningDraft& d) {
             d.itemId = itemId;
@@ -141,6 +146,12 @@ TEST_F(Opening, DraftsAreRefusedInTheOrderOfTheirChecks) {
         {"a unit cost beyond the bound", stock(fresh, 0.5, 4e12, 2e12),
          support_text::kPriceBeyondBound},
         {"value off by 0.02", stock(fresh, 2, 5, 10.02), kStockValueMismatch},
+        // Refused at once: at the posting it would stop every draft of the year.
+        {"an infinite owner funding", funding(std::numeric_limits<double>::infinity()),
+         support_text::kAmountBeyondBound},
+        {"an owner funding of 1e308", funding(1e308), support_text::kAmountBeyondBound},
+        {"an owner funding a unit past the bound", funding(1e12 + 1),
+         support_text::kAmountBeyondBound},
         {"unknown item", stock(999999, 2, 5, 10), kItemNotFound},
         {"another company's item", stock(foreign, 2, 5, 10), kItemNotFound},
         {"item with stock 0.01", stock(stocked, 2, 5, 10), kItemHasStock},

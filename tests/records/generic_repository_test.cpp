@@ -10,6 +10,7 @@
 #include "records/records_texts.h"
 #include "records/table_registry.h"
 #include "support/errors.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace wexa {
 namespace {
@@ -118,6 +120,22 @@ TEST_F(Repository, ListsFollowCompanyYearAndBranchAndHideTheWalkInCustomer) {
     voucher("RECEIPT", 1, "2026-01-01", QVariant());
     voucher("RECEIPT", 2, "2026-01-01", 2);
     EXPECT_EQ(repo().list(def("vouchers")).size(), 1);  // the NULL year counts as year 1
+}
+
+// A name typed or pasted with invisible direction characters is stored as
+// it is seen, so the plain name finds it, and a search typed with them too.
+TEST_F(Repository, NamesAreStoredWithoutDirectionControls) {
+    const QChar isolate(0x2067), popIsolate(0x2069), mark(0x200F), lineSeparator(0x2028);
+    const qint64 id = repo().insert(
+        def("customers"),
+        {{"name", QString(isolate) + "سامي" + mark + " عادل" + popIsolate}, {"phone", "0100"}});
+    EXPECT_EQ(toText(scalar("SELECT name FROM customers WHERE id = ?", {id})), "سامي عادل");
+    EXPECT_EQ(names(repo().list(def("customers"), {.search = "سامي عادل"})),
+              QStringList{"سامي عادل"});
+    EXPECT_EQ(names(repo().list(def("customers"), {.search = QString(mark) + "سامي"})),
+              QStringList{"سامي عادل"});
+    repo().update(def("customers"), id, {{"name", QString("سامي") + lineSeparator + "عادل"}});
+    EXPECT_EQ(toText(scalar("SELECT name FROM customers WHERE id = ?", {id})), "سامي عادل");
 }
 
 TEST_F(Repository, SearchPagingAndOrder) {
@@ -239,7 +257,12 @@ TEST_F(Repository, EveryGuardRefusesBeforeAnyWrite) {
          },
          records_text::kOtherBranchRow},
         {"an id that exists nowhere", [&] { repo().remove(def("stores"), 999); },
-         records_text::kOtherBranchRow},
+         records_text::kRecordNotFound},
+        {"changing an id that exists nowhere",
+         [&] {
+             repo().update(def("customers"), 99999, {{"name", "x"}});
+         },
+         records_text::kRecordNotFound},
         {"a posted voucher",
          [&] {
              repo().update(def("vouchers"), posted, {{"total", 1}});
@@ -270,6 +293,72 @@ TEST_F(Repository, EveryGuardRefusesBeforeAnyWrite) {
          records_text::kReferencedByDocuments},
         {"an item a return line names", [&] { repo().remove(def("items"), item); },
          records_text::kReferencedByDocuments},
+        // Prices, amounts and quantities are held to the bounds the
+        // documents' writers keep, on insert and on update alike.
+        {"a sale price of 1e308",
+         [&] {
+             repo().insert(def("items"), {{"name", "x"}, {"sale_price", 1e308}});
+         },
+         support_text::kPriceBeyondBound},
+        {"a negative sale price",
+         [&] {
+             repo().insert(def("items"), {{"name", "x"}, {"sale_price", -1}});
+         },
+         support_text::kPriceNegative},
+        {"a sale price a unit past the bound",
+         [&] {
+             repo().insert(def("items"), {{"name", "x"}, {"sale_price", "1000000000001"}});
+         },
+         support_text::kPriceBeyondBound},
+        {"an infinite purchase price on update",
+         [&] {
+             repo().update(def("items"), item,
+                           {{"purchase_price", std::numeric_limits<double>::infinity()}});
+         },
+         support_text::kPriceBeyondBound},
+        {"a negative sale price on update",
+         [&] {
+             repo().update(def("items"), item, {{"sale_price", "-1"}});
+         },
+         support_text::kPriceNegative},
+        {"a price that is no number",
+         [&] {
+             repo().update(def("items"), item, {{"sale_price", "abc"}});
+         },
+         support_text::kPriceBeyondBound},
+        {"an infinite salary",
+         [&] {
+             repo().update(def("employees"), employee,
+                           {{"salary", std::numeric_limits<double>::infinity()}});
+         },
+         support_text::kAmountBeyondBound},
+        {"a barcode as a package quantity",
+         [&] {
+             repo().insert(def("sales_package_items"),
+                           {{"package_id", 1}, {"item_id", item}, {"qty", 6221234567890.0}});
+         },
+         support_text::kQuantityBeyondBound},
+        {"a blank item name",
+         [&] {
+             repo().insert(def("items"), {{"name", "   "}, {"sale_price", 1}});
+         },
+         support_text::kNameRequired},
+        {"an item renamed to blanks",
+         [&] {
+             repo().update(def("items"), item, {{"name", " "}});
+         },
+         support_text::kNameRequired},
+        // A new row is the current company's; the row given cannot say otherwise.
+        {"an item given to another company",
+         [&] {
+             repo().insert(def("items"), {{"name", "x"}, {"company_id", 2}});
+         },
+         records_text::kOtherCompanyOrYear},
+        {"an item moved to another company",
+         [&] {
+             repo().update(def("items"), item, {{"company_id", 2}});
+         },
+         records_text::kOtherCompanyOrYear},
         {"a key that is not a column",
          [&] {
              repo().insert(def("customers"), {{"name", "x"}, {"nickname", "y"}});
@@ -342,10 +431,11 @@ TEST_F(Repository, SystemFieldsAreSetByTheRepository) {
     const qint64 item = repo().insert(def("items"), {{"name", "دواء"}, {"quantity", 9}});
     EXPECT_DOUBLE_EQ(toDouble(scalar("SELECT quantity FROM items WHERE id = ?", {item})), 0);
 
-    // A given company key is kept even when empty; the branch is always the current one.
+    // The company and the branch of a new row are always the current ones,
+    // even where the row given leaves the company empty.
     const qint64 shared =
         repo().insert(def("customers"), {{"name", "عام"}, {"company_id", QVariant()}});
-    EXPECT_TRUE(scalar("SELECT company_id FROM customers WHERE id = ?", {shared}).isNull());
+    EXPECT_EQ(toInt(scalar("SELECT company_id FROM customers WHERE id = ?", {shared})), 1);
     switchBranch("branch-2");
     const qint64 v = repo().insert(
         def("vouchers"),
@@ -646,10 +736,8 @@ TEST_F(Repository, UpdatesAndDeletesByIdStayWithinTheCurrentCompanyAndYear) {
                                                records_text::kOtherCompanyRow));
         EXPECT_EQ(test::tableHashes(), before);
     }
-    // A row without a company belongs to the first one, and a missing row
-    // changes nothing.
+    // A row without a company belongs to the first one.
     EXPECT_EQ(repo().update(def("customers"), shared, {{"name", "مشترك ٢"}}), 1);
-    EXPECT_EQ(repo().update(def("customers"), 99999, {{"name", "لا أحد"}}), 0);
 }
 
 TEST_F(Repository, NextNumbersCountWithinTheScope) {

@@ -2,6 +2,8 @@
 #include "fixtures/expect_failure.h"
 #include "support/copy_text.h"
 #include "support/errors.h"
+#include "support/failure_kinds.h"
+#include "support/files.h"
 #include "support/freed_memory.h"
 #include "support/identifiers.h"
 #include "support/json.h"
@@ -14,12 +16,15 @@
 #include "support/values.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -394,8 +399,11 @@ TEST(DbErrors, APersonSeesNoStatementAndTheLogKeepsIt) {
         QString shown;
     };
     const Case cases[] = {
-        {"a constraint", DbError(19, 2067, "UNIQUE constraint failed: stores.name", statement),
-         "UNIQUE constraint failed: stores.name"},
+        {"a constraint no service named",
+         DbError(19, 2067, "UNIQUE constraint failed: stores.name", statement),
+         support_text::kDatabaseFailure},
+        {"a refusal of another kind", DbError(1, 1, "no such table: stores", statement),
+         support_text::kDatabaseFailure},
         {"a full disk", DbError(13, 13, "database or disk is full", statement),
          support_text::kDiskFailure},
         {"a failing write", DbError(10, 778, "disk I/O error", statement),
@@ -418,9 +426,87 @@ TEST(DbErrors, APersonSeesNoStatementAndTheLogKeepsIt) {
         EXPECT_EQ(c.error.statement(), statement);
         EXPECT_TRUE(QString::fromUtf8(c.error.what()).contains(statement));
     }
-    EXPECT_EQ(userText(UserError("لا")), "لا");
-    EXPECT_EQ(userText(std::runtime_error("plain")), "plain");
-    EXPECT_EQ(userText(std::bad_alloc()), support_text::kOutOfMemory);
+}
+
+// No English reaches a person: each kind of failure they can meet reads as
+// the Arabic sentence of what could not be done; the system's own Arabic
+// texts pass as they are.
+TEST(UserText, EveryKindOfFailureReadsInArabic) {
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"a person's sentence", [] { throw UserError("لا"); }, "لا"},
+        {"a folder that cannot be read",
+         [] { throw FileError("Cannot read folder /x: Permission denied", EACCES); },
+         support_text::kFileFailure},
+        {"a file that cannot be replaced",
+         [] { throw FileError("Cannot replace /x/binding.json: Device or resource busy", EBUSY); },
+         support_text::kFileFailure},
+        {"a full disk under a file", [] { throw FileError("Cannot write /x", ENOSPC); },
+         support_text::kDiskFailure},
+        {"a lock held too long",
+         [] { throw LockTimeoutError("Another process has held /x.lock for over 120 seconds"); },
+         support_text::kLockHeldTooLong},
+        {"an unreadable reply", [] { throw UnreadableError("Malformed JSON: syntax error"); },
+         support_text::kUnreadableData},
+        {"no memory", [] { throw std::bad_alloc(); }, support_text::kOutOfMemory},
+        {"an internal state in English",
+         [] { throw StateError("No tenant database folder was given"); },
+         support_text::kUnknownFailure},
+        {"an internal argument in English", [] { throw ArgumentError("Unknown batch status: X"); },
+         support_text::kUnknownFailure},
+        {"an internal failure the system words in Arabic",
+         [] { throw StateError("الجهاز غير مربوط"); }, "الجهاز غير مربوط"},
+        {"a failure from outside the application", [] { throw std::runtime_error("plain"); },
+         support_text::kUnknownFailure},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.raise();
+            ADD_FAILURE() << "nothing raised";
+        } catch (const std::exception& error) {
+            EXPECT_EQ(userText(error), c.shown);
+        }
+    }
+}
+
+// The failures the files and JSON helpers raise are of the kinds above.
+TEST(UserText, TheHelpersRaiseFailuresOfTheirKind) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    try {
+        parseJson("{\"a\": ");
+        ADD_FAILURE() << "malformed JSON read";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(userText(error), support_text::kUnreadableData);
+    }
+    try {
+        readSmallFile(folder.path(), 100);
+        ADD_FAILURE() << "a folder read as a file";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(userText(error), support_text::kUnreadableData);
+    }
+    // A file where a folder should be stops the write for root too.
+    const QString plain = folder.filePath("plain");
+    writeFileAtomically(plain, "x");
+    try {
+        writeFileAtomically(plain + "/a.json", "{}");
+        ADD_FAILURE() << "written below a file";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(userText(error), support_text::kFileFailure);
+    }
+    const QString held = folder.filePath("held.lock");
+    const ExclusiveFileLock first(held, 0);
+    try {
+        const ExclusiveFileLock second(held, 0);
+        ADD_FAILURE() << "a held lock taken twice";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(userText(error), support_text::kLockHeldTooLong);
+    }
 }
 
 TEST(JsonText, KeepsKeyOrderRealsAndArabic) {
@@ -620,6 +706,10 @@ TEST(CopiedCells, KeepOneRecordPerLineAndNothingAPasteWouldObey) {
          QString(QChar(0x202E)) + "exe.txt" + QChar(0x202C) + QChar(0x2066) + "x" + QChar(0x2069) +
              QChar(0x202B),
          "exe.txtx", "exe.txtx"},
+        {"line and paragraph separators", QString("a") + QChar(0x2028) + "b" + QChar(0x2029) + "c",
+         "a b c", "a b c"},
+        {"direction marks", QString(QChar(0x200F)) + "أحمد" + QChar(0x200E) + QChar(0x061C), "أحمد",
+         "أحمد"},
         {"a formula", "=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")", "=HYPERLINK(\"x\")"},
         {"plus", "+1+2", "'+1+2", "+1+2"},
         {"minus text", "-cmd", "'-cmd", "-cmd"},
@@ -634,6 +724,31 @@ TEST(CopiedCells, KeepOneRecordPerLineAndNothingAPasteWouldObey) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(copiedCell(c.value), c.cell);
         EXPECT_EQ(copiedText(c.value), c.text);
+    }
+}
+
+// What is stored is what a copy shows, less the copy's own rules: a name
+// typed with invisible direction characters is found by its plain spelling,
+// while line feeds of a note and the joiners Arabic shaping uses stay.
+TEST(StoredText, DropsWhatAPasteOrSearchWouldNotSee) {
+    struct Case {
+        const char* name;
+        QString value;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"isolates around a name", QString(QChar(0x2067)) + "أحمد علي" + QChar(0x2069), "أحمد علي"},
+        {"marks", QString(QChar(0x200F)) + "أحمد" + QChar(0x200E) + QChar(0x061C), "أحمد"},
+        {"embeddings and overrides",
+         QString(QChar(0x202B)) + "x" + QChar(0x202E) + "y" + QChar(0x202C), "xy"},
+        {"line and paragraph separators", QString("a") + QChar(0x2028) + "b" + QChar(0x2029),
+         "a b "},
+        {"a note's line feed and the joiners", QString("a\nb") + QChar(0x200C) + QChar(0x200D),
+         QString("a\nb") + QChar(0x200C) + QChar(0x200D)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(storedText(c.value), c.stored);
     }
 }
 

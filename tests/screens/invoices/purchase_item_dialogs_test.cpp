@@ -280,6 +280,8 @@ TEST_F(PurchaseItemFlowTest, QuickEditRefusesBadPricesAndAnotherCompanysItem) {
         {"infinite purchase price", own, "purchase_price", std::numeric_limits<double>::infinity(),
          support_text::kPriceBeyondBound},
         {"another company's item", foreign, "sale_price", 3, records_text::kOtherCompanyRow},
+        {"an item that does not exist", 999999, "sale_price", 3, records_text::kRecordNotFound},
+        {"a blank name", own, "name", "   ", support_text::kNameRequired},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
