@@ -12,8 +12,8 @@
 #include "invoicing/invoice_service.h"
 #include "invoicing/item_search.h"
 #include "ledger/payment_accounts_service.h"
-#include "screens/invoices/counter_sales_logic.h"
-#include "screens/invoices/counter_sales_page.h"
+#include "screens/invoices/counter/counter_sales_logic.h"
+#include "screens/invoices/counter/counter_sales_page.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

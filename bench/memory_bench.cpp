@@ -18,8 +18,8 @@
 #include "screens/accounting/accounting_center_page.h"
 #include "screens/frame/login_screen.h"
 #include "screens/frame/wexa_app.h"
-#include "screens/invoices/invoice_archive_page.h"
 #include "screens/invoices/invoice_module_page.h"
+#include "screens/invoices/returns/invoice_archive_page.h"
 #include "screens/reports/official_reports_page.h"
 #include "screens/shell/main_shell.h"
 

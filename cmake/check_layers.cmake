@@ -1,6 +1,8 @@
 # Reads every #include of src/ and fails, naming the file, when a file
 #  - includes a folder that is not its own and not on a lower layer
 #    (the ranks are those of layer_ranks.cmake, which the build links by),
+#  - includes, inside a screen family split by area, an area beside or above
+#    its own (the areas' ranks are in layer_ranks.cmake too),
 #  - includes a header of src/ with angle brackets, or
 #  - includes a Qt Widgets header without being built into a Widgets library
 #    (ui/ and the screens' views) or sitting above every layer (src/main.cpp).
@@ -32,6 +34,17 @@ foreach(source IN LISTS sources)
     string(REGEX MATCH "^[^/]+" folder "${source}")
     # Each screen family is a folder of its own on the screens' layer.
     string(REGEX MATCH "^screens/[^/]+" family "${source}")
+    # A family split by area has a rank for its own folder (the page composing
+    # the areas) and for each sub-folder.
+    string(REGEX MATCH "^screens/[^/]+/[^/]+/" area "${source}")
+    string(REGEX REPLACE "/$" "" area "${area}")
+    if(NOT area)
+        set(area "${family}")
+    endif()
+    if(family AND DEFINED WEXA_RANK_${family} AND NOT DEFINED WEXA_RANK_${area})
+        list(APPEND failures "${source}: area '${area}' has no layer in cmake/layer_ranks.cmake")
+        continue()
+    endif()
     set(top_level FALSE)
     if(folder STREQUAL source)
         set(top_level TRUE)  # src/main.cpp and the composition sit above every folder
@@ -60,6 +73,19 @@ foreach(source IN LISTS sources)
         string(REGEX MATCH "^screens/[^/]+" target_family "${target}")
         if(family AND target_family AND NOT family STREQUAL target_family)
             list(APPEND failures "${source}: includes \"${target}\" of another screen family")
+            continue()
+        endif()
+        if(family AND family STREQUAL target_family AND DEFINED WEXA_RANK_${family})
+            string(REGEX MATCH "^screens/[^/]+/[^/]+/" target_area "${target}")
+            string(REGEX REPLACE "/$" "" target_area "${target_area}")
+            if(NOT target_area)
+                set(target_area "${family}")
+            endif()
+            if(NOT DEFINED WEXA_RANK_${target_area})
+                list(APPEND failures "${source}: includes \"${target}\" from an area with no layer")
+            elseif(NOT target_area STREQUAL area AND NOT WEXA_RANK_${target_area} LESS WEXA_RANK_${area})
+                list(APPEND failures "${source}: includes \"${target}\" of ${target_area}, not below ${area}")
+            endif()
             continue()
         endif()
         if(target_folder STREQUAL target)

@@ -17,3 +17,15 @@ set(WEXA_RANK_cloud 9)
 set(WEXA_RANK_reports 10)
 set(WEXA_RANK_ui 11)
 set(WEXA_RANK_screens 12)
+
+# The invoice screens are split by area, each a sub-folder with a rank of its
+# own inside the family: an area includes and links only itself and areas of
+# a lower rank. What they share lowest; the receipt and the returns (with the
+# archive) on it; the counter on the receipt; purchases on the counter; the
+# module page in the folder itself, composing them all.
+set(WEXA_RANK_screens/invoices/shared 0)
+set(WEXA_RANK_screens/invoices/receipt 1)
+set(WEXA_RANK_screens/invoices/returns 1)
+set(WEXA_RANK_screens/invoices/counter 2)
+set(WEXA_RANK_screens/invoices/purchases 3)
+set(WEXA_RANK_screens/invoices 4)

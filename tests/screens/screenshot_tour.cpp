@@ -1,7 +1,7 @@
 // Pictures every stop of the application's tour (screens/tour/app_tour.h):
 // one PNG per screen, window width and theme. Run by scripts/screenshots.sh
 // under a virtual display on a scratch tenant, never by ctest.
-#include "screens/invoices/receipt_renderer.h"
+#include "screens/invoices/receipt/receipt_renderer.h"
 #include "screens/tour/app_tour.h"
 
 #include <QApplication>

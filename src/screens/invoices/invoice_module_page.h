@@ -2,9 +2,9 @@
 
 #include "access/app_user.h"
 #include "invoicing/invoice_line.h"
-#include "screens/invoices/counter_sales_logic.h"
+#include "screens/invoices/counter/counter_sales_logic.h"
 #include "screens/invoices/module_party.h"
-#include "screens/invoices/purchase_invoice_logic.h"
+#include "screens/invoices/purchases/purchase_invoice_logic.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "screens/invoices/module_party.h"
 
-#include "screens/invoices/sales_numbers.h"
+#include "screens/invoices/shared/sales_numbers.h"
 #include "support/values.h"
 
 namespace wexa::sales {

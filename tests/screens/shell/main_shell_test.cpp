@@ -7,9 +7,9 @@
 #include "fixtures/widget_driving.h"
 #include "screens/accounting/payments_center_page.h"
 #include "screens/frame/wexa_app.h"
-#include "screens/invoices/counter_sales_page.h"
+#include "screens/invoices/counter/counter_sales_page.h"
+#include "screens/invoices/counter/sales_texts.h"
 #include "screens/invoices/invoice_module_page.h"
-#include "screens/invoices/sales_texts.h"
 #include "screens/shell/dashboard_page.h"
 #include "screens/shell/shell_texts.h"
 

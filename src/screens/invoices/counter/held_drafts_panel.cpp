@@ -1,0 +1,81 @@
+#include "screens/invoices/counter/held_drafts_panel.h"
+
+#include "screens/invoices/counter/counter_sales_logic.h"
+#include "screens/invoices/counter/draft_tile_button.h"
+#include "screens/invoices/counter/drafts_texts.h"
+#include "screens/invoices/counter/sales_drafts_logic.h"
+#include "screens/invoices/shared/sales_numbers.h"
+#include "ui/py_form_grid.h"
+#include "ui/view_parts.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace wexa::sales {
+
+HeldDraftsPanel::HeldDraftsPanel(SalesDraftsLogic& drafts, QWidget* parent)
+    : QWidget(parent), _drafts(drafts) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* tiles = new QWidget;
+    _tiles = new QVBoxLayout(tiles);
+    _tiles->setContentsMargins(0, 0, 0, 0);
+    _tiles->setSpacing(4);
+    column->addWidget(tiles);
+    QList<QWidget*> buttons;
+    const auto add = [&](const QString& label, auto action) {
+        auto* b = new QPushButton(label);
+        b->setProperty("variant", QStringLiteral("outlined"));
+        b->setMinimumHeight(40);
+        // Tab stops, pressed by Enter as by Space: the mouse is never required.
+        clickOnEnter(b);
+        connect(b, &QPushButton::clicked, this, action);
+        buttons << b;
+    };
+    add(drafts_text::kNewButton, [this] { _drafts.newPending(); });
+    add(drafts_text::kHoldButton, [this] { _drafts.holdCurrent(); });
+    add(drafts_text::kRenameButton, [this] { _drafts.renameCurrent(); });
+    add(drafts_text::kCloseButton, [this] { _drafts.closeCurrent(); });
+    _buttons = buttons;
+    column->addWidget(new PyFormGrid(buttons, 130, 8, 8));
+    column->addStretch();
+    refresh();
+}
+
+void HeldDraftsPanel::refresh() {
+    // Later, not now: the tile whose click switched drafts is still sending.
+    while (QLayoutItem* item = _tiles->takeAt(0)) {
+        if (QWidget* tile = item->widget()) {
+            tile->hide();
+            tile->deleteLater();
+        }
+        delete item;
+    }
+    for (const HeldSalesInvoice& draft : _drafts.drafts()) {
+        auto* tile = new DraftTileButton(draft.title + drafts_text::kTileSeparator +
+                                             QString::number(draft.lineCount()) +
+                                             drafts_text::kTileLines + money(draft.heldTotal()),
+                                         {}, draft.id == _drafts.currentId());
+        tile->setFocusPolicy(Qt::StrongFocus);
+        clickOnEnter(tile);
+        const QString id = draft.id;
+        connect(tile, &QAbstractButton::clicked, this, [this, id] {
+            _drafts.switchTo(id);
+            if (onSwitched)
+                onSwitched();
+        });
+        _tiles->addWidget(tile);
+    }
+}
+
+QList<QWidget*> HeldDraftsPanel::tabStops() const {
+    QList<QWidget*> stops;
+    for (int i = 0; i < _tiles->count(); ++i) {
+        if (QWidget* tile = _tiles->itemAt(i)->widget())
+            stops << tile;
+    }
+    return stops + _buttons;
+}
+
+}  // namespace wexa::sales

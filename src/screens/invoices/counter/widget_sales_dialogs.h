@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screens/invoices/counter/counter_sales_logic.h"
+
+class QWidget;
+
+namespace wexa {
+
+// The real dialogs of the counter.
+class WidgetSalesDialogs : public sales::SalesDialogs {
+public:
+    explicit WidgetSalesDialogs(QWidget* parent) : _parent(parent) {}
+    std::optional<sales::SaveChoice> chooseSave(const QString& documentLabel) override;
+    bool confirmCreditLimit(const QString& title, const QString& body) override;
+    bool confirm(const QString& title, const QString& message, const QString& confirmLabel,
+                 bool destructive) override;
+    std::optional<Row> pickItem(const QString& title, const Rows& items) override;
+    std::optional<Row> pickCustomer(const Rows& customers) override;
+    QString print(const sales::SavedInvoice& invoice) override;
+    std::optional<QString> askText(const QString& title, const QString& label,
+                                   const QString& initial, const QString& cancelLabel,
+                                   const QString& okLabel) override;
+    std::optional<sales::NewPartyInput> askNewParty(const QString& title, const QString& nameLabel,
+                                                    const QString& phoneLabel) override;
+    std::optional<sales::NewBankAccountInput> askNewBankAccount() override;
+    std::optional<Row> choosePackage(const Rows& packages) override;
+    std::optional<QString> chooseDraft(const QList<sales::DraftTile>& tiles) override;
+
+private:
+    QWidget* _parent;
+};
+
+}  // namespace wexa

@@ -1,0 +1,14 @@
+#include "screens/invoices/purchases/purchase_dialogs.h"
+
+namespace wexa::purchase {
+
+std::optional<sales::NewPartyInput> PurchaseDialogs::askNewParty(const QString&, const QString&,
+                                                                 const QString&) {
+    return std::nullopt;
+}
+
+std::optional<sales::NewBankAccountInput> PurchaseDialogs::askNewBankAccount() {
+    return std::nullopt;
+}
+
+}  // namespace wexa::purchase

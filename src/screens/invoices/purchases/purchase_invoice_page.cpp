@@ -1,0 +1,958 @@
+#include "screens/invoices/purchases/purchase_invoice_page.h"
+
+#include "screens/invoices/counter/cart_line_widget.h"
+#include "screens/invoices/counter/counter_controls.h"
+#include "screens/invoices/counter/resizable_column_header.h"
+#include "screens/invoices/purchases/purchase_texts.h"
+#include "screens/invoices/purchases/widget_purchase_dialogs.h"
+#include "screens/invoices/shared/invoice_page_parts.h"
+#include "screens/invoices/shared/sales_numbers.h"
+#include "support/values.h"
+#include "ui/app_theme.h"
+#include "ui/flow_layout.h"
+#include "ui/icons.h"
+#include "ui/keyboard_focus.h"
+#include "ui/py_action_wrap.h"
+#include "ui/py_form_grid.h"
+#include "ui/py_muted.h"
+#include "ui/transient_notice.h"
+#include "ui/view_parts.h"
+#include "ui/wexa_card.h"
+#include "ui/wexa_disclosure_panel.h"
+#include "ui/wexa_summary_strip.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace wexa {
+
+using purchase::PurchaseLine;
+using sales::money;
+
+namespace {
+
+// The line table's heading and five lines (46 high, 7 apart): the room the
+// lines keep on the desktop form.
+constexpr int kLinesRoom = 38 + 5 * 46 + 4 * 7;
+
+using counter_controls::button;
+using invoice_page::regionCard;
+
+// The button's symbol drawn from the icon font in the theme's text colour:
+// the emoji of the labels are missing from the fonts the fields use.
+void setSymbol(QPushButton* b, const QString& iconName) {
+    onThemeChange(b, [b, iconName] {
+        b->setIcon(MaterialIcon::icon(iconName, b->palette().color(QPalette::ButtonText), 18));
+    });
+}
+
+// Between the quantity field and its steps.
+constexpr int kQtyCellSpacing = 4;
+
+// A small square button the keyboard passes over.
+QPushButton* mini(const QString& label, const QString& iconName = {}) {
+    auto* b = new QPushButton(iconName.isEmpty() ? label : QString());
+    b->setProperty("variant", QStringLiteral("outlined"));
+    b->setFixedSize(34, 34);
+    b->setFocusPolicy(Qt::NoFocus);
+    if (!iconName.isEmpty()) {
+        b->setToolTip(label);
+        setSymbol(b, iconName);
+    }
+    return b;
+}
+
+// A field's caption at the start of its cell in the page's direction: a
+// Latin caption ("LOT / BATCH") would otherwise take its own left-to-right
+// start and sit at the left of a right-to-left card.
+class Caption : public QLabel {
+public:
+    explicit Caption(const QString& text) : QLabel(text) { align(); }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LayoutDirectionChange)
+            align();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    void align() {
+        setAlignment((layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
+                     Qt::AlignAbsolute | Qt::AlignVCenter);
+    }
+};
+
+QWidget* labelled(const QString& label, QWidget* field) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto* caption = new Caption(label);
+    caption->setStyleSheet(QStringLiteral("font-size:12px;"));
+    column->addWidget(caption);
+    column->addWidget(field);
+    return box;
+}
+
+// The item cell's framed box: its text field has no border of its own, so
+// the box draws the focus ring while the field has the focus.
+class ItemCellFrame : public QFrame {
+public:
+    void setFocused(bool focused) {
+        if (_focused == focused)
+            return;
+        _focused = focused;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        if (!_focused)
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
+    }
+
+private:
+    bool _focused = false;
+};
+
+void setIfChanged(QLineEdit* field, const QString& value) {
+    if (field->text() != value)
+        field->setText(value);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// One line: made once per line and filled in place, so an editor is never
+// re-created while it has the focus.
+
+class PurchaseRowWidget : public QWidget {
+public:
+    PurchaseRowWidget(purchase::PurchaseInvoiceLogic& logic, int index, bool phone)
+        : _logic(logic), _index(index) {
+        name = new QLineEdit;
+        name->setPlaceholderText(phone ? purchase_text::kPhoneItemHint : purchase_text::kItemHint);
+        name->setObjectName(QStringLiteral("name"));
+        search = mini(QStringLiteral("🔎"), QStringLiteral("search"));
+        edit = mini(QStringLiteral("✏️"), QStringLiteral("edit"));
+        qty = invoiceNumberField({}, phone ? 0 : 80);
+        qty->setObjectName(QStringLiteral("qty"));
+        minus = mini(QStringLiteral("−"));
+        plus = mini(QStringLiteral("+"));
+        unit = new QComboBox;
+        lot = new QLineEdit;
+        lot->setPlaceholderText(QStringLiteral("LOT"));
+        lot->setObjectName(QStringLiteral("lot"));
+        mfg = new QLineEdit;
+        mfg->setObjectName(QStringLiteral("mfg"));
+        expiry = new QLineEdit;
+        expiry->setObjectName(QStringLiteral("expiry"));
+        for (QLineEdit* date : {mfg, expiry}) {
+            date->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
+            date->setLayoutDirection(Qt::LeftToRight);
+        }
+        price = invoiceNumberField({});
+        price->setObjectName(QStringLiteral("price"));
+        sale = invoiceNumberField({});
+        sale->setObjectName(QStringLiteral("sale"));
+        total = new QLabel;
+        total->setAlignment(Qt::AlignCenter);
+        total->setStyleSheet(QStringLiteral("font-weight:bold;"));
+        remove = mini(QStringLiteral("🗑"), QStringLiteral("delete"));
+        phone ? layPhone() : layDesktop();
+        wire();
+    }
+
+    void fill() {
+        const PurchaseLine& line = _logic.lines()[_index];
+        if (!name->hasFocus())
+            setIfChanged(name, line.nameText);
+        setIfChanged(qty, line.qtyText);
+        setIfChanged(price, line.priceText);
+        setIfChanged(sale, line.salePriceText);
+        setIfChanged(lot, line.lotText);
+        setIfChanged(mfg, line.mfgDateText);
+        setIfChanged(expiry, line.expiryText);
+        sale->setEnabled(line.salePriceEditable);
+        const bool lotKept = line.keepsLot();
+        for (QLineEdit* field : {lot, mfg, expiry}) {
+            field->setEnabled(lotKept);
+            field->setToolTip(lotKept ? QString() : purchase_text::kLotNotKeptTip);
+        }
+        edit->setVisible(line.itemId > 0 && _logic.mayEditItems());
+        const QList<InvoiceUnitOption> units = line.offeredUnits();
+        const QString key =
+            QString::number(line.itemId) + line.unitCode + QString::number(units.size());
+        if (key != _unitKey) {
+            _unitKey = key;
+            const QSignalBlocker block(unit);
+            unit->clear();
+            int shown = 0;
+            for (int i = 0; i < units.size(); ++i) {
+                unit->addItem(units[i].label, units[i].code);
+                if (units[i].code == line.unitCode)
+                    shown = i;
+            }
+            unit->setCurrentIndex(shown);
+        }
+        refreshTotal();
+    }
+    void refreshTotal() { total->setText(money(_logic.lines()[_index].total())); }
+
+    void setColumns(const purchase::PurchaseColumns& columns, int itemWidth) {
+        if (itemBox == nullptr)
+            return;
+        itemBox->setFixedWidth(itemWidth);
+        qtyBox->setFixedWidth(columns.qty);
+        for (QPushButton* step : {minus, plus})
+            step->setFixedWidth(columns.step);
+        // The field takes what its steps and the room beside them leave.
+        qty->setFixedWidth(columns.qty - 2 * columns.step - 2 * kQtyCellSpacing);
+        unit->setFixedWidth(columns.unit);
+        lot->setFixedWidth(columns.lot);
+        mfg->setFixedWidth(columns.date);
+        expiry->setFixedWidth(columns.date);
+        price->setFixedWidth(columns.price);
+        sale->setFixedWidth(columns.price);
+        total->setFixedWidth(columns.total);
+        remove->setFixedWidth(columns.remove);
+        layout()->setSpacing(columns.spacing);
+    }
+
+    QLineEdit* name;
+    QPushButton* search;
+    QPushButton* edit;
+    QLineEdit* qty;
+    QPushButton* minus;
+    QPushButton* plus;
+    QComboBox* unit;
+    QLineEdit* lot;
+    QLineEdit* mfg;
+    QLineEdit* expiry;
+    QLineEdit* price;
+    QLineEdit* sale;
+    QLabel* total;
+    QPushButton* remove;
+    ItemCellFrame* itemBox = nullptr;
+    QWidget* qtyBox = nullptr;
+
+private:
+    void layDesktop() {
+        auto* row = new QHBoxLayout(this);
+        // The framed item cell is the line's tallest control: the margins
+        // above and below leave it whole inside the line's 46 px.
+        row->setContentsMargins(4, 1, 4, 1);
+        row->setSpacing(10);
+        itemBox = new ItemCellFrame;
+        itemBox->setFrameShape(QFrame::StyledPanel);
+        itemBox->setFixedWidth(static_cast<int>(_logic.itemColumnWidth()));
+        auto* itemRow = new QHBoxLayout(itemBox);
+        itemRow->setContentsMargins(2, 1, 2, 1);
+        name->setFrame(false);
+        itemRow->addWidget(name, 1);
+        itemRow->addWidget(search);
+        itemRow->addWidget(edit);
+        qtyBox = new QWidget;
+        auto* qtyRow = new QHBoxLayout(qtyBox);
+        qtyRow->setContentsMargins(0, 0, 0, 0);
+        qtyRow->setSpacing(kQtyCellSpacing);
+        qtyRow->addWidget(minus);
+        qtyRow->addWidget(qty, 1);
+        qtyRow->addWidget(plus);
+        row->addWidget(itemBox);
+        for (QWidget* w : std::initializer_list<QWidget*>{qtyBox, unit, lot, mfg, expiry, price,
+                                                          sale, total, remove})
+            row->addWidget(w);
+        row->addStretch();
+        setColumns(purchase::purchaseColumns(false), static_cast<int>(_logic.itemColumnWidth()));
+        setMinimumHeight(46);
+        setMaximumHeight(54);
+    }
+
+    void layPhone() {
+        auto* column = new QVBoxLayout;
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* top = new QHBoxLayout;
+        top->addWidget(labelled(purchase_text::kColItem, name), 1);
+        top->addWidget(search, 0, Qt::AlignBottom);
+        top->addWidget(edit, 0, Qt::AlignBottom);
+        top->addWidget(remove, 0, Qt::AlignBottom);
+        column->addLayout(top);
+        auto* grid = new QGridLayout;
+        grid->setHorizontalSpacing(8);
+        const QList<QWidget*> fields{labelled(purchase_text::kColQty, qty),
+                                     labelled(purchase_text::kPurchaseUnitLabel, unit),
+                                     labelled(QStringLiteral("LOT / BATCH"), lot),
+                                     labelled(purchase_text::kColMfg, mfg),
+                                     labelled(purchase_text::kColExpiry, expiry),
+                                     labelled(purchase_text::kColPurchasePrice, price),
+                                     labelled(purchase_text::kColSalePrice, sale)};
+        for (int i = 0; i < fields.size(); ++i)
+            grid->addWidget(fields[i], i / 2, i % 2);
+        column->addLayout(grid);
+        auto* totalRow = new QHBoxLayout;
+        totalRow->addWidget(new QLabel(purchase_text::kColTotal));
+        totalRow->addWidget(total, 1);
+        column->addLayout(totalRow);
+        // The narrow line has no step buttons: they are in no layout, so the
+        // line owns them itself or nothing ever deletes them.
+        for (QPushButton* step : {minus, plus}) {
+            step->setParent(this);
+            step->hide();
+        }
+        auto* inner = new QWidget;
+        inner->setLayout(column);
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(regionCard(inner));
+    }
+
+    void wire() {
+        const int i = _index;
+        auto& logic = _logic;
+        connect(name, &QLineEdit::textEdited, this,
+                [&logic, i](const QString& t) { logic.setLineName(i, t); });
+        connect(name, &QLineEdit::returnPressed, this,
+                [&logic, i, this] { logic.openItemDialogForRow(i, name->text()); });
+        name->installEventFilter(this);
+        connect(search, &QPushButton::clicked, this,
+                [&logic, i] { logic.openItemDialogForRow(i); });
+        connect(edit, &QPushButton::clicked, this, [&logic, i] { logic.editItem(i); });
+        connect(minus, &QPushButton::clicked, this, [&logic, i] { logic.stepQuantity(i, -1); });
+        connect(plus, &QPushButton::clicked, this, [&logic, i] { logic.stepQuantity(i, +1); });
+        connect(remove, &QPushButton::clicked, this, [&logic, i] { logic.deleteRow(i); });
+        connect(qty, &QLineEdit::textEdited, this,
+                [&logic, i](const QString& t) { logic.setLineQuantity(i, t); });
+        connect(price, &QLineEdit::textEdited, this,
+                [&logic, i](const QString& t) { logic.setLinePrice(i, t); });
+        connect(sale, &QLineEdit::textEdited, this,
+                [&logic, i](const QString& t) { logic.setLineSalePrice(i, t); });
+        connect(lot, &QLineEdit::textEdited, this,
+                [&logic, i](const QString& t) { logic.setLineLot(i, t); });
+        connect(mfg, &QLineEdit::textEdited, this,
+                [&logic, i](const QString& t) { logic.setLineMfgDate(i, t); });
+        connect(expiry, &QLineEdit::textEdited, this,
+                [&logic, i](const QString& t) { logic.setLineExpiry(i, t); });
+        connect(unit, &QComboBox::activated, this, [&logic, i, this](int choice) {
+            logic.changeLineUnit(i, unit->itemData(choice).toString());
+        });
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == name && event->type() == QEvent::FocusIn)
+            _logic.setActiveRow(_index);
+        if (object == name && itemBox != nullptr &&
+            (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            itemBox->setFocused(event->type() == QEvent::FocusIn);
+        return QWidget::eventFilter(object, event);
+    }
+
+    purchase::PurchaseInvoiceLogic& _logic;
+    int _index;
+    QString _unitKey;
+};
+
+// ---------------------------------------------------------------------------
+
+PurchaseInvoicePage::PurchaseInvoicePage(const AppUser& user, purchase::PurchaseDialogs* dialogs,
+                                         std::optional<qint64> initialSupplierId,
+                                         const QString& initialSupplierName, QWidget* parent)
+    : QWidget(parent) {
+    setLayoutDirection(Qt::RightToLeft);
+    _logic = std::make_unique<purchase::PurchaseInvoiceLogic>(
+        user, invoice_page::givenOrOwnDialogs<WidgetPurchaseDialogs>(dialogs, _ownDialogs, this),
+        initialSupplierId, initialSupplierName);
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(6);
+    column->addWidget(buildHeader());
+    column->addWidget(buildLineCard(), 1);
+    column->addWidget(buildBottom());
+    const invoice_page::PageScroll page = invoice_page::scrollingPage(this);
+    _scroll = page.scroll;
+    _scroll->setWidget(content);
+    // The totals and the save button stay in view under the lines, however
+    // low the window: the header, the lines and the payment data scroll.
+    auto* foot = new QHBoxLayout;
+    foot->setContentsMargins(8, 0, 8, 8);
+    foot->addWidget(_summary);
+    page.column->addLayout(foot);
+
+    _logic->onChanged = [this](int changes) { onChanged(changes); };
+    _logic->onNotice = [this](const QString& notice) { TransientNotice::show(this, notice); };
+    _logic->onFocusItemSearch = [this] {
+        // A save ending while another tab of the module is shown leaves the
+        // focus where the user now is.
+        if (!isVisible())
+            return;
+        _quick->setFocus(Qt::ShortcutFocusReason);
+        _quick->selectAll();
+        _scroll->ensureWidgetVisible(_quick, 0, 8);
+        // Back to the start of the lines: the next item goes into an item
+        // cell, which a Tab along a line to its dates has scrolled away.
+        QScrollBar* across = _linesScroll->horizontalScrollBar();
+        across->setValue(across->maximum());
+    };
+    qApp->installEventFilter(this);
+    markWorkingField(_quick);
+    returnFocusHome(this, _quick);
+    arrange();
+    _logic->reload();
+    refreshFields();
+    refreshSupplier();
+    refreshAccounts();
+    refreshTotals();
+    syncRows();
+    _quick->setFocus();
+}
+
+PurchaseInvoicePage::~PurchaseInvoicePage() {
+    qApp->removeEventFilter(this);
+    _logic->onChanged = nullptr;
+    _logic->onNotice = nullptr;
+    _logic->onFocusItemSearch = nullptr;
+}
+
+QWidget* PurchaseInvoicePage::buildHeader() {
+    _title = new QLabel;
+    QFont font = _title->font();
+    font.setPixelSize(18);
+    font.setWeight(QFont::ExtraBold);
+    _title->setFont(font);
+    _date = new QLineEdit;
+    _date->setPlaceholderText(QStringLiteral("yyyy-MM-dd"));
+    _date->setLayoutDirection(Qt::LeftToRight);
+    _date->setFixedWidth(132);
+    _supplier = new QLineEdit;
+    _supplier->setReadOnly(true);
+    _supplier->setFixedWidth(320);
+    _supplier->setFocusPolicy(Qt::ClickFocus);
+    _supplier->installEventFilter(this);
+    _pickSupplier = button(QStringLiteral("F4"));
+    _pickSupplier->setFocusPolicy(Qt::NoFocus);
+    // Drawn again in the new theme's colour, or it fades into the light one.
+    onThemeChange(_pickSupplier, [this] { refreshPickSupplierIcon(); });
+    _clearSupplier = button(purchase_text::kClearMark);
+    _clearSupplier->setFocusPolicy(Qt::NoFocus);
+    // The plus drawn from the icon font: the emoji's own grey reads as disabled.
+    _addSupplier = button({});
+    clickOnEnter(_addSupplier);
+    setSymbol(_addSupplier, QStringLiteral("add"));
+    _balance = new PyMuted({});
+    _lastInvoice = new PyMuted({});
+    connect(_date, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setDate(t); });
+    connect(_pickSupplier, &QPushButton::clicked, this, [this] { _logic->pickSupplier(); });
+    connect(_clearSupplier, &QPushButton::clicked, this, [this] { _logic->clearSupplier(); });
+    connect(_addSupplier, &QPushButton::clicked, this, [this] { _logic->addSupplier(); });
+
+    auto* box = new QWidget;
+    auto* wrap = new PyActionWrap(box, FlowLayout::RunAlignment::Start, 8, 6);
+    wrap->addWidget(_title);
+    wrap->addWidget(labelled(purchase_text::kDateLabel, _date));
+    wrap->addWidget(labelled(purchase_text::kSupplierLabel, _supplier));
+    wrap->addWidget(_pickSupplier);
+    wrap->addWidget(_clearSupplier);
+    wrap->addWidget(_addSupplier);
+    wrap->addWidget(_balance);
+    wrap->addWidget(_lastInvoice);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(wrap);
+    return regionCard(box, 8);
+}
+
+QWidget* PurchaseInvoicePage::buildLineCard() {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* quickRow = new QHBoxLayout;
+    _quick = new QLineEdit;
+    _quick->setClearButtonEnabled(true);
+    _addLine = button(purchase_text::kAddLine);
+    clickOnEnter(_addLine);
+    setSymbol(_addLine, QStringLiteral("add"));
+    quickRow->addWidget(_quick, 1);
+    quickRow->addWidget(_addLine);
+    column->addLayout(quickRow);
+    connect(_quick, &QLineEdit::textEdited, this,
+            [this](const QString& t) { _logic->setQuickSearch(t); });
+    connect(_quick, &QLineEdit::returnPressed, this, [this] {
+        _logic->setQuickSearch(_quick->text());
+        _logic->quickAddItem();
+    });
+    connect(_addLine, &QPushButton::clicked, this, [this] { _logic->addRow(); });
+
+    _tableHeader = new QWidget;
+    auto* heads = new QHBoxLayout(_tableHeader);
+    heads->setContentsMargins(4, 0, 4, 0);
+    heads->setSpacing(10);
+    _itemHeader = new ResizableColumnHeader(
+        purchase_text::kColItem, _logic->itemColumnWidth(), 160, 560,
+        [this](double width) {
+            _logic->setItemColumnWidth(width);
+            showItemColumnWidth();
+        },
+        [this] {
+            _logic->resetItemColumnWidth();
+            showItemColumnWidth();
+        });
+    heads->addWidget(_itemHeader);
+    for (const QString& title :
+         {purchase_text::kColQty, purchase_text::kColUnit, QStringLiteral("LOT / BATCH"),
+          purchase_text::kColMfg, purchase_text::kColExpiry, purchase_text::kColPurchasePrice,
+          purchase_text::kColSalePrice, purchase_text::kColTotal, purchase_text::kColDelete}) {
+        auto* label = new Caption(title);
+        label->setStyleSheet(QStringLiteral("font-weight:bold;"));
+        heads->addWidget(label);
+        _headerCells << label;
+    }
+    heads->addStretch();
+    _tableHeader->setFixedHeight(38);
+
+    _linesBox = new QWidget;
+    auto* linesColumn = new QVBoxLayout(_linesBox);
+    linesColumn->setContentsMargins(0, 0, 0, 0);
+    linesColumn->setSpacing(0);
+    linesColumn->addWidget(_tableHeader);
+    _linesLayout = new QVBoxLayout;
+    _linesLayout->setSpacing(7);
+    linesColumn->addLayout(_linesLayout);
+    _noLines = new PyMuted({});
+    _noLines->setText(purchase_text::kNoLinesCard);
+    linesColumn->addWidget(_noLines);
+    linesColumn->addStretch();
+    _linesScroll = new QScrollArea;
+    // The scroll itself runs left to right, its lines right to left: Qt's
+    // scroll areas bring a focused field into view by its left-to-right
+    // place, so in a right-to-left area Tab would scroll away from the field.
+    // The start of the lines (their right end) is kept in view until the
+    // user scrolls away from it.
+    _linesScroll->setLayoutDirection(Qt::LeftToRight);
+    _linesBox->setLayoutDirection(Qt::RightToLeft);
+    QScrollBar* across = _linesScroll->horizontalScrollBar();
+    connect(across, &QScrollBar::valueChanged, this,
+            [this, across](int value) { _linesAtStart = value >= across->maximum(); });
+    connect(across, &QScrollBar::rangeChanged, this, [this, across](int, int maximum) {
+        if (_linesAtStart)
+            across->setValue(maximum);
+    });
+    _linesScroll->setWidgetResizable(true);
+    _linesScroll->setFrameShape(QFrame::NoFrame);
+    _linesScroll->setFocusPolicy(Qt::NoFocus);
+    _linesScroll->setWidget(_linesBox);
+    _linesScroll->setMinimumHeight(kLinesRoom);
+    // The page's filter on the whole application sees the lines' resizes:
+    // the columns follow the room the lines have.
+    column->addWidget(_linesScroll, 1);
+    return regionCard(box);
+}
+
+QWidget* PurchaseInvoicePage::buildBottom() {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+
+    auto* matching = new QWidget;
+    auto* matchingColumn = new QVBoxLayout(matching);
+    matchingColumn->setContentsMargins(0, 0, 0, 0);
+    auto* heading = new QLabel(purchase_text::kMatchingCard);
+    heading->setStyleSheet(QStringLiteral("font-weight:800;"));
+    _reference = new QLineEdit;
+    _reference->setPlaceholderText(purchase_text::kReferenceHint);
+    _notes = new QPlainTextEdit;
+    _notes->setPlaceholderText(purchase_text::kNotesHint);
+    _notes->setTabChangesFocus(true);
+    _notes->setFixedHeight(64);
+    auto* fields = new QHBoxLayout;
+    fields->addWidget(labelled(purchase_text::kReferenceLabel, _reference), 1);
+    fields->addWidget(labelled(purchase_text::kNotesLabel, _notes), 1);
+    matchingColumn->addWidget(heading);
+    matchingColumn->addLayout(fields);
+    column->addWidget(regionCard(matching));
+    connect(_reference, &QLineEdit::textEdited, this,
+            [this](const QString& t) { _logic->setReference(t); });
+    connect(_reference, &QLineEdit::returnPressed, this,
+            [this] { _notes->setFocus(Qt::TabFocusReason); });
+    connect(_notes, &QPlainTextEdit::textChanged, this,
+            [this] { _logic->setNotes(_notes->toPlainText()); });
+
+    _discount = invoiceNumberField(QStringLiteral("0"));
+    _tax = invoiceNumberField(QStringLiteral("0"));
+    _cash = invoiceNumberField(QStringLiteral("0"));
+    _bank = invoiceNumberField(QStringLiteral("0"));
+    connect(_discount, &QLineEdit::textEdited, this,
+            [this](const QString& t) { _logic->setDiscount(t); });
+    connect(_tax, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setTax(t); });
+    connect(_cash, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setCash(t); });
+    connect(_bank, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setBank(t); });
+    _bankAccount = new QComboBox;
+    _bankAccount->setPlaceholderText(purchase_text::kBankAccountHint);
+    connect(_bankAccount, &QComboBox::activated, this, [this](int index) {
+        _logic->selectBankAccount(_bankAccount->itemData(index).toLongLong());
+    });
+    _cashNote = new PyMuted({});
+    auto* bankBox = new QWidget;
+    auto* bankColumn = new QVBoxLayout(bankBox);
+    bankColumn->setContentsMargins(0, 0, 0, 0);
+    auto* bankRow = new QHBoxLayout;
+    bankRow->addWidget(labelled(purchase_text::kBankAccountLabel, _bankAccount), 1);
+    if (_logic->mayAddBankAccount()) {
+        auto* add = new QToolButton;
+        add->setToolTip(purchase_text::kAddBankAccount);
+        add->setAccessibleName(purchase_text::kAddBankAccount);
+        // A Tab stop like the supplier's plus: the mouse is never required.
+        add->setFocusPolicy(Qt::StrongFocus);
+        clickOnEnter(add);
+        onThemeChange(add, [add] {
+            add->setIcon(MaterialIcon::icon(QStringLiteral("add_card"),
+                                            add->palette().color(QPalette::ButtonText)));
+        });
+        connect(add, &QToolButton::clicked, this, [this] { _logic->addBankAccount(); });
+        bankRow->addWidget(add, 0, Qt::AlignBottom);
+        _addBankAccount = add;
+    }
+    bankColumn->addLayout(bankRow);
+    bankColumn->addWidget(_cashNote);
+    QList<QWidget*> grid;
+    for (QLineEdit* field : {_discount, _tax, _cash, _bank}) {
+        auto* caption = new QLabel;
+        _paymentLabels << caption;
+        auto* holder = new QWidget;
+        auto* holderColumn = new QVBoxLayout(holder);
+        holderColumn->setContentsMargins(0, 0, 0, 0);
+        holderColumn->setSpacing(2);
+        holderColumn->addWidget(caption);
+        holderColumn->addWidget(field);
+        grid << holder;
+    }
+    grid << bankBox;
+    _fillCash = button({});
+    _fillBank = button({});
+    connect(_fillCash, &QPushButton::clicked, this, [this] { _logic->fillCashExact(); });
+    connect(_fillBank, &QPushButton::clicked, this, [this] { _logic->fillBankExact(); });
+    auto* detailsBox = new QWidget;
+    auto* detailsColumn = new QVBoxLayout(detailsBox);
+    detailsColumn->setContentsMargins(0, 0, 0, 0);
+    detailsColumn->addWidget(new PyFormGrid(grid, 180, 8, 8));
+    auto* actions = new PyActionWrap(nullptr, FlowLayout::RunAlignment::Start, 6, 7);
+    actions->addWidget(_fillCash);
+    actions->addWidget(_fillBank);
+    detailsColumn->addWidget(actions);
+    _details = new WexaDisclosurePanel(regionCard(detailsBox), false);
+    column->addWidget(_details);
+
+    _detailsButton = button({});
+    _newButton = button({});
+    _copyButton = button({});
+    _saveButton = button({}, true);
+    connect(_detailsButton, &QPushButton::clicked, this,
+            [this] { _logic->setPaymentDetailsOpen(!_logic->paymentDetailsOpen()); });
+    connect(_newButton, &QPushButton::clicked, this, [this] {
+        if (_phone)
+            _logic->confirmNewInvoice();
+        else
+            _logic->newInvoice();
+    });
+    connect(_copyButton, &QPushButton::clicked, this, [this] {
+        QApplication::clipboard()->setText(_logic->draftText());
+        TransientNotice::show(this, purchase_text::kCopied);
+    });
+    connect(_saveButton, &QPushButton::clicked, this, [this] {
+        if (!_logic->saving())
+            _logic->save();
+    });
+    // Tab stops like every control: the mouse is never required.
+    for (QPushButton* b : {_detailsButton, _newButton, _copyButton, _saveButton})
+        clickOnEnter(b);
+    _summary = new WexaSummaryStrip({}, {_detailsButton, _newButton, _copyButton, _saveButton}, 5);
+    return box;
+}
+
+QLineEdit* PurchaseInvoicePage::lineField(int index, const char* name) const {
+    if (index < 0 || index >= _rows.size())
+        return nullptr;
+    return _rows[index]->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+QWidget* PurchaseInvoicePage::lineWidget(int index) const {
+    return index >= 0 && index < _rows.size() ? _rows[index] : nullptr;
+}
+
+QWidget* PurchaseInvoicePage::linesArea() const {
+    return _linesScroll->viewport();
+}
+
+QString PurchaseInvoicePage::summaryText(int index) const {
+    return _summary->itemText(index);
+}
+
+void PurchaseInvoicePage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void PurchaseInvoicePage::arrange() {
+    const bool phone = isPhoneWidth(width());
+    if (_arranged && phone == _phone)
+        return;
+    _arranged = true;
+    _phone = phone;
+    _tableHeader->setVisible(!phone);
+    _linesScroll->setHorizontalScrollBarPolicy(phone ? Qt::ScrollBarAlwaysOff
+                                                     : Qt::ScrollBarAsNeeded);
+    _quick->setPlaceholderText(phone ? purchase_text::kPhoneSearchHint
+                                     : purchase_text::kQuickSearchHint);
+    // The full-width plus of the labels is drawn as the icon font's plus.
+    _addLine->setText(
+        phone ? QString()
+              : purchase_text::kAddLine.mid(purchase_text::kAddLineCompact.size()).trimmed());
+    _addLine->setFixedWidth(phone ? 48 : 96);
+    _supplier->setPlaceholderText(phone ? purchase_text::kSupplierHintCompact
+                                        : purchase_text::kSupplierHint);
+    _supplier->setFixedWidth(phone ? 220 : 320);
+    _pickSupplier->setText(phone ? QString() : QStringLiteral("F4"));
+    refreshPickSupplierIcon();
+    _clearSupplier->setVisible(!phone);
+    const QStringList captions =
+        phone ? QStringList{purchase_text::kPhoneDiscount, purchase_text::kPhoneTax,
+                            purchase_text::kPhoneCash, purchase_text::kPhoneBank}
+              : QStringList{purchase_text::kDiscountAmount, purchase_text::kTaxAmount,
+                            purchase_text::kCashPaid, purchase_text::kBankPaid};
+    for (int i = 0; i < _paymentLabels.size(); ++i)
+        _paymentLabels[i]->setText(captions[i]);
+    _fillCash->setText(phone ? purchase_text::kPhoneFillCash : purchase_text::kFillCash);
+    _fillBank->setText(phone ? purchase_text::kPhoneFillBank : purchase_text::kFillBank);
+    _newButton->setText(phone ? purchase_text::kPhoneNew : purchase_text::kNewButton);
+    _copyButton->setText(phone ? purchase_text::kPhoneCopy : purchase_text::kCopyButton);
+    // The lines take the other form: made afresh, since no editor of them can
+    // hold the focus across a change of the window's width.
+    for (PurchaseRowWidget* row : _rows)
+        row->deleteLater();
+    _rows.clear();
+    syncRows();
+    refreshFields();
+    refreshSaving();
+}
+
+void PurchaseInvoicePage::refreshPickSupplierIcon() {
+    _pickSupplier->setIcon(_phone ? MaterialIcon::icon(QStringLiteral("search"),
+                                                       palette().color(QPalette::ButtonText), 18)
+                                  : QIcon());
+}
+
+void PurchaseInvoicePage::onChanged(int changes) {
+    if (changes & purchase::LinesChanged)
+        syncRows();
+    if (changes & purchase::TotalsChanged)
+        refreshTotals();
+    if (changes & (purchase::FieldsChanged | purchase::LinesChanged))
+        refreshFields();
+    if (changes & purchase::SupplierChanged)
+        refreshSupplier();
+    if (changes & (purchase::AccountsChanged | purchase::NumberChanged))
+        refreshAccounts();
+    if (changes & purchase::SavingChanged)
+        refreshSaving();
+}
+
+void PurchaseInvoicePage::syncRows() {
+    const auto& lines = _logic->lines();
+    while (_rows.size() > lines.size()) {
+        PurchaseRowWidget* row = _rows.takeLast();
+        row->hide();
+        row->deleteLater();
+    }
+    while (_rows.size() < lines.size()) {
+        auto* row = new PurchaseRowWidget(*_logic, static_cast<int>(_rows.size()), _phone);
+        _linesLayout->addWidget(row);
+        _rows << row;
+    }
+    QWidget* previous = _quick;
+    for (PurchaseRowWidget* row : _rows) {
+        row->fill();
+        for (QWidget* field :
+             std::initializer_list<QWidget*>{row->name, row->qty, row->unit, row->lot, row->mfg,
+                                             row->expiry, row->price, row->sale}) {
+            QWidget::setTabOrder(previous, field);
+            previous = field;
+        }
+    }
+    // The add-line button after the last line: a line finished by Tab goes
+    // on to a new one by Enter.
+    QWidget::setTabOrder(previous, _addLine);
+    QWidget::setTabOrder(_addLine, _reference);
+    _noLines->setVisible(lines.isEmpty());
+    // On a phone the cards are part of the page's one scrolling list.
+    _linesScroll->setVerticalScrollBarPolicy(_phone ? Qt::ScrollBarAlwaysOff
+                                                    : Qt::ScrollBarAsNeeded);
+    // The bar across, shown when the lines are wider than the page, takes
+    // its height from the lines' room.
+    _linesScroll->setMinimumHeight(
+        kLinesRoom + (_phone ? 0 : _linesScroll->horizontalScrollBar()->sizeHint().height()));
+    // Measured once the new cards are laid out.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (_phone)
+                _linesScroll->setMinimumHeight(_linesBox->sizeHint().height());
+        },
+        Qt::QueuedConnection);
+    fitLineColumns();
+}
+
+void PurchaseInvoicePage::showItemColumnWidth() {
+    fitLineColumns();
+}
+
+void PurchaseInvoicePage::fitLineColumns() {
+    if (_phone) {
+        _linesBox->setMinimumWidth(0);
+        return;
+    }
+    const purchase::PurchaseColumnsFit fit = purchase::fitPurchaseColumns(
+        _linesScroll->viewport()->width(), static_cast<int>(_logic->itemColumnWidth()));
+    const purchase::PurchaseColumns& c = fit.columns;
+    const QList<int> widths{c.qty,   c.unit,  c.lot,   c.date,  c.date,
+                            c.price, c.price, c.total, c.remove};
+    for (int i = 0; i < _headerCells.size(); ++i)
+        _headerCells[i]->setFixedWidth(widths.value(i));
+    _tableHeader->layout()->setSpacing(c.spacing);
+    _itemHeader->setColumnWidth(fit.itemWidth);
+    for (PurchaseRowWidget* row : _rows)
+        row->setColumns(c, fit.itemWidth);
+    _linesBox->setMinimumWidth(fit.linesWidth);
+}
+
+void PurchaseInvoicePage::refreshTotals() {
+    for (PurchaseRowWidget* row : _rows)
+        row->refreshTotal();
+    const auto& l = *_logic;
+    _summary->setItems({{purchase_text::kSumSubtotal, money(l.subtotal()), {}},
+                        {purchase_text::kSumDiscount, money(sales::num(l.discount())), {}},
+                        {purchase_text::kSumTax, money(sales::num(l.tax())), {}},
+                        {purchase_text::kSumPaid, money(l.paid()), {}},
+                        {purchase_text::kSumRemaining, money(l.remaining()), AppTheme::amber()},
+                        {purchase_text::kSumTotal, money(l.total()), AppTheme::amber()}});
+}
+
+void PurchaseInvoicePage::refreshFields() {
+    const auto& l = *_logic;
+    setIfChanged(_date, l.date());
+    setIfChanged(_quick, l.quickSearch());
+    setIfChanged(_discount, l.discount());
+    setIfChanged(_tax, l.tax());
+    setIfChanged(_cash, l.cash());
+    setIfChanged(_bank, l.bank());
+    setIfChanged(_reference, l.reference());
+    if (_notes->toPlainText() != l.notes()) {
+        const QSignalBlocker block(_notes);
+        _notes->setPlainText(l.notes());
+    }
+    _details->setExpanded(l.paymentDetailsOpen());
+    if (_phone)
+        _detailsButton->setText(l.paymentDetailsOpen() ? purchase_text::kPhoneDetailsHide
+                                                       : purchase_text::kPhoneDetailsShow);
+    else
+        _detailsButton->setText(l.paymentDetailsOpen() ? purchase_text::kDetailsHide
+                                                       : purchase_text::kDetailsShow);
+}
+
+void PurchaseInvoicePage::refreshSupplier() {
+    const auto& supplier = _logic->selectedSupplier();
+    setIfChanged(_supplier, _logic->supplierText());
+    _balance->setText(purchase_text::kBalancePrefix +
+                      (supplier ? money(sales::num(supplier->value(QStringLiteral("balance"))))
+                                : purchase_text::kDash));
+    QString last =
+        supplier ? toText(supplier->value(QStringLiteral("last_invoice_date"))) : QString();
+    _lastInvoice->setText(purchase_text::kLastInvoicePrefix +
+                          (last.isEmpty() ? purchase_text::kDash : last));
+}
+
+void PurchaseInvoicePage::refreshAccounts() {
+    _title->setText(purchase_text::kTitle + QString::number(_logic->nextNumber()));
+    const QSignalBlocker block(_bankAccount);
+    _bankAccount->clear();
+    int shown = -1;
+    for (const PaymentAccountOption& account : _logic->bankAccounts()) {
+        if (_logic->selectedBankAccountId() == account.accountId)
+            shown = _bankAccount->count();
+        _bankAccount->addItem(account.name, account.accountId);
+    }
+    _bankAccount->setCurrentIndex(shown);
+    const auto& cashbox = _logic->cashbox();
+    _cashNote->setText(purchase_text::kCashNotePrefix + (cashbox && !cashbox->name.isEmpty()
+                                                             ? cashbox->name
+                                                             : purchase_text::kCashboxFallback));
+}
+
+void PurchaseInvoicePage::refreshSaving() {
+    const bool saving = _logic->saving();
+    _saveButton->setText(saving
+                             ? purchase_text::kSaving
+                             : (_phone ? purchase_text::kPhoneSave : purchase_text::kSaveButton));
+}
+
+bool PurchaseInvoicePage::pageKeysActive() const {
+    if (!isVisible() || QApplication::activeModalWidget() != nullptr)
+        return false;
+    const QWidget* active = QApplication::activeWindow();
+    return active != nullptr && active == window();
+}
+
+bool PurchaseInvoicePage::eventFilter(QObject* object, QEvent* event) {
+    if (_linesScroll != nullptr && object == _linesScroll->viewport() &&
+        event->type() == QEvent::Resize)
+        fitLineColumns();
+    if (object == _supplier && event->type() == QEvent::MouseButtonRelease) {
+        _logic->pickSupplier();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(object, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
+    // Tab goes round the screen's own controls, never out to the shell;
+    // seen once, at the widget that has the focus.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !ctrl &&
+        object == QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget()) &&
+        pageKeysActive()) {
+        const bool back =
+            key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
+        moveTabFocusWithin(this, !back);
+        return true;
+    }
+    // Only a press counts: a held key repeats nothing.
+    if (key->isAutoRepeat() || !pageKeysActive())
+        return QWidget::eventFilter(object, event);
+    const purchase::PurchaseKey action = purchase::purchaseKeyFor(key->key(), ctrl);
+    if (action == purchase::PurchaseKey::None)
+        return QWidget::eventFilter(object, event);
+    return _logic->handleKey(action);
+}
+
+}  // namespace wexa

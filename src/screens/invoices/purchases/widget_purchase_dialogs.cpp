@@ -1,0 +1,70 @@
+#include "screens/invoices/purchases/widget_purchase_dialogs.h"
+
+#include "screens/invoices/purchases/add_medicine_dialog.h"
+#include "screens/invoices/purchases/item_quick_edit_dialog.h"
+#include "screens/invoices/purchases/purchase_texts.h"
+#include "screens/invoices/shared/entity_picker_dialog.h"
+#include "screens/invoices/shared/item_search_dialog.h"
+#include "screens/invoices/shared/picker_rows.h"
+#include "screens/invoices/shared/picker_texts.h"
+
+namespace wexa {
+
+std::optional<purchase::SaveChoice> WidgetPurchaseDialogs::chooseSave(const QString& label) {
+    return _shared.chooseSave(label);
+}
+
+bool WidgetPurchaseDialogs::confirm(const QString& title, const QString& message,
+                                    const QString& confirmLabel, bool destructive) {
+    return _shared.confirm(title, message, confirmLabel, destructive);
+}
+
+std::optional<Row> WidgetPurchaseDialogs::pickSupplier(const Rows& suppliers) {
+    namespace pt = picker_text;
+    pickers::EntityPickerDialog dialog(
+        _parent, purchase_text::kSupplierPickerTitle, suppliers,
+        {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"),
+         QStringLiteral("balance")},
+        {pt::kColumnId, pt::kColumnName, pt::kColumnPhone, pt::kColumnBalance},
+        purchase_text::kSupplierPickerHint, [](const QString& typed) {
+            return pickers::searchParties(QStringLiteral("suppliers"), typed);
+        });
+    dialog.exec();
+    return dialog.picked();
+}
+
+std::optional<Row> WidgetPurchaseDialogs::pickItem(
+    const Rows& items, const QString& keyword, const std::function<std::optional<Row>()>& addNew,
+    const purchase::ItemSearch& search) {
+    pickers::ItemSearchDialog dialog(_parent, items, keyword, addNew, search);
+    dialog.exec();
+    return dialog.picked();
+}
+
+std::optional<Row> WidgetPurchaseDialogs::addMedicine() {
+    AddMedicineDialog dialog(_parent);
+    dialog.exec();
+    return dialog.result();
+}
+
+std::optional<Row> WidgetPurchaseDialogs::quickEditItem(const Row& item) {
+    ItemQuickEditDialog dialog(_parent, item);
+    dialog.exec();
+    return dialog.edited();
+}
+
+std::optional<sales::NewPartyInput> WidgetPurchaseDialogs::askNewParty(const QString& title,
+                                                                       const QString& nameLabel,
+                                                                       const QString& phoneLabel) {
+    return _shared.askNewParty(title, nameLabel, phoneLabel);
+}
+
+std::optional<sales::NewBankAccountInput> WidgetPurchaseDialogs::askNewBankAccount() {
+    return _shared.askNewBankAccount();
+}
+
+QString WidgetPurchaseDialogs::print(const purchase::SavedInvoice& invoice) {
+    return _shared.print(invoice);
+}
+
+}  // namespace wexa

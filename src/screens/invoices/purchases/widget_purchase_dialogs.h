@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screens/invoices/counter/widget_sales_dialogs.h"
+#include "screens/invoices/purchases/purchase_dialogs.h"
+
+class QWidget;
+
+namespace wexa {
+
+// The real dialogs of the purchase screen; the shared ones are the counter's.
+class WidgetPurchaseDialogs : public purchase::PurchaseDialogs {
+public:
+    explicit WidgetPurchaseDialogs(QWidget* parent) : _parent(parent), _shared(parent) {}
+    std::optional<purchase::SaveChoice> chooseSave(const QString& documentLabel) override;
+    bool confirm(const QString& title, const QString& message, const QString& confirmLabel,
+                 bool destructive) override;
+    std::optional<Row> pickSupplier(const Rows& suppliers) override;
+    std::optional<Row> pickItem(const Rows& items, const QString& keyword,
+                                const std::function<std::optional<Row>()>& addNew,
+                                const purchase::ItemSearch& search) override;
+    std::optional<Row> addMedicine() override;
+    std::optional<Row> quickEditItem(const Row& item) override;
+    std::optional<sales::NewPartyInput> askNewParty(const QString& title, const QString& nameLabel,
+                                                    const QString& phoneLabel) override;
+    std::optional<sales::NewBankAccountInput> askNewBankAccount() override;
+    QString print(const purchase::SavedInvoice& invoice) override;
+
+private:
+    QWidget* _parent;
+    WidgetSalesDialogs _shared;
+};
+
+}  // namespace wexa

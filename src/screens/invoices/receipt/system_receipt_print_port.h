@@ -1,0 +1,22 @@
+#pragma once
+
+#include "screens/invoices/receipt/receipt_print_port.h"
+
+class QWidget;
+
+namespace wexa::receipt {
+
+// QPrinter and QPrintDialog with a page of 80 mm by the receipt's height and
+// no margins, or the port put in force in their place. When the dialog is
+// told to print into a PDF file, the receipt's own document is written there
+// (Qt's writer would round the page and recompress the picture).
+class SystemReceiptPrintPort : public ReceiptPrintPort {
+public:
+    explicit SystemReceiptPrintPort(QWidget* parent) : _parent(parent) {}
+    void print(const ReceiptPrintJob& job) override;
+
+private:
+    QWidget* _parent;
+};
+
+}  // namespace wexa::receipt
