@@ -190,7 +190,7 @@ Rows InvoiceReturnService::returnableItems(const SqlExecutor& db, qint64 invoice
         QStringLiteral(
             "SELECT l.item_id AS item_id, COALESCE(i.name, '') AS name, "
             "CASE WHEN MIN(%5) = MAX(%5) AND MIN(%5) <> '' "
-            "AND MAX(ABS(%1 - %6)) <= 0.00001 THEN MIN(%5) "
+            "AND MAX(ABS(%1 - %6)) <= " WEXA_SQL_STOCK_TOLERANCE " THEN MIN(%5) "
             "WHEN COALESCE(p.base_unit_name, '') <> '' THEN p.base_unit_name "
             "WHEN COALESCE(p.is_medicine, 0) = 1 THEN ?3 "
             "WHEN COALESCE(i.purchase_unit_name, '') <> '' THEN i.purchase_unit_name "

@@ -4,6 +4,7 @@
 #include "cloud/cloud_device_session_service.h"
 #include "cloud/full_tenant_sync_service.h"
 #include "context/branch_context_service.h"
+#include "context/context_texts.h"
 #include "context/installation_binding_service.h"
 #include "context/tenant_database.h"
 #include "db/app_database.h"
@@ -34,6 +35,21 @@ QFuture<void> startSessionRemoval() {
 // before it starts anyway (a window never shown, a screen never painted).
 constexpr int kDeferredStartFallbackMs = 500;
 
+// The start-up's own texts for an installation not yet bound are shown as
+// they stand, so the person sees why the tenant cannot open; every other
+// failure reads as its sentence.
+QString startupFailureText(const std::exception& error) {
+    if (const auto* state = dynamic_cast<const StateError*>(&error)) {
+        const QString message = state->message();
+        if (message == context_text::kTenantNotProvisioned ||
+            message == context_text::kBranchesBeforeProvisioning ||
+            message == context_text::kNoActiveBranch) {
+            return message;
+        }
+    }
+    return userText(error);
+}
+
 }  // namespace
 
 StartupResult runStartupSequence() {
@@ -48,7 +64,7 @@ StartupResult runStartupSequence() {
         result.settings = AppSettingsService::instance().getSettings();
         result.ok = true;
     } catch (const std::exception& error) {
-        result.error = userText(error);
+        result.error = startupFailureText(error);
         qCWarning(lcScreens).noquote() << frame_text::kStartupErrorLog + result.error;
     }
     return result;
@@ -59,7 +75,7 @@ std::optional<QString> runDeferredStartup() {
         BranchContextService::instance().refreshCurrentItemQuantities();
         return std::nullopt;
     } catch (const std::exception& error) {
-        const QString text = userText(error);
+        const QString text = startupFailureText(error);
         qCWarning(lcScreens).noquote() << frame_text::kStartupErrorLog + text;
         return text;
     }

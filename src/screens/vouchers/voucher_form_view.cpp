@@ -182,6 +182,7 @@ QWidget* VoucherFormView::buildModeCard() {
 // The date with its calendar, its weekday and the button for today.
 QWidget* VoucherFormView::buildDateCell() {
     _date = new QLineEdit;
+    _date->setObjectName(QStringLiteral("voucherDate"));
     _date->setLayoutDirection(Qt::LeftToRight);
     // The form's first field: the keys come back here after a save.
     markWorkingField(_date);

@@ -15,6 +15,7 @@
 #include "screens/frame/startup_error_screen.h"
 #include "support/errors.h"
 #include "support/files.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 
 #include <QApplication>
@@ -269,7 +270,9 @@ TEST_F(WexaAppDeferredStartTest, AFailedRefreshShowsTheStartupErrorAndSignsNobod
     EXPECT_FALSE(auth().currentUser().has_value());
     auto* error = qobject_cast<StartupErrorScreen*>(app.currentScreen());
     ASSERT_NE(error, nullptr);
-    EXPECT_TRUE(error->errorText().contains("quantity refused"))
+    // The person reads the database's failure as a sentence; SQLite's own
+    // text stays in the log.
+    EXPECT_EQ(error->errorText(), support_text::kDatabaseFailure)
         << error->errorText().toStdString();
     EXPECT_DOUBLE_EQ(cached(item), 8);
 }

@@ -410,6 +410,17 @@ TEST_P(DeskKeysTest, EnterOnTheVoucherConfirmationsCancelWritesNothing) {
 
     // What was typed is still there for the next try.
     EXPECT_EQ(qobject_cast<QLineEdit*>(field("paidAmount"))->text(), QStringLiteral("75.5"));
+
+    // The second try is confirmed by Enter as the question opens: the voucher
+    // is written and the keys wait in the next voucher's first field.
+    test::whenShown<ConfirmationDialog>(
+        [](ConfirmationDialog* question) { keyIn(question, Qt::Key_Return); });
+    press(Qt::Key_F2);
+    backFromDialog();
+    ASSERT_TRUE(waitUntil([&] { return count("vouchers") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field("voucherDate"); }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                        : "nothing");
 }
 
 // After the workbook picker, the keys are on the import's first action,

@@ -423,13 +423,32 @@ bool showsFocus(QWidget* widget, QWidget* window) {
         focused->clearFocus();
     }
     QApplication::processEvents();
+    // The shell's focus keeper hands a lost focus back to the page's working
+    // field: that field is grabbed without it at once, before the keeper acts.
+    if (widget->hasFocus()) {
+        widget->clearFocus();
+    }
     const QRect area = visibleRectIn(widget, window).adjusted(-3, -3, 3, 3) & window->rect();
     if (area.isEmpty()) {
         return false;
     }
     const QImage before = window->grab(area).toImage();
-    widget->setFocus(Qt::TabFocusReason);
+    // Given as by a key, so the shell's focus keeper leaves it where the
+    // person put it (a Tab sent here would move it on).
+    widget->setFocus(Qt::ShortcutFocusReason);
     QApplication::processEvents();
+    const QRect moved = visibleRectIn(widget, window).adjusted(-3, -3, 3, 3) & window->rect();
+    if (moved != area && !moved.isEmpty()) {
+        // Taking the focus scrolled the control into view: compare it at its
+        // new place, without and with the focus.
+        widget->clearFocus();
+        const QImage still = window->grab(moved).toImage();
+        widget->setFocus(Qt::ShortcutFocusReason);
+        QApplication::processEvents();
+        const QImage focused = window->grab(moved).toImage();
+        widget->clearFocus();
+        return still != focused;
+    }
     const QImage after = window->grab(area).toImage();
     widget->clearFocus();
     return before != after;

@@ -160,7 +160,8 @@ void CounterSalesLogic::setItemFilter(const QString& text) {
             } catch (const ReadCancelled&) {
                 answer->cancelled = true;
             } catch (const std::exception& error) {
-                answer->failure = userText(error);
+                // Only the log reads it: the rows shown are kept.
+                answer->failure = QString::fromUtf8(error.what());
             } catch (...) {
                 answer->failure = QStringLiteral("unknown failure");
             }

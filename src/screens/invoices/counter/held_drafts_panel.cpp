@@ -28,8 +28,9 @@ HeldDraftsPanel::HeldDraftsPanel(SalesDraftsLogic& drafts, QWidget* parent)
         auto* b = new QPushButton(label);
         b->setProperty("variant", QStringLiteral("outlined"));
         b->setMinimumHeight(40);
-        // Tab stops, pressed by Enter as by Space: the mouse is never required.
-        clickOnEnter(b);
+        // Their keys (F6, Ctrl+N, Ctrl+M, Ctrl+W) reach them from anywhere
+        // on the page; Tab walks the tiles only.
+        b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, action);
         buttons << b;
     };
@@ -75,7 +76,7 @@ QList<QWidget*> HeldDraftsPanel::tabStops() const {
         if (QWidget* tile = _tiles->itemAt(i)->widget())
             stops << tile;
     }
-    return stops + _buttons;
+    return stops;
 }
 
 }  // namespace wexa::sales

@@ -38,14 +38,15 @@ int PurchaseColumns::fixedWidth() const {
 PurchaseColumns purchaseColumns(bool compact) {
     if (!compact)
         return {};
-    return {.qty = 112,
-            .step = 26,
-            .unit = 86,
-            .lot = 90,
+    // The steps and the delete keep their full width: their glyphs need it.
+    return {.qty = 122,
+            .step = 34,
+            .unit = 84,
+            .lot = 86,
             .date = 92,
-            .price = 84,
+            .price = 80,
             .total = 72,
-            .remove = 30,
+            .remove = 34,
             .spacing = 6};
 }
 
