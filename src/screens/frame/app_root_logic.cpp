@@ -4,7 +4,6 @@
 #include "cloud/cloud_device_session_service.h"
 #include "cloud/full_tenant_sync_service.h"
 #include "context/branch_context_service.h"
-#include "context/context_texts.h"
 #include "context/installation_binding_service.h"
 #include "context/tenant_database.h"
 #include "db/app_database.h"
@@ -36,17 +35,10 @@ QFuture<void> startSessionRemoval() {
 constexpr int kDeferredStartFallbackMs = 500;
 
 // The start-up's own texts for an installation not yet bound are shown as
-// they stand, so the person sees why the tenant cannot open; every other
-// failure reads as its sentence.
+// they stand; every other failure reads as its sentence.
 QString startupFailureText(const std::exception& error) {
-    if (const auto* state = dynamic_cast<const StateError*>(&error)) {
-        const QString message = state->message();
-        if (message == context_text::kTenantNotProvisioned ||
-            message == context_text::kBranchesBeforeProvisioning ||
-            message == context_text::kNoActiveBranch) {
-            return message;
-        }
-    }
+    if (const std::optional<QString> own = unboundTenantText(error))
+        return *own;
     return userText(error);
 }
 

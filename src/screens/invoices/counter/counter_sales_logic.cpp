@@ -160,8 +160,7 @@ void CounterSalesLogic::setItemFilter(const QString& text) {
             } catch (const ReadCancelled&) {
                 answer->cancelled = true;
             } catch (const std::exception& error) {
-                // Only the log reads it: the rows shown are kept.
-                answer->failure = QString::fromUtf8(error.what());
+                answer->failure = userText(error);
             } catch (...) {
                 answer->failure = QStringLiteral("unknown failure");
             }

@@ -375,11 +375,12 @@ TEST_F(CounterSalesTest, ItemSearchShowsTheNewestAnswerAndKeepsTheRowsOnAFailure
     answer(2);
     EXPECT_EQ(counter().items()[0].value("name").toString(), "شراب السعال الأزرق");
 
-    // A failed read keeps the rows shown and says why in the log.
+    // A failed read keeps the rows shown and the log says why, in the
+    // database's own words.
     const Rows shown = counter().items();
     database().db().execute("ALTER TABLE pharmacy_drug_profiles RENAME TO profiles_away");
     {
-        const test::CategoryLog log("wexa.screens");
+        const test::CategoryLog log("wexa.support");
         counter().setItemFilter("الجلد");
         answer(3);
         EXPECT_TRUE(counter().items() == shown);
