@@ -9,7 +9,6 @@
 #include "screens/invoices/shared/sales_numbers.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
-#include "ui/elided_label.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
@@ -173,9 +172,6 @@ public:
             date->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
             date->setLayoutDirection(Qt::LeftToRight);
         }
-        // In narrow columns a long name, LOT or date keeps its start in view.
-        for (QLineEdit* field : {name, lot, mfg, expiry})
-            showStartOfText(field);
         price = invoiceNumberField({});
         price->setObjectName(QStringLiteral("price"));
         sale = invoiceNumberField({});
