@@ -1,10 +1,16 @@
 #include "ui/icons.h"
 
+#include "ui/icon_font.h"
+
 #include <QWidget>
 
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPainter>
+#include <QStandardPaths>
+
+#include <mutex>
 
 namespace wexa {
 
@@ -12,7 +18,29 @@ QString MaterialIcon::fontFamily() {
     return QStringLiteral("Material Icons");
 }
 
+// The icon font is installed as TrueType, WOFF and WOFF2, and the font
+// database takes the copy listed last, the WOFF2 one, which is inflated at the
+// first icon drawn (about 20 ms of a start). The TrueType copy, added after the
+// installed fonts were read, is the one taken then: the same glyphs, read as
+// they stand. Where it is not installed the listed copies serve as before.
+void prepareIconFont() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Read first: a font added before the installed ones would be listed
+        // before them, and the last one listed is the one drawn.
+        QFontDatabase::families();
+        const QString trueType = QStandardPaths::locate(
+            QStandardPaths::GenericDataLocation,
+            QStringLiteral(
+                "fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"));
+        if (!trueType.isEmpty()) {
+            QFontDatabase::addApplicationFont(trueType);
+        }
+    });
+}
+
 QPixmap MaterialIcon::pixmap(const QString& name, const QColor& color, int size, qreal ratio) {
+    prepareIconFont();
     QPixmap pixmap(QSize(size, size) * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
