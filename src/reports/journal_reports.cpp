@@ -489,13 +489,18 @@ struct LineOrder {
     int position;
 };
 
-// How many lines the movement of the ledger accounts may hold: the period's
-// entries, counted on the scope-and-date index, times the lines per entry the
-// two tables' largest ids suggest. Only a reservation: 0 when unknown.
-size_t expectedLines(const ReadSnapshot& snapshot, const JournalRequest& request,
-                     const CompanyContext& c) {
+// How many entries and lines the movement of the ledger accounts may hold:
+// the period's entries, counted on the scope-and-date index, and as many lines
+// per entry as the two tables' largest ids suggest. Only a reservation: none
+// when unknown.
+struct Expected {
+    size_t entries = 0;
+    size_t lines = 0;
+};
+Expected expectedRows(const ReadSnapshot& snapshot, const JournalRequest& request,
+                      const CompanyContext& c) {
     if (request.to.isEmpty()) {
-        return 0;  // no day is at most ""
+        return {};  // no day is at most ""
     }
     QVariantList args;
     QString where = entryScope(c.companyId, c.fiscalYearId, args);
@@ -513,11 +518,12 @@ size_t expectedLines(const ReadSnapshot& snapshot, const JournalRequest& request
     const qint64 lastEntry =
         toInt(snapshot.scalar(QStringLiteral("SELECT MAX(id) FROM journal_entries")));
     if (entries <= 0 || lastLine <= 0 || lastEntry <= 0) {
-        return 0;
+        return {};
     }
     const double perEntry = std::clamp(static_cast<double>(lastLine) / lastEntry, 1.0, 64.0);
-    return static_cast<size_t>(
-        std::min(static_cast<double>(lastLine), static_cast<double>(entries) * perEntry));
+    return {static_cast<size_t>(entries),
+            static_cast<size_t>(
+                std::min(static_cast<double>(lastLine), static_cast<double>(entries) * perEntry))};
 }
 
 void readMovement(const ReadSnapshot& snapshot, const Statement& statement,
@@ -533,9 +539,12 @@ void readMovement(const ReadSnapshot& snapshot, const Statement& statement,
     std::vector<qint64> entryIds;
     std::vector<qint64> lineIds;
     if (report.accounts) {
-        const size_t expected = expectedLines(snapshot, request, context);
-        report.entries.reserve(expected);
-        lineIds.reserve(expected);
+        const Expected expected = expectedRows(snapshot, request, context);
+        report.details.reserve(expected.entries);
+        days.reserve(expected.entries);
+        entryIds.reserve(expected.entries);
+        report.entries.reserve(expected.lines);
+        lineIds.reserve(expected.lines);
     }
     RepeatedText dates;
     RepeatedText referenceTypes;
