@@ -40,6 +40,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -406,30 +407,50 @@ PurchaseInvoiceRequest purchaseRequest(int n, qint64 userId) {
     return request;
 }
 
-// The sale's statements in the service's order, through the bare C API.
+// A sale written on the bare connection, one of P1's two anchors.
+// `Statements::Service` makes the service's own statements in its order: the
+// configuration read, the sixteen default accounts looked up by name, on every
+// line the branch read and the batch and stock re-reads, the accounts checked
+// before posting and an open outbox entry looked for before each is queued.
+// `Statements::Needed` writes the same rows with only the statements a sale
+// needs: the four accounts it posts to read in one statement, the lines'
+// items in one, and per line only the batch it draws on and the rows it writes.
 class BareSale {
 public:
-    BareSale(Bare& bare, const Tenant& tenant) : _bare(bare), _tenant(tenant) {
+    enum class Statements { Service, Needed };
+
+    BareSale(Bare& bare, const Tenant& tenant, Statements statements)
+        : _bare(bare), _tenant(tenant), _service(statements == Statements::Service) {
         const CompanyContext context{1, 1, {}};
         const DefaultAccounts accounts =
             AppDatabase::instance().db().transaction([&](Transaction& tx) {
                 return AccountingService::instance().ensureDefaultAccountsTx(tx, context);
             });
+        const auto nameOf = [](qint64 id) {
+            return toText(
+                AppDatabase::instance().db().scalar("SELECT name FROM accounts WHERE id=?", {id}));
+        };
         for (const auto& [key, id] : accounts.entries()) {
-            _accountNames.append(toText(AppDatabase::instance().db().scalar(
-                                            "SELECT name FROM accounts WHERE id=?", {id}))
-                                     .toUtf8());
             _accounts.insert(key, id);
+            _allNames.append(nameOf(id));
+        }
+        for (const char* key : {"cash", "sales_rev", "cogs", "inventory"}) {
+            if (!_accounts.contains(key)) {
+                throw std::runtime_error("a default account of the sale is missing");
+            }
+            _names.append(nameOf(_accounts.value(key)));
         }
     }
 
     void save(int n) {
         const SalesInvoiceRequest request = saleRequest(n, _tenant.userId);
         const QString date = todayText();
-        const QByteArray now = nowStamp().toUtf8();
+        const QString now = nowStamp();
         const QString branch = _tenant.branch;
         _bare.exec("BEGIN IMMEDIATE");
-        _bare.run("SELECT value FROM app_config WHERE key=? LIMIT 1", {"current_branch_id"});
+        if (_service) {
+            _bare.run("SELECT value FROM app_config WHERE key=? LIMIT 1", {"current_branch_id"});
+        }
         // The number: one search per company and year the first company's scope accepts.
         const qint64 number = _bare.run(
             "SELECT COALESCE(MAX(n),0)+1 AS n FROM (SELECT MAX(\"invoice_number\") AS n FROM "
@@ -445,19 +466,38 @@ public:
             "SELECT id FROM customers WHERE id=?1 AND (company_id=?2 OR (company_id IS NULL AND "
             "?2=1)) LIMIT 1",
             {*request.customerId, 1});
-        for (const QByteArray& name : _accountNames) {
-            _bare.run(
-                "SELECT id FROM accounts WHERE name = ?1 AND (company_id = ?2 OR (company_id IS "
-                "NULL AND ?2 = 1)) AND UPPER(TRIM(COALESCE(type, ''))) <> 'HEADER' ORDER BY "
-                "(company_id IS NULL), id DESC LIMIT 1",
-                {QString::fromUtf8(name), 1});
+        // The accounts posted to: cash, sales revenue, cost of sales, inventory.
+        std::array<qint64, 4> posted{};
+        if (_service) {
+            for (const QString& name : _allNames) {
+                _bare.run(
+                    "SELECT id FROM accounts WHERE name = ?1 AND (company_id = ?2 OR (company_id "
+                    "IS NULL AND ?2 = 1)) AND UPPER(TRIM(COALESCE(type, ''))) <> 'HEADER' ORDER "
+                    "BY (company_id IS NULL), id DESC LIMIT 1",
+                    {name, 1});
+            }
+            posted = {_accounts["cash"], _accounts["sales_rev"], _accounts["cogs"],
+                      _accounts["inventory"]};
+        } else {
+            QHash<QString, qint64> byName;
+            _bare.rows(
+                "SELECT name, id FROM accounts WHERE name IN (?1,?2,?3,?4) AND (company_id=?5 OR "
+                "(company_id IS NULL AND ?5=1)) AND UPPER(TRIM(COALESCE(type,''))) <> 'HEADER' "
+                "ORDER BY (company_id IS NULL) DESC, id ASC",
+                {_names[0], _names[1], _names[2], _names[3], 1}, [&](sqlite3_stmt* row) {
+                    byName.insert(QString::fromUtf8(
+                                      reinterpret_cast<const char*>(sqlite3_column_text(row, 0))),
+                                  sqlite3_column_int64(row, 1));
+                });
+            for (size_t i = 0; i < posted.size(); ++i) {
+                posted[i] = byName.value(_names[static_cast<int>(i)]);
+            }
         }
-        const qint64 cash = _accounts["cash"];
-        _bare.run(
+        const qint64 cash = posted[0];
+        const qint64 method = _bare.run(
             "SELECT id FROM payment_methods WHERE account_id=?1 AND (company_id=?2 OR (company_id "
             "IS NULL AND ?2=1)) AND COALESCE(is_bank,0)=?3 ORDER BY id ASC LIMIT 1",
             {cash, 1, 0});
-        const qint64 method = 1;
         const double total = kLines * 5;
         const qint64 invoice = _bare.run(
             "INSERT INTO sales_invoices (invoice_number, customer_id, date, subtotal, "
@@ -482,223 +522,13 @@ public:
                 "VALUES (?,?,?,?,?,?,?,?)",
                 {invoice, line.itemId, line.qty, line.price, line.unitCode, line.unitName, 1.0,
                  line.qty});
-            _bare.run("SELECT value FROM app_config WHERE key='current_branch_id' LIMIT 1", {});
-            _bare.run("SELECT 1 FROM pharmacy_batches WHERE item_id=? AND branch_id=? LIMIT 1",
-                      {line.itemId, branch});
-            _bare.run("SELECT COALESCE(quantity,0) AS quantity FROM items WHERE id=? LIMIT 1",
-                      {line.itemId});
-            const qint64 batch = _bare.run(
-                "SELECT id, lot_number, expiry_date, quantity, reserved_quantity, unit_cost "
-                "FROM pharmacy_batches WHERE item_id=? AND store_id=? AND company_id=? AND "
-                "branch_id=? AND status='ACTIVE' AND (expiry_date IS NULL OR expiry_date='' OR "
-                "expiry_date>=?) AND (COALESCE(quantity,0)-COALESCE(reserved_quantity,0))>0.00001 "
-                "ORDER BY CASE WHEN expiry_date IS NULL OR expiry_date='' THEN 1 ELSE 0 END, "
-                "expiry_date ASC, id ASC",
-                {line.itemId, 1, 1, branch, date});
-            _bare.run(
-                "UPDATE pharmacy_batches SET quantity=quantity-?, updated_at=CURRENT_TIMESTAMP, "
-                "sync_status='pending' WHERE id=? AND branch_id=?",
-                {line.qty, batch, branch});
-            const qint64 allocation = _bare.run(
-                "INSERT INTO pharmacy_sales_allocations (branch_id, sales_invoice_id, "
-                "sales_invoice_item_id, item_id, batch_id, quantity, unit_cost, company_id, "
-                "fiscal_year_id, created_at) VALUES (?,?,?,?,?,?,?,?,?,?)",
-                {branch, invoice, lineId, line.itemId, batch, line.qty, 2.0, 1, 1,
-                 QString::fromUtf8(now)});
-            _bare.run(
-                "INSERT INTO pharmacy_batch_movements (branch_id, batch_id, item_id, quantity, "
-                "movement_type, reference_type, reference_id, reference_line_id, "
-                "source_allocation_id, date, unit_cost, company_id, fiscal_year_id, created_at) "
-                "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                {branch, batch, line.itemId, -line.qty, "SALE_OUT", "SALE", invoice, lineId,
-                 allocation, date, 2.0, 1, 1, QString::fromUtf8(now)});
-            _bare.run("UPDATE items SET quantity=COALESCE(quantity,0)-? WHERE id=?",
-                      {line.qty, line.itemId});
-            _bare.run(
-                "INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type, "
-                "reference_type, reference_id, date, is_posted, company_id, fiscal_year_id) "
-                "VALUES (?,?,?,'OUT','SALE',?,?,0,?,?)",
-                {line.itemId, 1, line.qty, invoice, date, 1, 1});
-        }
-        _bare.run(
-            "UPDATE customers SET balance=COALESCE(balance,0)+?, last_invoice_date=? WHERE id=?",
-            {total - request.cash, date, customer});
-        _bare.run(
-            "INSERT INTO payments (reference_type, reference_id, method, payment_method_id, "
-            "account_id, amount, date, is_posted, posted_at, posted_by, company_id, "
-            "fiscal_year_id) VALUES (?,?,?,?,?,?,?,1,?,?,?,?)",
-            {"SALE", invoice, "cash", method, cash, request.cash, date, QString::fromUtf8(now),
-             _tenant.userId, 1, 1});
-        // The posting: the cash account checked, the customer's account, three entries.
-        const char* postable =
-            "SELECT 1 FROM accounts WHERE id = ?1 AND (company_id = ?2 OR (company_id IS NULL AND "
-            "?2 = 1)) AND UPPER(TRIM(COALESCE(type, ''))) <> 'HEADER'";
-        _bare.run(postable, {cash, 1});
-        const qint64 party = _bare.run(
-            "SELECT account_id FROM entity_accounts WHERE entity_type = ?1 AND entity_id = ?2 "
-            "AND (company_id = ?3 OR (company_id IS NULL AND ?3 = 1)) ORDER BY id DESC LIMIT 1",
-            {"CUSTOMER", customer, 1});
-        _bare.run(postable, {party, 1});
-        const auto entry = [&](const char* type,
-                               std::initializer_list<std::pair<qint64, double>> debits,
-                               std::initializer_list<std::pair<qint64, double>> credits) {
-            const qint64 id = _bare.run(
-                "INSERT INTO journal_entries (date, description, reference_type, reference_id, "
-                "is_posted, batch_id, posted_at, posted_by, company_id, fiscal_year_id) "
-                "VALUES (?, ?, ?, ?, 1, NULL, ?, ?, ?, ?)",
-                {date, QStringLiteral("entry"), type, invoice, QString::fromUtf8(now),
-                 _tenant.userId, 1, 1});
-            const char* lineSql =
-                "INSERT INTO journal_lines (journal_entry_id, account_id, debit, credit, "
-                "company_id, fiscal_year_id) VALUES (?, ?, ?, ?, ?, ?)";
-            for (const auto& [account, amount] : debits) {
-                _bare.run(lineSql, {id, account, amount, 0.0, 1, 1});
+            if (_service) {
+                _bare.run("SELECT value FROM app_config WHERE key='current_branch_id' LIMIT 1", {});
+                _bare.run("SELECT 1 FROM pharmacy_batches WHERE item_id=? AND branch_id=? LIMIT 1",
+                          {line.itemId, branch});
+                _bare.run("SELECT COALESCE(quantity,0) AS quantity FROM items WHERE id=? LIMIT 1",
+                          {line.itemId});
             }
-            for (const auto& [account, amount] : credits) {
-                _bare.run(lineSql, {id, account, 0.0, amount, 1, 1});
-            }
-        };
-        entry("SALE", {{party, total}}, {{_accounts["sales_rev"], total}});
-        entry("SALE_PAYMENT", {{cash, request.cash}}, {{party, request.cash}});
-        entry("SALE_COGS", {{_accounts["cogs"], kLines * 2.0}},
-              {{_accounts["inventory"], kLines * 2.0}});
-        _bare.run(
-            "UPDATE sales_invoices SET is_posted = 1, posted_at = ?, posted_by = ? WHERE id = ?",
-            {QString::fromUtf8(now), _tenant.userId, invoice});
-        // The customer's notification and its outbox row, under a savepoint.
-        _bare.exec("SAVEPOINT sale_notification");
-        _bare.run(
-            "SELECT id FROM customer_notifications WHERE customer_id = ? AND reference_type = ? "
-            "AND reference_id = ? AND notification_type = ? LIMIT 1",
-            {customer, "SALES_INVOICE", invoice, "sales_invoice"});
-        const qint64 notification = _bare.run(
-            "INSERT INTO customer_notifications (customer_id, company_id, fiscal_year_id, "
-            "notification_type, title, message, reference_type, reference_id, amount, is_read, "
-            "created_at, updated_at, sync_status) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, COALESCE(?, CURRENT_TIMESTAMP), "
-            "CURRENT_TIMESTAMP, 'pending')",
-            {customer, 1, 1, "sales_invoice", "notification", "notification", "SALES_INVOICE",
-             invoice, total, date});
-        _bare.run("SELECT * FROM \"customer_notifications\" WHERE \"id\"=? LIMIT 1",
-                  {notification});
-        _bare.run(
-            "SELECT id FROM sync_queue WHERE table_name=? AND record_id=? AND status IN "
-            "('pending','failed') ORDER BY id DESC LIMIT 1",
-            {"customer_notifications", notification});
-        _bare.run(
-            "INSERT INTO sync_queue (table_name, record_id, operation, payload_json, status, "
-            "attempts, error, synced_at) VALUES (?, ?, ?, ?, 'pending', 0, NULL, NULL)",
-            {"customer_notifications", notification, "upsert",
-             QStringLiteral("{\"id\":%1}").arg(notification)});
-        _bare.exec("RELEASE sale_notification");
-        _bare.exec("COMMIT");
-        // The outbox: the row read back, an open entry looked for, one inserted.
-        _bare.run("SELECT * FROM \"sales_invoices\" WHERE \"id\"=? LIMIT 1", {invoice});
-        _bare.run(
-            "SELECT id FROM sync_queue WHERE table_name=? AND record_id=? AND status IN "
-            "('pending','failed') ORDER BY id DESC LIMIT 1",
-            {"sales_invoices", invoice});
-        _bare.run(
-            "INSERT INTO sync_queue (table_name, record_id, operation, payload_json, status, "
-            "attempts, error, synced_at) VALUES (?, ?, ?, ?, 'pending', 0, NULL, NULL)",
-            {"sales_invoices", invoice, "upsert", QStringLiteral("{\"id\":%1}").arg(invoice)});
-    }
-
-private:
-    Bare& _bare;
-    const Tenant& _tenant;
-    QList<QByteArray> _accountNames;
-    QHash<QString, qint64> _accounts;
-};
-
-// The same rows written with only the statements a sale needs: the accounts
-// it posts to read in one statement, the lines' items in one, and per line
-// only the batch it draws on and the rows it writes; no configuration read,
-// no check of what an earlier statement of the save has read already, no
-// search for an open outbox entry of a row that is new.
-class LeanSale {
-public:
-    LeanSale(Bare& bare, const Tenant& tenant) : _bare(bare), _tenant(tenant) {
-        const CompanyContext context{1, 1, {}};
-        const DefaultAccounts accounts =
-            AppDatabase::instance().db().transaction([&](Transaction& tx) {
-                return AccountingService::instance().ensureDefaultAccountsTx(tx, context);
-            });
-        QHash<QString, qint64> byKey;
-        for (const auto& [key, id] : accounts.entries()) {
-            byKey.insert(key, id);
-        }
-        for (const char* key : {"cash", "sales_rev", "cogs", "inventory"}) {
-            if (!byKey.contains(key)) {
-                throw std::runtime_error("a default account of the sale is missing");
-            }
-            _names.append(toText(AppDatabase::instance().db().scalar(
-                "SELECT name FROM accounts WHERE id=?", {byKey.value(key)})));
-        }
-    }
-
-    void save(int n) {
-        const SalesInvoiceRequest request = saleRequest(n, _tenant.userId);
-        const QString date = todayText();
-        const QString now = nowStamp();
-        const QString branch = _tenant.branch;
-        _bare.exec("BEGIN IMMEDIATE");
-        const qint64 number = _bare.run(
-            "SELECT COALESCE(MAX(n),0)+1 AS n FROM (SELECT MAX(\"invoice_number\") AS n FROM "
-            "\"sales_invoices\" WHERE \"branch_id\"=? AND company_id=? AND fiscal_year_id=? "
-            "UNION ALL SELECT MAX(\"invoice_number\") AS n FROM \"sales_invoices\" WHERE "
-            "\"branch_id\"=? AND company_id=? AND fiscal_year_id IS NULL UNION ALL SELECT "
-            "MAX(\"invoice_number\") AS n FROM \"sales_invoices\" WHERE \"branch_id\"=? AND "
-            "company_id IS NULL AND fiscal_year_id=? UNION ALL SELECT MAX(\"invoice_number\") AS "
-            "n FROM \"sales_invoices\" WHERE \"branch_id\"=? AND company_id IS NULL AND "
-            "fiscal_year_id IS NULL)",
-            {branch, 1, 1, branch, 1, branch, 1, branch});
-        const qint64 customer = _bare.run(
-            "SELECT id FROM customers WHERE id=?1 AND (company_id=?2 OR (company_id IS NULL AND "
-            "?2=1)) LIMIT 1",
-            {*request.customerId, 1});
-        QHash<QString, qint64> account;
-        _bare.rows(
-            "SELECT name, id FROM accounts WHERE name IN (?1,?2,?3,?4) AND (company_id=?5 OR "
-            "(company_id IS NULL AND ?5=1)) AND UPPER(TRIM(COALESCE(type,''))) <> 'HEADER' "
-            "ORDER BY (company_id IS NULL) DESC, id ASC",
-            {_names[0], _names[1], _names[2], _names[3], 1}, [&](sqlite3_stmt* row) {
-                account.insert(
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))),
-                    sqlite3_column_int64(row, 1));
-            });
-        const qint64 cash = account.value(_names[0]);
-        const qint64 party = _bare.run(
-            "SELECT account_id FROM entity_accounts WHERE entity_type = ?1 AND entity_id = ?2 "
-            "AND (company_id = ?3 OR (company_id IS NULL AND ?3 = 1)) ORDER BY id DESC LIMIT 1",
-            {"CUSTOMER", customer, 1});
-        const qint64 method = _bare.run(
-            "SELECT id FROM payment_methods WHERE account_id=?1 AND (company_id=?2 OR (company_id "
-            "IS NULL AND ?2=1)) AND COALESCE(is_bank,0)=?3 ORDER BY id ASC LIMIT 1",
-            {cash, 1, 0});
-        const double total = kLines * 5;
-        const qint64 invoice = _bare.run(
-            "INSERT INTO sales_invoices (invoice_number, customer_id, date, subtotal, "
-            "discount_amount, discount_percent, tax, cash, bank, cash_account_id, "
-            "bank_account_id, account_due, total, notes, is_posted, company_id, fiscal_year_id) "
-            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,0,?,?)",
-            {number, customer, date, total, 0.0, 0.0, 0.0, request.cash, 0.0, cash, QVariant(),
-             total - request.cash, total, QString(), 1, 1});
-        _bare.run(
-            "SELECT id, COALESCE(purchase_price,0) AS purchase_price, COALESCE(quantity,0) AS "
-            "quantity FROM items WHERE id IN (?,?,?,?,?,?,?,?,?,?) AND (company_id=? OR "
-            "(company_id IS NULL AND ?=1))",
-            {request.lines[0].itemId, request.lines[1].itemId, request.lines[2].itemId,
-             request.lines[3].itemId, request.lines[4].itemId, request.lines[5].itemId,
-             request.lines[6].itemId, request.lines[7].itemId, request.lines[8].itemId,
-             request.lines[9].itemId, 1, 1});
-        for (const InvoiceLine& line : request.lines) {
-            const qint64 lineId = _bare.run(
-                "INSERT INTO sales_invoice_items (sales_invoice_id, item_id, quantity, price, "
-                "sale_unit_code, sale_unit_name, unit_factor, base_quantity) "
-                "VALUES (?,?,?,?,?,?,?,?)",
-                {invoice, line.itemId, line.qty, line.price, line.unitCode, line.unitName, 1.0,
-                 line.qty});
             const qint64 batch = _bare.run(
                 "SELECT id, lot_number, expiry_date, quantity, reserved_quantity, unit_cost "
                 "FROM pharmacy_batches WHERE item_id=? AND store_id=? AND company_id=? AND "
@@ -739,6 +569,21 @@ public:
             "account_id, amount, date, is_posted, posted_at, posted_by, company_id, "
             "fiscal_year_id) VALUES (?,?,?,?,?,?,?,1,?,?,?,?)",
             {"SALE", invoice, "cash", method, cash, request.cash, date, now, _tenant.userId, 1, 1});
+        // The posting: the customer's account, three entries (the service
+        // checks both accounts first).
+        const char* postable =
+            "SELECT 1 FROM accounts WHERE id = ?1 AND (company_id = ?2 OR (company_id IS NULL AND "
+            "?2 = 1)) AND UPPER(TRIM(COALESCE(type, ''))) <> 'HEADER'";
+        if (_service) {
+            _bare.run(postable, {cash, 1});
+        }
+        const qint64 party = _bare.run(
+            "SELECT account_id FROM entity_accounts WHERE entity_type = ?1 AND entity_id = ?2 "
+            "AND (company_id = ?3 OR (company_id IS NULL AND ?3 = 1)) ORDER BY id DESC LIMIT 1",
+            {"CUSTOMER", customer, 1});
+        if (_service) {
+            _bare.run(postable, {party, 1});
+        }
         const auto entry = [&](const char* type,
                                std::initializer_list<std::pair<qint64, double>> debits,
                                std::initializer_list<std::pair<qint64, double>> credits) {
@@ -750,20 +595,27 @@ public:
             const char* lineSql =
                 "INSERT INTO journal_lines (journal_entry_id, account_id, debit, credit, "
                 "company_id, fiscal_year_id) VALUES (?, ?, ?, ?, ?, ?)";
-            for (const auto& [accountId, amount] : debits) {
-                _bare.run(lineSql, {id, accountId, amount, 0.0, 1, 1});
+            for (const auto& [account, amount] : debits) {
+                _bare.run(lineSql, {id, account, amount, 0.0, 1, 1});
             }
-            for (const auto& [accountId, amount] : credits) {
-                _bare.run(lineSql, {id, accountId, 0.0, amount, 1, 1});
+            for (const auto& [account, amount] : credits) {
+                _bare.run(lineSql, {id, account, 0.0, amount, 1, 1});
             }
         };
-        entry("SALE", {{party, total}}, {{account.value(_names[1]), total}});
+        entry("SALE", {{party, total}}, {{posted[1], total}});
         entry("SALE_PAYMENT", {{cash, request.cash}}, {{party, request.cash}});
-        entry("SALE_COGS", {{account.value(_names[2]), kLines * 2.0}},
-              {{account.value(_names[3]), kLines * 2.0}});
+        entry("SALE_COGS", {{posted[2], kLines * 2.0}}, {{posted[3], kLines * 2.0}});
         _bare.run(
             "UPDATE sales_invoices SET is_posted = 1, posted_at = ?, posted_by = ? WHERE id = ?",
             {now, _tenant.userId, invoice});
+        // The customer's notification and its outbox row (the service's under a savepoint).
+        if (_service) {
+            _bare.exec("SAVEPOINT sale_notification");
+            _bare.run(
+                "SELECT id FROM customer_notifications WHERE customer_id = ? AND reference_type = "
+                "? AND reference_id = ? AND notification_type = ? LIMIT 1",
+                {customer, "SALES_INVOICE", invoice, "sales_invoice"});
+        }
         const qint64 notification = _bare.run(
             "INSERT INTO customer_notifications (customer_id, company_id, fiscal_year_id, "
             "notification_type, title, message, reference_type, reference_id, amount, is_read, "
@@ -774,24 +626,37 @@ public:
              invoice, total, date});
         _bare.run("SELECT * FROM \"customer_notifications\" WHERE \"id\"=? LIMIT 1",
                   {notification});
-        _bare.run(
-            "INSERT INTO sync_queue (table_name, record_id, operation, payload_json, status, "
-            "attempts, error, synced_at) VALUES (?, ?, ?, ?, 'pending', 0, NULL, NULL)",
-            {"customer_notifications", notification, "upsert",
-             QStringLiteral("{\"id\":%1}").arg(notification)});
+        queue("customer_notifications", notification);
+        if (_service) {
+            _bare.exec("RELEASE sale_notification");
+        }
         _bare.exec("COMMIT");
-        // The outbox: the row read back for its payload, its entry inserted.
+        // The outbox: the row read back for its payload, its entry queued.
         _bare.run("SELECT * FROM \"sales_invoices\" WHERE \"id\"=? LIMIT 1", {invoice});
-        _bare.run(
-            "INSERT INTO sync_queue (table_name, record_id, operation, payload_json, status, "
-            "attempts, error, synced_at) VALUES (?, ?, ?, ?, 'pending', 0, NULL, NULL)",
-            {"sales_invoices", invoice, "upsert", QStringLiteral("{\"id\":%1}").arg(invoice)});
+        queue("sales_invoices", invoice);
     }
 
 private:
+    // An outbox entry for a new row (the service first looks for an open one).
+    void queue(const char* table, qint64 id) {
+        if (_service) {
+            _bare.run(
+                "SELECT id FROM sync_queue WHERE table_name=? AND record_id=? AND status IN "
+                "('pending','failed') ORDER BY id DESC LIMIT 1",
+                {table, id});
+        }
+        _bare.run(
+            "INSERT INTO sync_queue (table_name, record_id, operation, payload_json, status, "
+            "attempts, error, synced_at) VALUES (?, ?, ?, ?, 'pending', 0, NULL, NULL)",
+            {table, id, "upsert", QStringLiteral("{\"id\":%1}").arg(id)});
+    }
+
     Bare& _bare;
     const Tenant& _tenant;
-    QStringList _names;  // cash, sales revenue, cost of sales, inventory
+    const bool _service;
+    QHash<QString, qint64> _accounts;
+    QStringList _allNames;  // every default account, as the service looks them up
+    QStringList _names;     // cash, sales revenue, cost of sales, inventory
 };
 
 void report(const char* name, Figures figures, double anchorMedian = 0, double anchorP95 = 0) {
@@ -937,8 +802,8 @@ int main(int argc, char** argv) {
     }
     AppDatabase::instance().db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
     Bare bare(tenant.path);
-    BareSale anchor(bare, tenant);
-    LeanSale leanAnchor(bare, tenant);
+    BareSale anchor(bare, tenant, BareSale::Statements::Service);
+    BareSale leanAnchor(bare, tenant, BareSale::Statements::Needed);
 
     // P1: the three sides take turns sale by sale, the order turning every
     // round, so all see the same tenant, the same WAL and the same load.

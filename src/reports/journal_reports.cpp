@@ -8,6 +8,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
+#include <deque>
 
 namespace wexa::reports {
 
@@ -277,20 +279,29 @@ struct DayKey {
 
     static DayKey of(const RowCursor& row, int column) {
         DayKey key;
-        if (row.isNull(column)) {
-            return key;
+        switch (row.kind(column)) {
+            case RowCursor::Kind::Null:
+                return key;
+            case RowCursor::Kind::Text:
+                break;
+            case RowCursor::Kind::Integer:
+            case RowCursor::Kind::Real:
+            case RowCursor::Kind::Blob:
+                key.isOther = true;
+                key.other = row.text(column);
+                return key;
         }
-        const QString text = row.text(column);
-        if (text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-')) {
+        const QByteArrayView text = row.utf8(column);
+        if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
             qint64 number = 0;
             bool digits = true;
             for (int i = 0; i < 10 && digits; ++i) {
                 if (i == 4 || i == 7) {
                     continue;
                 }
-                const char16_t c = text[i].unicode();
-                digits = c >= u'0' && c <= u'9';
-                number = number * 10 + (c - u'0');
+                const char c = text[i];
+                digits = c >= '0' && c <= '9';
+                number = number * 10 + (c - '0');
             }
             if (digits) {
                 key.number = number;
@@ -298,7 +309,7 @@ struct DayKey {
             }
         }
         key.isOther = true;
-        key.other = text;
+        key.other = QString::fromUtf8(text);
         return key;
     }
 
@@ -328,40 +339,145 @@ struct DayKey {
     }
 };
 
-// The date a line shows: its text up to the first blank.
-QString shownDate(const QVariant& value) {
-    if (value.isNull()) {
-        return {};
+// The texts of one column as the report keeps them. Entries one after another
+// mostly repeat a text (a day's date, a description), so the text made last
+// is handed out again, shared, while the column holds the same bytes.
+class RepeatedText {
+public:
+    // "" for null, a text as it is, any other value in its text form.
+    const QString& of(const RowCursor& row, int column) {
+        if (row.kind(column) != RowCursor::Kind::Text) {
+            _known = false;
+            _text = fmt(row.value(column));
+            return _text;
+        }
+        return of(row.utf8(column));
     }
-    const QString text = toText(value);
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    return blank < 0 ? text : text.left(blank);
+    // The date a line shows: the column's text up to its first blank.
+    const QString& dateOf(const RowCursor& row, int column) {
+        if (row.kind(column) != RowCursor::Kind::Text) {
+            _known = false;
+            const QVariant value = row.value(column);
+            if (value.isNull()) {
+                _text.clear();
+                return _text;
+            }
+            const QString text = toText(value);
+            const qsizetype blank = text.indexOf(QLatin1Char(' '));
+            _text = blank < 0 ? text : text.left(blank);
+            return _text;
+        }
+        const QByteArrayView text = row.utf8(column);
+        const qsizetype blank = text.indexOf(' ');
+        return of(blank < 0 ? text : text.first(blank));
+    }
+
+private:
+    const QString& of(QByteArrayView bytes) {
+        if (!_known || bytes != QByteArrayView(_bytes)) {
+            _bytes = bytes.toByteArray();
+            _text = QString::fromUtf8(bytes);
+            _known = true;
+        }
+        return _text;
+    }
+
+    QByteArray _bytes;
+    QString _text;
+    bool _known = false;
+};
+
+// A stored amount as num() reads it, without a QVariant for the usual numbers.
+double amountOf(const RowCursor& row, int column) {
+    switch (row.kind(column)) {
+        case RowCursor::Kind::Integer:
+            return static_cast<double>(row.integer(column));
+        case RowCursor::Kind::Real: {
+            const double number = row.real(column);
+            return std::isfinite(number) ? number : 0;
+        }
+        case RowCursor::Kind::Null:
+            return 0;
+        case RowCursor::Kind::Text:
+        case RowCursor::Kind::Blob:
+            break;
+    }
+    return num(row.value(column));
 }
 
-// Gives each distinct name one index in the report.
+// Gives each distinct name one index in the report. A missing name (NULL)
+// shows as an empty one but has an index of its own: parties without a name
+// come first, before those named "".
 class NameTable {
 public:
     explicit NameTable(JournalReport& report) : _report(report) {}
     int indexOf(const QString& name) {
         auto found = _index.constFind(name);
         if (found == _index.constEnd()) {
-            found = _index.insert(name, static_cast<int>(_report.names.size()));
-            _report.names.append(name);
-            _report.lowerNames.append(name.toLower());
+            found = _index.insert(name, add(name));
         }
         return *found;
     }
+    int indexOfMissing() {
+        if (_missing < 0) {
+            _missing = add(QString());
+        }
+        return _missing;
+    }
+    int missing() const { return _missing; }
 
 private:
+    int add(const QString& name) {
+        _report.names.append(name);
+        _report.lowerNames.append(name.toLower());
+        return static_cast<int>(_report.names.size()) - 1;
+    }
+
     JournalReport& _report;
     QHash<QString, int> _index;
+    int _missing = -1;
 };
 
 // An account or party as its lines need it, looked up once.
 struct LineOwner {
     int name = 0;
-    bool nullName = false;
     bool creditNatural = false;
+};
+
+// The owners of the lines by id: ids up to a bound straight in a vector (the
+// accounts and parties of one tenant), any other id in a hash.
+class Owners {
+public:
+    // The owner of the row's id, or null when it is not known yet.
+    const LineOwner* find(qint64 id) const {
+        if (id >= 0 && id < kDense) {
+            const auto at = static_cast<size_t>(id);
+            return at < _dense.size() && _dense[at] >= 0 ? &_owners[static_cast<size_t>(_dense[at])]
+                                                         : nullptr;
+        }
+        const auto found = _sparse.constFind(id);
+        return found == _sparse.constEnd() ? nullptr : &_owners[static_cast<size_t>(*found)];
+    }
+    const LineOwner* add(qint64 id, const LineOwner& owner) {
+        const int index = static_cast<int>(_owners.size());
+        _owners.push_back(owner);
+        if (id >= 0 && id < kDense) {
+            const auto at = static_cast<size_t>(id);
+            if (at >= _dense.size()) {
+                _dense.resize(std::max(at + 1, _dense.size() * 2), -1);
+            }
+            _dense[at] = index;
+        } else {
+            _sparse.insert(id, index);
+        }
+        return &_owners.back();
+    }
+
+private:
+    static constexpr qint64 kDense = qint64{1} << 20;
+    std::deque<LineOwner> _owners;  // addresses stay put as owners are added
+    std::vector<int> _dense;
+    QHash<qint64, int> _sparse;
 };
 
 // Where a line goes in the report's order.
@@ -373,80 +489,137 @@ struct LineOrder {
     int position;
 };
 
+// How many entries and lines the movement of the ledger accounts may hold:
+// the period's entries, counted on the scope-and-date index, and as many lines
+// per entry as the two tables' largest ids suggest. Only a reservation: none
+// when unknown.
+struct Expected {
+    size_t entries = 0;
+    size_t lines = 0;
+};
+Expected expectedRows(const ReadSnapshot& snapshot, const JournalRequest& request,
+                      const CompanyContext& c) {
+    if (request.to.isEmpty()) {
+        return {};  // no day is at most ""
+    }
+    QVariantList args;
+    QString where = entryScope(c.companyId, c.fiscalYearId, args);
+    if (!request.from.isEmpty()) {
+        where += QStringLiteral(" AND je.date >= ?");
+        args.append(request.from);
+    }
+    // A day's entries may carry a time after the day: "~" sorts after any of them.
+    where += QStringLiteral(" AND je.date < ?");
+    args.append(request.to + QLatin1Char('~'));
+    const qint64 entries = toInt(snapshot.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM journal_entries je WHERE ") + where, args));
+    const qint64 lastLine =
+        toInt(snapshot.scalar(QStringLiteral("SELECT MAX(id) FROM journal_lines")));
+    const qint64 lastEntry =
+        toInt(snapshot.scalar(QStringLiteral("SELECT MAX(id) FROM journal_entries")));
+    if (entries <= 0 || lastLine <= 0 || lastEntry <= 0) {
+        return {};
+    }
+    const double perEntry = std::clamp(static_cast<double>(lastLine) / lastEntry, 1.0, 64.0);
+    return {static_cast<size_t>(entries),
+            static_cast<size_t>(
+                std::min(static_cast<double>(lastLine), static_cast<double>(entries) * perEntry))};
+}
+
 void readMovement(const ReadSnapshot& snapshot, const Statement& statement,
-                  const JournalRequest& request, JournalReport& report) {
+                  const JournalRequest& request, const CompanyContext& context,
+                  JournalReport& report) {
     NameTable names(report);
-    QHash<qint64, LineOwner> owners;
-    QHash<qint64, int> detailOfEntry;
+    Owners owners;
+    // Per detail: the entry's day and id; per line: its id. The lines of one
+    // entry arrive together, so a line joins the detail of the line before it
+    // or starts a new one. An entry whose lines came apart has a detail for
+    // each part, with the same texts.
     std::vector<DayKey> days;
-    std::vector<LineOrder> order;
+    std::vector<qint64> entryIds;
+    std::vector<qint64> lineIds;
+    if (report.accounts) {
+        const Expected expected = expectedRows(snapshot, request, context);
+        report.details.reserve(expected.entries);
+        days.reserve(expected.entries);
+        entryIds.reserve(expected.entries);
+        report.entries.reserve(expected.lines);
+        lineIds.reserve(expected.lines);
+    }
+    RepeatedText dates;
+    RepeatedText referenceTypes;
+    RepeatedText descriptions;
+    qint64 lastOwnerId = 0;
+    const LineOwner* owner = nullptr;
     qint64 lastEntry = 0;
     int lastDetail = -1;
     snapshot.forEachRow(statement.sql, statement.args, [&](const RowCursor& row) {
         const qint64 ownerId = row.integer(kWhoId);
-        auto owner = owners.constFind(ownerId);
-        if (owner == owners.constEnd()) {
-            LineOwner made;
-            const QVariant name = row.value(kWhoName);
-            made.name = names.indexOf(fmt(name));
-            made.nullName = name.isNull();
-            made.creditNatural = creditNatural(request.scope, fmt(row.value(kAccountType)));
-            owner = owners.insert(ownerId, made);
+        if (owner == nullptr || ownerId != lastOwnerId) {
+            owner = owners.find(ownerId);
+            if (owner == nullptr) {
+                LineOwner made;
+                made.name = row.isNull(kWhoName) ? names.indexOfMissing()
+                                                 : names.indexOf(fmt(row.value(kWhoName)));
+                made.creditNatural = creditNatural(request.scope, fmt(row.value(kAccountType)));
+                owner = owners.add(ownerId, made);
+            }
+            lastOwnerId = ownerId;
         }
         const qint64 entryId = row.integer(kEntryId);
         if (lastDetail < 0 || entryId != lastEntry) {
-            auto known = detailOfEntry.constFind(entryId);
-            if (known == detailOfEntry.constEnd()) {
-                JournalReport::Detail detail;
-                detail.date = shownDate(row.value(kDate));
-                detail.reference = fmt(row.value(kReferenceType)) + QStringLiteral(" #") +
-                                   fmt(row.value(kReferenceId));
-                detail.description = fmt(row.value(kDescription));
-                report.details.push_back(std::move(detail));
-                days.push_back(DayKey::of(row, kDay));
-                known = detailOfEntry.insert(entryId, static_cast<int>(report.details.size()) - 1);
-            }
+            JournalReport::Detail detail;
+            detail.date = dates.dateOf(row, kDate);
+            detail.reference = referenceTypes.of(row, kReferenceType) + QStringLiteral(" #") +
+                               (row.kind(kReferenceId) == RowCursor::Kind::Integer
+                                    ? QString::number(row.integer(kReferenceId))
+                                    : fmt(row.value(kReferenceId)));
+            detail.description = descriptions.of(row, kDescription);
+            report.details.push_back(std::move(detail));
+            days.push_back(DayKey::of(row, kDay));
+            entryIds.push_back(entryId);
             lastEntry = entryId;
-            lastDetail = *known;
+            lastDetail = static_cast<int>(report.details.size()) - 1;
         }
         JournalReport::Entry entry;
         entry.name = owner->name;
         entry.detail = lastDetail;
-        entry.debit = num(row.value(kDebit));
-        entry.credit = num(row.value(kCredit));
+        entry.debit = amountOf(row, kDebit);
+        entry.credit = amountOf(row, kCredit);
         entry.amount =
             owner->creditNatural ? entry.credit - entry.debit : entry.debit - entry.credit;
-        order.push_back({owner->nullName ? -1 : owner->name, lastDetail, entryId,
-                         row.integer(kLineId), static_cast<int>(order.size())});
         report.entries.push_back(entry);
+        lineIds.push_back(row.integer(kLineId));
     });
 
+    // A line's place by name: parties by name as SQLite orders texts (their
+    // UTF-8 bytes), no name first; the accounts' lines all in one place.
+    std::vector<int> place(static_cast<size_t>(report.names.size()), 0);
     if (!report.accounts) {
-        // Parties by name as SQLite orders texts (their UTF-8 bytes), no name first.
-        std::vector<int> byName(static_cast<size_t>(report.names.size()));
+        std::vector<int> byName(place.size());
         std::vector<QByteArray> bytes;
         bytes.reserve(byName.size());
         for (size_t i = 0; i < byName.size(); ++i) {
             byName[i] = static_cast<int>(i);
             bytes.push_back(report.names[static_cast<int>(i)].toUtf8());
         }
+        const int missing = names.missing();
         std::sort(byName.begin(), byName.end(), [&](int a, int b) {
+            if ((a == missing) != (b == missing)) {
+                return a == missing;
+            }
             return bytes[static_cast<size_t>(a)] < bytes[static_cast<size_t>(b)];
         });
-        std::vector<int> place(byName.size());
         for (size_t i = 0; i < byName.size(); ++i) {
             place[static_cast<size_t>(byName[i])] = static_cast<int>(i);
         }
-        for (LineOrder& line : order) {
-            if (line.name >= 0) {
-                line.name = place[static_cast<size_t>(line.name)];
-            }
-        }
-    } else {
-        for (LineOrder& line : order) {
-            line.name = 0;
-        }
     }
+    const auto orderOf = [&](size_t line) {
+        const JournalReport::Entry& e = report.entries[line];
+        return LineOrder{place[static_cast<size_t>(e.name)], e.detail,
+                         entryIds[static_cast<size_t>(e.detail)], lineIds[line],
+                         static_cast<int>(line)};
+    };
     const auto before = [&](const LineOrder& a, const LineOrder& b) {
         if (a.name != b.name) {
             return a.name < b.name;
@@ -463,12 +636,22 @@ void readMovement(const ReadSnapshot& snapshot, const Statement& statement,
         }
         return a.line < b.line;
     };
-    if (std::is_sorted(order.begin(), order.end(), before)) {
+    const size_t count = report.entries.size();
+    size_t sortedUpTo = 1;
+    while (sortedUpTo < count && !before(orderOf(sortedUpTo), orderOf(sortedUpTo - 1))) {
+        ++sortedUpTo;
+    }
+    if (sortedUpTo >= count) {
         return;
+    }
+    std::vector<LineOrder> order;
+    order.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        order.push_back(orderOf(i));
     }
     std::stable_sort(order.begin(), order.end(), before);
     std::vector<JournalReport::Entry> sorted;
-    sorted.reserve(report.entries.size());
+    sorted.reserve(count);
     for (const LineOrder& line : order) {
         sorted.push_back(report.entries[static_cast<size_t>(line.position)]);
     }
@@ -522,7 +705,7 @@ SharedJournal JournalReportService::load(const JournalRequest& request,
         if (report->balances) {
             readBalances(snapshot, statement, request, *report);
         } else {
-            readMovement(snapshot, statement, request, *report);
+            readMovement(snapshot, statement, request, context, *report);
         }
     });
     return report;

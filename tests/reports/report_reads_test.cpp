@@ -695,5 +695,30 @@ TEST_F(JournalLedgerDrawTest, MovementMatchesTheOrderedStatementLineForLine) {
     EXPECT_TRUE(sawLines);
 }
 
+// A party without a name shows an empty one but comes first, apart from one
+// named "", as SQLite orders NULL before every text.
+TEST_F(JournalLedgerDrawTest, APartyWithoutANameComesBeforeAnEmptyName) {
+    const qint64 first = account("ذمم أ", "ASSET", "1301");
+    const qint64 second = account("ذمم ب", "ASSET", "1302");
+    const std::pair<QVariant, qint64> parties[] = {
+        {QString(""), first}, {QVariant(), second}, {QString("موظف"), first}};
+    for (const auto& [name, accountId] : parties) {
+        const qint64 id = insert("employees", {{"name", name}, {"company_id", 1}});
+        insert("entity_accounts", {{"entity_type", "EMPLOYEE"},
+                                   {"entity_id", id},
+                                   {"account_id", accountId},
+                                   {"company_id", 1}});
+    }
+    line(first, "2024-01-02", 5, 0);
+    line(second, "2024-01-09", 0, 7);
+    line(first, "2024-01-05", 3, 0);
+    const JournalRequest request{kScopeEmployees, kModeMovement, "2024-01-01", "2024-01-31", kAll};
+    const QList<ReportRow> shown = rows(request);
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(shown[0][5], "7.00");  // the unnamed party's line, the latest day
+    EXPECT_EQ(shown[0][3], "");
+    EXPECT_EQ(joinedJournalRows(shown), joinedJournalRows(orderedStatementRows(request, 1, 1)));
+}
+
 }  // namespace
 }  // namespace wexa::reports
