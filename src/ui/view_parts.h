@@ -3,7 +3,6 @@
 #include <QMargins>
 #include <QString>
 
-class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -11,10 +10,6 @@ class QWidget;
 namespace wexa {
 
 class WexaCard;
-
-// Enter and the keypad's Enter press the button, as Space does; for buttons
-// outside dialogs, whose default button takes Enter otherwise.
-void clickOnEnter(QAbstractButton* button);
 
 // A label in the bold weight of its font.
 QLabel* boldLabel(const QString& text = {});

@@ -41,7 +41,6 @@ constexpr int kLeastUsersWidth = 360;
 
 QPushButton* button(const QString& text) {
     auto* pushButton = new QPushButton(text);
-    clickOnEnter(pushButton);
     return pushButton;
 }
 
