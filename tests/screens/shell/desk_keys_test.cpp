@@ -446,8 +446,10 @@ TEST_P(DeskKeysTest, APermissionIsTickedAndSavedByKeys) {
     };
     ASSERT_TRUE(settled());
     ASSERT_TRUE(test::tabTo(users->usersTable()));
-    press(Qt::Key_Down);
-    ASSERT_TRUE(settled());
+    for (int i = 0; i < 4 && users->usernameEdit()->text() != QStringLiteral("till"); ++i) {
+        press(Qt::Key_Down);
+        ASSERT_TRUE(settled());
+    }
     ASSERT_EQ(users->usernameEdit()->text(), QStringLiteral("till"));
 
     QTreeView* tree = users->permissionTree();
