@@ -11,6 +11,7 @@
 #include "ui/py_muted.h"
 #include "ui/surface_box.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
 #include "ui/wexa_card.h"
 #include "ui/wexa_page_viewport.h"
 
@@ -345,6 +346,7 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
         // The open page's button is filled in the primary colour, the others plain.
         button->setProperty("variant", i == _state.openPage() ? "navOpen" : "nav");
         button->setFixedHeight(kSideButtonHeight);
+        clickOnEnter(button);
         walked(button);
         connect(button, &QPushButton::clicked, this, [this, i, drawerForm, button] {
             // Pressed again, the open page's button keeps its highlight.
@@ -362,6 +364,7 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
     auto* signOut = iconButton("logout", compact ? QString() : shell_text::kSignOut, owner);
     signOut->setProperty("variant", "nav");
     signOut->setFixedHeight(kSideButtonHeight);
+    clickOnEnter(signOut);
     walked(signOut);
     signOut->setToolTip(shell_text::kSignOut + sidePanelKeyHint());
     connect(signOut, &QPushButton::clicked, this, [this] { _onLogout(); });
