@@ -1,12 +1,15 @@
 // Test entry: every test process runs with its own temporary HOME and XDG
 // folders, Qt offscreen, and a Qt application object for the whole run: a
-// QApplication for the programs that test widgets, else a QCoreApplication.
+// QApplication with the application's key conventions for the programs that
+// test widgets, else a QCoreApplication.
 // With --prepare-tenant=FILE it only starts a tenant and writes its database
 // to FILE, for the tests of the program to copy (see fixtures/test_folders.h).
 #include "fixtures/scratch_home.h"
 #include "fixtures/test_folders.h"
 
 #ifdef WEXA_TEST_WIDGETS
+#include "ui/key_conventions.h"
+
 #include <QApplication>
 #else
 #include <QCoreApplication>
@@ -28,6 +31,9 @@ int main(int argc, char** argv) {
     wexa::test::useScratchHome(home.path());
 #ifdef WEXA_TEST_WIDGETS
     QApplication app(argc, argv);
+    // The keys as the application has them: a screen tested alone answers
+    // Enter and Esc as it does in the composed application.
+    wexa::installKeyConventions(&app);
 #else
     QCoreApplication app(argc, argv);
 #endif

@@ -59,11 +59,12 @@ namespace {
 
 // Keeps the current row drawn selected: the view makes the first row current
 // without selecting it when it takes the focus, and a screen that follows the
-// current row would then act on a row the person does not see chosen.
+// current row (or a key that acts on it, as Space ticks a line) would then act
+// on a row the person does not see chosen.
 class CurrentRowKeeper : public QObject {
 public:
-    explicit CurrentRowKeeper(QTableView* table) : QObject(table), _table(table) {
-        table->installEventFilter(this);
+    explicit CurrentRowKeeper(QAbstractItemView* view) : QObject(view), _view(view) {
+        view->installEventFilter(this);
         follow();
     }
 
@@ -79,7 +80,7 @@ public:
 private:
     // The view makes a new selection model with each model it is given.
     void follow() {
-        QItemSelectionModel* selection = _table->selectionModel();
+        QItemSelectionModel* selection = _view->selectionModel();
         if (selection == nullptr || selection == _followed)
             return;
         _followed = selection;
@@ -88,8 +89,8 @@ private:
     }
 
     void selectCurrent() {
-        QItemSelectionModel* selection = _table->selectionModel();
-        if (selection == nullptr || _table->selectionMode() == QAbstractItemView::NoSelection)
+        QItemSelectionModel* selection = _view->selectionModel();
+        if (selection == nullptr || _view->selectionMode() == QAbstractItemView::NoSelection)
             return;
         const QModelIndex current = selection->currentIndex();
         if (current.isValid() && !selection->isRowSelected(current.row(), current.parent()))
@@ -97,7 +98,7 @@ private:
                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 
-    QTableView* _table;
+    QAbstractItemView* _view;
     QPointer<QItemSelectionModel> _followed;
 };
 
@@ -113,7 +114,11 @@ void setUpRowTable(QTableView* table, TableEditing editing) {
     table->setWordWrap(false);
     table->setTextElideMode(Qt::ElideRight);
     table->setItemDelegate(new MixedTextDelegate(table));
-    new CurrentRowKeeper(table);
+    keepCurrentRowSelected(table);
+}
+
+void keepCurrentRowSelected(QAbstractItemView* view) {
+    new CurrentRowKeeper(view);
 }
 
 namespace {

@@ -63,4 +63,10 @@ void moveTableRow(QAbstractItemView* view, int step);
 // field.
 void steerPicker(QWidget* field, QAbstractItemView* table, std::function<void(int row)> take);
 
+// Keeps a view's current row drawn selected whenever it has one, also the row
+// the view makes current by itself when it takes the focus: a table or a tree
+// walked by keys shows where the next key acts. Tables set up as rows of
+// records (setUpRowTable) have it already.
+void keepCurrentRowSelected(QAbstractItemView* view);
+
 }  // namespace wexa

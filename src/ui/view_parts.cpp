@@ -109,6 +109,10 @@ QWidget* captionedField(const QString& caption, QWidget* field) {
     return cell;
 }
 
+void clickOnEnter(QAbstractButton* button) {
+    new EnterClicks(button);
+}
+
 void setButtonVariant(QPushButton* button, const QString& variant) {
     if (button->property("variant").toString() == variant)
         return;
@@ -121,10 +125,6 @@ void setButtonVariant(QPushButton* button, const QString& variant) {
         if (row->layout())
             row->layout()->invalidate();
     }
-}
-
-void clickOnEnter(QAbstractButton* button) {
-    new EnterClicks(button);
 }
 
 WexaCard* makePyFrame(QWidget* child, QMargins padding, QWidget* parent) {

@@ -12,8 +12,10 @@ namespace wexa {
 
 class WexaCard;
 
-// Enter and the keypad's Enter press the button, as Space does; for buttons
-// outside dialogs, whose default button takes Enter otherwise.
+// Enter and the keypad's Enter press the button, as Space does. Only the side
+// panel's buttons still need it: the shared key rule leaves a side button
+// pressed by Enter unopened when the focus was put on it by Tab (see the
+// shell's keyboard test).
 void clickOnEnter(QAbstractButton* button);
 
 // A label in the bold weight of its font.

@@ -118,8 +118,6 @@ AccountingAuditPage::AccountingAuditPage(QWidget* parent, bool runAtOnce) : QWid
     _runButton = new QPushButton(
         MaterialIcon::icon(QStringLiteral("fact_check"), AppTheme::primary(this), 18),
         audit_screen_text::kRun);
-    for (QPushButton* button : {_copyButton, _copyJsonButton, _runButton})
-        clickOnEnter(button);
     connect(_copyButton, &QPushButton::clicked, &_logic, &AccountingAuditLogic::copy);
     connect(_copyJsonButton, &QPushButton::clicked, &_logic, &AccountingAuditLogic::copyJson);
     connect(_runButton, &QPushButton::clicked, &_logic, [this] { _logic.run(); });
@@ -185,7 +183,6 @@ QWidget* AccountingAuditPage::buildError() {
     _errorText->setAlignment(Qt::AlignCenter);
     column->addWidget(_errorText);
     _retryButton = new QPushButton(audit_screen_text::kRetry);
-    clickOnEnter(_retryButton);
     connect(_retryButton, &QPushButton::clicked, &_logic, [this] { _logic.run(); });
     column->addWidget(_retryButton, 0, Qt::AlignCenter);
     auto* page = new QWidget;

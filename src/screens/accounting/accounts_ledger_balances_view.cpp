@@ -89,7 +89,6 @@ AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
     summaryColumn->addWidget(_summaryGrid);
     auto* actions = new PyActionWrap;
     for (QPushButton* button : {static_cast<QPushButton*>(_postOld), _reload}) {
-        clickOnEnter(button);
         actions->addWidget(button);
     }
     summaryColumn->addWidget(actions);
@@ -109,7 +108,6 @@ AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
     _launcher->setMaximumHeight(_launcher->fontMetrics().lineSpacing() * 2 + 4);
     launcherText->addWidget(_launcher);
     launcherRow->addLayout(launcherText, 1);
-    clickOnEnter(_openTree);
     launcherRow->addWidget(_openTree);
     launcher->body()->addLayout(launcherRow);
     frame->addSection(launcher);
@@ -124,7 +122,6 @@ AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
     auto* tools = new PyActionWrap;
     tools->addWidget(_statementTitle);
     for (QPushButton* button : {_from, _to, _copy}) {
-        clickOnEnter(button);
         tools->addWidget(button);
     }
     tools->addWidget(_opening);

@@ -79,7 +79,6 @@ CompaniesFiscalYearsPage::CompaniesFiscalYearsPage(const AppUser& user,
     _apply = new QPushButton(MaterialIcon::icon(QStringLiteral("check"), Qt::white, 18),
                              companies_years_text::kApply);
     _apply->setFixedHeight(48);
-    clickOnEnter(_apply);
     auto* applyCell = new QWidget;
     auto* applyColumn = new QVBoxLayout(applyCell);
     applyColumn->setContentsMargins(0, 0, 0, 0);

@@ -8,7 +8,6 @@
 #include "ui/py_action_wrap.h"
 #include "ui/py_muted.h"
 #include "ui/responsive.h"
-#include "ui/view_parts.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -98,7 +97,6 @@ void HubPage::rebuild() {
         button->setProperty("sectionIcon", allowed[i].icon);
         button->setCheckable(true);
         button->setFocusPolicy(Qt::StrongFocus);
-        clickOnEnter(button);
         connect(button, &QPushButton::clicked, this, [this, i] { selectSection(i); });
         _strip->addWidget(button);
         _buttons.append(button);

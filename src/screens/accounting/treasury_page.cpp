@@ -105,9 +105,6 @@ TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
         actions.append(_addBank);
     }
     actions << _copy << _rebuild << _refresh;
-    for (QWidget* action : actions) {
-        clickOnEnter(static_cast<QPushButton*>(action));
-    }
     // The actions stand in a bar of their own under the header: beside it they
     // would leave the long context subtitle too little room.
     _header =
@@ -252,7 +249,6 @@ void TreasuryPage::rebuildChips() {
             auto* chip = new QPushButton;
             chip->setCheckable(true);
             chip->setProperty("accountId", bank.accountId);
-            clickOnEnter(chip);
             const qint64 id = bank.accountId;
             connect(chip, &QPushButton::clicked, this, [this, id] { _logic.selectBank(id); });
             _chipWrap->addWidget(chip);

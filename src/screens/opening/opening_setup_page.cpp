@@ -166,7 +166,6 @@ QWidget* OpeningSetupPage::buildErrorPage() {
     _errorText->setAlignment(Qt::AlignCenter);
     errorColumn->addWidget(_errorText);
     auto* retry = new QPushButton(opening_text::kRetry);
-    clickOnEnter(retry);
     connect(retry, &QPushButton::clicked, this, &OpeningSetupPage::load);
     errorColumn->addWidget(retry, 0, Qt::AlignCenter);
     errorColumn->addStretch();
@@ -182,8 +181,6 @@ void OpeningSetupPage::buildHeaderActions() {
     _refresh->setToolTip(opening_text::kRefresh);
     _post->setObjectName(QStringLiteral("openingPost"));
     _close->setObjectName(QStringLiteral("openingClose"));
-    for (QPushButton* button : {_post, _close, _refresh})
-        clickOnEnter(button);
     connect(_post, &QPushButton::clicked, this, &OpeningSetupPage::postDrafts);
     connect(_close, &QPushButton::clicked, this, &OpeningSetupPage::closeSetup);
     connect(_refresh, &QPushButton::clicked, this, &OpeningSetupPage::load);
@@ -293,7 +290,6 @@ QWidget* OpeningSetupPage::bankRow(QComboBox*& choice, QPushButton*& plus, QLabe
     plus = new QPushButton;
     plus->setIcon(MaterialIcon::icon(QStringLiteral("add"), Qt::white));
     plus->setFixedSize(48, 40);
-    clickOnEnter(plus);
     row->addWidget(choice, 1);
     row->addWidget(plus);
     column->addLayout(row);
@@ -335,7 +331,6 @@ void OpeningSetupPage::addTypeChips(QVBoxLayout* body) {
         chip->setIcon(MaterialIcon::icon(OpeningSetupLogic::typeIcon(codes[i]), Qt::gray));
         chip->setCheckable(true);
         chip->setObjectName(QStringLiteral("openingType_") + codes[i]);
-        clickOnEnter(chip);
         // Marked by the form itself and kept out of a button group, so Tab
         // visits every chip, not only the chosen one.
         _types << chip;
@@ -356,7 +351,6 @@ void OpeningSetupPage::addDateAndAmount(QVBoxLayout* body) {
     auto* calendar = new QPushButton;
     calendar->setIcon(MaterialIcon::icon(QStringLiteral("calendar_month"), Qt::white));
     calendar->setToolTip(opening_text::kColDate);
-    clickOnEnter(calendar);
     connect(calendar, &QPushButton::clicked, this, &OpeningSetupPage::pickDate);
     auto* dateRow = new QWidget;
     auto* dateLine = new QHBoxLayout(dateRow);
@@ -468,7 +462,6 @@ void OpeningSetupPage::addPreviewAndAdd(QVBoxLayout* body) {
 
     _add = new BusyButton(opening_text::kAddButton);
     _add->setObjectName(QStringLiteral("openingAdd"));
-    clickOnEnter(_add);
     connect(_add, &QPushButton::clicked, this, &OpeningSetupPage::addDraft);
     body->addWidget(_add, 0, Qt::AlignLeading);
 }

@@ -121,7 +121,6 @@ public:
 
 QPushButton* pageButton(const QString& text) {
     auto* button = new QPushButton(text);
-    clickOnEnter(button);
     return button;
 }
 

@@ -169,7 +169,6 @@ QWidget* CustomerPaymentReviewPage::buildDetails() {
     // Outlined, so its icon in the primary colour stands out.
     _pictureButton->setProperty("variant", QStringLiteral("outlined"));
     _pictureButton->setMinimumHeight(44);
-    clickOnEnter(_pictureButton);
     connect(_pictureButton, &QPushButton::clicked, this, &CustomerPaymentReviewPage::openPicture);
     column->addWidget(_pictureButton);
     _noPicture = boldLabel(kNoPictureFull);
@@ -182,7 +181,6 @@ QWidget* CustomerPaymentReviewPage::buildDetails() {
     _reject->setProperty("destructive", true);
     for (QPushButton* button : {_approve, _reject}) {
         button->setMinimumHeight(40);
-        clickOnEnter(button);
         buttons->addWidget(button, 1);
     }
     connect(_approve, &QPushButton::clicked, this, &CustomerPaymentReviewPage::approveSelected);

@@ -6,7 +6,6 @@
 #include "ui/busy_button.h"
 #include "ui/py_muted.h"
 #include "ui/transient_notice.h"
-#include "ui/view_parts.h"
 #include "ui/wexa_card.h"
 
 #include <QFontDatabase>
@@ -32,7 +31,6 @@ PharmacyReportTab::PharmacyReportTab(QWidget* parent) : QWidget(parent) {
     top->addWidget(iconLabel("insights", "#7C3AED", 26));
     top->addWidget(heading(PharmacyAlertsLogic::ownTitle(kReportCardTitle, boundName())), 1);
     _analyze = new BusyButton(kAnalyze);
-    clickOnEnter(_analyze);
     top->addWidget(_analyze);
     card->body()->addLayout(top);
     auto* note = new PyMuted(kReportNote);

@@ -5,7 +5,6 @@
 #include "ui/busy_indicator.h"
 #include "ui/content_scroll.h"
 #include "ui/icons.h"
-#include "ui/view_parts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -67,7 +66,6 @@ QString boundName() {
 
 QPushButton* actionButton(const QString& icon, const QString& text) {
     auto* button = new QPushButton(MaterialIcon::icon(icon, QColor("#2563EB"), 18), text);
-    clickOnEnter(button);
     return button;
 }
 

@@ -129,7 +129,6 @@ void CustomerPortalPage::showEvent(QShowEvent* event) {
 
 QWidget* CustomerPortalPage::buildTitleBar(const QString& name) {
     auto* logout = new QPushButton(portal_text::kLogout);
-    clickOnEnter(logout);
     connect(logout, &QPushButton::clicked, this, [this] {
         if (_onLogout)
             _onLogout();
@@ -176,7 +175,6 @@ QWidget* CustomerPortalPage::buildNotifications() {
     _markRead =
         new QPushButton(MaterialIcon::icon(QStringLiteral("done_all"), AppTheme::primary(this), 18),
                         portal_text::kMarkAllRead);
-    clickOnEnter(_markRead);
     connect(_markRead, &QPushButton::clicked, &_logic, &CustomerPortalLogic::markAllRead);
     auto* head = new QWidget;
     auto* row = new QHBoxLayout(head);
@@ -224,8 +222,6 @@ QWidget* CustomerPortalPage::buildForm() {
     _pictureButton->setMinimumHeight(48);
     _submitButton = new QPushButton;
     _submitButton->setMinimumHeight(48);
-    for (QPushButton* button : {_pictureButton, _submitButton})
-        clickOnEnter(button);
     connect(_pictureButton, &QPushButton::clicked, this, &CustomerPortalPage::pickPicture);
     connect(_submitButton, &QPushButton::clicked, &_logic, [this] { _logic.submit(); });
     connect(_amount, &QLineEdit::returnPressed, &_logic, [this] { _logic.submit(); });

@@ -2,7 +2,6 @@
 
 #include "ui/app_theme.h"
 #include "ui/icons.h"
-#include "ui/view_parts.h"
 
 #include <QPushButton>
 
@@ -13,7 +12,6 @@ QPushButton* iconButton(const QString& text, const QString& icon, QWidget* owner
     onThemeChange(owner, [button, icon, owner] {
         button->setIcon(MaterialIcon::icon(icon, AppTheme::text(owner), 18));
     });
-    clickOnEnter(button);
     return button;
 }
 

@@ -53,7 +53,6 @@ QPushButton* iconButton(const QString& text, const QString& icon, QWidget* owner
     onThemeChange(owner, [button, icon, owner] {
         button->setIcon(MaterialIcon::icon(icon, AppTheme::text(owner), 18));
     });
-    clickOnEnter(button);
     return button;
 }
 
@@ -141,7 +140,6 @@ QWidget* OfficialEntityStatementPage::buildAppBar() {
             isRightToLeft() ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
             AppTheme::text(this), 22));
     });
-    clickOnEnter(_back);
     _title = boldLabel(_logic.pageTitle());
     _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _title->setToolTip(_logic.pageTitle());

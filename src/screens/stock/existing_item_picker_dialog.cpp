@@ -4,7 +4,6 @@
 #include "ui/app_theme.h"
 #include "ui/icons.h"
 #include "ui/ui_texts.h"
-#include "ui/view_parts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -39,7 +38,6 @@ ExistingItemPickerDialog::ExistingItemPickerDialog(QList<ItemImportExistingItem>
     _empty->setAlignment(Qt::AlignCenter);
     layout->addWidget(_empty, 1);
     auto* cancel = new QPushButton(ui_text::kCancel);
-    clickOnEnter(cancel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cancel);

@@ -7,7 +7,6 @@
 #include "ui/dialogs.h"
 #include "ui/py_action_wrap.h"
 #include "ui/transient_notice.h"
-#include "ui/view_parts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -45,7 +44,6 @@ ImportReviewDialog::ImportReviewDialog(const ItemImportPreviewRow& row,
     for (const ReviewAction action : ItemImportLogic::reviewActions(row)) {
         auto* button = new QPushButton(ItemImportLogic::reviewActionLabel(action));
         button->setAutoDefault(false);
-        clickOnEnter(button);
         connect(button, &QPushButton::clicked, this, [this, action] { act(action); });
         actions->addWidget(button);
         _buttons.append(button);

@@ -5,7 +5,6 @@
 #include "ui/app_theme.h"
 #include "ui/icons.h"
 #include "ui/page_header.h"
-#include "ui/view_parts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -48,7 +47,6 @@ InventoryManagementPage::InventoryManagementPage(const AppUser& user, StoreTabFa
             _import->setIcon(
                 MaterialIcon::icon(QStringLiteral("upload_file"), AppTheme::text(_import)));
         });
-        clickOnEnter(_import);
         connect(_import, &QPushButton::clicked, this, &InventoryManagementPage::openExcelImport);
         tabRow->addWidget(_import);
     }

@@ -13,7 +13,6 @@
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
 #include "ui/transient_notice.h"
-#include "ui/view_parts.h"
 #include "ui/wexa_card.h"
 
 #include <QButtonGroup>
@@ -114,7 +113,6 @@ QWidget* ItemExcelImportPage::buildIntro() {
     onThemeChange(_pick, [this] {
         _pick->setIcon(MaterialIcon::icon(QStringLiteral("upload_file"), AppTheme::text(_pick)));
     });
-    clickOnEnter(_pick);
     // The import's first action: the keys come back to it after the picker
     // and while the workbook is read.
     markWorkingField(_pick);
@@ -211,7 +209,6 @@ QWidget* ItemExcelImportPage::buildPreview() {
     onThemeChange(_commit, [this] {
         _commit->setIcon(MaterialIcon::icon(QStringLiteral("check"), AppTheme::text(_commit)));
     });
-    clickOnEnter(_commit);
     connect(_commit, &QPushButton::clicked, this, &ItemExcelImportPage::commit);
     bottom->addWidget(_status, 1);
     bottom->addWidget(_commit);

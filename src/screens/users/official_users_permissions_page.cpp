@@ -41,7 +41,6 @@ constexpr int kLeastUsersWidth = 360;
 
 QPushButton* button(const QString& text) {
     auto* pushButton = new QPushButton(text);
-    clickOnEnter(pushButton);
     return pushButton;
 }
 
@@ -312,6 +311,8 @@ QWidget* OfficialUsersPermissionsPage::buildDetailsCard() {
     _tree->setUniformRowHeights(false);
     _tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     _tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Where Space ticks, shown as the focus comes in and after each tick.
+    keepCurrentRowSelected(_tree);
     _tree->setFrameShape(QFrame::NoFrame);
     _tree->setMinimumHeight(140);
     card->body()->addWidget(_tree, 1);

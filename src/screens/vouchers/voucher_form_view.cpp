@@ -167,7 +167,6 @@ QWidget* VoucherFormView::buildModeCard() {
         font.setBold(true);
         scaleFont(font, 1.2);
         button->setFont(font);
-        clickOnEnter(button);
     }
     _receiptMode->setObjectName(QStringLiteral("receiptMode"));
     _paymentMode->setObjectName(QStringLiteral("paymentMode"));
@@ -199,7 +198,6 @@ QWidget* VoucherFormView::buildDateCell() {
     auto* today = new QPushButton(voucher_text::kToday);
     connect(today, &QPushButton::clicked, this,
             [this] { _date->setText(_logic.today().toString(QStringLiteral("yyyy-MM-dd"))); });
-    clickOnEnter(today);
     connect(_date, &QLineEdit::textChanged, this, [this](const QString& typed) {
         _logic.date = typed;
         refresh();
@@ -234,7 +232,6 @@ void VoucherFormView::buildPartyFields() {
     });
     setButtonVariant(_party, QStringLiteral("outlined"));
     connect(_party, &QPushButton::clicked, this, &VoucherFormView::pickParty);
-    clickOnEnter(_party);
     _partyBox = labelled(_logic.entityLabel(), _party);
     _otherName = new QLineEdit;
     _otherName->setObjectName(QStringLiteral("otherName"));
@@ -293,12 +290,10 @@ void VoucherFormView::buildNotesAndActions() {
             [this] { _logic.notes = _notes->toPlainText(); });
     _clear = new QPushButton(voucher_text::kClear);
     connect(_clear, &QPushButton::clicked, this, &VoucherFormView::askClear);
-    clickOnEnter(_clear);
     _save = new QPushButton;
     _save->setObjectName(QStringLiteral("saveVoucher"));
     _save->setDefault(false);
     connect(_save, &QPushButton::clicked, this, &VoucherFormView::save);
-    clickOnEnter(_save);
 }
 
 // Writes the logic's state into the fields, as after a start or a clear.

@@ -15,7 +15,6 @@
 #include "ui/py_table_scroll.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
-#include "ui/view_parts.h"
 #include "ui/wexa_card.h"
 
 #include <QComboBox>
@@ -68,21 +67,18 @@ VoucherHistoryView::VoucherHistoryView(const AppUser& user, QWidget* parent)
     controls->addWidget(_filter);
     _refresh = new QPushButton(voucher_text::kRefresh);
     connect(_refresh, &QPushButton::clicked, this, &VoucherHistoryView::reload);
-    clickOnEnter(_refresh);
     controls->addWidget(_refresh);
     const QColor iconColour = palette().text().color();
     if (_logic.canAdminEdit()) {
         _edit = new QPushButton(MaterialIcon::icon(QStringLiteral("edit"), iconColour),
                                 voucher_text::kAdminEdit);
         connect(_edit, &QPushButton::clicked, this, &VoucherHistoryView::edit);
-        clickOnEnter(_edit);
         controls->addWidget(_edit);
     }
     if (_logic.canAdminDelete()) {
         _writeOff = new QPushButton(MaterialIcon::icon(QStringLiteral("delete"), iconColour),
                                     voucher_text::kAdminWriteOff);
         connect(_writeOff, &QPushButton::clicked, this, &VoucherHistoryView::writeOff);
-        clickOnEnter(_writeOff);
         controls->addWidget(_writeOff);
     }
     _chip = new QLabel;

@@ -34,7 +34,6 @@ VoucherModulePage::VoucherModulePage(const AppUser& user, const VoucherPresets& 
     _newButton = new QPushButton(voucher_text::kNewVoucher);
     _historyButton = new QPushButton(voucher_text::kHistory);
     for (QPushButton* button : {_newButton, _historyButton}) {
-        clickOnEnter(button);
         // As wide in either look, so that a switch never moves the header's row.
         setButtonVariant(button, QStringLiteral("outlined"));
         const int outlined = button->sizeHint().width();

@@ -235,6 +235,7 @@ TEST(AuditScreenViewTest, RunByKeysShowsTheCountsAndAFailureTheRetryCard) {
     page.logic().setRunner([](const AccountingAuditLogic::Progress&) -> AccountingAuditReport {
         throw std::runtime_error("disk I/O error");
     });
+    page.runButton()->setFocus();
     QTest::keyClick(page.runButton(), Qt::Key_Return);
     ASSERT_TRUE(waitIdle(page.logic()));
     EXPECT_EQ(page.body()->currentIndex(), 1);

@@ -177,7 +177,12 @@ TEST_F(PharmacyViews, TheReportTabWritesTheReportOnRequest) {
     auto* tab = qobject_cast<PharmacyReportTab*>(page->currentTab());
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->reportText(), kReportInitial);
-    tab->analyzeButton()->setFocus();
+    // Enter goes to the button that has the keys, once the tab is shown.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->analyzeButton()->isVisible(); }, 5000));
+    tab->analyzeButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return tab->analyzeButton()->window()->focusWidget() == tab->analyzeButton(); },
+        5000));
     QTest::keyClick(tab->analyzeButton(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return tab->reportText() != kReportInitial; }, 5000));
     EXPECT_TRUE(tab->reportText().contains(kReportExpiredCount + "1"));

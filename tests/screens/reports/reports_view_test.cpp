@@ -104,6 +104,7 @@ TEST_F(ReportsPageTest, HiddenColumnsSurviveTabSwitchesAndResetOnReopen) {
         open(page);
         ReportTableCard* card = page.salesCard();
         ASSERT_EQ(card->table()->model()->columnCount(), 8);
+        card->columnsButton()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(card->columnsButton(), Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([&] { return page.openDialog() != nullptr; }, 5000));
         auto* chooser = qobject_cast<ColumnChooserDialog*>(page.openDialog());

@@ -14,12 +14,15 @@
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchases/purchase_invoice_page.h"
 #include "screens/invoices/receipt/receipt_print_port.h"
+#include "screens/shell/composed_shell.h"
 #include "screens/shell/edit_record_dialog.h"
 #include "screens/shell/generic_table_page.h"
 #include "screens/shell/main_shell.h"
 #include "screens/stock/import_file_picker.h"
 #include "screens/stock/inventory_management_page.h"
 #include "screens/stock/item_excel_import_page.h"
+#include "screens/users/official_users_permissions_page.h"
+#include "screens/users/permission_tree_model.h"
 #include "screens/vouchers/voucher_form_view.h"
 #include "screens/vouchers/voucher_module_page.h"
 #include "support/values.h"
@@ -65,7 +68,9 @@ public:
     }
 };
 
-class DeskKeysTest : public test::AccessFixture, public ::testing::WithParamInterface<QSize> {
+class DeskKeysTest : public test::AccessFixture,
+                     public test::ComposedShell,
+                     public ::testing::WithParamInterface<QSize> {
 protected:
     void SetUp() override {
         test::AccessFixture::SetUp();
@@ -78,30 +83,13 @@ protected:
                 {QStringLiteral("صنف %1").arg(i), barcodeOf(i)});
     }
     void TearDown() override {
-        window.reset();
+        closeShell();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         test::AccessFixture::TearDown();
     }
 
     // The host's window at the test's size, `user` signed in to the shell.
-    void compose(const AppUser& user) {
-        window = std::make_unique<QMainWindow>();
-        window->setGeometry(10, 10, GetParam().width(), GetParam().height());
-        app = new WexaApp(window.get());
-        composeApplication(*app);
-        window->setCentralWidget(app);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        ASSERT_TRUE(waitUntil([&] { return !app->state().loading(); }));
-        app->state().onLoggedIn(user);
-        shell = qobject_cast<MainShell*>(app->currentScreen());
-        ASSERT_NE(shell, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return shell->pageWidget() != nullptr; }));
-        QTest::qWait(20);
-    }
+    void compose(const AppUser& user) { composeShell(GetParam(), user); }
 
     // The side panel's key, where the keys are (on a page without a
     // control, nowhere but the window).
@@ -192,10 +180,6 @@ protected:
             .value(QStringLiteral("n"))
             .toLongLong();
     }
-
-    std::unique_ptr<QMainWindow> window;
-    WexaApp* app = nullptr;
-    MainShell* shell = nullptr;
 };
 
 std::string sizeName(const ::testing::TestParamInfo<QSize>& info) {
@@ -444,6 +428,54 @@ TEST_P(DeskKeysTest, TheImportKeepsTheKeysAfterItsFileDialog) {
     QWidget* at = QApplication::focusWidget();
     ASSERT_NE(at, nullptr);
     EXPECT_TRUE(import->isAncestorOf(at)) << at->metaObject()->className();
+}
+
+// A pharmacist gives a cashier a permission by keys alone: the users screen
+// from the side panel, the cashier chosen in the list, the permissions walked
+// with the line Space acts on always shown chosen, and the checklist saved.
+TEST_P(DeskKeysTest, APermissionIsTickedAndSavedByKeys) {
+    const qint64 till = addUser("till", "cashier");
+    addUser("zed", "accountant");  // newest: chosen as the page opens
+    compose(signInAsAdmin());
+    auto* users = openByKeys<OfficialUsersPermissionsPage>(QStringLiteral("users"));
+    ASSERT_NE(users, nullptr);
+    UsersPermissionsLogic& logic = users->logic();
+    const auto settled = [&] {
+        return waitUntil([&] { return !logic.loading() && !logic.ticksPending() && !logic.busy(); },
+                         20000);
+    };
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(test::tabTo(users->usersTable()));
+    for (int i = 0; i < 4 && users->usernameEdit()->text() != QStringLiteral("till"); ++i) {
+        press(Qt::Key_Down);
+        ASSERT_TRUE(settled());
+    }
+    ASSERT_EQ(users->usernameEdit()->text(), QStringLiteral("till"));
+
+    QTreeView* tree = users->permissionTree();
+    const auto currentShown = [tree] {
+        const QModelIndex current = tree->currentIndex();
+        return current.isValid() && tree->selectionModel()->isSelected(current);
+    };
+    ASSERT_TRUE(test::tabTo(tree));
+    EXPECT_TRUE(waitUntil(currentShown)) << "no line shown as the tree takes the keys";
+    press(Qt::Key_Down);
+    const QModelIndex line = tree->currentIndex();
+    ASSERT_TRUE(line.parent().isValid());
+    EXPECT_TRUE(currentShown());
+    const qint64 permission = line.data(PermissionTreeModel::kPermissionIdRole).toLongLong();
+    const bool was = auth().effectivePermissionIds(till).contains(permission);
+    press(Qt::Key_Space);
+    EXPECT_EQ(line.data(Qt::CheckStateRole).toInt(), was ? Qt::Unchecked : Qt::Checked);
+    EXPECT_TRUE(currentShown()) << "the ticked line no longer shown";
+
+    ASSERT_TRUE(test::tabTo(users->savePermissionsButton(), true));
+    test::whenShown<ConfirmationDialog>(
+        [](ConfirmationDialog* question) { keyIn(question, Qt::Key_Return); });
+    press(Qt::Key_Return);
+    backFromDialog();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(auth().effectivePermissionIds(till).contains(permission), !was);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "screens/invoices/purchases/purchase_texts.h"
 #include "screens/invoices/receipt/receipt_print_port.h"
 #include "screens/invoices/shared/sales_numbers.h"
+#include "screens/shell/composed_shell.h"
 #include "screens/shell/main_shell.h"
 #include "screens/tour/app_tour.h"
 #include "screens/tour/layout_audit.h"
@@ -50,7 +51,9 @@ QString barcodeOf(int item) {
     return QStringLiteral("62210000001%1").arg(item, 2, 10, QLatin1Char('0'));
 }
 
-class TillKeysTest : public test::AccessFixture, public ::testing::WithParamInterface<QSize> {
+class TillKeysTest : public test::AccessFixture,
+                     public test::ComposedShell,
+                     public ::testing::WithParamInterface<QSize> {
 protected:
     void SetUp() override {
         test::AccessFixture::SetUp();
@@ -63,7 +66,7 @@ protected:
         // An answer whose dialog never came goes with its test: it must not
         // answer the next test's.
         _dialogAnswers.reset();
-        window.reset();
+        closeShell();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         test::AccessFixture::TearDown();
     }
@@ -87,25 +90,8 @@ protected:
         }
     }
 
-    // The host's window at that size, the user signed in to the shell.
-    void compose(QSize size) {
-        window = std::make_unique<QMainWindow>();
-        window->setGeometry(10, 10, size.width(), size.height());
-        app = new WexaApp(window.get());
-        composeApplication(*app);
-        window->setCentralWidget(app);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        ASSERT_TRUE(waitUntil([&] { return !app->state().loading(); }));
-        app->state().onLoggedIn(_admin);
-        shell = qobject_cast<MainShell*>(app->currentScreen());
-        ASSERT_NE(shell, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return shell->pageWidget() != nullptr; }));
-        QTest::qWait(20);
-    }
+    // The host's window at that size, the administrator signed in to the shell.
+    void compose(QSize size) { composeShell(size, _admin); }
 
     QPushButton* sideButton(const QString& pageId) const {
         const auto& allowed = shell->state().allowed();
@@ -199,10 +185,6 @@ protected:
             .value(QStringLiteral("n"))
             .toLongLong();
     }
-
-    std::unique_ptr<QMainWindow> window;
-    WexaApp* app = nullptr;
-    MainShell* shell = nullptr;
 
 private:
     AppUser _admin;

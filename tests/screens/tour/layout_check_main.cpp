@@ -18,14 +18,45 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <tuple>
+
+namespace {
+
+// The stop last looked at, for a crash to name.
+char lastStop[160] = "none yet";
+
+// A crash says where it happened: the stop last looked at and the frames of
+// the stack (the program's own as offsets for addr2line), then the process
+// ends by the same signal.
+void reportCrash(int signal) {
+    static const char heading[] = "layout check: crashed after the stop ";
+    std::ignore = write(STDERR_FILENO, heading, sizeof heading - 1);
+    std::ignore = write(STDERR_FILENO, lastStop, std::strlen(lastStop));
+    std::ignore = write(STDERR_FILENO, "\n", 1);
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/wexa-layout-XXXXXX"));
     if (!home.isValid()) {
         return 2;
     }
+    // Each line as it is printed: into a pipe, a crash would lose the buffer.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    for (const int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL})
+        std::signal(signal, reportCrash);
     wexa::test::useScratchHome(home.path());
     QDir(home.path()).mkpath(QStringLiteral("Documents"));
     QApplication application(argc, argv);
@@ -45,6 +76,8 @@ int main(int argc, char** argv) {
     int views = 0;
     wexa::test::StrayWindowWatch strays;
     const bool reached = tour.run([&](const wexa::test::TourView& view) {
+        std::snprintf(lastStop, sizeof lastStop, "%s at %dx%d, %s", qPrintable(view.stop),
+                      view.width, view.height, qPrintable(view.theme));
         if (!view.audited) {
             strays.takeFaults();
             std::printf("%s at %dx%d, %s: not yet checked\n", qPrintable(view.stop), view.width,

@@ -6,7 +6,6 @@
 #include "screens/invoices/counter/sales_drafts_logic.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "ui/py_form_grid.h"
-#include "ui/view_parts.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -59,7 +58,6 @@ void HeldDraftsPanel::refresh() {
                                              drafts_text::kTileLines + money(draft.heldTotal()),
                                          {}, draft.id == _drafts.currentId());
         tile->setFocusPolicy(Qt::StrongFocus);
-        clickOnEnter(tile);
         const QString id = draft.id;
         connect(tile, &QAbstractButton::clicked, this, [this, id] {
             _drafts.switchTo(id);

@@ -16,7 +16,6 @@
 #include "ui/py_form_grid.h"
 #include "ui/py_muted.h"
 #include "ui/transient_notice.h"
-#include "ui/view_parts.h"
 #include "ui/wexa_card.h"
 #include "ui/wexa_disclosure_panel.h"
 #include "ui/wexa_summary_strip.h"
@@ -459,7 +458,6 @@ QWidget* PurchaseInvoicePage::buildHeader() {
     _clearSupplier->setFocusPolicy(Qt::NoFocus);
     // The plus drawn from the icon font: the emoji's own grey reads as disabled.
     _addSupplier = button({});
-    clickOnEnter(_addSupplier);
     setSymbol(_addSupplier, QStringLiteral("add"));
     _balance = new PyMuted({});
     _lastInvoice = new PyMuted({});
@@ -492,7 +490,6 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
     _quick = new QLineEdit;
     _quick->setClearButtonEnabled(true);
     _addLine = button(purchase_text::kAddLine);
-    clickOnEnter(_addLine);
     setSymbol(_addLine, QStringLiteral("add"));
     quickRow->addWidget(_quick, 1);
     quickRow->addWidget(_addLine);
@@ -626,7 +623,6 @@ QWidget* PurchaseInvoicePage::buildBottom() {
         add->setAccessibleName(purchase_text::kAddBankAccount);
         // A Tab stop like the supplier's plus: the mouse is never required.
         add->setFocusPolicy(Qt::StrongFocus);
-        clickOnEnter(add);
         onThemeChange(add, [add] {
             add->setIcon(MaterialIcon::icon(QStringLiteral("add_card"),
                                             add->palette().color(QPalette::ButtonText)));
@@ -685,9 +681,6 @@ QWidget* PurchaseInvoicePage::buildBottom() {
         if (!_logic->saving())
             _logic->save();
     });
-    // Tab stops like every control: the mouse is never required.
-    for (QPushButton* b : {_detailsButton, _newButton, _copyButton, _saveButton})
-        clickOnEnter(b);
     _summary = new WexaSummaryStrip({}, {_detailsButton, _newButton, _copyButton, _saveButton}, 5);
     return box;
 }

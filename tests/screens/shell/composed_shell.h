@@ -1,0 +1,59 @@
+#pragma once
+
+// The application composed as the host composes it, in the host's window at a
+// given size, with a user signed in to the shell: the start of every test that
+// drives the application as a person does, by keys sent to whatever has the
+// focus.
+#include "access/app_user.h"
+#include "app_composition.h"
+#include "fixtures/widget_driving.h"
+#include "screens/frame/wexa_app.h"
+#include "screens/shell/main_shell.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QSize>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace wexa::test {
+
+class ComposedShell {
+protected:
+    // The host's window at `size`, shown and active, `user` signed in and
+    // the shell's first page built.
+    void composeShell(QSize size, const AppUser& user) {
+        window = std::make_unique<QMainWindow>();
+        window->setGeometry(10, 10, size.width(), size.height());
+        app = new WexaApp(window.get());
+        composeApplication(*app);
+        window->setCentralWidget(app);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(waitUntil([&] { return !app->state().loading(); }));
+        app->state().onLoggedIn(user);
+        shell = qobject_cast<MainShell*>(app->currentScreen());
+        ASSERT_NE(shell, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return shell->pageWidget() != nullptr; }));
+        QTest::qWait(20);
+    }
+
+    // The window and all it holds gone, before the database it worked on.
+    void closeShell() {
+        window.reset();
+        app = nullptr;
+        shell = nullptr;
+    }
+
+    std::unique_ptr<QMainWindow> window;
+    WexaApp* app = nullptr;
+    MainShell* shell = nullptr;
+};
+
+}  // namespace wexa::test
