@@ -50,14 +50,28 @@ PurchaseColumns purchaseColumns(bool compact) {
             .spacing = 6};
 }
 
-PurchaseColumnsFit fitPurchaseColumns(int room, int wantedItemWidth) {
+namespace {
+
+PurchaseColumns holding(PurchaseColumns columns, const PurchaseFieldNeeds& needs) {
+    columns.lot = std::max(columns.lot, needs.lot);
+    columns.date = std::max(columns.date, needs.date);
+    return columns;
+}
+
+}  // namespace
+
+PurchaseColumnsFit fitPurchaseColumns(int room, int wantedItemWidth,
+                                      const PurchaseFieldNeeds& needs) {
     // The table's own least width beside the item column, as wide windows
     // have always had it.
     constexpr int kFullTable = 1295;
     constexpr int kLeastItemWidth = 160;
-    if (room >= kFullTable + wantedItemWidth)
-        return {purchaseColumns(false), wantedItemWidth, kFullTable + wantedItemWidth};
-    const PurchaseColumns compact = purchaseColumns(true);
+    const PurchaseColumns full = holding(purchaseColumns(false), needs);
+    const int fullTable =
+        kFullTable + full.fixedWidth() - purchaseColumns(false).fixedWidth();
+    if (room >= fullTable + wantedItemWidth)
+        return {full, wantedItemWidth, fullTable + wantedItemWidth};
+    const PurchaseColumns compact = holding(purchaseColumns(true), needs);
     const int item = std::clamp(room - compact.fixedWidth(), kLeastItemWidth,
                                 std::max(wantedItemWidth, kLeastItemWidth));
     return {compact, item, compact.fixedWidth() + item};
