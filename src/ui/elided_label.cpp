@@ -1,8 +1,8 @@
 #include "ui/elided_label.h"
 
 #include <QEvent>
-#include <QHelpEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
@@ -86,9 +86,9 @@ QStyleOptionFrame frameOption(const QLineEdit* field, const QRect& rect) {
     QStyleOptionFrame option;
     option.initFrom(field);
     option.rect = rect;
-    option.lineWidth = field->hasFrame()
-                           ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
-                           : 0;
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &option, field)
+                                         : 0;
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
     if (field->isReadOnly()) {
@@ -151,7 +151,7 @@ private:
         const Qt::LayoutDirection direction =
             _field->displayText().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
         QPalette palette = _field->palette();
-        palette.setCurrentColorGroup(!_field->isEnabled()        ? QPalette::Disabled
+        palette.setCurrentColorGroup(!_field->isEnabled()       ? QPalette::Disabled
                                      : _field->isActiveWindow() ? QPalette::Active
                                                                 : QPalette::Inactive);
         painter.setClipRect(room);
@@ -180,7 +180,8 @@ QString fieldShownText(const QLineEdit* field) {
     }
     const QFontMetrics metrics = field->fontMetrics();
     const int room = textRoom(field, frameOption(field, field->contentsRect())).width();
-    return elideAtEnd(metrics, text, room - (textNeed(metrics, text) - metrics.horizontalAdvance(text)));
+    return elideAtEnd(metrics, text,
+                      room - (textNeed(metrics, text) - metrics.horizontalAdvance(text)));
 }
 
 QString fieldToolTip(const QLineEdit* field) {

@@ -5,11 +5,11 @@
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/installed.h"
-#include "screens/frame/frame_test_support.h"
 #include "screens/accounting/account_tree_picker.h"
 #include "screens/accounting/accounting_center_page.h"
 #include "screens/accounting/accounts_ledger_balances_view.h"
 #include "screens/accounting/accounts_ledger_page.h"
+#include "screens/frame/frame_test_support.h"
 #include "screens/frame/wexa_app.h"
 #include "screens/invoices/counter/cart_line_widget.h"
 #include "screens/invoices/counter/counter_sales_page.h"
@@ -707,16 +707,16 @@ TEST_P(TillKeysTest, TheWheelOverAUnitFieldWithoutTheFocusChangesNothing) {
 TEST_P(TillKeysTest, AnAccountStatementOpensInView) {
     const auto db = AppDatabase::instance().db();
     const QString today = QDate::currentDate().toString(Qt::ISODate);
-    const qint64 customer = db.rawInsert(
-        QStringLiteral("INSERT INTO accounts (name, type, code, company_id) "
-                       "VALUES ('ذمة الزبون سامر', 'ASSET', '1201', 1)"));
+    const qint64 customer =
+        db.rawInsert(QStringLiteral("INSERT INTO accounts (name, type, code, company_id) "
+                                    "VALUES ('ذمة الزبون سامر', 'ASSET', '1201', 1)"));
     const qint64 sales = db.rawInsert(QStringLiteral(
         "INSERT INTO accounts (name, type, company_id) VALUES ('مبيعات', 'REVENUE', 1)"));
-    const qint64 entry = db.rawInsert(
-        QStringLiteral("INSERT INTO journal_entries (date, is_posted, description, "
-                       "reference_type, reference_id, company_id, fiscal_year_id) "
-                       "VALUES (?, 1, 'فاتورة آجلة', 'SALE', 4, 1, 1)"),
-        {today});
+    const qint64 entry =
+        db.rawInsert(QStringLiteral("INSERT INTO journal_entries (date, is_posted, description, "
+                                    "reference_type, reference_id, company_id, fiscal_year_id) "
+                                    "VALUES (?, 1, 'فاتورة آجلة', 'SALE', 4, 1, 1)"),
+                     {today});
     for (const auto& [account, debit] : {std::pair{customer, 80}, std::pair{sales, 0}})
         db.rawInsert(QStringLiteral("INSERT INTO journal_lines (journal_entry_id, account_id, "
                                     "debit, credit, company_id, fiscal_year_id) "

@@ -67,8 +67,7 @@ PurchaseColumnsFit fitPurchaseColumns(int room, int wantedItemWidth,
     constexpr int kFullTable = 1295;
     constexpr int kLeastItemWidth = 160;
     const PurchaseColumns full = holding(purchaseColumns(false), needs);
-    const int fullTable =
-        kFullTable + full.fixedWidth() - purchaseColumns(false).fixedWidth();
+    const int fullTable = kFullTable + full.fixedWidth() - purchaseColumns(false).fixedWidth();
     if (room >= fullTable + wantedItemWidth)
         return {full, wantedItemWidth, fullTable + wantedItemWidth};
     const PurchaseColumns compact = holding(purchaseColumns(true), needs);

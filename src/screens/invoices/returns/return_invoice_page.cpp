@@ -173,10 +173,9 @@ void ReturnInvoicePage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The quantity's field is 84 wide, its column as wide as its title in
     // the theme's header font, known once the page is polished.
-    _table->setColumnWidth(
-        ReturnLinesModel::kQtyColumn,
-        std::max(kQtyFieldWidth,
-                 _table->horizontalHeader()->sectionSizeHint(ReturnLinesModel::kQtyColumn)));
+    _table->setColumnWidth(ReturnLinesModel::kQtyColumn,
+                           std::max(kQtyFieldWidth, _table->horizontalHeader()->sectionSizeHint(
+                                                        ReturnLinesModel::kQtyColumn)));
     if (_prefillStarted || !_state.prefill())
         return;
     _prefillStarted = true;
