@@ -67,10 +67,17 @@ constexpr int kQtyCellSpacing = 4;
 // A LOT as suppliers print them; a longer one is elided at its end.
 const QString kLotSample = QStringLiteral("LOT-2401");
 
+// The LOT and date fields keep less padding than the theme's fields, so a
+// whole date fits beside the line's other fields at a till's width.
+void narrowPadding(QLineEdit* field) {
+    field->setStyleSheet(QStringLiteral("QLineEdit { padding-left: 4px; padding-right: 4px; }"));
+}
+
 // What a line's LOT and date fields need to show a whole LOT and date in the
 // theme's font, frame and padding, measured on a field styled as theirs.
 purchase::PurchaseFieldNeeds lineFieldNeeds(QWidget* page) {
     QLineEdit probe(page);
+    narrowPadding(&probe);
     probe.ensurePolished();
     const QFontMetrics metrics = probe.fontMetrics();
     QChar digit = QLatin1Char('0');
@@ -192,6 +199,8 @@ public:
             date->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
             date->setLayoutDirection(Qt::LeftToRight);
         }
+        for (QLineEdit* field : {lot, mfg, expiry})
+            narrowPadding(field);
         // A long name, LOT or date shows its start while the line is not
         // worked in.
         for (QLineEdit* field : {name, lot, mfg, expiry})

@@ -47,7 +47,7 @@ PurchaseColumns purchaseColumns(bool compact) {
             .price = 80,
             .total = 72,
             .remove = 34,
-            .spacing = 6};
+            .spacing = 4};
 }
 
 namespace {
@@ -65,7 +65,7 @@ PurchaseColumnsFit fitPurchaseColumns(int room, int wantedItemWidth,
     // The table's own least width beside the item column, as wide windows
     // have always had it.
     constexpr int kFullTable = 1295;
-    constexpr int kLeastItemWidth = 160;
+    constexpr int kLeastItemWidth = 150;
     const PurchaseColumns full = holding(purchaseColumns(false), needs);
     const int fullTable = kFullTable + full.fixedWidth() - purchaseColumns(false).fixedWidth();
     if (room >= fullTable + wantedItemWidth)

@@ -79,7 +79,7 @@ struct PurchaseFieldNeeds {
 // The columns a line takes in a room that wide, the item column set to
 // `wantedItemWidth`: the full widths while they fit, else the compact ones
 // with the item column narrower than set (not below its least width of
-// 160) before any field would leave the view.
+// 150) before any field would leave the view.
 struct PurchaseColumnsFit {
     PurchaseColumns columns;
     int itemWidth = 0;
