@@ -26,7 +26,9 @@ namespace {
 // The shown text's part before the ellipsis, without the joiner the toolkit
 // keeps after a letter cut inside an Arabic word.
 QString keptPart(const QString& shown) {
-    QString kept = shown.left(shown.indexOf(QChar(0x2026)));
+    // The toolkit writes three dots where the font has no ellipsis.
+    const int ellipsis = shown.indexOf(QChar(0x2026));
+    QString kept = shown.left(ellipsis >= 0 ? ellipsis : shown.indexOf(QLatin1String("...")));
     kept.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
     return kept;
 }
@@ -78,7 +80,8 @@ TEST(ElidedLabelTest, CutsAtTheEndKeepingTheStartWithTheWholeTextAsTooltip) {
         window.show();
         QCoreApplication::processEvents();
         ASSERT_TRUE(label->isElided());
-        EXPECT_TRUE(label->text().contains(QChar(0x2026)));
+        EXPECT_TRUE(label->text().contains(QChar(0x2026)) ||
+                    label->text().contains(QLatin1String("...")));
         const QString kept = keptPart(label->text());
         EXPECT_FALSE(kept.isEmpty());
         EXPECT_TRUE(whole.startsWith(kept)) << label->text().toStdString();
@@ -111,6 +114,8 @@ TEST(ElidedLabelTest, AFieldShowsTheStartOfALongTextUntilItIsWorkedIn) {
         SCOPED_TRACE(c.name);
         QWidget window;
         window.setLayoutDirection(Qt::RightToLeft);
+        // Dark ink on white whatever theme an earlier test left applied.
+        window.setStyleSheet(QStringLiteral("* { color: black; background: white; }"));
         auto* layout = new QVBoxLayout(&window);
         auto* other = new QLineEdit;
         auto* field = new QLineEdit;
@@ -125,7 +130,8 @@ TEST(ElidedLabelTest, AFieldShowsTheStartOfALongTextUntilItIsWorkedIn) {
         field->setText(c.text);
 
         const QString shown = fieldShownText(field);
-        ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026)) || shown.endsWith(QLatin1String("...")))
+            << shown.toStdString();
         const QString kept = keptPart(shown);
         EXPECT_GT(kept.size(), 3);
         EXPECT_TRUE(c.text.startsWith(kept)) << shown.toStdString();
@@ -133,6 +139,7 @@ TEST(ElidedLabelTest, AFieldShowsTheStartOfALongTextUntilItIsWorkedIn) {
         // Drawn in the text's own order: the kept start's glyphs stand as a
         // label of the same direction draws them, not mirrored.
         QLabel reference(shown);
+        reference.setStyleSheet(window.styleSheet());
         reference.setFont(field->font());
         reference.setLayoutDirection(c.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         EXPECT_TRUE(sameInk(field->grab(), reference.grab()));
