@@ -40,9 +40,24 @@ private:
     bool _elided = false;
 };
 
-// A field whose text is wider than the field shows the text's start while it
-// does not have the focus (the toolkit leaves the end in view after a text is
-// set), and the whole text as its tooltip.
+// A field whose text is wider than its room shows, while it does not have
+// the focus, the text's start elided at its end (the toolkit would show the
+// end and cut the start), in the text's own direction, so a code or a date
+// keeps its order inside a right-to-left page; its tooltip then gives the
+// whole text, before the field's own tooltip. With the focus the field is
+// the toolkit's own, to be worked in.
 void showStartOfText(QLineEdit* field);
+
+// What such a field shows without the focus: its text, elided at its end
+// when wider than the field's room.
+QString fieldShownText(const QLineEdit* field);
+
+// The tooltip such a field gives: the whole text while it is elided, and the
+// field's own tooltip.
+QString fieldToolTip(const QLineEdit* field);
+
+// The width a line field needs to show `text` whole: the text in the field's
+// font plus the frame, padding and margins its style gives it.
+int fieldWidthFor(QLineEdit* field, const QString& text);
 
 }  // namespace wexa

@@ -135,13 +135,18 @@ void fitColumns(QTableView* table, int room, int columns) {
     // A short column ("#", a flag) may be narrower than the style's default
     // least width.
     header->setMinimumSectionSize(std::min(header->minimumSectionSize(), kLeastColumn));
+    // A column never gives way below its title: a title cut in half names
+    // nothing, while a cell's text keeps its tooltip.
+    QList<int> least;
     QList<int> wanted;
     int total = 0;
+    int leastTotal = 0;
     for (int column = 0; column < count; ++column) {
-        const int width = std::max(
-            {header->sectionSizeHint(column), view->sizeHintForColumn(column), kLeastColumn});
-        wanted.append(width);
-        total += width;
+        const int title = std::max(header->sectionSizeHint(column), kLeastColumn);
+        least.append(title);
+        wanted.append(std::max(title, view->sizeHintForColumn(column)));
+        total += wanted.last();
+        leastTotal += title;
     }
     QList<int> given = wanted;
     if (total <= room) {
@@ -151,23 +156,30 @@ void fitColumns(QTableView* table, int room, int columns) {
             given[column] += share;
             left -= share;
         }
+    } else if (leastTotal >= room) {
+        // Even the titles ask more than the room: each column keeps its
+        // title and the table scrolls sideways.
+        given = least;
     } else {
-        // The widest columns are cut to one width, the largest that fits.
-        QList<int> sorted = wanted;
-        std::sort(sorted.begin(), sorted.end());
-        int cap = sorted.last();
-        int narrower = 0;
-        for (int i = 0; i < count; ++i) {
-            const int wider = count - i;
-            const int fits = (room - narrower) / wider;
-            if (fits <= sorted[i]) {
-                cap = std::max(fits, header->minimumSectionSize());
-                break;
-            }
-            narrower += sorted[i];
+        // The longest texts are cut to one width, the largest that fits,
+        // each column kept at least as wide as its title.
+        const auto used = [&](int cap) {
+            int sum = 0;
+            for (int column = 0; column < count; ++column)
+                sum += std::max(least[column], std::min(wanted[column], cap));
+            return sum;
+        };
+        int low = 0;
+        int high = *std::max_element(wanted.begin(), wanted.end());
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (used(middle) <= room)
+                low = middle;
+            else
+                high = middle - 1;
         }
-        for (int& width : given)
-            width = std::min(width, cap);
+        for (int column = 0; column < count; ++column)
+            given[column] = std::max(least[column], std::min(wanted[column], low));
     }
     for (int column = 0; column < count; ++column) {
         if (header->sectionResizeMode(column) != QHeaderView::Interactive)

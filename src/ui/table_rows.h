@@ -36,7 +36,9 @@ void setUpRowTable(QTableView* table, TableEditing editing = TableEditing::ReadO
 // Gives the first `columns` columns (all when -1) the width their header and
 // text ask, within `room`: short columns (numbers, dates, codes) keep their
 // text whole, spare room is shared in proportion, and when the room is short
-// only the longest texts (names) give way, eliding with their tooltip.
+// only the longest texts (names) give way, eliding with their tooltip. No
+// column gives way below its title: when the titles alone are wider than
+// `room` each column keeps its title's width and the table scrolls sideways.
 void fitColumns(QTableView* table, int room, int columns = -1);
 
 // Keeps every column fitted to the view's width as rows load and the view is

@@ -8,7 +8,6 @@
 #include "ui/app_theme.h"
 #include "ui/busy_indicator.h"
 #include "ui/dialogs.h"
-#include "ui/fitted_table.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
 #include "ui/page_header.h"
@@ -131,6 +130,7 @@ GenericTablePage::GenericTablePage(const QString& title, const QList<TableDefini
     // delete it, as the row's buttons do.
     _table->setTabKeyNavigation(false);
     _table->installEventFilter(this);
+    _table->viewport()->installEventFilter(this);
     connect(_delegate, &RecordActionsDelegate::editRequested, this, &GenericTablePage::edit);
     connect(_delegate, &RecordActionsDelegate::deleteRequested, this, &GenericTablePage::remove);
 
@@ -145,6 +145,10 @@ GenericTablePage::GenericTablePage(const QString& title, const QList<TableDefini
 }
 
 bool GenericTablePage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _table->viewport() && event->type() == QEvent::Resize) {
+        fitTableColumns();
+        return false;
+    }
     if (watched != _table || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -206,23 +210,28 @@ void GenericTablePage::showState() {
         _table->setItemDelegateForColumn(last, _delegate);
         _table->horizontalHeader()->resizeSection(last, kActionsWidth);
     }
-    // The columns fill the table's width and never shrink below what their
-    // titles need; below that the table scrolls sideways. Each is sized to
-    // its texts, so names are not cut while a short column has room to spare.
-    const int columns = _model->columnCount();
-    if (columns > 0) {
-        const int dataColumns = columns - (actions ? 1 : 0);
-        const int actionsWidth = actions ? kActionsWidth : 0;
-        const int rest =
-            std::max(columnTitlesWidth(_table), _table->viewport()->width()) - actionsWidth;
-        fitColumns(_table, rest, dataColumns);
-    }
+    fitTableColumns();
     if (_state.loading() && _state.rows().isEmpty())
         _body->setCurrentIndex(0);
     else if (_state.loading())
         _body->setCurrentIndex(0);
     else
         _body->setCurrentIndex(_state.rows().isEmpty() ? 1 : 2);
+}
+
+void GenericTablePage::fitTableColumns() {
+    // The columns fill the table's width and never shrink below what their
+    // titles need; below that the table scrolls sideways, its first columns
+    // (the names) at the reading start and the row's actions reached by
+    // scrolling or by Enter and Delete. Each is sized to its texts, so names
+    // are not cut while a short column has room to spare.
+    const int columns = _model->columnCount();
+    if (columns == 0)
+        return;
+    const bool actions = _state.showsActions();
+    const int dataColumns = columns - (actions ? 1 : 0);
+    const int actionsWidth = actions ? kActionsWidth : 0;
+    fitColumns(_table, _table->viewport()->width() - actionsWidth, dataColumns);
 }
 
 void GenericTablePage::load() {

@@ -51,6 +51,8 @@ protected:
 private:
     void rebuildHeader();
     void showState();
+    // The data columns fitted to the table's width, the actions column kept.
+    void fitTableColumns();
 
     GenericTableLogic _state;
     QWidget* _headerHolder;

@@ -5,6 +5,10 @@
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/installed.h"
+#include "screens/accounting/account_tree_picker.h"
+#include "screens/accounting/accounting_center_page.h"
+#include "screens/accounting/accounts_ledger_balances_view.h"
+#include "screens/accounting/accounts_ledger_page.h"
 #include "screens/frame/frame_test_support.h"
 #include "screens/frame/wexa_app.h"
 #include "screens/invoices/counter/cart_line_widget.h"
@@ -21,11 +25,14 @@
 #include "screens/tour/app_tour.h"
 #include "screens/tour/layout_audit.h"
 #include "support/values.h"
+#include "ui/elided_label.h"
 #include "ui/wexa_summary_strip.h"
 
 #include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -601,11 +608,30 @@ TEST_P(TillKeysTest, EveryFieldOfAPurchaseLineIsWholeInViewAfterEachTab) {
         EXPECT_EQ(page->lineField(1, name)->toolTip(), purchase_text::kLotNotKeptTip);
     }
 
+    // A LOT and dates as a pharmacist types them on the medicine's line.
+    const std::pair<const char*, QString> typed[] = {{"lot", QStringLiteral("LOT-2401")},
+                                                     {"mfg", QStringLiteral("2025-06-30")},
+                                                     {"expiry", QStringLiteral("2027-06-30")}};
+    for (const auto& [name, text] : typed) {
+        ASSERT_TRUE(test::tabTo(page->lineField(0, name)));
+        type(text);
+    }
+
     for (const bool collapsed : {false, true}) {
         SCOPED_TRACE(collapsed ? "side panel collapsed" : "side panel open");
         shell->setSidePanelCollapsed(collapsed);
         QTest::qWait(50);
+        // Each shown whole, never cut at its start, in either theme.
         page->quickSearchField()->setFocus(Qt::TabFocusReason);
+        for (const char* theme : {"light", "dark"}) {
+            SCOPED_TRACE(theme);
+            WexaApp::applyAppearance(QString::fromLatin1(theme), QStringLiteral("ar"));
+            QTest::qWait(50);
+            for (const auto& [name, text] : typed) {
+                EXPECT_EQ(page->lineField(0, name)->text(), text);
+                EXPECT_EQ(fieldShownText(page->lineField(0, name)), text) << name;
+            }
+        }
         QStringList reached;
         for (int i = 0; i < 40; ++i) {
             key(Qt::Key_Tab);
@@ -655,6 +681,69 @@ TEST_P(TillKeysTest, TheWheelOverAUnitFieldWithoutTheFocusChangesNothing) {
     EXPECT_EQ(counter->logic().cart().first().unitCode, unitCode);
     EXPECT_EQ(counter->logic().totals().total, total);
     EXPECT_NE(QApplication::focusWidget(), unit);
+}
+
+// An account statement opened from the finance page's tree comes up to be
+// read: its titles and first lines in the window, with the key that opened
+// it still in view.
+TEST_P(TillKeysTest, AnAccountStatementOpensInView) {
+    const auto db = AppDatabase::instance().db();
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const qint64 customer =
+        db.rawInsert(QStringLiteral("INSERT INTO accounts (name, type, code, company_id) "
+                                    "VALUES ('ذمة الزبون سامر', 'ASSET', '1201', 1)"));
+    const qint64 sales = db.rawInsert(QStringLiteral(
+        "INSERT INTO accounts (name, type, company_id) VALUES ('مبيعات', 'REVENUE', 1)"));
+    const qint64 entry =
+        db.rawInsert(QStringLiteral("INSERT INTO journal_entries (date, is_posted, description, "
+                                    "reference_type, reference_id, company_id, fiscal_year_id) "
+                                    "VALUES (?, 1, 'فاتورة آجلة', 'SALE', 4, 1, 1)"),
+                     {today});
+    for (const auto& [account, debit] : {std::pair{customer, 80}, std::pair{sales, 0}})
+        db.rawInsert(QStringLiteral("INSERT INTO journal_lines (journal_entry_id, account_id, "
+                                    "debit, credit, company_id, fiscal_year_id) "
+                                    "VALUES (?, ?, ?, ?, 1, 1)"),
+                     {entry, account, debit, 80 - debit});
+    compose(GetParam());
+    QPushButton* finance = sideButton(QStringLiteral("accounting_center"));
+    ASSERT_NE(finance, nullptr);
+    finance->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+    AccountingCenterPage* hub = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        hub = qobject_cast<AccountingCenterPage*>(shell->pageWidget());
+        return hub != nullptr;
+    }));
+    auto* ledger =
+        qobject_cast<AccountsLedgerPage*>(hub->selectSectionByKey(QStringLiteral("accounts")));
+    ASSERT_NE(ledger, nullptr);
+    AccountsLedgerBalancesView* view = ledger->balances();
+    ASSERT_TRUE(waitUntil([&] { return !view->logic().loading(); }));
+
+    ASSERT_TRUE(test::tabTo(view->openTreeButton()));
+    key(Qt::Key_Return);
+    AccountTreePicker* picker = view->picker();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(test::hasTheKeys(picker));
+    test::type(QStringLiteral("1201"));
+    ASSERT_TRUE(waitUntil([&] { return picker->table()->model()->rowCount() == 1; }));
+    test::press(Qt::Key_Down);
+    test::press(Qt::Key_Return);
+    backFromDialog();
+    ASSERT_TRUE(waitUntil([&] {
+        return view->logic().statement().accountId == customer &&
+               view->statementTable()->model()->rowCount() == 1;
+    }));
+    QTest::qWait(100);
+
+    QHeaderView* titles = view->statementTable()->horizontalHeader();
+    EXPECT_EQ(test::visibleRectIn(titles, window.get()), test::rectIn(titles, window.get()))
+        << qPrintable(test::describe(titles, window.get()));
+    EXPECT_GT(test::visibleRectIn(view->statementTable()->viewport(), window.get()).height(), 40);
+    EXPECT_EQ(QApplication::focusWidget(), view->openTreeButton());
+    const QRect opener = test::rectIn(view->openTreeButton(), window.get());
+    EXPECT_EQ(test::visibleRectIn(view->openTreeButton(), window.get()), opener)
+        << qPrintable(test::describe(view->openTreeButton(), window.get()));
 }
 
 // Keeps each receipt handed to the printer in place of the print dialog.

@@ -601,14 +601,6 @@ bool AppTour::run(const std::function<void(const TourView&)>& visit) {
         const bool backOffice =
             stop.sizes.isEmpty() &&
             (stop.kind == Kind::OwnWindow || (stop.kind == Kind::Window && shell() != nullptr));
-        // Still to be fitted to a till's window, pictured there but their
-        // columns not yet checked: the return screen's lines (a quantity
-        // title elided by 10 px) and the generic table's many columns, whose
-        // titles the fitting cuts where long texts share the room.
-        static const QStringList notYetFitted{QStringLiteral("10o_return_preview"),
-                                              QStringLiteral("09_generic_table"),
-                                              QStringLiteral("10w_stores_items")};
-        const bool columnsChecked = !notYetFitted.contains(stop.name);
         QList<QSize> sizes = stop.sizes;
         if (sizes.isEmpty()) {
             if (backOffice) {
@@ -648,7 +640,7 @@ bool AppTour::run(const std::function<void(const TourView&)>& visit) {
                     settle();
                 }
                 QStringList notInView = stop.inView ? stop.inView(*this) : QStringList();
-                if (backOffice && columnsChecked && width >= tillSizes().first().width()) {
+                if (backOffice && width >= tillSizes().first().width()) {
                     notInView += columnFaults(widget);
                 }
                 visit({stop.name, widget, width, size.height(), theme, stop.audited,

@@ -9,6 +9,7 @@
 #include "screens/invoices/shared/sales_numbers.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
+#include "ui/elided_label.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
@@ -61,6 +62,32 @@ void setSymbol(QPushButton* b, const QString& iconName) {
 
 // Between the quantity field and its steps.
 constexpr int kQtyCellSpacing = 4;
+
+// A LOT as suppliers print them; a longer one is elided at its end.
+const QString kLotSample = QStringLiteral("LOT-2401");
+
+// The LOT and date fields keep less padding than the theme's fields, so a
+// whole date fits beside the line's other fields at a till's width.
+void narrowPadding(QLineEdit* field) {
+    field->setStyleSheet(QStringLiteral("QLineEdit { padding-left: 4px; padding-right: 4px; }"));
+}
+
+// What a line's LOT and date fields need to show a whole LOT and date in the
+// theme's font, frame and padding, measured on a field styled as theirs.
+purchase::PurchaseFieldNeeds lineFieldNeeds(QWidget* page) {
+    QLineEdit probe(page);
+    narrowPadding(&probe);
+    probe.ensurePolished();
+    const QFontMetrics metrics = probe.fontMetrics();
+    QChar digit = QLatin1Char('0');
+    for (char c = '1'; c <= '9'; ++c) {
+        if (metrics.horizontalAdvance(QLatin1Char(c)) > metrics.horizontalAdvance(digit))
+            digit = QLatin1Char(c);
+    }
+    const QString date = QString(4, digit) + QLatin1Char('-') + QString(2, digit) +
+                         QLatin1Char('-') + QString(2, digit);
+    return {.lot = fieldWidthFor(&probe, kLotSample), .date = fieldWidthFor(&probe, date)};
+}
 
 // A small square button the keyboard passes over.
 QPushButton* mini(const QString& label, const QString& iconName = {}) {
@@ -171,6 +198,12 @@ public:
             date->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
             date->setLayoutDirection(Qt::LeftToRight);
         }
+        for (QLineEdit* field : {lot, mfg, expiry})
+            narrowPadding(field);
+        // A long name, LOT or date shows its start while the line is not
+        // worked in.
+        for (QLineEdit* field : {name, lot, mfg, expiry})
+            showStartOfText(field);
         price = invoiceNumberField({});
         price->setObjectName(QStringLiteral("price"));
         sale = invoiceNumberField({});
@@ -827,7 +860,8 @@ void PurchaseInvoicePage::fitLineColumns() {
         return;
     }
     const purchase::PurchaseColumnsFit fit = purchase::fitPurchaseColumns(
-        _linesScroll->viewport()->width(), static_cast<int>(_logic->itemColumnWidth()));
+        _linesScroll->viewport()->width(), static_cast<int>(_logic->itemColumnWidth()),
+        lineFieldNeeds(this));
     const purchase::PurchaseColumns& c = fit.columns;
     const QList<int> widths{c.qty,   c.unit,  c.lot,   c.date,  c.date,
                             c.price, c.price, c.total, c.remove};
@@ -918,8 +952,9 @@ bool PurchaseInvoicePage::pageKeysActive() const {
 }
 
 bool PurchaseInvoicePage::eventFilter(QObject* object, QEvent* event) {
+    // A new theme may bring other padding to the fields.
     if (_linesScroll != nullptr && object == _linesScroll->viewport() &&
-        event->type() == QEvent::Resize)
+        (event->type() == QEvent::Resize || event->type() == QEvent::StyleChange))
         fitLineColumns();
     if (object == _supplier && event->type() == QEvent::MouseButtonRelease) {
         _logic->pickSupplier();

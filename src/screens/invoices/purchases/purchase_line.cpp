@@ -47,17 +47,30 @@ PurchaseColumns purchaseColumns(bool compact) {
             .price = 80,
             .total = 72,
             .remove = 34,
-            .spacing = 6};
+            .spacing = 4};
 }
 
-PurchaseColumnsFit fitPurchaseColumns(int room, int wantedItemWidth) {
+namespace {
+
+PurchaseColumns holding(PurchaseColumns columns, const PurchaseFieldNeeds& needs) {
+    columns.lot = std::max(columns.lot, needs.lot);
+    columns.date = std::max(columns.date, needs.date);
+    return columns;
+}
+
+}  // namespace
+
+PurchaseColumnsFit fitPurchaseColumns(int room, int wantedItemWidth,
+                                      const PurchaseFieldNeeds& needs) {
     // The table's own least width beside the item column, as wide windows
     // have always had it.
     constexpr int kFullTable = 1295;
-    constexpr int kLeastItemWidth = 160;
-    if (room >= kFullTable + wantedItemWidth)
-        return {purchaseColumns(false), wantedItemWidth, kFullTable + wantedItemWidth};
-    const PurchaseColumns compact = purchaseColumns(true);
+    constexpr int kLeastItemWidth = 150;
+    const PurchaseColumns full = holding(purchaseColumns(false), needs);
+    const int fullTable = kFullTable + full.fixedWidth() - purchaseColumns(false).fixedWidth();
+    if (room >= fullTable + wantedItemWidth)
+        return {full, wantedItemWidth, fullTable + wantedItemWidth};
+    const PurchaseColumns compact = holding(purchaseColumns(true), needs);
     const int item = std::clamp(room - compact.fixedWidth(), kLeastItemWidth,
                                 std::max(wantedItemWidth, kLeastItemWidth));
     return {compact, item, compact.fixedWidth() + item};

@@ -68,16 +68,25 @@ struct PurchaseColumns {
 };
 PurchaseColumns purchaseColumns(bool compact);
 
+// What the LOT and date fields need to show a whole LOT and date, as the
+// view measures them in the theme's font, frame and padding; a column is
+// never narrower than its field's need.
+struct PurchaseFieldNeeds {
+    int lot = 0;
+    int date = 0;
+};
+
 // The columns a line takes in a room that wide, the item column set to
 // `wantedItemWidth`: the full widths while they fit, else the compact ones
 // with the item column narrower than set (not below its least width of
-// 160) before any field would leave the view.
+// 150) before any field would leave the view.
 struct PurchaseColumnsFit {
     PurchaseColumns columns;
     int itemWidth = 0;
     int linesWidth = 0;
 };
-PurchaseColumnsFit fitPurchaseColumns(int room, int wantedItemWidth);
+PurchaseColumnsFit fitPurchaseColumns(int room, int wantedItemWidth,
+                                      const PurchaseFieldNeeds& needs = {});
 
 // The purchase units of an item row (box, strip when it differs, base for a
 // medicine; base alone otherwise), priced from the base purchase price.

@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace wexa {
 
 using archive::money;
@@ -40,6 +42,8 @@ using archive::str;
 namespace {
 
 using sales::noDefaultButton;
+
+constexpr int kQtyFieldWidth = 84;
 
 }  // namespace
 
@@ -114,7 +118,7 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
     _table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     _table->horizontalHeader()->setMinimumSectionSize(50);
     _table->setColumnWidth(0, 56);
-    _table->setColumnWidth(ReturnLinesModel::kQtyColumn, 84);
+    _table->setColumnWidth(ReturnLinesModel::kQtyColumn, kQtyFieldWidth);
     _table->installEventFilter(this);
     auto* tableCard = new WexaCard;
     tableCard->setChild(_table);
@@ -167,6 +171,11 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
 
 void ReturnInvoicePage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The quantity's field is 84 wide, its column as wide as its title in
+    // the theme's header font, known once the page is polished.
+    _table->setColumnWidth(ReturnLinesModel::kQtyColumn,
+                           std::max(kQtyFieldWidth, _table->horizontalHeader()->sectionSizeHint(
+                                                        ReturnLinesModel::kQtyColumn)));
     if (_prefillStarted || !_state.prefill())
         return;
     _prefillStarted = true;
