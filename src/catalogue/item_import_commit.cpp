@@ -5,6 +5,7 @@
 #include "catalogue/item_excel_import_service.h"
 #include "context/app_settings_service.h"
 #include "db/app_database.h"
+#include "db/table_facts.h"
 #include "ledger/accounting_service.h"
 #include "support/errors.h"
 #include "support/money.h"
@@ -29,8 +30,6 @@ const QString kDecisionDedup = QStringLiteral("LINK_DEDUP_AT_COMMIT");
 const QString kDecisionCreate = QStringLiteral("CREATE");
 
 // Tables whose row count an item import must never change, in guard order.
-const char* const kGuardedTables[] = {"journal_entries", "journal_lines",  "inventory_movements",
-                                      "payments",        "sales_invoices", "purchase_invoices"};
 constexpr double kGuardTolerance = kJournalLineTolerance;
 
 QString batchIdOf(qint64 companyId, const QString& fileHash) {
@@ -135,8 +134,7 @@ QString rowFailure(int sourceRow, const QString& suffix) {
 
 AccountingGuardSnapshot ItemExcelImportService::accountingGuardSnapshotTx(Transaction& tx) {
     AccountingGuardSnapshot snapshot;
-    for (const char* table : kGuardedTables) {
-        const QString name = QLatin1String(table);
+    for (const QString& name : importGuardedTables()) {
         // A table this database never had holds no rows.
         const bool exists = tx.tableExists(name);
         const double count =

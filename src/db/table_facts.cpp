@@ -8,57 +8,73 @@ namespace {
 constexpr bool kSynced = true;
 constexpr bool kQueued = true;
 constexpr bool kBranch = true;
+constexpr bool kKept = true;
+constexpr bool kCounted = true;
 
 // The users carry the sync columns and their change trigger, but the outbox
 // does not queue their saves. The branch transfers are queued and declare
 // their sync columns with their tables.
 QList<TableFacts> buildFacts() {
     return {
-        {"accounts", kSynced, kQueued, 4, false},
-        {"payment_methods", kSynced, kQueued, 5, false},
-        {"stores", kSynced, kQueued, 6, kBranch},
-        {"customers", kSynced, kQueued, 7, false},
-        {"suppliers", kSynced, kQueued, 8, false},
-        {"employees", kSynced, kQueued, 9, false},
-        {"items", kSynced, kQueued, 10, false},
-        {"assets", kSynced, kQueued, 12, kBranch},
-        {"users", kSynced, false, 0, false},
-        {"sales_invoices", kSynced, kQueued, 19, kBranch},
-        {"sales_invoice_items", kSynced, kQueued, 20, kBranch},
-        {"purchase_invoices", kSynced, kQueued, 21, kBranch},
-        {"purchase_invoice_items", kSynced, kQueued, 22, kBranch},
-        {"sales_returns", kSynced, kQueued, 23, kBranch},
-        {"sales_return_items", kSynced, kQueued, 24, kBranch},
-        {"purchase_returns", kSynced, kQueued, 25, kBranch},
-        {"purchase_return_items", kSynced, kQueued, 26, kBranch},
-        {"vouchers", kSynced, kQueued, 27, kBranch},
-        {"expense_vouchers", kSynced, kQueued, 28, kBranch},
-        {"payments", kSynced, kQueued, 29, kBranch},
-        {"inventory_movements", kSynced, kQueued, 30, kBranch},
-        {"journal_entries", kSynced, kQueued, 31, kBranch},
-        {"journal_lines", kSynced, kQueued, 32, kBranch},
-        {"customer_payment_confirmations", kSynced, kQueued, 37, kBranch},
-        {"customer_notifications", kSynced, kQueued, 38, kBranch},
-        {"pharmacy_drug_profiles", kSynced, kQueued, 17, false},
-        {"pharmacy_batches", kSynced, kQueued, 39, kBranch},
-        {"pharmacy_batch_movements", kSynced, kQueued, 41, kBranch},
-        {"pharmacy_sales_allocations", kSynced, kQueued, 40, kBranch},
-        {"branch_transfers", false, kQueued, 42, false},
-        {"branch_transfer_lines", false, kQueued, 43, false},
+        {"accounts", kSynced, kQueued, 4, false, kKept, false},
+        {"payment_methods", kSynced, kQueued, 5, false, kKept, false},
+        {"stores", kSynced, kQueued, 6, kBranch, kKept, false},
+        {"customers", kSynced, kQueued, 7, false, false, false},
+        {"suppliers", kSynced, kQueued, 8, false, false, false},
+        {"employees", kSynced, kQueued, 9, false, false, false},
+        {"items", kSynced, kQueued, 10, false, false, false},
+        {"assets", kSynced, kQueued, 12, kBranch, false, false},
+        {"users", kSynced, false, 0, false, kKept, false},
+        {"sales_invoices", kSynced, kQueued, 19, kBranch, false, kCounted},
+        {"sales_invoice_items", kSynced, kQueued, 20, kBranch, false, false},
+        {"purchase_invoices", kSynced, kQueued, 21, kBranch, false, kCounted},
+        {"purchase_invoice_items", kSynced, kQueued, 22, kBranch, false, false},
+        {"sales_returns", kSynced, kQueued, 23, kBranch, false, false},
+        {"sales_return_items", kSynced, kQueued, 24, kBranch, false, false},
+        {"purchase_returns", kSynced, kQueued, 25, kBranch, false, false},
+        {"purchase_return_items", kSynced, kQueued, 26, kBranch, false, false},
+        {"vouchers", kSynced, kQueued, 27, kBranch, false, false},
+        {"expense_vouchers", kSynced, kQueued, 28, kBranch, false, false},
+        {"payments", kSynced, kQueued, 29, kBranch, false, kCounted},
+        {"inventory_movements", kSynced, kQueued, 30, kBranch, false, kCounted},
+        {"journal_entries", kSynced, kQueued, 31, kBranch, false, kCounted},
+        {"journal_lines", kSynced, kQueued, 32, kBranch, false, kCounted},
+        {"customer_payment_confirmations", kSynced, kQueued, 37, kBranch, false, false},
+        {"customer_notifications", kSynced, kQueued, 38, kBranch, false, false},
+        {"pharmacy_drug_profiles", kSynced, kQueued, 17, false, false, false},
+        {"pharmacy_batches", kSynced, kQueued, 39, kBranch, false, false},
+        {"pharmacy_batch_movements", kSynced, kQueued, 41, kBranch, false, false},
+        {"pharmacy_sales_allocations", kSynced, kQueued, 40, kBranch, false, false},
+        {"branch_transfers", false, kQueued, 42, false, false, false},
+        {"branch_transfer_lines", false, kQueued, 43, false, false, false},
         // Moved by the full transfer only.
-        {"company_groups", false, false, 1, false},
-        {"companies", false, false, 2, false},
-        {"fiscal_years", false, false, 3, false},
-        {"partners", false, false, 11, false},
-        {"entity_accounts", false, false, 13, false},
-        {"manufacturing_recipes", false, false, 14, false},
-        {"sales_packages", false, false, 15, false},
-        {"sales_package_items", false, false, 16, false},
-        {"journal_batches", false, false, 18, false},
-        {"day_closes", false, false, 33, false},
-        {"asset_depreciation_runs", false, false, 34, false},
-        {"asset_depreciation_lines", false, false, 35, false},
-        {"partner_transactions", false, false, 36, false},
+        {"company_groups", false, false, 1, false, kKept, false},
+        {"companies", false, false, 2, false, kKept, false},
+        {"fiscal_years", false, false, 3, false, kKept, false},
+        {"partners", false, false, 11, false, false, false},
+        {"entity_accounts", false, false, 13, false, false, false},
+        {"manufacturing_recipes", false, false, 14, false, false, false},
+        {"sales_packages", false, false, 15, false, false, false},
+        {"sales_package_items", false, false, 16, false, false, false},
+        {"journal_batches", false, false, 18, false, false, false},
+        {"day_closes", false, false, 33, false, false, false},
+        {"asset_depreciation_runs", false, false, 34, false, false, false},
+        {"asset_depreciation_lines", false, false, 35, false, false, false},
+        {"partner_transactions", false, false, 36, false, false, false},
+        // Kept by the local reset, never synchronised or transferred.
+        {.name = "app_config", .keptByReset = kKept},
+        {.name = "app_runtime_state", .keptByReset = kKept},
+        {.name = "app_settings", .keptByReset = kKept},
+        {.name = "permissions", .keptByReset = kKept},
+        {.name = "roles", .keptByReset = kKept},
+        {.name = "role_permissions", .keptByReset = kKept},
+        {.name = "user_roles", .keptByReset = kKept},
+        {.name = "user_permissions", .keptByReset = kKept},
+        {.name = "user_permission_overrides", .keptByReset = kKept},
+        {.name = "user_scopes", .keptByReset = kKept},
+        {.name = "user_settings", .keptByReset = kKept},
+        // The administrator's branch limits are part of the users' set-up.
+        {.name = "user_branch_scopes", .keptByReset = kKept},
     };
 }
 
@@ -92,6 +108,17 @@ const QStringList& queuedTables() {
 
 const QStringList& branchScopedTables() {
     static const QStringList names = namesWhere([](const TableFacts& f) { return f.branchScoped; });
+    return names;
+}
+
+const QStringList& resetKeptTables() {
+    static const QStringList names = namesWhere([](const TableFacts& f) { return f.keptByReset; });
+    return names;
+}
+
+const QStringList& importGuardedTables() {
+    static const QStringList names =
+        namesWhere([](const TableFacts& f) { return f.countedByImportGuard; });
     return names;
 }
 

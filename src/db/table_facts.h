@@ -6,9 +6,9 @@
 
 namespace wexa {
 
-// What the start-up, the outbox, the cloud transfer and the branch step each
-// need to know of a table, kept in one row per table so that the lists they
-// read cannot drift apart.
+// What the start-up, the outbox, the cloud transfer, the branch step, the
+// local reset and the item import's guard each need to know of a table, kept in one row per table
+// so that the lists they read cannot drift apart.
 struct TableFacts {
     QString name;
     // Carries the sync columns and the change trigger that marks an edited
@@ -21,6 +21,12 @@ struct TableFacts {
     int transferRank = 0;
     // Each row belongs to one branch (branch_id), filled in for older rows.
     bool branchScoped = false;
+    // The local reset keeps its rows: configuration, the chart of accounts,
+    // payment methods, users and permissions.
+    bool keptByReset = false;
+    // Its rows are counted before and after an item import, which must leave
+    // them as they were.
+    bool countedByImportGuard = false;
 };
 
 // Every table with at least one fact, in the order the schema steps install
@@ -31,6 +37,8 @@ const QList<TableFacts>& tableFacts();
 const QStringList& synchronisedTables();
 const QStringList& queuedTables();
 const QStringList& branchScopedTables();
+const QStringList& resetKeptTables();
+const QStringList& importGuardedTables();
 // The names of the transferred tables, in transfer order.
 const QStringList& transferTables();
 

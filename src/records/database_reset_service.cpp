@@ -6,6 +6,7 @@
 #include "db/account_balances.h"
 #include "db/app_database.h"
 #include "db/startup_steps.h"
+#include "db/table_facts.h"
 #include "records/records_texts.h"
 #include "records/sync_tables.h"
 #include "support/errors.h"
@@ -35,32 +36,6 @@
 namespace wexa {
 
 namespace {
-
-const QStringList& keptTables() {
-    static const QStringList tables{
-        "app_config",
-        "app_runtime_state",
-        "app_settings",
-        "company_groups",
-        "companies",
-        "fiscal_years",
-        "stores",
-        "accounts",
-        "payment_methods",
-        "permissions",
-        "roles",
-        "role_permissions",
-        "users",
-        "user_roles",
-        "user_permissions",
-        "user_permission_overrides",
-        "user_scopes",
-        "user_settings",
-        // The administrator's branch limits are part of the users' set-up.
-        "user_branch_scopes",
-    };
-    return tables;
-}
 
 // The item guard archives a referenced item instead of deleting it; the reset
 // empties every referencing table too, so the items must really go. The
@@ -166,7 +141,7 @@ bool DatabaseResetService::canReset(const AppUser& user) {
 
 bool DatabaseResetService::isKeptTable(const QString& table) {
     const QString name = table.trimmed().toLower();
-    return keptTables().contains(name) || name.contains(QLatin1String("migration")) ||
+    return resetKeptTables().contains(name) || name.contains(QLatin1String("migration")) ||
            name.contains(QLatin1String("schema_version"));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 
 // The accounting screens' own texts.
@@ -40,14 +42,13 @@ inline const QString kTabJournalBatches = QStringLiteral("دفعات القيو�
 inline const QString kSecVouchersTitle = QStringLiteral("سندات القبض والصرف");
 inline const QString kSecVouchersTip =
     QStringLiteral("إنشاء السندات ومراجعة أرشيفها من نفس الوحدة");
-inline const QString kSecExpensesTitle = QStringLiteral("المصاريف");
+inline const QString& kSecExpensesTitle = ui_text::kSecExpensesTitle;
 inline const QString kSecExpensesTip = QStringLiteral("تسجيل المصاريف النقدية والبنكية ومراجعتها");
-inline const QString kSecCustomerPaymentsTitle = QStringLiteral("مطابقة دفعات الزبائن");
+inline const QString& kSecCustomerPaymentsTitle = ui_text::kSecCustomerPaymentsTitle;
 inline const QString kSecCustomerPaymentsTip =
     QStringLiteral("مراجعة دفعات الزبائن واعتمادها أو رفضها");
-inline const QString kExpensesSubtitle =
-    QStringLiteral("تسجيل وإدارة المصاريف وربط النقدي بالصندوق والبنكي بالحساب البنكي");
-inline const QString kExpensesFormTitle = QStringLiteral("بيانات المصروف");
+inline const QString& kExpensesSubtitle = ui_text::kExpensesSubtitle;
+inline const QString& kExpensesFormTitle = ui_text::kExpensesFormTitle;
 inline const QString kNoFinancePermissions = QStringLiteral("لا توجد صلاحيات لعرض وحدات الحسابات");
 inline const QString kFinanceHubTitle = QStringLiteral("مركز المالية والتقارير");
 inline const QString kFinanceHubSubtitle =
@@ -63,7 +64,7 @@ inline const QString kLedgerTitle = QStringLiteral("شجرة الحسابات");
 inline const QString kLedgerSubtitle =
     QStringLiteral("أرصدة مرصّدة حسب القيود المحاسبية + التعريفات والقيود");
 inline const QString kRefreshBalances = QStringLiteral("تحديث الأرصدة");
-inline const QString kCashAccountName = QStringLiteral("الصندوق");
+inline const QString& kCashAccountName = ui_text::kCashAccountName;
 inline const QString kBankAccountName = QStringLiteral("البنك");
 inline const QString kChequesAccountName = QStringLiteral("شيكات تحت التحصيل");
 inline const QString kPostOld = QStringLiteral("ترحيل القديم");
@@ -88,39 +89,39 @@ inline const QString kPickAccountHint =
     QStringLiteral("اختر حساباً من الشجرة لعرض حركاته التفصيلية");
 inline const QString kNoMovementsPrefix = QStringLiteral("لا توجد حركات على حساب ");
 inline const QString kMovementsOfPrefix = QStringLiteral("حركات حساب: ");
-inline const QString kFromPrefix = QStringLiteral("من ");
-inline const QString kToPrefix = QStringLiteral("إلى ");
-inline const QString kCopyStatement = QStringLiteral("نسخ الكشف");
+inline const QString& kFromPrefix = ui_text::kFromPrefix;
+inline const QString& kToPrefix = ui_text::kToPrefix;
+inline const QString& kCopyStatement = ui_text::kCopyStatement;
 inline const QString kOpeningPrefix = QStringLiteral("افتتاحي: ");
-inline const QString kColDate = QStringLiteral("التاريخ");
-inline const QString kColDescription = QStringLiteral("البيان");
-inline const QString kColReference = QStringLiteral("المرجع");
-inline const QString kColStatus = QStringLiteral("الحالة");
-inline const QString kStatusPosted = QStringLiteral("مرحّل");
+inline const QString& kColDate = ui_text::kColDate;
+inline const QString& kColDescription = ui_text::kColDescription;
+inline const QString& kColReference = ui_text::kColReference;
+inline const QString& kColStatus = ui_text::kColStatus;
+inline const QString& kStatusPosted = ui_text::kStatusPosted;
 inline const QString kStatusPending = QStringLiteral("معلّق");
-inline const QString kColDebit = QStringLiteral("مدين");
-inline const QString kColCredit = QStringLiteral("دائن");
-inline const QString kColBalance = QStringLiteral("الرصيد");
-inline const QString kCopyShort = QStringLiteral("نسخ");
+inline const QString& kColDebit = ui_text::kColDebit;
+inline const QString& kColCredit = ui_text::kColCredit;
+inline const QString& kColBalance = ui_text::kColumnBalance;
+inline const QString& kCopyShort = ui_text::kCopyShort;
 inline const QString kOpeningBalancePrefix = QStringLiteral("الرصيد الافتتاحي: ");
 inline const QString kMovementFallback = QStringLiteral("حركة محاسبية");
-inline const QString kCsvStatementOf = QStringLiteral("كشف حساب: ");
-inline const QString kCsvPeriod = QStringLiteral("الفترة,");
-inline const QString kCsvTo = QStringLiteral(",إلى,");
-inline const QString kCsvOpening = QStringLiteral("الرصيد الافتتاحي,");
+inline const QString& kCsvStatementOf = ui_text::kCsvStatementOf;
+inline const QString& kCsvPeriod = ui_text::kCsvPeriod;
+inline const QString& kCsvTo = ui_text::kCsvTo;
+inline const QString& kCsvOpening = ui_text::kCsvOpening;
 inline const QString kCsvHeader = QStringLiteral("التاريخ,البيان,المرجع,مدين,دائن,الرصيد");
 inline const QString kStatementCopied = QStringLiteral("تم نسخ كشف الحساب بصيغة CSV");
 inline const QString kAllTypes = QStringLiteral("كل الأنواع");
 inline const QString kTypeHeader = QStringLiteral("رئيسي");
-inline const QString kTypeAsset = QStringLiteral("أصل");
-inline const QString kTypeLiability = QStringLiteral("خصم");
+inline const QString& kTypeAsset = ui_text::kTypeAsset;
+inline const QString& kTypeLiability = ui_text::kTypeLiability;
 inline const QString kTypeEquity = QStringLiteral("حقوق ملكية");
 inline const QString kTypeRevenue = QStringLiteral("إيراد");
 inline const QString kTypeExpense = QStringLiteral("مصروف");
-inline const QString kClose = QStringLiteral("إغلاق");
+inline const QString& kClose = ui_text::kClose;
 inline const QString kFigureCount = QStringLiteral("عدد الحسابات");
-inline const QString kFigureTotalDebit = QStringLiteral("إجمالي المدين");
-inline const QString kFigureTotalCredit = QStringLiteral("إجمالي الدائن");
+inline const QString& kFigureTotalDebit = ui_text::kFigureTotalDebit;
+inline const QString& kFigureTotalCredit = ui_text::kFigureTotalCredit;
 inline const QString kFigureDifference = QStringLiteral("فرق ميزان المراجعة");
 inline const QString kSearchLabel = QStringLiteral("بحث بالكود أو اسم الحساب");
 inline const QString kClearSearch = QStringLiteral("مسح البحث");
@@ -129,8 +130,8 @@ inline const QString kResultsSuffix = QStringLiteral(" نتيجة");
 inline const QString kTapHint = QStringLiteral("اضغط على الحساب لفتح كشفه التفصيلي");
 inline const QString kNoMatchingAccounts = QStringLiteral("لا توجد حسابات مطابقة للبحث");
 inline const QString kColCode = QStringLiteral("الكود");
-inline const QString kColAccount = QStringLiteral("الحساب");
-inline const QString kColType = QStringLiteral("النوع");
+inline const QString& kColAccount = ui_text::kColAccount;
+inline const QString& kColType = ui_text::kColType;
 inline const QString kColOwnDebit = QStringLiteral("مدين مباشر");
 inline const QString kColOwnCredit = QStringLiteral("دائن مباشر");
 inline const QString kColRolled = QStringLiteral("الإجمالي المجمع");
@@ -144,6 +145,6 @@ inline const QString kCardRolledCredit = QStringLiteral("دائن مجمع");
 inline const QString kFigureExpenses = kSecExpensesTitle;
 
 // A section whose screen is not part of this version.
-inline const QString kNotYetAvailable = QStringLiteral("هذه الصفحة غير متاحة بعد في هذا الإصدار.");
+inline const QString& kNotYetAvailable = ui_text::kNotYetAvailable;
 
 }  // namespace wexa::accounting_text

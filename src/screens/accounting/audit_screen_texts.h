@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/audit_texts.h"
+#include "ui/ui_texts.h"
 
 #include <QList>
 #include <QString>
@@ -22,7 +23,7 @@ inline const QString kNetEquity = QStringLiteral("صافي الحق: ");
 inline const QString kResultShare = QStringLiteral("حصة نتيجة الفترة: ");
 inline const QString kExpected = QStringLiteral("المتوقع: ");
 inline const QString kActual = QStringLiteral(" | الفعلي: ");
-inline const QString kCopy = QStringLiteral("نسخ");
+inline const QString& kCopy = ui_text::kCopyShort;
 inline const QString kCopyJson = QStringLiteral("نسخ JSON");
 inline const QString kCopied = QStringLiteral("تم نسخ التقرير المحاسبي");
 inline const QString kCopiedJson = QStringLiteral("تم نسخ تقرير JSON");
@@ -30,7 +31,7 @@ inline const QString kTitle = QStringLiteral("الفحص المحاسبي الش
 inline const QString kSubtitle = QStringLiteral(
     "مراجعة القيود والأرصدة والديون والأصول والأرباح وحصص الشركاء من قاعدة البيانات الفعلية.");
 inline const QString kRunFailed = QStringLiteral("تعذر تشغيل الفحص");
-inline const QString kRetry = QStringLiteral("إعادة المحاولة");
+inline const QString& kRetry = ui_text::kRetry;
 inline const QString kPressRun = QStringLiteral("اضغط تشغيل الفحص");
 inline const QString kFindings = QStringLiteral("نتائج الفحص");
 inline const QString kLastRun = QStringLiteral("آخر فحص: ");

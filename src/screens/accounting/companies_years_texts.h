@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 
 // The texts of the companies and fiscal years screen, as the system words them.
@@ -13,7 +15,7 @@ inline const QString kGroupLabel = QStringLiteral("المجموعة الحالي
 inline const QString kCompanyLabel = QStringLiteral("الشركة الحالية");
 inline const QString kYearLabel = QStringLiteral("السنة المالية الحالية");
 inline const QString kYearSeparator = QStringLiteral(" — ");
-inline const QString kApply = QStringLiteral("اعتماد");
+inline const QString& kApply = ui_text::kApply;
 inline const QString kTablesTitle = QStringLiteral("إدارة الشركات والسنوات");
 inline const QString kVendorOnlyNotice = QStringLiteral("هذه الصفحة خاصة بإدارة WEXA");
 inline const QString kChooseAllFirst = QStringLiteral("اختر المجموعة والشركة والسنة المالية أولاً");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 
 // The treasury screen's own texts, byte for byte.
@@ -13,7 +15,7 @@ inline const QString kRefExpenseVoucher = QStringLiteral("سند مصروف");
 inline const QString kRefAsset = QStringLiteral("شراء أصل");
 inline const QString kRefSalesReturn = QStringLiteral("مرتجع بيع");
 inline const QString kRefPurchaseReturn = QStringLiteral("مرتجع شراء");
-inline const QString kRefPartnerTransaction = QStringLiteral("حركة شريك");
+inline const QString& kRefPartnerTransaction = ui_text::kRefPartnerTransaction;
 inline const QString kRefPartnerCapital = QStringLiteral("رأس مال شريك");
 inline const QString kRefPartnerWithdrawal = QStringLiteral("مسحوبات شريك");
 inline const QString kRefJournal = QStringLiteral("قيد محاسبي");
@@ -21,7 +23,7 @@ inline const QString kCopyTab = QStringLiteral("نسخ كشف التبويب");
 inline const QString kNothingToCopy = QStringLiteral("لا توجد حركات لنسخها في التبويب الحالي");
 inline const QString kCashStatementTitle = QStringLiteral("كشف الصندوق النقدي");
 inline const QString kStatementPrefix = QStringLiteral("كشف ");
-inline const QString kBankFallbackName = QStringLiteral("الحساب البنكي");
+inline const QString& kBankFallbackName = ui_text::kBankAccount;
 inline const QString kCsvContext = QStringLiteral("السياق,");
 inline const QString kCsvBalance = QStringLiteral("الرصيد الحالي,");
 inline const QString kCsvHeader =
@@ -37,23 +39,23 @@ inline const QString kAllPosted = QStringLiteral("جميع الفواتير وا
 inline const QString kPostedPrefix = QStringLiteral("تم ترحيل ");
 inline const QString kPostedSuffix = QStringLiteral(" مستند قديم إلى القيود المحاسبية.");
 inline const QString kRebuildFailedPrefix = QStringLiteral("تعذر ترحيل القيود القديمة: ");
-inline const QString kAddBank = QStringLiteral("إضافة حساب بنكي");
-inline const QString kNoBankPermission = QStringLiteral("لا توجد صلاحية لإضافة حساب بنكي");
-inline const QString kBankNameField = QStringLiteral("اسم البنك / الحساب *");
-inline const QString kBankCodeField = QStringLiteral("كود الحساب (اختياري)");
+inline const QString& kAddBank = ui_text::kAddBank;
+inline const QString& kNoBankPermission = ui_text::kNoBankPermission;
+inline const QString& kBankNameField = ui_text::kBankName;
+inline const QString& kBankCodeField = ui_text::kBankCodeField;
 inline const QString kBankDetailsField = QStringLiteral("رقم الحساب / تفاصيل (اختياري)");
-inline const QString kCancel = QStringLiteral("إلغاء");
-inline const QString kSave = QStringLiteral("حفظ");
-inline const QString kAddBankConfirmTitle = QStringLiteral("تأكيد إضافة الحساب البنكي");
+inline const QString& kCancel = ui_text::kCancel;
+inline const QString& kSave = ui_text::kSave;
+inline const QString& kAddBankConfirmTitle = ui_text::kAddBankConfirmTitle;
 inline const QString kAddBankConfirmMessage =
     QStringLiteral("هل تريد إنشاء الحساب البنكي وحفظه ضمن حسابات الدفع؟");
-inline const QString kAddBankConfirmLabel = QStringLiteral("إنشاء الحساب");
+inline const QString& kAddBankConfirmLabel = ui_text::kAddBankConfirmLabel;
 inline const QString kBankAddedPrefix = QStringLiteral("تمت إضافة الحساب البنكي ");
-inline const QString kAddBankFailedPrefix = QStringLiteral("فشل إضافة الحساب البنكي: ");
+inline const QString& kAddBankFailedPrefix = ui_text::kAddBankFailedPrefix;
 inline const QString kTitle = QStringLiteral("الصندوق والبنوك");
 inline const QString kSubtitleSuffix = QStringLiteral(" — الرصيد الفعلي محسوب من القيود المحاسبية");
 inline const QString kSubtitleEmpty = QStringLiteral("رصيد فعلي محسوب من القيود المحاسبية");
-inline const QString kRefresh = QStringLiteral("تحديث");
+inline const QString& kRefresh = ui_text::kRefresh;
 inline const QString kCashCard = QStringLiteral("رصيد الصندوق النقدي");
 inline const QString kBanksCard = QStringLiteral("إجمالي أرصدة البنوك");
 inline const QString kLiquidityCard = QStringLiteral("إجمالي السيولة");
@@ -68,9 +70,9 @@ inline const QString kBankTabFallback = QStringLiteral("البنك");
 inline const QString kTabCountPrefix = QStringLiteral(" (");
 inline const QString kNoCashMovements = QStringLiteral("لا توجد حركات على الصندوق النقدي.");
 inline const QString kNoBankMovements = QStringLiteral("لا توجد حركات على الحساب البنكي المحدد.");
-inline const QString kColDate = QStringLiteral("التاريخ");
-inline const QString kColDescription = QStringLiteral("البيان");
-inline const QString kColReference = QStringLiteral("المرجع");
+inline const QString& kColDate = ui_text::kColDate;
+inline const QString& kColDescription = ui_text::kColDescription;
+inline const QString& kColReference = ui_text::kColReference;
 inline const QString kColReferenceId = QStringLiteral("رقم المرجع");
 inline const QString kNoReferenceId = QStringLiteral("—");
 inline const QString kColDebit = QStringLiteral("داخل / مدين");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 
 // The texts of the start-up, sign-in and first-run screens, exactly as the
@@ -19,19 +21,19 @@ inline const QString kStartupFailedPrefix = QStringLiteral("تعذر إكمال 
 inline const QString kErrorWhilePrefix = QStringLiteral("حصل خطأ أثناء ");
 inline const QString kErrorWhileBinding =
     QStringLiteral("ربط المنشأة أو فتح قاعدة البيانات المحلية.");
-inline const QString kRetry = QStringLiteral("إعادة المحاولة");
+inline const QString& kRetry = ui_text::kRetry;
 inline const QString kNothingDeleted = QStringLiteral("لن يتم حذف أي بيانات تلقائياً.");
 // Our own wording of the footnote's second sentence.
 inline const QString kDetailsInConsole =
     QStringLiteral("تفاصيل الخطأ مطبوعة أيضاً في سجل التشخيص للمراجعة.");
 
 // Sign-in screen.
-inline const QString kClose = QStringLiteral("إغلاق");
-inline const QString kTheme = QStringLiteral("الثيم");
-inline const QString kThemeDark = QStringLiteral("داكن");
-inline const QString kThemeLight = QStringLiteral("فاتح");
-inline const QString kLanguage = QStringLiteral("اللغة");
-inline const QString kLanguageArabic = QStringLiteral("العربية");
+inline const QString& kClose = ui_text::kClose;
+inline const QString& kTheme = ui_text::kTheme;
+inline const QString& kThemeDark = ui_text::kThemeDark;
+inline const QString& kThemeLight = ui_text::kThemeLight;
+inline const QString& kLanguage = ui_text::kLanguage;
+inline const QString& kLanguageArabic = ui_text::kLanguageArabic;
 inline const QString kLanguageEnglish = QStringLiteral("English");
 inline const QString kUsername = QStringLiteral("اسم المستخدم");
 inline const QString kUsernameHint = QStringLiteral("اكتب اسم المستخدم");
@@ -78,6 +80,6 @@ inline const QString kChangePasswordConfirmLabel = QStringLiteral("تغيير ك
 // The plain signed-in page that stands until the main shell exists.
 inline const QString kSignedInAs = QStringLiteral("تم تسجيل الدخول باسم: ");
 inline const QString kCustomerSignedInAs = QStringLiteral("حساب عميل: ");
-inline const QString kSignOut = QStringLiteral("تسجيل الخروج");
+inline const QString& kSignOut = ui_text::kSignOut;
 
 }  // namespace wexa::frame_text

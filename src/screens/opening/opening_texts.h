@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 
 // The opening setup screen's own texts, copied byte for byte.
 namespace wexa::opening_text {
 
-inline const QString kRetry = QStringLiteral("إعادة المحاولة");
+inline const QString& kRetry = ui_text::kRetry;
 inline const QString kTitle = QStringLiteral("التأسيس والأرصدة الافتتاحية");
 inline const QString kSubtitleClosed =
     QStringLiteral("مرحلة التأسيس مغلقة نهائيًا — السجلات المرحّلة محفوظة للمراجعة");
@@ -15,9 +17,9 @@ inline const QString kSubtitleOngoing =
     QStringLiteral("التأسيس مستمر — السجلات المرحّلة مقفلة ويمكن إضافة عمليات جديدة");
 inline const QString kPostShort = QStringLiteral("ترحيل");
 inline const QString kPostLong = QStringLiteral("ترحيل المسودات الحالية");
-inline const QString kCloseShort = QStringLiteral("إغلاق");
+inline const QString& kCloseShort = ui_text::kClose;
 inline const QString kCloseLong = QStringLiteral("إغلاق التأسيس نهائيًا");
-inline const QString kRefresh = QStringLiteral("تحديث");
+inline const QString& kRefresh = ui_text::kRefresh;
 inline const QString kRulesClosed =
     QStringLiteral("تم الإغلاق النهائي: لا إضافة ولا حذف ولا تعديل");
 inline const QString kRulesFresh = QStringLiteral("قواعد محاسبية صارمة أثناء التأسيس");
@@ -50,20 +52,20 @@ inline const QString kTotalTile = QStringLiteral("إجمالي السجلات");
 inline const QString kRecordsTitle = QStringLiteral("سجل التأسيس");
 inline const QString kChipOpen = QStringLiteral("التأسيس مستمر");
 inline const QString kNoRecords = QStringLiteral("لا توجد عمليات تأسيس مسجلة بعد");
-inline const QString kColType = QStringLiteral("النوع");
-inline const QString kColDate = QStringLiteral("التاريخ");
-inline const QString kColDescription = QStringLiteral("الوصف");
-inline const QString kColAmount = QStringLiteral("المبلغ");
-inline const QString kColStatus = QStringLiteral("الحالة");
-inline const QString kColAction = QStringLiteral("إجراء");
+inline const QString& kColType = ui_text::kColType;
+inline const QString& kColDate = ui_text::kColDate;
+inline const QString& kColDescription = ui_text::kDescriptionTitle;
+inline const QString& kColAmount = ui_text::kColAmount;
+inline const QString& kColStatus = ui_text::kColStatus;
+inline const QString& kColAction = ui_text::kColAction;
 inline const QString kDraftChip = QStringLiteral("مسودة");
-inline const QString kPostedChip = QStringLiteral("مرحّل");
+inline const QString& kPostedChip = ui_text::kStatusPosted;
 inline const QString kDeleteDraft = QStringLiteral("حذف المسودة");
 inline const QString kDeleteTitle = QStringLiteral("حذف مسودة؟");
 inline const QString kDeleteMessage = QStringLiteral(
     "الحذف مسموح للمسودة فقط لأنها لم تُرحّل محاسبيًا بعد. السجلات المرحّلة تبقى مقفلة حتى أثناء "
     "استمرار التأسيس.");
-inline const QString kCancel = QStringLiteral("إلغاء");
+inline const QString& kCancel = ui_text::kCancel;
 inline const QString kNoDrafts = QStringLiteral("لا توجد مسودات لترحيلها");
 inline const QString kPostTitle = QStringLiteral("ترحيل مسودات التأسيس الحالية");
 inline const QString kPostMessageStart = QStringLiteral("سيتم ترحيل ");
@@ -74,7 +76,7 @@ inline const QString kPostMessageEnd = QStringLiteral(
 inline const QString kBackToReview = QStringLiteral("رجوع للمراجعة");
 inline const QString kPosted =
     QStringLiteral("تم ترحيل المسودات. مرحلة التأسيس ما زالت مفتوحة لإضافة عمليات جديدة.");
-inline const QString kCloseRefusedStart = QStringLiteral("يوجد ");
+inline const QString& kCloseRefusedStart = ui_text::kCloseRefusedStart;
 inline const QString kCloseRefusedEnd =
     QStringLiteral(" مسودة. رحّلها أو احذفها قبل الإغلاق النهائي.");
 inline const QString kCloseTitle = QStringLiteral("إغلاق مرحلة التأسيس نهائيًا؟");
@@ -97,7 +99,7 @@ inline const QString kTypePrepaidDeposit = QStringLiteral("دفعة مقدمة /
 inline const QString kLenderLabel = QStringLiteral("اسم المقرض/الجهة");
 inline const QString kCreditorLabel = QStringLiteral("اسم الدائن/الجهة");
 inline const QString kDestinationLabel = QStringLiteral("دخل المبلغ إلى");
-inline const QString kDestCash = QStringLiteral("الصندوق النقدي");
+inline const QString& kDestCash = ui_text::kCashboxFallback;
 inline const QString kDestBank = QStringLiteral("حساب بنكي");
 inline const QString kFundingLabel = QStringLiteral("مصدر الدفع");
 inline const QString kFundOwner = QStringLiteral("دفعه المالك/الشريك شخصيًا");
@@ -114,7 +116,7 @@ inline const QString kCatAdvertising = QStringLiteral("دعاية وافتتاح
 inline const QString kCatFees = QStringLiteral("رسوم ورخص");
 inline const QString kCatWages = QStringLiteral("أجور تأسيس مؤقتة");
 inline const QString kCatConsulting = QStringLiteral("استشارات وخدمات تأسيس");
-inline const QString kCatOther = QStringLiteral("أخرى");
+inline const QString& kCatOther = ui_text::kCatOther;
 inline const QString kPrepaidLabel = QStringLiteral("نوع الدفعة المقدمة/التأمين");
 inline const QString kPrepaidRent = QStringLiteral("إيجار مدفوع مقدمًا");
 inline const QString kPrepaidShopDeposit = QStringLiteral("تأمين محل مسترد");
@@ -129,7 +131,7 @@ inline const QString kPayingBank = QStringLiteral("الحساب البنكي ا�
 inline const QString kAssetName = QStringLiteral("اسم الأصل");
 inline const QString kAssetHint = QStringLiteral("مثال: رفوف الصيدلية");
 inline const QString kUsefulLife = QStringLiteral("العمر المحاسبي بالأشهر");
-inline const QString kItem = QStringLiteral("الصنف");
+inline const QString& kItem = ui_text::kColumnItem;
 inline const QString kItemBalance = QStringLiteral(" — الرصيد الحالي ");
 inline const QString kQuantity = QStringLiteral("الكمية الافتتاحية");
 inline const QString kUnitCost = QStringLiteral("تكلفة الوحدة");
@@ -148,8 +150,8 @@ inline const QString kErrAsset = QStringLiteral("اكتب اسم الأصل ال
 inline const QString kErrCreditor = QStringLiteral("اسم الدائن/المقرض مطلوب");
 inline const QString kDraftAdded =
     QStringLiteral("تمت إضافة العملية كمسودة. لا تأثير محاسبي حتى الاعتماد النهائي.");
-inline const QString kNameBank = QStringLiteral("الحساب البنكي");
-inline const QString kNameCash = QStringLiteral("الصندوق");
+inline const QString& kNameBank = ui_text::kBankAccount;
+inline const QString& kNameCash = ui_text::kCashAccountName;
 inline const QString kNameOwnerFunding = QStringLiteral("جاري المالك / تمويل التأسيس");
 inline const QString kNamePayable = QStringLiteral("التزامات تأسيسية / دائن");
 inline const QString kNameFundingOther = QStringLiteral("مصدر التمويل");
@@ -169,13 +171,13 @@ inline const QString kLinePrepaid = QStringLiteral("مدين: دفعات مقد�
 inline const QString kBankOptionsCount = QStringLiteral(" حسابات بنكية متاحة");
 inline const QString kBankOptionsInvite = QStringLiteral("أضف حسابات البنوك الفعلية من زر +");
 inline const QString kQuickAddTip = QStringLiteral("إضافة حساب بنكي جديد وربطه محاسبيًا");
-inline const QString kNoBankPermission = QStringLiteral("لا توجد صلاحية لإضافة حساب بنكي");
+inline const QString& kNoBankPermission = ui_text::kNoBankPermission;
 inline const QString kQuickAddTitle = QStringLiteral("إضافة حساب بنكي سريع");
 inline const QString kQuickAddIntroStart = QStringLiteral("سيتم إنشاء حساب أصل فرعي تحت ");
 inline const QString kQuickAddIntroEnd = QStringLiteral(
     " وربطه تلقائيًا بطرق الدفع. إضافة الحساب هنا لا تنشئ رصيدًا أو قيدًا ماليًا بمفردها؛ "
     "الرصيد/المبلغ يُرحّل من عملية التأسيس الحالية عند الاعتماد.");
-inline const QString kBankName = QStringLiteral("اسم البنك / الحساب *");
+inline const QString& kBankName = ui_text::kBankName;
 inline const QString kExample = QStringLiteral("مثال: ");
 inline const QString kBankBranch = QStringLiteral("فرع البنك (اختياري)");
 inline const QString kBankNumber = QStringLiteral("رقم الحساب / IBAN (اختياري)");
@@ -185,10 +187,10 @@ inline const QString kCreateAndChoose = QStringLiteral("إنشاء واختيا�
 inline const QString kBankNameRequired = QStringLiteral("اسم البنك / الحساب مطلوب");
 inline const QString kBranchPrefix = QStringLiteral("الفرع: ");
 inline const QString kNumberPrefix = QStringLiteral("رقم الحساب/IBAN: ");
-inline const QString kCreatedStart = QStringLiteral("تم إنشاء ");
+inline const QString& kCreatedStart = ui_text::kCreatedStart;
 inline const QString kCreatedEnd =
     QStringLiteral(" وربطه بالحسابات وطرق الدفع، وتم اختياره لهذه العملية.");
-inline const QString kQuickAddFailed = QStringLiteral("فشل إضافة الحساب البنكي: ");
+inline const QString& kQuickAddFailed = ui_text::kAddBankFailedPrefix;
 inline const QString kQuickAddIntro = QStringLiteral(
     "سيتم إنشاء حساب أصل فرعي تحت \"البنوك\" وربطه تلقائيًا بطرق الدفع. إضافة الحساب هنا لا تنشئ "
     "رصيدًا أو قيدًا ماليًا بمفردها؛ الرصيد/المبلغ يُرحّل من عملية التأسيس الحالية عند الاعتماد.");

@@ -1,30 +1,32 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 
 // The customer payment review screen's texts, exactly as users see them.
 namespace wexa::payment_review_screen_text {
 
-inline const QString kTitle = QStringLiteral("مطابقة دفعات الزبائن");
+inline const QString& kTitle = ui_text::kSecCustomerPaymentsTitle;
 inline const QString kSubtitle =
     QStringLiteral("راجع صورة الإشعار قبل الاعتماد. الاعتماد ينشئ سند قبض وقيدًا محاسبيًا.");
-inline const QString kRefresh = QStringLiteral("تحديث");
-inline const QString kPendingWord = QStringLiteral("بانتظار المراجعة");
-inline const QString kApprovedWord = QStringLiteral("معتمدة");
+inline const QString& kRefresh = ui_text::kRefresh;
+inline const QString& kPendingWord = ui_text::kPendingWord;
+inline const QString& kApprovedWord = ui_text::kApprovedWord;
 inline const QString kTotalCounter = QStringLiteral("إجمالي الإشعارات");
-inline const QString kColCustomer = QStringLiteral("الزبون");
-inline const QString kColAmount = QStringLiteral("المبلغ");
-inline const QString kColTransferDate = QStringLiteral("تاريخ التحويل");
-inline const QString kColReference = QStringLiteral("المرجع");
-inline const QString kColStatus = QStringLiteral("الحالة");
-inline const QString kColSync = QStringLiteral("الإرسال");
+inline const QString& kColCustomer = ui_text::kCustomerLabel;
+inline const QString& kColAmount = ui_text::kColAmount;
+inline const QString& kColTransferDate = ui_text::kColTransferDate;
+inline const QString& kColReference = ui_text::kColReference;
+inline const QString& kColStatus = ui_text::kColStatus;
+inline const QString& kColSync = ui_text::kColSync;
 inline const QString kColNotice = QStringLiteral("الإشعار");
-inline const QString kColAction = QStringLiteral("إجراء");
-inline const QString kApprove = QStringLiteral("اعتماد");
+inline const QString& kColAction = ui_text::kColAction;
+inline const QString& kApprove = ui_text::kApply;
 inline const QString kReject = QStringLiteral("رفض");
-inline const QString kRejectedWord = QStringLiteral("مرفوضة");
-inline const QString kSyncSent = QStringLiteral("مرسلة");
-inline const QString kSyncWaiting = QStringLiteral("معلقة");
+inline const QString& kRejectedWord = ui_text::kRejectedWord;
+inline const QString& kSyncSent = ui_text::kSyncSent;
+inline const QString& kSyncWaiting = ui_text::kSyncWaiting;
 inline const QString kSyncedTip = QStringLiteral("تمت المزامنة");
 inline const QString kWaitingSyncTip = QStringLiteral("بانتظار المزامنة");
 inline const QString kShowPicture = QStringLiteral("عرض الصورة");
@@ -39,7 +41,7 @@ inline const QString kLocalOpenFailed = QStringLiteral("تعذر فتح المل
 inline const QString kChooseNotice =
     QStringLiteral("اختر دفعة من الجدول لمراجعة تفاصيلها وصورة الإشعار");
 inline const QString kDetailsTitle = QStringLiteral("تفاصيل الدفعة");
-inline const QString kDate = QStringLiteral("التاريخ");
+inline const QString& kDate = ui_text::kColDate;
 inline const QString kSentToServer = QStringLiteral("الإرسال للسيرفر");
 inline const QString kApproveNotice = QStringLiteral("اعتماد الدفعة");
 inline const QString kConfirmApproveTitle = QStringLiteral("تأكيد اعتماد الدفعة");

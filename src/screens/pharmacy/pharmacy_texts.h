@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 
 // The pharmacy screen's own texts, byte for byte.
 namespace wexa::pharmacy_text {
 
-inline const QString kPharmacyTitle = QStringLiteral("صيدلية د. أوستريل فارم");
+inline const QString& kPharmacyTitle = ui_text::kPharmacyName;
 inline const QString kPharmacySubtitle = QStringLiteral(
     "إدارة صيدلانية متكاملة Local-First — الدُفعات، الصلاحية، FEFO والتنبيهات الدوائية الدوائية "
     "التشغيلية");
@@ -28,31 +30,31 @@ inline const QString kSectionShortages = QStringLiteral("نواقص تحتاج �
 inline const QString kAvailable = QStringLiteral(" — المتاح ");
 inline const QString kReorderSeparator = QStringLiteral(" / نقطة الطلب ");
 inline const QString kNoItems = QStringLiteral("لا توجد عناصر حاليًا");
-inline const QString kRefresh = QStringLiteral("تحديث");
+inline const QString& kRefresh = ui_text::kRefresh;
 inline const QString kCardsSearchHint = QStringLiteral("اسم تجاري / علمي / مادة فعالة / باركود");
 inline const QString kAddCard = QStringLiteral("بطاقة دواء");
-inline const QString kColItem = QStringLiteral("الصنف");
+inline const QString& kColItem = ui_text::kColumnItem;
 inline const QString kColGeneric = QStringLiteral("الاسم العلمي");
-inline const QString kColStrength = QStringLiteral("التركيز");
+inline const QString& kColStrength = ui_text::kAmStrength;
 inline const QString kColForm = QStringLiteral("الشكل");
 inline const QString kColPacking = QStringLiteral("التعبئة");
-inline const QString kColStock = QStringLiteral("الرصيد");
+inline const QString& kColStock = ui_text::kColumnBalance;
 inline const QString kColRx = QStringLiteral("Rx");
 inline const QString kColReorder = QStringLiteral("إعادة الطلب");
-inline const QString kColEdit = QStringLiteral("تعديل");
+inline const QString& kColEdit = ui_text::kColEdit;
 inline const QString kTimes = QStringLiteral(" × ");
 inline const QString kNoAddPermission = QStringLiteral("لا توجد صلاحية لإضافة بطاقة دواء");
 inline const QString kPickerTitle = QStringLiteral("اختيار صنف لبطاقة دواء");
 inline const QString kPickerHint = QStringLiteral("اسم الصنف أو الباركود");
 inline const QString kNoBarcode = QStringLiteral("بدون باركود");
-inline const QString kNoEditPermission = QStringLiteral("لا توجد صلاحية للتعديل");
+inline const QString& kNoEditPermission = ui_text::kNoEditRight;
 inline const QString kScheduleNone = QStringLiteral("NONE");
 inline const QString kUnitBox = QStringLiteral("BOX");
-inline const QString kAddTitle = QStringLiteral("إضافة");
+inline const QString& kAddTitle = ui_text::kAddTitle;
 inline const QString kCardTitleMiddle = QStringLiteral(" بطاقة: ");
-inline const QString kFieldActiveIngredient = QStringLiteral("المادة الفعالة");
-inline const QString kFieldDosageForm = QStringLiteral("الشكل الدوائي");
-inline const QString kFieldManufacturer = QStringLiteral("الشركة المصنعة");
+inline const QString& kFieldActiveIngredient = ui_text::kAmIngredient;
+inline const QString& kFieldDosageForm = ui_text::kAmForm;
+inline const QString& kFieldManufacturer = ui_text::kAmMaker;
 inline const QString kFieldAtc = QStringLiteral("ATC / تصنيف");
 inline const QString kFieldReorderPoint = QStringLiteral("نقطة إعادة الطلب (أصغر وحدة)");
 inline const QString kFieldMinStock = QStringLiteral("الحد الأدنى (أصغر وحدة)");
@@ -64,14 +66,14 @@ inline const QString kPackingHeading = QStringLiteral("التعبئة ووحدا
 inline const QString kFieldBoxUnit = QStringLiteral("الوحدة الكبيرة (علبة)");
 inline const QString kFieldStripUnit = QStringLiteral("الوحدة الوسطى (شريط)");
 inline const QString kFieldBaseUnit = QStringLiteral("أصغر وحدة (حبة)");
-inline const QString kFieldStripsPerBox = QStringLiteral("عدد الشرائط في العلبة");
-inline const QString kFieldUnitsPerStrip = QStringLiteral("عدد الحبات في الشريط");
-inline const QString kFieldBoxPrice = QStringLiteral("سعر بيع العلبة");
-inline const QString kFieldStripPrice = QStringLiteral("سعر بيع الشريط (اختياري)");
-inline const QString kFieldBasePrice = QStringLiteral("سعر بيع الحبة (اختياري)");
+inline const QString& kFieldStripsPerBox = ui_text::kAmStripsPerBox;
+inline const QString& kFieldUnitsPerStrip = ui_text::kAmUnitsPerStrip;
+inline const QString& kFieldBoxPrice = ui_text::kAmBoxPrice;
+inline const QString& kFieldStripPrice = ui_text::kAmStripPrice;
+inline const QString& kFieldBasePrice = ui_text::kAmBasePrice;
 inline const QString kSellPrefix = QStringLiteral("بيع ");
-inline const QString kFieldSaleUnit = QStringLiteral("وحدة البيع الافتراضية");
-inline const QString kFieldPurchaseUnit = QStringLiteral("وحدة الشراء الافتراضية");
+inline const QString& kFieldSaleUnit = ui_text::kAmDefaultSale;
+inline const QString& kFieldPurchaseUnit = ui_text::kAmDefaultPurchase;
 inline const QString kUnitChoiceBox = QStringLiteral("الوحدة الكبيرة / علبة");
 inline const QString kUnitChoiceStrip = QStringLiteral("الوحدة الوسطى / شريط");
 inline const QString kUnitChoiceBase = QStringLiteral("أصغر وحدة / حبة");
@@ -79,23 +81,23 @@ inline const QString kStockLinePrefix = QStringLiteral("المخزون الأس�
 inline const QString kEquals = QStringLiteral(" = ");
 inline const QString kStockLineSuffix =
     QStringLiteral(". البيع من أي مستوى سيخصم تلقائيًا من أصغر وحدة.");
-inline const QString kCancel = QStringLiteral("إلغاء");
-inline const QString kSave = QStringLiteral("حفظ");
+inline const QString& kCancel = ui_text::kCancel;
+inline const QString& kSave = ui_text::kSave;
 inline const QString kConfirmAddTitle = QStringLiteral("تأكيد إضافة بطاقة الدواء");
 inline const QString kConfirmAddMessage =
     QStringLiteral("هل تريد إنشاء بطاقة الدواء وحفظ وحدات التعبئة والأسعار؟");
-inline const QString kConfirmAddButton = QStringLiteral("إضافة وحفظ");
+inline const QString& kConfirmAddButton = ui_text::kAddConfirm;
 inline const QString kConfirmEditTitle = QStringLiteral("تأكيد تعديل بطاقة الدواء");
 inline const QString kConfirmEditMessage =
     QStringLiteral("هل تريد حفظ جميع التعديلات على بطاقة الدواء ووحدات البيع؟");
-inline const QString kConfirmEditButton = QStringLiteral("حفظ التعديل");
+inline const QString& kConfirmEditButton = ui_text::kEditConfirm;
 inline const QString kBatchesSearchHint = QStringLiteral("بحث بالدواء أو رقم الدفعة");
-inline const QString kStatus = QStringLiteral("الحالة");
+inline const QString& kStatus = ui_text::kColStatus;
 inline const QString kColDrug = QStringLiteral("الدواء");
 inline const QString kColLot = QStringLiteral("LOT");
 inline const QString kColExpiry = QStringLiteral("انتهاء");
 inline const QString kColDays = QStringLiteral("أيام");
-inline const QString kColQuantity = QStringLiteral("الكمية");
+inline const QString& kColQuantity = ui_text::kQuantity;
 inline const QString kColCost = QStringLiteral("التكلفة");
 inline const QString kNone = QStringLiteral("—");
 inline const QString kNoStatusPermission = QStringLiteral("لا توجد صلاحية لتغيير حالة الدفعة");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 
 // The customer portal's own texts.
@@ -16,9 +18,9 @@ inline const QString kNewSuffix = QStringLiteral(" جديد)");
 inline const QString kMarkAllRead = QStringLiteral("تحديد الكل كمقروء");
 inline const QString kNoNotifications = QStringLiteral("لا توجد إشعارات حالياً");
 inline const QString kFormTitle = QStringLiteral("تسجيل إشعار تحويل جديد");
-inline const QString kAmount = QStringLiteral("المبلغ *");
+inline const QString& kAmount = ui_text::kAmountLabel;
 inline const QString kReference = QStringLiteral("رقم المرجع / العملية");
-inline const QString kNotes = QStringLiteral("ملاحظات");
+inline const QString& kNotes = ui_text::kNotes;
 inline const QString kPickPicture = QStringLiteral("اختيار صورة الإشعار");
 inline const QString kPicked = QStringLiteral("تم اختيار: ");
 inline const QString kSubmit = QStringLiteral("إرسال للمراجعة");
@@ -33,24 +35,24 @@ inline const QString kSavedSuffix = QStringLiteral(
     " محلياً للمراجعة. ستُرفع صورة الإشعار والدفعة إلى السيرفر عند تنفيذ الترحيل اليدوي.");
 inline const QString kFailedPrefix = QStringLiteral("فشل تسجيل الدفعة: ");
 inline const QString kInvoicesTitle = QStringLiteral("آخر الفواتير");
-inline const QString kInvoiceNumber = QStringLiteral("رقم الفاتورة");
-inline const QString kDate = QStringLiteral("التاريخ");
-inline const QString kTotal = QStringLiteral("الإجمالي");
-inline const QString kCash = QStringLiteral("نقدي");
-inline const QString kBank = QStringLiteral("بنكي");
-inline const QString kOnAccount = QStringLiteral("على الحساب");
-inline const QString kNoticesTitle = QStringLiteral("إشعارات التحويل");
-inline const QString kNoticeAmount = QStringLiteral("المبلغ");
-inline const QString kTransferDate = QStringLiteral("تاريخ التحويل");
-inline const QString kNoticeReference = QStringLiteral("المرجع");
+inline const QString& kInvoiceNumber = ui_text::kInvoiceNumber;
+inline const QString& kDate = ui_text::kColDate;
+inline const QString& kTotal = ui_text::kHeadTotal;
+inline const QString& kCash = ui_text::kCash;
+inline const QString& kBank = ui_text::kBank;
+inline const QString& kOnAccount = ui_text::kOnAccount;
+inline const QString& kNoticesTitle = ui_text::kNoticesTitle;
+inline const QString& kNoticeAmount = ui_text::kColAmount;
+inline const QString& kTransferDate = ui_text::kColTransferDate;
+inline const QString& kNoticeReference = ui_text::kColReference;
 inline const QString kReviewState = QStringLiteral("حالة المراجعة");
-inline const QString kSending = QStringLiteral("الإرسال");
+inline const QString& kSending = ui_text::kColSync;
 inline const QString kPicture = QStringLiteral("الصورة");
-inline const QString kApproved = QStringLiteral("معتمدة");
-inline const QString kRejected = QStringLiteral("مرفوضة");
-inline const QString kPendingReview = QStringLiteral("بانتظار المراجعة");
-inline const QString kSent = QStringLiteral("مرسلة");
-inline const QString kWaiting = QStringLiteral("معلقة");
+inline const QString& kApproved = ui_text::kApprovedWord;
+inline const QString& kRejected = ui_text::kRejectedWord;
+inline const QString& kPendingReview = ui_text::kPendingWord;
+inline const QString& kSent = ui_text::kSyncSent;
+inline const QString& kWaiting = ui_text::kSyncWaiting;
 inline const QString kUploaded = QStringLiteral("تم رفعها للسيرفر");
 inline const QString kAwaitingUpload = QStringLiteral("بانتظار الرفع للسيرفر");
 inline const QString kUnknownCustomer = QStringLiteral("حساب الزبون غير معروف");

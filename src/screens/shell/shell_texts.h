@@ -1,25 +1,27 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 
 // The texts of the main shell and the table screens, exactly as the users see them.
 namespace wexa::shell_text {
 
 inline const QString kPageDashboard = QStringLiteral("لوحة الصيدلية");
-inline const QString kPageSales = QStringLiteral("نقطة البيع");
-inline const QString kPageCustomers = QStringLiteral("الزبائن");
-inline const QString kPagePurchases = QStringLiteral("مشتريات الأدوية");
-inline const QString kPageSuppliers = QStringLiteral("الموردين");
+inline const QString& kPageSales = ui_text::kTitle;
+inline const QString& kPageCustomers = ui_text::kCustomersTitle;
+inline const QString& kPagePurchases = ui_text::kModuleTitle;
+inline const QString& kPageSuppliers = ui_text::kSuppliersTitle;
 inline const QString kPagePharmacy = QStringLiteral("الأدوية والمخزون");
 inline const QString kPageInventory = QStringLiteral("المخازن والجرد");
-inline const QString kPageEmployees = QStringLiteral("فريق الصيدلية");
+inline const QString& kPageEmployees = ui_text::kEmployeesTitle;
 inline const QString kPagePaymentsCenter = QStringLiteral("الخزينة والمصروفات");
 inline const QString kPageAccountingCenter = QStringLiteral("المالية والتقارير");
 inline const QString kPageUsers = QStringLiteral("المستخدمون والصلاحيات");
 inline const QString kPageCompaniesYears = QStringLiteral("إدارة WEXA");
 inline const QString kPageSystemSettings = QStringLiteral("إعدادات الصيدلية");
 inline const QString kNoPermissions = QStringLiteral("لا توجد صلاحيات لهذا المستخدم");
-inline const QString kSignOut = QStringLiteral("تسجيل الخروج");
+inline const QString& kSignOut = ui_text::kSignOut;
 inline const QString kNoAllowedBranch = QStringLiteral("لا يوجد فرع مسموح");
 inline const QString kBranchLoadFailed = QStringLiteral("تعذر تحميل الفرع");
 inline const QString kChooseBranch = QStringLiteral("اختيار الفرع");
@@ -27,37 +29,37 @@ inline const QString kChooseBranchHint = QStringLiteral("ستُسجل الحرك
 inline const QString kCurrentBranchPrefix = QStringLiteral("الفرع الحالي: ");
 inline const QString kDefaultBusinessName = QStringLiteral("WEXA Pharmacy");
 inline const QString kCurrentUser = QStringLiteral("المستخدم الحالي");
-inline const QString kBack = QStringLiteral("رجوع");
+inline const QString& kBack = ui_text::kBack;
 inline const QString kChangeBranch = QStringLiteral("تغيير الفرع");
 inline const QString kMenu = QStringLiteral("القائمة");
 inline const QString kSubContextSeparator = QStringLiteral(" • ");
-inline const QString kAddTitle = QStringLiteral("تأكيد الإضافة");
+inline const QString& kAddTitle = ui_text::kConfirmAddTitle;
 inline const QString kAddMessage = QStringLiteral("هل تريد إضافة هذا السجل وحفظ البيانات؟");
-inline const QString kAddConfirm = QStringLiteral("إضافة وحفظ");
-inline const QString kEditTitle = QStringLiteral("تأكيد التعديل");
-inline const QString kEditMessagePrefix = QStringLiteral("هل تريد حفظ التعديلات على السجل رقم ");
-inline const QString kQuestionMark = QStringLiteral("؟");
-inline const QString kEditConfirm = QStringLiteral("حفظ التعديل");
-inline const QString kSaveFailedPrefix = QStringLiteral("فشل الحفظ: ");
-inline const QString kDeleteTitle = QStringLiteral("تأكيد الحذف");
-inline const QString kDeleteMessagePrefix = QStringLiteral("حذف السجل رقم ");
-inline const QString kCancel = QStringLiteral("إلغاء");
-inline const QString kDelete = QStringLiteral("حذف");
-inline const QString kDeleteFailedPrefix = QStringLiteral("فشل الحذف: ");
-inline const QString kRequiredHelper = QStringLiteral("مطلوب");
-inline const QString kRequiredSuffix = QStringLiteral(" مطلوب");
-inline const QString kSave = QStringLiteral("حفظ");
-inline const QString kSearchHint = QStringLiteral("بحث سريع");
-inline const QString kRefresh = QStringLiteral("تحديث");
-inline const QString kAdd = QStringLiteral("إضافة");
-inline const QString kEmpty = QStringLiteral("لا توجد بيانات");
+inline const QString& kAddConfirm = ui_text::kAddConfirm;
+inline const QString& kEditTitle = ui_text::kEditTitle;
+inline const QString& kEditMessagePrefix = ui_text::kEditMessagePrefix;
+inline const QString& kQuestionMark = ui_text::kQuestionMark;
+inline const QString& kEditConfirm = ui_text::kEditConfirm;
+inline const QString& kSaveFailedPrefix = ui_text::kSaveFailedPrefix;
+inline const QString& kDeleteTitle = ui_text::kDeleteTitle;
+inline const QString& kDeleteMessagePrefix = ui_text::kDeleteMessagePrefix;
+inline const QString& kCancel = ui_text::kCancel;
+inline const QString& kDelete = ui_text::kDelete;
+inline const QString& kDeleteFailedPrefix = ui_text::kDeleteFailedPrefix;
+inline const QString& kRequiredHelper = ui_text::kRequiredHint;
+inline const QString& kRequiredSuffix = ui_text::kRequiredSuffix;
+inline const QString& kSave = ui_text::kSave;
+inline const QString& kSearchHint = ui_text::kSearchHint;
+inline const QString& kRefresh = ui_text::kRefresh;
+inline const QString& kAdd = ui_text::kAddTitle;
+inline const QString& kEmpty = ui_text::kNoData;
 inline const QString kEmptyHint = QStringLiteral("استخدم زر الإضافة أو حدّث البحث لعرض النتائج");
 inline const QString kActions = QStringLiteral("إجراءات");
-inline const QString kEdit = QStringLiteral("تعديل");
+inline const QString& kEdit = ui_text::kColEdit;
 inline const QString kAddDialogPrefix = QStringLiteral("إضافة ");
 inline const QString kEditDialogPrefix = QStringLiteral("تعديل ");
 // Shown on a page whose screen this build does not have yet.
-inline const QString kNotYetAvailable = QStringLiteral("هذه الصفحة غير متاحة بعد في هذا الإصدار.");
+inline const QString& kNotYetAvailable = ui_text::kNotYetAvailable;
 
 // Dashboard.
 inline const QString kDash = QStringLiteral("—");
@@ -67,17 +69,17 @@ inline const QString kDashboardSubtitle =
 inline const QString kSalesTotal = QStringLiteral("إجمالي المبيعات");
 inline const QString kCurrentPeriod = QStringLiteral("الفترة الحالية");
 inline const QString kPurchaseTotal = QStringLiteral("إجمالي المشتريات");
-inline const QString kCashBox = QStringLiteral("الصندوق النقدي");
+inline const QString& kCashBox = ui_text::kCashboxFallback;
 inline const QString kFromPostedEntries = QStringLiteral("من القيود المرحلة");
-inline const QString kBankAccount = QStringLiteral("الحساب البنكي");
-inline const QString kVouchers = QStringLiteral("السندات");
+inline const QString& kBankAccount = ui_text::kBankAccount;
+inline const QString& kVouchers = ui_text::kVouchers;
 inline const QString kReceiptsAndPayments = QStringLiteral("قبض وصرف");
-inline const QString kSalesDocuments = QStringLiteral("نقطة البيع");
+inline const QString& kSalesDocuments = ui_text::kTitle;
 inline const QString kDocumentCount = QStringLiteral("عدد المستندات");
-inline const QString kPurchaseDocuments = QStringLiteral("مشتريات الأدوية");
-inline const QString kCustomers = QStringLiteral("الزبائن");
+inline const QString& kPurchaseDocuments = ui_text::kModuleTitle;
+inline const QString& kCustomers = ui_text::kCustomersTitle;
 inline const QString kActiveFiles = QStringLiteral("ملفات نشطة");
-inline const QString kItems = QStringLiteral("الأدوية والمنتجات");
+inline const QString& kItems = ui_text::kItems;
 inline const QString kStockCards = QStringLiteral("بطاقات مخزون");
 inline const QString kWorkflowNote = QStringLiteral("سير العمل");
 inline const QString kWorkflowNoteText =
@@ -88,11 +90,11 @@ inline const QString kStockReviewNoteText =
 // System settings.
 inline const QString kSettingsSubtitle =
     QStringLiteral("المظهر، مسار قاعدة البيانات، والمزامنة الكاملة الآمنة");
-inline const QString kTheme = QStringLiteral("الثيم");
-inline const QString kThemeDark = QStringLiteral("داكن");
-inline const QString kThemeLight = QStringLiteral("فاتح");
-inline const QString kLanguage = QStringLiteral("اللغة");
-inline const QString kLanguageArabic = QStringLiteral("العربية");
+inline const QString& kTheme = ui_text::kTheme;
+inline const QString& kThemeDark = ui_text::kThemeDark;
+inline const QString& kThemeLight = ui_text::kThemeLight;
+inline const QString& kLanguage = ui_text::kLanguage;
+inline const QString& kLanguageArabic = ui_text::kLanguageArabic;
 inline const QString kLanguageEnglish = QStringLiteral("English");
 inline const QString kSaveAppearance = QStringLiteral("حفظ المظهر");
 inline const QString kDatabasePathPrefix = QStringLiteral("DB: ");
@@ -156,14 +158,14 @@ inline const QString kProvisionMessage =
     QStringLiteral("سيتم إنشاء حسابات دخول للزبائن الذين لا يملكون حسابًا. هل تريد المتابعة؟");
 inline const QString kProvisionConfirm = QStringLiteral("إنشاء الحسابات");
 inline const QString kNoNewCustomers = QStringLiteral("لا يوجد زبائن جدد يحتاجون إلى حسابات.");
-inline const QString kProvisionedPrefix = QStringLiteral("تم إنشاء ");
+inline const QString& kProvisionedPrefix = ui_text::kCreatedStart;
 inline const QString kProvisionedSuffix = QStringLiteral(" حساب زبون بكلمات مرور مؤقتة منفصلة.");
 inline const QString kCredentialsTitle = QStringLiteral("بيانات دخول الزبائن الجديدة");
 inline const QString kCredentialsText = QStringLiteral(
     "احفظ هذه البيانات الآن وسلّم كل زبون بياناته فقط. سيُطلب تغيير كلمة المرور عند أول دخول.");
 inline const QString kUsernamePrefix = QStringLiteral("اسم المستخدم: ");
 inline const QString kTemporaryPasswordPrefix = QStringLiteral("كلمة المرور المؤقتة: ");
-inline const QString kCredentialsSaved = QStringLiteral("تم الحفظ");
+inline const QString& kCredentialsSaved = ui_text::kSaved;
 inline const QString kApiVendorOnly = QStringLiteral("إعداد رابط الخادم متاح لإدارة WEXA فقط.");
 inline const QString kSaveApiTitle = QStringLiteral("تأكيد تعديل رابط الخادم");
 inline const QString kSaveApiMessage =
@@ -209,7 +211,7 @@ inline const QString kResetDoneBackupAt = QStringLiteral("تم حفظ النسخ
 inline const QString kResetDoneNote = QStringLiteral(
     "ملاحظة: بيانات السيرفر لم تُحذف. لا تعمل مزامنة/استيراد من السيرفر إذا كانت عليه بيانات "
     "تجريبية قديمة قبل تنظيفها.");
-inline const QString kResetDoneClose = QStringLiteral("تم");
+inline const QString& kResetDoneClose = ui_text::kResetDoneClose;
 inline const QString kResetFailedPrefix = QStringLiteral("تعذر تفريغ قاعدة البيانات: ");
 inline const QString kResetPhrase = QStringLiteral("تفريغ قاعدة البيانات");
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 
 // The texts of the item import and the stores and stock screens, as the
@@ -14,7 +16,7 @@ inline const QString kChipMatched = QStringLiteral("مرتبط ");
 inline const QString kChipReview = QStringLiteral("مراجعة ");
 inline const QString kChipDuplicate = QStringLiteral("مكرر ");
 inline const QString kChipSkip = QStringLiteral("متجاهل ");
-inline const QString kStatusNew = QStringLiteral("جديد");
+inline const QString& kStatusNew = ui_text::kNew;
 inline const QString kStatusMatched = QStringLiteral("مرتبط بموجود");
 inline const QString kStatusReview = QStringLiteral("يحتاج مراجعة");
 inline const QString kStatusDuplicate = QStringLiteral("مكرر داخل الملف");
@@ -66,7 +68,7 @@ inline const QString kBarcodePrefix = QStringLiteral("باركود: ");
 inline const QString kNoExistingResults = QStringLiteral("لا توجد نتائج ضمن المطابقات القريبة.");
 inline const QString kCommitRepeated = QStringLiteral("هذا الملف سبق اعتماده، ولا يمكن تكراره.");
 inline const QString kNoStore = QStringLiteral("أنشئ مخزنًا أو اختر مخزنًا قبل الاستيراد.");
-inline const QString kUnresolvedPrefix = QStringLiteral("يوجد ");
+inline const QString& kUnresolvedPrefix = ui_text::kCloseRefusedStart;
 inline const QString kUnresolvedSuffix = QStringLiteral(" صف يحتاج مراجعة.");
 inline const QString kConfirmTitle = QStringLiteral("اعتماد استيراد دليل الأصناف");
 inline const QString kConfirmCreate = QStringLiteral("سيتم إنشاء ");
@@ -83,7 +85,7 @@ inline const QString kSuccessSkipped = QStringLiteral("تم التجاهل: ");
 inline const QString kSuccessDedup = QStringLiteral("منع تكرار إضافي أثناء الاعتماد: ");
 inline const QString kSuccessNote = QStringLiteral(
     "تم اجتياز حاجز المحاسبة: لا قيود ولا فواتير ولا حركات مخزون نتجت عن استيراد بطاقات الأصناف.");
-inline const QString kSuccessClose = QStringLiteral("تم");
+inline const QString& kSuccessClose = ui_text::kResetDoneClose;
 inline const QString kCommitFailed = QStringLiteral("فشل الاعتماد: ");
 inline const QString kStoresTitle = QStringLiteral("📦 المخازن والجرد");
 inline const QString kStoresSubtitle = QStringLiteral(
@@ -93,7 +95,7 @@ inline const QString kTabItems = QStringLiteral("🧺 الأدوية والمن�
 inline const QString kTabStores = QStringLiteral("🏬 المخازن");
 inline const QString kTabMovements = QStringLiteral("📈 الحركات");
 inline const QString kTabPackages = QStringLiteral("📦 الباقات");
-inline const QString kItemsTableTitle = QStringLiteral("الأدوية والمنتجات");
+inline const QString& kItemsTableTitle = ui_text::kItems;
 inline const QString kStoresTableTitle = QStringLiteral("المخازن");
 inline const QString kMovementsTableTitle = QStringLiteral("حركات المخزون");
 inline const QString kPackagesTableTitle = QStringLiteral("الباقات");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 
 // The texts of the vouchers screens, as the screens show them.
@@ -11,7 +13,7 @@ inline const QString kPayment = QStringLiteral("سند صرف");
 inline const QString kCustomer = QStringLiteral("زبون");
 inline const QString kSupplier = QStringLiteral("مورد");
 inline const QString kEmployee = QStringLiteral("موظف");
-inline const QString kOther = QStringLiteral("أخرى");
+inline const QString& kOther = ui_text::kCatOther;
 inline const QString kCash = QStringLiteral("نقداً");
 inline const QString kBank = QStringLiteral("بنك");
 inline const QString kCheque = QStringLiteral("شيك (تحت التحصيل)");
@@ -27,17 +29,17 @@ inline const QString kWeekdayPrefix = QStringLiteral("اليوم: ");
 inline const QString kToday = QStringLiteral("تاريخ اليوم");
 inline const QString kEntityKind = QStringLiteral("نوع الجهة");
 inline const QString kEmployeePayType = QStringLiteral("نوع صرف الموظف");
-inline const QString kPaymentMethod = QStringLiteral("طريقة الدفع");
+inline const QString& kPaymentMethod = ui_text::kPaymentMethod;
 inline const QString kPaidAmount = QStringLiteral("المبلغ المدفوع");
 inline const QString kSettlementDiscount = QStringLiteral("خصم تسوية");
 inline const QString kBalanceDownPrefix = QStringLiteral("تنزيل الرصيد: ");
 inline const QString kNotesLabel = QStringLiteral("ملاحظات:");
-inline const QString kClear = QStringLiteral("تفريغ");
+inline const QString& kClear = ui_text::kClearTip;
 inline const QString kOtherPartyName = QStringLiteral("اسم الجهة (أخرى)");
 inline const QString kPickPartyHint = QStringLiteral("اضغط لاختيار الجهة...");
 inline const QString kPickTitlePrefix = QStringLiteral("اختيار ");
 inline const QString kPickSearchHint = QStringLiteral("بحث مباشر بالاسم أو الهاتف أو الكود…");
-inline const QString kCancel = QStringLiteral("إلغاء");
+inline const QString& kCancel = ui_text::kCancel;
 inline const QString kNoName = QStringLiteral("بدون اسم");
 inline const QString kNoResults = QStringLiteral("لا توجد نتائج");
 inline const QString kExtraSeparator = QStringLiteral(" / ");
@@ -58,9 +60,9 @@ inline const QString kClearMessage =
     QStringLiteral("سيتم مسح بيانات السند الحالي غير المحفوظة. هل تريد المتابعة؟");
 inline const QString kClearConfirm = QStringLiteral("تفريغ السند");
 inline const QString kSaveButton = QStringLiteral("حفظ السند  F2");
-inline const QString kSaving = QStringLiteral("جاري الحفظ...");
+inline const QString& kSaving = ui_text::kSaving;
 inline const QString kNoSavePermission = QStringLiteral("لا توجد صلاحية للحفظ");
-inline const QString kNoCreatePermission = QStringLiteral("لا توجد صلاحية لإنشاء سند");
+inline const QString& kNoCreatePermission = ui_text::kNoVoucherCreate;
 inline const QString kPartyRequired = QStringLiteral("اسم الجهة مطلوب");
 inline const QString kChoosePrefix = QStringLiteral("اختر ");
 inline const QString kChooseSuffix = QStringLiteral(" أولاً");
@@ -70,11 +72,11 @@ inline const QString kDiscountNotAllowed =
 inline const QString kChequeNumberRequired = QStringLiteral("رقم الشيك مطلوب");
 inline const QString kConfirmSaveTitle = QStringLiteral("تأكيد الحفظ");
 inline const QString kConfirmSaveQuestion = QStringLiteral("هل تريد حفظ ");
-inline const QString kQuestionMark = QStringLiteral("؟");
+inline const QString& kQuestionMark = ui_text::kQuestionMark;
 inline const QString kNumberLine = QStringLiteral("رقم السند: ");
-inline const QString kDateLine = QStringLiteral("التاريخ: ");
+inline const QString& kDateLine = ui_text::kDraftDate;
 inline const QString kPartyLine = QStringLiteral("الجهة: ");
-inline const QString kPaidLine = QStringLiteral("المدفوع: ");
+inline const QString& kPaidLine = ui_text::kCopyPaid;
 inline const QString kDiscountLine = QStringLiteral("خصم التسوية: ");
 inline const QString kMethodLine = QStringLiteral("طريقة الدفع: ");
 inline const QString kEmployeePayLine = QStringLiteral("نوع صرف الموظف: ");
@@ -93,20 +95,20 @@ inline const QString kAdminEdit = QStringLiteral("تعديل إداري");
 inline const QString kRefresh = QStringLiteral("🔄 تحديث");
 inline const QString kHistoryTitle = QStringLiteral("📄 سجل السندات");
 inline const QString kSearchHint = QStringLiteral("بحث بالاسم / الوصف ...");
-inline const QString kTypeFilter = QStringLiteral("النوع");
+inline const QString& kTypeFilter = ui_text::kColType;
 inline const QString kAll = QStringLiteral("الكل");
 inline const QString kReceiptShort = QStringLiteral("قبض");
 inline const QString kPaymentShort = QStringLiteral("صرف");
 inline const QString kSelectedPrefix = QStringLiteral("المحدد: سند #");
 inline const QString kNoVouchers = QStringLiteral("لا توجد سندات");
-inline const QString kColumnNumber = QStringLiteral("رقم");
-inline const QString kColumnDate = QStringLiteral("التاريخ");
-inline const QString kColumnWeekday = QStringLiteral("اليوم");
-inline const QString kColumnEntity = QStringLiteral("الجهة");
-inline const QString kColumnName = QStringLiteral("الاسم");
-inline const QString kColumnPaid = QStringLiteral("المدفوع");
-inline const QString kColumnPayment = QStringLiteral("الدفع");
-inline const QString kMixed = QStringLiteral("مختلط");
+inline const QString& kColumnNumber = ui_text::kColumnNumber;
+inline const QString& kColumnDate = ui_text::kColDate;
+inline const QString& kColumnWeekday = ui_text::kToday;
+inline const QString& kColumnEntity = ui_text::kColumnParty;
+inline const QString& kColumnName = ui_text::kColumnName;
+inline const QString& kColumnPaid = ui_text::kSumPaid;
+inline const QString& kColumnPayment = ui_text::kShowPayment;
+inline const QString& kMixed = ui_text::kStatusMixed;
 inline const QString kCashBox = QStringLiteral("صندوق");
 inline const QString kChequeShort = QStringLiteral("شيك");
 inline const QString kWithDiscount = QStringLiteral(" + خصم");
@@ -131,10 +133,10 @@ inline const QString kEditTitlePrefix =
 inline const QString kEditNote = QStringLiteral(
     "سيتم حفظ السبب وإخفاء السند القديم وإنشاء سند مصحح جديد للحفاظ على الأثر المحاسبي.");
 inline const QString kVoucherType = QStringLiteral("نوع السند");
-inline const QString kCashShort = QStringLiteral("نقدي");
-inline const QString kTotal = QStringLiteral("الإجمالي");
-inline const QString kReference = QStringLiteral("المرجع");
-inline const QString kDescription = QStringLiteral("الوصف");
+inline const QString& kCashShort = ui_text::kCash;
+inline const QString& kTotal = ui_text::kHeadTotal;
+inline const QString& kReference = ui_text::kColReference;
+inline const QString& kDescription = ui_text::kDescriptionTitle;
 inline const QString kEditReason = QStringLiteral("سبب التعديل الإداري *");
 inline const QString kSaveCorrected = QStringLiteral("حفظ كسند مصحح");
 inline const QString kNoEditPermission = QStringLiteral("لا توجد صلاحية للتعديل الإداري للسندات");
@@ -143,14 +145,14 @@ inline const QString kSelectForEdit =
 inline const QString kEditConfirmTitle = QStringLiteral("تأكيد التعديل الإداري");
 inline const QString kEditConfirmMessage =
     QStringLiteral("سيتم حفظ السند القديم كسجل تدقيقي وإنشاء سند مصحح جديد. هل تريد المتابعة؟");
-inline const QString kEditConfirm = QStringLiteral("حفظ التعديل");
+inline const QString& kEditConfirm = ui_text::kEditConfirm;
 inline const QString kEditedPosted =
     QStringLiteral("تم إخفاء السند القديم وإنشاء سند عكسي مخفي وسند مصحح جديد");
 inline const QString kEdited = QStringLiteral("تم إخفاء السند القديم وإنشاء سند مصحح جديد");
 inline const QString kEditFailedPrefix = QStringLiteral("فشل تعديل السند: ");
 
 // --- the vouchers screen
-inline const QString kPageTitle = QStringLiteral("السندات");
+inline const QString& kPageTitle = ui_text::kVouchers;
 inline const QString kPageSubtitle =
     QStringLiteral("إنشاء سند قبض أو صرف ومراجعة الأرشيف من نفس مساحة العمل");
 inline const QString kNewVoucher = QStringLiteral("سند جديد");

@@ -369,6 +369,30 @@ QWidget* CounterSalesPage::buildFinanceCard() {
     // go above the cart as the focus moves.
     _desktopHomes << Home{_extraFields, column, column->count(), 0};
     column->addWidget(_extraFields);
+    addDiscountRow(column);
+    addPaymentRow(column);
+    _bankBox = buildBankBox();
+    _desktopHomes << Home{_bankBox, column, column->count(), 0};
+    column->addWidget(_bankBox);
+    addChipsAndNote(column);
+
+    connect(_discountPercent, &QLineEdit::textEdited, this,
+            [this](const QString& t) { _logic->setDiscountPercent(t); });
+    connect(_discountAmount, &QLineEdit::textEdited, this,
+            [this](const QString& t) { _logic->setDiscountAmount(t); });
+    connect(_taxPercent, &QLineEdit::textEdited, this,
+            [this](const QString& t) { _logic->setTaxPercent(t); });
+    connect(_cash, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setCash(t); });
+    connect(_bank, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setBank(t); });
+    connect(_bankAccount, &QComboBox::activated, this, [this](int position) {
+        _logic->selectBankAccount(_bankAccount->itemData(position).toLongLong());
+    });
+    _cash->installEventFilter(this);
+    _bank->installEventFilter(this);
+    return box;
+}
+
+void CounterSalesPage::addDiscountRow(QVBoxLayout* column) {
     auto* first = new QHBoxLayout;
     _discountPercent = numberField(_logic->discountPercent(), 74);
     _discountAmount = numberField(_logic->discountAmount());
@@ -382,6 +406,9 @@ QWidget* CounterSalesPage::buildFinanceCard() {
     column->addLayout(first);
     _desktopHomes << Home{_discountPercent, first, 1, 74} << Home{_discountAmount, first, 3, 0}
                   << Home{_taxPercent, first, 5, 74};
+}
+
+void CounterSalesPage::addPaymentRow(QVBoxLayout* column) {
     auto* second = new QHBoxLayout;
     _cash = numberField(_logic->cash(), 104);
     _bank = numberField(_logic->bank(), 104);
@@ -398,10 +425,13 @@ QWidget* CounterSalesPage::buildFinanceCard() {
     second->addWidget(_status);
     column->addLayout(second);
     _desktopHomes << Home{_cash, second, 1, 104} << Home{_bank, second, 3, 104};
-    // The bank account field with its cash box line under it, one piece the
-    // phone's payment grid takes as a cell.
-    _bankBox = new QWidget;
-    auto* bankColumn = new QVBoxLayout(_bankBox);
+}
+
+// The bank account field with its cash box line under it, one piece the
+// phone's payment grid takes as a cell.
+QWidget* CounterSalesPage::buildBankBox() {
+    auto* bankBox = new QWidget;
+    auto* bankColumn = new QVBoxLayout(bankBox);
     bankColumn->setContentsMargins(0, 0, 0, 0);
     bankColumn->setSpacing(2);
     auto* bankRow = new QHBoxLayout;
@@ -424,8 +454,10 @@ QWidget* CounterSalesPage::buildFinanceCard() {
     bankColumn->addLayout(bankRow);
     _cashboxLine = new PyMuted(QString());
     bankColumn->addWidget(_cashboxLine);
-    _desktopHomes << Home{_bankBox, column, column->count(), 0};
-    column->addWidget(_bankBox);
+    return bankBox;
+}
+
+void CounterSalesPage::addChipsAndNote(QVBoxLayout* column) {
     auto* chipsRow = new QHBoxLayout;
     _linesLabel = new PyMuted(QString());
     _chips = new QLabel;
@@ -442,21 +474,6 @@ QWidget* CounterSalesPage::buildFinanceCard() {
     _note->setWordWrap(true);
     _note->setStyleSheet(QStringLiteral("font-size:12px;font-weight:800;padding:6px;"));
     column->addWidget(_note);
-
-    connect(_discountPercent, &QLineEdit::textEdited, this,
-            [this](const QString& t) { _logic->setDiscountPercent(t); });
-    connect(_discountAmount, &QLineEdit::textEdited, this,
-            [this](const QString& t) { _logic->setDiscountAmount(t); });
-    connect(_taxPercent, &QLineEdit::textEdited, this,
-            [this](const QString& t) { _logic->setTaxPercent(t); });
-    connect(_cash, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setCash(t); });
-    connect(_bank, &QLineEdit::textEdited, this, [this](const QString& t) { _logic->setBank(t); });
-    connect(_bankAccount, &QComboBox::activated, this, [this](int position) {
-        _logic->selectBankAccount(_bankAccount->itemData(position).toLongLong());
-    });
-    _cash->installEventFilter(this);
-    _bank->installEventFilter(this);
-    return box;
 }
 
 QWidget* CounterSalesPage::buildInvoicePanel() {
@@ -464,7 +481,16 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
+    column->addWidget(buildInvoiceBar());
+    _invoiceColumn = column;
+    // The page's filter on the whole application sees its resizes.
+    column->addWidget(buildInvoiceMiddle(), 1);
+    addTotalsStrip(column);
+    return regionCard(box);
+}
 
+// The title, the customer with its buttons, and the refresh and packages.
+QWidget* CounterSalesPage::buildInvoiceBar() {
     _title = heading(sales_text::kInvoiceTitle + QStringLiteral("1"));
     _customer = new QLineEdit;
     _customer->setReadOnly(true);
@@ -492,27 +518,76 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     auto* packages = button(sales_text::kPackages);
     connect(packages, &QPushButton::clicked, this,
             [this] { sales::SalesPackagesLogic(*_logic, _logic->dialogs()).openPackagesDialog(); });
-    column->addWidget(
-        new WexaCommandBar({_title, _customer, pick, forget, addCustomer}, {refresh, packages}));
+    connect(pick, &QPushButton::clicked, this, [this] { _logic->pickCustomer(); });
+    connect(forget, &QPushButton::clicked, this, [this] { _logic->forgetCustomer(); });
+    connect(refresh, &QPushButton::clicked, this, [this] { _logic->reload(); });
     _barStops = {pick, forget, addCustomer, refresh, packages};
-    _invoiceColumn = column;
-    // Between the command bar and the totals strip: the extra data, the cart
-    // and the payment details, scrolled together when the window is too low
-    // for all of them, so the totals and the save button stay in view.
+    return new WexaCommandBar({_title, _customer, pick, forget, addCustomer}, {refresh, packages});
+}
+
+// Between the command bar and the totals strip: the extra data, the cart
+// and the payment details, scrolled together when the window is too low
+// for all of them, so the totals and the save button stay in view.
+QWidget* CounterSalesPage::buildInvoiceMiddle() {
     auto* middle = new QWidget;
     auto* middleColumn = new QVBoxLayout(middle);
     middleColumn->setContentsMargins(0, 0, 0, 0);
     middleColumn->setSpacing(8);
     // The extra data goes into the payment details (see buildFinanceCard).
     _extraFields = buildExtraFields();
+    middleColumn->addWidget(buildCart(), 1);
+    _finance = new WexaDisclosurePanel(buildFinanceCard(), false);
+    middleColumn->addWidget(_finance);
+    _middle = new QScrollArea;
+    _middle->setWidgetResizable(true);
+    _middle->setFrameShape(QFrame::NoFrame);
+    _middle->setFocusPolicy(Qt::NoFocus);
+    _middle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _middle->setWidget(middle);
+    return _middle;
+}
 
-    // The cart: a header and one row widget per line, scrolled together.
+// The cart: a header and one row widget per line, scrolled together.
+QWidget* CounterSalesPage::buildCart() {
     _cartFrame = new QWidget;
     auto* cartColumn = new QVBoxLayout(_cartFrame);
     cartColumn->setContentsMargins(0, 0, 0, 0);
     cartColumn->setSpacing(0);
-    _cartHeader = new QWidget;
-    auto* header = new QHBoxLayout(_cartHeader);
+    _cartHeader = buildCartHeader();
+    auto* rowsHolder = new QWidget;
+    _cartRows = new QVBoxLayout(rowsHolder);
+    _cartRows->setContentsMargins(0, 0, 0, 0);
+    _cartRows->setSpacing(0);
+    _emptyCart = new QLabel(sales_text::kEmptyCart);
+    _emptyCart->setAlignment(Qt::AlignCenter);
+    _emptyCart->setStyleSheet(QStringLiteral("font-size:13px;"));
+    _emptyCart->setMinimumHeight(44);
+    _cartRows->addWidget(_emptyCart);
+    _cartRows->addStretch();
+    cartColumn->addWidget(rowsHolder, 1);
+    auto* cartScroll = new HeaderedScrollArea;
+    _cartScroll = cartScroll;
+    _cartScroll->setWidgetResizable(true);
+    _cartScroll->setWidget(_cartFrame);
+    cartScroll->setHeader(_cartHeader);
+    cartScroll->watchLines(_cartFrame);
+    // The lines' fields are the Tab stops; the area itself shows no focus.
+    _cartScroll->setFocusPolicy(Qt::NoFocus);
+    connect(_cartScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { revealCartLine(); });
+    _cartFrame->setMinimumWidth(720 + 220);
+    _cartShell = regionCard(_cartScroll, 0);
+    // The cart always has room for its header, five lines (42 px each as
+    // the theme draws their fields) and its scroll bar; more lines scroll
+    // inside it.
+    _cartShell->setMinimumHeight(38 + 5 * 42 + 14);
+    return _cartShell;
+}
+
+// The cart's column titles; the item's can be dragged wider or narrower.
+QWidget* CounterSalesPage::buildCartHeader() {
+    auto* cartHeader = new QWidget;
+    auto* header = new QHBoxLayout(cartHeader);
     header->setContentsMargins(4, 2, 4, 2);
     header->setSpacing(12);
     _cartHeaderRow = header;
@@ -542,47 +617,13 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
         header->addWidget(label);
     }
     header->addStretch();
-    _cartHeader->setFixedHeight(38);
-    auto* rowsHolder = new QWidget;
-    _cartRows = new QVBoxLayout(rowsHolder);
-    _cartRows->setContentsMargins(0, 0, 0, 0);
-    _cartRows->setSpacing(0);
-    _emptyCart = new QLabel(sales_text::kEmptyCart);
-    _emptyCart->setAlignment(Qt::AlignCenter);
-    _emptyCart->setStyleSheet(QStringLiteral("font-size:13px;"));
-    _emptyCart->setMinimumHeight(44);
-    _cartRows->addWidget(_emptyCart);
-    _cartRows->addStretch();
-    cartColumn->addWidget(rowsHolder, 1);
-    auto* cartScroll = new HeaderedScrollArea;
-    _cartScroll = cartScroll;
-    _cartScroll->setWidgetResizable(true);
-    _cartScroll->setWidget(_cartFrame);
-    cartScroll->setHeader(_cartHeader);
-    cartScroll->watchLines(_cartFrame);
-    // The lines' fields are the Tab stops; the area itself shows no focus.
-    _cartScroll->setFocusPolicy(Qt::NoFocus);
-    connect(_cartScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            [this] { revealCartLine(); });
-    _cartFrame->setMinimumWidth(720 + 220);
-    _cartShell = regionCard(_cartScroll, 0);
-    // The cart always has room for its header, five lines (42 px each as
-    // the theme draws their fields) and its scroll bar; more lines scroll
-    // inside it.
-    _cartShell->setMinimumHeight(38 + 5 * 42 + 14);
-    middleColumn->addWidget(_cartShell, 1);
+    cartHeader->setFixedHeight(38);
+    return cartHeader;
+}
 
-    _finance = new WexaDisclosurePanel(buildFinanceCard(), false);
-    middleColumn->addWidget(_finance);
-    _middle = new QScrollArea;
-    _middle->setWidgetResizable(true);
-    _middle->setFrameShape(QFrame::NoFrame);
-    _middle->setFocusPolicy(Qt::NoFocus);
-    _middle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _middle->setWidget(middle);
-    // The page's filter on the whole application sees its resizes.
-    column->addWidget(_middle, 1);
-
+// The totals strip with its buttons, and above it the row a low page fills
+// with the scan row and the cash field.
+void CounterSalesPage::addTotalsStrip(QVBoxLayout* column) {
     _detailsButton = button(sales_text::kShowDetails);
     auto* fill = button(sales_text::kFillCash);
     auto* copy = button(sales_text::kCopy);
@@ -591,7 +632,6 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     _saveButton->setFixedWidth(132);
     _summary = new WexaSummaryStrip({}, {_detailsButton, fill, copy, clear, _saveButton}, 4);
     _stripStops = {_detailsButton, fill, copy, clear, _saveButton};
-    // Filled with the scan row and the cash field on a low page.
     _tillRow = new QWidget;
     _tillLayout = new QHBoxLayout(_tillRow);
     _tillLayout->setContentsMargins(0, 0, 0, 0);
@@ -600,9 +640,6 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     column->addWidget(_tillRow);
     column->addWidget(_summary);
 
-    connect(pick, &QPushButton::clicked, this, [this] { _logic->pickCustomer(); });
-    connect(forget, &QPushButton::clicked, this, [this] { _logic->forgetCustomer(); });
-    connect(refresh, &QPushButton::clicked, this, [this] { _logic->reload(); });
     connect(_detailsButton, &QPushButton::clicked, this,
             [this] { _logic->setPaymentDetailsOpen(!_logic->paymentDetailsOpen()); });
     connect(fill, &QPushButton::clicked, this, [this] { _logic->fillCashExact(); });
@@ -614,7 +651,6 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
     });
     connect(clear, &QPushButton::clicked, this, [this] { _logic->clearInvoice(); });
     connect(_saveButton, &QPushButton::clicked, this, [this] { _logic->save(); });
-    return regionCard(box);
 }
 
 void CounterSalesPage::arrange() {
@@ -629,21 +665,7 @@ void CounterSalesPage::arrange() {
     // In the three columns and on a low page the cart keeps its room for
     // five lines: the extra data and the payment details scroll around it.
     _middle->setMinimumHeight(columns || plan.tillRow ? _cartShell->minimumHeight() : 0);
-    // The quick bar stands inside a card's padding of 10 on each side; in
-    // the invoice panel the cash field and its label stand beside it.
-    const double barWidth = phone          ? width
-                            : plan.tillRow ? plan.invoiceWidth - 160
-                                           : plan.itemsWidth;
-    const sales::RegionSizes sizes =
-        sales::regionSizes(barWidth - 20, 0, 0, window()->width(), window()->height());
-    _quickScan->setPlaceholderText(sizes.quickBarWide ? sales_text::kQuickScanHint
-                                                      : sales_text::kQuickScanShortHint);
-    if (_addWide != sizes.quickBarWide) {
-        _addWide = sizes.quickBarWide;
-        paintAddButton();
-    }
-    _addButton->setFixedWidth(sizes.quickBarWide ? 108 : 48);
-    _customer->setFixedWidth(static_cast<int>(sizes.customerFieldWidth));
+    fitQuickBar(plan);
     if (_arranged && plan.kind == _arrangement) {
         if (plan.kind == sales::Arrangement::ThreeColumns) {
             _draftsPanel->setFixedWidth(static_cast<int>(plan.draftsWidth));
@@ -669,6 +691,41 @@ void CounterSalesPage::arrange() {
         panel->setVisible(!phone);
     }
     _phoneColumn->setVisible(phone);
+    layOutPanels(plan);
+    _arrangement = plan.kind;
+    _arranged = true;
+    fitCartRows();
+    // A field the phone does not show (the item filter) leaves the focus to
+    // the scan field, where the phone finds its items.
+    if (focused && !focused->isVisibleTo(this))
+        focused = _quickScan;
+    orderTabStops();
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
+    _moving = false;
+}
+
+// The quick bar stands inside a card's padding of 10 on each side; in the
+// invoice panel the cash field and its label stand beside it.
+void CounterSalesPage::fitQuickBar(const sales::CounterArrangement& plan) {
+    const double barWidth = plan.kind == sales::Arrangement::Phone ? width()
+                            : plan.tillRow                         ? plan.invoiceWidth - 160
+                                                                   : plan.itemsWidth;
+    const sales::RegionSizes sizes =
+        sales::regionSizes(barWidth - 20, 0, 0, window()->width(), window()->height());
+    _quickScan->setPlaceholderText(sizes.quickBarWide ? sales_text::kQuickScanHint
+                                                      : sales_text::kQuickScanShortHint);
+    if (_addWide != sizes.quickBarWide) {
+        _addWide = sizes.quickBarWide;
+        paintAddButton();
+    }
+    _addButton->setFixedWidth(sizes.quickBarWide ? 108 : 48);
+    _customer->setFixedWidth(static_cast<int>(sizes.customerFieldWidth));
+}
+
+// A new layout of the panels for the arrangement: three columns, the
+// invoice above the drafts and items, or the phone's one column.
+void CounterSalesPage::layOutPanels(const sales::CounterArrangement& plan) {
     if (plan.kind == sales::Arrangement::ThreeColumns) {
         auto* row = new QHBoxLayout(_content);
         row->setContentsMargins(0, 0, 0, 0);
@@ -695,17 +752,6 @@ void CounterSalesPage::arrange() {
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(_phoneColumn);
     }
-    _arrangement = plan.kind;
-    _arranged = true;
-    fitCartRows();
-    // A field the phone does not show (the item filter) leaves the focus to
-    // the scan field, where the phone finds its items.
-    if (focused && !focused->isVisibleTo(this))
-        focused = _quickScan;
-    orderTabStops();
-    if (focused)
-        focused->setFocus(Qt::OtherFocusReason);
-    _moving = false;
 }
 
 void CounterSalesPage::orderTabStops() {

@@ -85,18 +85,33 @@ protected:
 private:
     QWidget* buildDraftsPanel();
     QWidget* buildInvoicePanel();
+    QWidget* buildInvoiceBar();
+    QWidget* buildInvoiceMiddle();
+    QWidget* buildCart();
+    QWidget* buildCartHeader();
+    void addTotalsStrip(QVBoxLayout* column);
     QWidget* buildItemsPanel();
     QWidget* buildFinanceCard();
+    void addDiscountRow(QVBoxLayout* column);
+    void addPaymentRow(QVBoxLayout* column);
+    QWidget* buildBankBox();
+    void addChipsAndNote(QVBoxLayout* column);
     QWidget* buildExtraFields();
     // counter_sales_page_phone.cpp
     QWidget* buildPhoneColumn();
     QWidget* buildPhoneBottom();
+    QWidget* buildPhonePayment();
+    QWidget* buildPhoneTotals();
     // The fields both arrangements show go to the phone's cards or back to
     // the desktop panels; the same widgets, so focus and text stay.
     void moveShared(bool phone);
     void refreshPhone();
     void paintPhoneIcons();
     void arrange();
+    // The scan field's hint, the add button's width and the customer field's
+    // width for the room the arrangement gives them.
+    void fitQuickBar(const sales::CounterArrangement& plan);
+    void layOutPanels(const sales::CounterArrangement& plan);
     // The stacked arrangement's heights; on a low page the invoice panel
     // fills it with the scan row and the cash field in it.
     void sizeStacked(const sales::CounterArrangement& plan);

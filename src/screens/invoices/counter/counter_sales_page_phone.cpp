@@ -172,8 +172,13 @@ QWidget* CounterSalesPage::buildPhoneBottom() {
     auto* layout = new QVBoxLayout(bottom);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
+    layout->addWidget(buildPhonePayment());
+    layout->addWidget(buildPhoneTotals());
+    return bottom;
+}
 
-    // The payment fields: a grid of labelled cells the shared fields move into.
+// The payment fields: a grid of labelled cells the shared fields move into.
+QWidget* CounterSalesPage::buildPhonePayment() {
     auto* fields = new QWidget;
     auto* fieldsColumn = new QVBoxLayout(fields);
     fieldsColumn->setContentsMargins(8, 8, 8, 8);
@@ -204,9 +209,11 @@ QWidget* CounterSalesPage::buildPhoneBottom() {
     statusRow->addWidget(_phoneStatus);
     fieldsColumn->addLayout(statusRow);
     _phoneFinance = new WexaDisclosurePanel(fields, false);
-    layout->addWidget(_phoneFinance);
+    return _phoneFinance;
+}
 
-    // The totals and the actions.
+// The totals and the actions.
+QWidget* CounterSalesPage::buildPhoneTotals() {
     auto* totals = new QWidget;
     auto* column = new QVBoxLayout(totals);
     column->setContentsMargins(0, 0, 0, 0);
@@ -247,8 +254,6 @@ QWidget* CounterSalesPage::buildPhoneBottom() {
     saveRow->addWidget(clear);
     saveRow->addWidget(_phoneSave, 1);
     column->addLayout(saveRow);
-    layout->addWidget(card(totals));
-
     // Last: its icon follows the payment fields' state.
     _phoneIcons << PhoneIcon{_phonePayment, nullptr, QStringLiteral("tune")};
     connect(_phonePayment, &QPushButton::clicked, this,
@@ -262,7 +267,7 @@ QWidget* CounterSalesPage::buildPhoneBottom() {
     });
     connect(clear, &QToolButton::clicked, this, [this] { _logic->confirmClearInvoice(); });
     connect(_phoneSave, &QPushButton::clicked, this, [this] { _logic->save(); });
-    return bottom;
+    return card(totals);
 }
 
 void CounterSalesPage::moveShared(bool phone) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 
 // The held drafts' own texts.
@@ -13,9 +15,9 @@ inline const QString kCloseMessage =
     QStringLiteral("سيتم حذف المسودة المعلقة الحالية من قائمة الفواتير المعلقة. هل تريد المتابعة؟");
 inline const QString kCloseTitle = QStringLiteral("تأكيد إغلاق الفاتورة المعلقة");
 inline const QString kRenameTitle = QStringLiteral("تغيير اسم الفاتورة المعلقة");
-inline const QString kRenameLabel = QStringLiteral("الاسم");
-inline const QString kCancel = QStringLiteral("إلغاء");
-inline const QString kSave = QStringLiteral("حفظ");
+inline const QString& kRenameLabel = ui_text::kColumnName;
+inline const QString& kCancel = ui_text::kCancel;
+inline const QString& kSave = ui_text::kSave;
 inline const QString kRenameConfirmLabel = QStringLiteral("حفظ الاسم");
 inline const QString kRenameMessage = QStringLiteral("هل تريد حفظ الاسم الجديد للفاتورة المعلقة؟");
 inline const QString kRenameConfirmTitle = QStringLiteral("تأكيد تعديل اسم المسودة");
@@ -32,6 +34,6 @@ inline const QString kHoldButton = QStringLiteral("⏸ تعليق (F6)");
 inline const QString kRenameButton = QStringLiteral("✏️ اسم (Ctrl+M)");
 inline const QString kCloseButton = QStringLiteral("✖ إغلاق (Ctrl+W)");
 inline const QString kAddCustomerButton = QStringLiteral("➕");
-inline const QString kAddBankTip = QStringLiteral("إضافة حساب بنكي");
+inline const QString& kAddBankTip = ui_text::kAddBank;
 
 }  // namespace wexa::drafts_text

@@ -1,24 +1,26 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 #include <QStringList>
 
 // The texts of the counter sales screen and the invoice module, exactly as the users see them.
 namespace wexa::sales_text {
 
-inline const QString kTitle = QStringLiteral("نقطة البيع");
+inline const QString& kTitle = ui_text::kTitle;
 inline const QString kSubtitle =
     QStringLiteral("دورة صيدلانية مترابطة: دواء/دفعة/صلاحية/مخزون/دفع/قيد");
 inline const QString kTabNew = QStringLiteral("عملية جديدة");
 inline const QString kTabReturn = QStringLiteral("مرجع العملية");
 inline const QString kTabArchive = QStringLiteral("الأرشيف والمرتجعات");
 inline const QString kNoCreatePermission = QStringLiteral("لا توجد صلاحية لإنشاء فواتير بيع");
-inline const QString kNoReturnPermission = QStringLiteral("لا توجد صلاحية لإنشاء مرتجع بيع");
-inline const QString kWalkInName = QStringLiteral("زبون عادي / غير مسجل");
-inline const QString kStatusMixed = QStringLiteral("مختلط");
-inline const QString kStatusCash = QStringLiteral("نقدي");
-inline const QString kStatusBank = QStringLiteral("بنكي");
-inline const QString kStatusCredit = QStringLiteral("على الحساب");
+inline const QString& kNoReturnPermission = ui_text::kNoReturnPermission;
+inline const QString& kWalkInName = ui_text::kWalkInName;
+inline const QString& kStatusMixed = ui_text::kStatusMixed;
+inline const QString& kStatusCash = ui_text::kCash;
+inline const QString& kStatusBank = ui_text::kBank;
+inline const QString& kStatusCredit = ui_text::kOnAccount;
 inline const QString kNoStockFor = QStringLiteral("لا توجد كمية كافية من ");
 inline const QString kNoStockFree = QStringLiteral(". المتاح ");
 inline const QString kNoStockSmallest = QStringLiteral(" من أصغر وحدة.");
@@ -26,12 +28,12 @@ inline const QString kCannotGrow =
     QStringLiteral("لا يمكن زيادة الكمية؛ المخزون المتاح لا يكفي لأصغر وحدة بيع مختارة.");
 inline const QString kUnitShort = QStringLiteral("الكمية الحالية لا تكفي عند اختيار وحدة ");
 inline const QString kUnitShortEnd = QStringLiteral(".");
-inline const QString kPickItemTitle = QStringLiteral("اختيار صنف للبيع");
+inline const QString& kPickItemTitle = ui_text::kPickItemTitle;
 inline const QString kRemoveConfirm = QStringLiteral("حذف الصنف");
-inline const QString kRemoveMessage = QStringLiteral("هل تريد حذف ");
+inline const QString& kRemoveMessage = ui_text::kRemoveMessage;
 inline const QString kRemoveMessageEnd = QStringLiteral(" من الفاتورة الحالية؟");
 inline const QString kRemoveTitle = QStringLiteral("تأكيد حذف الصنف");
-inline const QString kSaveNoPermission = QStringLiteral("لا توجد صلاحية لإنشاء فاتورة بيع");
+inline const QString& kSaveNoPermission = ui_text::kNoSalesCreate;
 inline const QString kSaveEmpty = QStringLiteral("الفاتورة فارغة");
 inline const QString kSaveCreditNeedsCustomer =
     QStringLiteral("الفاتورة الآجلة تحتاج زبونًا مسجلًا حتى يُثبت الدين على حسابه");
@@ -43,9 +45,9 @@ inline const QString kSaveChoiceTitlePrefix = QStringLiteral("تأكيد ");
 inline const QString kSaveChoiceBody = QStringLiteral(
     "اختر الإجراء المطلوب. Enter = حفظ، و Esc = إلغاء. لن يتم تعديل المخزون أو الحسابات إلا بعد "
     "نجاح الحفظ.");
-inline const QString kCancel = QStringLiteral("إلغاء");
+inline const QString& kCancel = ui_text::kCancel;
 inline const QString kSaveAndPrint = QStringLiteral("حفظ وطباعة");
-inline const QString kSave = QStringLiteral("حفظ");
+inline const QString& kSave = ui_text::kSave;
 inline const QString kCreditTitle = QStringLiteral("تنبيه تجاوز حد الدين");
 inline const QString kCreditIntro =
     QStringLiteral("لقد تجاوز الزبون حد الدين المسموح.\n\nحد الدين: ");
@@ -56,15 +58,15 @@ inline const QString kCreditExcess = QStringLiteral("\nقيمة التجاوز: 
 inline const QString kCreditQuestion = QStringLiteral("\n\nهل تريد المتابعة وحفظ الفاتورة؟");
 inline const QString kCreditContinue = QStringLiteral("متابعة الحفظ");
 inline const QString kSavedPrefix = QStringLiteral("تم حفظ فاتورة البيع رقم ");
-inline const QString kSavedPrintFailed = QStringLiteral("، لكن تعذرت الطباعة: ");
-inline const QString kSavedPrinted = QStringLiteral(" وفتح نافذة الطباعة");
-inline const QString kSavedDone = QStringLiteral(" بنجاح");
+inline const QString& kSavedPrintFailed = ui_text::kSavedPrintFailed;
+inline const QString& kSavedPrinted = ui_text::kSavedPrinted;
+inline const QString& kSavedDone = ui_text::kSavedDone;
 inline const QString kSaveFailed = QStringLiteral("فشل حفظ الفاتورة: ");
-inline const QString kSaving = QStringLiteral("جاري الحفظ...");
-inline const QString kCashboxFallback = QStringLiteral("الصندوق النقدي");
-inline const QString kCashboxPrefix = QStringLiteral("النقدي ← ");
-inline const QString kBankAccountLabel = QStringLiteral("الحساب البنكي");
-inline const QString kBankAccountHint = QStringLiteral("اختر الحساب عند الدفع البنكي");
+inline const QString& kSaving = ui_text::kSaving;
+inline const QString& kCashboxFallback = ui_text::kCashboxFallback;
+inline const QString& kCashboxPrefix = ui_text::kCashboxPrefix;
+inline const QString& kBankAccountLabel = ui_text::kBankAccount;
+inline const QString& kBankAccountHint = ui_text::kBankAccountHint;
 inline const QString kQuickScanShortHint = QStringLiteral("باركود / اسم الدواء…");
 inline const QString kAddShort = QStringLiteral("＋");
 inline const QString kQuickScanHint = QStringLiteral("اسكان/باركود/اسم دواء سريع… (Esc للتركيز)");
@@ -76,26 +78,26 @@ inline const QString kDash = QStringLiteral("—");
 inline const QString kDraftsHeading = QStringLiteral("🧾 فواتير معلقة");
 inline const QString kInvoiceTitle = QStringLiteral("فاتورة بيع #");
 inline const QString kCustomerHint = QStringLiteral("زبون عادي / غير مسجل — F4 للاختيار");
-inline const QString kRefresh = QStringLiteral("⟳ تحديث");
+inline const QString& kRefresh = ui_text::kRefreshMarked;
 inline const QString kPackages = QStringLiteral("📦 الباكجات");
 inline const QString kSumLines = QStringLiteral("البنود");
-inline const QString kSumSubtotal = QStringLiteral("الإجمالي");
-inline const QString kSumDiscount = QStringLiteral("الخصم");
-inline const QString kSumPaid = QStringLiteral("المدفوع");
-inline const QString kSumTotal = QStringLiteral("الصافي");
-inline const QString kSumRemaining = QStringLiteral("المتبقي");
-inline const QString kShowDetails = QStringLiteral("تفاصيل الدفع");
-inline const QString kHideDetails = QStringLiteral("إخفاء التفاصيل");
+inline const QString& kSumSubtotal = ui_text::kHeadTotal;
+inline const QString& kSumDiscount = ui_text::kSumDiscount;
+inline const QString& kSumPaid = ui_text::kSumPaid;
+inline const QString& kSumTotal = ui_text::kNet;
+inline const QString& kSumRemaining = ui_text::kSumRemaining;
+inline const QString& kShowDetails = ui_text::kShowDetails;
+inline const QString& kHideDetails = ui_text::kHideDetails;
 inline const QString kFillCash = QStringLiteral("نقدي كامل F8");
-inline const QString kCopy = QStringLiteral("📋 نسخ");
+inline const QString& kCopy = ui_text::kCopy;
 inline const QString kClear = QStringLiteral("🧹 تفريغ");
-inline const QString kSaveButton = QStringLiteral("💾 حفظ F2");
+inline const QString& kSaveButton = ui_text::kSaveButton;
 inline const QString kExtraHeading = QStringLiteral("بيانات إضافية للفاتورة");
 inline const QString kPhoneLabel = QStringLiteral("رقم جوال الزبون (اختياري)");
 inline const QString kPhoneHint = QStringLiteral("يمكن تركه فارغًا للزبون العادي");
-inline const QString kReferenceLabel = QStringLiteral("مرجع الحركة / التحويل");
-inline const QString kReferenceHint = QStringLiteral("اختياري — رقم الحوالة أو رقم العملية إن وجد");
-inline const QString kNotesLabel = QStringLiteral("ملاحظات (اختيارية)");
+inline const QString& kReferenceLabel = ui_text::kReferenceLabel;
+inline const QString& kReferenceHint = ui_text::kReferenceHint;
+inline const QString& kNotesLabel = ui_text::kNotesLabel;
 inline const QString kNotesHint = QStringLiteral("أي تفاصيل إضافية عن الفاتورة إن وجدت");
 inline const QString kEmptyCart = QStringLiteral("لا توجد أصناف في الفاتورة بعد");
 inline const QString kDiscountPercentLabel = QStringLiteral("خصم %:");
@@ -123,14 +125,14 @@ inline const QString kDraftPhone = QStringLiteral("جوال الزبون: ");
 inline const QString kDraftReference = QStringLiteral("مرجع التحويل: ");
 inline const QString kDraftNotes = QStringLiteral("ملاحظات المطابقة: ");
 inline const QString kDraftHeader = QStringLiteral("الصنف,الكمية,السعر,الإجمالي");
-inline const QString kDraftSubtotal = QStringLiteral("الإجمالي قبل الخصم,");
-inline const QString kDraftDiscount = QStringLiteral("الخصم,");
-inline const QString kDraftTax = QStringLiteral("الضريبة,");
-inline const QString kDraftTotal = QStringLiteral("الإجمالي النهائي,");
-inline const QString kDraftCash = QStringLiteral("نقدي,");
-inline const QString kDraftBank = QStringLiteral("بنكي,");
-inline const QString kDraftBankAccount = QStringLiteral("الحساب البنكي,");
-inline const QString kDraftRemaining = QStringLiteral("المتبقي,");
+inline const QString& kDraftSubtotal = ui_text::kDraftSubtotal;
+inline const QString& kDraftDiscount = ui_text::kDraftDiscount;
+inline const QString& kDraftTax = ui_text::kDraftTax;
+inline const QString& kDraftTotal = ui_text::kDraftTotal;
+inline const QString& kDraftCash = ui_text::kDraftCash;
+inline const QString& kDraftBank = ui_text::kDraftBank;
+inline const QString& kDraftBankAccount = ui_text::kDraftBankAccount;
+inline const QString& kDraftRemaining = ui_text::kDraftRemaining;
 inline const QStringList kItemHeaders{QStringLiteral("ID"), QStringLiteral("الصنف"),
                                       QStringLiteral("السعر"), QStringLiteral("المخزون"),
                                       QStringLiteral("باركود")};
@@ -138,6 +140,6 @@ inline const QStringList kCartHeaders{QStringLiteral("ID"),     QStringLiteral("
                                       QStringLiteral("الوحدة"), QStringLiteral("سعر"),
                                       QStringLiteral("-"),      QStringLiteral("كمية"),
                                       QStringLiteral("+"),      QStringLiteral("الإجمالي")};
-inline const QString kNotYetAvailable = QStringLiteral("هذه الصفحة غير متاحة بعد في هذا الإصدار.");
+inline const QString& kNotYetAvailable = ui_text::kNotYetAvailable;
 
 }  // namespace wexa::sales_text

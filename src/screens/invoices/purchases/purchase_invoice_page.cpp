@@ -535,32 +535,7 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
     });
     connect(_addLine, &QPushButton::clicked, this, [this] { _logic->addRow(); });
 
-    _tableHeader = new QWidget;
-    auto* heads = new QHBoxLayout(_tableHeader);
-    heads->setContentsMargins(4, 0, 4, 0);
-    heads->setSpacing(10);
-    _itemHeader = new ResizableColumnHeader(
-        purchase_text::kColItem, _logic->itemColumnWidth(), 160, 560,
-        [this](double width) {
-            _logic->setItemColumnWidth(width);
-            showItemColumnWidth();
-        },
-        [this] {
-            _logic->resetItemColumnWidth();
-            showItemColumnWidth();
-        });
-    heads->addWidget(_itemHeader);
-    for (const QString& title :
-         {purchase_text::kColQty, purchase_text::kColUnit, QStringLiteral("LOT / BATCH"),
-          purchase_text::kColMfg, purchase_text::kColExpiry, purchase_text::kColPurchasePrice,
-          purchase_text::kColSalePrice, purchase_text::kColTotal, purchase_text::kColDelete}) {
-        auto* label = new Caption(title);
-        label->setStyleSheet(QStringLiteral("font-weight:bold;"));
-        heads->addWidget(label);
-        _headerCells << label;
-    }
-    heads->addStretch();
-    _tableHeader->setFixedHeight(38);
+    _tableHeader = buildLinesHeader();
 
     _linesBox = new QWidget;
     auto* linesColumn = new QVBoxLayout(_linesBox);
@@ -600,12 +575,50 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
     return regionCard(box);
 }
 
+// The lines' column titles; the item's can be dragged wider or narrower.
+QWidget* PurchaseInvoicePage::buildLinesHeader() {
+    auto* tableHeader = new QWidget;
+    auto* heads = new QHBoxLayout(tableHeader);
+    heads->setContentsMargins(4, 0, 4, 0);
+    heads->setSpacing(10);
+    _itemHeader = new ResizableColumnHeader(
+        purchase_text::kColItem, _logic->itemColumnWidth(), 160, 560,
+        [this](double width) {
+            _logic->setItemColumnWidth(width);
+            showItemColumnWidth();
+        },
+        [this] {
+            _logic->resetItemColumnWidth();
+            showItemColumnWidth();
+        });
+    heads->addWidget(_itemHeader);
+    for (const QString& title :
+         {purchase_text::kColQty, purchase_text::kColUnit, QStringLiteral("LOT / BATCH"),
+          purchase_text::kColMfg, purchase_text::kColExpiry, purchase_text::kColPurchasePrice,
+          purchase_text::kColSalePrice, purchase_text::kColTotal, purchase_text::kColDelete}) {
+        auto* label = new Caption(title);
+        label->setStyleSheet(QStringLiteral("font-weight:bold;"));
+        heads->addWidget(label);
+        _headerCells << label;
+    }
+    heads->addStretch();
+    tableHeader->setFixedHeight(38);
+    return tableHeader;
+}
+
 QWidget* PurchaseInvoicePage::buildBottom() {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
+    column->addWidget(buildMatchingCard());
+    column->addWidget(buildPaymentDetails());
+    buildSummaryStrip();
+    return box;
+}
 
+// The supplier's reference and the notes.
+QWidget* PurchaseInvoicePage::buildMatchingCard() {
     auto* matching = new QWidget;
     auto* matchingColumn = new QVBoxLayout(matching);
     matchingColumn->setContentsMargins(0, 0, 0, 0);
@@ -622,14 +635,18 @@ QWidget* PurchaseInvoicePage::buildBottom() {
     fields->addWidget(labelled(purchase_text::kNotesLabel, _notes), 1);
     matchingColumn->addWidget(heading);
     matchingColumn->addLayout(fields);
-    column->addWidget(regionCard(matching));
     connect(_reference, &QLineEdit::textEdited, this,
             [this](const QString& t) { _logic->setReference(t); });
     connect(_reference, &QLineEdit::returnPressed, this,
             [this] { _notes->setFocus(Qt::TabFocusReason); });
     connect(_notes, &QPlainTextEdit::textChanged, this,
             [this] { _logic->setNotes(_notes->toPlainText()); });
+    return regionCard(matching);
+}
 
+// Discount, tax, the paid amounts and the bank account, behind the details
+// button.
+QWidget* PurchaseInvoicePage::buildPaymentDetails() {
     _discount = invoiceNumberField(QStringLiteral("0"));
     _tax = invoiceNumberField(QStringLiteral("0"));
     _cash = invoiceNumberField(QStringLiteral("0"));
@@ -645,27 +662,7 @@ QWidget* PurchaseInvoicePage::buildBottom() {
         _logic->selectBankAccount(_bankAccount->itemData(index).toLongLong());
     });
     _cashNote = new PyMuted({});
-    auto* bankBox = new QWidget;
-    auto* bankColumn = new QVBoxLayout(bankBox);
-    bankColumn->setContentsMargins(0, 0, 0, 0);
-    auto* bankRow = new QHBoxLayout;
-    bankRow->addWidget(labelled(purchase_text::kBankAccountLabel, _bankAccount), 1);
-    if (_logic->mayAddBankAccount()) {
-        auto* add = new QToolButton;
-        add->setToolTip(purchase_text::kAddBankAccount);
-        add->setAccessibleName(purchase_text::kAddBankAccount);
-        // A Tab stop like the supplier's plus: the mouse is never required.
-        add->setFocusPolicy(Qt::StrongFocus);
-        onThemeChange(add, [add] {
-            add->setIcon(MaterialIcon::icon(QStringLiteral("add_card"),
-                                            add->palette().color(QPalette::ButtonText)));
-        });
-        connect(add, &QToolButton::clicked, this, [this] { _logic->addBankAccount(); });
-        bankRow->addWidget(add, 0, Qt::AlignBottom);
-        _addBankAccount = add;
-    }
-    bankColumn->addLayout(bankRow);
-    bankColumn->addWidget(_cashNote);
+    QWidget* bankBox = buildBankBox();
     QList<QWidget*> grid;
     for (QLineEdit* field : {_discount, _tax, _cash, _bank}) {
         auto* caption = new QLabel;
@@ -692,8 +689,37 @@ QWidget* PurchaseInvoicePage::buildBottom() {
     actions->addWidget(_fillBank);
     detailsColumn->addWidget(actions);
     _details = new WexaDisclosurePanel(regionCard(detailsBox), false);
-    column->addWidget(_details);
+    return _details;
+}
 
+// The bank account field with its add button and the cash box note under it.
+QWidget* PurchaseInvoicePage::buildBankBox() {
+    auto* bankBox = new QWidget;
+    auto* bankColumn = new QVBoxLayout(bankBox);
+    bankColumn->setContentsMargins(0, 0, 0, 0);
+    auto* bankRow = new QHBoxLayout;
+    bankRow->addWidget(labelled(purchase_text::kBankAccountLabel, _bankAccount), 1);
+    if (_logic->mayAddBankAccount()) {
+        auto* add = new QToolButton;
+        add->setToolTip(purchase_text::kAddBankAccount);
+        add->setAccessibleName(purchase_text::kAddBankAccount);
+        // A Tab stop like the supplier's plus: the mouse is never required.
+        add->setFocusPolicy(Qt::StrongFocus);
+        onThemeChange(add, [add] {
+            add->setIcon(MaterialIcon::icon(QStringLiteral("add_card"),
+                                            add->palette().color(QPalette::ButtonText)));
+        });
+        connect(add, &QToolButton::clicked, this, [this] { _logic->addBankAccount(); });
+        bankRow->addWidget(add, 0, Qt::AlignBottom);
+        _addBankAccount = add;
+    }
+    bankColumn->addLayout(bankRow);
+    bankColumn->addWidget(_cashNote);
+    return bankBox;
+}
+
+// The totals strip's buttons and the strip.
+void PurchaseInvoicePage::buildSummaryStrip() {
     _detailsButton = button({});
     _newButton = button({});
     _copyButton = button({});
@@ -715,7 +741,6 @@ QWidget* PurchaseInvoicePage::buildBottom() {
             _logic->save();
     });
     _summary = new WexaSummaryStrip({}, {_detailsButton, _newButton, _copyButton, _saveButton}, 5);
-    return box;
 }
 
 QLineEdit* PurchaseInvoicePage::lineField(int index, const char* name) const {

@@ -67,7 +67,12 @@ protected:
 private:
     QWidget* buildHeader();
     QWidget* buildLineCard();
+    QWidget* buildLinesHeader();
     QWidget* buildBottom();
+    QWidget* buildMatchingCard();
+    QWidget* buildPaymentDetails();
+    QWidget* buildBankBox();
+    void buildSummaryStrip();
     void arrange();
     void refreshPickSupplierIcon();
     void onChanged(int changes);

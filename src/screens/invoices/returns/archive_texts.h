@@ -1,30 +1,32 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 
 // The texts of the invoice archive, its actions and the return screen.
 namespace wexa::archive_text {
 
-inline const QString kSaleLabel = QStringLiteral("فاتورة بيع");
-inline const QString kPurchaseLabel = QStringLiteral("فاتورة شراء");
-inline const QString kSalesReturnLabel = QStringLiteral("مرجع بيع");
-inline const QString kPurchaseReturnLabel = QStringLiteral("مرجع شراء");
+inline const QString& kSaleLabel = ui_text::kMatchSalesInvoice;
+inline const QString& kPurchaseLabel = ui_text::kMatchPurchaseInvoice;
+inline const QString& kSalesReturnLabel = ui_text::kSalesReturnLabel;
+inline const QString& kPurchaseReturnLabel = ui_text::kPurchaseReturnLabel;
 inline const QString kSearchHintSales = QStringLiteral("رقم الفاتورة أو اسم الزبون");
 inline const QString kSearchHintPurchases = QStringLiteral("رقم الفاتورة أو اسم المورد");
 inline const QString kFrom = QStringLiteral("من");
 inline const QString kTo = QStringLiteral("إلى");
 inline const QString kDateHint = QStringLiteral("yyyy-MM-dd");
 inline const QString kDueOnly = QStringLiteral("آجل فقط");
-inline const QString kRefresh = QStringLiteral("تحديث");
+inline const QString& kRefresh = ui_text::kRefresh;
 inline const QString kLoadingRefresh = QStringLiteral("تحميل...");
-inline const QString kToday = QStringLiteral("اليوم");
+inline const QString& kToday = ui_text::kToday;
 inline const QString kAllDates = QStringLiteral("كل الفترات");
 inline const QString kClear = QStringLiteral("مسح");
 inline const QString kDocuments = QStringLiteral("المستندات");
 inline const QString kShownNet = QStringLiteral("الصافي الظاهر");
-inline const QString kPaid = QStringLiteral("المدفوع");
-inline const QString kDue = QStringLiteral("على الحساب");
-inline const QString kRetry = QStringLiteral("إعادة المحاولة");
+inline const QString& kPaid = ui_text::kSumPaid;
+inline const QString& kDue = ui_text::kOnAccount;
+inline const QString& kRetry = ui_text::kRetry;
 inline const QString kEmptySales =
     QStringLiteral("لا توجد فواتير بيع أو مرتجعات ضمن الفلاتر الحالية");
 inline const QString kEmptyPurchases =
@@ -32,24 +34,24 @@ inline const QString kEmptyPurchases =
 inline const QString kShowAllDates = QStringLiteral("عرض كل الفترات");
 inline const QString kSalesLog = QStringLiteral("سجل المبيعات");
 inline const QString kPurchasesLog = QStringLiteral("سجل المشتريات");
-inline const QString kPagePrefix = QStringLiteral("صفحة ");
-inline const QString kPrevious = QStringLiteral("السابق");
-inline const QString kNext = QStringLiteral("التالي");
+inline const QString& kPagePrefix = ui_text::kPagePrefix;
+inline const QString& kPrevious = ui_text::kPrevious;
+inline const QString& kNext = ui_text::kNext;
 inline const QString kColumnDocument = QStringLiteral("المستند");
-inline const QString kColumnDate = QStringLiteral("التاريخ");
-inline const QString kCustomer = QStringLiteral("الزبون");
-inline const QString kSupplier = QStringLiteral("المورد");
-inline const QString kNet = QStringLiteral("الصافي");
+inline const QString& kColumnDate = ui_text::kColDate;
+inline const QString& kCustomer = ui_text::kCustomerLabel;
+inline const QString& kSupplier = ui_text::kSupplier;
+inline const QString& kNet = ui_text::kNet;
 inline const QString kReturnMarker = QStringLiteral("مرجع");
 inline const QString kPickToSeeDetails = QStringLiteral("اختر فاتورة لعرض تفاصيلها");
 inline const QString kNoPartyName = QStringLiteral("بدون اسم جهة");
 inline const QString kCopyTooltip = QStringLiteral("نسخ التفاصيل");
 inline const QString kCorrect = QStringLiteral("تعديل / تصحيح");
 inline const QString kCancelReverse = QStringLiteral("إلغاء / عكس");
-inline const QString kDelete = QStringLiteral("حذف");
-inline const QString kCash = QStringLiteral("نقدي");
-inline const QString kBank = QStringLiteral("بنكي");
-inline const QString kBankAccount = QStringLiteral("الحساب البنكي");
+inline const QString& kDelete = ui_text::kDelete;
+inline const QString& kCash = ui_text::kCash;
+inline const QString& kBank = ui_text::kBank;
+inline const QString& kBankAccount = ui_text::kBankAccount;
 inline const QString kLinesHeading = QStringLiteral("بنود المستند");
 inline const QString kItemsSuffix = QStringLiteral(" صنف");
 inline const QString kTimes = QStringLiteral(" × ");
@@ -58,12 +60,12 @@ inline const QString kLoadFailedLog = QStringLiteral("Invoice archive load faile
 inline const QString kLoadFailed = QStringLiteral("تعذر تحميل الأرشيف. تم تسجيل الخطأ: ");
 inline const QString kFromDefault = QStringLiteral("0000-01-01");
 inline const QString kToDefault = QStringLiteral("9999-12-31");
-inline const QString kPiece = QStringLiteral("قطعة");
+inline const QString& kPiece = ui_text::kBaseUnitName;
 inline const QString kDetailsFailedLog = QStringLiteral("Invoice archive details failed: ");
 inline const QString kDocument = QStringLiteral("مستند");
-inline const QString kCopyDate = QStringLiteral("التاريخ: ");
+inline const QString& kCopyDate = ui_text::kDraftDate;
 inline const QString kCopyNet = QStringLiteral("الصافي: ");
-inline const QString kCopyPaid = QStringLiteral("المدفوع: ");
+inline const QString& kCopyPaid = ui_text::kCopyPaid;
 inline const QString kCopyCash = QStringLiteral("نقدي: ");
 inline const QString kCopyBank = QStringLiteral("بنكي: ");
 inline const QString kCopyBankAccount = QStringLiteral("الحساب البنكي: ");
@@ -89,7 +91,7 @@ inline const QString kReasonHint =
     QStringLiteral("مثال: فاتورة تجريبية / إدخال خاطئ / تكرار فاتورة");
 inline const QString kReasonNote = QStringLiteral(
     "الحذف هنا محاسبي آمن: عكس مخزون + دفع/ذمة + قيود، وليس حذفًا أعمى من قاعدة البيانات.");
-inline const QString kBack = QStringLiteral("رجوع");
+inline const QString& kBack = ui_text::kBack;
 inline const QString kContinueDelete = QStringLiteral("متابعة الحذف");
 inline const QString kCancelTitle = QStringLiteral("إلغاء / عكس الفاتورة");
 inline const QString kCancelPrefix = QStringLiteral("لن يتم حذف الفاتورة رقم ");
@@ -103,7 +105,7 @@ inline const QString kCorrectPrefix = QStringLiteral(
     "مرجع العملية على الفاتورة رقم ");
 inline const QString kCorrectSuffix =
     QStringLiteral("، وبعد عكسها تنتقل لعملية جديدة لإصدار النسخة المصححة.");
-inline const QString kCancel = QStringLiteral("إلغاء");
+inline const QString& kCancel = ui_text::kCancel;
 inline const QString kStartCorrection = QStringLiteral("بدء التصحيح");
 inline const QString kReturnTitleSales = QStringLiteral("فاتورة مرجع البيع");
 inline const QString kReturnTitlePurchases = QStringLiteral("فاتورة مرجع الشراء");
@@ -122,17 +124,17 @@ inline const QString kInvoiceHintPurchases = QStringLiteral("اختر فاتور
 inline const QString kAvailable = QStringLiteral("المتاح للمرجع");
 inline const QString kReturnTotal = QStringLiteral("إجمالي المرجع");
 inline const QString kColumnId = QStringLiteral("ID");
-inline const QString kColumnItem = QStringLiteral("الصنف");
-inline const QString kColumnUnit = QStringLiteral("الوحدة");
+inline const QString& kColumnItem = ui_text::kColumnItem;
+inline const QString& kColumnUnit = ui_text::kUnit;
 inline const QString kColumnSold = QStringLiteral("مباع");
 inline const QString kColumnBought = QStringLiteral("مشتراة");
 inline const QString kColumnPrevious = QStringLiteral("مرتجع سابق");
 inline const QString kColumnRemaining = QStringLiteral("المتاح");
 inline const QString kColumnQty = QStringLiteral("كمية المرجع");
 // The detail lines' quantity: what the document sold or bought.
-inline const QString kLinesColumnQty = QStringLiteral("الكمية");
-inline const QString kColumnPrice = QStringLiteral("السعر");
-inline const QString kColumnTotal = QStringLiteral("الإجمالي");
+inline const QString& kLinesColumnQty = ui_text::kQuantity;
+inline const QString& kColumnPrice = ui_text::kColumnPrice;
+inline const QString& kColumnTotal = ui_text::kHeadTotal;
 inline const QString kRefundCash = QStringLiteral("إرجاع نقدي");
 inline const QString kRefundBank = QStringLiteral("إرجاع بنكي");
 inline const QString kReduceCustomer = QStringLiteral("تخفيض ذمة الزبون");
@@ -142,17 +144,17 @@ inline const QString kReduceSupplier = QStringLiteral("تخفيض ذمة الم�
 inline const QString kSettlementNote = QStringLiteral(
     "التوزيع المالي تلقائي من الفاتورة الأصلية. لا يمكن أن تكون قيمة المرجع أكبر أو أصغر من قيمة "
     "الكمية المرتجعة.");
-inline const QString kNotes = QStringLiteral("ملاحظات");
+inline const QString& kNotes = ui_text::kNotes;
 inline const QString kSaveReturn = QStringLiteral("حفظ المرجع");
-inline const QString kSaving = QStringLiteral("جاري الحفظ...");
+inline const QString& kSaving = ui_text::kSaving;
 inline const QString kPickerTitleSales = QStringLiteral("اختيار فاتورة بيع أصلية");
 inline const QString kPickerTitlePurchases = QStringLiteral("اختيار فاتورة شراء أصلية");
 inline const QString kPickerHint = QStringLiteral("بحث برقم الفاتورة أو الاسم");
-inline const QString kColumnNumber = QStringLiteral("رقم");
-inline const QString kColumnParty = QStringLiteral("الجهة");
+inline const QString& kColumnNumber = ui_text::kColumnNumber;
+inline const QString& kColumnParty = ui_text::kColumnParty;
 inline const QString kPickerFailedLog = QStringLiteral("Invoice picker load failed: ");
-inline const QString kNoPermissionSales = QStringLiteral("لا توجد صلاحية لإنشاء مرتجع بيع");
-inline const QString kNoPermissionPurchases = QStringLiteral("لا توجد صلاحية لإنشاء مرتجع شراء");
+inline const QString& kNoPermissionSales = ui_text::kNoReturnPermission;
+inline const QString& kNoPermissionPurchases = ui_text::kModuleNoReturn;
 inline const QString kPickInvoiceFirst = QStringLiteral("اختر الفاتورة الأصلية أولاً");
 inline const QString kNoReturnLines = QStringLiteral("لا يوجد أصناف في فاتورة المرجع");
 inline const QString kSaveConfirmTitle = QStringLiteral("تأكيد حفظ المرجع");

@@ -186,13 +186,24 @@ QWidget* InvoiceArchivePage::buildToolbar() {
 
 QWidget* InvoiceArchivePage::buildDocuments() {
     _documents = new QStackedWidget;
+    _documents->addWidget(buildBusyState());
+    _documents->addWidget(buildErrorState());
+    _documents->addWidget(buildEmptyState());
+    _documents->addWidget(buildDocumentList());
+    auto* card = new WexaCard;
+    card->setChild(_documents);
+    return card;
+}
+
+QWidget* InvoiceArchivePage::buildBusyState() {
     auto* busyHolder = new QWidget;
     auto* busyColumn = new QVBoxLayout(busyHolder);
     busyColumn->addStretch();
-    busyColumn->addWidget(new BusyIndicator(nullptr, 28), 0, Qt::AlignCenter);
-    busyColumn->addStretch();
-    _documents->addWidget(busyHolder);
+    return busyHolder;
+}
 
+// A failed load with its reason and a retry.
+QWidget* InvoiceArchivePage::buildErrorState() {
     auto* errorHolder = new QWidget;
     auto* errorColumn = new QVBoxLayout(errorHolder);
     errorColumn->addStretch();
@@ -207,8 +218,11 @@ QWidget* InvoiceArchivePage::buildDocuments() {
     errorColumn->addWidget(retry, 0, Qt::AlignCenter);
     errorColumn->addStretch();
     connect(retry, &QPushButton::clicked, this, [this] { load(false); });
-    _documents->addWidget(errorHolder);
+    return errorHolder;
+}
 
+// No document in the filters, with a way to every date.
+QWidget* InvoiceArchivePage::buildEmptyState() {
     auto* emptyHolder = new QWidget;
     auto* emptyColumn = new QVBoxLayout(emptyHolder);
     emptyColumn->addStretch();
@@ -228,8 +242,11 @@ QWidget* InvoiceArchivePage::buildDocuments() {
         _state.setAllDates();
         showAndApplyFilters();
     });
-    _documents->addWidget(emptyHolder);
+    return emptyHolder;
+}
 
+// The page of documents under its heading and the page buttons.
+QWidget* InvoiceArchivePage::buildDocumentList() {
     auto* listHolder = new QWidget;
     auto* listColumn = new QVBoxLayout(listHolder);
     listColumn->setContentsMargins(0, 0, 0, 0);
@@ -250,10 +267,11 @@ QWidget* InvoiceArchivePage::buildDocuments() {
         if (_state.previousPage())
             load(false);
     });
-    connect(_next, &QPushButton::clicked, this, [this] {
-        if (_state.nextPage())
-            load(false);
-    });
+    listColumn->addWidget(buildDocumentTable(), 1);
+    return listHolder;
+}
+
+QTableView* InvoiceArchivePage::buildDocumentTable() {
     const auto amount = [](const char* key) {
         return [key](const Row& row, int role) -> QVariant {
             if (role == Qt::DisplayRole)
@@ -293,15 +311,9 @@ QWidget* InvoiceArchivePage::buildDocuments() {
     for (int c = 0; c < 6; ++c)
         header->setSectionResizeMode(
             c, c == 0 || c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
-    listColumn->addWidget(_table, 1);
     connect(_table, &QTableView::clicked, this,
             [this](const QModelIndex& index) { selectRow(index.row()); });
-    connect(_table, &QTableView::activated, this,
-            [this](const QModelIndex& index) { selectRow(index.row()); });
-    _documents->addWidget(listHolder);
-    auto* card = new WexaCard;
-    card->setChild(_documents);
-    return card;
+    return _table;
 }
 
 QWidget* InvoiceArchivePage::buildDetails() {
@@ -314,6 +326,32 @@ QWidget* InvoiceArchivePage::buildDetails() {
     _detailBody = new QWidget;
     auto* body = new QVBoxLayout(_detailBody);
     body->setContentsMargins(0, 0, 0, 0);
+    body->addLayout(buildDetailHead());
+    _detailParty = new PyMuted(QString());
+    _detailParty->setWordWrap(true);
+    body->addWidget(_detailParty);
+    body->addWidget(buildDetailActions());
+    body->addWidget(buildDetailAmounts());
+    _linesHeading = new QLabel;
+    _linesHeading->setWordWrap(true);
+    _linesHeading->setStyleSheet(QStringLiteral("font-weight:bold;"));
+    body->addWidget(_linesHeading);
+    _noLines = new PyMuted(archive_text::kNoLines);
+    _noLines->setWordWrap(true);
+    body->addWidget(_noLines);
+    body->addWidget(buildDetailLines(), 1);
+    column->addWidget(_detailBody, 1);
+    connect(_copy, &QPushButton::clicked, this, [this] { copySelected(); });
+    connect(_correct, &QPushButton::clicked, this, [this] { requestCorrection(); });
+    connect(_cancel, &QPushButton::clicked, this, [this] { requestCancel(); });
+    connect(_delete, &QPushButton::clicked, this, [this] { requestDelete(); });
+    auto* card = new WexaCard;
+    card->setChild(holder);
+    return card;
+}
+
+// The document's heading with the copy button.
+QHBoxLayout* InvoiceArchivePage::buildDetailHead() {
     auto* headRow = new QHBoxLayout;
     _detailHead = new QLabel;
     _detailHead->setWordWrap(true);
@@ -326,10 +364,11 @@ QWidget* InvoiceArchivePage::buildDetails() {
         _copy->setIcon(MaterialIcon::icon(QStringLiteral("content_copy"), AppTheme::muted(_copy)));
     });
     headRow->addWidget(_copy);
-    body->addLayout(headRow);
-    _detailParty = new PyMuted(QString());
-    _detailParty->setWordWrap(true);
-    body->addWidget(_detailParty);
+    return headRow;
+}
+
+// Correct, cancel and delete, for a document that allows them.
+QWidget* InvoiceArchivePage::buildDetailActions() {
     _actions = new QWidget;
     auto* actionRow = new QHBoxLayout(_actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
@@ -348,7 +387,11 @@ QWidget* InvoiceArchivePage::buildDetails() {
     actionRow->addWidget(_cancel);
     actionRow->addWidget(_delete);
     actionRow->addStretch();
-    body->addWidget(_actions);
+    return _actions;
+}
+
+// Six caption and value pairs, filled for the document shown.
+QWidget* InvoiceArchivePage::buildDetailAmounts() {
     auto* amounts = new PyActionWrap(nullptr, FlowLayout::RunAlignment::Start, 16, 4);
     for (int i = 0; i < 6; ++i) {
         auto* box = new QWidget;
@@ -363,14 +406,11 @@ QWidget* InvoiceArchivePage::buildDetails() {
         amounts->addWidget(box);
         _amounts.append({box, caption, value});
     }
-    body->addWidget(amounts);
-    _linesHeading = new QLabel;
-    _linesHeading->setWordWrap(true);
-    _linesHeading->setStyleSheet(QStringLiteral("font-weight:bold;"));
-    body->addWidget(_linesHeading);
-    _noLines = new PyMuted(archive_text::kNoLines);
-    _noLines->setWordWrap(true);
-    body->addWidget(_noLines);
+    return amounts;
+}
+
+// The document's lines.
+QTableView* InvoiceArchivePage::buildDetailLines() {
     _linesModel = new RowsTableModel(
         {archive_text::kColumnItem, archive_text::kLinesColumnQty, archive_text::kColumnTotal},
         {[](const Row& row, int role) -> QVariant {
@@ -394,15 +434,7 @@ QWidget* InvoiceArchivePage::buildDetails() {
     _linesTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     _linesTable->setColumnWidth(1, 150);
     _linesTable->setColumnWidth(2, 80);
-    body->addWidget(_linesTable, 1);
-    column->addWidget(_detailBody, 1);
-    connect(_copy, &QPushButton::clicked, this, [this] { copySelected(); });
-    connect(_correct, &QPushButton::clicked, this, [this] { requestCorrection(); });
-    connect(_cancel, &QPushButton::clicked, this, [this] { requestCancel(); });
-    connect(_delete, &QPushButton::clicked, this, [this] { requestDelete(); });
-    auto* card = new WexaCard;
-    card->setChild(holder);
-    return card;
+    return _linesTable;
 }
 
 void InvoiceArchivePage::takeFields() {

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -60,7 +61,16 @@ protected:
 private:
     QWidget* buildToolbar();
     QWidget* buildDocuments();
+    QWidget* buildBusyState();
+    QWidget* buildErrorState();
+    QWidget* buildEmptyState();
+    QWidget* buildDocumentList();
+    QTableView* buildDocumentTable();
     QWidget* buildDetails();
+    QHBoxLayout* buildDetailHead();
+    QWidget* buildDetailActions();
+    QWidget* buildDetailAmounts();
+    QTableView* buildDetailLines();
     void showState();
     void showDetails();
     void loadDetails(int index);

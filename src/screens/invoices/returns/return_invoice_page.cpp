@@ -60,7 +60,40 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
+    column->addWidget(buildTitleRow());
+    if (!_state.band().isEmpty())
+        column->addWidget(buildBand());
+    column->addWidget(buildInvoiceRow());
+    column->addWidget(buildLinesTable(), 1);
+    addFooter(column);
 
+    auto* card = new WexaCard;
+    card->setChild(holder);
+    auto* content = new QWidget;
+    auto* contentColumn = new QVBoxLayout(content);
+    contentColumn->setContentsMargins(0, 0, 0, 0);
+    contentColumn->addWidget(card);
+    // The lines keep a usable height; a short window scrolls the page.
+    content->setMinimumHeight(480);
+    QScrollArea* scroll = contentScroll();
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    scroll->setWidget(content);
+    outer->addWidget(scroll, 1);
+
+    connect(_fill, &QPushButton::clicked, this, [this] {
+        _state.fillAllQuantities();
+        _model->reset();
+        refreshFigures();
+    });
+    connect(_save, &QPushButton::clicked, this, &ReturnInvoicePage::saveReturn);
+    connect(_notes, &QLineEdit::returnPressed, this, &ReturnInvoicePage::saveReturn);
+    connect(_model, &ReturnLinesModel::quantitiesChanged, this, &ReturnInvoicePage::refreshFigures);
+    refresh();
+}
+
+// The title with the buttons that pick the original invoice and fill every
+// quantity.
+QWidget* ReturnInvoicePage::buildTitleRow() {
     auto* titleWrap = new PyActionWrap;
     _title = new QLabel(_state.title());
     _title->setWordWrap(true);
@@ -70,20 +103,25 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
     titleWrap->addWidget(_title);
     titleWrap->addWidget(pick);
     titleWrap->addWidget(_fill);
-    column->addWidget(titleWrap);
+    connect(pick, &QPushButton::clicked, this, &ReturnInvoicePage::pickInvoice);
+    return titleWrap;
+}
 
-    if (!_state.band().isEmpty()) {
-        auto* band = new QLabel(_state.band());
-        _band = band;
-        band->setWordWrap(true);
-        band->setStyleSheet(_state.correctionMode()
-                                ? QStringLiteral("background:rgba(80,140,230,0.14);padding:8px;"
-                                                 "border-radius:8px;")
-                                : QStringLiteral("background:rgba(243,190,78,0.18);padding:8px;"
-                                                 "border-radius:8px;"));
-        column->addWidget(band);
-    }
+// The band that tells what kind of return this is.
+QWidget* ReturnInvoicePage::buildBand() {
+    auto* band = new QLabel(_state.band());
+    _band = band;
+    band->setWordWrap(true);
+    band->setStyleSheet(_state.correctionMode()
+                            ? QStringLiteral("background:rgba(80,140,230,0.14);padding:8px;"
+                                             "border-radius:8px;")
+                            : QStringLiteral("background:rgba(243,190,78,0.18);padding:8px;"
+                                             "border-radius:8px;"));
+    return band;
+}
 
+// The original invoice's field and its figures.
+QWidget* ReturnInvoicePage::buildInvoiceRow() {
     auto* invoiceWrap = new PyActionWrap;
     _invoice = new QLineEdit;
     _invoice->setReadOnly(true);
@@ -100,8 +138,11 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
     invoiceWrap->addWidget(_invoice);
     _figures = new QLabel;
     invoiceWrap->addWidget(_figures);
-    column->addWidget(invoiceWrap);
+    return invoiceWrap;
+}
 
+// The original lines, the quantity to return edited in place.
+QWidget* ReturnInvoicePage::buildLinesTable() {
     _model = new ReturnLinesModel(_state, this);
     _table = new QTableView;
     _table->setModel(_model);
@@ -122,8 +163,11 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
     _table->installEventFilter(this);
     auto* tableCard = new WexaCard;
     tableCard->setChild(_table);
-    column->addWidget(tableCard, 1);
+    return tableCard;
+}
 
+// The return's totals, the settlement note, the notes and the save button.
+void ReturnInvoicePage::addFooter(QVBoxLayout* column) {
     const bool sales = _state.isSales();
     _summary = new WexaSummaryStrip(
         {{archive_text::kReturnTotal, money(0), {}},
@@ -143,30 +187,6 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
     _save->setFixedSize(170, 40);
     saveRow->addWidget(_save);
     column->addLayout(saveRow);
-
-    auto* card = new WexaCard;
-    card->setChild(holder);
-    auto* content = new QWidget;
-    auto* contentColumn = new QVBoxLayout(content);
-    contentColumn->setContentsMargins(0, 0, 0, 0);
-    contentColumn->addWidget(card);
-    // The lines keep a usable height; a short window scrolls the page.
-    content->setMinimumHeight(480);
-    QScrollArea* scroll = contentScroll();
-    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    scroll->setWidget(content);
-    outer->addWidget(scroll, 1);
-
-    connect(pick, &QPushButton::clicked, this, &ReturnInvoicePage::pickInvoice);
-    connect(_fill, &QPushButton::clicked, this, [this] {
-        _state.fillAllQuantities();
-        _model->reset();
-        refreshFigures();
-    });
-    connect(_save, &QPushButton::clicked, this, &ReturnInvoicePage::saveReturn);
-    connect(_notes, &QLineEdit::returnPressed, this, &ReturnInvoicePage::saveReturn);
-    connect(_model, &ReturnLinesModel::quantitiesChanged, this, &ReturnInvoicePage::refreshFigures);
-    refresh();
 }
 
 void ReturnInvoicePage::showEvent(QShowEvent* event) {

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QVBoxLayout;
 
 namespace wexa {
 
@@ -50,6 +51,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QWidget* buildTitleRow();
+    QWidget* buildBand();
+    QWidget* buildInvoiceRow();
+    QWidget* buildLinesTable();
+    void addFooter(QVBoxLayout* column);
     void refresh();
     void refreshFigures();
     void notify(const QString& notice);

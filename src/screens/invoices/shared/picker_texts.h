@@ -1,29 +1,31 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 
 // The pickers' own texts.
 namespace wexa::picker_text {
 
 inline const QString kPickCustomer = QStringLiteral("اختيار زبون");
-inline const QString kPickSupplier = QStringLiteral("اختيار مورد");
-inline const QString kPickItemForSale = QStringLiteral("اختيار صنف للبيع");
+inline const QString& kPickSupplier = ui_text::kSupplierPickerTitle;
+inline const QString& kPickItemForSale = ui_text::kPickItemTitle;
 inline const QString kPickMedicineForSale = QStringLiteral("اختيار دواء للبيع");
-inline const QString kItemSearchTitle = QStringLiteral("بحث عن الأصناف");
+inline const QString& kItemSearchTitle = ui_text::kItemSearchTitle;
 inline const QString kColumnId = QStringLiteral("ID");
-inline const QString kColumnName = QStringLiteral("الاسم");
-inline const QString kColumnPhone = QStringLiteral("الهاتف");
-inline const QString kColumnBalance = QStringLiteral("الرصيد");
-inline const QString kPartyHint = QStringLiteral("بحث بالاسم أو الهاتف…");
-inline const QString kCancel = QStringLiteral("إلغاء");
+inline const QString& kColumnName = ui_text::kColumnName;
+inline const QString& kColumnPhone = ui_text::kColumnPhone;
+inline const QString& kColumnBalance = ui_text::kColumnBalance;
+inline const QString& kPartyHint = ui_text::kSupplierPickerHint;
+inline const QString& kCancel = ui_text::kCancel;
 inline const QString kItemHint = QStringLiteral("بحث دواء/باركود…");
-inline const QString kColumnItem = QStringLiteral("الصنف");
-inline const QString kColumnPrice = QStringLiteral("السعر");
+inline const QString& kColumnItem = ui_text::kColumnItem;
+inline const QString& kColumnPrice = ui_text::kColumnPrice;
 inline const QString kColumnStock = QStringLiteral("المخزون");
 inline const QString kColumnBarcode = QStringLiteral("باركود");
 inline const QString kItemSearchHint = QStringLiteral("اكتب اسم الدواء/المنتج أو الباركود");
 inline const QString kNoItems = QStringLiteral("لا توجد أصناف");
-inline const QString kAddNewItem = QStringLiteral("➕ إضافة دواء أو منتج جديد");
+inline const QString& kAddNewItem = ui_text::kAddNewItem;
 inline const QString kDisplaySeparator = QStringLiteral("  |  ");
 inline const QString kDisplayPurchase = QStringLiteral("  |  شراء: ");
 inline const QString kDisplaySale = QStringLiteral("  |  بيع: ");
