@@ -1,7 +1,5 @@
 #include "ui/icons.h"
 
-#include "ui/icon_font.h"
-
 #include <QWidget>
 
 #include <QEvent>
@@ -23,6 +21,10 @@ QString MaterialIcon::fontFamily() {
 // first icon drawn (about 20 ms of a start). The TrueType copy, added after the
 // installed fonts were read, is the one taken then: the same glyphs, read as
 // they stand. Where it is not installed the listed copies serve as before.
+// Pixmaps are drawn on the interface's thread only, so the font database
+// changes there alone.
+namespace {
+
 void prepareIconFont() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -38,6 +40,8 @@ void prepareIconFont() {
         }
     });
 }
+
+}  // namespace
 
 QPixmap MaterialIcon::pixmap(const QString& name, const QColor& color, int size, qreal ratio) {
     prepareIconFont();

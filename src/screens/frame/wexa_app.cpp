@@ -10,11 +10,11 @@
 #include "screens/frame/splash_screen.h"
 #include "screens/frame/startup_error_screen.h"
 #include "ui/app_theme.h"
-#include "ui/icon_font.h"
 #include "ui/icons.h"
 #include "ui/transient_notice.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -41,12 +41,14 @@ QTranslator& toolkitTranslator() {
 }
 
 // Qt fills its font database on the first use of a font, reading every
-// installed font's description; done on a worker as the process starts, with
-// the icon font, it overlaps the building of the first screen instead of
-// preceding its paint.
+// installed font's description; done on a worker as the process starts, it
+// overlaps the building of the first screen instead of preceding its paint.
+// The icon font is added on the interface's thread (see prepareIconFont), so
+// the database changes only there.
 void fillFontDatabaseAhead() {
     static std::once_flag once;
-    std::call_once(once, [] { QThreadPool::globalInstance()->start(prepareIconFont); });
+    std::call_once(once,
+                   [] { QThreadPool::globalInstance()->start([] { QFontDatabase::families(); }); });
 }
 
 // What a process pays once, at the first screen it builds: the icon font, the
