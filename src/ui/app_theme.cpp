@@ -245,10 +245,11 @@ QHeaderView::section { background: %tableHeading; color: %text; font-size: 12.8p
     font-weight: 800; border: none; border-bottom: 1px solid %border; padding: 6px 8px; }
 QTableView, QTreeView, QListView { background: %surface; color: %text; gridline-color: %border;
     border: 1px solid %border; border-radius: 9px; font-size: 12.8px; font-weight: 600;
-    selection-background-color: %rowSelected; selection-color: %text; }
+    selection-background-color: %rowHover; selection-color: %text; }
 QTableView::item:hover, QTreeView::item:hover, QListView::item:hover { background: %rowHover; }
 QTableView::item:selected, QTreeView::item:selected, QListView::item:selected {
     background: %rowSelected; color: %text; }
+QTreeView::branch:selected { background: %rowSelected; }
 QTableView:focus, QTreeView:focus, QListView:focus { border: 1.35px solid %primary; }
 QTableView::item:focus, QTreeView::item:focus, QListView::item:focus {
     border: 1.35px solid %focusRing; }
