@@ -206,6 +206,7 @@ TEST(AppThemeTest, TreeDrawsItsCurrentLineAsOneBandWithClearCheckBoxes) {
             }
             const QColor plain = dark ? AppTheme::dark().surface : AppTheme::light().surface;
             EXPECT_NE(band.rgb(), plain.rgb());
+            EXPECT_GE(contrast(picture.pixelColor(item.right(), y), band), 3.0);  // the ring
             // The check boxes sit at the start of their line (the right),
             // before the text.
             for (int row = 0; row < 3; ++row) {

@@ -72,6 +72,7 @@ void addUserStops(QList<TourStop>& stops) {
             tour.fail(QStringLiteral("the permissions tree is empty"));
             return;
         }
+        scrollIntoView(tree, 8);
         tree->setFocus(Qt::TabFocusReason);
         const QModelIndex module = tree->model()->index(0, 0);
         tree->setCurrentIndex(tree->model()->index(0, 0, module));
