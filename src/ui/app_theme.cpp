@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace wexa {
 
@@ -25,6 +30,69 @@ QColor withAlpha(QColor color, double alpha) {
     color.setAlphaF(static_cast<float>(alpha));
     return color;
 }
+
+// Primary laid over the surface as one solid colour: a fill painted twice
+// where the view's parts overlap stays the same colour.
+QColor over(const QColor& surface, const QColor& primary, double alpha) {
+    const auto mix = [alpha](int under, int top) {
+        return static_cast<int>(std::lround(under + (top - under) * alpha));
+    };
+    return {mix(surface.red(), primary.red()), mix(surface.green(), primary.green()),
+            mix(surface.blue(), primary.blue())};
+}
+
+// Fusion with two changes to item views. The focused cell has no Fusion
+// focus frame: the frame shades the text area apart from the check box and
+// the indent, splitting the current line in three; the sheet's ring shows
+// the focus. Check boxes are drawn in the theme's colours: Fusion outlines
+// them in a shade of the window colour, all but invisible in the dark theme.
+class AppStyle : public QProxyStyle {
+public:
+    AppStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameFocusRect && widget != nullptr &&
+            widget->inherits("QAbstractItemView")) {
+            // The sheet rings the focused cell; Fusion's own focus frame
+            // would shade the text area apart from the rest of the line.
+            return;
+        }
+        if (element != PE_IndicatorItemViewItemCheck) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const bool dark = option->palette.color(QPalette::Window).lightness() < 128;
+        const ThemePalette theme = dark ? AppTheme::dark() : AppTheme::light();
+        const int side = std::min({option->rect.width(), option->rect.height(), 16});
+        QRectF box(0, 0, side - 1, side - 1);
+        box.moveCenter(QRectF(option->rect).center());
+        const bool on = (option->state & (State_On | State_NoChange)) != 0;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        if ((option->state & State_Enabled) == 0) {
+            painter->setOpacity(0.45);
+        }
+        painter->setPen(QPen(on ? theme.primary : theme.muted, 1.5));
+        painter->setBrush(on ? theme.primary : theme.inputFill);
+        painter->drawRoundedRect(box, 3.5, 3.5);
+        if (on) {
+            painter->setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter->setBrush(Qt::NoBrush);
+            QPainterPath mark;
+            if ((option->state & State_On) != 0) {
+                mark.moveTo(box.left() + box.width() * 0.24, box.top() + box.height() * 0.52);
+                mark.lineTo(box.left() + box.width() * 0.43, box.top() + box.height() * 0.71);
+                mark.lineTo(box.left() + box.width() * 0.77, box.top() + box.height() * 0.30);
+            } else {
+                mark.moveTo(box.left() + box.width() * 0.26, box.center().y());
+                mark.lineTo(box.right() - box.width() * 0.26, box.center().y());
+            }
+            painter->drawPath(mark);
+        }
+        painter->restore();
+    }
+};
 
 }  // namespace
 
@@ -179,6 +247,9 @@ QTableView, QTreeView, QListView { background: %surface; color: %text; gridline-
     border: 1px solid %border; border-radius: 9px; font-size: 12.8px; font-weight: 600;
     selection-background-color: %rowHover; selection-color: %text; }
 QTableView::item:hover, QTreeView::item:hover, QListView::item:hover { background: %rowHover; }
+QTableView::item:selected, QTreeView::item:selected, QListView::item:selected {
+    background: %rowSelected; color: %text; }
+QTreeView::branch:selected { background: %rowSelected; }
 QTableView:focus, QTreeView:focus, QListView:focus { border: 1.35px solid %primary; }
 QTableView::item:focus, QTreeView::item:focus, QListView::item:focus {
     border: 1.35px solid %focusRing; }
@@ -217,6 +288,7 @@ QLabel[role="error"] { color: %error; font-weight: 700; }
         {QStringLiteral("%disabledText"), css(withAlpha(p.text, 0.38))},
         {QStringLiteral("%surface"), css(p.surface)},
         {QStringLiteral("%rowHover"), css(p.rowHover)},
+        {QStringLiteral("%rowSelected"), css(over(p.surface, p.primary, p.dark ? 0.24 : 0.12))},
         {QStringLiteral("%focusRing"), css(p.dark ? p.secondary : p.text)},
         {QStringLiteral("%outlined"), css(p.outlinedButton)},
         {QStringLiteral("%iconFg"), css(withAlpha(p.text, 0.88))},
@@ -241,7 +313,7 @@ void AppTheme::apply(QApplication& application, const ThemePalette& palette) {
     static bool fusionSet = false;
     if (!fusionSet) {
         fusionSet = true;
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setStyle(new AppStyle);
     }
     QFont font = QApplication::font();
     font.setFamilies(fontFamilies());

@@ -1,15 +1,19 @@
 #include "ui/app_theme.h"
 
 #include "ui/icons.h"
+#include "ui/table_rows.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace wexa {
 namespace {
@@ -127,6 +131,94 @@ TEST(AppThemeTest, WideButtonKeepsItsIconBesideItsText) {
         EXPECT_NEAR((first + last) / 2, picture.width() / 2, 12);
     }
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// Contrast of two colours as the eye weighs them, from 1 (same) to 21.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast against `fill` along a line of the picture: how well
+// a check box drawn there stands out.
+double strongestAlong(const QImage& picture, int y, int from, int to, const QColor& fill) {
+    double best = 1;
+    for (int x = from; x <= to; ++x) {
+        best = std::max(best, contrast(picture.pixelColor(x, y), fill));
+    }
+    return best;
+}
+
+// The current line of a focused tree is one band, right to left: its indent,
+// its check box's strip and its text share one fill, inside the focus ring;
+// and check boxes, ticked or not, stand out from the band and from the plain
+// rows in both themes.
+TEST(AppThemeTest, TreeDrawsItsCurrentLineAsOneBandWithClearCheckBoxes) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        AppTheme::apply(*qApp, dark ? AppTheme::dark() : AppTheme::light());
+        QStandardItemModel model;
+        auto* module = new QStandardItem(QStringLiteral("المبيعات"));
+        for (const bool ticked : {true, false, true}) {
+            auto* line = new QStandardItem(QStringLiteral("بيع"));
+            line->setCheckable(true);
+            line->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+            line->setSizeHint(QSize(200, 40));
+            module->appendRow(line);
+        }
+        model.appendRow(module);
+        QTreeView tree;
+        tree.setLayoutDirection(Qt::RightToLeft);
+        tree.setHeaderHidden(true);
+        tree.setModel(&model);
+        keepCurrentRowSelected(&tree);
+        tree.expandAll();
+        tree.resize(420, 240);
+        tree.show();
+        tree.setFocus();
+        for (const int current : {0, 1}) {
+            SCOPED_TRACE(current == 0 ? "ticked line current" : "unticked line current");
+            const QModelIndex line = model.index(current, 0, model.index(0, 0));
+            tree.setCurrentIndex(line);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(tree.hasFocus());
+            const QImage picture = tree.viewport()->grab().toImage();
+            const QRect item = tree.visualRect(line);
+            ASSERT_LT(item.right(), picture.width() - 20);  // the indent, on the right
+            // A line just inside the focus ring and above the check box.
+            const int y = item.top() + 5;
+            const QColor band = picture.pixelColor(item.left() + 6, y);
+            for (int x = 2; x < picture.width() - 2; ++x) {
+                if (std::abs(x - item.left()) <= 3 || std::abs(x - item.right()) <= 3) {
+                    continue;  // the ring's sides
+                }
+                EXPECT_EQ(picture.pixelColor(x, y).rgb(), band.rgb())
+                    << "at " << x << " of " << picture.width() << ", item " << item.left() << ".."
+                    << item.right();
+            }
+            const QColor plain = dark ? AppTheme::dark().surface : AppTheme::light().surface;
+            EXPECT_NE(band.rgb(), plain.rgb());
+            EXPECT_GE(contrast(picture.pixelColor(item.right(), y), band), 3.0);  // the ring
+            // The check boxes sit at the start of their line (the right),
+            // before the text.
+            for (int row = 0; row < 3; ++row) {
+                SCOPED_TRACE(row);
+                const QRect at = tree.visualRect(model.index(row, 0, model.index(0, 0)));
+                const QColor fill = row == current ? band : plain;
+                EXPECT_GE(
+                    strongestAlong(picture, at.center().y(), at.right() - 20, at.right() - 4, fill),
+                    3.0);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "screens/users/official_users_permissions_page.h"
 
 #include <QTest>
+#include <QTreeView>
 
 namespace wexa::test {
 
@@ -62,6 +63,20 @@ void addUserStops(QList<TourStop>& stops) {
             tour.settle();
             return &tour.window;
         }};
+    // The permissions tree focused on a line, as a person walking it by keys
+    // sees it: the current line and its check box.
+    stop.arrange = [](AppTour& tour) {
+        auto* page = tour.window.findChild<OfficialUsersPermissionsPage*>();
+        QTreeView* tree = page != nullptr ? page->permissionTree() : nullptr;
+        if (tree == nullptr || tree->model()->rowCount() == 0) {
+            tour.fail(QStringLiteral("the permissions tree is empty"));
+            return;
+        }
+        scrollIntoView(tree, 8);
+        tree->setFocus(Qt::TabFocusReason);
+        const QModelIndex module = tree->model()->index(0, 0);
+        tree->setCurrentIndex(tree->model()->index(0, 0, module));
+    };
     stop.widths = {1280, 700};
     stops.append(stop);
 }
