@@ -29,6 +29,7 @@
 #include "ui/wexa_summary_strip.h"
 
 #include <QtTest/qtestspontaneevent.h>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -37,6 +38,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -588,11 +590,15 @@ TEST_P(TillKeysTest, AHeldDraftIsResumedAndPaidInCashByTabAlone) {
 // collapsed; the LOT and dates of an item that is not a medicine are
 // passed over, disabled, with the reason in their tooltip.
 TEST_P(TillKeysTest, EveryFieldOfAPurchaseLineIsWholeInViewAfterEachTab) {
-    AppDatabase::instance().db().rawInsert(
-        QStringLiteral("INSERT OR IGNORE INTO pharmacy_drug_profiles "
-                       "(item_id, is_medicine, units_per_strip, strips_per_box) "
-                       "SELECT id, 1, 10, 2 FROM items WHERE barcode = ?"),
-        {barcodeOf(1)});
+    // A medicine named as the makers name them: its name, strength and form.
+    const QString medicine = QStringLiteral("باراسيتامول 500 مجم أقراص مغلفة");
+    AppDatabase& db = AppDatabase::instance();
+    db.rawInsert(QStringLiteral("INSERT OR IGNORE INTO pharmacy_drug_profiles "
+                                "(item_id, is_medicine, units_per_strip, strips_per_box) "
+                                "SELECT id, 1, 10, 2 FROM items WHERE barcode = ?"),
+                 {barcodeOf(1)});
+    db.rawUpdate(QStringLiteral("UPDATE items SET name = ? WHERE barcode = ?"),
+                 {medicine, barcodeOf(1)});
     compose(GetParam());
     InvoiceModulePage* module = openByKeys(QStringLiteral("purchases"));
     ASSERT_NE(module, nullptr);
@@ -616,6 +622,17 @@ TEST_P(TillKeysTest, EveryFieldOfAPurchaseLineIsWholeInViewAfterEachTab) {
         ASSERT_TRUE(test::tabTo(page->lineField(0, name)));
         type(text);
     }
+    // The most a line's quantity field is given, and a quantity as it is
+    // often written.
+    const QString quantities[] = {QStringLiteral("9999.99"), QStringLiteral("10.00")};
+    for (int line = 0; line < 2; ++line) {
+        ASSERT_TRUE(test::tabTo(page->lineField(line, "qty")));
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(quantities[line]);
+        ASSERT_EQ(page->lineField(line, "qty")->text(), quantities[line]);
+    }
+    auto* across = qobject_cast<QAbstractScrollArea*>(page->linesArea()->parentWidget())
+                       ->horizontalScrollBar();
 
     for (const bool collapsed : {false, true}) {
         SCOPED_TRACE(collapsed ? "side panel collapsed" : "side panel open");
@@ -631,6 +648,15 @@ TEST_P(TillKeysTest, EveryFieldOfAPurchaseLineIsWholeInViewAfterEachTab) {
                 EXPECT_EQ(page->lineField(0, name)->text(), text);
                 EXPECT_EQ(fieldShownText(page->lineField(0, name)), text) << name;
             }
+            for (int line = 0; line < 2; ++line)
+                EXPECT_EQ(fieldShownText(page->lineField(line, "qty")), quantities[line]);
+            // The medicine's own name read whole, the rest elided.
+            const QString shownName = fieldShownText(page->lineField(0, "name"));
+            EXPECT_TRUE(shownName.startsWith(medicine.section(QLatin1Char(' '), 0, 0)))
+                << qPrintable(shownName);
+            // The lines never wider than their view: nothing to scroll across.
+            EXPECT_EQ(across->maximum(), 0);
+            EXPECT_FALSE(across->isVisible());
         }
         QStringList reached;
         for (int i = 0; i < 40; ++i) {

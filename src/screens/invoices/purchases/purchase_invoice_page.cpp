@@ -60,14 +60,14 @@ void setSymbol(QPushButton* b, const QString& iconName) {
     });
 }
 
-// Between the quantity field and its steps.
-constexpr int kQtyCellSpacing = 4;
+using purchase::kQtyCellSpacing;
 
 // A LOT as suppliers print them; a longer one is elided at its end.
 const QString kLotSample = QStringLiteral("LOT-2401");
 
-// The LOT and date fields keep less padding than the theme's fields, so a
-// whole date fits beside the line's other fields at a till's width.
+// The quantity, LOT and date fields keep less padding than the theme's
+// fields, so a whole quantity and date fit beside the line's other fields at
+// a till's width.
 void narrowPadding(QLineEdit* field) {
     field->setStyleSheet(QStringLiteral("QLineEdit { padding-left: 4px; padding-right: 4px; }"));
 }
@@ -86,7 +86,11 @@ purchase::PurchaseFieldNeeds lineFieldNeeds(QWidget* page) {
     }
     const QString date = QString(4, digit) + QLatin1Char('-') + QString(2, digit) +
                          QLatin1Char('-') + QString(2, digit);
-    return {.lot = fieldWidthFor(&probe, kLotSample), .date = fieldWidthFor(&probe, date)};
+    // The most a line is given of one item: four digits and two decimals.
+    const QString qty = QString(4, digit) + QLatin1Char('.') + QString(2, digit);
+    return {.qty = fieldWidthFor(&probe, qty),
+            .lot = fieldWidthFor(&probe, kLotSample),
+            .date = fieldWidthFor(&probe, date)};
 }
 
 // A small square button the keyboard passes over.
@@ -198,7 +202,7 @@ public:
             date->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
             date->setLayoutDirection(Qt::LeftToRight);
         }
-        for (QLineEdit* field : {lot, mfg, expiry})
+        for (QLineEdit* field : {qty, lot, mfg, expiry})
             narrowPadding(field);
         // A long name, LOT or date shows its start while the line is not
         // worked in.
@@ -257,10 +261,13 @@ public:
             return;
         itemBox->setFixedWidth(itemWidth);
         qtyBox->setFixedWidth(columns.qty);
-        for (QPushButton* step : {minus, plus})
-            step->setFixedWidth(columns.step);
+        for (QPushButton* step : {minus, plus}) {
+            step->setVisible(columns.step > 0);
+            step->setFixedWidth(std::max(columns.step, 1));
+        }
         // The field takes what its steps and the room beside them leave.
-        qty->setFixedWidth(columns.qty - 2 * columns.step - 2 * kQtyCellSpacing);
+        qty->setFixedWidth(columns.step > 0 ? columns.qty - 2 * columns.step - 2 * kQtyCellSpacing
+                                            : columns.qty);
         unit->setFixedWidth(columns.unit);
         lot->setFixedWidth(columns.lot);
         mfg->setFixedWidth(columns.date);

@@ -41,18 +41,20 @@ PurchaseColumns purchaseColumns(bool compact) {
     // The steps and the delete keep their full width: their glyphs need it.
     return {.qty = 122,
             .step = 34,
-            .unit = 84,
+            .unit = 70,
             .lot = 86,
             .date = 92,
             .price = 80,
-            .total = 72,
+            .total = 70,
             .remove = 34,
-            .spacing = 4};
+            .spacing = 3};
 }
 
 namespace {
 
 PurchaseColumns holding(PurchaseColumns columns, const PurchaseFieldNeeds& needs) {
+    const int steps = columns.step > 0 ? 2 * (columns.step + kQtyCellSpacing) : 0;
+    columns.qty = std::max(columns.qty, needs.qty + steps);
     columns.lot = std::max(columns.lot, needs.lot);
     columns.date = std::max(columns.date, needs.date);
     return columns;
@@ -65,14 +67,24 @@ PurchaseColumnsFit fitPurchaseColumns(int room, int wantedItemWidth,
     // The table's own least width beside the item column, as wide windows
     // have always had it.
     constexpr int kFullTable = 1295;
+    constexpr int kReadableItemWidth = 210;
     constexpr int kLeastItemWidth = 150;
     const PurchaseColumns full = holding(purchaseColumns(false), needs);
     const int fullTable = kFullTable + full.fixedWidth() - purchaseColumns(false).fixedWidth();
     if (room >= fullTable + wantedItemWidth)
         return {full, wantedItemWidth, fullTable + wantedItemWidth};
-    const PurchaseColumns compact = holding(purchaseColumns(true), needs);
-    const int item = std::clamp(room - compact.fixedWidth(), kLeastItemWidth,
-                                std::max(wantedItemWidth, kLeastItemWidth));
+    // A column the user drew narrower is kept as drawn.
+    const int readable = std::min(kReadableItemWidth, wantedItemWidth);
+    PurchaseColumns compact = purchaseColumns(true);
+    if (room - holding(compact, needs).fixedWidth() < readable) {
+        // The field alone, as wide as its quantities need.
+        compact.step = 0;
+        compact.qty = 60;
+    }
+    compact = holding(compact, needs);
+    const int least = compact.step > 0 ? readable : kLeastItemWidth;
+    const int item =
+        std::clamp(room - compact.fixedWidth(), least, std::max(wantedItemWidth, least));
     return {compact, item, compact.fixedWidth() + item};
 }
 

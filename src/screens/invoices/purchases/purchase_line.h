@@ -48,10 +48,13 @@ struct PurchaseLine {
     QList<InvoiceUnitOption> offeredUnits() const;
 };
 
+// Between the quantity field and its steps.
+inline constexpr int kQtyCellSpacing = 4;
+
 // The widths of the line table's columns after the item column, and the
 // room between them. The full widths ask for a page wider than a till's;
 // the compact ones keep a whole line in view at 1280 wide with the side
-// panel open.
+// panel open. A quantity cell without steps (`step` 0) is its field alone.
 struct PurchaseColumns {
     int qty = 170;
     int step = 34;
@@ -68,18 +71,22 @@ struct PurchaseColumns {
 };
 PurchaseColumns purchaseColumns(bool compact);
 
-// What the LOT and date fields need to show a whole LOT and date, as the
-// view measures them in the theme's font, frame and padding; a column is
-// never narrower than its field's need.
+// What the quantity, LOT and date fields need to show a whole quantity, LOT
+// and date, as the view measures them in the theme's font, frame and
+// padding; a column is never narrower than its field's need.
 struct PurchaseFieldNeeds {
+    int qty = 0;
     int lot = 0;
     int date = 0;
 };
 
 // The columns a line takes in a room that wide, the item column set to
 // `wantedItemWidth`: the full widths while they fit, else the compact ones
-// with the item column narrower than set (not below its least width of
-// 150) before any field would leave the view.
+// with the item column narrower than set, down to the width that still
+// reads a medicine's name (210, or the narrower width set). Where the compact columns
+// leave the item less, the quantity cell drops its steps (the quantity is
+// typed, as on a phone's line) and the item takes the room they leave, not
+// below 150, before any field would leave the view.
 struct PurchaseColumnsFit {
     PurchaseColumns columns;
     int itemWidth = 0;
