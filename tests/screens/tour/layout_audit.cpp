@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -376,9 +377,15 @@ QStringList layoutFaults(QWidget* window) {
 
 QStringList checkedStateFaults(QWidget* window) {
     QStringList faults;
+    // The events run below may delete buttons a page rebuilds.
+    QList<QPointer<QAbstractButton>> buttons;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!shown(button) || !button->isCheckable() || button->window() != window ||
-            isPartOfControl(button, window)) {
+        buttons.append(button);
+    }
+    for (const QPointer<QAbstractButton>& guarded : buttons) {
+        QAbstractButton* button = guarded.data();
+        if (button == nullptr || !shown(button) || !button->isCheckable() ||
+            button->window() != window || isPartOfControl(button, window)) {
             continue;
         }
         // An exclusive group refuses to leave its checked button unchecked,
@@ -411,6 +418,8 @@ QStringList checkedStateFaults(QWidget* window) {
 }
 
 bool showsFocus(QWidget* widget, QWidget* window) {
+    // A control its page deletes while the events run is not judged.
+    const QPointer<QWidget> alive(widget);
     for (QWidget* up = widget->parentWidget(); up != nullptr && up != window;
          up = up->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(up->parentWidget())) {
@@ -423,6 +432,9 @@ bool showsFocus(QWidget* widget, QWidget* window) {
         focused->clearFocus();
     }
     QApplication::processEvents();
+    if (alive == nullptr) {
+        return true;
+    }
     // The shell's focus keeper hands a lost focus back to the page's working
     // field: that field is grabbed without it at once, before the keeper acts.
     if (widget->hasFocus()) {
@@ -437,6 +449,9 @@ bool showsFocus(QWidget* widget, QWidget* window) {
     // person put it (a Tab sent here would move it on).
     widget->setFocus(Qt::ShortcutFocusReason);
     QApplication::processEvents();
+    if (alive == nullptr) {
+        return true;
+    }
     const QRect moved = visibleRectIn(widget, window).adjusted(-3, -3, 3, 3) & window->rect();
     if (moved != area && !moved.isEmpty()) {
         // Taking the focus scrolled the control into view: compare it at its
@@ -445,6 +460,9 @@ bool showsFocus(QWidget* widget, QWidget* window) {
         const QImage still = window->grab(moved).toImage();
         widget->setFocus(Qt::ShortcutFocusReason);
         QApplication::processEvents();
+        if (alive == nullptr) {
+            return true;
+        }
         const QImage focused = window->grab(moved).toImage();
         widget->clearFocus();
         return still != focused;
@@ -465,10 +483,17 @@ QStringList focusFaults(QWidget* window) {
     // As after a Tab key: some styles draw a focus frame only once the
     // keyboard has moved the focus in the window, whichever stop came before.
     window->setAttribute(Qt::WA_KeyboardFocusChange);
+    // Giving each control the focus runs the event loop, where a page may
+    // delete controls it rebuilds: the list is held by guarded pointers.
+    QList<QPointer<QWidget>> controls;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (!shown(widget) || !widget->isEnabled() || widget->window() != window ||
-            (widget->focusPolicy() & Qt::TabFocus) == 0 || widget->focusProxy() != nullptr ||
-            isPartOfControl(widget, window)) {
+        controls.append(widget);
+    }
+    for (const QPointer<QWidget>& guarded : controls) {
+        QWidget* widget = guarded.data();
+        if (widget == nullptr || !shown(widget) || !widget->isEnabled() ||
+            widget->window() != window || (widget->focusPolicy() & Qt::TabFocus) == 0 ||
+            widget->focusProxy() != nullptr || isPartOfControl(widget, window)) {
             continue;
         }
         if (!showsFocus(widget, window)) {
