@@ -597,16 +597,8 @@ QWidget* CounterSalesPage::buildCartHeader() {
     for (int i = 0; i < sales_text::kCartHeaders.size(); ++i) {
         if (i == 1) {
             _cartHeaderCells << nullptr;
-            _itemHeader = new ResizableColumnHeader(
-                sales_text::kCartHeaders[i], _logic->itemColumnWidth(), 140, 520,
-                [this](double width) {
-                    _logic->setItemColumnWidth(width);
-                    showItemColumnWidth();
-                },
-                [this] {
-                    _logic->resetItemColumnWidth();
-                    showItemColumnWidth();
-                });
+            _itemHeader = itemColumnHeader(sales_text::kCartHeaders[i], _logic.get(), 140, 520,
+                                           [this] { showItemColumnWidth(); });
             header->addWidget(_itemHeader);
             continue;
         }

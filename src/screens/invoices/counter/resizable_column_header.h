@@ -37,4 +37,22 @@ private:
     ColumnResizeGrip* _grip;
 };
 
+// The item column's header of a page whose logic keeps the column's width
+// (itemColumnWidth, setItemColumnWidth, resetItemColumnWidth); `shown` gives
+// the stored width back to the page after each change.
+template <class Logic>
+ResizableColumnHeader* itemColumnHeader(const QString& label, Logic* logic, double minimum,
+                                        double maximum, std::function<void()> shown) {
+    return new ResizableColumnHeader(
+        label, logic->itemColumnWidth(), minimum, maximum,
+        [logic, shown](double width) {
+            logic->setItemColumnWidth(width);
+            shown();
+        },
+        [logic, shown] {
+            logic->resetItemColumnWidth();
+            shown();
+        });
+}
+
 }  // namespace wexa

@@ -588,16 +588,8 @@ QWidget* PurchaseInvoicePage::buildLinesHeader() {
     auto* heads = new QHBoxLayout(tableHeader);
     heads->setContentsMargins(4, 0, 4, 0);
     heads->setSpacing(10);
-    _itemHeader = new ResizableColumnHeader(
-        purchase_text::kColItem, _logic->itemColumnWidth(), 160, 560,
-        [this](double width) {
-            _logic->setItemColumnWidth(width);
-            showItemColumnWidth();
-        },
-        [this] {
-            _logic->resetItemColumnWidth();
-            showItemColumnWidth();
-        });
+    _itemHeader = itemColumnHeader(purchase_text::kColItem, _logic.get(), 160, 560,
+                                   [this] { showItemColumnWidth(); });
     heads->addWidget(_itemHeader);
     for (const QString& title :
          {purchase_text::kColQty, purchase_text::kColUnit, QStringLiteral("LOT / BATCH"),
