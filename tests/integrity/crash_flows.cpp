@@ -167,8 +167,11 @@ void sale(DriverContext& context) {
 #ifdef WEXA_CRASH_SPLIT_SALE
     acknowledge(QStringLiteral("sales_invoices"), saveSplitSale(request));
 #else
-    acknowledge(QStringLiteral("sales_invoices"),
-                InvoiceService::instance().saveSalesInvoice(request));
+    // Saved again when the other counters held the writer past the busy
+    // wait, as the cashier does after the busy message; nothing was written.
+    acknowledge(QStringLiteral("sales_invoices"), retriedWhileBusy([&] {
+                    return InvoiceService::instance().saveSalesInvoice(request);
+                }));
 #endif
 }
 
