@@ -60,15 +60,18 @@ def functions(text):
             head = code[head_start:i]
             at_top = all(scopes)
             if at_top:
-                words = head.split()
-                is_scope = not words or re.search(
-                    r"\b(namespace|class|struct|union|enum)\b[^()]*$", head) is not None \
-                    or "(" not in head or head.rstrip().endswith("=")
+                # A namespace, class or initialiser opens a scope; a head with
+                # a parameter list opens a function body.
+                is_scope = (
+                    "(" not in head
+                    or head.rstrip().endswith("=")
+                    or re.search(r"\b(namespace|class|struct|union|enum)\b[^()]*$", head)
+                    is not None
+                )
                 if not is_scope:
-                    body_head = head.strip()
-                    start_line = line - code[i - len(head) + (len(head) - len(head.lstrip())):i].count("\n")
-                    name = re.search(r"([~\w][\w:~]*)\s*\(", body_head)
-                    fn_name = name.group(1) if name else body_head.splitlines()[-1]
+                    start_line = line - code[i - len(head.lstrip()):i].count("\n")
+                    name = re.search(r"([~\w][\w:~]*)\s*\(", head)
+                    fn_name = name.group(1) if name else head.strip()
                 scopes.append(is_scope)
             else:
                 scopes.append(False)
