@@ -94,6 +94,129 @@ public:
     }
 };
 
+// The application's style sheet with a %name in place of each colour.
+// Sizes follow the compact desktop layout: controls 36 high, corners 9.
+// Buttons name their text alignment: without it the toolkit draws a right
+// to left button's text at the far end from its centred icon, which on a
+// wide button leaves the two apart.
+constexpr char kSheetTemplate[] = R"(
+QWidget#wexaRoot, QWidget#wexaPage { background: %background; }
+QToolTip { background: %tooltip; color: %tooltipText; border: none; border-radius: 6px;
+           padding: 4px 6px; font-size: 11.5px; font-weight: 600; }
+QLineEdit, QComboBox, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox, QDateEdit {
+    background: %inputFill; color: %text; border: 1px solid %border; border-radius: 9px;
+    padding: 0px 9px; min-height: 36px; selection-background-color: %primary;
+    lineedit-password-character: 8226; }
+QLineEdit:focus, QComboBox:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus,
+QDoubleSpinBox:focus, QDateEdit:focus { border: 1.35px solid %primary; }
+QLineEdit[error="true"] { border: 1px solid %error; }
+QLineEdit:disabled, QComboBox:disabled { color: %disabledText; }
+QComboBox::drop-down { border: none; background: transparent; width: 24px;
+    subcontrol-origin: padding; subcontrol-position: center right; }
+QComboBox::down-arrow { width: 10px; height: 10px; }
+QComboBox QAbstractItemView { background: %surface; color: %text; border: 1px solid %border;
+    selection-background-color: %rowHover; selection-color: %text; }
+QPushButton { border-radius: 9px; min-height: 36px; padding: 0px 11px; font-size: 13px;
+    font-weight: 800; background: %primary; color: white; border: none; text-align: center; }
+QPushButton:hover { background: %primaryHover; }
+QPushButton:disabled { background: %primaryDisabled; color: rgba(255,255,255,170); }
+QPushButton:focus { outline: none; border: 2px solid %focusRing; }
+QPushButton[checkable="true"] { background: %outlined; color: %text; border: 1px solid %border;
+    padding: 0px 10px; font-size: 12.8px; font-weight: 700; }
+QPushButton[checkable="true"]:hover { background: %rowHover; }
+QPushButton[checkable="true"]:checked { background: %checkedFill; color: %checkedText;
+    border: 1.35px solid %primary; font-weight: 800; }
+QPushButton[checkable="true"]:focus { border: 2px solid %focusRing; }
+QPushButton[checkable="true"]:disabled { color: %disabledText; }
+QPushButton[variant="outlined"] { background: %outlined; color: %text; border: 1px solid %border;
+    padding: 0px 10px; font-size: 12.8px; font-weight: 700; }
+QPushButton[variant="outlined"]:focus { border: 1.35px solid %primary; }
+QPushButton[variant="text"] { background: transparent; color: %primary; border: none;
+    border-radius: 6px; padding: 0px 10px; font-size: 12.8px; font-weight: 700; }
+QPushButton[variant="text"]:hover { background: %rowHover; }
+QPushButton[variant="text"]:focus { border: 1.35px solid %primary; }
+QPushButton[variant="nav"] { background: transparent; color: %text; border: none;
+    text-align: left; padding: 0px 10px; font-size: 13px; font-weight: 700; }
+QPushButton[variant="nav"]:hover { background: %rowHover; }
+QPushButton[variant="navOpen"] { text-align: left; padding: 0px 10px; }
+QPushButton[variant="nav"], QPushButton[variant="navOpen"] { min-height: 0px; }
+QPushButton[variant="nav"]:focus, QPushButton[variant="navOpen"]:focus {
+    border: 2px solid %focusRing; }
+QPushButton[variant="navOpen"]:checked { background: %primary; color: white; border: none; }
+QPushButton[variant="navOpen"]:checked:focus { border: 2px solid %focusRing; }
+QToolButton { background: transparent; border: none; border-radius: 9px; min-width: 34px;
+    min-height: 34px; max-width: 38px; max-height: 38px; color: %iconFg; }
+QToolButton:hover { background: %rowHover; }
+QToolButton:focus { border: 1.35px solid %primary; }
+QLineEdit QToolButton { min-width: 0px; min-height: 0px; border: none; border-radius: 0px; }
+QCheckBox { color: %text; spacing: 6px; }
+QCheckBox:focus { background: %rowHover; border-radius: 6px; }
+QTabBar::tab { color: %muted; font-size: 12.5px; font-weight: 700; padding: 8px 12px;
+    border: none; border-bottom: 2px solid transparent; background: transparent; }
+QTabBar::tab:selected { color: %primary; font-weight: 800; border-bottom: 2px solid %primary; }
+QTabWidget::pane { border-top: 1px solid %border; }
+QHeaderView::section { background: %tableHeading; color: %text; font-size: 12.8px;
+    font-weight: 800; border: none; border-bottom: 1px solid %border; padding: 6px 8px; }
+QTableView, QTreeView, QListView { background: %surface; color: %text; gridline-color: %border;
+    border: 1px solid %border; border-radius: 9px; font-size: 12.8px; font-weight: 600;
+    selection-background-color: %rowHover; selection-color: %text; }
+QTableView::item:hover, QTreeView::item:hover, QListView::item:hover { background: %rowHover; }
+QTableView::item:selected, QTreeView::item:selected, QListView::item:selected {
+    background: %rowSelected; color: %text; }
+QTreeView::branch:selected { background: %rowSelected; }
+QTableView:focus, QTreeView:focus, QListView:focus { border: 1.35px solid %primary; }
+QTableView::item:focus, QTreeView::item:focus, QListView::item:focus {
+    border: 1.35px solid %focusRing; }
+QDialog { background: %surface; border: 1px solid %border; border-radius: 12px; }
+QScrollArea { background: transparent; border: none; }
+QScrollArea > QWidget > QWidget { background: transparent; }
+QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }
+QScrollBar:horizontal { background: transparent; height: 6px; margin: 0; }
+QScrollBar::handle { background: %scrollThumb; border-radius: 3px; min-height: 24px;
+    min-width: 24px; }
+QScrollBar::handle:hover { background: %scrollThumbHover; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+QProgressBar { background: %border; border: none; border-radius: 2px; max-height: 4px; }
+QProgressBar::chunk { background: %primary; border-radius: 2px; }
+QLabel { color: %text; background: transparent; }
+QLabel[role="muted"] { color: %muted; }
+QLabel[role="fieldLabel"] { color: %muted; font-size: 12.5px; font-weight: 700; }
+QLabel[role="message"] { font-weight: 700; }
+QLabel[role="error"] { color: %error; font-weight: 700; }
+)";
+
+// The colour put in place of each %name of the template; a name that begins
+// another (%primary, %primaryHover) comes after it.
+QList<std::pair<QString, QString>> sheetColours(const ThemePalette& p) {
+    const QColor primaryHover = p.dark ? p.primary.lighter(112) : p.primary.darker(110);
+    return {
+        {QStringLiteral("%background"), css(p.background)},
+        {QStringLiteral("%tooltipText"), css(p.tooltipText)},
+        {QStringLiteral("%tooltip"), css(p.tooltip)},
+        {QStringLiteral("%inputFill"), css(p.inputFill)},
+        {QStringLiteral("%text"), css(p.text)},
+        {QStringLiteral("%border"), css(p.border)},
+        {QStringLiteral("%primaryHover"), css(primaryHover)},
+        {QStringLiteral("%checkedFill"), css(withAlpha(p.primary, p.dark ? 0.30 : 0.16))},
+        {QStringLiteral("%checkedText"), css(p.dark ? p.text : p.primary.darker(115))},
+        {QStringLiteral("%primaryDisabled"), css(withAlpha(p.primary, 0.45))},
+        {QStringLiteral("%primary"), css(p.primary)},
+        {QStringLiteral("%error"), css(p.error)},
+        {QStringLiteral("%disabledText"), css(withAlpha(p.text, 0.38))},
+        {QStringLiteral("%surface"), css(p.surface)},
+        {QStringLiteral("%rowHover"), css(p.rowHover)},
+        {QStringLiteral("%rowSelected"), css(over(p.surface, p.primary, p.dark ? 0.24 : 0.12))},
+        {QStringLiteral("%focusRing"), css(p.dark ? p.secondary : p.text)},
+        {QStringLiteral("%outlined"), css(p.outlinedButton)},
+        {QStringLiteral("%iconFg"), css(withAlpha(p.text, 0.88))},
+        {QStringLiteral("%muted"), css(p.muted)},
+        {QStringLiteral("%tableHeading"), css(p.tableHeading)},
+        {QStringLiteral("%scrollThumbHover"), css(withAlpha(p.primary, 0.6))},
+        {QStringLiteral("%scrollThumb"), css(withAlpha(p.muted, 0.34))},
+    };
+}
+
 }  // namespace
 
 ThemePalette AppTheme::light() {
@@ -181,123 +304,8 @@ QPalette AppTheme::qtPalette(const ThemePalette& p) {
 }
 
 QString AppTheme::styleSheet(const ThemePalette& p) {
-    // Sizes follow the compact desktop layout: controls 36 high, corners 9.
-    // Buttons name their text alignment: without it the toolkit draws a right
-    // to left button's text at the far end from its centred icon, which on a
-    // wide button leaves the two apart.
-    QString sheet = QStringLiteral(R"(
-QWidget#wexaRoot, QWidget#wexaPage { background: %background; }
-QToolTip { background: %tooltip; color: %tooltipText; border: none; border-radius: 6px;
-           padding: 4px 6px; font-size: 11.5px; font-weight: 600; }
-QLineEdit, QComboBox, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox, QDateEdit {
-    background: %inputFill; color: %text; border: 1px solid %border; border-radius: 9px;
-    padding: 0px 9px; min-height: 36px; selection-background-color: %primary;
-    lineedit-password-character: 8226; }
-QLineEdit:focus, QComboBox:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus,
-QDoubleSpinBox:focus, QDateEdit:focus { border: 1.35px solid %primary; }
-QLineEdit[error="true"] { border: 1px solid %error; }
-QLineEdit:disabled, QComboBox:disabled { color: %disabledText; }
-QComboBox::drop-down { border: none; background: transparent; width: 24px;
-    subcontrol-origin: padding; subcontrol-position: center right; }
-QComboBox::down-arrow { width: 10px; height: 10px; }
-QComboBox QAbstractItemView { background: %surface; color: %text; border: 1px solid %border;
-    selection-background-color: %rowHover; selection-color: %text; }
-QPushButton { border-radius: 9px; min-height: 36px; padding: 0px 11px; font-size: 13px;
-    font-weight: 800; background: %primary; color: white; border: none; text-align: center; }
-QPushButton:hover { background: %primaryHover; }
-QPushButton:disabled { background: %primaryDisabled; color: rgba(255,255,255,170); }
-QPushButton:focus { outline: none; border: 2px solid %focusRing; }
-QPushButton[checkable="true"] { background: %outlined; color: %text; border: 1px solid %border;
-    padding: 0px 10px; font-size: 12.8px; font-weight: 700; }
-QPushButton[checkable="true"]:hover { background: %rowHover; }
-QPushButton[checkable="true"]:checked { background: %checkedFill; color: %checkedText;
-    border: 1.35px solid %primary; font-weight: 800; }
-QPushButton[checkable="true"]:focus { border: 2px solid %focusRing; }
-QPushButton[checkable="true"]:disabled { color: %disabledText; }
-QPushButton[variant="outlined"] { background: %outlined; color: %text; border: 1px solid %border;
-    padding: 0px 10px; font-size: 12.8px; font-weight: 700; }
-QPushButton[variant="outlined"]:focus { border: 1.35px solid %primary; }
-QPushButton[variant="text"] { background: transparent; color: %primary; border: none;
-    border-radius: 6px; padding: 0px 10px; font-size: 12.8px; font-weight: 700; }
-QPushButton[variant="text"]:hover { background: %rowHover; }
-QPushButton[variant="text"]:focus { border: 1.35px solid %primary; }
-QPushButton[variant="nav"] { background: transparent; color: %text; border: none;
-    text-align: left; padding: 0px 10px; font-size: 13px; font-weight: 700; }
-QPushButton[variant="nav"]:hover { background: %rowHover; }
-QPushButton[variant="navOpen"] { text-align: left; padding: 0px 10px; }
-QPushButton[variant="nav"], QPushButton[variant="navOpen"] { min-height: 0px; }
-QPushButton[variant="nav"]:focus, QPushButton[variant="navOpen"]:focus {
-    border: 2px solid %focusRing; }
-QPushButton[variant="navOpen"]:checked { background: %primary; color: white; border: none; }
-QPushButton[variant="navOpen"]:checked:focus { border: 2px solid %focusRing; }
-QToolButton { background: transparent; border: none; border-radius: 9px; min-width: 34px;
-    min-height: 34px; max-width: 38px; max-height: 38px; color: %iconFg; }
-QToolButton:hover { background: %rowHover; }
-QToolButton:focus { border: 1.35px solid %primary; }
-QLineEdit QToolButton { min-width: 0px; min-height: 0px; border: none; border-radius: 0px; }
-QCheckBox { color: %text; spacing: 6px; }
-QCheckBox:focus { background: %rowHover; border-radius: 6px; }
-QTabBar::tab { color: %muted; font-size: 12.5px; font-weight: 700; padding: 8px 12px;
-    border: none; border-bottom: 2px solid transparent; background: transparent; }
-QTabBar::tab:selected { color: %primary; font-weight: 800; border-bottom: 2px solid %primary; }
-QTabWidget::pane { border-top: 1px solid %border; }
-QHeaderView::section { background: %tableHeading; color: %text; font-size: 12.8px;
-    font-weight: 800; border: none; border-bottom: 1px solid %border; padding: 6px 8px; }
-QTableView, QTreeView, QListView { background: %surface; color: %text; gridline-color: %border;
-    border: 1px solid %border; border-radius: 9px; font-size: 12.8px; font-weight: 600;
-    selection-background-color: %rowHover; selection-color: %text; }
-QTableView::item:hover, QTreeView::item:hover, QListView::item:hover { background: %rowHover; }
-QTableView::item:selected, QTreeView::item:selected, QListView::item:selected {
-    background: %rowSelected; color: %text; }
-QTreeView::branch:selected { background: %rowSelected; }
-QTableView:focus, QTreeView:focus, QListView:focus { border: 1.35px solid %primary; }
-QTableView::item:focus, QTreeView::item:focus, QListView::item:focus {
-    border: 1.35px solid %focusRing; }
-QDialog { background: %surface; border: 1px solid %border; border-radius: 12px; }
-QScrollArea { background: transparent; border: none; }
-QScrollArea > QWidget > QWidget { background: transparent; }
-QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }
-QScrollBar:horizontal { background: transparent; height: 6px; margin: 0; }
-QScrollBar::handle { background: %scrollThumb; border-radius: 3px; min-height: 24px;
-    min-width: 24px; }
-QScrollBar::handle:hover { background: %scrollThumbHover; }
-QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
-QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
-QProgressBar { background: %border; border: none; border-radius: 2px; max-height: 4px; }
-QProgressBar::chunk { background: %primary; border-radius: 2px; }
-QLabel { color: %text; background: transparent; }
-QLabel[role="muted"] { color: %muted; }
-QLabel[role="fieldLabel"] { color: %muted; font-size: 12.5px; font-weight: 700; }
-QLabel[role="message"] { font-weight: 700; }
-QLabel[role="error"] { color: %error; font-weight: 700; }
-)");
-    const QColor primaryHover = p.dark ? p.primary.lighter(112) : p.primary.darker(110);
-    const QList<std::pair<QString, QString>> values = {
-        {QStringLiteral("%background"), css(p.background)},
-        {QStringLiteral("%tooltipText"), css(p.tooltipText)},
-        {QStringLiteral("%tooltip"), css(p.tooltip)},
-        {QStringLiteral("%inputFill"), css(p.inputFill)},
-        {QStringLiteral("%text"), css(p.text)},
-        {QStringLiteral("%border"), css(p.border)},
-        {QStringLiteral("%primaryHover"), css(primaryHover)},
-        {QStringLiteral("%checkedFill"), css(withAlpha(p.primary, p.dark ? 0.30 : 0.16))},
-        {QStringLiteral("%checkedText"), css(p.dark ? p.text : p.primary.darker(115))},
-        {QStringLiteral("%primaryDisabled"), css(withAlpha(p.primary, 0.45))},
-        {QStringLiteral("%primary"), css(p.primary)},
-        {QStringLiteral("%error"), css(p.error)},
-        {QStringLiteral("%disabledText"), css(withAlpha(p.text, 0.38))},
-        {QStringLiteral("%surface"), css(p.surface)},
-        {QStringLiteral("%rowHover"), css(p.rowHover)},
-        {QStringLiteral("%rowSelected"), css(over(p.surface, p.primary, p.dark ? 0.24 : 0.12))},
-        {QStringLiteral("%focusRing"), css(p.dark ? p.secondary : p.text)},
-        {QStringLiteral("%outlined"), css(p.outlinedButton)},
-        {QStringLiteral("%iconFg"), css(withAlpha(p.text, 0.88))},
-        {QStringLiteral("%muted"), css(p.muted)},
-        {QStringLiteral("%tableHeading"), css(p.tableHeading)},
-        {QStringLiteral("%scrollThumbHover"), css(withAlpha(p.primary, 0.6))},
-        {QStringLiteral("%scrollThumb"), css(withAlpha(p.muted, 0.34))},
-    };
-    for (const auto& [name, value] : values) {
+    QString sheet = QString::fromLatin1(kSheetTemplate);
+    for (const auto& [name, value] : sheetColours(p)) {
         sheet.replace(name, value);
     }
     return sheet;

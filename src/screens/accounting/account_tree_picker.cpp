@@ -61,6 +61,18 @@ AccountTreePicker::AccountTreePicker(AccountBalanceRows rows,
         resize(parent->window()->size());
     }
     auto* column = new QVBoxLayout(this);
+    buildHeader(column);
+    buildFigures(column);
+    buildFilters(column);
+    buildList(column);
+    connectList();
+    refilter();
+    relayout();
+    _search->setFocus();
+}
+
+// The title with its close button.
+void AccountTreePicker::buildHeader(QVBoxLayout* column) {
     auto* close = new QToolButton;
     close->setToolTip(kClose);
     close->setAutoRaise(true);
@@ -69,7 +81,10 @@ AccountTreePicker::AccountTreePicker(AccountBalanceRows rows,
     });
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     column->addWidget(new PageHeader(kTreeTitle, {}, {close}, QStringLiteral("account_tree")));
+}
 
+// The count, the debit and credit totals and their difference.
+void AccountTreePicker::buildFigures(QVBoxLayout* column) {
     _difference = figureLabel(moneyText(_filter.difference()));
     auto* total = figureLabel(QString::number(_filter.rows().size()));
     auto* debit = figureLabel(moneyText(_filter.totalDebit()));
@@ -81,7 +96,10 @@ AccountTreePicker::AccountTreePicker(AccountBalanceRows rows,
          figureCard(
              _filter.differenceWarns() ? QStringLiteral("warning") : QStringLiteral("verified"),
              kFigureDifference, _difference)}));
+}
 
+// The search, the type drop-down and the count of results, then the hint.
+void AccountTreePicker::buildFilters(QVBoxLayout* column) {
     auto* filters = _filters;
     _search->setPlaceholderText(kSearchLabel);
     _search->setClearButtonEnabled(true);
@@ -107,7 +125,10 @@ AccountTreePicker::AccountTreePicker(AccountBalanceRows rows,
     filters->addWidget(_count);
     column->addLayout(filters);
     column->addWidget(_hint);
+}
 
+// The accounts as a table or as cards, or the text that none matches.
+void AccountTreePicker::buildList(QVBoxLayout* column) {
     _table = plainTable(_model);
     _table->installEventFilter(this);
     _table->horizontalHeader()->setStretchLastSection(false);
@@ -127,7 +148,9 @@ AccountTreePicker::AccountTreePicker(AccountBalanceRows rows,
     auto* card = new WexaCard;
     card->body()->addWidget(_listOrEmpty);
     column->addWidget(card, 1);
+}
 
+void AccountTreePicker::connectList() {
     connect(_search, &QLineEdit::textChanged, this, [this] { refilter(); });
     connect(_type, &QComboBox::currentIndexChanged, this, [this] { refilter(); });
     connect(_table, &QTableView::activated, this,
@@ -138,9 +161,6 @@ AccountTreePicker::AccountTreePicker(AccountBalanceRows rows,
             [this](const QModelIndex& index) { pick(index.row()); });
     connect(_table, &QTableView::clicked, this,
             [this](const QModelIndex& index) { pick(index.row()); });
-    refilter();
-    relayout();
-    _search->setFocus();
 }
 
 void AccountTreePicker::refilter() {

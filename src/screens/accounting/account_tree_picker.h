@@ -15,6 +15,7 @@ class QLineEdit;
 class QListView;
 class QStackedWidget;
 class QTableView;
+class QVBoxLayout;
 
 namespace wexa {
 
@@ -36,6 +37,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildHeader(QVBoxLayout* column);
+    void buildFigures(QVBoxLayout* column);
+    void buildFilters(QVBoxLayout* column);
+    void buildList(QVBoxLayout* column);
+    void connectList();
     void refilter();
     void pick(int row);
     void relayout();

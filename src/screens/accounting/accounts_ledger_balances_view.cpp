@@ -70,7 +70,16 @@ AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
+    buildSummary(frame);
+    buildTreeLauncher(frame);
+    buildStatement(frame);
+    connectActions();
+    refresh();
+    _logic.load();
+}
 
+// The figure cards with the posting and refresh actions under them.
+void AccountsLedgerBalancesView::buildSummary(PyPageFrame* frame) {
     auto* summary = new QWidget;
     auto* summaryColumn = new QVBoxLayout(summary);
     summaryColumn->setContentsMargins(0, 0, 0, 0);
@@ -93,7 +102,10 @@ AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
     }
     summaryColumn->addWidget(actions);
     frame->addSection(summary);
+}
 
+// The card that opens the accounts tree.
+void AccountsLedgerBalancesView::buildTreeLauncher(PyPageFrame* frame) {
     auto* launcher = new WexaCard;
     auto* launcherRow = new QHBoxLayout;
     auto* treeIcon = new QLabel;
@@ -111,7 +123,10 @@ AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
     launcherRow->addWidget(_openTree);
     launcher->body()->addLayout(launcherRow);
     frame->addSection(launcher);
+}
 
+// The statement of the chosen account: its message, or its period, lines and opening balance.
+void AccountsLedgerBalancesView::buildStatement(PyPageFrame* frame) {
     auto* statementCard = new WexaCard;
     _statementMessage->setAlignment(Qt::AlignCenter);
     _statementMessage->setWordWrap(true);
@@ -142,15 +157,15 @@ AccountsLedgerBalancesView::AccountsLedgerBalancesView(QWidget* parent)
     statementCard->body()->addWidget(_statementParts);
     frame->addSection(statementCard, true);
     _statementCard = statementCard;
+}
 
+void AccountsLedgerBalancesView::connectActions() {
     connect(_postOld, &QPushButton::clicked, &_logic, &AccountsBalancesLogic::postMissingDocuments);
     connect(_reload, &QPushButton::clicked, &_logic, &AccountsBalancesLogic::load);
     connect(_openTree, &QPushButton::clicked, this, &AccountsLedgerBalancesView::openAccountsTree);
     connect(_from, &QPushButton::clicked, this, [this] { pickDay(true); });
     connect(_to, &QPushButton::clicked, this, [this] { pickDay(false); });
     connect(_copy, &QPushButton::clicked, &_logic, &AccountsBalancesLogic::copyStatement);
-    refresh();
-    _logic.load();
 }
 
 void AccountsLedgerBalancesView::refresh() {

@@ -18,6 +18,7 @@ class QTableView;
 namespace wexa {
 
 class BusyButton;
+class PyPageFrame;
 class WexaResponsiveGrid;
 
 // The balances tab: the year's figures, the catch-up posting, the launcher of
@@ -42,6 +43,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildSummary(PyPageFrame* frame);
+    void buildTreeLauncher(PyPageFrame* frame);
+    void buildStatement(PyPageFrame* frame);
+    void connectActions();
     void refresh();
     void pickDay(bool start);
 

@@ -99,6 +99,21 @@ TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
     connect(&_logic, &TreasuryLogic::notice, this,
             [this](const QString& text) { TransientNotice::show(this, text); });
 
+    auto* frame = new PyPageFrame(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    buildHeader(frame);
+    buildCards(frame);
+    buildTools(frame);
+    buildMovements(frame);
+    connectActions();
+    placeCards();
+    refresh();
+    _logic.load();
+}
+
+void TreasuryPage::buildHeader(PyPageFrame* frame) {
     QList<QWidget*> actions;
     if (_logic.canAddBank()) {
         _addBank = new QPushButton(kAddBank);
@@ -109,14 +124,12 @@ TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
     // would leave the long context subtitle too little room.
     _header =
         new PageHeader(kTitle, _logic.subtitle(), {}, QStringLiteral("account_balance_wallet"));
-
-    auto* frame = new PyPageFrame(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(frame);
     frame->addSection(_header);
     frame->addSection(new WexaCommandBar(actions));
+}
 
+// The three balance cards, then the card of bank accounts with their chips.
+void TreasuryPage::buildCards(PyPageFrame* frame) {
     _cardsGrid->setContentsMargins(0, 0, 0, 0);
     _cardsGrid->setSpacing(12);
     for (const QString& title : {kCashCard, kBanksCard, kLiquidityCard}) {
@@ -132,7 +145,10 @@ TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
     _bankCard->body()->addWidget(boldLabel(kBankAccountsTitle));
     _bankCard->body()->addWidget(_chipWrap);
     frame->addSection(_bankCard);
+}
 
+// The search and the cash and bank tabs.
+void TreasuryPage::buildTools(PyPageFrame* frame) {
     auto* tools = new QWidget;
     auto* toolsColumn = new QVBoxLayout(tools);
     toolsColumn->setContentsMargins(0, 0, 0, 0);
@@ -157,7 +173,10 @@ TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
     });
     toolsColumn->addWidget(tabFrame);
     frame->addSection(tools);
+}
 
+// The movements of the chosen tab, behind a busy page and an empty text.
+void TreasuryPage::buildMovements(PyPageFrame* frame) {
     auto* tableCard = new WexaCard;
     auto* busy = new QWidget;
     auto* busyRow = new QHBoxLayout(busy);
@@ -176,7 +195,9 @@ TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
     _content->addWidget(tableScroll);
     tableCard->body()->addWidget(_content);
     frame->addSection(tableCard, true);
+}
 
+void TreasuryPage::connectActions() {
     connect(_copy, &QPushButton::clicked, &_logic, &TreasuryLogic::copyCurrentStatement);
     connect(_rebuild, &QPushButton::clicked, &_logic, &TreasuryLogic::rebuild);
     connect(_refresh, &QPushButton::clicked, &_logic, &TreasuryLogic::load);
@@ -186,9 +207,6 @@ TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
     connect(_search, &QLineEdit::textChanged, &_logic, &TreasuryLogic::setSearchText);
     // Queued: the tab is redrawn once its change has settled.
     connect(_tabs, &QTabBar::currentChanged, &_logic, &TreasuryLogic::setTab, Qt::QueuedConnection);
-    placeCards();
-    refresh();
-    _logic.load();
 }
 
 void TreasuryPage::restart() {

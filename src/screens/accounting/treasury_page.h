@@ -19,6 +19,7 @@ namespace wexa {
 class BusyButton;
 class PageHeader;
 class PyActionWrap;
+class PyPageFrame;
 class WexaCard;
 
 // The cash box and bank accounts: balances, the bank chips, a search, the
@@ -48,6 +49,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildHeader(PyPageFrame* frame);
+    void buildCards(PyPageFrame* frame);
+    void buildTools(PyPageFrame* frame);
+    void buildMovements(PyPageFrame* frame);
+    void connectActions();
     void refresh();
     void rebuildChips();
     void placeCards();

@@ -52,63 +52,12 @@ LoginScreen::LoginScreen(LoginLogic::LoggedIn onLoggedIn,
     _page->card()->setLayoutDirection(Qt::RightToLeft);
     QVBoxLayout* body = _page->card()->body();
     body->setSpacing(8);
-
-    _close = new QToolButton;
-    onThemeChange(_close, [this] {
-        _close->setIcon(MaterialIcon::icon(QStringLiteral("close"), AppTheme::muted(nullptr), 20));
-    });
-    _close->setToolTip(frame_text::kClose);
-    connect(_close, &QToolButton::clicked, qApp, &QApplication::quit, Qt::QueuedConnection);
-    auto* closeRow = new QHBoxLayout;
-    closeRow->addWidget(_close);
-    closeRow->addStretch();
-    body->addLayout(closeRow);
-
+    buildCloseRow(body);
     body->addWidget(makeLogo({QStringLiteral("login_logo.png"), QStringLiteral("logo.png")}, 118,
                              QStringLiteral("local_pharmacy")));
-
-    _theme = makeSelector({{frame_text::kThemeDark, QStringLiteral("dark")},
-                           {frame_text::kThemeLight, QStringLiteral("light")}});
-    _language = makeSelector({{frame_text::kLanguageArabic, QStringLiteral("ar")},
-                              {frame_text::kLanguageEnglish, QStringLiteral("en")}});
-    auto* selectors = new QGridLayout;
-    selectors->setHorizontalSpacing(10);
-    selectors->setVerticalSpacing(4);
-    selectors->addWidget(makeFieldLabel(frame_text::kTheme, _theme), 0, 0);
-    selectors->addWidget(makeFieldLabel(frame_text::kLanguage, _language), 0, 1);
-    selectors->addWidget(_theme, 1, 0);
-    selectors->addWidget(_language, 1, 1);
-    selectors->setColumnStretch(0, 1);
-    selectors->setColumnStretch(1, 1);
-    body->addLayout(selectors);
-
-    _username = makeField(frame_text::kUsernameHint, QStringLiteral("person"));
-    _password = makeField(frame_text::kPasswordHint, QStringLiteral("lock"), true);
-    _eye = _password->addAction(QIcon(), QLineEdit::TrailingPosition);
-    for (QLineEdit* field : {_username, _password}) {
-        field->setLayoutDirection(Qt::RightToLeft);
-    }
-    body->addWidget(makeFieldLabel(frame_text::kUsername, _username));
-    body->addWidget(_username);
-    body->addWidget(makeFieldLabel(frame_text::kPassword, _password));
-    body->addWidget(_password);
-
-    auto* lastLogin = new QLabel(frame_text::kLastLogin);
-    lastLogin->setProperty("role", QStringLiteral("muted"));
-    body->addWidget(lastLogin);
-
-    _remember = new QCheckBox(frame_text::kRememberUsername);
-    _remember->setChecked(true);
-    _saveUser = new QPushButton(frame_text::kSaveUser);
-    onThemeChange(_saveUser, [this] {
-        _saveUser->setIcon(MaterialIcon::icon(QStringLiteral("save"), AppTheme::text(nullptr), 18));
-    });
-    _saveUser->setProperty("variant", QStringLiteral("outlined"));
-    auto* rememberRow = new QHBoxLayout;
-    rememberRow->addWidget(_remember);
-    rememberRow->addStretch();
-    rememberRow->addWidget(_saveUser);
-    body->addLayout(rememberRow);
+    buildSelectors(body);
+    buildCredentials(body);
+    buildRememberRow(body);
 
     _message = new QLabel;
     _message->setProperty("role", QStringLiteral("message"));
@@ -127,7 +76,77 @@ LoginScreen::LoginScreen(LoginLogic::LoggedIn onLoggedIn,
     QWidget::setTabOrder(_password, _remember);
     QWidget::setTabOrder(_remember, _saveUser);
     QWidget::setTabOrder(_saveUser, _signIn);
+    connectFields();
 
+    _logic->loadSettings();
+    sync();
+}
+
+void LoginScreen::buildCloseRow(QVBoxLayout* body) {
+    _close = new QToolButton;
+    onThemeChange(_close, [this] {
+        _close->setIcon(MaterialIcon::icon(QStringLiteral("close"), AppTheme::muted(nullptr), 20));
+    });
+    _close->setToolTip(frame_text::kClose);
+    connect(_close, &QToolButton::clicked, qApp, &QApplication::quit, Qt::QueuedConnection);
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addWidget(_close);
+    closeRow->addStretch();
+    body->addLayout(closeRow);
+}
+
+// The theme and language, side by side.
+void LoginScreen::buildSelectors(QVBoxLayout* body) {
+    _theme = makeSelector({{frame_text::kThemeDark, QStringLiteral("dark")},
+                           {frame_text::kThemeLight, QStringLiteral("light")}});
+    _language = makeSelector({{frame_text::kLanguageArabic, QStringLiteral("ar")},
+                              {frame_text::kLanguageEnglish, QStringLiteral("en")}});
+    auto* selectors = new QGridLayout;
+    selectors->setHorizontalSpacing(10);
+    selectors->setVerticalSpacing(4);
+    selectors->addWidget(makeFieldLabel(frame_text::kTheme, _theme), 0, 0);
+    selectors->addWidget(makeFieldLabel(frame_text::kLanguage, _language), 0, 1);
+    selectors->addWidget(_theme, 1, 0);
+    selectors->addWidget(_language, 1, 1);
+    selectors->setColumnStretch(0, 1);
+    selectors->setColumnStretch(1, 1);
+    body->addLayout(selectors);
+}
+
+void LoginScreen::buildCredentials(QVBoxLayout* body) {
+    _username = makeField(frame_text::kUsernameHint, QStringLiteral("person"));
+    _password = makeField(frame_text::kPasswordHint, QStringLiteral("lock"), true);
+    _eye = _password->addAction(QIcon(), QLineEdit::TrailingPosition);
+    for (QLineEdit* field : {_username, _password}) {
+        field->setLayoutDirection(Qt::RightToLeft);
+    }
+    body->addWidget(makeFieldLabel(frame_text::kUsername, _username));
+    body->addWidget(_username);
+    body->addWidget(makeFieldLabel(frame_text::kPassword, _password));
+    body->addWidget(_password);
+
+    auto* lastLogin = new QLabel(frame_text::kLastLogin);
+    lastLogin->setProperty("role", QStringLiteral("muted"));
+    body->addWidget(lastLogin);
+}
+
+// Remember the username, and save it now.
+void LoginScreen::buildRememberRow(QVBoxLayout* body) {
+    _remember = new QCheckBox(frame_text::kRememberUsername);
+    _remember->setChecked(true);
+    _saveUser = new QPushButton(frame_text::kSaveUser);
+    onThemeChange(_saveUser, [this] {
+        _saveUser->setIcon(MaterialIcon::icon(QStringLiteral("save"), AppTheme::text(nullptr), 18));
+    });
+    _saveUser->setProperty("variant", QStringLiteral("outlined"));
+    auto* rememberRow = new QHBoxLayout;
+    rememberRow->addWidget(_remember);
+    rememberRow->addStretch();
+    rememberRow->addWidget(_saveUser);
+    body->addLayout(rememberRow);
+}
+
+void LoginScreen::connectFields() {
     connect(_username, &QLineEdit::textChanged, _logic, &LoginLogic::setUsername);
     connect(_password, &QLineEdit::textChanged, _logic, &LoginLogic::setPassword);
     connect(_username, &QLineEdit::returnPressed, _password, [this] { _password->setFocus(); });
@@ -142,9 +161,6 @@ LoginScreen::LoginScreen(LoginLogic::LoggedIn onLoggedIn,
             [this] { _logic->chooseLanguage(_language->currentData().toString()); });
     connect(_logic, &LoginLogic::changed, this, &LoginScreen::sync);
     onThemeChange(_password, [this] { sync(); });
-
-    _logic->loadSettings();
-    sync();
 }
 
 void LoginScreen::sync() {

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace wexa {
 
@@ -38,6 +39,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void buildCloseRow(QVBoxLayout* body);
+    void buildSelectors(QVBoxLayout* body);
+    void buildCredentials(QVBoxLayout* body);
+    void buildRememberRow(QVBoxLayout* body);
+    void connectFields();
     void sync();
 
     LoginLogic* _logic;

@@ -67,57 +67,73 @@ MedicineCardDialog::MedicineCardDialog(const CardEditorState& start, QWidget* pa
     auto* outer = new QVBoxLayout(this);
     auto* content = new QWidget;
     auto* form = new QVBoxLayout(content);
+    buildCardFields(form);
+    buildPacking(form);
+    form->addStretch(1);
+    outer->addWidget(contentScroll(content), 1);
+    buildFooter(outer);
+    redraw();
+    fitDialogToWindow(this, 760);
+}
+
+void MedicineCardDialog::addField(FlowLayout* grid, const QString& key, const QString& label,
+                                  bool numeric) {
+    QLineEdit* edit = cardField(_start.field(key), numeric);
+    _fields.insert(key, edit);
+    grid->addWidget(labelled(label, edit));
+}
+
+// The medicine's own fields, its schedule and prescription, then the storage notes.
+void MedicineCardDialog::buildCardFields(QVBoxLayout* form) {
     auto* gridHolder = new QWidget;
     auto* grid = new FlowLayout(gridHolder, 10, 8);
-    const auto add = [&](const QString& key, const QString& label, bool numeric) {
-        QLineEdit* edit = cardField(start.field(key), numeric);
-        _fields.insert(key, edit);
-        grid->addWidget(labelled(label, edit));
-    };
-    add("generic_name", kColGeneric, false);
-    add("active_ingredient", kFieldActiveIngredient, false);
-    add("strength", kColStrength, false);
-    add("dosage_form", kFieldDosageForm, false);
-    add("manufacturer", kFieldManufacturer, false);
-    add("atc_code", kFieldAtc, false);
-    add("reorder_point", kFieldReorderPoint, true);
-    add("min_stock", kFieldMinStock, true);
-    add("pack_size", kFieldPackSize, false);
+    addField(grid, "generic_name", kColGeneric, false);
+    addField(grid, "active_ingredient", kFieldActiveIngredient, false);
+    addField(grid, "strength", kColStrength, false);
+    addField(grid, "dosage_form", kFieldDosageForm, false);
+    addField(grid, "manufacturer", kFieldManufacturer, false);
+    addField(grid, "atc_code", kFieldAtc, false);
+    addField(grid, "reorder_point", kFieldReorderPoint, true);
+    addField(grid, "min_stock", kFieldMinStock, true);
+    addField(grid, "pack_size", kFieldPackSize, false);
     _schedule = new QComboBox;
     _schedule->addItems(MedicineCardsLogic::scheduleCodes());
-    if (_schedule->findText(start.schedule) < 0)
-        _schedule->addItem(start.schedule);
-    _schedule->setCurrentText(start.schedule);
+    if (_schedule->findText(_start.schedule) < 0)
+        _schedule->addItem(_start.schedule);
+    _schedule->setCurrentText(_start.schedule);
     grid->addWidget(labelled(kFieldSchedule, _schedule));
     _prescription = new QCheckBox(kFieldPrescription);
-    _prescription->setChecked(start.prescription);
+    _prescription->setChecked(_start.prescription);
     grid->addWidget(_prescription);
     form->addWidget(gridHolder);
-    QLineEdit* notes = cardField(start.field("storage_notes"), false);
+    QLineEdit* notes = cardField(_start.field("storage_notes"), false);
     _fields.insert("storage_notes", notes);
     form->addWidget(labelled(kFieldStorageNotes, notes));
+}
 
+// The units, their counts and prices, the units sold and those used by default.
+void MedicineCardDialog::buildPacking(QVBoxLayout* form) {
     auto* packing = new QLabel(kPackingHeading);
     QFont bold = packing->font();
     bold.setBold(true);
     packing->setFont(bold);
     form->addWidget(packing);
     auto* unitsHolder = new QWidget;
-    grid = new FlowLayout(unitsHolder, 10, 8);
-    add("box_unit_name", kFieldBoxUnit, false);
-    add("strip_unit_name", kFieldStripUnit, false);
-    add("base_unit_name", kFieldBaseUnit, false);
-    add("strips_per_box", kFieldStripsPerBox, true);
-    add("units_per_strip", kFieldUnitsPerStrip, true);
-    add("sale_price_box", kFieldBoxPrice, true);
-    add("sale_price_strip", kFieldStripPrice, true);
-    add("sale_price_base", kFieldBasePrice, true);
+    auto* grid = new FlowLayout(unitsHolder, 10, 8);
+    addField(grid, "box_unit_name", kFieldBoxUnit, false);
+    addField(grid, "strip_unit_name", kFieldStripUnit, false);
+    addField(grid, "base_unit_name", kFieldBaseUnit, false);
+    addField(grid, "strips_per_box", kFieldStripsPerBox, true);
+    addField(grid, "units_per_strip", kFieldUnitsPerStrip, true);
+    addField(grid, "sale_price_box", kFieldBoxPrice, true);
+    addField(grid, "sale_price_strip", kFieldStripPrice, true);
+    addField(grid, "sale_price_base", kFieldBasePrice, true);
     form->addWidget(unitsHolder);
 
     auto* chips = new QHBoxLayout;
-    _boxChip = chip(start.boxSale);
-    _stripChip = chip(start.stripSale);
-    _baseChip = chip(start.baseSale);
+    _boxChip = chip(_start.boxSale);
+    _stripChip = chip(_start.stripSale);
+    _baseChip = chip(_start.baseSale);
     for (QPushButton* button : {_boxChip, _stripChip, _baseChip}) {
         chips->addWidget(button);
         connect(button, &QPushButton::toggled, this, &MedicineCardDialog::redraw);
@@ -125,17 +141,18 @@ MedicineCardDialog::MedicineCardDialog(const CardEditorState& start, QWidget* pa
     chips->addStretch(1);
     form->addLayout(chips);
     auto* choices = new QHBoxLayout;
-    _saleUnit = unitCombo(start.saleUnit);
-    _purchaseUnit = unitCombo(start.purchaseUnit);
+    _saleUnit = unitCombo(_start.saleUnit);
+    _purchaseUnit = unitCombo(_start.purchaseUnit);
     choices->addWidget(labelled(kFieldSaleUnit, _saleUnit));
     choices->addWidget(labelled(kFieldPurchaseUnit, _purchaseUnit));
     form->addLayout(choices);
     _stockLine = new PyMuted(QString());
     _stockLine->setWordWrap(true);
     form->addWidget(_stockLine);
-    form->addStretch(1);
-    outer->addWidget(contentScroll(content), 1);
+}
 
+// The error line and the save and cancel buttons.
+void MedicineCardDialog::buildFooter(QVBoxLayout* outer) {
     _message = new QLabel;
     _message->setWordWrap(true);
     _message->setStyleSheet(QStringLiteral("color: #DC2626;"));
@@ -153,8 +170,6 @@ MedicineCardDialog::MedicineCardDialog(const CardEditorState& start, QWidget* pa
                             "units_per_strip"}) {
         connect(_fields.value(key), &QLineEdit::textChanged, this, &MedicineCardDialog::redraw);
     }
-    redraw();
-    fitDialogToWindow(this, 760);
 }
 
 CardEditorState MedicineCardDialog::state() const {

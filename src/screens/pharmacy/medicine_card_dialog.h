@@ -10,8 +10,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace wexa {
+
+class FlowLayout;
 
 // The editor of one medicine card. Saving asks for confirmation and saves in
 // place; a failed save leaves the dialog open with its values and says why.
@@ -25,6 +28,10 @@ public:
     QLabel* stockLine() const { return _stockLine; }
 
 private:
+    void addField(FlowLayout* grid, const QString& key, const QString& label, bool numeric);
+    void buildCardFields(QVBoxLayout* form);
+    void buildPacking(QVBoxLayout* form);
+    void buildFooter(QVBoxLayout* outer);
     void save();
     void redraw();
 

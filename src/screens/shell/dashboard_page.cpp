@@ -87,7 +87,25 @@ DashboardPage::DashboardPage(QWidget* parent)
     connect(_refresh, &QPushButton::clicked, this, &DashboardPage::load);
     column->addWidget(new PageHeader(kDashboardTitle, kDashboardSubtitle,
                                      {_clock, _context, _refresh}, "dashboard"));
+    buildCards(column);
+    buildNotes(column);
+    column->addStretch();
 
+    // The clock ticks when the page opens and every minute while it is shown.
+    _state.tick(QTime::currentTime());
+    _timer->setInterval(60 * 1000);
+    connect(_timer, &QTimer::timeout, this, [this] {
+        _state.tick(QTime::currentTime());
+        showState();
+    });
+    _timer->start();
+    relayout();
+    showState();
+    load();
+}
+
+// One card per figure: its icon, title, value and caption.
+void DashboardPage::buildCards(QVBoxLayout* column) {
     auto* gridHolder = new QWidget;
     _grid = new FlowLayout(gridHolder);
     _grid->setContentsMargins(0, 0, 0, 0);
@@ -121,7 +139,11 @@ DashboardPage::DashboardPage(QWidget* parent)
         _grid->addWidget(card);
     }
     column->addWidget(gridHolder);
+}
 
+// The notes on the day's work and the stock review.
+void DashboardPage::buildNotes(QVBoxLayout* column) {
+    using namespace shell_text;
     auto* notesHolder = new QWidget;
     _noteFlow = new FlowLayout(notesHolder);
     _noteFlow->setContentsMargins(0, 0, 0, 0);
@@ -150,19 +172,6 @@ DashboardPage::DashboardPage(QWidget* parent)
         _noteFlow->addWidget(note);
     }
     column->addWidget(notesHolder);
-    column->addStretch();
-
-    // The clock ticks when the page opens and every minute while it is shown.
-    _state.tick(QTime::currentTime());
-    _timer->setInterval(60 * 1000);
-    connect(_timer, &QTimer::timeout, this, [this] {
-        _state.tick(QTime::currentTime());
-        showState();
-    });
-    _timer->start();
-    relayout();
-    showState();
-    load();
 }
 
 void DashboardPage::load() {

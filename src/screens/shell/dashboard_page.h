@@ -7,6 +7,7 @@
 class QLabel;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 
 namespace wexa {
 
@@ -34,6 +35,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildCards(QVBoxLayout* column);
+    void buildNotes(QVBoxLayout* column);
     void showState();
     void relayout();
 

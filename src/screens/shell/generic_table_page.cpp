@@ -37,6 +37,35 @@ constexpr int kCellWidth = 220;
 constexpr int kActionsWidth = 96;
 constexpr int kRowHeight = 48;
 
+QWidget* busyPanel() {
+    auto* busy = new QWidget;
+    auto* busyColumn = new QVBoxLayout(busy);
+    busyColumn->addWidget(new BusyIndicator(busy, 28), 0, Qt::AlignCenter);
+    return busy;
+}
+
+// The icon, title and hint shown when the table has no rows.
+QWidget* emptyPanel() {
+    auto* empty = new QWidget;
+    auto* emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->addStretch();
+    auto* emptyIcon = new QLabel;
+    emptyIcon->setAlignment(Qt::AlignCenter);
+    onThemeChange(emptyIcon, [emptyIcon] {
+        emptyIcon->setPixmap(MaterialIcon::pixmap("inbox", AppTheme::muted(emptyIcon), 40));
+    });
+    emptyColumn->addWidget(emptyIcon);
+    auto* emptyTitle = new QLabel(shell_text::kEmpty);
+    emptyTitle->setAlignment(Qt::AlignCenter);
+    QFont bold = emptyTitle->font();
+    bold.setWeight(QFont::ExtraBold);
+    emptyTitle->setFont(bold);
+    emptyColumn->addWidget(emptyTitle);
+    emptyColumn->addWidget(new PyMuted(shell_text::kEmptyHint, nullptr, Qt::AlignCenter));
+    emptyColumn->addStretch();
+    return empty;
+}
+
 }  // namespace
 
 GenericTablePage::GenericTablePage(const QString& title, const QList<TableDefinition>& tables,
@@ -53,7 +82,25 @@ GenericTablePage::GenericTablePage(const QString& title, const QList<TableDefini
     outer->setContentsMargins(0, 0, 0, 0);
     auto* frame = new PyPageFrame(this);
     outer->addWidget(frame);
+    buildHeaderTools();
+    frame->addSection(_headerHolder);
 
+    auto* card = new WexaCard(nullptr, {0, 0, 0, 0}, 18);
+    QWidget* busy = busyPanel();
+    QWidget* empty = emptyPanel();
+    setUpTable();
+    _body->addWidget(busy);
+    _body->addWidget(empty);
+    _body->addWidget(_table);
+    card->body()->addWidget(_body);
+    frame->addSection(card, true);
+    rebuildHeader();
+    showState();
+    load();
+}
+
+// The table chooser, the search, refresh and add; the header places them.
+void GenericTablePage::buildHeaderTools() {
     auto* headerColumn = new QVBoxLayout(_headerHolder);
     headerColumn->setContentsMargins(0, 0, 0, 0);
     if (_state.tables().size() > 1) {
@@ -88,30 +135,9 @@ GenericTablePage::GenericTablePage(const QString& title, const QList<TableDefini
     // Parented from the start: the header shows or hides it before placing it.
     _add = new QPushButton(MaterialIcon::icon("add", Qt::white, 18), shell_text::kAdd, this);
     connect(_add, &QPushButton::clicked, this, &GenericTablePage::add);
-    frame->addSection(_headerHolder);
+}
 
-    auto* card = new WexaCard(nullptr, {0, 0, 0, 0}, 18);
-    auto* busy = new QWidget;
-    auto* busyColumn = new QVBoxLayout(busy);
-    busyColumn->addWidget(new BusyIndicator(busy, 28), 0, Qt::AlignCenter);
-    auto* empty = new QWidget;
-    auto* emptyColumn = new QVBoxLayout(empty);
-    emptyColumn->addStretch();
-    auto* emptyIcon = new QLabel;
-    emptyIcon->setAlignment(Qt::AlignCenter);
-    onThemeChange(emptyIcon, [emptyIcon] {
-        emptyIcon->setPixmap(MaterialIcon::pixmap("inbox", AppTheme::muted(emptyIcon), 40));
-    });
-    emptyColumn->addWidget(emptyIcon);
-    auto* emptyTitle = new QLabel(shell_text::kEmpty);
-    emptyTitle->setAlignment(Qt::AlignCenter);
-    QFont bold = emptyTitle->font();
-    bold.setWeight(QFont::ExtraBold);
-    emptyTitle->setFont(bold);
-    emptyColumn->addWidget(emptyTitle);
-    emptyColumn->addWidget(new PyMuted(shell_text::kEmptyHint, nullptr, Qt::AlignCenter));
-    emptyColumn->addStretch();
-
+void GenericTablePage::setUpTable() {
     _table->setModel(_model);
     setUpRowTable(_table);
     _table->verticalHeader()->hide();
@@ -133,15 +159,6 @@ GenericTablePage::GenericTablePage(const QString& title, const QList<TableDefini
     _table->viewport()->installEventFilter(this);
     connect(_delegate, &RecordActionsDelegate::editRequested, this, &GenericTablePage::edit);
     connect(_delegate, &RecordActionsDelegate::deleteRequested, this, &GenericTablePage::remove);
-
-    _body->addWidget(busy);
-    _body->addWidget(empty);
-    _body->addWidget(_table);
-    card->body()->addWidget(_body);
-    frame->addSection(card, true);
-    rebuildHeader();
-    showState();
-    load();
 }
 
 bool GenericTablePage::eventFilter(QObject* watched, QEvent* event) {

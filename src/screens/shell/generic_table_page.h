@@ -49,6 +49,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildHeaderTools();
+    void setUpTable();
     void rebuildHeader();
     void showState();
     // The data columns fitted to the table's width, the actions column kept.

@@ -24,6 +24,86 @@ using voucher_widgets::selectCode;
 
 namespace {
 
+QLineEdit* amountField(const QString& value) {
+    auto* field = new QLineEdit(value);
+    field->setValidator(
+        new NumberTextValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), field));
+    field->setLayoutDirection(Qt::LeftToRight);
+    return field;
+}
+
+QPlainTextEdit* twoLineField(const QString& value) {
+    auto* field = new QPlainTextEdit(value);
+    field->setTabChangesFocus(true);
+    field->setFixedHeight(field->fontMetrics().lineSpacing() * 2 + 14);
+    return field;
+}
+
+// The fields of the voucher edit dialog.
+struct VoucherEditFields {
+    QComboBox* type = nullptr;
+    QLineEdit* date = nullptr;
+    QLineEdit* cash = nullptr;
+    QLineEdit* bank = nullptr;
+    QLineEdit* total = nullptr;
+    QLineEdit* discount = nullptr;
+    QComboBox* method = nullptr;
+    QLineEdit* reference = nullptr;
+    QPlainTextEdit* description = nullptr;
+    QPlainTextEdit* reason = nullptr;
+
+    // The fields filled from the voucher, in a form scrolling inside the dialog's column.
+    void build(QVBoxLayout* column, const VoucherEditForm& start) {
+        auto* inner = new QWidget;
+        auto* form = new QFormLayout(inner);
+        type = new QComboBox;
+        type->addItem(voucher_text::kReceiptShort, QStringLiteral("RECEIPT"));
+        type->addItem(voucher_text::kPaymentShort, QStringLiteral("PAYMENT"));
+        selectCode(type, start.voucherType);
+        date = new QLineEdit(start.date);
+        cash = amountField(start.cash);
+        bank = amountField(start.bank);
+        total = amountField(start.total);
+        discount = amountField(start.discount);
+        method = new QComboBox;
+        method->addItem(voucher_text::kCashBox, QStringLiteral("CASH"));
+        method->addItem(voucher_text::kBank, QStringLiteral("BANK"));
+        method->addItem(voucher_text::kChequeShort, QStringLiteral("CHEQUE"));
+        method->addItem(voucher_text::kMixed, QStringLiteral("MIXED"));
+        selectCode(method, start.paymentMethod);
+        reference = new QLineEdit(start.reference);
+        description = twoLineField(start.description);
+        reason = twoLineField(QString());
+        form->addRow(voucher_text::kVoucherType, type);
+        form->addRow(voucher_text::kColumnDate, date);
+        form->addRow(voucher_text::kCashShort, cash);
+        form->addRow(voucher_text::kBank, bank);
+        form->addRow(voucher_text::kTotal, total);
+        form->addRow(voucher_text::kSettlementDiscount, discount);
+        form->addRow(voucher_text::kPaymentMethod, method);
+        form->addRow(voucher_text::kReference, reference);
+        form->addRow(voucher_text::kDescription, description);
+        form->addRow(voucher_text::kEditReason, reason);
+        auto* scroll = contentScroll(inner);
+        column->addWidget(scroll, 1);
+    }
+
+    VoucherEditForm values() const {
+        VoucherEditForm values;
+        values.voucherType = type->currentData().toString();
+        values.date = date->text();
+        values.cash = cash->text();
+        values.bank = bank->text();
+        values.total = total->text();
+        values.discount = discount->text();
+        values.paymentMethod = method->currentData().toString();
+        values.reference = reference->text();
+        values.description = description->toPlainText();
+        values.reason = reason->toPlainText().trimmed();
+        return values;
+    }
+};
+
 class WidgetVoucherDialogs : public VoucherDialogs {
 public:
     std::optional<Row> pickParty(QWidget* parent, const QString& kind,
@@ -70,51 +150,8 @@ public:
         auto* note = new QLabel(voucher_text::kEditNote);
         note->setWordWrap(true);
         column->addWidget(note);
-        auto* inner = new QWidget;
-        auto* form = new QFormLayout(inner);
-        auto* type = new QComboBox;
-        type->addItem(voucher_text::kReceiptShort, QStringLiteral("RECEIPT"));
-        type->addItem(voucher_text::kPaymentShort, QStringLiteral("PAYMENT"));
-        selectCode(type, start.voucherType);
-        auto* date = new QLineEdit(start.date);
-        const auto amount = [](const QString& value) {
-            auto* field = new QLineEdit(value);
-            field->setValidator(
-                new NumberTextValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), field));
-            field->setLayoutDirection(Qt::LeftToRight);
-            return field;
-        };
-        auto* cash = amount(start.cash);
-        auto* bank = amount(start.bank);
-        auto* total = amount(start.total);
-        auto* discount = amount(start.discount);
-        auto* method = new QComboBox;
-        method->addItem(voucher_text::kCashBox, QStringLiteral("CASH"));
-        method->addItem(voucher_text::kBank, QStringLiteral("BANK"));
-        method->addItem(voucher_text::kChequeShort, QStringLiteral("CHEQUE"));
-        method->addItem(voucher_text::kMixed, QStringLiteral("MIXED"));
-        selectCode(method, start.paymentMethod);
-        auto* reference = new QLineEdit(start.reference);
-        const auto twoLines = [](const QString& value) {
-            auto* field = new QPlainTextEdit(value);
-            field->setTabChangesFocus(true);
-            field->setFixedHeight(field->fontMetrics().lineSpacing() * 2 + 14);
-            return field;
-        };
-        auto* description = twoLines(start.description);
-        auto* reason = twoLines(QString());
-        form->addRow(voucher_text::kVoucherType, type);
-        form->addRow(voucher_text::kColumnDate, date);
-        form->addRow(voucher_text::kCashShort, cash);
-        form->addRow(voucher_text::kBank, bank);
-        form->addRow(voucher_text::kTotal, total);
-        form->addRow(voucher_text::kSettlementDiscount, discount);
-        form->addRow(voucher_text::kPaymentMethod, method);
-        form->addRow(voucher_text::kReference, reference);
-        form->addRow(voucher_text::kDescription, description);
-        form->addRow(voucher_text::kEditReason, reason);
-        auto* scroll = contentScroll(inner);
-        column->addWidget(scroll, 1);
+        VoucherEditFields fields;
+        fields.build(column, start);
         auto* buttons = new QDialogButtonBox;
         auto* save = buttons->addButton(voucher_text::kSaveCorrected, QDialogButtonBox::AcceptRole);
         buttons->addButton(voucher_text::kCancel, QDialogButtonBox::RejectRole);
@@ -125,14 +162,14 @@ public:
         refusal->hide();
         column->addWidget(refusal);
         QObject::connect(save, &QPushButton::clicked, &dialog, [&] {
-            if (reason->toPlainText().trimmed().isEmpty())
+            if (fields.reason->toPlainText().trimmed().isEmpty())
                 return;
             VoucherEditForm typed;
-            typed.date = date->text();
+            typed.date = fields.date->text();
             if (const std::optional<QString> why = VoucherHistoryLogic::editDateRefusal(typed)) {
                 refusal->setText(*why);
                 refusal->show();
-                date->setFocus();
+                fields.date->setFocus();
                 return;
             }
             dialog.accept();
@@ -141,18 +178,7 @@ public:
         fitDialogToWindow(&dialog, 720);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        VoucherEditForm values;
-        values.voucherType = type->currentData().toString();
-        values.date = date->text();
-        values.cash = cash->text();
-        values.bank = bank->text();
-        values.total = total->text();
-        values.discount = discount->text();
-        values.paymentMethod = method->currentData().toString();
-        values.reference = reference->text();
-        values.description = description->toPlainText();
-        values.reason = reason->toPlainText().trimmed();
-        return values;
+        return fields.values();
     }
 };
 

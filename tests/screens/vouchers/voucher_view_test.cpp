@@ -15,8 +15,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
@@ -245,6 +250,98 @@ TEST_F(VoucherViews, TheHistoryDrawsTheChosenVoucherSelectedAfterAReload) {
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->shownRows().at(row).value("id").toLongLong(), chosen);
     }
+}
+
+// The application's own edit dialog, with nothing installed in its place: it
+// shows the voucher, keeps itself open without a reason or with a date it
+// cannot read, and hands back what was typed.
+TEST(VoucherEditDialog, ShowsTheVoucherAndReturnsTheCorrectionOnlyWithAReasonAndAReadableDate) {
+    VoucherEditForm start;
+    start.voucherType = QStringLiteral("PAYMENT");
+    start.date = QStringLiteral("2026-03-04");
+    start.cash = QStringLiteral("10");
+    start.bank = QStringLiteral("5");
+    start.total = QStringLiteral("15");
+    start.discount = QStringLiteral("0");
+    start.paymentMethod = QStringLiteral("MIXED");
+    start.reference = QStringLiteral("R-7");
+    start.description = QStringLiteral("rent");
+    QWidget window;
+    ASSERT_TRUE(test::showActive(window, {900, 700}));
+
+    test::whenShown<QDialog>([&](QDialog* dialog) {
+        if (!test::hasTheKeys(dialog)) {
+            ADD_FAILURE() << "the dialog never had the keys";
+            return;
+        }
+        QMap<QString, QWidget*> field;
+        auto* form = dialog->findChild<QFormLayout*>();
+        for (int row = 0; form != nullptr && row < form->rowCount(); ++row) {
+            auto* label =
+                qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+            field.insert(label->text(), form->itemAt(row, QFormLayout::FieldRole)->widget());
+        }
+        auto* type = qobject_cast<QComboBox*>(field.value(text::kVoucherType));
+        auto* date = qobject_cast<QLineEdit*>(field.value(text::kColumnDate));
+        auto* cash = qobject_cast<QLineEdit*>(field.value(text::kCashShort));
+        auto* method = qobject_cast<QComboBox*>(field.value(text::kPaymentMethod));
+        auto* description = qobject_cast<QPlainTextEdit*>(field.value(text::kDescription));
+        auto* reason = qobject_cast<QPlainTextEdit*>(field.value(text::kEditReason));
+        QAbstractButton* save = nullptr;
+        for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) {
+            if (button->text() == text::kSaveCorrected)
+                save = button;
+        }
+        if (!type || !date || !cash || !method || !description || !reason || !save) {
+            ADD_FAILURE() << "a field of the dialog is missing";
+            dialog->reject();
+            return;
+        }
+        EXPECT_EQ(type->currentData().toString(), "PAYMENT");
+        EXPECT_EQ(date->text(), "2026-03-04");
+        EXPECT_EQ(cash->text(), "10");
+        EXPECT_EQ(method->currentData().toString(), "MIXED");
+        EXPECT_EQ(description->toPlainText(), "rent");
+        EXPECT_TRUE(reason->toPlainText().isEmpty());
+
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_TRUE(dialog->isVisible()) << "saved without a reason";
+
+        date->selectAll();
+        QTest::keyClicks(date, QStringLiteral("x9"));
+        QTest::keyClicks(reason, QStringLiteral("  wrong amount  "));
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_TRUE(dialog->isVisible()) << "saved with a date it cannot read";
+        bool refused = false;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            refused = refused || (label->isVisible() && label->text().endsWith("x9"));
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(QApplication::focusWidget(), date);
+
+        date->selectAll();
+        QTest::keyClicks(date, QStringLiteral("2026-03-05"));
+        cash->selectAll();
+        QTest::keyClicks(cash, QStringLiteral("12a"));  // the letter is not taken
+        QTest::mouseClick(save, Qt::LeftButton);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the correction was not accepted";
+            dialog->reject();
+        }
+    });
+    const std::optional<VoucherEditForm> values =
+        VoucherDialogs::current().editVoucher(&window, QStringLiteral("edit"), start);
+
+    ASSERT_TRUE(values.has_value());
+    EXPECT_EQ(values->voucherType, "PAYMENT");
+    EXPECT_EQ(values->date, "2026-03-05");
+    EXPECT_EQ(values->cash, "12");
+    EXPECT_EQ(values->bank, "5");
+    EXPECT_EQ(values->total, "15");
+    EXPECT_EQ(values->discount, "0");
+    EXPECT_EQ(values->paymentMethod, "MIXED");
+    EXPECT_EQ(values->reference, "R-7");
+    EXPECT_EQ(values->description, "rent");
+    EXPECT_EQ(values->reason, "wrong amount");
 }
 
 }  // namespace
