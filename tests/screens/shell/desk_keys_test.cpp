@@ -426,12 +426,15 @@ TEST_P(DeskKeysTest, EnterOnTheVoucherConfirmationsCancelWritesNothing) {
     press(Qt::Key_A, Qt::ControlModifier);
     test::type(QStringLiteral("٧٥٫٥"));
 
-    whenShown<ConfirmationDialog>([](ConfirmationDialog* question) {
+    bool asked = false;
+    whenShown<ConfirmationDialog>([&asked](ConfirmationDialog* question) {
+        asked = true;
         tabToButton(question, question->cancelButton()->text(), Qt::Key_Tab);
         keyIn(question, Qt::Key_Return);
     });
     press(Qt::Key_F2);
     backFromDialog();
+    ASSERT_TRUE(asked) << "the save asked nothing";
     EXPECT_EQ(count("vouchers"), 0);
     // Declined, the keys are back in the form.
     ASSERT_TRUE(waitUntil([&] {

@@ -335,9 +335,9 @@ protected:
         type(sale.quantity);
         key(Qt::Key_Escape);
         ASSERT_EQ(QApplication::focusWidget(), page->quickScanField());
-        EXPECT_DOUBLE_EQ(page->logic().cart().at(sale.quantityLine).qty,
+        ASSERT_DOUBLE_EQ(page->logic().cart().at(sale.quantityLine).qty,
                          lines[sale.quantityLine].second);
-        EXPECT_NEAR(page->logic().totals().total, totalOf(sale), 1e-9);
+        ASSERT_NEAR(page->logic().totals().total, totalOf(sale), 1e-9);
     }
 
     // Pays and saves the sale on the screen: F8 or the cash typed, F2 and
