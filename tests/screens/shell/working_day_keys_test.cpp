@@ -33,7 +33,6 @@
 #include "ui/confirmation_dialog.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -565,7 +565,7 @@ TEST_P(WorkingDayKeysTest, ACashiersTenSalesAndAPharmacistsBackOfficeByKeysAlone
     const std::pair<int, const char*> bought[] = {{2, "12"}, {4, "7"}};
     for (int row = 0; row < 2; ++row) {
         scan(barcodeOf(bought[row].first));
-        ASSERT_EQ(purchase->rowCount() > row, true) << "the scan made no line";
+        ASSERT_GT(purchase->rowCount(), row) << "the scan made no line";
         ASSERT_EQ(purchase->logic().lines()[row].itemName, nameOf(bought[row].first));
         ASSERT_TRUE(tabTo(purchase->lineField(row, "qty")));
         key(Qt::Key_A, Qt::ControlModifier);
