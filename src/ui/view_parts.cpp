@@ -4,9 +4,6 @@
 #include "ui/py_muted.h"
 #include "ui/wexa_card.h"
 
-#include <QAbstractButton>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -20,33 +17,6 @@ void setFontSize(QLabel* label, double pixels, int weight) {
     font.setWeight(static_cast<QFont::Weight>(weight));
     label->setFont(font);
 }
-
-namespace {
-
-class EnterClicks : public QObject {
-public:
-    explicit EnterClicks(QAbstractButton* button) : QObject(button), _button(button) {
-        button->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) {
-            return false;
-        }
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers others = key->modifiers() & ~Qt::KeypadModifier;
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            others == Qt::NoModifier && _button->isEnabled()) {
-            _button->click();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    QAbstractButton* _button;
-};
-
-}  // namespace
 
 QLabel* boldLabel(const QString& text) {
     auto* label = new QLabel(text);
@@ -107,10 +77,6 @@ QWidget* captionedField(const QString& caption, QWidget* field) {
     column->addWidget(label);
     column->addWidget(field);
     return cell;
-}
-
-void clickOnEnter(QAbstractButton* button) {
-    new EnterClicks(button);
 }
 
 void setButtonVariant(QPushButton* button, const QString& variant) {

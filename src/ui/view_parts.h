@@ -3,7 +3,6 @@
 #include <QMargins>
 #include <QString>
 
-class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -11,12 +10,6 @@ class QWidget;
 namespace wexa {
 
 class WexaCard;
-
-// Enter and the keypad's Enter press the button, as Space does. Only the side
-// panel's buttons still need it: the shared key rule leaves a side button
-// pressed by Enter unopened when the focus was put on it by Tab (see the
-// shell's keyboard test).
-void clickOnEnter(QAbstractButton* button);
 
 // A label in the bold weight of its font.
 QLabel* boldLabel(const QString& text = {});

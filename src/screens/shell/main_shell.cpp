@@ -11,7 +11,6 @@
 #include "ui/py_muted.h"
 #include "ui/surface_box.h"
 #include "ui/transient_notice.h"
-#include "ui/view_parts.h"
 #include "ui/wexa_card.h"
 #include "ui/wexa_page_viewport.h"
 
@@ -346,7 +345,6 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
         // The open page's button is filled in the primary colour, the others plain.
         button->setProperty("variant", i == _state.openPage() ? "navOpen" : "nav");
         button->setFixedHeight(kSideButtonHeight);
-        clickOnEnter(button);
         walked(button);
         connect(button, &QPushButton::clicked, this, [this, i, drawerForm, button] {
             // Pressed again, the open page's button keeps its highlight.
@@ -364,13 +362,20 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
     auto* signOut = iconButton("logout", compact ? QString() : shell_text::kSignOut, owner);
     signOut->setProperty("variant", "nav");
     signOut->setFixedHeight(kSideButtonHeight);
-    clickOnEnter(signOut);
     walked(signOut);
     signOut->setToolTip(shell_text::kSignOut + sidePanelKeyHint());
     connect(signOut, &QPushButton::clicked, this, [this] { _onLogout(); });
     into->addWidget(signOut);
     into->addStretch();
     _signOut = signOut;
+    // A layout shows what is added to it only on the event loop's next pass,
+    // and a control not yet shown cannot take the keys: the panel is shown
+    // at once, so its buttons take them as soon as they exist (the place
+    // kept here, F9 or Tab right after a page opens).
+    for (int i = 0; i < into->count(); ++i) {
+        if (QWidget* widget = into->itemAt(i)->widget())
+            widget->show();
+    }
     if (focused >= 0 && focused < _sideButtons.size())
         _sideButtons[focused]->setFocus(Qt::OtherFocusReason);
 }

@@ -26,6 +26,17 @@ protected:
     // The host's window at `size`, shown and active, `user` signed in and
     // the shell's first page built.
     void composeShell(QSize size, const AppUser& user) {
+        ASSERT_NO_FATAL_FAILURE(composeStarted(size));
+        app->state().onLoggedIn(user);
+        shell = qobject_cast<MainShell*>(app->currentScreen());
+        ASSERT_NE(shell, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return shell->pageWidget() != nullptr; }));
+        QTest::qWait(20);
+    }
+
+    // The host's window at `size`, shown and active, the start-up over and
+    // nobody signed in yet: the sign-in screen, when a user exists.
+    void composeStarted(QSize size) {
         window = std::make_unique<QMainWindow>();
         window->setGeometry(10, 10, size.width(), size.height());
         app = new WexaApp(window.get());
@@ -37,11 +48,6 @@ protected:
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         ASSERT_TRUE(waitUntil([&] { return !app->state().loading(); }));
-        app->state().onLoggedIn(user);
-        shell = qobject_cast<MainShell*>(app->currentScreen());
-        ASSERT_NE(shell, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return shell->pageWidget() != nullptr; }));
-        QTest::qWait(20);
     }
 
     // The window and all it holds gone, before the database it worked on.

@@ -32,10 +32,12 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,7 @@ class DeskKeysTest : public test::AccessFixture,
 protected:
     void SetUp() override {
         test::AccessFixture::SetUp();
+        _answers = std::make_unique<QObject>();
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         const auto db = AppDatabase::instance().db();
         for (int i = 0; i < 3; ++i)
@@ -83,6 +86,9 @@ protected:
                 {QStringLiteral("صنف %1").arg(i), barcodeOf(i)});
     }
     void TearDown() override {
+        // Left waiting, an answer would take the next test's dialog.
+        EXPECT_EQ(_pendingAnswers, 0) << "a dialog the test answers never came";
+        _answers.reset();
         closeShell();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         test::AccessFixture::TearDown();
@@ -154,6 +160,26 @@ protected:
         QTest::qWait(40);
     }
 
+    // Runs `act` on the next modal dialog of type D once it is shown; the
+    // test goes on meanwhile, inside that dialog's own event loop. An answer
+    // whose dialog never came fails the test and goes with it.
+    template <class D = QWidget>
+    void whenShown(std::function<void(D*)> act) {
+        ++_pendingAnswers;
+        auto* timer = new QTimer(_answers.get());
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, act] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            --_pendingAnswers;
+            act(dialog);
+        });
+        timer->start();
+    }
+
     // A key to the control of the dialog that has its focus.
     static void keyIn(QWidget* dialog, Qt::Key key) {
         QWidget* at = dialog->focusWidget();
@@ -180,6 +206,11 @@ protected:
             .value(QStringLiteral("n"))
             .toLongLong();
     }
+
+private:
+    // Owns the timers waiting to answer a dialog.
+    std::unique_ptr<QObject> _answers;
+    int _pendingAnswers = 0;
 };
 
 std::string sizeName(const ::testing::TestParamInfo<QSize>& info) {
@@ -203,7 +234,7 @@ TEST_P(DeskKeysTest, EnterInTheSaveChoicePressesTheFocusedButton) {
     // Paid in cash.
     press(Qt::Key_F8);
 
-    test::whenShown<QWidget>([](QWidget* dialog) {
+    whenShown<QWidget>([](QWidget* dialog) {
         tabToButton(dialog, sales_text::kCancel, Qt::Key_Tab);
         keyIn(dialog, Qt::Key_Return);
     });
@@ -213,7 +244,7 @@ TEST_P(DeskKeysTest, EnterInTheSaveChoicePressesTheFocusedButton) {
     EXPECT_EQ(counter->cartRowCount(), 1);
     EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
 
-    test::whenShown<QWidget>([](QWidget* dialog) {
+    whenShown<QWidget>([](QWidget* dialog) {
         tabToButton(dialog, sales_text::kSaveAndPrint, Qt::Key_Backtab);
         keyIn(dialog, Qt::Key_Return);
     });
@@ -231,7 +262,7 @@ TEST_P(DeskKeysTest, EnterInTheSaveChoicePressesTheFocusedButton) {
     PurchaseInvoicePage* purchases = module->purchases();
     AppDatabase::instance().db().rawInsert(QStringLiteral(
         "INSERT INTO suppliers (name, phone, company_id) VALUES ('مستودع', '07', 1)"));
-    test::whenShown<QWidget>([](QWidget* dialog) {
+    whenShown<QWidget>([](QWidget* dialog) {
         auto* table = dialog->findChild<QTableWidget*>();
         std::ignore = waitUntil([table] { return table != nullptr && table->rowCount() == 1; });
         keyIn(dialog, Qt::Key_Return);
@@ -243,7 +274,7 @@ TEST_P(DeskKeysTest, EnterInTheSaveChoicePressesTheFocusedButton) {
     test::burst(barcodeOf(2));
     ASSERT_EQ(purchases->logic().validLines().size(), 1);
     bool asked = false;
-    test::whenShown<QWidget>([&asked](QWidget* dialog) {
+    whenShown<QWidget>([&asked](QWidget* dialog) {
         asked = true;
         tabToButton(dialog, sales_text::kCancel, Qt::Key_Tab);
         keyIn(dialog, Qt::Key_Return);
@@ -313,27 +344,44 @@ TEST_P(DeskKeysTest, EscAtTheItemFormsConfirmationKeepsTheForm) {
         return items != nullptr;
     }));
     const qint64 before = count("items");
+    bool asked = false;
     bool formKept = false;
     QString typedKept;
-    test::whenShown<EditRecordDialog>([&](EditRecordDialog* form) {
-        QWidget* first = form->focusWidget();
-        ASSERT_NE(first, nullptr);
-        for (const QChar character : QStringLiteral("مرهم")) {
-            QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
-            QApplication::sendEvent(first, &down);
+    whenShown<EditRecordDialog>([&](EditRecordDialog* form) {
+        // What the item form requires, each field reached by Tab; without
+        // one of them the save would refuse before asking anything.
+        const std::pair<const char*, QString> typed[] = {{"name", QStringLiteral("مرهم")},
+                                                         {"item_type", QStringLiteral("دواء")},
+                                                         {"purchase_price", "3"},
+                                                         {"pieces_per_carton", "1"},
+                                                         {"purchase_unit_name", "box"},
+                                                         {"store_id", "1"},
+                                                         {"is_active", "1"}};
+        for (const auto& [name, text] : typed) {
+            auto* field = form->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(field, nullptr) << name;
+            ASSERT_TRUE(test::tabTo(field)) << name;
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar character : text) {
+                QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+                QApplication::sendEvent(field, &down);
+            }
         }
-        test::whenShown<ConfirmationDialog>(
-            [](ConfirmationDialog* question) { keyIn(question, Qt::Key_Escape); });
+        whenShown<ConfirmationDialog>([&asked](ConfirmationDialog* question) {
+            asked = true;
+            keyIn(question, Qt::Key_Escape);
+        });
         // Enter in the field presses the form's save.
         keyIn(form, Qt::Key_Return);
         std::ignore = waitUntil([form] { return QApplication::activeModalWidget() == form; });
         formKept = form->isVisible();
-        typedKept = first->property("text").toString();
-        form->reject();
+        typedKept = form->findChild<QLineEdit*>(QStringLiteral("name"))->text();
+        keyIn(form, Qt::Key_Escape);
     });
     items->addButton()->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
     backFromDialog();
+    EXPECT_TRUE(asked) << "the form never asked";
     EXPECT_TRUE(formKept);
     EXPECT_EQ(typedKept, QStringLiteral("مرهم"));
     EXPECT_EQ(count("items"), before);
@@ -378,12 +426,15 @@ TEST_P(DeskKeysTest, EnterOnTheVoucherConfirmationsCancelWritesNothing) {
     press(Qt::Key_A, Qt::ControlModifier);
     test::type(QStringLiteral("٧٥٫٥"));
 
-    test::whenShown<ConfirmationDialog>([](ConfirmationDialog* question) {
+    bool asked = false;
+    whenShown<ConfirmationDialog>([&asked](ConfirmationDialog* question) {
+        asked = true;
         tabToButton(question, question->cancelButton()->text(), Qt::Key_Tab);
         keyIn(question, Qt::Key_Return);
     });
     press(Qt::Key_F2);
     backFromDialog();
+    ASSERT_TRUE(asked) << "the save asked nothing";
     EXPECT_EQ(count("vouchers"), 0);
     // Declined, the keys are back in the form.
     ASSERT_TRUE(waitUntil([&] {
@@ -397,7 +448,7 @@ TEST_P(DeskKeysTest, EnterOnTheVoucherConfirmationsCancelWritesNothing) {
 
     // The second try is confirmed by Enter as the question opens: the voucher
     // is written and the keys wait in the next voucher's first field.
-    test::whenShown<ConfirmationDialog>(
+    whenShown<ConfirmationDialog>(
         [](ConfirmationDialog* question) { keyIn(question, Qt::Key_Return); });
     press(Qt::Key_F2);
     backFromDialog();
@@ -470,7 +521,7 @@ TEST_P(DeskKeysTest, APermissionIsTickedAndSavedByKeys) {
     EXPECT_TRUE(currentShown()) << "the ticked line no longer shown";
 
     ASSERT_TRUE(test::tabTo(users->savePermissionsButton(), true));
-    test::whenShown<ConfirmationDialog>(
+    whenShown<ConfirmationDialog>(
         [](ConfirmationDialog* question) { keyIn(question, Qt::Key_Return); });
     press(Qt::Key_Return);
     backFromDialog();

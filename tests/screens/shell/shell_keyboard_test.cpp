@@ -194,6 +194,23 @@ TEST_F(ShellKeyboardTest, EnterOpensTheFocusedSideButtonsPage) {
     }
 }
 
+// The panel built anew at another width (desktop to tablet and back): the
+// keys stay on the button at the same place.
+TEST_F(ShellKeyboardTest, ASideButtonKeepsTheKeysWhenThePanelIsBuiltAnew) {
+    const AppUser admin = signInAsAdmin();
+    auto shell = showShell(admin, 1280, 720);
+    shell->sideButtons().at(2)->setFocus(Qt::TabFocusReason);
+    for (const int width : {900, 1280}) {
+        SCOPED_TRACE(width);
+        QPushButton* before = shell->sideButtons().at(2);
+        shell->resize(width, 720);
+        ASSERT_NE(shell->sideButtons().at(2), before);
+        EXPECT_EQ(QApplication::focusWidget(), shell->sideButtons().at(2));
+        QTest::qWait(20);
+        EXPECT_EQ(QApplication::focusWidget(), shell->sideButtons().at(2));
+    }
+}
+
 TEST_F(ShellKeyboardTest, ThePhoneDrawerClosesOnEscapeAndOutsideAndBackKeysGoBack) {
     const AppUser admin = signInAsAdmin();
     auto shell = showShell(admin, 600, 720);
