@@ -11,9 +11,6 @@ inline const QString kPieceUnit = QStringLiteral("قطعة");
 inline const QString kPillUnit = QStringLiteral("حبة");
 inline const QString kStripUnit = QStringLiteral("شريط");
 inline const QString kBoxUnit = QStringLiteral("علبة");
-inline const QString kSaleNotificationTitle = QStringLiteral("فاتورة بيع جديدة");
-inline const QString kSaleNotificationNumber = QStringLiteral("تم تسجيل فاتورة بيع رقم ");
-inline const QString kValueInfix = QStringLiteral(" بقيمة ");
 
 // Users, roles and permissions.
 inline const QString kSystemAdministrator = QStringLiteral("مدير النظام");
@@ -98,9 +95,12 @@ inline const QString kUsername = QStringLiteral("اسم المستخدم");
 inline const QString kVoucherType = QStringLiteral("نوع السند");
 inline const QString kAmount = QStringLiteral("المبلغ");
 
-// Customers' accounts and the notice of a new sale.
+// Customers' payments and the notice of a new sale.
 inline const QString kUnknownCustomer = QStringLiteral("حساب الزبون غير معروف");
 inline const QString kAmountNotPositive = QStringLiteral("المبلغ يجب أن يكون أكبر من صفر");
+inline const QString kSaleNotificationTitle = QStringLiteral("فاتورة بيع جديدة");
+inline const QString kSaleNotificationNumber = QStringLiteral("تم تسجيل فاتورة بيع رقم ");
+inline const QString kValueInfix = QStringLiteral(" بقيمة ");
 inline const QString kSaleNotificationPaid = QStringLiteral(". المدفوع ");
 inline const QString kSaleNotificationDue = QStringLiteral(" والمتبقي على الحساب ");
 
