@@ -142,7 +142,7 @@ inline const QString kBankNameTaken =
     QStringLiteral("يوجد حساب بهذا الاسم لا يصلح حسابًا بنكيًا؛ اختر اسمًا آخر للحساب البنكي");
 
 // Words of the opening setup and the owner's movements alike.
-inline const QString kEquityHeader = QStringLiteral("حقوق الملكية");
-inline const QString kDateForm = QStringLiteral("التاريخ يجب أن يكون بصيغة YYYY-MM-DD");
+inline const QString kOwnersEquityHeader = QStringLiteral("حقوق الملكية");
+inline const QString kDateFormRefusal = QStringLiteral("التاريخ يجب أن يكون بصيغة YYYY-MM-DD");
 
 }  // namespace wexa::ledger_text

@@ -11,7 +11,7 @@ namespace wexa::opening_text {
 
 // Accounts and the headers they hang under; a prefix is followed by the
 // record's trimmed text.
-inline const QString& kEquityHeader = ledger_text::kEquityHeader;
+inline const QString& kEquityHeader = ledger_text::kOwnersEquityHeader;
 inline const QString kOpeningEquity = QStringLiteral("حقوق الملكية الافتتاحية");
 inline const QString kFundingCapital = QStringLiteral("رأس المال / تمويل التأسيس");
 inline const QString& kOwnerCurrent = shared_text::kOwnerFunding;
@@ -44,7 +44,7 @@ inline const QString kDateRequired = QStringLiteral("التاريخ مطلوب")
 inline const QString kDateBeforeYear = QStringLiteral("التاريخ قبل بداية السنة المالية الحالية");
 inline const QString kDateAfterYear = QStringLiteral("التاريخ بعد نهاية السنة المالية الحالية");
 // Our own wording of the date form's refusal, as the owners' movements word it.
-inline const QString& kDateForm = ledger_text::kDateForm;
+inline const QString& kDateForm = ledger_text::kDateFormRefusal;
 inline const QString kChooseDestination =
     QStringLiteral("حدد هل الرصيد أو التمويل دخل إلى الصندوق أم إلى البنك");
 inline const QString& kChooseBank = shared_text::kChooseBank;

@@ -10,7 +10,7 @@
 namespace wexa::owner_text {
 
 // Accounts and the headers they hang under.
-inline const QString& kEquityHeader = ledger_text::kEquityHeader;
+inline const QString& kEquityHeader = ledger_text::kOwnersEquityHeader;
 inline const QString kCapitalHeader = QStringLiteral("رأس مال الشركاء");
 inline const QString kWithdrawalsHeader = QStringLiteral("مسحوبات الشركاء");
 inline const QString kCapitalAccountPrefix = QStringLiteral("رأس مال - ");
@@ -37,7 +37,7 @@ inline const QString kSharesTotalClose = QStringLiteral("%)");
 inline const QString kNotInCompany = QStringLiteral("الشريك غير موجود ضمن الشركة الحالية");
 inline const QString& kAmountNotPositive = shared_text::kAmountNotPositive;
 inline const QString kInvalidMovementType = QStringLiteral("نوع حركة الشريك غير صحيح");
-inline const QString& kInvalidDate = ledger_text::kDateForm;
+inline const QString& kInvalidDate = ledger_text::kDateFormRefusal;
 inline const QString kNotFound = QStringLiteral("الشريك غير موجود");
 inline const QString kAccountsIncomplete =
     QStringLiteral("حسابات الشريك غير مكتملة؛ احفظ بيانات الشريك أولاً");
