@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/shared_texts.h"
+
 #include <QString>
 
 // The messages of sign-in, the authorization guard and user administration,
@@ -16,23 +18,21 @@ inline const QString kUnknownRolePrefix = QStringLiteral("الدور غير مع
 inline const QString kCannotGrantWexaRole = QStringLiteral("لا يمكن منح دور WEXA من حساب عميل");
 inline const QString kUsersAlreadySetUp =
     QStringLiteral("تم إعداد مستخدمين مسبقاً؛ لا يمكن تشغيل إعداد أول مرة");
-inline const QString kDefaultAdminFullName = QStringLiteral("مدير النظام");
+inline const QString& kDefaultAdminFullName = shared_text::kSystemAdministrator;
 inline const QString kNoPermissionToChangePassword =
     QStringLiteral("لا توجد صلاحية لتغيير كلمة المرور");
 inline const QString kUserNotFound = QStringLiteral("المستخدم غير موجود");
 inline const QString kCurrentPasswordWrong = QStringLiteral("كلمة المرور الحالية غير صحيحة");
 inline const QString kSignInRequired = QStringLiteral("يجب تسجيل الدخول لتنفيذ العملية");
-inline const QString kActorMismatch =
-    QStringLiteral("هوية منفذ العملية لا تطابق جلسة المستخدم الحالية");
+inline const QString& kActorMismatch = shared_text::kActorMismatch;
 inline const QString kNoPermissionPrefix = QStringLiteral("لا توجد صلاحية: ");
-inline const QString kNoPermissionToManageUsers =
-    QStringLiteral("لا توجد صلاحية لإدارة المستخدمين");
+inline const QString& kNoPermissionToManageUsers = shared_text::kNoPermissionToManageUsers;
 inline const QString kCannotManageWexaAccount =
     QStringLiteral("لا يمكن إدارة حساب WEXA من حساب عميل");
 inline const QString kCannotGrantWexaAdminRole =
     QStringLiteral("دور إدارة WEXA لا يمكن منحه من حساب عميل");
 inline const QString kPasswordRequired = QStringLiteral("كلمة المرور مطلوبة");
-inline const QString kCannotDeleteCurrentUser = QStringLiteral("لا يمكن حذف المستخدم الحالي");
+inline const QString& kCannotDeleteCurrentUser = shared_text::kCannotDeleteCurrentUser;
 inline const QString kCannotDeleteMainAdmin = QStringLiteral("ممنوع حذف المستخدم الرئيسي admin");
 inline const QString kCannotGrantWexaPermissions =
     QStringLiteral("لا يمكن منح صلاحيات WEXA الداخلية من حساب عميل");
@@ -40,7 +40,7 @@ inline const QString kCannotGrantWexaPermissions =
 inline const QString kFieldNotAllowedPrefix =
     QStringLiteral("لا يمكن تعديل هذا الحقل من إدارة المستخدمين: ");
 inline const QString kFieldRepeatedPrefix = QStringLiteral("حقل مكرر في بيانات المستخدم: ");
-inline const QString kUsernameRequired = QStringLiteral("اسم المستخدم مطلوب");
+inline const QString& kUsernameRequired = shared_text::kUsernameRequired;
 inline const QString kUsernameTaken = QStringLiteral("اسم المستخدم مستخدم مسبقاً، اختر اسماً آخر");
 
 // What the permission checklist shows for each permission, in catalogue order.
@@ -81,13 +81,13 @@ inline const QString kPermissionPaymentsCreate = QStringLiteral("إضافة سن
 inline const QString kPermissionPaymentsEdit = QStringLiteral("تعديل سند");
 inline const QString kPermissionPaymentsDelete = QStringLiteral("حذف سند");
 inline const QString kPermissionPartnersView = QStringLiteral("عرض الشركاء");
-inline const QString kPermissionPartnersCreate = QStringLiteral("إضافة شريك");
+inline const QString& kPermissionPartnersCreate = shared_text::kAddPartner;
 inline const QString kPermissionPartnersEdit = QStringLiteral("تعديل شريك");
 inline const QString kPermissionAssetsView = QStringLiteral("عرض الأصول");
 inline const QString kPermissionAssetsCreate = QStringLiteral("إضافة أصل");
 inline const QString kPermissionAssetsEdit = QStringLiteral("تعديل أصل");
 inline const QString kPermissionAssetsDelete = QStringLiteral("حذف أصل");
-inline const QString kPermissionDaycloseView = QStringLiteral("إقفال اليوم");
+inline const QString& kPermissionDaycloseView = shared_text::kDayClose;
 inline const QString kPermissionReportsView = QStringLiteral("عرض التقارير");
 inline const QString kPermissionAccountsView = QStringLiteral("عرض الحسابات");
 inline const QString kPermissionAccountsCreate = QStringLiteral("إضافة حساب");
@@ -100,7 +100,7 @@ inline const QString kPermissionBranchesView = QStringLiteral("عرض الفرو
 inline const QString kPermissionBranchesManage = QStringLiteral("إدارة الفروع");
 inline const QString kPermissionBranchesAssignUsers = QStringLiteral("تحديد فروع المستخدمين");
 inline const QString kPermissionUsersView = QStringLiteral("عرض المستخدمين");
-inline const QString kPermissionUsersManage = QStringLiteral("إدارة المستخدمين والصلاحيات");
+inline const QString& kPermissionUsersManage = shared_text::kManageUsers;
 inline const QString kPermissionSettingsView = QStringLiteral("عرض الإعدادات");
 inline const QString kPermissionSettingsEdit = QStringLiteral("تعديل الإعدادات");
 inline const QString kPermissionSyncView = QStringLiteral("عرض حالة المزامنة");
@@ -111,7 +111,7 @@ inline const QString kPermissionWexaCompaniesManage =
     QStringLiteral("إدارة شركات العملاء - WEXA فقط");
 
 // The names of the built-in roles.
-inline const QString kRoleClientAdmin = QStringLiteral("مدير النظام");
+inline const QString& kRoleClientAdmin = shared_text::kSystemAdministrator;
 inline const QString kRoleManager = QStringLiteral("المدير");
 inline const QString kRoleAccountant = QStringLiteral("المحاسب");
 inline const QString kRolePharmacist = QStringLiteral("الصيدلي");

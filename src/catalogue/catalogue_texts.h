@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/shared_texts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,14 +32,15 @@ inline const QString kSeveralMatchesNote =
     QStringLiteral("يوجد أكثر من صنف مطابق؛ يلزم اختيار يدوي.");
 inline const QString kSimilarItemNote =
     QStringLiteral("تشابه مرتفع مع صنف موجود؛ لن يتم الدمج تلقائيًا.");
-inline const QString kUnnamedStore = QStringLiteral("المخزن");
+inline const QString& kUnnamedStore = shared_text::kStore;
 
 // Header texts, compared with a cell's matching identity.
 inline const QStringList kNameHeaders = {
-    QStringLiteral("اسم الصنف"), QStringLiteral("الصنف"),        QStringLiteral("اسم الدواء"),
-    QStringLiteral("item name"), QStringLiteral("product name"), QStringLiteral("medicine name"),
+    QStringLiteral("اسم الصنف"),    shared_text::kItem,
+    QStringLiteral("اسم الدواء"),   QStringLiteral("item name"),
+    QStringLiteral("product name"), QStringLiteral("medicine name"),
     QStringLiteral("name")};
-inline const QStringList kBarcodeHeaders = {QStringLiteral("باركود"), QStringLiteral("الباركود"),
+inline const QStringList kBarcodeHeaders = {shared_text::kBarcodeWord, shared_text::kBarcode,
                                             QStringLiteral("barcode"), QStringLiteral("gtin"),
                                             QStringLiteral("ean")};
 inline const QStringList kQuantityHeaders = {
@@ -50,7 +53,7 @@ inline const QString kAlreadyCommitted =
     QStringLiteral("هذا الملف سبق اعتماده؛ لن يتم استيراده مرة ثانية.");
 inline const QString kCommittedMeanwhile =
     QStringLiteral("هذا الملف سبق اعتماده؛ تم إيقاف التكرار.");
-inline const QString kUnresolvedPrefix = QStringLiteral("يوجد ");
+inline const QString& kUnresolvedPrefix = shared_text::kThereArePrefix;
 inline const QString kUnresolvedSuffix = QStringLiteral(" صف يحتاج مراجعة قبل الاعتماد.");
 inline const QString kStoreNotInCompany =
     QStringLiteral("المخزن المحدد غير موجود ضمن الشركة الحالية.");
@@ -67,7 +70,7 @@ inline const QString kGuardTripped =
 
 // What a created item card carries.
 inline const QString kImportedCategory = QStringLiteral("مستورد من Excel");
-inline const QString kImportedUnitName = QStringLiteral("قطعة");
+inline const QString& kImportedUnitName = shared_text::kPieceUnit;
 inline const QString kImportedNotesPrefix = QStringLiteral("استيراد دليل أصناف من Excel: ");
 inline const QString kImportedNotesRow = QStringLiteral(" / صف ");
 inline const QString kImportedNotesSuffix =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/shared_texts.h"
+
 #include <QString>
 
 // The texts the local store shows or writes: its state error, the column
@@ -15,17 +17,16 @@ inline const QString kNotInitialized = QStringLiteral("Database has not been ini
 inline const QString kWalkInCustomerPhone = QStringLiteral("__WEXA_WALK_IN__");
 
 // Default unit names of stock lines and medicine cards.
-inline const QString kUnitNamePiece = QStringLiteral("قطعة");
-inline const QString kUnitNamePill = QStringLiteral("حبة");
-inline const QString kUnitNameStrip = QStringLiteral("شريط");
-inline const QString kUnitNameBox = QStringLiteral("علبة");
+inline const QString& kUnitNamePiece = shared_text::kPieceUnit;
+inline const QString& kUnitNamePill = shared_text::kPillUnit;
+inline const QString& kUnitNameStrip = shared_text::kStripUnit;
+inline const QString& kUnitNameBox = shared_text::kBoxUnit;
 
 // A notification of a registered customer's sales invoice: the message is the
 // prefix, the invoice number, the infix and the total with two decimals.
-inline const QString kSalesInvoiceNotificationTitle = QStringLiteral("فاتورة بيع جديدة");
-inline const QString kSalesInvoiceNotificationMessagePrefix =
-    QStringLiteral("تم تسجيل فاتورة بيع رقم ");
-inline const QString kSalesInvoiceNotificationAmountInfix = QStringLiteral(" بقيمة ");
+inline const QString& kSalesInvoiceNotificationTitle = shared_text::kSaleNotificationTitle;
+inline const QString& kSalesInvoiceNotificationMessagePrefix = shared_text::kSaleNotificationNumber;
+inline const QString& kSalesInvoiceNotificationAmountInfix = shared_text::kValueInfix;
 
 // Used only when the installation's identity gives no company name.
 inline const QString kDefaultCompanyName = QStringLiteral("الصيدلية");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/shared_texts.h"
+
 #include <QString>
 
 // The sales and purchase saves' messages, notes prefixes and notification texts.
@@ -14,36 +16,36 @@ inline const QString kUnknownStore = QStringLiteral("المخزن المحدد �
 inline const QString kInvalidSaleValues = QStringLiteral("قيم فاتورة البيع غير صحيحة");
 inline const QString kCreditSaleNeedsCustomer =
     QStringLiteral("الفاتورة الآجلة تحتاج زبوناً مسجلاً حتى يُثبت الدين على حسابه");
-inline const QString kChooseReceivingBank = QStringLiteral("اختر الحساب البنكي الذي استلم الدفعة");
+inline const QString& kChooseReceivingBank = shared_text::kChooseReceivingBank;
 inline const QString kCustomerOfAnotherCompany = QStringLiteral("الزبون غير تابع للشركة الحالية");
 inline const QString kSomeItemOfAnotherCompany =
     QStringLiteral("أحد الأصناف غير تابع للشركة الحالية");
 inline const QString kStockShortForItem = QStringLiteral("المخزون غير كافٍ للصنف ");
 inline const QString kStockShortRequired = QStringLiteral(". المطلوب ");
 inline const QString kStockShortAvailable = QStringLiteral(" من أصغر وحدة والمتاح ");
-inline const QString kCustomerPhoneNote = QStringLiteral("جوال الزبون: ");
-inline const QString kTransferReferenceNote = QStringLiteral("مرجع التحويل: ");
+inline const QString& kCustomerPhoneNote = shared_text::kCustomerPhoneNote;
+inline const QString& kTransferReferenceNote = shared_text::kTransferReferenceNote;
 inline const QString kNotesNote = QStringLiteral("ملاحظات: ");
 inline const QString kWalkInCustomerNote = QStringLiteral("نوع الزبون: زبون عادي / غير مسجل");
-inline const QString kSaleNotificationNumber = QStringLiteral("تم تسجيل فاتورة بيع رقم ");
-inline const QString kSaleNotificationValue = QStringLiteral(" بقيمة ");
-inline const QString kSaleNotificationPaid = QStringLiteral(". المدفوع ");
-inline const QString kSaleNotificationDue = QStringLiteral(" والمتبقي على الحساب ");
+inline const QString& kSaleNotificationNumber = shared_text::kSaleNotificationNumber;
+inline const QString& kSaleNotificationValue = shared_text::kValueInfix;
+inline const QString& kSaleNotificationPaid = shared_text::kSaleNotificationPaid;
+inline const QString& kSaleNotificationDue = shared_text::kSaleNotificationDue;
 inline const QString kSaleNotificationEnd = QStringLiteral(".");
-inline const QString kSaleNotificationTitle = QStringLiteral("فاتورة بيع جديدة");
+inline const QString& kSaleNotificationTitle = shared_text::kSaleNotificationTitle;
 
 inline const QString kInvalidPaymentAccount = QStringLiteral("حساب الدفع غير صحيح");
-inline const QString kNewBankMethodName = QStringLiteral("حساب بنكي");
-inline const QString kNewCashMethodName = QStringLiteral("الصندوق النقدي");
+inline const QString& kNewBankMethodName = shared_text::kBankAccountWord;
+inline const QString& kNewCashMethodName = shared_text::kCashbox;
 
 inline const QString kChooseSupplier = QStringLiteral("اختر المورد");
-inline const QString kChoosePayingBank = QStringLiteral("اختر الحساب البنكي الذي خرجت منه الدفعة");
+inline const QString& kChoosePayingBank = shared_text::kChoosePayingBank;
 inline const QString kPurchasePricesNegative = QStringLiteral("أسعار الصنف لا يمكن أن تكون سالبة");
 inline const QString kInvalidPurchaseValues = QStringLiteral("قيم فاتورة الشراء غير صحيحة");
 inline const QString kSupplierOfAnotherCompany = QStringLiteral("المورد غير تابع للشركة الحالية");
 inline const QString kItemPrefix = QStringLiteral("الصنف ");
-inline const QString kItemOfAnotherCompanySuffix = QStringLiteral(" غير تابع للشركة الحالية");
-inline const QString kMatchingNotesNote = QStringLiteral("ملاحظات المطابقة: ");
+inline const QString& kItemOfAnotherCompanySuffix = shared_text::kNotOfCurrentCompany;
+inline const QString& kMatchingNotesNote = shared_text::kMatchingNotesNote;
 
 inline const QString kInvalidPurchaseDate =
     QStringLiteral("تاريخ فاتورة الشراء غير صحيح، اكتبه بالصيغة YYYY-MM-DD");

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "support/shared_texts.h"
+
 #include <QString>
 
 // The default unit names a medicine card takes when none is given, exactly as
 // the unit model reads them back.
 namespace wexa::medicine_card_text {
 
-inline const QString kBaseUnitName = QStringLiteral("حبة");
-inline const QString kStripUnitName = QStringLiteral("شريط");
-inline const QString kBoxUnitName = QStringLiteral("علبة");
+inline const QString& kBaseUnitName = shared_text::kPillUnit;
+inline const QString& kStripUnitName = shared_text::kStripUnit;
+inline const QString& kBoxUnitName = shared_text::kBoxUnit;
 
 }  // namespace wexa::medicine_card_text

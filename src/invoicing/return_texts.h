@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/shared_texts.h"
+
 #include <QString>
 
 // The messages, descriptions and names of the return of an invoice, exactly as
@@ -7,13 +9,13 @@
 namespace wexa::return_text {
 
 // Return information.
-inline const QString kPieceUnitName = QStringLiteral("قطعة");
+inline const QString& kPieceUnitName = shared_text::kPieceUnit;
 inline const QString kOriginalInvoiceNotFound = QStringLiteral("الفاتورة الأصلية غير موجودة");
 
 // Refusals of a return, in the order they are met.
 inline const QString kInvalidInvoiceId = QStringLiteral("invoice_id غير صحيح");
 inline const QString kDeleteReasonRequired = QStringLiteral("سبب الحذف إلزامي");
-inline const QString kNoSalesReturnItems = QStringLiteral("لا يوجد أصناف في فاتورة المرجع");
+inline const QString& kNoSalesReturnItems = shared_text::kNoSalesReturnItems;
 inline const QString kNoPurchaseReturnItems = QStringLiteral("لا يوجد أصناف مرتجعة");
 inline const QString kItemNotOnOriginal = QStringLiteral("الصنف غير موجود في الفاتورة الأصلية");
 inline const QString kQuantityAboveRemaining =
@@ -34,22 +36,22 @@ inline const QString kZeroValueInvoice =
     QStringLiteral("قيمة الفاتورة الأصلية صفر فلا يوجد مبلغ يمكن إرجاعه");
 
 // Journal entry descriptions: prefix + return number [+ infix + invoice id + ")"].
-inline const QString kSalesReturnEntry = QStringLiteral("مردود مبيعات #");
-inline const QString kOriginalInvoiceInfix = QStringLiteral(" (فاتورة مرجع ");
+inline const QString& kSalesReturnEntry = shared_text::kSalesReturnEntryPrefix;
+inline const QString& kOriginalInvoiceInfix = shared_text::kReturnOriginalInvoiceOpen;
 inline const QString kOriginalInvoiceSuffix = QStringLiteral(")");
-inline const QString kSalesReturnRefundEntry = QStringLiteral("صرف فاتورة مرجع #");
-inline const QString kSalesReturnCogsEntry = QStringLiteral("عكس تكلفة مردود مبيعات #");
-inline const QString kPurchaseReturnEntry = QStringLiteral("مرتجع شراء #");
-inline const QString kPurchaseReturnRefundEntry = QStringLiteral("ريفاند مرتجع شراء #");
+inline const QString& kSalesReturnRefundEntry = shared_text::kSalesReturnRefundEntryPrefix;
+inline const QString& kSalesReturnCogsEntry = shared_text::kSalesReturnCostEntryPrefix;
+inline const QString& kPurchaseReturnEntry = shared_text::kPurchaseReturnEntryPrefix;
+inline const QString& kPurchaseReturnRefundEntry = shared_text::kPurchaseReturnRefundEntryPrefix;
 
 // Payment methods a refund falls back on, tried in this order; the first is
 // the name of one created when none exists.
 inline const QString kCashMethodName = QStringLiteral("Cash");
-inline const QString kCashMethodNameArabic = QStringLiteral("نقدي");
-inline const QString kCashMethodNameColloquial = QStringLiteral("كاش");
+inline const QString& kCashMethodNameArabic = shared_text::kCash;
+inline const QString& kCashMethodNameColloquial = shared_text::kCashColloquial;
 inline const QString kBankMethodName = QStringLiteral("Bank");
-inline const QString kBankMethodNameArabic = QStringLiteral("بنكي");
-inline const QString kBankMethodNameShort = QStringLiteral("بنك");
+inline const QString& kBankMethodNameArabic = shared_text::kBank;
+inline const QString& kBankMethodNameShort = shared_text::kBankShort;
 
 // Marks a return made by deleting its invoice (with its trailing space); the
 // archive hides returns whose notes begin with it.

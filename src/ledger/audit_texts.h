@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ledger/ledger_texts.h"
+#include "support/shared_texts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,9 +11,9 @@
 namespace wexa::ledger_text {
 // Each total of the audit by name, as its label reads.
 namespace audit_total {
-inline const QString kTotalDebit = QStringLiteral("إجمالي المدين");
-inline const QString kTotalCredit = QStringLiteral("إجمالي الدائن");
-inline const QString kTrialBalanceDifference = QStringLiteral("فرق ميزان المراجعة");
+inline const QString& kTotalDebit = shared_text::kTotalDebit;
+inline const QString& kTotalCredit = shared_text::kTotalCredit;
+inline const QString& kTrialBalanceDifference = shared_text::kTrialBalanceDifference;
 inline const QString kTotalAssets = QStringLiteral("إجمالي الأصول المحاسبي");
 inline const QString kTotalLiabilities = QStringLiteral("إجمالي الخصوم");
 inline const QString kTotalEquity = QStringLiteral("إجمالي حقوق الملكية");
@@ -18,14 +21,14 @@ inline const QString kTotalRevenue = QStringLiteral("إجمالي الإيراد
 inline const QString kTotalExpenses = QStringLiteral("إجمالي المصروفات");
 inline const QString kNetProfitOrLoss = QStringLiteral("صافي الربح أو الخسارة");
 inline const QString kEquationDifference = QStringLiteral("فرق المعادلة المحاسبية");
-inline const QString kCashBoxBalance = QStringLiteral("رصيد الصندوق النقدي");
+inline const QString& kCashBoxBalance = shared_text::kCashBoxBalance;
 inline const QString kCashReceived = QStringLiteral("إجمالي المقبوض نقدًا");
 inline const QString kCashPaid = QStringLiteral("إجمالي المدفوع نقدًا");
-inline const QString kBankBalances = QStringLiteral("إجمالي أرصدة البنوك");
+inline const QString& kBankBalances = shared_text::kBankBalances;
 inline const QString kBankReceived = QStringLiteral("إجمالي المقبوض بنكيًا");
 inline const QString kBankPaid = QStringLiteral("إجمالي المدفوع بنكيًا");
 inline const QString kChequesUnderCollection = QStringLiteral("رصيد الشيكات تحت التحصيل");
-inline const QString kTotalLiquidity = QStringLiteral("إجمالي السيولة");
+inline const QString& kTotalLiquidity = shared_text::kTotalLiquidity;
 inline const QString kCustomerDebtsInLedger = QStringLiteral("إجمالي ديون الزبائن من الأستاذ");
 inline const QString kSupplierDebtsInLedger = QStringLiteral("إجمالي ديون الموردين من الأستاذ");
 inline const QString kNetReceivables = QStringLiteral("صافي الذمم (لنا - علينا)");
@@ -47,8 +50,8 @@ inline const QString kPurchaseTax = QStringLiteral("إجمالي ضريبة فو
 inline const QString kCashPurchases = QStringLiteral("مشتريات نقدية حسب الفواتير");
 inline const QString kBankPurchases = QStringLiteral("مشتريات بنكية حسب الفواتير");
 inline const QString kCreditPurchases = QStringLiteral("مشتريات آجلة حسب الفواتير");
-inline const QString kNetSales = QStringLiteral("صافي المبيعات");
-inline const QString kCostOfSales = QStringLiteral("تكلفة المبيعات");
+inline const QString& kNetSales = shared_text::kNetSales;
+inline const QString& kCostOfSales = ledger_text::kCostOfSalesAccount;
 inline const QString kGrossProfit = QStringLiteral("مجمل الربح");
 inline const QString kOutputTax = QStringLiteral("ضريبة مخرجات");
 inline const QString kInputTax = QStringLiteral("ضريبة مدخلات");
@@ -61,7 +64,7 @@ inline const QString kAssetsNetBookValue = QStringLiteral("صافي القيمة
 inline const QString kAssetsInLedger = QStringLiteral("قيمة الأصول من الأستاذ");
 inline const QString kDepreciationInLedger = QStringLiteral("مجمع الإهلاك من الأستاذ");
 inline const QString kActivePartnerShares = QStringLiteral("إجمالي حصص الشركاء النشطين %");
-inline const QString kPartnersNetEquity = QStringLiteral("صافي حقوق الشركاء");
+inline const QString& kPartnersNetEquity = shared_text::kPartnersNetEquity;
 inline const QString kPartnerMovements = QStringLiteral("صافي حركات الشركاء");
 inline const QString kPartnerMovementsInLedger = QStringLiteral("صافي حركات الشركاء من القيود");
 inline const QString kResultForDistribution = QStringLiteral("نتيجة الفترة المقترحة للتوزيع");
@@ -146,7 +149,7 @@ inline const QString kCashBalanceOkDetails =
 inline const QString kNegativeCashTitle = QStringLiteral("رصيد صندوق سالب");
 inline const QString kNegativeCashPrefix = QStringLiteral("رصيد الصندوق ");
 inline const QString kNegativeCashSuffix = QStringLiteral(". راجع القيود أو أرصدة البداية.");
-inline const QString kBankBalanceTitle = QStringLiteral("إجمالي أرصدة البنوك");
+inline const QString& kBankBalanceTitle = shared_text::kBankBalances;
 inline const QString kBankBalanceOkDetails =
     QStringLiteral("إجمالي أرصدة كل الحسابات البنكية محسوب من القيود الفعلية.");
 inline const QString kNegativeBankTitle = QStringLiteral("إجمالي أرصدة البنوك سالب");
@@ -181,13 +184,13 @@ inline const QString kReportWarnings = QStringLiteral(" | تحذيرات: ");
 inline const QString kReportFailures = QStringLiteral(" | أخطاء: ");
 
 // Payment method words, compared with the lower-cased method.
-inline const QStringList kCashMethodWords = {QStringLiteral("cash"), QStringLiteral("نقدي"),
-                                             QStringLiteral("كاش")};
-inline const QStringList kBankMethodWords = {QStringLiteral("bank"), QStringLiteral("بنكي"),
-                                             QStringLiteral("بنك")};
+inline const QStringList kCashMethodWords = {QStringLiteral("cash"), shared_text::kCash,
+                                             shared_text::kCashColloquial};
+inline const QStringList kBankMethodWords = {QStringLiteral("bank"), shared_text::kBank,
+                                             shared_text::kBankShort};
 
 // Record checks.
-inline const QString kAuditCountPrefix = QStringLiteral("يوجد ");
+inline const QString& kAuditCountPrefix = shared_text::kThereArePrefix;
 inline const QString kEntryBalanceTitle = QStringLiteral("سلامة القيود اليومية");
 inline const QString kEntryBalanceNone =
     QStringLiteral("كل القيود تحتوي سطرين على الأقل ومتوازنة.");
@@ -222,7 +225,7 @@ inline const QString kFiscalYearStatusTitle = QStringLiteral("حالة السن�
 inline const QString kFiscalYearStatusYear = QStringLiteral("السنة ");
 inline const QString kFiscalYearStatusState = QStringLiteral(" حالتها ");
 inline const QString kFiscalYearStatusFrom = QStringLiteral(" من ");
-inline const QString kFiscalYearStatusTo = QStringLiteral(" إلى ");
+inline const QString& kFiscalYearStatusTo = shared_text::kToInfix;
 inline const QString kEntriesInsideYearTitle = QStringLiteral("تواريخ القيود ضمن السنة المالية");
 inline const QString kEntriesInsideYearNone =
     QStringLiteral("كل القيود المنشورة تقع ضمن فترة السنة المالية.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "support/support_texts.h"
 
 #include <QString>
@@ -10,10 +11,10 @@
 namespace wexa::ledger_text {
 
 // Default accounts and the headers they hang under.
-inline const QString kCashAccount = QStringLiteral("الصندوق");
-inline const QString kBankAccount = QStringLiteral("البنك");
-inline const QString kChequesAccount = QStringLiteral("شيكات تحت التحصيل");
-inline const QString kInventoryAccount = QStringLiteral("المخزون");
+inline const QString& kCashAccount = shared_text::kCashAccountName;
+inline const QString& kBankAccount = shared_text::kBankAccountName;
+inline const QString& kChequesAccount = shared_text::kChequesAccountName;
+inline const QString& kInventoryAccount = shared_text::kInventory;
 inline const QString kSalesRevenueAccount = QStringLiteral("إيرادات المبيعات");
 inline const QString kSalesReturnsAccount = QStringLiteral("مردودات المبيعات");
 inline const QString kCostOfSalesAccount = QStringLiteral("تكلفة المبيعات");
@@ -27,7 +28,7 @@ inline const QString kGeneralPayablesAccount = QStringLiteral("ذمم موردي
 inline const QString kGeneralReceivablesAccount = QStringLiteral("ذمم زبائن عامة");
 inline const QString kMiscAccount = QStringLiteral("حسابات متنوعة");
 inline const QString kCurrentAssetsHeader = QStringLiteral("أصول متداولة");
-inline const QString kRevenuesHeader = QStringLiteral("الإيرادات");
+inline const QString& kRevenuesHeader = shared_text::kRevenues;
 inline const QString kOperatingExpensesHeader = QStringLiteral("مصاريف تشغيلية");
 inline const QString kCurrentLiabilitiesHeader = QStringLiteral("خصوم متداولة");
 inline const QString kSupplierPayablesHeader = QStringLiteral("ذمم الموردين");
@@ -46,7 +47,7 @@ inline const QString kSameNameSuffix = QStringLiteral(" #");
 
 // The walk-in customer of unregistered counter sales.
 inline const QString kWalkInPhone = QStringLiteral("__WEXA_WALK_IN__");
-inline const QString kWalkInCustomerName = QStringLiteral("زبون عادي / غير مسجل");
+inline const QString& kWalkInCustomerName = shared_text::kWalkInCustomerName;
 
 // Account lookups and the journal entry writer.
 inline const QString kInvalidAccountName = QStringLiteral("اسم الحساب غير صحيح");
@@ -62,22 +63,23 @@ inline const QString kSalePaymentEntryPrefix = QStringLiteral("تحصيل فات
 inline const QString kSaleCostEntryPrefix = QStringLiteral("تكلفة بضاعة مباعة لفاتورة #");
 inline const QString kPurchaseEntryPrefix = QStringLiteral("قيد فاتورة شراء #");
 inline const QString kPurchasePaymentEntryPrefix = QStringLiteral("سداد فاتورة شراء #");
-inline const QString kSalesReturnEntryPrefix = QStringLiteral("مردود مبيعات #");
-inline const QString kReturnOriginalInvoiceOpen = QStringLiteral(" (فاتورة مرجع ");
+inline const QString& kSalesReturnEntryPrefix = shared_text::kSalesReturnEntryPrefix;
+inline const QString& kReturnOriginalInvoiceOpen = shared_text::kReturnOriginalInvoiceOpen;
 inline const QString kReturnOriginalInvoiceClose = QStringLiteral(")");
-inline const QString kSalesReturnRefundEntryPrefix = QStringLiteral("صرف فاتورة مرجع #");
-inline const QString kSalesReturnCostEntryPrefix = QStringLiteral("عكس تكلفة مردود مبيعات #");
-inline const QString kPurchaseReturnEntryPrefix = QStringLiteral("مرتجع شراء #");
-inline const QString kPurchaseReturnRefundEntryPrefix = QStringLiteral("ريفاند مرتجع شراء #");
+inline const QString& kSalesReturnRefundEntryPrefix = shared_text::kSalesReturnRefundEntryPrefix;
+inline const QString& kSalesReturnCostEntryPrefix = shared_text::kSalesReturnCostEntryPrefix;
+inline const QString& kPurchaseReturnEntryPrefix = shared_text::kPurchaseReturnEntryPrefix;
+inline const QString& kPurchaseReturnRefundEntryPrefix =
+    shared_text::kPurchaseReturnRefundEntryPrefix;
 inline const QString kReceiptVoucherPrefix = QStringLiteral("سند قبض #");
 inline const QString kPaymentVoucherPrefix = QStringLiteral("سند صرف #");
 inline const QString kExpenseVoucherPrefix = QStringLiteral("سند مصروف #");
 inline const QString kAssetEntryPrefix = QStringLiteral("شراء أصل #");
 
 // Checks of the posting rules.
-inline const QString kCashAccountLabel = QStringLiteral("صندوق النقدية");
-inline const QString kBankAccountLabel = QStringLiteral("الحساب البنكي");
-inline const QString kNotOfCurrentCompany = QStringLiteral(" غير تابع للشركة الحالية");
+inline const QString& kCashAccountLabel = shared_text::kCashFund;
+inline const QString& kBankAccountLabel = shared_text::kBankAccount;
+inline const QString& kNotOfCurrentCompany = shared_text::kNotOfCurrentCompany;
 inline const QString kSaleNegativeValues =
     QStringLiteral("قيم فاتورة البيع وتكلفة البضاعة لا يمكن أن تكون سالبة");
 inline const QString kSaleDiscountTooLarge =
@@ -92,8 +94,7 @@ inline const QString kPurchasePaidTooMuch =
     QStringLiteral("المدفوع في فاتورة الشراء لا يمكن أن يتجاوز صافي الفاتورة");
 inline const QString kVoucherTotalMismatch =
     QStringLiteral("إجمالي السند يجب أن يساوي المدفوع نقدي/بنكي + خصم التسوية");
-inline const QString kVoucherDiscountNotAllowed =
-    QStringLiteral("خصم التسوية مسموح فقط عند قبض ذمة زبون أو سداد ذمة مورد");
+inline const QString& kVoucherDiscountNotAllowed = shared_text::kVoucherDiscountNotAllowed;
 inline const QString kInvalidExpenseAccount = QStringLiteral("حساب المصروف غير صحيح");
 inline const QString kExpenseTotalNotPositive =
     QStringLiteral("إجمالي سند المصروف يجب أن يكون أكبر من صفر");
@@ -121,24 +122,27 @@ inline const QString kInvalidVoucherAccount = QStringLiteral("الحساب ال�
 inline const QString kAmountOutOfRange = support_text::kAmountBeyondBound;
 
 // Catch-up posting: a failure names its document, e.g. "فاتورة بيع #12: ".
-inline const QString kCatchUpSalesInvoice = QStringLiteral("فاتورة بيع #");
-inline const QString kCatchUpPurchaseInvoice = QStringLiteral("فاتورة شراء #");
+inline const QString& kCatchUpSalesInvoice = shared_text::kSalesInvoiceNumberPrefix;
+inline const QString& kCatchUpPurchaseInvoice = shared_text::kPurchaseInvoiceNumberPrefix;
 inline const QString kCatchUpVoucher = QStringLiteral("سند #");
-inline const QString kCatchUpExpenseVoucher = QStringLiteral("سند مصروف #");
+inline const QString& kCatchUpExpenseVoucher = kExpenseVoucherPrefix;
 inline const QString kCatchUpAsset = QStringLiteral("أصل #");
 inline const QString kCatchUpSeparator = QStringLiteral(": ");
 
 // Payment methods and bank accounts.
-inline const QString kCashboxMethodName = QStringLiteral("الصندوق النقدي");
+inline const QString& kCashboxMethodName = shared_text::kCashbox;
 inline const QString kDefaultBankMethodName = QStringLiteral("الحساب البنكي الافتراضي");
 inline const QString kNoCashbox = QStringLiteral("تعذر تحديد صندوق النقدية");
-inline const QString kActorMismatch =
-    QStringLiteral("هوية منفذ العملية لا تطابق جلسة المستخدم الحالية");
-inline const QString kNoBankPermission = QStringLiteral("لا توجد صلاحية لإضافة حساب بنكي");
+inline const QString& kActorMismatch = shared_text::kActorMismatch;
+inline const QString& kNoBankPermission = shared_text::kNoBankPermission;
 inline const QString kBankNameRequired = QStringLiteral("اسم الحساب البنكي مطلوب");
 inline const QString kBankExists = QStringLiteral("الحساب البنكي موجود مسبقًا");
 // Our own refusal: a bank may only reuse an ordinary asset account of its name.
 inline const QString kBankNameTaken =
     QStringLiteral("يوجد حساب بهذا الاسم لا يصلح حسابًا بنكيًا؛ اختر اسمًا آخر للحساب البنكي");
+
+// Words of the opening setup and the owner's movements alike.
+inline const QString kOwnersEquityHeader = QStringLiteral("حقوق الملكية");
+inline const QString kDateFormRefusal = QStringLiteral("التاريخ يجب أن يكون بصيغة YYYY-MM-DD");
 
 }  // namespace wexa::ledger_text

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ledger/ledger_texts.h"
+#include "support/shared_texts.h"
+
 #include <QString>
 
 // The opening setup's accounts, descriptions and messages, exactly as users
@@ -8,14 +11,14 @@ namespace wexa::opening_text {
 
 // Accounts and the headers they hang under; a prefix is followed by the
 // record's trimmed text.
-inline const QString kEquityHeader = QStringLiteral("حقوق الملكية");
+inline const QString& kEquityHeader = ledger_text::kOwnersEquityHeader;
 inline const QString kOpeningEquity = QStringLiteral("حقوق الملكية الافتتاحية");
 inline const QString kFundingCapital = QStringLiteral("رأس المال / تمويل التأسيس");
-inline const QString kOwnerCurrent = QStringLiteral("جاري المالك / تمويل التأسيس");
+inline const QString& kOwnerCurrent = shared_text::kOwnerFunding;
 inline const QString kLenderPrefix = QStringLiteral("قرض / تمويل - ");
 inline const QString kLoansHeader = QStringLiteral("قروض والتزامات");
 inline const QString kSetupPayablePrefix = QStringLiteral("التزامات تأسيسية - ");
-inline const QString kCurrentLiabilitiesHeader = QStringLiteral("خصوم متداولة");
+inline const QString& kCurrentLiabilitiesHeader = ledger_text::kCurrentLiabilitiesHeader;
 inline const QString kSetupExpensePrefix = QStringLiteral("مصاريف تأسيس - ");
 inline const QString kSetupExpensesHeader = QStringLiteral("مصاريف تأسيس وتشغيل");
 inline const QString kPrepaidPrefix = QStringLiteral("دفعات مقدمة وتأمينات - ");
@@ -28,23 +31,23 @@ inline const QString kOpeningLiabilityPrefix = QStringLiteral("التزام اف
 inline const QString kEntryPrefix = QStringLiteral("تأسيس #");
 inline const QString kEntrySeparator = QStringLiteral(" - ");
 inline const QString kAssetDescriptionPrefix = QStringLiteral("تأسيس: ");
-inline const QString kDefaultUnitName = QStringLiteral("وحدة");
+inline const QString& kDefaultUnitName = shared_text::kUnitWord;
 
 // Drafts.
 inline const QString kAddAfterClose =
     QStringLiteral("تم إغلاق مرحلة التأسيس نهائيًا لهذه السنة المالية ولا يمكن إضافة عمليات جديدة");
 inline const QString kUnknownType = QStringLiteral("نوع عملية التأسيس غير معروف");
-inline const QString kAmountNotPositive = QStringLiteral("المبلغ يجب أن يكون أكبر من صفر");
+inline const QString& kAmountNotPositive = shared_text::kAmountNotPositive;
 inline const QString kDescriptionRequired = QStringLiteral("الوصف مطلوب لتوثيق عملية التأسيس");
 inline const QString kFiscalYearClosed = QStringLiteral("السنة المالية الحالية مقفلة");
 inline const QString kDateRequired = QStringLiteral("التاريخ مطلوب");
 inline const QString kDateBeforeYear = QStringLiteral("التاريخ قبل بداية السنة المالية الحالية");
 inline const QString kDateAfterYear = QStringLiteral("التاريخ بعد نهاية السنة المالية الحالية");
 // Our own wording of the date form's refusal, as the owners' movements word it.
-inline const QString kDateForm = QStringLiteral("التاريخ يجب أن يكون بصيغة YYYY-MM-DD");
+inline const QString& kDateForm = ledger_text::kDateFormRefusal;
 inline const QString kChooseDestination =
     QStringLiteral("حدد هل الرصيد أو التمويل دخل إلى الصندوق أم إلى البنك");
-inline const QString kChooseBank = QStringLiteral("اختر الحساب البنكي");
+inline const QString& kChooseBank = shared_text::kChooseBank;
 inline const QString kChooseFunding =
     QStringLiteral("حدد مصدر الدفع: المالك، الصندوق، البنك، أو على الحساب");
 inline const QString kChoosePayingBank = QStringLiteral("اختر الحساب البنكي الذي تم الدفع منه");
@@ -56,7 +59,7 @@ inline const QString kAssetNameRequired = QStringLiteral("اسم الأصل ال
 inline const QString kLenderRequired = QStringLiteral("اسم المقرض/الدائن مطلوب");
 inline const QString kLiabilityCreditorRequired =
     QStringLiteral("اسم الدائن أو وصف الالتزام مطلوب");
-inline const QString kChooseItem = QStringLiteral("اختر الصنف للمخزون الافتتاحي");
+inline const QString& kChooseItem = shared_text::kChooseOpeningItem;
 inline const QString kQuantityNotPositive =
     QStringLiteral("الكمية الافتتاحية يجب أن تكون أكبر من صفر");
 inline const QString kUnitCostNotPositive =

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ledger/ledger_texts.h"
+#include "support/shared_texts.h"
+
 #include <QString>
 
 // The owners' accounts, movement labels and messages, exactly as users see
@@ -7,7 +10,7 @@
 namespace wexa::owner_text {
 
 // Accounts and the headers they hang under.
-inline const QString kEquityHeader = QStringLiteral("حقوق الملكية");
+inline const QString& kEquityHeader = ledger_text::kOwnersEquityHeader;
 inline const QString kCapitalHeader = QStringLiteral("رأس مال الشركاء");
 inline const QString kWithdrawalsHeader = QStringLiteral("مسحوبات الشركاء");
 inline const QString kCapitalAccountPrefix = QStringLiteral("رأس مال - ");
@@ -32,9 +35,9 @@ inline const QString kSharesTotalOpen =
     QStringLiteral("مجموع حصص الشركاء النشطين سيتجاوز 100% (المسجل حاليًا ");
 inline const QString kSharesTotalClose = QStringLiteral("%)");
 inline const QString kNotInCompany = QStringLiteral("الشريك غير موجود ضمن الشركة الحالية");
-inline const QString kAmountNotPositive = QStringLiteral("المبلغ يجب أن يكون أكبر من صفر");
+inline const QString& kAmountNotPositive = shared_text::kAmountNotPositive;
 inline const QString kInvalidMovementType = QStringLiteral("نوع حركة الشريك غير صحيح");
-inline const QString kInvalidDate = QStringLiteral("التاريخ يجب أن يكون بصيغة YYYY-MM-DD");
+inline const QString& kInvalidDate = ledger_text::kDateFormRefusal;
 inline const QString kNotFound = QStringLiteral("الشريك غير موجود");
 inline const QString kAccountsIncomplete =
     QStringLiteral("حسابات الشريك غير مكتملة؛ احفظ بيانات الشريك أولاً");

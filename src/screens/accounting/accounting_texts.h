@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -26,19 +27,19 @@ inline const QString kSecPartnersTip =
     QStringLiteral("حصص الملكية ورأس المال والمسحوبات وكشوف حساب الشركاء");
 inline const QString kSecAssetsTitle = QStringLiteral("الأصول والإهلاك");
 inline const QString kSecAssetsTip = QStringLiteral("سجل الأصول وتشغيلات وسطور الإهلاك");
-inline const QString kSecDayCloseTitle = QStringLiteral("إقفال اليوم");
+inline const QString& kSecDayCloseTitle = shared_text::kDayClose;
 inline const QString kSecDayCloseTip = QStringLiteral("إقفالات اليوم ودفعات القيود المحاسبية");
 inline const QString kAssetsPageTitle = QStringLiteral("🏗️ الأصول والإهلاك");
 inline const QString kAssetsPageSubtitle =
     QStringLiteral("إدارة الأصول ومتابعة الإهلاكات من نفس مركز الحسابات");
-inline const QString kTabAssets = QStringLiteral("الأصول");
+inline const QString& kTabAssets = shared_text::kAssets;
 inline const QString kTabDepreciationRuns = QStringLiteral("تشغيلات الإهلاك");
-inline const QString kTabDepreciationLines = QStringLiteral("سطور الإهلاك");
+inline const QString& kTabDepreciationLines = shared_text::kDepreciationLines;
 inline const QString kDayClosePageTitle = QStringLiteral("📦 إقفال اليوم");
 inline const QString kDayClosePageSubtitle =
     QStringLiteral("معاينة وترحيل اليوم ومراجعة دفعات القيود");
 inline const QString kTabDayCloses = QStringLiteral("إقفالات اليوم");
-inline const QString kTabJournalBatches = QStringLiteral("دفعات القيود");
+inline const QString& kTabJournalBatches = shared_text::kJournalBatches;
 inline const QString kSecVouchersTitle = QStringLiteral("سندات القبض والصرف");
 inline const QString kSecVouchersTip =
     QStringLiteral("إنشاء السندات ومراجعة أرشيفها من نفس الوحدة");
@@ -60,13 +61,13 @@ inline const QString kTabBalances = QStringLiteral("الأرصدة والحرك�
 inline const QString kTabChart = QStringLiteral("دليل الحسابات");
 inline const QString kTabPosted = QStringLiteral("القيود المرحلة");
 inline const QString kPostedTableTitle = QStringLiteral("القيود اليومية - للقراءة فقط");
-inline const QString kLedgerTitle = QStringLiteral("شجرة الحسابات");
+inline const QString& kLedgerTitle = shared_text::kChartOfAccounts;
 inline const QString kLedgerSubtitle =
     QStringLiteral("أرصدة مرصّدة حسب القيود المحاسبية + التعريفات والقيود");
 inline const QString kRefreshBalances = QStringLiteral("تحديث الأرصدة");
 inline const QString& kCashAccountName = ui_text::kCashAccountName;
-inline const QString kBankAccountName = QStringLiteral("البنك");
-inline const QString kChequesAccountName = QStringLiteral("شيكات تحت التحصيل");
+inline const QString& kBankAccountName = shared_text::kBankAccountName;
+inline const QString& kChequesAccountName = shared_text::kChequesAccountName;
 inline const QString kPostOld = QStringLiteral("ترحيل القديم");
 inline const QString kPostConfirmTitle = QStringLiteral("تأكيد ترحيل المستندات");
 inline const QString kPostConfirmMessage =
@@ -78,7 +79,7 @@ inline const QString kNothingToPost = QStringLiteral("لا توجد مستندا
 inline const QString kPostFailedPrefix = QStringLiteral("فشل الترحيل: ");
 inline const QString kFigureReceived = QStringLiteral("المقبوض");
 inline const QString kFigurePaid = QStringLiteral("المصروف/المدفوع");
-inline const QString kFigureRevenue = QStringLiteral("الإيرادات");
+inline const QString& kFigureRevenue = shared_text::kRevenues;
 inline const QString kFigureProfit = QStringLiteral("صافي الربح");
 inline const QString kTreeTitle = QStringLiteral("شجرة الحسابات والأرصدة");
 inline const QString kNoAccountSelected = QStringLiteral("لم يتم اختيار حساب");
@@ -122,14 +123,14 @@ inline const QString& kClose = ui_text::kClose;
 inline const QString kFigureCount = QStringLiteral("عدد الحسابات");
 inline const QString& kFigureTotalDebit = ui_text::kFigureTotalDebit;
 inline const QString& kFigureTotalCredit = ui_text::kFigureTotalCredit;
-inline const QString kFigureDifference = QStringLiteral("فرق ميزان المراجعة");
+inline const QString& kFigureDifference = shared_text::kTrialBalanceDifference;
 inline const QString kSearchLabel = QStringLiteral("بحث بالكود أو اسم الحساب");
 inline const QString kClearSearch = QStringLiteral("مسح البحث");
 inline const QString kTypeFilterLabel = QStringLiteral("نوع الحساب");
 inline const QString kResultsSuffix = QStringLiteral(" نتيجة");
 inline const QString kTapHint = QStringLiteral("اضغط على الحساب لفتح كشفه التفصيلي");
 inline const QString kNoMatchingAccounts = QStringLiteral("لا توجد حسابات مطابقة للبحث");
-inline const QString kColCode = QStringLiteral("الكود");
+inline const QString& kColCode = shared_text::kCode;
 inline const QString& kColAccount = ui_text::kColAccount;
 inline const QString& kColType = ui_text::kColType;
 inline const QString kColOwnDebit = QStringLiteral("مدين مباشر");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/audit_texts.h"
+#include "screens/accounting/accounting_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QList>
@@ -83,7 +84,7 @@ inline const QList<std::pair<QString, QStringList>> kSections = {
      {total::kInventoryBookValue, total::kInventoryEstimatedValue, total::kAssetsAtCost,
       total::kAssetsInLedger, total::kDepreciationRecorded, total::kDepreciationInLedger,
       total::kAssetsNetBookValue}},
-    {QStringLiteral("الشركاء والحصص"),
+    {accounting_text::kSecPartnersTitle,
      {total::kActivePartnerShares, total::kPartnersNetEquity, total::kPartnerMovements,
       total::kPartnerMovementsInLedger, total::kResultForDistribution}},
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -11,8 +12,8 @@ inline const QString kRefusal =
     QStringLiteral("غير مصرح: إدارة الشركات والسنوات المالية خاصة بـ WEXA فقط");
 inline const QString kTitle = QStringLiteral("الشركات والسنوات المالية");
 inline const QString kSubtitle = QStringLiteral("اختيار السياق الحالي + إدارة الشركات والسنوات");
-inline const QString kGroupLabel = QStringLiteral("المجموعة الحالية");
-inline const QString kCompanyLabel = QStringLiteral("الشركة الحالية");
+inline const QString& kGroupLabel = shared_text::kCurrentGroup;
+inline const QString& kCompanyLabel = shared_text::kCurrentCompany;
 inline const QString kYearLabel = QStringLiteral("السنة المالية الحالية");
 inline const QString kYearSeparator = QStringLiteral(" — ");
 inline const QString& kApply = ui_text::kApply;

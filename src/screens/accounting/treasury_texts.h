@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/accounting/accounting_texts.h"
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -36,7 +38,7 @@ inline const QString kRebuildConfirmMessage =
     QStringLiteral("سيتم إنشاء القيود المحاسبية الناقصة للمستندات القديمة. هل تريد المتابعة؟");
 inline const QString kRebuildConfirmLabel = QStringLiteral("إعادة البناء");
 inline const QString kAllPosted = QStringLiteral("جميع الفواتير والسندات مرحلة محاسبيًا.");
-inline const QString kPostedPrefix = QStringLiteral("تم ترحيل ");
+inline const QString& kPostedPrefix = accounting_text::kPostedPrefix;
 inline const QString kPostedSuffix = QStringLiteral(" مستند قديم إلى القيود المحاسبية.");
 inline const QString kRebuildFailedPrefix = QStringLiteral("تعذر ترحيل القيود القديمة: ");
 inline const QString& kAddBank = ui_text::kAddBank;
@@ -52,13 +54,13 @@ inline const QString kAddBankConfirmMessage =
 inline const QString& kAddBankConfirmLabel = ui_text::kAddBankConfirmLabel;
 inline const QString kBankAddedPrefix = QStringLiteral("تمت إضافة الحساب البنكي ");
 inline const QString& kAddBankFailedPrefix = ui_text::kAddBankFailedPrefix;
-inline const QString kTitle = QStringLiteral("الصندوق والبنوك");
+inline const QString& kTitle = accounting_text::kSecTreasuryTitle;
 inline const QString kSubtitleSuffix = QStringLiteral(" — الرصيد الفعلي محسوب من القيود المحاسبية");
 inline const QString kSubtitleEmpty = QStringLiteral("رصيد فعلي محسوب من القيود المحاسبية");
 inline const QString& kRefresh = ui_text::kRefresh;
-inline const QString kCashCard = QStringLiteral("رصيد الصندوق النقدي");
-inline const QString kBanksCard = QStringLiteral("إجمالي أرصدة البنوك");
-inline const QString kLiquidityCard = QStringLiteral("إجمالي السيولة");
+inline const QString& kCashCard = shared_text::kCashBoxBalance;
+inline const QString& kBanksCard = shared_text::kBankBalances;
+inline const QString& kLiquidityCard = shared_text::kTotalLiquidity;
 inline const QString kNegativeWarning = QStringLiteral("تنبيه: الرصيد سالب");
 inline const QString kBankAccountsTitle = QStringLiteral("الحسابات البنكية");
 inline const QString kChipSeparator = QStringLiteral(": ");
@@ -66,14 +68,14 @@ inline const QString kSearchHint = QStringLiteral("بحث بالتاريخ أو 
 inline const QString kCashTabPrefix = QStringLiteral("حركات الصندوق (");
 inline const QString kTabCountSuffix = QStringLiteral(")");
 inline const QString kBankTabPrefix = QStringLiteral("حركات ");
-inline const QString kBankTabFallback = QStringLiteral("البنك");
+inline const QString& kBankTabFallback = shared_text::kBankAccountName;
 inline const QString kTabCountPrefix = QStringLiteral(" (");
 inline const QString kNoCashMovements = QStringLiteral("لا توجد حركات على الصندوق النقدي.");
 inline const QString kNoBankMovements = QStringLiteral("لا توجد حركات على الحساب البنكي المحدد.");
 inline const QString& kColDate = ui_text::kColDate;
 inline const QString& kColDescription = ui_text::kColDescription;
 inline const QString& kColReference = ui_text::kColReference;
-inline const QString kColReferenceId = QStringLiteral("رقم المرجع");
+inline const QString& kColReferenceId = shared_text::kReferenceNumber;
 inline const QString kNoReferenceId = QStringLiteral("—");
 inline const QString kColDebit = QStringLiteral("داخل / مدين");
 inline const QString kColCredit = QStringLiteral("خارج / دائن");

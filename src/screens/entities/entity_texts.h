@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -69,7 +70,7 @@ inline const QString& kNoVoucherCreate = ui_text::kNoVoucherCreate;
 inline const QString kNoPurchaseView = QStringLiteral("لا توجد صلاحية لعرض فواتير الشراء");
 inline const QString& kMatchPurchaseInvoice = ui_text::kMatchPurchaseInvoice;
 inline const QString& kNoPurchaseCreate = ui_text::kNoPurchaseCreate;
-inline const QString kNewSalesInvoiceBar = QStringLiteral("فاتورة بيع جديدة");
+inline const QString& kNewSalesInvoiceBar = shared_text::kSaleNotificationTitle;
 inline const QString kNewPurchaseInvoiceBar = QStringLiteral("فاتورة شراء جديدة");
 inline const QString kNewPaymentVoucherBar = QStringLiteral("سند صرف جديد");
 inline const QString kNewReceiptVoucherBar = QStringLiteral("سند قبض جديد");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -35,9 +36,9 @@ inline const QString& kThemeLight = ui_text::kThemeLight;
 inline const QString& kLanguage = ui_text::kLanguage;
 inline const QString& kLanguageArabic = ui_text::kLanguageArabic;
 inline const QString kLanguageEnglish = QStringLiteral("English");
-inline const QString kUsername = QStringLiteral("اسم المستخدم");
+inline const QString& kUsername = shared_text::kUsername;
 inline const QString kUsernameHint = QStringLiteral("اكتب اسم المستخدم");
-inline const QString kPassword = QStringLiteral("كلمة المرور");
+inline const QString& kPassword = shared_text::kPassword;
 inline const QString kPasswordHint = QStringLiteral("اكتب كلمة المرور");
 inline const QString kShowPassword = QStringLiteral("إظهار كلمة المرور");
 inline const QString kHidePassword = QStringLiteral("إخفاء كلمة المرور");
@@ -52,10 +53,10 @@ inline const QString kBadCredentials = QStringLiteral("بيانات الدخول
 inline const QString kFirstRunTitle = QStringLiteral("إعداد أول تشغيل");
 inline const QString kFirstRunSentence =
     QStringLiteral("لا يمكن تشغيل النظام قبل إنشاء مدير النظام.");
-inline const QString kFullName = QStringLiteral("الاسم الكامل");
+inline const QString& kFullName = shared_text::kFullName;
 inline const QString kConfirmPassword = QStringLiteral("تأكيد كلمة المرور");
 inline const QString kDefaultAdminUsername = QStringLiteral("admin");
-inline const QString kDefaultAdminFullName = QStringLiteral("مدير النظام");
+inline const QString& kDefaultAdminFullName = shared_text::kSystemAdministrator;
 inline const QString kCreateAdmin = QStringLiteral("إنشاء المدير وفتح النظام");
 inline const QString kCreateAdminConfirmTitle = QStringLiteral("تأكيد إنشاء مدير النظام");
 inline const QString kCreateAdminConfirmMessage =
@@ -67,15 +68,15 @@ inline const QString kChangePasswordTitle = QStringLiteral("إعادة تعيي�
 inline const QString kChangePasswordSentence =
     QStringLiteral("هذا الحساب يستخدم كلمة مرور مؤقتة. يجب تعيين كلمة مرور جديدة قبل دخول النظام.");
 inline const QString kCurrentPassword = QStringLiteral("كلمة المرور الحالية");
-inline const QString kNewPassword = QStringLiteral("كلمة المرور الجديدة");
+inline const QString& kNewPassword = ui_text::kNewPassword;
 inline const QString kConfirmNewPassword = QStringLiteral("تأكيد كلمة المرور الجديدة");
 inline const QString kPasswordRulesHint =
     QStringLiteral("يجب أن تكون 8 خانات على الأقل وتحتوي حروفًا وأرقامًا.");
 inline const QString kSavePassword = QStringLiteral("حفظ كلمة المرور والدخول");
-inline const QString kChangePasswordConfirmTitle = QStringLiteral("تأكيد تغيير كلمة المرور");
+inline const QString& kChangePasswordConfirmTitle = ui_text::kChangePasswordConfirmTitle;
 inline const QString kChangePasswordConfirmMessage =
     QStringLiteral("هل تريد حفظ كلمة المرور الجديدة؟");
-inline const QString kChangePasswordConfirmLabel = QStringLiteral("تغيير كلمة المرور");
+inline const QString& kChangePasswordConfirmLabel = shared_text::kChangePassword;
 
 // The plain signed-in page that stands until the main shell exists.
 inline const QString kSignedInAs = QStringLiteral("تم تسجيل الدخول باسم: ");

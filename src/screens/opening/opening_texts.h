@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -100,7 +101,7 @@ inline const QString kLenderLabel = QStringLiteral("اسم المقرض/الجه
 inline const QString kCreditorLabel = QStringLiteral("اسم الدائن/الجهة");
 inline const QString kDestinationLabel = QStringLiteral("دخل المبلغ إلى");
 inline const QString& kDestCash = ui_text::kCashboxFallback;
-inline const QString kDestBank = QStringLiteral("حساب بنكي");
+inline const QString& kDestBank = shared_text::kBankAccountWord;
 inline const QString kFundingLabel = QStringLiteral("مصدر الدفع");
 inline const QString kFundOwner = QStringLiteral("دفعه المالك/الشريك شخصيًا");
 inline const QString kFundCash = QStringLiteral("من صندوق الصيدلية");
@@ -144,15 +145,15 @@ inline const QString kAddButton = QStringLiteral("إضافة حركة تأسيس
 inline const QString kErrAmount = QStringLiteral("أدخل مبلغًا صحيحًا أكبر من صفر");
 inline const QString kErrDescription =
     QStringLiteral("اكتب وصفًا واضحًا للعملية؛ الوصف جزء من التوثيق المحاسبي");
-inline const QString kErrBank = QStringLiteral("اختر الحساب البنكي");
-inline const QString kErrItem = QStringLiteral("اختر الصنف للمخزون الافتتاحي");
+inline const QString& kErrBank = shared_text::kChooseBank;
+inline const QString& kErrItem = shared_text::kChooseOpeningItem;
 inline const QString kErrAsset = QStringLiteral("اكتب اسم الأصل الثابت");
 inline const QString kErrCreditor = QStringLiteral("اسم الدائن/المقرض مطلوب");
 inline const QString kDraftAdded =
     QStringLiteral("تمت إضافة العملية كمسودة. لا تأثير محاسبي حتى الاعتماد النهائي.");
 inline const QString& kNameBank = ui_text::kBankAccount;
 inline const QString& kNameCash = ui_text::kCashAccountName;
-inline const QString kNameOwnerFunding = QStringLiteral("جاري المالك / تمويل التأسيس");
+inline const QString& kNameOwnerFunding = shared_text::kOwnerFunding;
 inline const QString kNamePayable = QStringLiteral("التزامات تأسيسية / دائن");
 inline const QString kNameFundingOther = QStringLiteral("مصدر التمويل");
 inline const QString kDebit = QStringLiteral("مدين: ");

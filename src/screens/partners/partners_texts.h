@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -8,12 +9,12 @@
 namespace wexa::partners_text {
 
 inline const QString kLoadFailedPrefix = QStringLiteral("فشل تحميل الشركاء: ");
-inline const QString kAddPartner = QStringLiteral("إضافة شريك");
+inline const QString& kAddPartner = shared_text::kAddPartner;
 inline const QString kEditPartnerTitle = QStringLiteral("تعديل الشريك");
 inline const QString kNameLabel = QStringLiteral("اسم الشريك *");
 inline const QString kShareLabel = QStringLiteral("نسبة الملكية % *");
 inline const QString& kPhoneLabel = ui_text::kColumnPhone;
-inline const QString kNationalIdLabel = QStringLiteral("رقم الهوية");
+inline const QString& kNationalIdLabel = shared_text::kNationalId;
 inline const QString& kNotesLabel = ui_text::kNotes;
 inline const QString kActiveSwitch = QStringLiteral("شريك نشط");
 inline const QString& kCancel = ui_text::kCancel;
@@ -31,13 +32,13 @@ inline const QString kPageSubtitle =
     QStringLiteral("الحصص ورأس المال والمسحوبات وكشف كل شريك من القيود المحاسبية المرحلة.");
 inline const QString& kRefresh = ui_text::kRefresh;
 inline const QString kActiveSharesCard = QStringLiteral("إجمالي الحصص النشطة");
-inline const QString kNetEquityCard = QStringLiteral("صافي حقوق الشركاء");
+inline const QString& kNetEquityCard = shared_text::kPartnersNetEquity;
 inline const QString kCountCard = QStringLiteral("عدد الشركاء");
 inline const QString kNoPartners =
     QStringLiteral("لا يوجد شركاء. يمكن إضافة الشركاء من هذه الصفحة.");
 inline const QString kEquityPrefix = QStringLiteral("الحقوق: ");
 inline const QString kDotSeparator = QStringLiteral("  •  ");
-inline const QString kActive = QStringLiteral("نشط");
+inline const QString& kActive = ui_text::kActive;
 inline const QString kInactive = QStringLiteral("غير نشط");
 inline const QString kTransactionMenu = QStringLiteral("حركة مالية");
 inline const QString kEditMenu = QStringLiteral("تعديل البيانات");

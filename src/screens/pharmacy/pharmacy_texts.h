@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -98,14 +99,14 @@ inline const QString kColLot = QStringLiteral("LOT");
 inline const QString kColExpiry = QStringLiteral("انتهاء");
 inline const QString kColDays = QStringLiteral("أيام");
 inline const QString& kColQuantity = ui_text::kQuantity;
-inline const QString kColCost = QStringLiteral("التكلفة");
+inline const QString& kColCost = shared_text::kCost;
 inline const QString kNone = QStringLiteral("—");
 inline const QString kNoStatusPermission = QStringLiteral("لا توجد صلاحية لتغيير حالة الدفعة");
 inline const QString kStatusDialogTitle = QStringLiteral("حالة الدفعة ");
 inline const QString kHash = QStringLiteral("#");
 inline const QString kReportInitial =
     QStringLiteral("اضغط «حلّل المخزون» للحصول على قراءة تشغيلية محلية.");
-inline const QString kHeadingExpiry = QStringLiteral("الصلاحية");
+inline const QString& kHeadingExpiry = shared_text::kPermission;
 inline const QString kLotSeparator = QStringLiteral(" — LOT ");
 inline const QString kExpiresPrefix = QStringLiteral("الانتهاء ");
 inline const QString kQuantitySeparator = QStringLiteral(" | الكمية ");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -10,7 +11,7 @@ namespace wexa::portal_text {
 inline const QString kTitlePrefix = QStringLiteral("بوابة الزبون - ");
 inline const QString kLogout = QStringLiteral("خروج");
 inline const QString kBalance = QStringLiteral("الرصيد الحالي");
-inline const QString kInvoiceCount = QStringLiteral("عدد الفواتير");
+inline const QString& kInvoiceCount = shared_text::kInvoiceCount;
 inline const QString kPendingCount = QStringLiteral("دفعات بانتظار المطابقة");
 inline const QString kUnreadCount = QStringLiteral("إشعارات جديدة");
 inline const QString kNotificationsTitle = QStringLiteral("إشعاراتي ");
@@ -55,6 +56,6 @@ inline const QString& kSent = ui_text::kSyncSent;
 inline const QString& kWaiting = ui_text::kSyncWaiting;
 inline const QString kUploaded = QStringLiteral("تم رفعها للسيرفر");
 inline const QString kAwaitingUpload = QStringLiteral("بانتظار الرفع للسيرفر");
-inline const QString kUnknownCustomer = QStringLiteral("حساب الزبون غير معروف");
+inline const QString& kUnknownCustomer = shared_text::kUnknownCustomer;
 
 }  // namespace wexa::portal_text

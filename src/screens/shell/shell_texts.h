@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -75,7 +76,7 @@ inline const QString& kBankAccount = ui_text::kBankAccount;
 inline const QString& kVouchers = ui_text::kVouchers;
 inline const QString kReceiptsAndPayments = QStringLiteral("قبض وصرف");
 inline const QString& kSalesDocuments = ui_text::kTitle;
-inline const QString kDocumentCount = QStringLiteral("عدد المستندات");
+inline const QString& kDocumentCount = shared_text::kDocumentCount;
 inline const QString& kPurchaseDocuments = ui_text::kModuleTitle;
 inline const QString& kCustomers = ui_text::kCustomersTitle;
 inline const QString kActiveFiles = QStringLiteral("ملفات نشطة");
@@ -213,6 +214,6 @@ inline const QString kResetDoneNote = QStringLiteral(
     "تجريبية قديمة قبل تنظيفها.");
 inline const QString& kResetDoneClose = ui_text::kResetDoneClose;
 inline const QString kResetFailedPrefix = QStringLiteral("تعذر تفريغ قاعدة البيانات: ");
-inline const QString kResetPhrase = QStringLiteral("تفريغ قاعدة البيانات");
+inline const QString& kResetPhrase = kResetDatabase;
 
 }  // namespace wexa::shell_text

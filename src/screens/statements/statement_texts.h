@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -10,7 +11,7 @@ namespace wexa::statement_text {
 inline const QString& kLabelCustomer = ui_text::kCustomerLabel;
 inline const QString& kLabelSupplier = ui_text::kSupplier;
 inline const QString kLabelEmployee = QStringLiteral("الموظف");
-inline const QString kPosted = QStringLiteral("مرحل");
+inline const QString& kPosted = shared_text::kPosted;
 inline const QString& kRefSale = ui_text::kMatchSalesInvoice;
 inline const QString kRefSalePayment = QStringLiteral("تحصيل فاتورة");
 inline const QString& kRefSalesReturn = ui_text::kSalesReturnLabel;
@@ -57,7 +58,7 @@ inline const QString kNoRowsSuffix = QStringLiteral(" للفترة المحدد�
 inline const QString kHeadNumber = QStringLiteral("الرقم");
 inline const QString kHeadSubtotal = QStringLiteral("الفرعي");
 inline const QString& kHeadDiscount = ui_text::kTypeLiability;
-inline const QString kHeadTax = QStringLiteral("ضريبة");
+inline const QString& kHeadTax = shared_text::kTax;
 inline const QString& kHeadCash = ui_text::kCash;
 inline const QString& kHeadBank = ui_text::kBank;
 inline const QString& kHeadOnAccount = ui_text::kOnAccount;
@@ -69,7 +70,7 @@ inline const QString kHeadReview = QStringLiteral("المراجعة");
 inline const QString& kHeadSending = ui_text::kColSync;
 inline const QString kHeadApprovalVoucher = QStringLiteral("سند الاعتماد");
 inline const QString kCsvPeriodPrefix = QStringLiteral("الفترة: ");
-inline const QString kCsvPeriodTo = QStringLiteral(" إلى ");
+inline const QString& kCsvPeriodTo = shared_text::kToInfix;
 inline const QString& kCsvOpening = ui_text::kCsvOpening;
 inline const QString kCsvHeader = QStringLiteral("التاريخ,المرجع,البيان,مدين,دائن,الرصيد");
 inline const QString& kCsvClosing = ui_text::kCsvClosing;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -96,9 +97,9 @@ inline const QString kTabStores = QStringLiteral("🏬 المخازن");
 inline const QString kTabMovements = QStringLiteral("📈 الحركات");
 inline const QString kTabPackages = QStringLiteral("📦 الباقات");
 inline const QString& kItemsTableTitle = ui_text::kItems;
-inline const QString kStoresTableTitle = QStringLiteral("المخازن");
-inline const QString kMovementsTableTitle = QStringLiteral("حركات المخزون");
-inline const QString kPackagesTableTitle = QStringLiteral("الباقات");
+inline const QString& kStoresTableTitle = shared_text::kStores;
+inline const QString& kMovementsTableTitle = shared_text::kInventoryMovements;
+inline const QString& kPackagesTableTitle = shared_text::kPackages;
 // The summary card of new rows reads as the status label of such a row.
 inline const QString kSummaryNew = kStatusNew;
 inline const QString kSummaryReview = kReviewButton;

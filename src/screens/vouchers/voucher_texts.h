@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ inline const QString kSupplier = QStringLiteral("مورد");
 inline const QString kEmployee = QStringLiteral("موظف");
 inline const QString& kOther = ui_text::kCatOther;
 inline const QString kCash = QStringLiteral("نقداً");
-inline const QString kBank = QStringLiteral("بنك");
+inline const QString& kBank = shared_text::kBankShort;
 inline const QString kCheque = QStringLiteral("شيك (تحت التحصيل)");
 inline const QString kAdvance = QStringLiteral("سلفة موظف");
 inline const QString kSalary = QStringLiteral("راتب / أجر");
@@ -27,7 +28,7 @@ inline const QString kPaymentMode = QStringLiteral("⛔ سند صرف");
 inline const QString kVoucherDate = QStringLiteral("تاريخ السند");
 inline const QString kWeekdayPrefix = QStringLiteral("اليوم: ");
 inline const QString kToday = QStringLiteral("تاريخ اليوم");
-inline const QString kEntityKind = QStringLiteral("نوع الجهة");
+inline const QString& kEntityKind = shared_text::kPartyType;
 inline const QString kEmployeePayType = QStringLiteral("نوع صرف الموظف");
 inline const QString& kPaymentMethod = ui_text::kPaymentMethod;
 inline const QString kPaidAmount = QStringLiteral("المبلغ المدفوع");
@@ -67,8 +68,7 @@ inline const QString kPartyRequired = QStringLiteral("اسم الجهة مطلو
 inline const QString kChoosePrefix = QStringLiteral("اختر ");
 inline const QString kChooseSuffix = QStringLiteral(" أولاً");
 inline const QString kAmountRequired = QStringLiteral("أدخل مبلغ مدفوع أو خصم تسوية أكبر من صفر");
-inline const QString kDiscountNotAllowed =
-    QStringLiteral("خصم التسوية مسموح فقط عند قبض ذمة زبون أو سداد ذمة مورد");
+inline const QString& kDiscountNotAllowed = shared_text::kVoucherDiscountNotAllowed;
 inline const QString kChequeNumberRequired = QStringLiteral("رقم الشيك مطلوب");
 inline const QString kConfirmSaveTitle = QStringLiteral("تأكيد الحفظ");
 inline const QString kConfirmSaveQuestion = QStringLiteral("هل تريد حفظ ");
@@ -96,9 +96,9 @@ inline const QString kRefresh = QStringLiteral("🔄 تحديث");
 inline const QString kHistoryTitle = QStringLiteral("📄 سجل السندات");
 inline const QString kSearchHint = QStringLiteral("بحث بالاسم / الوصف ...");
 inline const QString& kTypeFilter = ui_text::kColType;
-inline const QString kAll = QStringLiteral("الكل");
+inline const QString& kAll = shared_text::kAll;
 inline const QString kReceiptShort = QStringLiteral("قبض");
-inline const QString kPaymentShort = QStringLiteral("صرف");
+inline const QString& kPaymentShort = shared_text::kPayOut;
 inline const QString kSelectedPrefix = QStringLiteral("المحدد: سند #");
 inline const QString kNoVouchers = QStringLiteral("لا توجد سندات");
 inline const QString& kColumnNumber = ui_text::kColumnNumber;
@@ -115,7 +115,7 @@ inline const QString kWithDiscount = QStringLiteral(" + خصم");
 inline const QString kReasonTitle = QStringLiteral("سبب الشطب الإداري");
 inline const QString kReasonLabel = QStringLiteral("اكتب سبب شطب السند");
 inline const QString kReasonHint = QStringLiteral("مثال: خطأ في المبلغ / تكرار السند");
-inline const QString kConfirm = QStringLiteral("تأكيد");
+inline const QString& kConfirm = ui_text::kConfirm;
 inline const QString kNoWriteOffPermission = QStringLiteral("لا توجد صلاحية للشطب الإداري للسندات");
 inline const QString kSelectForWriteOff =
     QStringLiteral("اختر السند أولاً من السجل ثم اضغط شطب إداري");
@@ -132,7 +132,7 @@ inline const QString kEditTitlePrefix =
     QStringLiteral("✏️ تعديل إداري للسند رقم ");
 inline const QString kEditNote = QStringLiteral(
     "سيتم حفظ السبب وإخفاء السند القديم وإنشاء سند مصحح جديد للحفاظ على الأثر المحاسبي.");
-inline const QString kVoucherType = QStringLiteral("نوع السند");
+inline const QString& kVoucherType = shared_text::kVoucherType;
 inline const QString& kCashShort = ui_text::kCash;
 inline const QString& kTotal = ui_text::kHeadTotal;
 inline const QString& kReference = ui_text::kColReference;

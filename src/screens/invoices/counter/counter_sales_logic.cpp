@@ -11,6 +11,7 @@
 #include "screens/invoices/counter/sales_print_snapshot.h"
 #include "screens/invoices/counter/sales_texts.h"
 #include "screens/invoices/shared/bank_account_choice.h"
+#include "screens/invoices/shared/invoice_draft_texts.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "support/errors.h"
 #include "support/logging.h"
@@ -522,18 +523,18 @@ QString CounterSalesLogic::draftText() const {
         line(name + QLatin1Char(',') + money(item.qty) + QLatin1Char(',') + money(item.price) +
              QLatin1Char(',') + money(item.qty * item.price));
     }
-    line(sales_text::kDraftSubtotal + money(t.subtotal));
-    line(sales_text::kDraftDiscount + money(t.discount));
-    line(sales_text::kDraftTax + money(t.tax));
-    line(sales_text::kDraftTotal + money(t.total));
+    line(invoice_draft_text::kDraftSubtotal + money(t.subtotal));
+    line(invoice_draft_text::kDraftDiscount + money(t.discount));
+    line(invoice_draft_text::kDraftTax + money(t.tax));
+    line(invoice_draft_text::kDraftTotal + money(t.total));
     const double bank = num(_inputs.bank);
-    line(sales_text::kDraftCash + money(num(_inputs.cash)));
-    line(sales_text::kDraftBank + money(bank));
+    line(invoice_draft_text::kDraftCash + money(num(_inputs.cash)));
+    line(invoice_draft_text::kDraftBank + money(bank));
     if (isAboveCent(bank)) {
         const auto account = selectedBankAccount();
-        line(sales_text::kDraftBankAccount + (account ? account->name : sales_text::kDash));
+        line(invoice_draft_text::kDraftBankAccount + (account ? account->name : sales_text::kDash));
     }
-    line(sales_text::kDraftRemaining + money(t.remaining));
+    line(invoice_draft_text::kDraftRemaining + money(t.remaining));
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -21,6 +22,6 @@ inline const QString kRequired = QStringLiteral(" / مطلوب ");
 inline const QString kShortage = QStringLiteral("لا يمكن إضافة الباقة بسبب نقص المخزون: ");
 inline const QString kJoin = QStringLiteral("، ");
 inline const QString kAddedPrefix = QStringLiteral("تمت إضافة باقة ");
-inline const QString kAddedValue = QStringLiteral(" بقيمة ");
+inline const QString& kAddedValue = shared_text::kValueInfix;
 
 }  // namespace wexa::package_text

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/invoices/counter/sales_texts.h"
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -23,7 +25,7 @@ inline const QString& kQuantity = ui_text::kQuantity;
 inline const QString& kLineTotal = ui_text::kHeadTotal;
 inline const QString& kNet = ui_text::kNet;
 inline const QString& kRemaining = ui_text::kSumRemaining;
-inline const QString kLines = QStringLiteral("بنود: ");
+inline const QString& kLines = sales_text::kLinesPrefix;
 inline const QString& kDiscount = ui_text::kDiscount;
 inline const QString& kPaid = ui_text::kPaid;
 inline const QString& kShowPayment = ui_text::kShowPayment;
@@ -32,8 +34,8 @@ inline const QString& kFillCash = ui_text::kFillCash;
 inline const QString& kCopyTip = ui_text::kCopyShort;
 inline const QString& kClearTip = ui_text::kClearTip;
 inline const QString kSave = QStringLiteral("💾 حفظ الفاتورة");
-inline const QString kDiscountPercent = QStringLiteral("خصم %");
-inline const QString kDiscountAmount = QStringLiteral("خصم مبلغ");
+inline const QString& kDiscountPercent = shared_text::kDiscountPercent;
+inline const QString& kDiscountAmount = shared_text::kDiscountAmount;
 inline const QString kTaxPercent = QStringLiteral("ضريبة %");
 inline const QString& kCash = ui_text::kCash;
 inline const QString& kBank = ui_text::kBankTransfer;

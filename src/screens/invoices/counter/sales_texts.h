@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -37,7 +38,7 @@ inline const QString& kSaveNoPermission = ui_text::kNoSalesCreate;
 inline const QString kSaveEmpty = QStringLiteral("الفاتورة فارغة");
 inline const QString kSaveCreditNeedsCustomer =
     QStringLiteral("الفاتورة الآجلة تحتاج زبونًا مسجلًا حتى يُثبت الدين على حسابه");
-inline const QString kSaveChooseBank = QStringLiteral("اختر الحساب البنكي الذي استلم الدفعة");
+inline const QString& kSaveChooseBank = shared_text::kChooseReceivingBank;
 inline const QString kSaveBankExceeds =
     QStringLiteral("المدفوع البنكي لا يمكن أن يتجاوز صافي الفاتورة");
 inline const QString kDocumentLabel = QStringLiteral("فاتورة البيع");
@@ -76,7 +77,7 @@ inline const QString kItemFilterHint = QStringLiteral("بحث دواء/بارك�
 inline const QString kNoItems = QStringLiteral("لا توجد أصناف متاحة");
 inline const QString kDash = QStringLiteral("—");
 inline const QString kDraftsHeading = QStringLiteral("🧾 فواتير معلقة");
-inline const QString kInvoiceTitle = QStringLiteral("فاتورة بيع #");
+inline const QString& kInvoiceTitle = shared_text::kSalesInvoiceNumberPrefix;
 inline const QString kCustomerHint = QStringLiteral("زبون عادي / غير مسجل — F4 للاختيار");
 inline const QString& kRefresh = ui_text::kRefreshMarked;
 inline const QString kPackages = QStringLiteral("📦 الباكجات");
@@ -114,32 +115,22 @@ inline const QString kChipTotal = QStringLiteral("الإجمالي:");
 inline const QString kChipPaid = QStringLiteral("المدفوع:");
 inline const QString kChipRemaining = QStringLiteral("المتبقي (على الحساب):");
 inline const QString kChipChange = QStringLiteral("الباقي يرجع:");
-inline const QString kNoteReference = QStringLiteral("مرجع التحويل: ");
-inline const QString kNotePhone = QStringLiteral("جوال الزبون: ");
+inline const QString& kNoteReference = shared_text::kTransferReferenceNote;
+inline const QString& kNotePhone = shared_text::kCustomerPhoneNote;
 inline const QString kNoteWalkIn = QStringLiteral("الزبون: عادي / غير مسجل");
 inline const QString kGripTip = QStringLiteral("اسحب لتغيير عرض العمود • نقرتان لإرجاع الحجم");
 inline const QString kCopied = QStringLiteral("تم نسخ بيانات فاتورة البيع إلى الحافظة");
-inline const QString kDraftInvoice = QStringLiteral("فاتورة بيع #");
+inline const QString& kDraftInvoice = shared_text::kSalesInvoiceNumberPrefix;
 inline const QString kDraftCustomer = QStringLiteral("الزبون: ");
-inline const QString kDraftPhone = QStringLiteral("جوال الزبون: ");
-inline const QString kDraftReference = QStringLiteral("مرجع التحويل: ");
-inline const QString kDraftNotes = QStringLiteral("ملاحظات المطابقة: ");
+inline const QString& kDraftPhone = shared_text::kCustomerPhoneNote;
+inline const QString& kDraftReference = shared_text::kTransferReferenceNote;
+inline const QString& kDraftNotes = shared_text::kMatchingNotesNote;
 inline const QString kDraftHeader = QStringLiteral("الصنف,الكمية,السعر,الإجمالي");
-inline const QString& kDraftSubtotal = ui_text::kDraftSubtotal;
-inline const QString& kDraftDiscount = ui_text::kDraftDiscount;
-inline const QString& kDraftTax = ui_text::kDraftTax;
-inline const QString& kDraftTotal = ui_text::kDraftTotal;
-inline const QString& kDraftCash = ui_text::kDraftCash;
-inline const QString& kDraftBank = ui_text::kDraftBank;
-inline const QString& kDraftBankAccount = ui_text::kDraftBankAccount;
-inline const QString& kDraftRemaining = ui_text::kDraftRemaining;
-inline const QStringList kItemHeaders{QStringLiteral("ID"), QStringLiteral("الصنف"),
-                                      QStringLiteral("السعر"), QStringLiteral("المخزون"),
-                                      QStringLiteral("باركود")};
-inline const QStringList kCartHeaders{QStringLiteral("ID"),     QStringLiteral("الصنف"),
-                                      QStringLiteral("الوحدة"), QStringLiteral("سعر"),
-                                      QStringLiteral("-"),      QStringLiteral("كمية"),
-                                      QStringLiteral("+"),      QStringLiteral("الإجمالي")};
+inline const QStringList kItemHeaders{QStringLiteral("ID"), shared_text::kItem, shared_text::kPrice,
+                                      shared_text::kInventory, shared_text::kBarcodeWord};
+inline const QStringList kCartHeaders{
+    QStringLiteral("ID"), shared_text::kItem,     shared_text::kUnit,  QStringLiteral("سعر"),
+    QStringLiteral("-"),  QStringLiteral("كمية"), QStringLiteral("+"), shared_text::kTotal};
 inline const QString& kNotYetAvailable = ui_text::kNotYetAvailable;
 
 }  // namespace wexa::sales_text

@@ -13,6 +13,7 @@
 #include "records/table_registry.h"
 #include "screens/invoices/purchases/purchase_texts.h"
 #include "screens/invoices/shared/bank_account_choice.h"
+#include "screens/invoices/shared/invoice_draft_texts.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "support/errors.h"
 #include "support/logging.h"
@@ -685,17 +686,18 @@ QString PurchaseInvoiceLogic::draftText() const {
         out << QStringList{name, line.qtyText, line.priceText, money(line.total())}.join(
             QLatin1Char(','));
     }
-    out << purchase_text::kDraftSubtotal + money(subtotal());
-    out << purchase_text::kDraftDiscount + money(num(_discount));
-    out << purchase_text::kDraftTax + money(num(_tax));
-    out << purchase_text::kDraftTotal + money(total());
-    out << purchase_text::kDraftCash + money(num(_cash));
-    out << purchase_text::kDraftBank + money(num(_bank));
+    out << invoice_draft_text::kDraftSubtotal + money(subtotal());
+    out << invoice_draft_text::kDraftDiscount + money(num(_discount));
+    out << invoice_draft_text::kDraftTax + money(num(_tax));
+    out << invoice_draft_text::kDraftTotal + money(total());
+    out << invoice_draft_text::kDraftCash + money(num(_cash));
+    out << invoice_draft_text::kDraftBank + money(num(_bank));
     if (isAboveCent(num(_bank))) {
         const std::optional<PaymentAccountOption> account = selectedBankAccount();
-        out << purchase_text::kDraftBankAccount + (account ? account->name : purchase_text::kDash);
+        out << invoice_draft_text::kDraftBankAccount +
+                   (account ? account->name : purchase_text::kDash);
     }
-    out << purchase_text::kDraftRemaining + money(remaining());
+    out << invoice_draft_text::kDraftRemaining + money(remaining());
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

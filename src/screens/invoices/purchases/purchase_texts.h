@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 // The purchase screen's own texts, byte for byte.
@@ -11,7 +12,7 @@ namespace wexa::purchase_text {
 inline const QString& kNoCreatePermission = ui_text::kNoPurchaseCreate;
 inline const QString kChooseSupplierFirst = QStringLiteral("اختر مورد أولاً (F4)");
 inline const QString kNoLines = QStringLiteral("لا يوجد أدوية / منتجات");
-inline const QString kChooseBankAccount = QStringLiteral("اختر الحساب البنكي الذي خرجت منه الدفعة");
+inline const QString& kChooseBankAccount = shared_text::kChoosePayingBank;
 inline const QString kOverpaid =
     QStringLiteral("إجمالي المدفوع نقدي + بنك لا يمكن أن يتجاوز صافي فاتورة الشراء.");
 inline const QString kDocumentLabel = QStringLiteral("فاتورة الشراء");
@@ -47,19 +48,11 @@ inline const QString kConfirmAddTitle = QStringLiteral("تأكيد إضافة ا
 inline const QString kConfirmAddMessage =
     QStringLiteral("هل تريد إنشاء هذا الصنف وحفظ بطاقة الدواء ووحدات التعبئة؟");
 inline const QString& kConfirmAddLabel = ui_text::kAddConfirm;
-inline const QString kDraftTitle = QStringLiteral("فاتورة شراء #");
+inline const QString& kDraftTitle = shared_text::kPurchaseInvoiceNumberPrefix;
 inline const QString kDraftSupplier = QStringLiteral("المورد: ");
 inline const QString& kDraftDate = ui_text::kDraftDate;
 inline const QString kDraftHeader = QStringLiteral("الصنف,الكمية,سعر الشراء,الإجمالي");
-inline const QString& kDraftSubtotal = ui_text::kDraftSubtotal;
-inline const QString& kDraftDiscount = ui_text::kDraftDiscount;
-inline const QString& kDraftTax = ui_text::kDraftTax;
-inline const QString& kDraftTotal = ui_text::kDraftTotal;
-inline const QString& kDraftCash = ui_text::kDraftCash;
-inline const QString& kDraftBank = ui_text::kDraftBank;
-inline const QString& kDraftBankAccount = ui_text::kDraftBankAccount;
 inline const QString kDash = QStringLiteral("—");
-inline const QString& kDraftRemaining = ui_text::kDraftRemaining;
 inline const QString kCopied = QStringLiteral("تم نسخ بيانات فاتورة الشراء إلى الحافظة");
 inline const QString kTitle = QStringLiteral("مشتريات الأدوية #");
 inline const QString& kDateLabel = ui_text::kColDate;
@@ -80,8 +73,8 @@ inline const QString& kColQty = ui_text::kQuantity;
 inline const QString& kColUnit = ui_text::kUnit;
 inline const QString kColMfg = QStringLiteral("تاريخ الإنتاج");
 inline const QString kColExpiry = QStringLiteral("تاريخ الانتهاء");
-inline const QString kColPurchasePrice = QStringLiteral("سعر الشراء");
-inline const QString kColSalePrice = QStringLiteral("سعر البيع");
+inline const QString& kColPurchasePrice = shared_text::kPurchasePrice;
+inline const QString& kColSalePrice = shared_text::kSalePrice;
 inline const QString& kColTotal = ui_text::kHeadTotal;
 inline const QString& kColDelete = ui_text::kDelete;
 inline const QString kDeleteMark = QStringLiteral("🗑");
@@ -124,7 +117,7 @@ inline const QString kNoLinesCard = QStringLiteral("لا توجد أدوية / �
 inline const QString kPhoneSearchLabel = QStringLiteral("بحث / باركود دواء");
 inline const QString kPhoneSearchHint = QStringLiteral("اكتب الاسم أو الباركود");
 inline const QString kPhoneItemHint = QStringLiteral("اختر دواء…");
-inline const QString kPurchaseUnitLabel = QStringLiteral("وحدة الشراء");
+inline const QString& kPurchaseUnitLabel = shared_text::kPurchaseUnit;
 inline const QString& kPhoneDiscount = ui_text::kSumDiscount;
 inline const QString& kPhoneTax = ui_text::kSumTax;
 inline const QString& kPhoneCash = ui_text::kCash;
@@ -160,11 +153,11 @@ inline const QString kAmPack = QStringLiteral("حجم / وصف العبوة");
 inline const QString kAmPackHint = QStringLiteral("20 قرص");
 inline const QString kAmUnitsHeading = QStringLiteral("وحدات التعبئة والبيع");
 inline const QString kAmBoxName = QStringLiteral("اسم الوحدة الكبيرة");
-inline const QString kBoxUnit = QStringLiteral("علبة");
+inline const QString& kBoxUnit = shared_text::kBoxUnit;
 inline const QString kAmStripName = QStringLiteral("اسم الوحدة الوسطى");
-inline const QString kStripUnit = QStringLiteral("شريط");
+inline const QString& kStripUnit = shared_text::kStripUnit;
 inline const QString kAmBaseName = QStringLiteral("أصغر وحدة");
-inline const QString kBaseUnit = QStringLiteral("حبة");
+inline const QString& kBaseUnit = shared_text::kPillUnit;
 inline const QString& kAmStripsPerBox = ui_text::kAmStripsPerBox;
 inline const QString& kAmUnitsPerStrip = ui_text::kAmUnitsPerStrip;
 inline const QString kAmAlert = QStringLiteral("حد التنبيه (بأصغر وحدة)");
@@ -200,7 +193,7 @@ inline const QString kAiManualEdit =
 inline const QString kAiAgain = QStringLiteral("اقتراح محلي");
 inline const QString kAiRestarting = QStringLiteral("إعادة تشغيل الاقتراح المحلي…");
 inline const QString kQeTitle = QStringLiteral("تعديل الصنف من فاتورة الشراء #");
-inline const QString kQeBarcode = QStringLiteral("الباركود");
+inline const QString& kQeBarcode = shared_text::kBarcode;
 inline const QString kQeBarcodeHint = QStringLiteral("امسح أو أدخل باركود العبوة");
 inline const QString kQePieces = QStringLiteral("عدد القطع / الوحدات بالعبوة");
 inline const QString kQeActive = QStringLiteral("الصنف فعال");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -32,7 +33,7 @@ inline const QString& kHeadItem = ui_text::kColumnItem;
 inline const QString& kHeadQuantity = ui_text::kQuantity;
 inline const QString& kHeadPrice = ui_text::kColumnPrice;
 inline const QString& kHeadTotal = ui_text::kHeadTotal;
-inline const QString kDefaultUnit = QStringLiteral("وحدة");
+inline const QString& kDefaultUnit = shared_text::kUnitWord;
 inline const QString kSubtotal = QStringLiteral("إجمالي الأصناف");
 inline const QString& kDiscount = ui_text::kSumDiscount;
 inline const QString& kTax = ui_text::kSumTax;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ inline const QString& kRefresh = ui_text::kRefresh;
 inline const QString kLoadingRefresh = QStringLiteral("تحميل...");
 inline const QString& kToday = ui_text::kToday;
 inline const QString kAllDates = QStringLiteral("كل الفترات");
-inline const QString kClear = QStringLiteral("مسح");
+inline const QString& kClear = ui_text::kClear;
 inline const QString kDocuments = QStringLiteral("المستندات");
 inline const QString kShownNet = QStringLiteral("الصافي الظاهر");
 inline const QString& kPaid = ui_text::kSumPaid;
@@ -156,7 +157,7 @@ inline const QString kPickerFailedLog = QStringLiteral("Invoice picker load fail
 inline const QString& kNoPermissionSales = ui_text::kNoReturnPermission;
 inline const QString& kNoPermissionPurchases = ui_text::kModuleNoReturn;
 inline const QString kPickInvoiceFirst = QStringLiteral("اختر الفاتورة الأصلية أولاً");
-inline const QString kNoReturnLines = QStringLiteral("لا يوجد أصناف في فاتورة المرجع");
+inline const QString& kNoReturnLines = shared_text::kNoSalesReturnItems;
 inline const QString kSaveConfirmTitle = QStringLiteral("تأكيد حفظ المرجع");
 inline const QString kSaveConfirmSales =
     QStringLiteral("هل تريد حفظ مرتجع البيع وتطبيق أثره على المخزون والحسابات؟");

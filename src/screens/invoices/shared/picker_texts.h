@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/shared_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -21,8 +22,8 @@ inline const QString& kCancel = ui_text::kCancel;
 inline const QString kItemHint = QStringLiteral("بحث دواء/باركود…");
 inline const QString& kColumnItem = ui_text::kColumnItem;
 inline const QString& kColumnPrice = ui_text::kColumnPrice;
-inline const QString kColumnStock = QStringLiteral("المخزون");
-inline const QString kColumnBarcode = QStringLiteral("باركود");
+inline const QString& kColumnStock = shared_text::kInventory;
+inline const QString& kColumnBarcode = shared_text::kBarcodeWord;
 inline const QString kItemSearchHint = QStringLiteral("اكتب اسم الدواء/المنتج أو الباركود");
 inline const QString kNoItems = QStringLiteral("لا توجد أصناف");
 inline const QString& kAddNewItem = ui_text::kAddNewItem;

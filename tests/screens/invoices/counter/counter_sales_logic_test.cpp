@@ -13,6 +13,7 @@
 #include "screens/invoices/counter/sales_texts.h"
 #include "screens/invoices/module_party.h"
 #include "screens/invoices/shared/counter_sales_fixture.h"
+#include "screens/invoices/shared/invoice_draft_texts.h"
 #include "screens/invoices/shared/picker_texts.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "support/errors.h"
@@ -766,10 +767,10 @@ TEST_F(CounterSalesTest, DraftTextWritesLatinAmountsAndCleanNames) {
     EXPECT_EQ(lines[1], text::kDraftCustomer + text::kWalkInName);
     EXPECT_EQ(lines[4], text::kDraftNotes + "ملاحظة");
     EXPECT_EQ(lines[6], "فيتامين  500,1.00,1234.50,1234.50");
-    EXPECT_EQ(lines[7], text::kDraftSubtotal + "1234.50");
-    EXPECT_EQ(lines[12], text::kDraftBank + "5.00");
-    EXPECT_TRUE(lines[13].startsWith(text::kDraftBankAccount));
-    EXPECT_EQ(lines[14], text::kDraftRemaining + "1229.50");
+    EXPECT_EQ(lines[7], invoice_draft_text::kDraftSubtotal + "1234.50");
+    EXPECT_EQ(lines[12], invoice_draft_text::kDraftBank + "5.00");
+    EXPECT_TRUE(lines[13].startsWith(invoice_draft_text::kDraftBankAccount));
+    EXPECT_EQ(lines[14], invoice_draft_text::kDraftRemaining + "1229.50");
     EXPECT_TRUE(lines[15].isEmpty());
 }
 

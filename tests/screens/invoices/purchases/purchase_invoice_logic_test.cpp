@@ -6,6 +6,7 @@
 #include "screens/invoices/purchases/purchase_fixture.h"
 #include "screens/invoices/purchases/purchase_texts.h"
 #include "screens/invoices/shared/bank_account_choice.h"
+#include "screens/invoices/shared/invoice_draft_texts.h"
 #include "support/time_text.h"
 
 #include <gtest/gtest.h>
@@ -357,14 +358,15 @@ TEST_F(PurchaseLineTest, TheDraftCopyKeepsWhatWasTyped) {
     screen().setLinePrice(0, "3.5");
     const QString noBank = screen().draftText();
     EXPECT_TRUE(noBank.contains("\nشاش  معقم,2,3.5,7.00\n")) << noBank.toStdString();
-    EXPECT_FALSE(noBank.contains(text::kDraftBankAccount));
-    EXPECT_TRUE(noBank.endsWith(text::kDraftRemaining + "7.00\n"));
+    EXPECT_FALSE(noBank.contains(invoice_draft_text::kDraftBankAccount));
+    EXPECT_TRUE(noBank.endsWith(invoice_draft_text::kDraftRemaining + "7.00\n"));
     EXPECT_TRUE(noBank.startsWith(text::kDraftTitle + QString::number(screen().nextNumber()) +
                                   "\n" + text::kDraftSupplier + "المورد\n"));
 
     screen().setBank("5");
     screen().selectBankAccount(std::nullopt);
-    EXPECT_TRUE(screen().draftText().contains("\n" + text::kDraftBankAccount + text::kDash + "\n"));
+    EXPECT_TRUE(screen().draftText().contains("\n" + invoice_draft_text::kDraftBankAccount +
+                                              text::kDash + "\n"));
 }
 
 // --- saving -------------------------------------------------------------------
