@@ -1,5 +1,7 @@
 #include "access/password_hasher.h"
 
+#include "access/key_derivation.h"
+
 #include "support/errors.h"
 #include "support/logging.h"
 
@@ -7,9 +9,6 @@
 #include <QDebug>
 #include <QRandomGenerator>
 #include <QStringList>
-
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <array>
@@ -78,7 +77,8 @@ bool verifyCurrentForm(const QString& stored, const QString& password) {
         PasswordHasher::pbkdf2Sha256(password.toUtf8(), *salt, *iterations, int(key->size()));
     // Whole-length comparison so the time taken says nothing about where a guess
     // first went wrong.
-    return CRYPTO_memcmp(derived.constData(), key->constData(), size_t(key->size())) == 0;
+    return keyDerivationModule().sameBytes(derived.constData(), key->constData(),
+                                           size_t(key->size()));
 }
 
 QString sha256Hex(const QString& password) {
@@ -111,15 +111,13 @@ QByteArray PasswordHasher::pbkdf2Sha256(const QByteArray& password, const QByteA
     if (keyLength == 0) {
         return key;
     }
-    // libcrypto rather than QPasswordDigestor: Qt's derivation is several times slower
-    // (see bench/README.md), and every sign-in waits for one derivation.
     static const unsigned char noSalt = 0;
     const auto* saltBytes =
         salt.isEmpty() ? &noSalt : reinterpret_cast<const unsigned char*>(salt.constData());
-    const int ok = PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()), saltBytes,
-                                     int(salt.size()), iterations, EVP_sha256(), keyLength,
-                                     reinterpret_cast<unsigned char*>(key.data()));
-    if (ok != 1) {
+    const bool ok = keyDerivationModule().pbkdf2Sha256(
+        password.constData(), int(password.size()), saltBytes, int(salt.size()), iterations,
+        keyLength, reinterpret_cast<unsigned char*>(key.data()));
+    if (!ok) {
         throw StateError(QStringLiteral("PBKDF2 key derivation failed"));
     }
     return key;

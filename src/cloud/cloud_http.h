@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cloud/http_transport.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -11,11 +13,7 @@
 #include <optional>
 #include <utility>
 
-class QNetworkAccessManager;
-
 namespace wexa {
-
-using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
 // What the cloud exchanges may be told from outside: the time-outs, the
 // business API's base address, the clock and the connectivity query. The
@@ -44,52 +42,11 @@ QString cloudBaseUrl();
 QDateTime cloudNowUtc();
 bool cloudOnline();
 
-// One HTTP response as received.
-struct HttpResponse {
-    int status = 0;
-    QByteArray body;
-    QByteArray contentType;
-    // The body grew past the request's cap: reading stopped and body is empty.
-    bool tooLarge = false;
-
-    bool ok() const { return status >= 200 && status <= 299; }
-    // The body as text, in the charset that the content type names; UTF-8
-    // when it names none or one this platform does not know.
-    QString text() const;
-};
-
-// One part of a multipart form: a text field, or a file when fileName is set.
-struct FormPart {
-    QByteArray name;
-    QByteArray value;
-    QString fileName;
-};
-
-struct HttpRequest {
-    enum class Method { Get, Post };
-    Method method = Method::Get;
-    QUrl url;
-    HttpHeaders headers;
-    QByteArray body;
-    QList<FormPart> form;  // non-empty: a multipart form body
-    int timeoutMs = 25000;
-    // The time-out runs only until the response begins, not over its body.
-    bool timeoutUntilResponse = false;
-    // Above 0: a body longer than this is not read (the response comes back
-    // marked tooLarge), so a hostile answer cannot fill the memory.
-    qint64 maxBodyBytes = 0;
-};
-
-// The outcome of one request: a response, or the platform's failure text
-// (no connection, a time-out).
-struct HttpOutcome {
-    std::optional<HttpResponse> response;
-    QString failure;
-};
-
-// Sends requests with QNetworkAccessManager and waits for them on a local
-// event loop, so callers stay synchronous (the transfer runs off the UI
-// thread). One client belongs to the thread that made it.
+// Sends requests through the network module's transport, which waits for
+// them on a local event loop, so callers stay synchronous (the transfer runs
+// off the UI thread). One client belongs to the thread that made it. Making
+// one loads the network module at its first use: a missing module is a
+// UserError.
 class CloudHttpClient {
 public:
     CloudHttpClient();
@@ -104,7 +61,7 @@ public:
     HttpResponse send(const HttpRequest& request);
 
 private:
-    std::unique_ptr<QNetworkAccessManager> _manager;
+    std::unique_ptr<HttpTransport> _transport;
 };
 
 }  // namespace wexa

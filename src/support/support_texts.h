@@ -55,4 +55,10 @@ inline const QString kNameRequired = QStringLiteral("الاسم مطلوب");
 // The machine ran out of memory for the task.
 inline const QString kOutOfMemory = QStringLiteral("لم تكفِ ذاكرة الجهاز لإتمام العملية.");
 
+// A module of the application (its network or workbook code), loaded at its
+// first use, is missing beside the application or cannot be loaded; %1 is
+// its file name.
+inline const QString kModuleMissing =
+    QStringLiteral("تعذر تحميل جزء من التطبيق (%1): أعد تثبيت التطبيق ثم أعد المحاولة.");
+
 }  // namespace wexa::support_text

@@ -1,17 +1,18 @@
 #include "screens/payment_review/payment_notice_picture_dialog.h"
 
+#include "cloud/cloud_http.h"
 #include "customers/customer_payment_review_service.h"
 #include "customers/customer_payment_service.h"
 #include "screens/payment_review/payment_review_texts.h"
+#include "support/background_task.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/view_parts.h"
 
+#include <QImage>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -23,6 +24,28 @@ namespace wexa {
 namespace {
 
 using namespace payment_review_screen_text;
+
+// Fetched on a worker through the cloud's HTTP client; the picture is decoded
+// there too, so the dialog only shows it. Nothing: not fetched or not a picture.
+std::optional<QImage> fetchPicture(const QString& address) {
+    try {
+        HttpRequest request;
+        request.url = QUrl(address);
+        CloudHttpClient client;
+        const HttpOutcome outcome = client.sendAll({request}).value(0);
+        QImage picture;
+        if (outcome.response && outcome.response->ok() &&
+            picture.loadFromData(outcome.response->body)) {
+            return picture;
+        }
+        qCWarning(lcScreens) << "notice picture not fetched:" << address
+                             << (outcome.response ? outcome.response->status : 0)
+                             << outcome.failure;
+    } catch (const std::exception& error) {
+        qCWarning(lcScreens) << "notice picture not fetched:" << error.what();
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -98,19 +121,16 @@ PaymentNoticePictureDialog::PaymentNoticePictureDialog(const Row& notice,
     switch (picture.kind) {
         case PaymentNoticePicture::Kind::Remote: {
             showError(QString());
-            _network = new QNetworkAccessManager(this);
-            QNetworkReply* reply = _network->get(QNetworkRequest(QUrl(picture.location)));
             const QString address = picture.location;
-            connect(reply, &QNetworkReply::finished, this, [this, reply, address] {
-                reply->deleteLater();
-                QPixmap loaded;
-                if (reply->error() != QNetworkReply::NoError ||
-                    !loaded.loadFromData(reply->readAll())) {
-                    showError(kPictureLoadFailed + QLatin1Char('\n') + address);
-                    return;
-                }
-                showPicture(loaded);
-            });
+            runInBackground(
+                this, [address] { return fetchPicture(address); },
+                [this, address](const std::optional<QImage>& loaded) {
+                    if (loaded) {
+                        showPicture(QPixmap::fromImage(*loaded));
+                    } else {
+                        showError(kPictureLoadFailed + QLatin1Char('\n') + address);
+                    }
+                });
             break;
         }
         case PaymentNoticePicture::Kind::Local: {

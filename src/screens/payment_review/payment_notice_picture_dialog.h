@@ -6,7 +6,6 @@
 #include <optional>
 
 class QLabel;
-class QNetworkAccessManager;
 class QStackedWidget;
 
 namespace wexa {
@@ -36,7 +35,6 @@ private:
     QLabel* _errorIcon;
     QLabel* _error;
     QLabel* _location;
-    QNetworkAccessManager* _network = nullptr;
 };
 
 }  // namespace wexa

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace wexa {
+
+// The application keeps the code that needs a heavy library (the network,
+// the workbook reader) in modules of its own beside the application module,
+// loaded at their first use so that a start maps none of it.
+
+// The folder of the binary this code is linked into: the application
+// module's folder in the application, the program's folder in a test.
+QString appModuleFolder();
+
+// Loads `fileName` from `folder` (an absolute folder; the name has no folder
+// part) once per process and returns the address of its C entry `entry`.
+// Never searches a library path: only the file at that place is loaded.
+// Safe to call from several threads; a module, once loaded, stays loaded.
+// A missing or unloadable file, or one without the entry, is a UserError
+// naming the file.
+void* loadAppModuleEntry(const QString& folder, const QString& fileName, const char* entry);
+
+// The same from appModuleFolder().
+void* loadAppModuleEntry(const QString& fileName, const char* entry);
+
+}  // namespace wexa
