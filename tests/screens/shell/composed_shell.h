@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <tuple>
 
 namespace wexa::test {
 
@@ -57,9 +59,37 @@ protected:
         shell = nullptr;
     }
 
+    // The side panel's place of a page among the user's pages; -1 when the
+    // user may not open it.
+    int positionOf(const QString& pageId) const {
+        const auto& allowed = shell->state().allowed();
+        for (int i = 0; i < allowed.size(); ++i) {
+            if (allowed[i].id == pageId)
+                return i;
+        }
+        return -1;
+    }
+
+    // A dialog closed: the window system gives the activation back to the
+    // window under it (the offscreen platform leaves that to the test).
+    void backFromDialog() {
+        std::ignore = waitUntil([] { return QApplication::activeModalWidget() == nullptr; });
+        if (QApplication::activeWindow() != window.get()) {
+            window->activateWindow();
+            QApplication::setActiveWindow(window.get());
+            std::ignore = QTest::qWaitForWindowActive(window.get());
+        }
+        QTest::qWait(40);
+    }
+
     std::unique_ptr<QMainWindow> window;
     WexaApp* app = nullptr;
     MainShell* shell = nullptr;
 };
+
+// The tests' names at each till size: 1280x720, 1366x768.
+inline std::string tillSizeName(const ::testing::TestParamInfo<QSize>& info) {
+    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+}
 
 }  // namespace wexa::test

@@ -105,15 +105,6 @@ protected:
                         static_cast<Qt::Key>(MainShell::kSidePanelKey));
     }
 
-    int positionOf(const QString& pageId) const {
-        const auto& allowed = shell->state().allowed();
-        for (int i = 0; i < allowed.size(); ++i) {
-            if (allowed[i].id == pageId)
-                return i;
-        }
-        return -1;
-    }
-
     // F9 to the side panel, Up or Down to the page's button, Enter: the
     // page as it stands once built.
     template <class Page>
@@ -146,18 +137,6 @@ protected:
             return nullptr;
         QTest::qWait(30);
         return module->counter();
-    }
-
-    // A dialog closed: the window system gives the activation back to the
-    // window under it (the offscreen platform leaves that to the test).
-    void backFromDialog() {
-        std::ignore = waitUntil([] { return QApplication::activeModalWidget() == nullptr; });
-        if (QApplication::activeWindow() != window.get()) {
-            window->activateWindow();
-            QApplication::setActiveWindow(window.get());
-            std::ignore = QTest::qWaitForWindowActive(window.get());
-        }
-        QTest::qWait(40);
     }
 
     // Runs `act` on the next modal dialog of type D once it is shown; the
@@ -213,12 +192,8 @@ private:
     int _pendingAnswers = 0;
 };
 
-std::string sizeName(const ::testing::TestParamInfo<QSize>& info) {
-    return QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
-}
-
 INSTANTIATE_TEST_SUITE_P(TillSizes, DeskKeysTest,
-                         ::testing::Values(QSize(1280, 720), QSize(1366, 768)), sizeName);
+                         ::testing::Values(QSize(1280, 720), QSize(1366, 768)), test::tillSizeName);
 
 // In the save choice Enter presses the focused button: on the cancel it
 // saves nothing, on "save and print" it saves and prints.

@@ -174,18 +174,6 @@ protected:
         });
     }
 
-    // A dialog closed: the window system gives the activation back to the
-    // window under it (the offscreen platform leaves that to the test).
-    void backFromDialog() {
-        std::ignore = waitUntil([] { return QApplication::activeModalWidget() == nullptr; });
-        if (QApplication::activeWindow() != window.get()) {
-            window->activateWindow();
-            QApplication::setActiveWindow(window.get());
-            std::ignore = QTest::qWaitForWindowActive(window.get());
-        }
-        QTest::qWait(30);
-    }
-
     qint64 savedSales() const {
         return AppDatabase::instance()
             .db()
@@ -201,12 +189,8 @@ private:
     std::unique_ptr<QObject> _dialogAnswers;
 };
 
-std::string sizeName(const ::testing::TestParamInfo<QSize>& info) {
-    return QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
-}
-
 INSTANTIATE_TEST_SUITE_P(TillSizes, TillKeysTest,
-                         ::testing::Values(QSize(1280, 720), QSize(1366, 768)), sizeName);
+                         ::testing::Values(QSize(1280, 720), QSize(1366, 768)), test::tillSizeName);
 
 TEST_P(TillKeysTest, PagesOpenedFromTheSidePanelTakeTheKeysAndAScanAtOnce) {
     compose(GetParam());

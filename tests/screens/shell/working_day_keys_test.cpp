@@ -213,18 +213,6 @@ protected:
         timer->start();
     }
 
-    // A dialog closed: the window system gives the activation back to the
-    // window under it (the offscreen platform leaves that to the test).
-    void backFromDialog() {
-        std::ignore = waitUntil([] { return QApplication::activeModalWidget() == nullptr; });
-        if (QApplication::activeWindow() != window.get()) {
-            window->activateWindow();
-            QApplication::setActiveWindow(window.get());
-            std::ignore = QTest::qWaitForWindowActive(window.get());
-        }
-        QTest::qWait(20);
-    }
-
     // --- the application
 
     LoginScreen* loginScreen() const {
@@ -254,15 +242,6 @@ protected:
             << username.toStdString();
         ASSERT_FALSE(shell->sidePanelCollapsed());
         QTest::qWait(30);
-    }
-
-    int positionOf(const QString& pageId) const {
-        const auto& allowed = shell->state().allowed();
-        for (int i = 0; i < allowed.size(); ++i) {
-            if (allowed[i].id == pageId)
-                return i;
-        }
-        return -1;
     }
 
     // F9 to the side panel, Down or Up to the button, Enter.
@@ -471,12 +450,8 @@ private:
     std::unique_ptr<QObject> _answers;
 };
 
-std::string sizeName(const ::testing::TestParamInfo<QSize>& info) {
-    return QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
-}
-
 INSTANTIATE_TEST_SUITE_P(TillSizes, WorkingDayKeysTest,
-                         ::testing::Values(QSize(1280, 720), QSize(1366, 768)), sizeName);
+                         ::testing::Values(QSize(1280, 720), QSize(1366, 768)), test::tillSizeName);
 
 TEST_P(WorkingDayKeysTest, ACashiersTenSalesAndAPharmacistsBackOfficeByKeysAlone) {
     KeptReceipts printer;
