@@ -63,6 +63,16 @@ PaymentNoticePictureDialog::PaymentNoticePictureDialog(const Row& notice,
     setWindowTitle(kPictureTitle);
     setLayoutDirection(Qt::RightToLeft);
     auto* column = new QVBoxLayout(this);
+    buildTitleRow(column);
+    buildPictureArea(column);
+    buildLocationLine(column);
+    setMaximumSize(820, 720);
+    fitDialogToWindow(this, 720);
+
+    showNotice(notice, apiBase);
+}
+
+void PaymentNoticePictureDialog::buildTitleRow(QVBoxLayout* column) {
     auto* top = new QHBoxLayout;
     top->addWidget(boldLabel(kPictureTitle), 1);
     auto* close = new QToolButton;
@@ -71,7 +81,10 @@ PaymentNoticePictureDialog::PaymentNoticePictureDialog(const Row& notice,
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     top->addWidget(close);
     column->addLayout(top);
+}
 
+// The picture, or in its place the reason it cannot be shown.
+void PaymentNoticePictureDialog::buildPictureArea(QVBoxLayout* column) {
     _area = new QStackedWidget;
     _area->setAutoFillBackground(true);
     _area->setMinimumHeight(320);
@@ -98,15 +111,22 @@ PaymentNoticePictureDialog::PaymentNoticePictureDialog(const Row& notice,
     _area->addWidget(_picture);
     _area->addWidget(errorPanel);
     column->addWidget(_area, 1);
+}
+
+// Where the picture comes from, selectable so it can be copied.
+void PaymentNoticePictureDialog::buildLocationLine(QVBoxLayout* column) {
     _location = new QLabel;
     _location->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     _location->setWordWrap(true);
     _location->setLayoutDirection(Qt::LeftToRight);
     _location->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     column->addWidget(_location);
-    setMaximumSize(820, 720);
-    fitDialogToWindow(this, 720);
+}
 
+// Finds where the notice's picture is and shows it, fetched on a worker
+// when it is on the server.
+void PaymentNoticePictureDialog::showNotice(const Row& notice,
+                                            const std::optional<QString>& apiBase) {
     PaymentNoticePicture picture;
     try {
         picture = apiBase ? CustomerPaymentReviewService::pictureOf(

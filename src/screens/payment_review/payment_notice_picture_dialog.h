@@ -7,6 +7,7 @@
 
 class QLabel;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace wexa {
 
@@ -27,6 +28,10 @@ public:
 private:
     PaymentNoticePictureDialog(const Row& notice, const std::optional<QString>& apiBase,
                                QWidget* parent);
+    void buildTitleRow(QVBoxLayout* column);
+    void buildPictureArea(QVBoxLayout* column);
+    void buildLocationLine(QVBoxLayout* column);
+    void showNotice(const Row& notice, const std::optional<QString>& apiBase);
     void showError(const QString& text);
     void showPicture(const QPixmap& picture);
 

@@ -102,6 +102,26 @@ MainShell::MainShell(const AppUser& user, std::function<void()> onLogout,
         return;
     }
     _root = new QHBoxLayout(this);
+    buildSidePanelFrame();
+    buildPageColumn();
+    buildDrawer();
+    installShellKeys();
+    relayout();
+    // Both loads run after the first paint; the page waits for the branch,
+    // so it is built once with the branch it works in.
+    QTimer::singleShot(0, this, [this] {
+        _state.loadContext();
+        refresh();
+    });
+    QTimer::singleShot(0, this, [this] {
+        _state.loadBranches();
+        refresh();
+    });
+}
+
+// The side panel: its buttons in a column that scrolls when it does not
+// fit the window's height.
+void MainShell::buildSidePanelFrame() {
     _side = new SurfaceBox(this);
     // The panel's contents scroll when they do not fit its height; the
     // scroll area itself is no Tab stop, its buttons are.
@@ -118,6 +138,10 @@ MainShell::MainShell(const AppUser& user, std::function<void()> onLogout,
     sideOuter->setContentsMargins(0, 0, 0, 0);
     sideOuter->addWidget(sideScroll);
     _root->addWidget(_side);
+}
+
+// The header bar over the page's column.
+void MainShell::buildPageColumn() {
     auto* column = new QVBoxLayout;
     column->setSpacing(5);
     _header = new SurfaceBox(this);
@@ -133,6 +157,9 @@ MainShell::MainShell(const AppUser& user, std::function<void()> onLogout,
     column->addLayout(_pageColumn, 1);
     _root->addLayout(column, 1);
     _root->setSpacing(8);
+}
+
+void MainShell::buildDrawer() {
     // The open drawer dims the shell behind it; Escape, a click outside it
     // and the back keys close it.
     _scrim = new QWidget(this);
@@ -154,6 +181,10 @@ MainShell::MainShell(const AppUser& user, std::function<void()> onLogout,
         if (drawerOpen())
             closeDrawer();
     });
+}
+
+// The side panel's key, the page keeping the keyboard and the back keys.
+void MainShell::installShellKeys() {
     auto* toPanel = new QShortcut(QKeySequence(kSidePanelKey), this);
     // Anywhere in the window, also where nothing has the keys yet.
     toPanel->setContext(Qt::WindowShortcut);
@@ -171,17 +202,6 @@ MainShell::MainShell(const AppUser& user, std::function<void()> onLogout,
                 handlePhoneSystemBack();
         });
     }
-    relayout();
-    // Both loads run after the first paint; the page waits for the branch,
-    // so it is built once with the branch it works in.
-    QTimer::singleShot(0, this, [this] {
-        _state.loadContext();
-        refresh();
-    });
-    QTimer::singleShot(0, this, [this] {
-        _state.loadBranches();
-        refresh();
-    });
 }
 
 void MainShell::buildNoPermission(const std::function<void()>& onLogout) {
@@ -273,6 +293,60 @@ void MainShell::refresh() {
     ensurePage();
 }
 
+// The business, its branch and the user signed in, over the page buttons.
+void MainShell::addBrandCard(QVBoxLayout* into, QWidget* owner, bool drawerForm) {
+    auto* brand = new WexaCard(owner, {8, 6, 8, 6});
+    QVBoxLayout* brandColumn = brand->body();
+    brandColumn->setSpacing(1);
+    brandColumn->addWidget(brandLogo(52, 34, brand));
+    if (!drawerForm) {
+        auto* name = new QLabel(MainShellLogic::businessName(), brand);
+        name->setAlignment(Qt::AlignCenter);
+        name->setWordWrap(true);
+        QFont bold = name->font();
+        bold.setWeight(QFont::ExtraBold);
+        name->setFont(bold);
+        brandColumn->addWidget(name);
+        if (!_state.branchLabel().isEmpty()) {
+            auto* branch = new QLabel(_state.branchLabel(), brand);
+            branch->setAlignment(Qt::AlignCenter);
+            brandColumn->addWidget(branch);
+        }
+    }
+    brandColumn->addWidget(new PyMuted(shell_text::kCurrentUser, brand, Qt::AlignCenter));
+    auto* userName = new QLabel(_state.user().displayName(), brand);
+    userName->setAlignment(Qt::AlignCenter);
+    brandColumn->addWidget(userName);
+    into->addWidget(brand);
+}
+
+// One button a page the user may open; the open page's is checked.
+void MainShell::addPageButtons(QVBoxLayout* into, QWidget* owner, bool compact, bool drawerForm,
+                               const std::function<void(QPushButton*)>& walked) {
+    const QList<PageItem>& allowed = _state.allowed();
+    for (int i = 0; i < allowed.size(); ++i) {
+        auto* button = iconButton(allowed[i].icon, compact ? QString() : allowed[i].title, owner);
+        button->setToolTip(allowed[i].title + sidePanelKeyHint());
+        button->setCheckable(true);
+        button->setChecked(i == _state.openPage());
+        // The open page's button is filled in the primary colour, the others plain.
+        button->setProperty("variant", i == _state.openPage() ? "navOpen" : "nav");
+        button->setFixedHeight(kSideButtonHeight);
+        walked(button);
+        connect(button, &QPushButton::clicked, this, [this, i, drawerForm, button] {
+            // Pressed again, the open page's button keeps its highlight.
+            if (i == _state.openPage())
+                button->setChecked(true);
+            if (drawerForm)
+                closeDrawer();
+            openPage(i);
+        });
+        into->addWidget(button);
+        if (!drawerForm)
+            _sideButtons.append(button);
+    }
+}
+
 void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerForm) {
     // A keyboard user keeps their place: the focus returns to the button at
     // the same position once the panel is built anew.
@@ -310,54 +384,10 @@ void MainShell::rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerFor
     QWidget* owner = drawerForm ? _drawer : _side;
     if (compact)
         into->addWidget(brandLogo(38, 38, owner));
-    if (!compact) {
-        auto* brand = new WexaCard(owner, {8, 6, 8, 6});
-        QVBoxLayout* brandColumn = brand->body();
-        brandColumn->setSpacing(1);
-        brandColumn->addWidget(brandLogo(52, 34, brand));
-        if (!drawerForm) {
-            auto* name = new QLabel(MainShellLogic::businessName(), brand);
-            name->setAlignment(Qt::AlignCenter);
-            name->setWordWrap(true);
-            QFont bold = name->font();
-            bold.setWeight(QFont::ExtraBold);
-            name->setFont(bold);
-            brandColumn->addWidget(name);
-            if (!_state.branchLabel().isEmpty()) {
-                auto* branch = new QLabel(_state.branchLabel(), brand);
-                branch->setAlignment(Qt::AlignCenter);
-                brandColumn->addWidget(branch);
-            }
-        }
-        brandColumn->addWidget(new PyMuted(shell_text::kCurrentUser, brand, Qt::AlignCenter));
-        auto* userName = new QLabel(_state.user().displayName(), brand);
-        userName->setAlignment(Qt::AlignCenter);
-        brandColumn->addWidget(userName);
-        into->addWidget(brand);
-    }
+    if (!compact)
+        addBrandCard(into, owner, drawerForm);
     into->addSpacing(6);
-    const QList<PageItem>& allowed = _state.allowed();
-    for (int i = 0; i < allowed.size(); ++i) {
-        auto* button = iconButton(allowed[i].icon, compact ? QString() : allowed[i].title, owner);
-        button->setToolTip(allowed[i].title + sidePanelKeyHint());
-        button->setCheckable(true);
-        button->setChecked(i == _state.openPage());
-        // The open page's button is filled in the primary colour, the others plain.
-        button->setProperty("variant", i == _state.openPage() ? "navOpen" : "nav");
-        button->setFixedHeight(kSideButtonHeight);
-        walked(button);
-        connect(button, &QPushButton::clicked, this, [this, i, drawerForm, button] {
-            // Pressed again, the open page's button keeps its highlight.
-            if (i == _state.openPage())
-                button->setChecked(true);
-            if (drawerForm)
-                closeDrawer();
-            openPage(i);
-        });
-        into->addWidget(button);
-        if (!drawerForm)
-            _sideButtons.append(button);
-    }
+    addPageButtons(into, owner, compact, drawerForm, walked);
     into->addSpacing(8);
     auto* signOut = iconButton("logout", compact ? QString() : shell_text::kSignOut, owner);
     signOut->setProperty("variant", "nav");

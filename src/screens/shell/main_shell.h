@@ -69,6 +69,14 @@ protected:
 
 private:
     void buildNoPermission(const std::function<void()>& onLogout);
+    // The parts of the shell, built once.
+    void buildSidePanelFrame();
+    void buildPageColumn();
+    void buildDrawer();
+    void installShellKeys();
+    void addBrandCard(QVBoxLayout* into, QWidget* owner, bool drawerForm);
+    void addPageButtons(QVBoxLayout* into, QWidget* owner, bool compact, bool drawerForm,
+                        const std::function<void(QPushButton*)>& walked);
     void relayout();
     void rebuildSidePanel(QVBoxLayout* into, bool compact, bool drawerForm);
     void rebuildHeader();
