@@ -1,7 +1,6 @@
 #include "catalogue/workbook_module.h"
 
 #include "support/app_modules.h"
-#include "support/errors.h"
 
 // The reader's entries in the application: each read goes to the workbook
 // module, loaded at the first one.
@@ -11,15 +10,8 @@ namespace {
 
 const WorkbookModule& workbookModule() {
     // A failed load throws out of the initialisation, so the next read tries again.
-    static const WorkbookModule& module = [&]() -> const WorkbookModule& {
-        const auto entry = reinterpret_cast<WorkbookModuleEntry>(
-            loadAppModuleEntry(QString::fromLatin1(kWorkbookModuleFile), kWorkbookModuleEntry));
-        const WorkbookModule* loaded = entry();
-        if (loaded == nullptr) {
-            throw StateError(QStringLiteral("the workbook module gave no object"));
-        }
-        return *loaded;
-    }();
+    static const WorkbookModule& module =
+        loadAppModule<WorkbookModule>(kWorkbookModuleFile, kWorkbookModuleEntry);
     return module;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/errors.h"
+
 #include <QString>
 
 namespace wexa {
@@ -22,5 +24,21 @@ void* loadAppModuleEntry(const QString& folder, const QString& fileName, const c
 
 // The same from appModuleFolder().
 void* loadAppModuleEntry(const QString& fileName, const char* entry);
+
+// The object a module's entry (a function without arguments returning a
+// pointer to Module) gives, from the module `fileName` beside the
+// application; a StateError when it gives none.
+template <class Module>
+const Module& loadAppModule(const char* fileName, const char* entry) {
+    using Entry = const Module* (*)();
+    const auto function =
+        reinterpret_cast<Entry>(loadAppModuleEntry(QString::fromLatin1(fileName), entry));
+    const Module* module = function();
+    if (module == nullptr) {
+        throw StateError(
+            QStringLiteral("the module %1 gave no object").arg(QString::fromLatin1(fileName)));
+    }
+    return *module;
+}
 
 }  // namespace wexa
