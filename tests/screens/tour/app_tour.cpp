@@ -67,6 +67,7 @@
 #include "ui/wexa_summary_strip.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -76,6 +77,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -508,9 +510,19 @@ AppTour::~AppTour() {
     DialogPresenter::install(nullptr);
 }
 
+// Settled once no background task runs and two passes of the event loop in a
+// row found none running (each pass handles what the screen posted: layouts,
+// loads' results, paints), or after the longest delay a screen takes on its
+// own (the splash, the payment's reveal).
 void AppTour::settle() {
-    for (int i = 0; i < 5; ++i) {
-        QTest::qWait(40);
+    constexpr int kPassMs = 15;
+    constexpr int kLongestDelayMs = 200;
+    QElapsedTimer clock;
+    clock.start();
+    int quietPasses = 0;
+    while (quietPasses < 2 && clock.elapsed() < kLongestDelayMs) {
+        QTest::qWait(kPassMs);
+        quietPasses = QThreadPool::globalInstance()->activeThreadCount() == 0 ? quietPasses + 1 : 0;
     }
 }
 
