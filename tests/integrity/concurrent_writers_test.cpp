@@ -77,10 +77,16 @@ TEST_F(Crash, FourProcessesActingOnVouchersLeaveOneOpenOutboxEntryPerRow) {
 
 // A counter started while four others sell on the same tenant: its start-up
 // meets their writes at every step and waits its turn as a sale does, then
-// saves; it never gives up on the first busy answer.
+// saves; it never gives up on the first busy answer. The sellers are stopped
+// once it is done (their 3000 sales each only bound a run that outlasts it).
 TEST_F(Crash, AProcessStartedBesideFourSellersStartsAndSaves) {
     constexpr int kSellers = 4;
     constexpr int kSalesEach = 3000;
+    // The items are bought by one seller first: four buying them at once
+    // would each find the others' items before their stock was saved.
+    const DriverRun stocked =
+        runToEnd(driverArguments(QStringLiteral("sales"), baseSeed() + kSellers + 1, 1));
+    ASSERT_TRUE(stocked.ended) << stocked.error.toStdString();
     std::vector<std::unique_ptr<QProcess>> sellers;
     std::vector<QByteArray> printed(kSellers);
     for (int index = 0; index < kSellers; ++index) {
@@ -123,13 +129,19 @@ TEST_F(Crash, AProcessStartedBesideFourSellersStartsAndSaves) {
                                << starter.readAllStandardError().toStdString();
     EXPECT_EQ(started.documents.size(), 3);
 
-    QList<Acknowledged> acknowledged = started.documents;
+    // The sellers sold all through the start, and are then killed mid-sale:
+    // what each was told was saved must be there.
+    QList<Acknowledged> acknowledged = started.documents + stocked.documents;
     for (int index = 0; index < kSellers; ++index) {
+        EXPECT_EQ(sellers[index]->state(), QProcess::Running)
+            << "seller " << index << " stopped before the start ended";
+        ::kill(static_cast<pid_t>(sellers[index]->processId()), SIGKILL);
         ASSERT_TRUE(waitFor(*sellers[index]));
         readSellers();
         const DriverRun run = parse(printed[index]);
-        EXPECT_TRUE(run.ended) << run.error.toStdString()
-                               << sellers[index]->readAllStandardError().toStdString();
+        EXPECT_TRUE(run.error.isEmpty())
+            << run.error.toStdString() << sellers[index]->readAllStandardError().toStdString();
+        EXPECT_FALSE(run.documents.isEmpty()) << "seller " << index;
         acknowledged += run.documents;
     }
     ASSERT_TRUE(checkAfterStop(acknowledged));
