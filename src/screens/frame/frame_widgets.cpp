@@ -9,8 +9,10 @@
 
 #include <QAction>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -20,26 +22,48 @@ namespace {
 
 // Each logo is decoded and scaled once per height: the splash, the sign-in and
 // the password screens show the same few, and a start builds several of them.
-QPixmap scaledLogo(const QString& asset, int height) {
-    static QHash<QString, QPixmap> scaled;
+// The scaled image may be made on a worker ahead of the first screen (an image
+// is not tied to the interface's thread); its pixmap is made here, once.
+// Premultiplied before it is scaled, as a pixmap read from the file is, so the
+// pixels are those of the pixmap scaled.
+QImage scaledLogoImage(const QString& asset, int height) {
+    static QMutex mutex;
+    static QHash<QString, QImage> scaled;
     const QString key = asset + QLatin1Char('@') + QString::number(height);
-    const auto found = scaled.constFind(key);
-    if (found != scaled.constEnd()) {
-        return *found;
+    {
+        const QMutexLocker lock(&mutex);
+        const auto found = scaled.constFind(key);
+        if (found != scaled.constEnd()) {
+            return *found;
+        }
     }
-    QPixmap image(QStringLiteral(":/assets/images/") + asset);
+    QImage image(QStringLiteral(":/assets/images/") + asset);
     if (!image.isNull()) {
-        image = image.scaledToHeight(height, Qt::SmoothTransformation);
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                    .scaledToHeight(height, Qt::SmoothTransformation);
     }
+    const QMutexLocker lock(&mutex);
     scaled.insert(key, image);
     return image;
+}
+
+QPixmap scaledLogo(const QString& asset, int height) {
+    static QHash<QString, QPixmap> pixmaps;
+    const QString key = asset + QLatin1Char('@') + QString::number(height);
+    const auto found = pixmaps.constFind(key);
+    if (found != pixmaps.constEnd()) {
+        return *found;
+    }
+    const QPixmap pixmap = QPixmap::fromImage(scaledLogoImage(asset, height));
+    pixmaps.insert(key, pixmap);
+    return pixmap;
 }
 
 }  // namespace
 
 void prepareLogo(const QStringList& assets, int height) {
     for (const QString& asset : assets) {
-        if (!scaledLogo(asset, height).isNull()) {
+        if (!scaledLogoImage(asset, height).isNull()) {
             return;
         }
     }

@@ -14,7 +14,8 @@ class CardPage;
 // The logo image by asset name, scaled to the height; when it cannot be
 // loaded, the fallback asset, then the Material icon.
 QLabel* makeLogo(const QStringList& assets, int height, const QString& fallbackIcon);
-// Decodes and scales the first of the assets that loads, for a later makeLogo.
+// Decodes and scales the first of the assets that loads, for a later makeLogo;
+// may be called on any thread.
 void prepareLogo(const QStringList& assets, int height);
 // A muted bold label placed above its field.
 QLabel* makeFieldLabel(const QString& text, QWidget* buddy);

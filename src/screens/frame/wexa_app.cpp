@@ -51,17 +51,38 @@ void fillFontDatabaseAhead() {
                    [] { QThreadPool::globalInstance()->start([] { QFontDatabase::families(); }); });
 }
 
-// What a process pays once, at the first screen it builds: the icon font, the
-// body font in its two weights and the sign-in's logo. Done while the first
-// start-up runs, when the UI thread would only wait for it.
-void prepareFirstScreens() {
-    MaterialIcon::pixmap(QStringLiteral("person"), Qt::black, 18);
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    for (const QFont& font : {QApplication::font(), bold}) {
-        QFontMetrics(font).horizontalAdvance(frame_text::kSignIn);
+// The sign-in's logo, decoded and scaled on a worker; queued behind the
+// start-up, which the first screen waits for first.
+void prepareLogoAhead() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QThreadPool::globalInstance()->start([] {
+            prepareLogo({QStringLiteral("login_logo.png"), QStringLiteral("logo.png")}, 118);
+        });
+    });
+}
+
+// What a process pays once, at the first screen it builds: the icon font and
+// the body font in its two weights. Done while the first
+// start-up runs, when the UI thread would only wait for it: one step a turn of
+// the event loop, and none once the start-up has answered, so its answer never
+// waits behind them (the screen then makes what it still needs itself).
+constexpr int kFirstScreenSteps = 2;
+
+void prepareFirstScreenStep(int step) {
+    switch (step) {
+        case 0:
+            MaterialIcon::pixmap(QStringLiteral("person"), Qt::black, 18);
+            break;
+        default: {
+            QFont bold = QApplication::font();
+            bold.setBold(true);
+            for (const QFont& font : {QApplication::font(), bold}) {
+                QFontMetrics(font).horizontalAdvance(frame_text::kSignIn);
+            }
+            break;
+        }
     }
-    prepareLogo({QStringLiteral("login_logo.png"), QStringLiteral("logo.png")}, 118);
 }
 
 // Runs `then` once the watched widget has finished its first paint.
@@ -105,12 +126,11 @@ WexaApp::WexaApp(QWidget* parent, bool startNow)
         // The start-up runs on a worker; its result reaches the state through
         // the event loop, after this. The splash follows only if it is slow.
         _state->start();
+        prepareLogoAhead();
         _holdingSplash = true;
-        QTimer::singleShot(0, this, [this] {
-            if (_holdingSplash && _state->loading()) {
-                prepareFirstScreens();
-            }
-        });
+        // After the window's first paint: its platform window and backing
+        // store are made while the start-up still runs, not after it.
+        new AfterFirstPaint(this, [this] { prepareWhileLoading(0); });
         QTimer::singleShot(kSplashDelayMs, this, [this] {
             _holdingSplash = false;
             update();
@@ -120,6 +140,16 @@ WexaApp::WexaApp(QWidget* parent, bool startNow)
 }
 
 WexaApp::~WexaApp() = default;
+
+void WexaApp::prepareWhileLoading(int step) {
+    if (!_holdingSplash || !_state->loading()) {
+        return;
+    }
+    prepareFirstScreenStep(step);
+    if (step + 1 < kFirstScreenSteps) {
+        QTimer::singleShot(0, this, [this, step] { prepareWhileLoading(step + 1); });
+    }
+}
 
 void WexaApp::setMainShellFactory(SignedInPageFactory factory) {
     _mainShell = std::move(factory);

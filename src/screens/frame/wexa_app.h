@@ -40,6 +40,7 @@ public:
 private:
     void update();
     QWidget* build(RootScreen kind);
+    void prepareWhileLoading(int step);
 
     AppRootLogic* _state;
     QVBoxLayout* _layout;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,17 @@ TEST_F(LoginScreenTest, OpensInTheUserNameAndTabAndEnterMoveThroughTheFields) {
     QTest::keyClick(screen->usernameField(), Qt::Key_Return);
     EXPECT_TRUE(screen->passwordField()->hasFocus());
     EXPECT_EQ(screen->passwordField()->echoMode(), QLineEdit::Password);
+}
+
+// The logo is scaled ahead on a worker as an image: its pixels are those of
+// the asset's pixmap scaled smoothly, soft edges included.
+TEST_F(LoginScreenTest, ShowsTheLogoAsTheAssetsPixmapScaledToItsHeight) {
+    const auto* logo = screen->findChild<QLabel*>(QStringLiteral("logo:login_logo.png"));
+    ASSERT_NE(logo, nullptr);
+    const QImage expected = QPixmap(QStringLiteral(":/assets/images/login_logo.png"))
+                                .scaledToHeight(118, Qt::SmoothTransformation)
+                                .toImage();
+    EXPECT_EQ(logo->pixmap().toImage(), expected);
 }
 
 TEST_F(LoginScreenTest, EnterInThePasswordSignsInAndTheRootShowsTheUsersPage) {
