@@ -54,8 +54,9 @@ const char* const kYearSql = R"sql(
            10 + x % 900, 1, 1 FROM n;
 
     WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 500000)
-    INSERT INTO sales_invoice_items (sales_invoice_id, item_id, quantity, price)
-    SELECT (x + 4) / 5, 1 + x % 100000, 1 + x % 3, 5 FROM n;
+    INSERT INTO sales_invoice_items (sales_invoice_id, item_id, quantity, base_quantity,
+                                     unit_factor, price)
+    SELECT (x + 4) / 5, 1 + x % 100000, 1 + x % 3, 1 + x % 3, 1, 5 FROM n;
 
     WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 500000)
     INSERT INTO inventory_movements (item_id, store_id, quantity, movement_type,

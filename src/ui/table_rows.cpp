@@ -123,6 +123,11 @@ void keepCurrentRowSelected(QAbstractItemView* view) {
 
 namespace {
 constexpr int kLeastColumn = 40;
+// A column's wanted width is read from the rows in view and those next to
+// them, this many in all (a page at the till's sizes is 20 to 30 rows): Qt's
+// own default of 1,000 lays out each of their texts, about 45 ms a fit on a
+// wide table. A longer text further down is cut, and keeps its tooltip.
+constexpr int kMeasuredRows = 50;
 }  // namespace
 
 void fitColumns(QTableView* table, int room, int columns) {
@@ -135,6 +140,7 @@ void fitColumns(QTableView* table, int room, int columns) {
     // A short column ("#", a flag) may be narrower than the style's default
     // least width.
     header->setMinimumSectionSize(std::min(header->minimumSectionSize(), kLeastColumn));
+    header->setResizeContentsPrecision(kMeasuredRows);
     // A column never gives way below its title: a title cut in half names
     // nothing, while a cell's text keeps its tooltip.
     QList<int> least;
