@@ -115,6 +115,12 @@ DatabaseHandle AppDatabase::db() const {
     return DatabaseHandle(connections());
 }
 
+void AppDatabase::readOnWriter(const std::function<void()>& reads) const {
+    const auto held = connections();
+    std::lock_guard onWriter(held->writerLock());
+    reads();
+}
+
 Rows AppDatabase::rawQuery(const QString& sql, const QVariantList& args) const {
     return db().rawQuery(sql, args);
 }

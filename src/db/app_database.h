@@ -62,6 +62,10 @@ public:
 
     // The open handle; throws StateError("Database has not been initialized").
     DatabaseHandle db() const;
+    // Runs `reads` with this thread's reads on the writer, as the start-up's
+    // own are: the writer has read the schema already, where the first reader
+    // would read it again (a few ms) before the first screen is shown.
+    void readOnWriter(const std::function<void()>& reads) const;
 
     bool isOpen() const;
     // How many probing steps (schema, indexes, item guard) the last init ran:

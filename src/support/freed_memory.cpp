@@ -1,7 +1,13 @@
 #include "support/freed_memory.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
 #endif
 
 // Under the address sanitizer the allocator is the sanitizer's own: the C
@@ -32,6 +38,26 @@ void boundAllocatorArenas() {
     // Fixed thresholds also stop glibc from moving them as blocks come and go.
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(kKeptFreedBytes));
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
+
+void prefaultArena(std::size_t bytes) {
+#if defined(__GLIBC__) && !defined(WEXA_SANITIZER_ALLOCATOR) && defined(MADV_POPULATE_WRITE)
+    // Below the thresholds set above, the block comes from the arena and stays
+    // there once freed. Mapped while it is still ours; an older kernel refuses
+    // and the pages come as they are touched.
+    void* block = std::malloc(bytes);
+    if (block == nullptr)
+        return;
+    constexpr std::uintptr_t kPage = 4096;
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t end = (start + bytes) & ~(kPage - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    std::free(block);
+#else
+    (void)bytes;
 #endif
 }
 

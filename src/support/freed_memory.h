@@ -20,6 +20,13 @@ inline constexpr std::size_t kKeptFreedBytes = std::size_t{64} << 20;
 // them; called once at start-up, before the workers run.
 void boundAllocatorArenas();
 
+// Makes the next `bytes` of the calling thread's arena resident in one call,
+// so the allocations that follow find their pages mapped. A page first
+// touched costs a fault of its own, about 12 us on a virtual machine, ten
+// times what mapping it among many costs; a start-up allocates several MB on
+// the interface's thread and on its worker before the first screen is painted.
+void prefaultArena(std::size_t bytes);
+
 // Hands the free pages of every arena back to the system when the arenas
 // hold more free memory than the bound; called after a large result has been
 // dropped (it walks the free lists: not on every event).

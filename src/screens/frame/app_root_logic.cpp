@@ -10,6 +10,7 @@
 #include "screens/frame/frame_texts.h"
 #include "support/background_task.h"
 #include "support/errors.h"
+#include "support/freed_memory.h"
 #include "support/logging.h"
 
 #include <QDebug>
@@ -45,6 +46,9 @@ QString startupFailureText(const std::exception& error) {
 }  // namespace
 
 StartupResult runStartupSequence() {
+    // What the start-up's worker allocates: the connection, its schema, its
+    // pages and statements.
+    prefaultArena(std::size_t{4} << 20);
     StartupResult result;
     try {
         // A retry reads the binding file again while unbound, so a binding
@@ -52,8 +56,10 @@ StartupResult runStartupSequence() {
         InstallationBindingService::instance().init();
         openTenantDatabase();
         BranchContextService::instance().prepareLocalSchema();
-        result.anyUser = AuthService::instance().hasAnyUser();
-        result.settings = AppSettingsService::instance().getSettings();
+        AppDatabase::instance().readOnWriter([&result] {
+            result.anyUser = AuthService::instance().hasAnyUser();
+            result.settings = AppSettingsService::instance().getSettings();
+        });
         result.ok = true;
     } catch (const std::exception& error) {
         result.error = startupFailureText(error);

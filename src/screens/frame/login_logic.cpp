@@ -27,15 +27,12 @@ LoginLogic::LoginLogic(LoggedIn onLoggedIn, RefreshSettings refreshSettings, QOb
       _onLoggedIn(std::move(onLoggedIn)),
       _refreshSettings(std::move(refreshSettings)) {}
 
-void LoginLogic::loadSettings() {
-    try {
-        const AppSettings settings = AppSettingsService::instance().getSettings();
-        _theme = settings.theme;
-        _language = settings.language;
-        emit changed();
-    } catch (const std::exception& error) {
-        qCDebug(lcScreens).noquote() << "sign-in settings read failed:" << error.what();
-    }
+void LoginLogic::showStoredChoice(const QString& theme, const QString& language) {
+    if (!theme.isEmpty())
+        _theme = theme;
+    if (!language.isEmpty())
+        _language = language;
+    emit changed();
 }
 
 void LoginLogic::chooseTheme(const QString& theme) {

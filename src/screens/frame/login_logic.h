@@ -20,8 +20,9 @@ public:
 
     LoginLogic(LoggedIn onLoggedIn, RefreshSettings refreshSettings, QObject* parent = nullptr);
 
-    // Shows the stored theme and language; a failure keeps "dark" and "ar".
-    void loadSettings();
+    // Shows the theme and language the application runs with, as its start-up
+    // read them; an empty code keeps "dark" or "ar".
+    void showStoredChoice(const QString& theme, const QString& language);
     // Stores both codes and has the root apply them; a failure is not shown.
     void chooseTheme(const QString& theme);
     void chooseLanguage(const QString& language);

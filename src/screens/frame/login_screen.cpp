@@ -41,7 +41,8 @@ void select(QComboBox* selector, const QString& value) {
 }  // namespace
 
 LoginScreen::LoginScreen(LoginLogic::LoggedIn onLoggedIn,
-                         LoginLogic::RefreshSettings refreshSettings, QWidget* parent)
+                         LoginLogic::RefreshSettings refreshSettings, const QString& theme,
+                         const QString& language, QWidget* parent)
     : QWidget(parent),
       _logic(new LoginLogic(std::move(onLoggedIn), std::move(refreshSettings), this)),
       _page(new CardPage(&WexaResponsive::signInCardWidth, this)) {
@@ -78,7 +79,8 @@ LoginScreen::LoginScreen(LoginLogic::LoggedIn onLoggedIn,
     QWidget::setTabOrder(_saveUser, _signIn);
     connectFields();
 
-    _logic->loadSettings();
+    // Shown as read by the start-up: no read of its own before its first paint.
+    _logic->showStoredChoice(theme, language);
     sync();
 }
 

@@ -21,8 +21,9 @@ class CardPage;
 class LoginScreen : public QWidget {
     Q_OBJECT
 public:
+    // `theme` and `language`: the codes the application runs with.
     LoginScreen(LoginLogic::LoggedIn onLoggedIn, LoginLogic::RefreshSettings refreshSettings,
-                QWidget* parent = nullptr);
+                const QString& theme, const QString& language, QWidget* parent = nullptr);
 
     LoginLogic& logic() { return *_logic; }
     QLineEdit* usernameField() const { return _username; }

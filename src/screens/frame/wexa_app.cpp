@@ -234,7 +234,8 @@ QWidget* WexaApp::build(RootScreen kind) {
                 [state](const AppUser& user) { state->onAdminCreated(user); }, this);
         case RootScreen::Login:
             return new LoginScreen(
-                onLoggedIn, [state] { state->refreshSettings(); }, this);
+                onLoggedIn, [state] { state->refreshSettings(); }, state->theme(),
+                state->language(), this);
         case RootScreen::ChangePassword:
             return new ChangePasswordScreen(*state->user(), onLoggedIn, this);
         case RootScreen::CustomerPortal:

@@ -135,6 +135,23 @@ TEST_F(LoginScreenTest, ThemeAndLanguageApplyAtOnceAndKeepWhatWasTyped) {
     EXPECT_EQ(app->layoutDirection(), Qt::RightToLeft);
 }
 
+// The sign-in shows the codes the application runs with: after a sign-out,
+// the theme and language chosen at the last sign-in.
+TEST_F(LoginScreenTest, AfterASignOutShowsTheThemeAndLanguageChosenBefore) {
+    screen->themeSelector()->setCurrentIndex(screen->themeSelector()->findData("light"));
+    screen->languageSelector()->setCurrentIndex(screen->languageSelector()->findData("en"));
+    signInBy("pharmacist", "Secret123");
+    ASSERT_TRUE(waitUntil([&] { return app->currentKind() == RootScreen::MainShell; }));
+    ASSERT_TRUE(app->state().onLogout());
+    ASSERT_EQ(app->currentKind(), RootScreen::Login);
+    auto* again = qobject_cast<LoginScreen*>(app->currentScreen());
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, screen);
+    EXPECT_EQ(again->themeSelector()->currentData().toString(), "light");
+    EXPECT_EQ(again->languageSelector()->currentData().toString(), "en");
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0xFFF5F7FA));
+}
+
 TEST_F(LoginScreenTest, TheEyeShowsAndHidesThePassword) {
     EXPECT_EQ(screen->eyeAction()->toolTip(), frame_text::kShowPassword);
     screen->eyeAction()->trigger();
