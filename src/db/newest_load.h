@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include <exception>
 #include <memory>
@@ -104,6 +105,10 @@ public:
         _state->busy = false;
     }
 
+    // Runs the reads on `pool`, which outlives this load, instead of the shared
+    // threads; a copy runs on the shared ones.
+    void runOn(QThreadPool* pool) { _pool = pool; }
+
     // A request is under way and its answer has not come back yet.
     bool busy() const { return _state->busy; }
 
@@ -124,7 +129,7 @@ public:
         const Ticket ticket = begin();
         auto cancellation = ticket.cancellation();
         runInBackground(
-            context(),
+            context(), _pool ? _pool : QThreadPool::globalInstance(),
             [read = std::move(read), cancellation]() mutable {
                 Outcome outcome;
                 try {
@@ -190,6 +195,7 @@ private:
     QString _what;
     std::shared_ptr<State> _state;
     std::unique_ptr<QObject> _context;
+    QThreadPool* _pool = nullptr;
 };
 
 }  // namespace wexa

@@ -3,6 +3,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
@@ -13,8 +14,10 @@ namespace wexa {
 // thread, but only while the owner still exists: a screen replaced meanwhile
 // never sees the answer. Work that may fail catches inside and returns a value
 // saying so, since nothing may escape into the event loop.
+//
+// With `pool`, the work runs on that pool's threads instead of the shared ones.
 template <class Work, class Apply>
-void runInBackground(QObject* owner, Work&& work, Apply&& apply) {
+void runInBackground(QObject* owner, QThreadPool* pool, Work&& work, Apply&& apply) {
     using Result = decltype(work());
     auto* watcher = new QFutureWatcher<Result>(owner);
     QObject::connect(watcher, &QFutureWatcher<Result>::finished, owner,
@@ -22,7 +25,13 @@ void runInBackground(QObject* owner, Work&& work, Apply&& apply) {
                          watcher->deleteLater();
                          apply(watcher->result());
                      });
-    watcher->setFuture(QtConcurrent::run(std::forward<Work>(work)));
+    watcher->setFuture(QtConcurrent::run(pool, std::forward<Work>(work)));
+}
+
+template <class Work, class Apply>
+void runInBackground(QObject* owner, Work&& work, Apply&& apply) {
+    runInBackground(owner, QThreadPool::globalInstance(), std::forward<Work>(work),
+                    std::forward<Apply>(apply));
 }
 
 }  // namespace wexa

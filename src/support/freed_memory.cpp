@@ -23,7 +23,9 @@
 namespace wexa {
 
 namespace {
-// The interface thread keeps the main arena; every worker shares one more.
+// Threads started after the call share two arenas (the main one and one
+// more), each thread bound to one of them; threads of the host started before
+// it may have made others.
 constexpr int kArenas = 2;
 // glibc's largest threshold for serving a block by a mapping of its own: a
 // read's large buffers come from the arenas and are kept with the rest.

@@ -146,5 +146,33 @@ TEST(NewestLoad, TicketsOfACallersOwnLoadFollowTheSameRule) {
     EXPECT_EQ(log.lines().size(), 2);
 }
 
+// A load given a pool of its own reads there, one read after another on the
+// pool's one thread, even while every shared thread is taken.
+TEST(NewestLoad, ReadsOnItsOwnPoolWhenGivenOne) {
+    QThreadPool own;
+    own.setMaxThreadCount(1);
+    own.setExpiryTimeout(-1);
+    NewestLoad load(QStringLiteral("test rows"));
+    load.runOn(&own);
+
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    QThreadPool* shared = QThreadPool::globalInstance();
+    for (int i = 0; i < shared->maxThreadCount(); ++i) {
+        shared->start([released] { released.wait(); });
+    }
+    QList<QThread*> threads;
+    for (int i = 0; i < 2; ++i) {
+        load.run([] { return QThread::currentThread(); },
+                 [&](QThread* thread) { threads.append(thread); }, [](const QString&) {});
+        waitUntil([&] { return threads.size() == i + 1; });
+    }
+    release.set_value();
+    drainWorkers();
+    ASSERT_EQ(threads.size(), 2);
+    EXPECT_EQ(threads[0], threads[1]);
+    EXPECT_NE(threads[0], QThread::currentThread());
+}
+
 }  // namespace
 }  // namespace wexa

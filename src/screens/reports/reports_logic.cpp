@@ -39,7 +39,12 @@ ReportsLogic::ReportsLogic(const QDateTime& now, QObject* parent)
       _purchaseRows(reports::listedRows()),
       _inventoryRows(reports::listedRows()),
       _detailRows(reports::listedRows()),
-      _detailHeaders(reports::journalHeaders(kScopeCustomers, kModeMovement)) {}
+      _detailHeaders(reports::journalHeaders(kScopeCustomers, kModeMovement)) {
+    _readThread.setMaxThreadCount(1);
+    _readThread.setExpiryTimeout(-1);
+    _load.runOn(&_readThread);
+    _detailLoad.runOn(&_readThread);
+}
 
 // Reads still running stop at once as the loads go; their answers find no screen.
 ReportsLogic::~ReportsLogic() = default;

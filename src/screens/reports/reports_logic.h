@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -119,6 +120,14 @@ private:
     reports::SharedJournal _journal;
     reports::JournalRequest _journalRequest;
 
+    // The reads of the reports and the detailed report, one at a time on a
+    // thread of their own: the C library binds a thread to one of its arenas,
+    // so every refresh frees and takes its rows in the same arena, where the
+    // memory the refresh before it freed is waiting. On the shared threads a
+    // refresh landed in whichever arena its thread had, and each arena kept a
+    // refresh's worth of freed memory. Declared before the loads: they cancel
+    // their reads as they go, then this waits for the read under way to stop.
+    QThreadPool _readThread;
     NewestLoad _load{QStringLiteral("reports")};
     NewestLoad _detailLoad{QStringLiteral("detailed report")};
     ReportColumnChoices _columns;
