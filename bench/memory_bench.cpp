@@ -118,8 +118,7 @@ int walk(const QString& tenantDir, int argc, char** argv) {
         {QDir(tenantDir).filePath("support"), QDir(tenantDir).filePath("Documents")});
     QMainWindow window;
     window.setGeometry(10, 10, 1280, 720);
-    auto* app = new WexaApp(&window);
-    composeApplication(*app);
+    WexaApp* app = composedRootView(&window);
     window.setCentralWidget(app);
     window.show();
     step("started");

@@ -138,6 +138,17 @@ QWidget* storesPage(const AppUser& signedIn) {
 
 }  // namespace
 
+WexaApp* composedRootView(QWidget* parent) {
+    // What the interface's thread allocates up to the sign-in's paint, its
+    // window's backing store with it.
+    constexpr std::size_t kFirstScreenBytes = std::size_t{8} << 20;
+    boundAllocatorArenas();
+    prefaultArena(kFirstScreenBytes);
+    auto* app = new WexaApp(parent);
+    composeApplication(*app);
+    return app;
+}
+
 void composeApplication(WexaApp& app) {
     // Before the screens start their workers: a worker's freed report rows
     // would otherwise stay resident in an arena of its own.

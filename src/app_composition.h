@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace wexa {
 
 class WexaApp;
@@ -8,5 +10,10 @@ class WexaApp;
 // repository and the main shell with its screens as the staff user's page.
 // Shared by the module's entry, the screenshot tour and the tests.
 void composeApplication(WexaApp& app);
+
+// The root view as the host gets it from the module's entry: the allocator
+// bounded and the interface thread's first megabytes mapped before the
+// start-up's workers run, then the application built and composed.
+WexaApp* composedRootView(QWidget* parent);
 
 }  // namespace wexa
