@@ -45,9 +45,9 @@ void boundAllocatorArenas() {
 
 void prefaultArena(std::size_t bytes) {
 #if defined(__GLIBC__) && !defined(WEXA_SANITIZER_ALLOCATOR) && defined(MADV_POPULATE_WRITE)
-    // Below the thresholds set above, the block comes from the arena and stays
-    // there once freed. Mapped while it is still ours; an older kernel refuses
-    // and the pages come as they are touched.
+    // Under the thresholds boundAllocatorArenas sets, the block comes from the
+    // arena and stays there once freed. Mapped while it is still ours; an
+    // older kernel refuses and the pages come as they are touched.
     void* block = std::malloc(bytes);
     if (block == nullptr)
         return;
