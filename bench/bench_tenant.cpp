@@ -58,8 +58,12 @@ const char* const kYearOfDataSql = R"sql(
 }  // namespace
 
 QString openBenchTenant(const QTemporaryDir& dir, const QString& tenantKey) {
+    return openBenchTenant(dir.path(), tenantKey);
+}
+
+QString openBenchTenant(const QString& folder, const QString& tenantKey) {
     auto& binding = InstallationBindingService::instance();
-    binding.useFolders({dir.filePath("support"), dir.filePath("Documents")});
+    binding.useFolders({folder + "/support", folder + "/Documents"});
     binding._saveBinding(test::sampleBinding(tenantKey));
     binding.init();
     openTenantDatabase();

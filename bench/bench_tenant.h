@@ -12,6 +12,9 @@ namespace wexa::bench {
 // and opens its database through the application's own start-up. Returns the
 // database file's path.
 QString openBenchTenant(const QTemporaryDir& dir, const QString& tenantKey);
+// The same in a folder that outlives the process; a database already there is
+// opened again.
+QString openBenchTenant(const QString& folder, const QString& tenantKey);
 
 // The same, filled with about a year of a busy pharmacy's data: 20k items,
 // 50k customers, 100k sales of 5 lines, 250k journal entries of 4 lines.

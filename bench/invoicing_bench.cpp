@@ -12,8 +12,9 @@
 //   resident memory after 1k and 3k sales;
 // - a 10-line purchase with batches, beside the same anchor form.
 // - the scale check ("scale"): a sale, a purchase and a receipt or payment
-//   voucher saved after 10k, 100k and 1M earlier ones (a tenant each, in a
-//   child process), each median against its median at the smallest history.
+//   voucher saved after 10k, 100k and 1M earlier ones (a tenant each), in
+//   rounds of one child process per history, each median against its median
+//   at the smallest history.
 // Each is run here by hand (median, p95, throughput) rather than by the
 // harness's repetitions, so that both sides see the same growing tenant.
 #include "access/auth_service.h"
@@ -153,13 +154,31 @@ struct Tenant {
     QByteArray path;
     QString branch;
     qint64 userId = 0;
+    bool reopened = false;  // a working tenant of an earlier process, opened again
 
     // `keptIn`, when given, is a folder where the generated tenant is kept
     // as a file per history, and taken from when it is there already: the
-    // scale check's 1M tenant takes about an hour to generate on a loaded
-    // machine, which can then run apart from its measuring.
-    explicit Tenant(int history, const QString& keptIn = {}) {
-        path = bench::openBenchTenant(dir, "bench-invoicing").toUtf8();
+    // scale check's 1M tenant takes about 6 minutes to generate on a loaded
+    // machine (load 3 to 5), which can then run apart from its measuring; the
+    // kept file is copied, never written. `workFolder`, when given, holds the
+    // tenant's folders in place of a temporary one, so that its database
+    // outlives this process and a later one opens it again there.
+    explicit Tenant(int history, const QString& keptIn = {}, const QString& workFolder = {}) {
+        if (!workFolder.isEmpty()) {
+            reopened = QFileInfo::exists(workFolder);
+            QDir().mkpath(workFolder);
+        }
+        path = bench::openBenchTenant(workFolder.isEmpty() ? dir.path() : workFolder,
+                                      "bench-invoicing")
+                   .toUtf8();
+        if (reopened) {
+            // The start-up's own steps, the stock derived from the movements.
+            BranchContextService::instance().initializeLocalSchema();
+            userId = signIn();
+            branch = BranchContextService::instance().currentBranchId();
+            requireStockOfMovements();
+            return;
+        }
         const QString kept = keptIn.isEmpty()
                                  ? QString()
                                  : QDir(keptIn).filePath(QString("tenant-%1.db").arg(history));
@@ -696,76 +715,121 @@ void saveVoucher(int i) {
                           {"admin_hidden", 0}});
 }
 
-// One history of the scale check, in a process of its own: the three saves
-// taking turns, after 300 sales that give the first 300 customers their
-// accounts. Prints one line for the parent.
-int measureAtScale(int history) {
-    Tenant tenant(history, qEnvironmentVariable("WEXA_SCALE_TENANTS"));
+// The scale check's rounds, and the saves of each kind that every child times.
+constexpr int kRounds = 6;
+constexpr int kShare = 50;
+
+// One history's share of a round of the scale check, in a process of its own,
+// on the working tenant in `workFolder`: the three saves taking turns. Prints
+// a line per turn and a last one for the parent.
+int measureAtScale(int history, const QString& workFolder, int round) {
+    Tenant tenant(history, qEnvironmentVariable("WEXA_SCALE_TENANTS"), workFolder);
     DocumentPostingHook::install(&AccountingService::instance());
     InvoiceService& invoices = InvoiceService::instance();
+    // A new tenant first gets 300 sales that give the first 300 customers
+    // their accounts, as the measured sales find them. The working tenant of
+    // a later round has them already: a few saves of each kind then only warm
+    // this process's statements and the connection's cache, so that the
+    // tenant grows by a few hundred documents over a run (300 sales every
+    // round would add 1,800 to the smallest history and tilt its ratios).
     constexpr int kWarm = 300;
-    for (int n = 0; n < kWarm; ++n) {
+    constexpr int kShortWarm = 10;
+    for (int n = 0; n < (tenant.reopened ? kShortWarm : kWarm); ++n) {
         invoices.saveSalesInvoice(saleRequest(n, tenant.userId));
         saveVoucher(n);
     }
-    AppDatabase::instance().db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
-    Figures sales;
-    Figures purchases;
-    Figures vouchers;
-    for (int i = 0; i < 300; ++i) {
-        sales.ms.push_back(timed([&] {
-            invoices.saveSalesInvoice(saleRequest(kCustomers + i % kWarm, tenant.userId));
-        }));
-        purchases.ms.push_back(
-            timed([&] { invoices.savePurchaseInvoice(purchaseRequest(i, tenant.userId)); }));
-        vouchers.ms.push_back(timed([&] { saveVoucher(i); }));
+    // Lots of their own, apart from the measured purchases'.
+    for (int n = 0; n < kShortWarm; ++n) {
+        invoices.savePurchaseInvoice(
+            purchaseRequest(kRounds * kShare + round * kShortWarm + n, tenant.userId));
     }
-    std::printf("SCALE %d %.4f %.4f %.4f %.4f %.4f %.4f\n", history, sales.median(), sales.p95(),
-                purchases.median(), purchases.p95(), vouchers.median(), vouchers.p95());
+    AppDatabase::instance().db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    for (int i = round * kShare; i < (round + 1) * kShare; ++i) {
+        const double sale = timed(
+            [&] { invoices.saveSalesInvoice(saleRequest(kCustomers + i % kWarm, tenant.userId)); });
+        const double purchase =
+            timed([&] { invoices.savePurchaseInvoice(purchaseRequest(i, tenant.userId)); });
+        const double voucher = timed([&] { saveVoucher(i); });
+        std::printf("SAVE %.4f %.4f %.4f\n", sale, purchase, voucher);
+    }
+    std::printf("SCALE %d\n", history);
     return 0;
 }
 
+// The histories are measured in rounds, each running one child per history
+// on that history's working tenant, their order turning from one round to
+// the next, so that a change in the machine's load meets every history alike
+// (measured one after the other, minutes apart, one history's figures would
+// carry the load of its own minutes). The working tenants live in a
+// temporary folder for the run.
 int scaleCheck(const char* program, const std::vector<int>& histories) {
     std::printf("scale check, load average %s at the start\n", qPrintable(loadAverage()));
-    struct Point {
-        int history;
-        double figures[6];
-    };
-    std::vector<Point> points;
-    for (const int history : histories) {
-        const QByteArray command =
-            QByteArray(program) + ' ' + QByteArray::number(history) + " scale-one 2>/dev/null";
-        FILE* child = popen(command.constData(), "r");
-        if (child == nullptr) {
-            return 1;
-        }
-        char line[512];
-        while (std::fgets(line, sizeof line, child) != nullptr) {
-            Point point{};
-            if (std::sscanf(line, "SCALE %d %lf %lf %lf %lf %lf %lf", &point.history,
-                            &point.figures[0], &point.figures[1], &point.figures[2],
-                            &point.figures[3], &point.figures[4], &point.figures[5]) == 7) {
-                points.push_back(point);
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        std::fprintf(stderr, "cannot make the working folder\n");
+        return 1;
+    }
+    const int count = int(histories.size());
+    std::vector<std::array<Figures, 3>> figures(histories.size());
+    for (int round = 0; round < kRounds; ++round) {
+        for (int k = 0; k < count; ++k) {
+            const int index = (round + k) % count;
+            const int history = histories[index];
+            const QByteArray command = QByteArray(program) + ' ' + QByteArray::number(history) +
+                                       " scale-one '" +
+                                       work.filePath(QString::number(history)).toUtf8() + "' " +
+                                       QByteArray::number(round) + " 2>/dev/null";
+            FILE* child = popen(command.constData(), "r");
+            if (child == nullptr) {
+                return 1;
             }
+            std::array<Figures, 3> share;
+            bool finished = false;
+            char line[512];
+            while (std::fgets(line, sizeof line, child) != nullptr) {
+                double ms[3];
+                int done = 0;
+                if (std::sscanf(line, "SAVE %lf %lf %lf", &ms[0], &ms[1], &ms[2]) == 3) {
+                    for (int kind = 0; kind < 3; ++kind) {
+                        share[kind].ms.push_back(ms[kind]);
+                    }
+                } else if (std::sscanf(line, "SCALE %d", &done) == 1 && done == history) {
+                    finished = true;
+                }
+            }
+            if (pclose(child) != 0 || !finished || share[0].ms.empty()) {
+                std::fprintf(stderr, "round %d at %d earlier sales failed\n", round + 1, history);
+                return 1;
+            }
+            for (int kind = 0; kind < 3; ++kind) {
+                figures[index][kind].ms.insert(figures[index][kind].ms.end(),
+                                               share[kind].ms.begin(), share[kind].ms.end());
+            }
+            std::printf(
+                "round %d, %8d earlier: sale median %7.3f ms | purchase median %7.3f ms | "
+                "voucher median %7.3f ms  (load %s)\n",
+                round + 1, history, share[0].median(), share[1].median(), share[2].median(),
+                qPrintable(loadAverage()));
+            std::fflush(stdout);
         }
-        if (pclose(child) != 0 || points.empty() || points.back().history != history) {
-            std::fprintf(stderr, "the run at %d earlier sales failed\n", history);
-            return 1;
-        }
+    }
+    std::printf("%d rounds, %d saves of each kind per history\n", kRounds, kRounds * kShare);
+    for (int index = 0; index < count; ++index) {
+        auto& each = figures[index];
         std::printf(
             "%8d earlier: sale median %7.3f ms p95 %7.3f | purchase median %7.3f ms p95 "
-            "%7.3f | voucher median %7.3f ms p95 %7.3f  (load %s)\n",
-            history, points.back().figures[0], points.back().figures[1], points.back().figures[2],
-            points.back().figures[3], points.back().figures[4], points.back().figures[5],
-            qPrintable(loadAverage()));
-        std::fflush(stdout);
+            "%7.3f | voucher median %7.3f ms p95 %7.3f\n",
+            histories[index], each[0].median(), each[0].p95(), each[1].median(), each[1].p95(),
+            each[2].median(), each[2].p95());
     }
-    const Point& first = points.front();
-    for (const Point& each : points) {
+    auto& first = figures.front();
+    for (int index = 0; index < count; ++index) {
+        auto& each = figures[index];
         std::printf("at %d against %d: sale %.2fx, purchase %.2fx, voucher %.2fx (target 1.5x)\n",
-                    each.history, first.history, each.figures[0] / first.figures[0],
-                    each.figures[2] / first.figures[2], each.figures[4] / first.figures[4]);
+                    histories[index], histories.front(), each[0].median() / first[0].median(),
+                    each[1].median() / first[1].median(), each[2].median() / first[2].median());
     }
+    std::printf("load average %s at the end\n", qPrintable(loadAverage()));
     return 0;
 }
 }  // namespace
@@ -782,8 +846,8 @@ int main(int argc, char** argv) {
         return scaleCheck(argv[0], histories);
     }
     const int history = argc > 1 ? std::atoi(argv[1]) : kDefaultHistory;
-    if (history > 0 && argc > 2 && std::strcmp(argv[2], "scale-one") == 0) {
-        return measureAtScale(history);
+    if (history > 0 && argc > 4 && std::strcmp(argv[2], "scale-one") == 0) {
+        return measureAtScale(history, QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
     }
     const bool onlyP1 = argc > 2 && std::strcmp(argv[2], "p1") == 0;
     if (history < 1) {
