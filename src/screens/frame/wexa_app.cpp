@@ -23,6 +23,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <mutex>
 #include <utility>
 
@@ -40,6 +41,11 @@ QTranslator& toolkitTranslator() {
     return *translator;
 }
 
+// Starts `work` on a worker the first time a process asks for it.
+void startOnceOnWorker(std::once_flag& once, std::function<void()> work) {
+    std::call_once(once, [&work] { QThreadPool::globalInstance()->start(std::move(work)); });
+}
+
 // Qt fills its font database on the first use of a font, reading every
 // installed font's description; done on a worker as the process starts, it
 // overlaps the building of the first screen instead of preceding its paint.
@@ -47,18 +53,15 @@ QTranslator& toolkitTranslator() {
 // the database changes only there.
 void fillFontDatabaseAhead() {
     static std::once_flag once;
-    std::call_once(once,
-                   [] { QThreadPool::globalInstance()->start([] { QFontDatabase::families(); }); });
+    startOnceOnWorker(once, [] { QFontDatabase::families(); });
 }
 
 // The sign-in's logo, decoded and scaled on a worker; queued behind the
 // start-up, which the first screen waits for first.
 void prepareLogoAhead() {
     static std::once_flag once;
-    std::call_once(once, [] {
-        QThreadPool::globalInstance()->start([] {
-            prepareLogo({QStringLiteral("login_logo.png"), QStringLiteral("logo.png")}, 118);
-        });
+    startOnceOnWorker(once, [] {
+        prepareLogo({QStringLiteral("login_logo.png"), QStringLiteral("logo.png")}, 118);
     });
 }
 
