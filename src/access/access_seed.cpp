@@ -5,6 +5,9 @@
 #include "support/time_text.h"
 #include "support/values.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace wexa {
 
 namespace {
@@ -12,19 +15,33 @@ namespace {
 const QString kMigratedKey = QStringLiteral("authorization_v2_migrated");
 
 // An existing permission keeps its stored description and module. The unique
-// index fails the start when the template holds a name twice.
+// index fails the start when the template holds a name twice. The names are
+// read once; only a missing one is written.
 void ensurePermissionSeed(const DatabaseHandle& db) {
     db.execute("CREATE UNIQUE INDEX IF NOT EXISTS ux_permissions_name ON permissions(name)");
+    QSet<QString> stored;
+    for (const Row& row : db.rawQuery("SELECT name FROM permissions")) {
+        stored.insert(toText(row.valueAt(0)));
+    }
+    QList<const WexaPermissionDef*> missing;
+    for (const auto& permission : PermissionCatalog::permissions()) {
+        if (!stored.contains(permission.name)) {
+            missing.append(&permission);
+        }
+    }
+    if (missing.isEmpty()) {
+        return;
+    }
     db.batch(
-        [](Batch& batch) {
-            for (const auto& permission : PermissionCatalog::permissions()) {
+        [&missing](Batch& batch) {
+            for (const WexaPermissionDef* permission : std::as_const(missing)) {
                 // NOT EXISTS as well as OR IGNORE: an ignored insert still moves
-                // the AUTOINCREMENT counter, a write at every start.
+                // the AUTOINCREMENT counter.
                 batch.execute(
                     "INSERT OR IGNORE INTO permissions (name, description, module) "
                     "SELECT ?1, ?2, ?3 WHERE NOT EXISTS (SELECT 1 FROM permissions WHERE name = "
                     "?1)",
-                    {permission.name, permission.description, permission.module});
+                    {permission->name, permission->description, permission->module});
             }
         },
         true);
@@ -41,6 +58,11 @@ qint64 roleIdTx(Transaction& tx, const QString& code) {
 // permissions and the start does not wait on a sync per statement.
 void ensureRoleSeedV2(const DatabaseHandle& db) {
     db.transaction([](Transaction& tx) {
+        // Read once for all the roles, not once a granted permission.
+        QHash<QString, qint64> permissionIdByName;
+        for (const Row& row : tx.rawQuery("SELECT name, id FROM permissions")) {
+            permissionIdByName.insert(toText(row.valueAt(0)), toInt(row.valueAt(1)));
+        }
         for (const auto& role : PermissionCatalog::roles()) {
             const int wexaOnly = role.wexaOnly ? 1 : 0;
             tx.execute(
@@ -57,8 +79,7 @@ void ensureRoleSeedV2(const DatabaseHandle& db) {
             }
             QVariantList permissionIds;
             for (const QString& name : role.permissions) {
-                const qint64 permissionId =
-                    toInt(tx.scalar("SELECT id FROM permissions WHERE name=? LIMIT 1", {name}));
+                const qint64 permissionId = permissionIdByName.value(name);
                 if (permissionId >= 1) {
                     permissionIds.append(permissionId);
                 }
@@ -70,7 +91,15 @@ void ensureRoleSeedV2(const DatabaseHandle& db) {
                                                  : QStringLiteral(" AND permission_id NOT IN (%1)")
                                                        .arg(marks.join(','))),
                 QVariantList{roleId} + permissionIds);
+            QSet<qint64> granted;
+            for (const Row& row : tx.rawQuery(
+                     "SELECT permission_id FROM role_permissions WHERE role_id = ?", {roleId})) {
+                granted.insert(toInt(row.valueAt(0)));
+            }
             for (const QVariant& permissionId : std::as_const(permissionIds)) {
+                if (granted.contains(toInt(permissionId))) {
+                    continue;
+                }
                 tx.execute(
                     "INSERT OR IGNORE INTO role_permissions (role_id, permission_id) "
                     "SELECT ?1, ?2 WHERE NOT EXISTS (SELECT 1 FROM role_permissions "

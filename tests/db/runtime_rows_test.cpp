@@ -235,6 +235,10 @@ TEST_F(RuntimeRowsTest, NextStartRestoresInstallationNamesAndRolesButKeepsUserCh
         "INSERT INTO user_permission_overrides (user_id, permission_id, effect) "
         "VALUES (?, ?, 'allow')",
         {userId, usersManage});
+    // A permission removed with its grants, and one grant of another.
+    db().execute("DELETE FROM permissions WHERE name = 'sync.view'");
+    db().execute("DELETE FROM role_permissions WHERE role_id = ? AND permission_id = ?",
+                 {roleId("cashier"), permissionId("customers.create")});
 
     start();
     EXPECT_EQ(text("SELECT name FROM companies WHERE id = 1"), binding.tenantName);
@@ -253,6 +257,13 @@ TEST_F(RuntimeRowsTest, NextStartRestoresInstallationNamesAndRolesButKeepsUserCh
               0);
     EXPECT_EQ(
         number("SELECT COUNT(*) FROM role_permissions WHERE role_id = ?", {roleId("cashier")}), 10);
+    for (const char* granted : {"sync.view", "customers.create"}) {
+        EXPECT_EQ(number("SELECT COUNT(*) FROM role_permissions WHERE role_id = ? AND "
+                         "permission_id = ?",
+                         {roleId("cashier"), permissionId(granted)}),
+                  1)
+            << granted;
+    }
     EXPECT_EQ(number("SELECT COUNT(*) FROM user_permission_overrides"), 1);
 }
 
