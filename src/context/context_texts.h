@@ -4,33 +4,27 @@
 
 // The messages and labels of the installation binding, the API configuration
 // and the settings and company context, exactly as the users see them.
+// Their wording is in context_texts.cpp.
 namespace wexa::context_text {
 
-inline const QString kDefaultGroupName = QStringLiteral("المجموعة الرئيسية");
-inline const QString kDefaultCompanyName = QStringLiteral("الشركة الرئيسية");
-inline const QString kLabelSeparator = QStringLiteral(" / ");
-inline const QString kContextChangeVendorOnly =
-    QStringLiteral("تغيير الشركة أو السنة المالية متاح لإدارة WEXA فقط");
+extern const QString kDefaultGroupName;
+extern const QString kDefaultCompanyName;
+extern const QString kLabelSeparator;
+extern const QString kContextChangeVendorOnly;
 // The company name shown while the installation holds no binding.
-inline const QString kUnboundCompanyName = QStringLiteral("WEXA Pharmacy");
-inline const QString kApiAddressLocked =
-    QStringLiteral("Production Business API is locked to WEXA Central API.");
-inline const QString kInstallationIdUnavailable =
-    QStringLiteral("WEXA installation id is unavailable");
-inline const QString kTenantNotProvisioned = QStringLiteral("Tenant is not provisioned");
+extern const QString kUnboundCompanyName;
+extern const QString kApiAddressLocked;
+extern const QString kInstallationIdUnavailable;
+extern const QString kTenantNotProvisioned;
 // A context that names missing or unrelated rows.
-inline const QString kCompanyNotInGroup =
-    QStringLiteral("الشركة المختارة غير موجودة أو لا تتبع المجموعة المختارة");
-inline const QString kFiscalYearNotOfCompany =
-    QStringLiteral("السنة المالية المختارة غير موجودة أو لا تتبع الشركة المختارة");
+extern const QString kCompanyNotInGroup;
+extern const QString kFiscalYearNotOfCompany;
 
 // The branch context's failures, as the start-up error screen and the main
 // shell show them.
-inline const QString kBranchesBeforeProvisioning =
-    QStringLiteral("Cannot initialize branches before tenant provisioning");
-inline const QString kNoActiveBranch = QStringLiteral("No active branch is configured");
-inline const QString kBranchIdRequired = QStringLiteral("branchId is required");
-inline const QString kBranchNotAllowed =
-    QStringLiteral("المستخدم أو الجهاز لا يملك صلاحية هذا الفرع");
+extern const QString kBranchesBeforeProvisioning;
+extern const QString kNoActiveBranch;
+extern const QString kBranchIdRequired;
+extern const QString kBranchNotAllowed;
 
 }  // namespace wexa::context_text

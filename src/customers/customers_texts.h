@@ -5,19 +5,19 @@
 #include <QString>
 
 // The customer portal's own texts, exactly as users see them.
+// Their wording is in customers_texts.cpp.
 namespace wexa::customers_text {
 
 // The walk-in customer of unregistered sales never gets a portal account.
-inline const QString kWalkInPhone = QStringLiteral("__WEXA_WALK_IN__");
+extern const QString kWalkInPhone;
 
 // Payment notices.
-inline const QString kNoPermissionForPayment = QStringLiteral("لا توجد صلاحية لتسجيل هذه الدفعة");
+extern const QString kNoPermissionForPayment;
 inline const QString& kUnknownCustomer = shared_text::kUnknownCustomer;
 inline const QString& kAmountNotPositive = shared_text::kAmountNotPositive;
 // Our own: the attached slip must be an image that the review can show.
-inline const QString kAttachmentMissing = QStringLiteral("ملف إشعار التحويل غير موجود");
-inline const QString kAttachmentNotImage =
-    QStringLiteral("ملف إشعار التحويل يجب أن يكون صورة لا يتجاوز حجمها 10 ميغابايت");
+extern const QString kAttachmentMissing;
+extern const QString kAttachmentNotImage;
 
 // Notifications: titles and the pieces of their messages.
 inline const QString& kSalesInvoiceTitle = shared_text::kSaleNotificationTitle;
@@ -25,13 +25,11 @@ inline const QString& kSalesInvoiceMessageNumber = shared_text::kSaleNotificatio
 inline const QString& kSalesInvoiceMessageTotal = shared_text::kValueInfix;
 inline const QString& kSalesInvoiceMessagePaid = shared_text::kSaleNotificationPaid;
 inline const QString& kSalesInvoiceMessageDue = shared_text::kSaleNotificationDue;
-inline const QString kSalesInvoiceMessageEnd = QStringLiteral(".");
-inline const QString kPaymentSubmittedTitle = QStringLiteral("تم استلام إشعار التحويل");
-inline const QString kPaymentSubmittedMessageStart = QStringLiteral("تم إرسال إشعار تحويل بقيمة ");
-inline const QString kPaymentSubmittedMessageEnd =
-    QStringLiteral(" وهو الآن بانتظار مراجعة المحاسب.");
+extern const QString kSalesInvoiceMessageEnd;
+extern const QString kPaymentSubmittedTitle;
+extern const QString kPaymentSubmittedMessageStart;
+extern const QString kPaymentSubmittedMessageEnd;
 // Our own: a customer reads only his own notifications.
-inline const QString kNoPermissionForNotifications =
-    QStringLiteral("لا توجد صلاحية لعرض إشعارات هذا الزبون");
+extern const QString kNoPermissionForNotifications;
 
 }  // namespace wexa::customers_text

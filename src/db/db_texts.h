@@ -7,14 +7,15 @@
 // The texts the local store shows or writes: its state error, the column
 // defaults of the unit names, the walk-in customer's marker, the back-filled
 // sales-invoice notification and the runtime rows of the installation.
+// Their wording is in db_texts.cpp.
 namespace wexa::db_text {
 
 // Any statement before the database is open or after it was closed.
-inline const QString kNotInitialized = QStringLiteral("Database has not been initialized");
+extern const QString kNotInitialized;
 
 // The `phone` of the walk-in customer row; that customer never gets
 // notifications or a portal account.
-inline const QString kWalkInCustomerPhone = QStringLiteral("__WEXA_WALK_IN__");
+extern const QString kWalkInCustomerPhone;
 
 // Default unit names of stock lines and medicine cards.
 inline const QString& kUnitNamePiece = shared_text::kPieceUnit;
@@ -29,15 +30,15 @@ inline const QString& kSalesInvoiceNotificationMessagePrefix = shared_text::kSal
 inline const QString& kSalesInvoiceNotificationAmountInfix = shared_text::kValueInfix;
 
 // Used only when the installation's identity gives no company name.
-inline const QString kDefaultCompanyName = QStringLiteral("الصيدلية");
+extern const QString kDefaultCompanyName;
 // Stands in for the tenant id when the installation has no identity.
-inline const QString kPlaceholderTenantId = QStringLiteral("local-tenant");
-inline const QString kDefaultTenantSchema = QStringLiteral("public");
+extern const QString kPlaceholderTenantId;
+extern const QString kDefaultTenantSchema;
 // Prefix of the stand-in installation id, followed by the milliseconds since 1970.
-inline const QString kFallbackInstallationPrefix = QStringLiteral("POS-");
+extern const QString kFallbackInstallationPrefix;
 
-inline const QString kCompanyGroupNote = QStringLiteral("مجموعة الشركات الخاصة بهذا التثبيت");
-inline const QString kCompanyNote = QStringLiteral("الشركة الخاصة بهذا التثبيت");
-inline const QString kFiscalYearNote = QStringLiteral("السنة المالية الافتراضية لهذا التثبيت");
+extern const QString kCompanyGroupNote;
+extern const QString kCompanyNote;
+extern const QString kFiscalYearNote;
 
 }  // namespace wexa::db_text

@@ -4,22 +4,23 @@
 
 // The letters and unit words the name normaliser of the ingredient suggestion
 // folds and removes, exactly as typed by users.
+// Their wording is in medicine_suggestion_texts.cpp.
 namespace wexa::medicine_suggestion_text {
 
 // Hamza forms and final letters folded to one spelling.
-inline const QString kAlefHamzaAbove = QStringLiteral("أ");
-inline const QString kAlefHamzaBelow = QStringLiteral("إ");
-inline const QString kAlefMadda = QStringLiteral("آ");
-inline const QString kAlef = QStringLiteral("ا");
-inline const QString kAlefMaqsura = QStringLiteral("ى");
-inline const QString kYeh = QStringLiteral("ي");
-inline const QString kTehMarbuta = QStringLiteral("ة");
-inline const QString kHeh = QStringLiteral("ه");
-inline const QString kWawHamza = QStringLiteral("ؤ");
-inline const QString kWaw = QStringLiteral("و");
-inline const QString kYehHamza = QStringLiteral("ئ");
+extern const QString kAlefHamzaAbove;
+extern const QString kAlefHamzaBelow;
+extern const QString kAlefMadda;
+extern const QString kAlef;
+extern const QString kAlefMaqsura;
+extern const QString kYeh;
+extern const QString kTehMarbuta;
+extern const QString kHeh;
+extern const QString kWawHamza;
+extern const QString kWaw;
+extern const QString kYehHamza;
 
 // Arabic strength units, in the order the pattern tries them.
-inline const QString kArabicStrengthUnits = QStringLiteral("مغ|ملغ|غ|مل|وحده|وحدة");
+extern const QString kArabicStrengthUnits;
 
 }  // namespace wexa::medicine_suggestion_text

@@ -6,39 +6,34 @@
 
 // The messages, descriptions and names of the return of an invoice, exactly as
 // users see them.
+// Their wording is in return_texts.cpp.
 namespace wexa::return_text {
 
 // Return information.
 inline const QString& kPieceUnitName = shared_text::kPieceUnit;
-inline const QString kOriginalInvoiceNotFound = QStringLiteral("الفاتورة الأصلية غير موجودة");
+extern const QString kOriginalInvoiceNotFound;
 
 // Refusals of a return, in the order they are met.
-inline const QString kInvalidInvoiceId = QStringLiteral("invoice_id غير صحيح");
-inline const QString kDeleteReasonRequired = QStringLiteral("سبب الحذف إلزامي");
+extern const QString kInvalidInvoiceId;
+extern const QString kDeleteReasonRequired;
 inline const QString& kNoSalesReturnItems = shared_text::kNoSalesReturnItems;
-inline const QString kNoPurchaseReturnItems = QStringLiteral("لا يوجد أصناف مرتجعة");
-inline const QString kItemNotOnOriginal = QStringLiteral("الصنف غير موجود في الفاتورة الأصلية");
-inline const QString kQuantityAboveRemaining =
-    QStringLiteral("كمية المرجع أكبر من المتاح لبعض الأصناف");
-inline const QString kAlreadyFullyReturned = QStringLiteral("تم إرجاع كامل قيمة الفاتورة مسبقًا");
-inline const QString kInvalidReturnValue = QStringLiteral("قيمة المرجع غير صحيحة");
-inline const QString kUnbalancedSettlement =
-    QStringLiteral("توزيع مبلغ المرجع غير متوازن مع قيمة الفاتورة");
-inline const QString kOriginalOutsideScope =
-    QStringLiteral("فاتورة المرجع غير موجودة ضمن الشركة والسنة المالية الحالية");
-inline const QString kItemOutsideCompany =
-    QStringLiteral("أحد أصناف المرجع غير تابع للشركة الحالية");
-inline const QString kPurchaseReturnAboveStock =
-    QStringLiteral("لا يمكن إرجاع كمية شراء أكبر من المخزون الحالي للصنف");
+extern const QString kNoPurchaseReturnItems;
+extern const QString kItemNotOnOriginal;
+extern const QString kQuantityAboveRemaining;
+extern const QString kAlreadyFullyReturned;
+extern const QString kInvalidReturnValue;
+extern const QString kUnbalancedSettlement;
+extern const QString kOriginalOutsideScope;
+extern const QString kItemOutsideCompany;
+extern const QString kPurchaseReturnAboveStock;
 // An invoice of no value has nothing to refund: saying it was "already
 // returned" would send the user looking for a return that never happened.
-inline const QString kZeroValueInvoice =
-    QStringLiteral("قيمة الفاتورة الأصلية صفر فلا يوجد مبلغ يمكن إرجاعه");
+extern const QString kZeroValueInvoice;
 
 // Journal entry descriptions: prefix + return number [+ infix + invoice id + ")"].
 inline const QString& kSalesReturnEntry = shared_text::kSalesReturnEntryPrefix;
 inline const QString& kOriginalInvoiceInfix = shared_text::kReturnOriginalInvoiceOpen;
-inline const QString kOriginalInvoiceSuffix = QStringLiteral(")");
+extern const QString kOriginalInvoiceSuffix;
 inline const QString& kSalesReturnRefundEntry = shared_text::kSalesReturnRefundEntryPrefix;
 inline const QString& kSalesReturnCogsEntry = shared_text::kSalesReturnCostEntryPrefix;
 inline const QString& kPurchaseReturnEntry = shared_text::kPurchaseReturnEntryPrefix;
@@ -46,27 +41,24 @@ inline const QString& kPurchaseReturnRefundEntry = shared_text::kPurchaseReturnR
 
 // Payment methods a refund falls back on, tried in this order; the first is
 // the name of one created when none exists.
-inline const QString kCashMethodName = QStringLiteral("Cash");
+extern const QString kCashMethodName;
 inline const QString& kCashMethodNameArabic = shared_text::kCash;
 inline const QString& kCashMethodNameColloquial = shared_text::kCashColloquial;
-inline const QString kBankMethodName = QStringLiteral("Bank");
+extern const QString kBankMethodName;
 inline const QString& kBankMethodNameArabic = shared_text::kBank;
 inline const QString& kBankMethodNameShort = shared_text::kBankShort;
 
 // Marks a return made by deleting its invoice (with its trailing space); the
 // archive hides returns whose notes begin with it.
-inline const QString kReversalMarker = QStringLiteral("[WEXA_DELETE_REVERSAL] ");
+extern const QString kReversalMarker;
 
 // Deleting an invoice by full reversal.
-inline const QString kDeletionReasonRequired =
-    QStringLiteral("سبب الحذف إلزامي ويجب أن يكون واضحًا");
-inline const QString kNothingLeftToDelete =
-    QStringLiteral("لا يوجد رصيد متبقٍ في الفاتورة يمكن حذفه محاسبيًا");
-inline const QString kAlreadyReversed = QStringLiteral("الفاتورة محذوفة/معكوسة مسبقًا");
-inline const QString kDeletionNotFull =
-    QStringLiteral("الحذف يتطلب عكس كامل الكمية المتبقية من الفاتورة");
-inline const QString kAuditDeleteAction = QStringLiteral("DELETE");
-inline const QString kAuditOldTotalPrefix = QStringLiteral("total=");
-inline const QString kAuditNewValuesPrefix = QStringLiteral("soft_deleted=1; reversal_return_id=");
+extern const QString kDeletionReasonRequired;
+extern const QString kNothingLeftToDelete;
+extern const QString kAlreadyReversed;
+extern const QString kDeletionNotFull;
+extern const QString kAuditDeleteAction;
+extern const QString kAuditOldTotalPrefix;
+extern const QString kAuditNewValuesPrefix;
 
 }  // namespace wexa::return_text

@@ -7,106 +7,90 @@
 
 // The opening setup's accounts, descriptions and messages, exactly as users
 // see them. Accounts are found by their exact name, so each is written once.
+// Their wording is in opening_setup_texts.cpp.
 namespace wexa::opening_text {
 
 // Accounts and the headers they hang under; a prefix is followed by the
 // record's trimmed text.
 inline const QString& kEquityHeader = ledger_text::kOwnersEquityHeader;
-inline const QString kOpeningEquity = QStringLiteral("حقوق الملكية الافتتاحية");
-inline const QString kFundingCapital = QStringLiteral("رأس المال / تمويل التأسيس");
+extern const QString kOpeningEquity;
+extern const QString kFundingCapital;
 inline const QString& kOwnerCurrent = shared_text::kOwnerFunding;
-inline const QString kLenderPrefix = QStringLiteral("قرض / تمويل - ");
-inline const QString kLoansHeader = QStringLiteral("قروض والتزامات");
-inline const QString kSetupPayablePrefix = QStringLiteral("التزامات تأسيسية - ");
+extern const QString kLenderPrefix;
+extern const QString kLoansHeader;
+extern const QString kSetupPayablePrefix;
 inline const QString& kCurrentLiabilitiesHeader = ledger_text::kCurrentLiabilitiesHeader;
-inline const QString kSetupExpensePrefix = QStringLiteral("مصاريف تأسيس - ");
-inline const QString kSetupExpensesHeader = QStringLiteral("مصاريف تأسيس وتشغيل");
-inline const QString kPrepaidPrefix = QStringLiteral("دفعات مقدمة وتأمينات - ");
-inline const QString kPrepaidHeader = QStringLiteral("دفعات مقدمة وتأمينات");
-inline const QString kFixedAssetPrefix = QStringLiteral("أصول ثابتة - ");
-inline const QString kFixedAssetsHeader = QStringLiteral("الأصول الثابتة");
-inline const QString kOpeningLiabilityPrefix = QStringLiteral("التزام افتتاحي - ");
+extern const QString kSetupExpensePrefix;
+extern const QString kSetupExpensesHeader;
+extern const QString kPrepaidPrefix;
+extern const QString kPrepaidHeader;
+extern const QString kFixedAssetPrefix;
+extern const QString kFixedAssetsHeader;
+extern const QString kOpeningLiabilityPrefix;
 
 // Entry description: prefix + record id + separator + record description.
-inline const QString kEntryPrefix = QStringLiteral("تأسيس #");
-inline const QString kEntrySeparator = QStringLiteral(" - ");
-inline const QString kAssetDescriptionPrefix = QStringLiteral("تأسيس: ");
+extern const QString kEntryPrefix;
+extern const QString kEntrySeparator;
+extern const QString kAssetDescriptionPrefix;
 inline const QString& kDefaultUnitName = shared_text::kUnitWord;
 
 // Drafts.
-inline const QString kAddAfterClose =
-    QStringLiteral("تم إغلاق مرحلة التأسيس نهائيًا لهذه السنة المالية ولا يمكن إضافة عمليات جديدة");
-inline const QString kUnknownType = QStringLiteral("نوع عملية التأسيس غير معروف");
+extern const QString kAddAfterClose;
+extern const QString kUnknownType;
 inline const QString& kAmountNotPositive = shared_text::kAmountNotPositive;
-inline const QString kDescriptionRequired = QStringLiteral("الوصف مطلوب لتوثيق عملية التأسيس");
-inline const QString kFiscalYearClosed = QStringLiteral("السنة المالية الحالية مقفلة");
-inline const QString kDateRequired = QStringLiteral("التاريخ مطلوب");
-inline const QString kDateBeforeYear = QStringLiteral("التاريخ قبل بداية السنة المالية الحالية");
-inline const QString kDateAfterYear = QStringLiteral("التاريخ بعد نهاية السنة المالية الحالية");
+extern const QString kDescriptionRequired;
+extern const QString kFiscalYearClosed;
+extern const QString kDateRequired;
+extern const QString kDateBeforeYear;
+extern const QString kDateAfterYear;
 // Our own wording of the date form's refusal, as the owners' movements word it.
 inline const QString& kDateForm = ledger_text::kDateFormRefusal;
-inline const QString kChooseDestination =
-    QStringLiteral("حدد هل الرصيد أو التمويل دخل إلى الصندوق أم إلى البنك");
+extern const QString kChooseDestination;
 inline const QString& kChooseBank = shared_text::kChooseBank;
-inline const QString kChooseFunding =
-    QStringLiteral("حدد مصدر الدفع: المالك، الصندوق، البنك، أو على الحساب");
-inline const QString kChoosePayingBank = QStringLiteral("اختر الحساب البنكي الذي تم الدفع منه");
-inline const QString kPayableCreditorRequired =
-    QStringLiteral("اسم الدائن/الجهة مطلوب عند التسجيل على الحساب");
-inline const QString kExpenseCategoryRequired = QStringLiteral("حدد تصنيف مصروف التأسيس");
-inline const QString kPrepaidKindRequired = QStringLiteral("حدد نوع الدفعة المقدمة أو التأمين");
-inline const QString kAssetNameRequired = QStringLiteral("اسم الأصل الثابت مطلوب");
-inline const QString kLenderRequired = QStringLiteral("اسم المقرض/الدائن مطلوب");
-inline const QString kLiabilityCreditorRequired =
-    QStringLiteral("اسم الدائن أو وصف الالتزام مطلوب");
+extern const QString kChooseFunding;
+extern const QString kChoosePayingBank;
+extern const QString kPayableCreditorRequired;
+extern const QString kExpenseCategoryRequired;
+extern const QString kPrepaidKindRequired;
+extern const QString kAssetNameRequired;
+extern const QString kLenderRequired;
+extern const QString kLiabilityCreditorRequired;
 inline const QString& kChooseItem = shared_text::kChooseOpeningItem;
-inline const QString kQuantityNotPositive =
-    QStringLiteral("الكمية الافتتاحية يجب أن تكون أكبر من صفر");
-inline const QString kUnitCostNotPositive =
-    QStringLiteral("تكلفة الوحدة الافتتاحية يجب أن تكون أكبر من صفر");
-inline const QString kStockValueMismatch =
-    QStringLiteral("قيمة المخزون يجب أن تساوي الكمية × تكلفة الوحدة");
-inline const QString kItemNotFound = QStringLiteral("الصنف غير موجود");
-inline const QString kItemHasStock =
-    QStringLiteral("المخزون الافتتاحي لهذا الصنف لا يُقبل لأن رصيده الحالي ليس صفرًا");
-inline const QString kItemAlreadyOpened = QStringLiteral("تم تسجيل مخزون افتتاحي لهذا الصنف مسبقًا");
-inline const QString kBalanceAlreadyOpened =
-    QStringLiteral("تم تسجيل رصيد افتتاحي لهذا الصندوق/الحساب البنكي مسبقًا");
-inline const QString kDeleteAfterClose =
-    QStringLiteral("تم إغلاق مرحلة التأسيس نهائيًا ولا يمكن حذف أي مسودة");
-inline const QString kDeleteDraftsOnly =
-    QStringLiteral("لا يمكن حذف هذا السجل؛ الحذف مسموح للمسودات فقط");
+extern const QString kQuantityNotPositive;
+extern const QString kUnitCostNotPositive;
+extern const QString kStockValueMismatch;
+extern const QString kItemNotFound;
+extern const QString kItemHasStock;
+extern const QString kItemAlreadyOpened;
+extern const QString kBalanceAlreadyOpened;
+extern const QString kDeleteAfterClose;
+extern const QString kDeleteDraftsOnly;
 
 // Posting; a message about one record is followed by its id.
-inline const QString kPostAfterClose =
-    QStringLiteral("مرحلة التأسيس مغلقة نهائيًا ولا يمكن ترحيل عمليات جديدة");
-inline const QString kNoDrafts = QStringLiteral("لا توجد مسودات تأسيس لترحيلها");
-inline const QString kPostToClosedYear =
-    QStringLiteral("لا يمكن ترحيل التأسيس إلى سنة مالية مقفلة");
-inline const QString kInvalidRecord = QStringLiteral("سجل تأسيس غير صالح #");
-inline const QString kLenderMissingIn = QStringLiteral("اسم المقرض مطلوب في سجل #");
-inline const QString kCategoryMissingIn = QStringLiteral("تصنيف المصروف مطلوب في سجل #");
-inline const QString kPrepaidKindMissingIn = QStringLiteral("نوع الدفعة المقدمة مطلوب في سجل #");
-inline const QString kAssetNameMissingIn = QStringLiteral("اسم الأصل مطلوب في سجل #");
-inline const QString kStockIncompleteIn =
-    QStringLiteral("بيانات المخزون الافتتاحي غير مكتملة في سجل #");
-inline const QString kItemMissingIn = QStringLiteral("الصنف غير موجود في سجل #");
-inline const QString kItemStockIn = QStringLiteral("رصيد الصنف في سجل #");
-inline const QString kItemStockNotZero =
-    QStringLiteral(" لم يعد صفرًا؛ أوقف الاعتماد وراجع البيانات");
-inline const QString kStockValueMismatchIn = QStringLiteral("قيمة المخزون غير متطابقة في سجل #");
-inline const QString kCreditorMissingIn = QStringLiteral("اسم الدائن مطلوب في سجل #");
-inline const QString kUnsupportedType = QStringLiteral("نوع سجل غير مدعوم: ");
-inline const QString kBankNotChosen = QStringLiteral("الحساب البنكي غير محدد");
-inline const QString kBankOfOtherCompany = QStringLiteral("الحساب البنكي لا يتبع الشركة الحالية");
-inline const QString kInvalidDestination = QStringLiteral("وجهة التمويل أو الرصيد غير صحيحة");
-inline const QString kCreditorRequired = QStringLiteral("اسم الدائن مطلوب");
-inline const QString kInvalidFunding = QStringLiteral("مصدر الدفع غير صحيح");
+extern const QString kPostAfterClose;
+extern const QString kNoDrafts;
+extern const QString kPostToClosedYear;
+extern const QString kInvalidRecord;
+extern const QString kLenderMissingIn;
+extern const QString kCategoryMissingIn;
+extern const QString kPrepaidKindMissingIn;
+extern const QString kAssetNameMissingIn;
+extern const QString kStockIncompleteIn;
+extern const QString kItemMissingIn;
+extern const QString kItemStockIn;
+extern const QString kItemStockNotZero;
+extern const QString kStockValueMismatchIn;
+extern const QString kCreditorMissingIn;
+extern const QString kUnsupportedType;
+extern const QString kBankNotChosen;
+extern const QString kBankOfOtherCompany;
+extern const QString kInvalidDestination;
+extern const QString kCreditorRequired;
+extern const QString kInvalidFunding;
 
 // Closing.
-inline const QString kAlreadyClosed = QStringLiteral("مرحلة التأسيس مغلقة نهائيًا مسبقًا");
-inline const QString kPostDraftsFirst =
-    QStringLiteral("رحّل جميع مسودات التأسيس الحالية قبل الإغلاق النهائي");
-inline const QString kNothingPosted = QStringLiteral("لا توجد عمليات تأسيس مرحّلة لإغلاق المرحلة");
+extern const QString kAlreadyClosed;
+extern const QString kPostDraftsFirst;
+extern const QString kNothingPosted;
 
 }  // namespace wexa::opening_text

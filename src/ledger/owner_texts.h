@@ -7,39 +7,37 @@
 
 // The owners' accounts, movement labels and messages, exactly as users see
 // them. Accounts are found by their exact name, so each is written here once.
+// Their wording is in owner_texts.cpp.
 namespace wexa::owner_text {
 
 // Accounts and the headers they hang under.
 inline const QString& kEquityHeader = ledger_text::kOwnersEquityHeader;
-inline const QString kCapitalHeader = QStringLiteral("رأس مال الشركاء");
-inline const QString kWithdrawalsHeader = QStringLiteral("مسحوبات الشركاء");
-inline const QString kCapitalAccountPrefix = QStringLiteral("رأس مال - ");
-inline const QString kWithdrawalsAccountPrefix = QStringLiteral("مسحوبات - ");
-inline const QString kRetainedEarningsAccount = QStringLiteral("أرباح محتجزة");
+extern const QString kCapitalHeader;
+extern const QString kWithdrawalsHeader;
+extern const QString kCapitalAccountPrefix;
+extern const QString kWithdrawalsAccountPrefix;
+extern const QString kRetainedEarningsAccount;
 
 // Movement labels.
-inline const QString kCapitalContributionLabel = QStringLiteral("زيادة رأس مال");
-inline const QString kWithdrawalLabel = QStringLiteral("مسحوبات");
-inline const QString kProfitDistributionLabel = QStringLiteral("توزيع أرباح");
-inline const QString kLossAllocationLabel = QStringLiteral("تحميل خسائر");
+extern const QString kCapitalContributionLabel;
+extern const QString kWithdrawalLabel;
+extern const QString kProfitDistributionLabel;
+extern const QString kLossAllocationLabel;
 // Entry description: prefix + owner's name + separator + label.
-inline const QString kEntryPrefix = QStringLiteral("حركة شريك: ");
-inline const QString kEntrySeparator = QStringLiteral(" - ");
+extern const QString kEntryPrefix;
+extern const QString kEntrySeparator;
 
 // Refusals.
-inline const QString kNameRequired = QStringLiteral("اسم الشريك مطلوب");
-inline const QString kShareOutOfRange =
-    QStringLiteral("نسبة الحصة يجب أن تكون أكبر من صفر ولا تتجاوز 100%");
+extern const QString kNameRequired;
+extern const QString kShareOutOfRange;
 // Followed by the current total with two decimals and kSharesTotalClose.
-inline const QString kSharesTotalOpen =
-    QStringLiteral("مجموع حصص الشركاء النشطين سيتجاوز 100% (المسجل حاليًا ");
-inline const QString kSharesTotalClose = QStringLiteral("%)");
-inline const QString kNotInCompany = QStringLiteral("الشريك غير موجود ضمن الشركة الحالية");
+extern const QString kSharesTotalOpen;
+extern const QString kSharesTotalClose;
+extern const QString kNotInCompany;
 inline const QString& kAmountNotPositive = shared_text::kAmountNotPositive;
-inline const QString kInvalidMovementType = QStringLiteral("نوع حركة الشريك غير صحيح");
+extern const QString kInvalidMovementType;
 inline const QString& kInvalidDate = ledger_text::kDateFormRefusal;
-inline const QString kNotFound = QStringLiteral("الشريك غير موجود");
-inline const QString kAccountsIncomplete =
-    QStringLiteral("حسابات الشريك غير مكتملة؛ احفظ بيانات الشريك أولاً");
+extern const QString kNotFound;
+extern const QString kAccountsIncomplete;
 
 }  // namespace wexa::owner_text

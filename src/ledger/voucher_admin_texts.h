@@ -4,20 +4,20 @@
 
 // The texts of the administrative write-off and edit of vouchers, as the
 // rows and journal entries carry them.
+// Their wording is in voucher_admin_texts.cpp.
 namespace wexa::voucher_admin_text {
 
-inline const QString kHiddenNotePrefixWriteOff = QStringLiteral("شطب إداري: ");
-inline const QString kHiddenNotePrefixEdit = QStringLiteral("تعديل إداري: ");
-inline const QString kReversalNotePrefix = QStringLiteral("سند عكسي مخفي بسبب: ");
-inline const QString kReversalDescriptionPrefix = QStringLiteral("عكس إداري للسند رقم ");
-inline const QString kReasonInfix = QStringLiteral(" | السبب: ");
-inline const QString kCorrectionInfix = QStringLiteral(" | تعديل للسند رقم ");
-inline const QString kCorrectionColon = QStringLiteral(": ");
-inline const QString kCorrectionPrefix = QStringLiteral("تعديل للسند رقم ");
+extern const QString kHiddenNotePrefixWriteOff;
+extern const QString kHiddenNotePrefixEdit;
+extern const QString kReversalNotePrefix;
+extern const QString kReversalDescriptionPrefix;
+extern const QString kReasonInfix;
+extern const QString kCorrectionInfix;
+extern const QString kCorrectionColon;
+extern const QString kCorrectionPrefix;
 // Our own refusals: an action without a reason, and a second action on a
 // voucher that an earlier one already hid (a retry must not reverse it twice).
-inline const QString kReasonRequired = QStringLiteral("سبب الإجراء الإداري مطلوب");
-inline const QString kAlreadyHidden =
-    QStringLiteral("السند مخفي مسبقاً بإجراء إداري ولا يمكن شطبه أو تعديله مرة أخرى");
+extern const QString kReasonRequired;
+extern const QString kAlreadyHidden;
 
 }  // namespace wexa::voucher_admin_text

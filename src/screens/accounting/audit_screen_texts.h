@@ -11,34 +11,34 @@
 #include <utility>
 
 // The accounting audit screen's own texts.
+// Their wording is in audit_screen_texts.cpp.
 namespace wexa::audit_screen_text {
 
-inline const QString kRun = QStringLiteral("تشغيل الفحص");
-inline const QString kStatusFailed = QStringLiteral("يوجد أخطاء محاسبية تحتاج معالجة");
-inline const QString kStatusWarning = QStringLiteral("الحسابات متوازنة مع وجود ملاحظات");
-inline const QString kStatusPassed = QStringLiteral("الفحص المحاسبي سليم");
-inline const QString kShare = QStringLiteral("الحصة: ");
-inline const QString kCapital = QStringLiteral("رأس المال: ");
-inline const QString kWithdrawals = QStringLiteral("المسحوبات: ");
-inline const QString kNetEquity = QStringLiteral("صافي الحق: ");
-inline const QString kResultShare = QStringLiteral("حصة نتيجة الفترة: ");
-inline const QString kExpected = QStringLiteral("المتوقع: ");
-inline const QString kActual = QStringLiteral(" | الفعلي: ");
+extern const QString kRun;
+extern const QString kStatusFailed;
+extern const QString kStatusWarning;
+extern const QString kStatusPassed;
+extern const QString kShare;
+extern const QString kCapital;
+extern const QString kWithdrawals;
+extern const QString kNetEquity;
+extern const QString kResultShare;
+extern const QString kExpected;
+extern const QString kActual;
 inline const QString& kCopy = ui_text::kCopyShort;
-inline const QString kCopyJson = QStringLiteral("نسخ JSON");
-inline const QString kCopied = QStringLiteral("تم نسخ التقرير المحاسبي");
-inline const QString kCopiedJson = QStringLiteral("تم نسخ تقرير JSON");
-inline const QString kTitle = QStringLiteral("الفحص المحاسبي الشامل");
-inline const QString kSubtitle = QStringLiteral(
-    "مراجعة القيود والأرصدة والديون والأصول والأرباح وحصص الشركاء من قاعدة البيانات الفعلية.");
-inline const QString kRunFailed = QStringLiteral("تعذر تشغيل الفحص");
+extern const QString kCopyJson;
+extern const QString kCopied;
+extern const QString kCopiedJson;
+extern const QString kTitle;
+extern const QString kSubtitle;
+extern const QString kRunFailed;
 inline const QString& kRetry = ui_text::kRetry;
-inline const QString kPressRun = QStringLiteral("اضغط تشغيل الفحص");
-inline const QString kFindings = QStringLiteral("نتائج الفحص");
-inline const QString kLastRun = QStringLiteral("آخر فحص: ");
-inline const QString kPassChip = QStringLiteral("ناجح");
-inline const QString kWarningChip = QStringLiteral("تحذير");
-inline const QString kFailureChip = QStringLiteral("خطأ");
+extern const QString kPressRun;
+extern const QString kFindings;
+extern const QString kLastRun;
+extern const QString kPassChip;
+extern const QString kWarningChip;
+extern const QString kFailureChip;
 
 namespace total = ledger_text::audit_total;
 

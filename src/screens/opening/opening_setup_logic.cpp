@@ -167,7 +167,7 @@ QString OpeningSetupLogic::recordsChip() const {
 }
 
 QString OpeningSetupLogic::postRefusal() const {
-    return draftCount() == 0 ? opening_text::kNoDrafts : QString();
+    return draftCount() == 0 ? opening_text::kNoDraftsToPost : QString();
 }
 
 QString OpeningSetupLogic::closeRefusal() const {

@@ -6,45 +6,46 @@
 #include <QString>
 
 // The statement screen's own texts, as the system shows them.
+// Their wording is in statement_texts.cpp.
 namespace wexa::statement_text {
 
 inline const QString& kLabelCustomer = ui_text::kCustomerLabel;
 inline const QString& kLabelSupplier = ui_text::kSupplier;
-inline const QString kLabelEmployee = QStringLiteral("الموظف");
+extern const QString kLabelEmployee;
 inline const QString& kPosted = shared_text::kPosted;
 inline const QString& kRefSale = ui_text::kMatchSalesInvoice;
-inline const QString kRefSalePayment = QStringLiteral("تحصيل فاتورة");
+extern const QString kRefSalePayment;
 inline const QString& kRefSalesReturn = ui_text::kSalesReturnLabel;
-inline const QString kRefSalesReturnRefund = QStringLiteral("رد مرجع بيع");
+extern const QString kRefSalesReturnRefund;
 inline const QString& kRefPurchase = ui_text::kMatchPurchaseInvoice;
-inline const QString kRefPurchasePayment = QStringLiteral("سداد فاتورة");
+extern const QString kRefPurchasePayment;
 inline const QString& kRefPurchaseReturn = ui_text::kPurchaseReturnLabel;
-inline const QString kRefPurchaseReturnRefund = QStringLiteral("استرداد مرجع شراء");
+extern const QString kRefPurchaseReturnRefund;
 inline const QString& kRefVoucher = ui_text::kMatchVoucher;
 inline const QString& kRefAsset = ui_text::kTypeAsset;
-inline const QString kRefOpening = QStringLiteral("رصيد افتتاحي");
+extern const QString kRefOpening;
 inline const QString& kRefPartnerTransaction = ui_text::kRefPartnerTransaction;
-inline const QString kRefEntry = QStringLiteral("قيد");
-inline const QString kRefNumberSeparator = QStringLiteral(" #");
-inline const QString kLoadFailed = QStringLiteral("فشل تحميل كشف الحساب: ");
-inline const QString kTitleInvoicesPrefix = QStringLiteral("فواتير ");
-inline const QString kTitleSeparator = QStringLiteral(" - ");
-inline const QString kTitleVouchersPrefix = QStringLiteral("سندات ");
-inline const QString kTitleStatementPrefix = QStringLiteral("كشف حساب ");
-inline const QString kLabelSeparator = QStringLiteral(": ");
+extern const QString kRefEntry;
+extern const QString kRefNumberSeparator;
+extern const QString kLoadFailed;
+extern const QString kTitleInvoicesPrefix;
+extern const QString kTitleSeparator;
+extern const QString kTitleVouchersPrefix;
+extern const QString kTitleStatementPrefix;
+extern const QString kLabelSeparator;
 inline const QString& kRefresh = ui_text::kRefresh;
 inline const QString& kCopyStatement = ui_text::kCopyStatement;
-inline const QString kOpeningBalance = QStringLiteral("الرصيد الافتتاحي");
+extern const QString kOpeningBalance;
 inline const QString& kTotalDebit = ui_text::kFigureTotalDebit;
 inline const QString& kTotalCredit = ui_text::kFigureTotalCredit;
-inline const QString kClosingBalance = QStringLiteral("الرصيد الختامي");
+extern const QString kClosingBalance;
 inline const QString& kFromPrefix = ui_text::kFromPrefix;
 inline const QString& kToPrefix = ui_text::kToPrefix;
-inline const QString kTabStatement = QStringLiteral("كشف الحساب");
-inline const QString kTabInvoices = QStringLiteral("الفواتير");
+extern const QString kTabStatement;
+extern const QString kTabInvoices;
 inline const QString& kTabVouchers = ui_text::kVouchers;
 inline const QString& kTabConfirmations = ui_text::kNoticesTitle;
-inline const QString kNoLines = QStringLiteral("لا توجد حركات محاسبية مرحلة ضمن الفترة المحددة");
+extern const QString kNoLines;
 inline const QString& kHeadDate = ui_text::kColDate;
 inline const QString& kHeadReference = ui_text::kColReference;
 inline const QString& kHeadKind = ui_text::kColType;
@@ -53,28 +54,27 @@ inline const QString& kHeadDebit = ui_text::kColDebit;
 inline const QString& kHeadCredit = ui_text::kColCredit;
 inline const QString& kHeadBalance = ui_text::kColumnBalance;
 inline const QString& kHeadStatus = ui_text::kColStatus;
-inline const QString kNoRowsPrefix = QStringLiteral("لا توجد بيانات في ");
-inline const QString kNoRowsSuffix = QStringLiteral(" للفترة المحددة");
-inline const QString kHeadNumber = QStringLiteral("الرقم");
-inline const QString kHeadSubtotal = QStringLiteral("الفرعي");
+extern const QString kNoRowsPrefix;
+extern const QString kNoRowsSuffix;
+extern const QString kHeadNumber;
+extern const QString kHeadSubtotal;
 inline const QString& kHeadDiscount = ui_text::kTypeLiability;
 inline const QString& kHeadTax = shared_text::kTax;
 inline const QString& kHeadCash = ui_text::kCash;
 inline const QString& kHeadBank = ui_text::kBank;
 inline const QString& kHeadOnAccount = ui_text::kOnAccount;
 inline const QString& kHeadTotal = ui_text::kHeadTotal;
-inline const QString kHeadMethod = QStringLiteral("الطريقة");
-inline const QString kHeadId = QStringLiteral("#");
+extern const QString kHeadMethod;
+extern const QString kHeadId;
 inline const QString& kHeadAmount = ui_text::kColAmount;
-inline const QString kHeadReview = QStringLiteral("المراجعة");
+extern const QString kHeadReview;
 inline const QString& kHeadSending = ui_text::kColSync;
-inline const QString kHeadApprovalVoucher = QStringLiteral("سند الاعتماد");
-inline const QString kCsvPeriodPrefix = QStringLiteral("الفترة: ");
+extern const QString kHeadApprovalVoucher;
+extern const QString kCsvPeriodPrefix;
 inline const QString& kCsvPeriodTo = shared_text::kToInfix;
 inline const QString& kCsvOpening = ui_text::kCsvOpening;
-inline const QString kCsvHeader = QStringLiteral("التاريخ,المرجع,البيان,مدين,دائن,الرصيد");
+extern const QString kCsvHeader;
 inline const QString& kCsvClosing = ui_text::kCsvClosing;
-inline const QString kCopied =
-    QStringLiteral("تم نسخ كشف الحساب بصيغة CSV ويمكن لصقه في Excel أو إرساله");
+extern const QString kCopied;
 
 }  // namespace wexa::statement_text

@@ -6,79 +6,78 @@
 #include <QString>
 
 // The users and permissions screen's own words, exactly as the users see them.
+// Their wording is in users_texts.cpp.
 namespace wexa::users_text {
 
-inline const QString kLoadFailedPrefix = QStringLiteral("فشل تحميل المستخدمين والصلاحيات: ");
-inline const QString kNew = QStringLiteral("➕ جديد");
+extern const QString kLoadFailedPrefix;
+extern const QString kNew;
 inline const QString& kNoManagePermission = shared_text::kNoPermissionToManageUsers;
-inline const QString kTitle = QStringLiteral("👤 المستخدمون والصلاحيات");
+extern const QString kTitle;
 inline const QString& kSubtitle = shared_text::kManageUsers;
 inline const QString& kRefresh = ui_text::kRefreshMarked;
 inline const QString& kDelete = ui_text::kDelete;
-inline const QString kSaveUser = QStringLiteral("💾 حفظ المستخدم");
-inline const QString kUsersHeading = QStringLiteral("👤 المستخدمين");
-inline const QString kCountPrefix = QStringLiteral("عدد: ");
-inline const QString kSearchHint = QStringLiteral("بحث بالاسم / اليوزر / الدور…");
-inline const QString kColUsername = QStringLiteral("اليوزر");
+extern const QString kSaveUser;
+extern const QString kUsersHeading;
+extern const QString kCountPrefix;
+extern const QString kSearchHint;
+extern const QString kColUsername;
 inline const QString& kColName = shared_text::kName;
 inline const QString& kColRole = shared_text::kRole;
 inline const QString& kActive = ui_text::kActive;
-inline const QString kSuspended = QStringLiteral("موقوف");
+extern const QString kSuspended;
 inline const QString& kColLastLogin = shared_text::kLastLogin;
-inline const QString kColId = QStringLiteral("ID");
-inline const QString kNoUsers = QStringLiteral("لا يوجد مستخدمون");
-inline const QString kNewUserTitle = QStringLiteral("🛡️ مستخدم جديد");
-inline const QString kUserTitlePrefix = QStringLiteral("🛡️ بيانات المستخدم #");
+extern const QString kColId;
+extern const QString kNoUsers;
+extern const QString kNewUserTitle;
+extern const QString kUserTitlePrefix;
 inline const QString& kChangePassword = shared_text::kChangePassword;
-inline const QString kUsernameLabel = QStringLiteral("اسم المستخدم *");
+extern const QString kUsernameLabel;
 inline const QString& kFullNameLabel = shared_text::kFullName;
 inline const QString& kStateLabel = shared_text::kStatus;
-inline const QString kPasswordLabelNew = QStringLiteral("كلمة المرور *");
+extern const QString kPasswordLabelNew;
 inline const QString& kPasswordLabelSelected = ui_text::kNewPassword;
-inline const QString kPermissionsLabel = QStringLiteral("الصلاحيات:");
-inline const QString kSelectAll = QStringLiteral("تحديد الكل");
+extern const QString kPermissionsLabel;
+extern const QString kSelectAll;
 inline const QString& kClear = ui_text::kClear;
-inline const QString kSavePermissions = QStringLiteral("✅ حفظ الصلاحيات");
-inline const QString kGeneralModule = QStringLiteral("عام");
-inline const QString kCannotEditWexaAccount = QStringLiteral("لا يمكن تعديل حساب إدارة WEXA");
+extern const QString kSavePermissions;
+extern const QString kGeneralModule;
+extern const QString kCannotEditWexaAccount;
 inline const QString& kUsernameRequired = shared_text::kUsernameRequired;
-inline const QString kPasswordRequiredForNew =
-    QStringLiteral("كلمة المرور مطلوبة عند إنشاء مستخدم جديد");
-inline const QString kConfirmCreateTitle = QStringLiteral("تأكيد إنشاء المستخدم");
-inline const QString kConfirmCreatePrefix = QStringLiteral("هل تريد إنشاء المستخدم ");
-inline const QString kConfirmCreateSuffix = QStringLiteral(" وحفظ صلاحياته؟");
-inline const QString kConfirmCreateButton = QStringLiteral("إنشاء المستخدم");
-inline const QString kConfirmUpdateTitle = QStringLiteral("تأكيد تعديل المستخدم");
-inline const QString kConfirmUpdatePrefix = QStringLiteral("هل تريد حفظ التعديلات على المستخدم ");
+extern const QString kPasswordRequiredForNew;
+extern const QString kConfirmCreateTitle;
+extern const QString kConfirmCreatePrefix;
+extern const QString kConfirmCreateSuffix;
+extern const QString kConfirmCreateButton;
+extern const QString kConfirmUpdateTitle;
+extern const QString kConfirmUpdatePrefix;
 inline const QString& kQuestionMark = ui_text::kQuestionMark;
 inline const QString& kConfirmUpdateButton = ui_text::kEditConfirm;
-inline const QString kUserCreated = QStringLiteral("تم إنشاء المستخدم ✅");
-inline const QString kUserSaved = QStringLiteral("تم حفظ بيانات المستخدم والصلاحيات ✅");
-inline const QString kSaveUserFailedPrefix = QStringLiteral("فشل حفظ المستخدم: ");
-inline const QString kChooseUserFirst = QStringLiteral("اختر مستخدم أولاً");
-inline const QString kConfirmPermissionsTitle = QStringLiteral("تأكيد تعديل الصلاحيات");
-inline const QString kConfirmPermissionsMessage =
-    QStringLiteral("هل تريد حفظ الصلاحيات المحددة لهذا المستخدم؟");
-inline const QString kConfirmPermissionsButton = QStringLiteral("حفظ الصلاحيات");
-inline const QString kPermissionsSaved = QStringLiteral("تم حفظ الصلاحيات ✅");
-inline const QString kSavePermissionsFailedPrefix = QStringLiteral("فشل حفظ الصلاحيات: ");
-inline const QString kTypeNewPassword = QStringLiteral("اكتب كلمة المرور الجديدة");
+extern const QString kUserCreated;
+extern const QString kUserSaved;
+extern const QString kSaveUserFailedPrefix;
+extern const QString kChooseUserFirst;
+extern const QString kConfirmPermissionsTitle;
+extern const QString kConfirmPermissionsMessage;
+extern const QString kConfirmPermissionsButton;
+extern const QString kPermissionsSaved;
+extern const QString kSavePermissionsFailedPrefix;
+extern const QString kTypeNewPassword;
 inline const QString& kConfirmPasswordTitle = ui_text::kChangePasswordConfirmTitle;
-inline const QString kConfirmPasswordPrefix = QStringLiteral("هل تريد تغيير كلمة مرور المستخدم ");
-inline const QString kPasswordChanged = QStringLiteral("تم تغيير كلمة المرور ✅");
-inline const QString kChangePasswordFailedPrefix = QStringLiteral("فشل تغيير كلمة المرور: ");
-inline const QString kCannotDeleteWexaAccount = QStringLiteral("لا يمكن حذف حساب إدارة WEXA");
+extern const QString kConfirmPasswordPrefix;
+extern const QString kPasswordChanged;
+extern const QString kChangePasswordFailedPrefix;
+extern const QString kCannotDeleteWexaAccount;
 inline const QString& kCannotDeleteCurrentUser = shared_text::kCannotDeleteCurrentUser;
-inline const QString kCannotDeleteAdmin = QStringLiteral("ممنوع حذف admin");
+extern const QString kCannotDeleteAdmin;
 inline const QString& kConfirmDeleteTitle = ui_text::kDeleteTitle;
-inline const QString kConfirmDeletePrefix = QStringLiteral("هل أنت متأكد من حذف المستخدم ");
-inline const QString kConfirmDeleteSuffix = QStringLiteral(" ؟");
-inline const QString kConfirmDeleteNote = QStringLiteral("سيتم حذف صلاحياته أيضاً.");
+extern const QString kConfirmDeletePrefix;
+extern const QString kConfirmDeleteSuffix;
+extern const QString kConfirmDeleteNote;
 inline const QString& kConfirm = ui_text::kConfirm;
-inline const QString kUserDeleted = QStringLiteral("تم حذف المستخدم");
+extern const QString kUserDeleted;
 inline const QString& kDeleteFailedPrefix = ui_text::kDeleteFailedPrefix;
 
 // A customer's portal login is kept by the portal; here it is only shown.
-inline const QString kPortalReadOnly = QStringLiteral("حساب بوابة الزبون للعرض فقط");
+extern const QString kPortalReadOnly;
 
 }  // namespace wexa::users_text

@@ -268,7 +268,7 @@ TEST(OpeningSummary, TextsFollowTheState) {
         EXPECT_EQ(logic.recordsChip(), c.closed ? ot::kStatusClosed : ot::kChipOpen);
     }
     OpeningSetupLogic logic(AppUser{}, QStringLiteral("2024-03-01"));
-    EXPECT_EQ(logic.postRefusal(), ot::kNoDrafts);
+    EXPECT_EQ(logic.postRefusal(), ot::kNoDraftsToPost);
     logic.apply({{record(1, "DRAFT", 1), record(2, "DRAFT", 1), record(3, "POSTED", 1)},
                  {},
                  {},

@@ -5,35 +5,35 @@
 #include <QString>
 
 // The held drafts' own texts.
+// Their wording is in drafts_texts.cpp.
 namespace wexa::drafts_text {
 
-inline const QString kIdPrefix = QStringLiteral("sale_hold_");
-inline const QString kTitlePrefix = QStringLiteral("فاتورة ");
-inline const QString kHeld = QStringLiteral("تم تعليق الفاتورة الحالية");
-inline const QString kCloseConfirmLabel = QStringLiteral("إغلاق المسودة");
-inline const QString kCloseMessage =
-    QStringLiteral("سيتم حذف المسودة المعلقة الحالية من قائمة الفواتير المعلقة. هل تريد المتابعة؟");
-inline const QString kCloseTitle = QStringLiteral("تأكيد إغلاق الفاتورة المعلقة");
-inline const QString kRenameTitle = QStringLiteral("تغيير اسم الفاتورة المعلقة");
+extern const QString kIdPrefix;
+extern const QString kTitlePrefix;
+extern const QString kHeld;
+extern const QString kCloseConfirmLabel;
+extern const QString kCloseMessage;
+extern const QString kCloseTitle;
+extern const QString kRenameTitle;
 inline const QString& kRenameLabel = ui_text::kColumnName;
 inline const QString& kCancel = ui_text::kCancel;
 inline const QString& kSave = ui_text::kSave;
-inline const QString kRenameConfirmLabel = QStringLiteral("حفظ الاسم");
-inline const QString kRenameMessage = QStringLiteral("هل تريد حفظ الاسم الجديد للفاتورة المعلقة؟");
-inline const QString kRenameConfirmTitle = QStringLiteral("تأكيد تعديل اسم المسودة");
+extern const QString kRenameConfirmLabel;
+extern const QString kRenameMessage;
+extern const QString kRenameConfirmTitle;
 
 }  // namespace wexa::drafts_text
 
 // The held drafts panel and the counter's quick-add buttons.
 namespace wexa::drafts_text {
 
-inline const QString kTileSeparator = QStringLiteral("  —  ");
-inline const QString kTileLines = QStringLiteral(" بنود  —  ");
-inline const QString kNewButton = QStringLiteral("➕ جديد (Ctrl+N)");
-inline const QString kHoldButton = QStringLiteral("⏸ تعليق (F6)");
-inline const QString kRenameButton = QStringLiteral("✏️ اسم (Ctrl+M)");
-inline const QString kCloseButton = QStringLiteral("✖ إغلاق (Ctrl+W)");
-inline const QString kAddCustomerButton = QStringLiteral("➕");
+extern const QString kTileSeparator;
+extern const QString kTileLines;
+extern const QString kNewButton;
+extern const QString kHoldButton;
+extern const QString kRenameButton;
+extern const QString kCloseButton;
+extern const QString kAddCustomerButton;
 inline const QString& kAddBankTip = ui_text::kAddBank;
 
 }  // namespace wexa::drafts_text

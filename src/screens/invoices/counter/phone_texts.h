@@ -7,17 +7,18 @@
 #include <QString>
 
 // The counter's phone arrangement and its drafts sheet, as the users see them.
+// Their wording is in phone_texts.cpp.
 namespace wexa::phone_text {
 
-inline const QString kPendingPrefix = QStringLiteral("معلقة ");
+extern const QString kPendingPrefix;
 inline const QString& kCustomerLabel = ui_text::kCustomerLabel;
-inline const QString kCustomerHint = QStringLiteral("زبون عادي / غير مسجل (اختياري)");
-inline const QString kSearchCustomer = QStringLiteral("🔎");
-inline const QString kMedicines = QStringLiteral("الأدوية");
-inline const QString kPackages = QStringLiteral("الباكجات");
-inline const QString kHold = QStringLiteral("تعليق");
+extern const QString kCustomerHint;
+extern const QString kSearchCustomer;
+extern const QString kMedicines;
+extern const QString kPackages;
+extern const QString kHold;
 inline const QString& kNew = ui_text::kNew;
-inline const QString kEmptyCart = QStringLiteral("امسح باركود الدواء أو ابحث عنه لإضافته");
+extern const QString kEmptyCart;
 inline const QString& kDeleteTip = ui_text::kDelete;
 inline const QString& kPrice = ui_text::kColumnPrice;
 inline const QString& kUnit = ui_text::kUnit;
@@ -33,19 +34,18 @@ inline const QString& kHidePayment = ui_text::kHidePayment;
 inline const QString& kFillCash = ui_text::kFillCash;
 inline const QString& kCopyTip = ui_text::kCopyShort;
 inline const QString& kClearTip = ui_text::kClearTip;
-inline const QString kSave = QStringLiteral("💾 حفظ الفاتورة");
+extern const QString kSave;
 inline const QString& kDiscountPercent = shared_text::kDiscountPercent;
 inline const QString& kDiscountAmount = shared_text::kDiscountAmount;
-inline const QString kTaxPercent = QStringLiteral("ضريبة %");
+extern const QString kTaxPercent;
 inline const QString& kCash = ui_text::kCash;
 inline const QString& kBank = ui_text::kBankTransfer;
-inline const QString kPayStatus = QStringLiteral("حالة الدفع");
-inline const QString kSheetTitle = QStringLiteral("الفواتير المعلقة");
-inline const QString kSheetLines = QStringLiteral(" بنود • ");
-inline const QString kSheetEmpty = QStringLiteral("لا توجد فواتير معلقة");
-inline const QString kClearConfirmLabel = QStringLiteral("تفريغ الفاتورة");
-inline const QString kClearMessage =
-    QStringLiteral("سيتم مسح محتويات الفاتورة الحالية غير المحفوظة. هل تريد المتابعة؟");
-inline const QString kClearTitle = QStringLiteral("تأكيد تفريغ الفاتورة");
+extern const QString kPayStatus;
+extern const QString kSheetTitle;
+extern const QString kSheetLines;
+extern const QString kSheetEmpty;
+extern const QString kClearConfirmLabel;
+extern const QString kClearMessage;
+extern const QString kClearTitle;
 
 }  // namespace wexa::phone_text

@@ -1,0 +1,37 @@
+#include "screens/portal/portal_texts.h"
+
+#include "support/texts_first.h"
+
+namespace wexa::portal_text {
+
+WEXA_TEXT_FIRST const QString kTitlePrefix = QStringLiteral("بوابة الزبون - ");
+WEXA_TEXT_FIRST const QString kLogout = QStringLiteral("خروج");
+WEXA_TEXT_FIRST const QString kBalance = QStringLiteral("الرصيد الحالي");
+WEXA_TEXT_FIRST const QString kPendingCount = QStringLiteral("دفعات بانتظار المطابقة");
+WEXA_TEXT_FIRST const QString kUnreadCount = QStringLiteral("إشعارات جديدة");
+WEXA_TEXT_FIRST const QString kNotificationsTitle = QStringLiteral("إشعاراتي ");
+WEXA_TEXT_FIRST const QString kNewSuffix = QStringLiteral(" جديد)");
+WEXA_TEXT_FIRST const QString kMarkAllRead = QStringLiteral("تحديد الكل كمقروء");
+WEXA_TEXT_FIRST const QString kNoNotifications = QStringLiteral("لا توجد إشعارات حالياً");
+WEXA_TEXT_FIRST const QString kFormTitle = QStringLiteral("تسجيل إشعار تحويل جديد");
+WEXA_TEXT_FIRST const QString kReference = QStringLiteral("رقم المرجع / العملية");
+WEXA_TEXT_FIRST const QString kPickPicture = QStringLiteral("اختيار صورة الإشعار");
+WEXA_TEXT_FIRST const QString kPicked = QStringLiteral("تم اختيار: ");
+WEXA_TEXT_FIRST const QString kSubmit = QStringLiteral("إرسال للمراجعة");
+WEXA_TEXT_FIRST const QString kSubmitting = QStringLiteral("جاري الإرسال...");
+WEXA_TEXT_FIRST const QString kBadAmount = QStringLiteral("أدخل مبلغًا صحيحًا أكبر من صفر.");
+WEXA_TEXT_FIRST const QString kConfirmTitle = QStringLiteral("تأكيد إرسال الدفعة");
+WEXA_TEXT_FIRST const QString kConfirmPrefix = QStringLiteral("هل تريد تسجيل إشعار دفعة بقيمة ");
+WEXA_TEXT_FIRST const QString kConfirmSuffix = QStringLiteral(" وإرساله للمراجعة؟");
+WEXA_TEXT_FIRST const QString kRecording = QStringLiteral("جاري تسجيل الدفعة محلياً...");
+WEXA_TEXT_FIRST const QString kSavedPrefix = QStringLiteral("تم حفظ الدفعة رقم ");
+WEXA_TEXT_FIRST const QString kSavedSuffix = QStringLiteral(
+    " محلياً للمراجعة. ستُرفع صورة الإشعار والدفعة إلى السيرفر عند تنفيذ الترحيل اليدوي.");
+WEXA_TEXT_FIRST const QString kFailedPrefix = QStringLiteral("فشل تسجيل الدفعة: ");
+WEXA_TEXT_FIRST const QString kInvoicesTitle = QStringLiteral("آخر الفواتير");
+WEXA_TEXT_FIRST const QString kReviewState = QStringLiteral("حالة المراجعة");
+WEXA_TEXT_FIRST const QString kPicture = QStringLiteral("الصورة");
+WEXA_TEXT_FIRST const QString kUploaded = QStringLiteral("تم رفعها للسيرفر");
+WEXA_TEXT_FIRST const QString kAwaitingUpload = QStringLiteral("بانتظار الرفع للسيرفر");
+
+}  // namespace wexa::portal_text

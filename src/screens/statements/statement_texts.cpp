@@ -1,0 +1,40 @@
+#include "screens/statements/statement_texts.h"
+
+#include "support/texts_first.h"
+
+namespace wexa::statement_text {
+
+WEXA_TEXT_FIRST const QString kLabelEmployee = QStringLiteral("الموظف");
+WEXA_TEXT_FIRST const QString kRefSalePayment = QStringLiteral("تحصيل فاتورة");
+WEXA_TEXT_FIRST const QString kRefSalesReturnRefund = QStringLiteral("رد مرجع بيع");
+WEXA_TEXT_FIRST const QString kRefPurchasePayment = QStringLiteral("سداد فاتورة");
+WEXA_TEXT_FIRST const QString kRefPurchaseReturnRefund = QStringLiteral("استرداد مرجع شراء");
+WEXA_TEXT_FIRST const QString kRefOpening = QStringLiteral("رصيد افتتاحي");
+WEXA_TEXT_FIRST const QString kRefEntry = QStringLiteral("قيد");
+WEXA_TEXT_FIRST const QString kRefNumberSeparator = QStringLiteral(" #");
+WEXA_TEXT_FIRST const QString kLoadFailed = QStringLiteral("فشل تحميل كشف الحساب: ");
+WEXA_TEXT_FIRST const QString kTitleInvoicesPrefix = QStringLiteral("فواتير ");
+WEXA_TEXT_FIRST const QString kTitleSeparator = QStringLiteral(" - ");
+WEXA_TEXT_FIRST const QString kTitleVouchersPrefix = QStringLiteral("سندات ");
+WEXA_TEXT_FIRST const QString kTitleStatementPrefix = QStringLiteral("كشف حساب ");
+WEXA_TEXT_FIRST const QString kLabelSeparator = QStringLiteral(": ");
+WEXA_TEXT_FIRST const QString kOpeningBalance = QStringLiteral("الرصيد الافتتاحي");
+WEXA_TEXT_FIRST const QString kClosingBalance = QStringLiteral("الرصيد الختامي");
+WEXA_TEXT_FIRST const QString kTabStatement = QStringLiteral("كشف الحساب");
+WEXA_TEXT_FIRST const QString kTabInvoices = QStringLiteral("الفواتير");
+WEXA_TEXT_FIRST const QString kNoLines =
+    QStringLiteral("لا توجد حركات محاسبية مرحلة ضمن الفترة المحددة");
+WEXA_TEXT_FIRST const QString kNoRowsPrefix = QStringLiteral("لا توجد بيانات في ");
+WEXA_TEXT_FIRST const QString kNoRowsSuffix = QStringLiteral(" للفترة المحددة");
+WEXA_TEXT_FIRST const QString kHeadNumber = QStringLiteral("الرقم");
+WEXA_TEXT_FIRST const QString kHeadSubtotal = QStringLiteral("الفرعي");
+WEXA_TEXT_FIRST const QString kHeadMethod = QStringLiteral("الطريقة");
+WEXA_TEXT_FIRST const QString kHeadId = QStringLiteral("#");
+WEXA_TEXT_FIRST const QString kHeadReview = QStringLiteral("المراجعة");
+WEXA_TEXT_FIRST const QString kHeadApprovalVoucher = QStringLiteral("سند الاعتماد");
+WEXA_TEXT_FIRST const QString kCsvPeriodPrefix = QStringLiteral("الفترة: ");
+WEXA_TEXT_FIRST const QString kCsvHeader = QStringLiteral("التاريخ,المرجع,البيان,مدين,دائن,الرصيد");
+WEXA_TEXT_FIRST const QString kCopied =
+    QStringLiteral("تم نسخ كشف الحساب بصيغة CSV ويمكن لصقه في Excel أو إرساله");
+
+}  // namespace wexa::statement_text
