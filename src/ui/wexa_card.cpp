@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <vector>
 
 // The blur of Qt's own drop shadow effect (exported by Qt Widgets), so the
 // cached shadow looks as the effect's did.
@@ -68,10 +69,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         if (_image.isNull()) {
-            _image = blurredOutline();
+            makeShadow();
         }
         QPainter painter(this);
-        painter.drawImage(0, 0, _image);
+        for (const Piece& piece : _pieces) {
+            painter.drawImage(piece.target, _image, piece.source);
+        }
     }
 
 private:
@@ -83,24 +86,33 @@ private:
         bool operator==(const Key&) const = default;
     };
 
+    // A part of the shadow's image drawn over a part of its bounds.
+    struct Piece {
+        QRect target;
+        QRect source;
+    };
+
     // The card's outline blurred and filled with the shadow's colour, as the
     // drop shadow effect draws it. A card larger than its corners and the
-    // blur's reach is made from the shadow of a small card of the same
+    // blur's reach is drawn from the shadow of a small card of the same
     // corners: its corners kept, its middle row and column stretched (along
     // the middle the shadow does not change), so the blur's cost does not
-    // grow with the card.
-    QImage blurredOutline() const {
+    // grow with the card, and no image of the whole card's size is made.
+    void makeShadow() {
         const int blur = qCeil(_key.blur);
         const int reach = _key.radius + 3 * blur + 1;
         const QSize small(std::min(_key.size.width(), 2 * reach + 1),
                           std::min(_key.size.height(), 2 * reach + 1));
+        _pieces.clear();
         if (small == _key.size) {
-            return blurredOutlineOf(_key.size, _bounds);
+            _image = blurredOutlineOf(_key.size, _bounds);
+            _pieces.push_back({_image.rect(), _image.rect()});
+            return;
         }
         const QRect smallCard(QPoint(0, 0), small);
         const QRect smallBounds =
             smallCard.united(smallCard.translated(_offset).adjusted(-blur, -blur, blur, blur));
-        const QImage corners = blurredOutlineOf(small, smallBounds);
+        _image = blurredOutlineOf(small, smallBounds);
         // Columns and rows of the small image: before the middle one, the
         // middle one, after it; the middle one stretched over what the card
         // adds to the small one.
@@ -115,10 +127,6 @@ private:
         const auto rows = spans(smallBounds.height(), middleY, _bounds.height());
         const std::array<int, 3> sourceX{0, middleX, middleX + 1};
         const std::array<int, 3> sourceY{0, middleY, middleY + 1};
-        QImage whole(_bounds.size(), QImage::Format_ARGB32_Premultiplied);
-        whole.fill(0);
-        QPainter painter(&whole);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
                 const QRect target(columns[column].first, rows[row].first, columns[column].second,
@@ -126,11 +134,10 @@ private:
                 const QRect source(sourceX[column], sourceY[row], column == 1 ? 1 : target.width(),
                                    row == 1 ? 1 : target.height());
                 if (!target.isEmpty()) {
-                    painter.drawImage(target, corners, source);
+                    _pieces.push_back({target, source});
                 }
             }
         }
-        return whole;
     }
 
     // The shadow of a card of `size` over `bounds` (the card's own rectangle
@@ -161,7 +168,10 @@ private:
     QPoint _offset;
     QRect _bounds;
     std::function<void(QPainter&, const QRect&)> _paintOutline;
+    // The shadow of the small card (or of the card itself when it is small),
+    // and the pieces it is drawn in.
     QImage _image;
+    std::vector<Piece> _pieces;
 };
 
 WexaCard::WexaCard(QWidget* parent, QMargins padding, int radius, bool shadow, double borderOpacity)
