@@ -1,12 +1,15 @@
 // The sign-in through the host's own steps, as a program of its own that links
-// only Qt Widgets, like wexa_desk: the application, the window, the module
-// loaded and its root view, shown once the event loop runs. Prints the
-// monotonic time once the awaited screen's first paint is done.
+// only Qt Widgets, like wexa_desk: the application, the fonts' read begun on a
+// worker, the window, the module loaded and its root view, shown once the
+// event loop runs. Prints the monotonic time once the awaited screen's first
+// paint is done.
 //
 //   first_paint_host MODULE CLASS_NAME
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLibrary>
 #include <QMainWindow>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("wexa_desk"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
     QLibrary module(QString::fromLocal8Bit(argv[1]));
     auto entry = module.load()
                      ? reinterpret_cast<RootViewEntry>(module.resolve("wexa_app_root_view"))

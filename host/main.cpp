@@ -3,8 +3,10 @@
 // event loop until the window is closed.
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLibrary>
 #include <QMainWindow>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -27,6 +29,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wexa_desk"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Qt reads every installed font's description at the first use of a font
+    // (tens of ms); read on a worker now, it runs while the module loads and
+    // builds its view instead of after it.
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 
     const QString modulePath =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/libapp.so"));

@@ -55,6 +55,16 @@ void prefaultArena(std::size_t bytes) {
     const auto start = reinterpret_cast<std::uintptr_t>(block);
     const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
     const std::uintptr_t end = (start + bytes) & ~(kPage - 1);
+    // Whole 2 MB pages of the block are asked for as such: on a virtual
+    // machine a small page costs again at its first touch from the program,
+    // even when mapped ahead, and a large one costs that once.
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+    const std::uintptr_t firstLarge = (start + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t endLarge = (start + bytes) & ~(kLargePage - 1);
+#if defined(MADV_HUGEPAGE)
+    if (endLarge > firstLarge)
+        madvise(reinterpret_cast<void*>(firstLarge), endLarge - firstLarge, MADV_HUGEPAGE);
+#endif
     if (end > first)
         madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
     std::free(block);

@@ -25,6 +25,8 @@ void boundAllocatorArenas();
 // touched costs a fault of its own, about 12 us on a virtual machine, ten
 // times what mapping it among many costs; a start-up allocates several MB on
 // the interface's thread and on its worker before the first screen is painted.
+// The whole 2 MB pages inside the block are asked for as large pages, whose
+// first touch costs once for the 512 small pages each holds.
 void prefaultArena(std::size_t bytes);
 
 // Hands the free pages of every arena back to the system when the arenas

@@ -312,8 +312,15 @@ QString AppTheme::styleSheet(const ThemePalette& p) {
 }
 
 QStringList AppTheme::fontFamilies() {
-    return {QStringLiteral("Segoe UI"), QStringLiteral("Noto Sans Arabic"),
-            QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")};
+    QStringList families{QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans"),
+                         QStringLiteral("DejaVu Sans")};
+#if defined(Q_OS_WIN)
+    families.prepend(QStringLiteral("Segoe UI"));
+#endif
+    // Elsewhere Segoe UI is never installed, and a family asked for first and
+    // missing costs a sort of every installed font at each new size and weight
+    // before the next one is taken: the same face is drawn without it.
+    return families;
 }
 
 void AppTheme::apply(QApplication& application, const ThemePalette& palette) {

@@ -116,7 +116,7 @@ constexpr int kSplashDelayMs = 200;
 }  // namespace
 
 WexaApp::WexaApp(QWidget* parent, bool startNow)
-    : QWidget((fillFontDatabaseAhead(), parent)),
+    : QWidget(parent),
       _state(new AppRootLogic(this)),
       _layout(new QVBoxLayout(this)),
       _mainShell(plainPage),
@@ -129,6 +129,11 @@ WexaApp::WexaApp(QWidget* parent, bool startNow)
         // The start-up runs on a worker; its result reaches the state through
         // the event loop, after this. The splash follows only if it is slow.
         _state->start();
+    }
+    // Behind the start-up: there are as many workers as cores, and this one
+    // waits if the host has begun to read the fonts.
+    fillFontDatabaseAhead();
+    if (startNow) {
         prepareLogoAhead();
         _holdingSplash = true;
         // After the window's first paint: its platform window and backing
