@@ -51,22 +51,19 @@ void prefaultArena(std::size_t bytes) {
     void* block = std::malloc(bytes);
     if (block == nullptr)
         return;
-    constexpr std::uintptr_t kPage = 4096;
     const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
-    const std::uintptr_t end = (start + bytes) & ~(kPage - 1);
+    // The whole pages of `size` inside the block, and madvise over them.
+    const auto advise = [start, bytes](std::uintptr_t size, int advice) {
+        const std::uintptr_t first = (start + size - 1) & ~(size - 1);
+        const std::uintptr_t end = (start + bytes) & ~(size - 1);
+        if (end > first)
+            madvise(reinterpret_cast<void*>(first), end - first, advice);
+    };
     // Whole 2 MB pages of the block are asked for as such: on a virtual
     // machine a small page costs again at its first touch from the program,
     // even when mapped ahead, and a large one costs that once.
-    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
-    const std::uintptr_t firstLarge = (start + kLargePage - 1) & ~(kLargePage - 1);
-    const std::uintptr_t endLarge = (start + bytes) & ~(kLargePage - 1);
-#if defined(MADV_HUGEPAGE)
-    if (endLarge > firstLarge)
-        madvise(reinterpret_cast<void*>(firstLarge), endLarge - firstLarge, MADV_HUGEPAGE);
-#endif
-    if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    advise(std::uintptr_t{2} << 20, MADV_HUGEPAGE);
+    advise(4096, MADV_POPULATE_WRITE);
     std::free(block);
 #else
     (void)bytes;
