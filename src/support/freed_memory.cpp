@@ -70,6 +70,23 @@ void prefaultArena(std::size_t bytes) {
 #endif
 }
 
+void touchPages(void* address, std::size_t bytes) {
+    constexpr std::uintptr_t kPage = 4096;
+    const auto start = reinterpret_cast<std::uintptr_t>(address);
+    const std::uintptr_t end = start + bytes;
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    // Mapped in one call first: cheaper than a fault a page. The pages the
+    // block begins and ends in are whole pages of the same mapping.
+    const std::uintptr_t first = start & ~(kPage - 1);
+    madvise(reinterpret_cast<void*>(first), ((end + kPage - 1) & ~(kPage - 1)) - first,
+            MADV_POPULATE_WRITE);
+#endif
+    for (std::uintptr_t at = start; at < end; at = (at & ~(kPage - 1)) + kPage) {
+        auto* byte = reinterpret_cast<volatile unsigned char*>(at);
+        *byte = *byte;
+    }
+}
+
 void releaseFreedMemory() {
 #if defined(__GLIBC__) && !defined(WEXA_SANITIZER_ALLOCATOR)
     if (mallinfo2().fordblks > kKeptFreedBytes)

@@ -29,6 +29,13 @@ void boundAllocatorArenas();
 // first touch costs once for the 512 small pages each holds.
 void prefaultArena(std::size_t bytes);
 
+// Writes every page of a block once, leaving its contents as they were, so
+// that the thread which uses it next finds its pages mapped. On a virtual
+// machine a page's first write from the program costs a trap even when the
+// kernel has mapped it ahead; done on a worker, that cost leaves the
+// interface's thread. Nothing else may use the block until it returns.
+void touchPages(void* address, std::size_t bytes);
+
 // Hands the free pages of every arena back to the system when the arenas
 // hold more free memory than the bound; called after a large result has been
 // dropped (it walks the free lists: not on every event).

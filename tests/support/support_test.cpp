@@ -689,6 +689,19 @@ TEST(FreedMemory, KeptUpToTheBoundAndGivenBackBeyondIt) {
 #endif
 }
 
+// A block that begins and ends inside a page: its contents and the bytes
+// either side of it are as they were.
+TEST(FreedMemory, TouchedPagesKeepEveryByte) {
+    constexpr std::size_t kPage = 4096;
+    std::vector<unsigned char> buffer(6 * kPage);
+    for (std::size_t i = 0; i < buffer.size(); ++i)
+        buffer[i] = static_cast<unsigned char>(i * 31 + 7);
+    const std::vector<unsigned char> before = buffer;
+    touchPages(buffer.data() + kPage + 3, 3 * kPage + 100);
+    touchPages(buffer.data() + 5, 0);
+    EXPECT_EQ(buffer, before);
+}
+
 TEST(CopiedCells, KeepOneRecordPerLineAndNothingAPasteWouldObey) {
     struct Case {
         const char* name;

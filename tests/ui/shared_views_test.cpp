@@ -1,3 +1,4 @@
+#include "ui/backing_store_ahead.h"
 #include "ui/busy_button.h"
 #include "ui/flow_layout.h"
 #include "ui/page_header.h"
@@ -10,6 +11,7 @@
 #include "ui/wexa_responsive_grid.h"
 #include "ui/wexa_summary_strip.h"
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -253,6 +255,38 @@ TEST(SharedViewsTest, TransientNoticeShowsOverTheWindowAndGoesByItself) {
     EXPECT_EQ(notice->parentWidget(), &window.window);
     EXPECT_TRUE(notice->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return notice.isNull(); }, 1000));
+}
+
+// The window's store, made and touched ahead of its first paint, holds what
+// that paint drew; a window closed before it paints waits for no worker.
+TEST(SharedViewsTest, ABackingStoreMadeAheadHoldsTheFirstPaint) {
+    {
+        QWidget window;
+        auto* view = new QWidget(&window);
+        view->setAutoFillBackground(true);
+        QPalette palette = view->palette();
+        palette.setColor(QPalette::Window, QColor(0xFF1E8C5A));
+        view->setPalette(palette);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+        prepareBackingStoreAhead(view);
+        window.resize(400, 300);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        window.repaint();
+        auto* image = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->pixelColor(image->rect().center()), QColor(0xFF1E8C5A));
+    }
+    for (int i = 0; i < 20; ++i) {
+        auto* window = new QWidget;
+        prepareBackingStoreAhead(window);
+        window->resize(400, 300);
+        window->show();
+        delete window;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "screens/frame/splash_screen.h"
 #include "screens/frame/startup_error_screen.h"
 #include "ui/app_theme.h"
+#include "ui/backing_store_ahead.h"
 #include "ui/icons.h"
 #include "ui/transient_notice.h"
 
@@ -135,6 +136,7 @@ WexaApp::WexaApp(QWidget* parent, bool startNow)
     fillFontDatabaseAhead();
     if (startNow) {
         prepareLogoAhead();
+        prepareBackingStoreAhead(this);
         _holdingSplash = true;
         // After the window's first paint: its platform window and backing
         // store are made while the start-up still runs, not after it.
