@@ -4,6 +4,7 @@
 #include "catalogue/workbook_module.h"
 #include "cloud/http_transport.h"
 #include "cloud_double.h"
+#include "screens/invoices/receipt/print_dialog.h"
 #include "support/app_modules.h"
 #include "support/errors.h"
 #include "support/mixed_text.h"
@@ -53,6 +54,15 @@ TEST(LoadedModules, TheNetworkModuleCarriesARequestToTheServer) {
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests()[0].target, "/api/v1/pharmacy/sync/pull?cursor=0");
     EXPECT_EQ(server.requests()[0].headers.value("x-probe"), "1");
+}
+
+// The print dialog's module loads with everything it calls resolved and
+// gives its dialog (which is modal: shown only by a person).
+TEST(LoadedModules, ThePrintingModuleGivesItsDialog) {
+    using Entry = const receipt::PrintDialogModule* (*)();
+    EXPECT_NE(
+        moduleEntry<Entry>(receipt::kPrintDialogModuleFile, receipt::kPrintDialogModuleEntry)(),
+        nullptr);
 }
 
 // The reader's refusals cross the module as the same UserError the import

@@ -6,10 +6,10 @@ class QWidget;
 
 namespace wexa::receipt {
 
-// QPrinter and QPrintDialog with a page of 80 mm by the receipt's height and
-// no margins, or the port put in force in their place. When the dialog is
-// told to print into a PDF file, the receipt's own document is written there
-// (Qt's writer would round the page and recompress the picture).
+// The system's print dialog (print_dialog.h) with a page of 80 mm by the
+// receipt's height and no margins, or the port put in force in its place.
+// When the dialog is told to print into a PDF file, the receipt's own
+// document is written there.
 class SystemReceiptPrintPort : public ReceiptPrintPort {
 public:
     explicit SystemReceiptPrintPort(QWidget* parent) : _parent(parent) {}
