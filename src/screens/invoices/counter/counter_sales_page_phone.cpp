@@ -152,8 +152,10 @@ QWidget* CounterSalesPage::buildPhoneColumn() {
     layout->addWidget(card(cart));
 
     layout->addWidget(buildPhoneBottom());
-    // Drawn in the text colour of the theme in use, now and at each switch.
-    onThemeChange(column, [this] { paintPhoneIcons(); });
+    // Drawn in the page's text colour, now and at each switch: watched on the
+    // page whose colour is read. At a switch the widgets' palettes change in
+    // no set order, and the column's may settle before the page's does.
+    onThemeChange(this, [this] { paintPhoneIcons(); });
 
     connect(_pendingButton, &QPushButton::clicked, this, [this] { _logic->openDraftsSheet(); });
     connect(search, &QPushButton::clicked, this, [this] { _logic->pickCustomer(); });
