@@ -21,7 +21,9 @@ public:
 };
 
 // Calls `apply` now and again whenever the widget's palette changes, so icons
-// drawn in a theme's colours follow a switch of theme.
+// drawn in a theme's colours follow a switch of theme. `apply` reads the
+// colours of this widget (or the application's): at a switch the widgets'
+// palettes change in no set order, and another widget's may not have yet.
 void onThemeChange(QWidget* widget, std::function<void()> apply);
 
 }  // namespace wexa

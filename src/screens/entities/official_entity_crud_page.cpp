@@ -180,7 +180,7 @@ WexaCard* OfficialEntityCrudPage::buildGridCard() {
         auto* button = new QToolButton;
         button->setToolTip(tip);
         button->setAutoRaise(true);
-        onThemeChange(button, [this, button, icon] {
+        onThemeChange(this, [this, button, icon] {
             button->setIcon(MaterialIcon::icon(icon, AppTheme::text(this)));
         });
         bar->addWidget(button);
@@ -312,7 +312,7 @@ WexaCard* OfficialEntityCrudPage::buildFormCard() {
             const OfficialQuickAction& action = _logic.config().quickActions.at(i);
             auto* button = new QPushButton(action.buttonLabel);
             button->setProperty("variant", QStringLiteral("outlined"));
-            onThemeChange(button, [this, button, icon = action.actionIcon] {
+            onThemeChange(this, [this, button, icon = action.actionIcon] {
                 button->setIcon(MaterialIcon::icon(icon, AppTheme::primary(this), 18));
             });
             connect(button, &QPushButton::clicked, this, [this, i] { runQuickAction(i); });
@@ -369,7 +369,7 @@ void OfficialEntityCrudPage::open(QWidget* screen, const QString& title) {
     barRow->setContentsMargins(8, 6, 12, 6);
     auto* back = new QToolButton;
     back->setAutoRaise(true);
-    onThemeChange(back, [this, back] {
+    onThemeChange(this, [this, back] {
         back->setIcon(MaterialIcon::icon(isRightToLeft() ? "arrow_forward" : "arrow_back",
                                          AppTheme::text(this)));
     });

@@ -128,9 +128,8 @@ void GenericTablePage::buildHeaderTools() {
     _refresh = new QToolButton;
     _refresh->setToolTip(shell_text::kRefresh);
     // The page's palette tells the theme: the button's own background is transparent.
-    onThemeChange(_refresh, [this] {
-        _refresh->setIcon(MaterialIcon::icon("refresh", AppTheme::text(this)));
-    });
+    onThemeChange(
+        this, [this] { _refresh->setIcon(MaterialIcon::icon("refresh", AppTheme::text(this))); });
     connect(_refresh, &QToolButton::clicked, this, &GenericTablePage::load);
     // Parented from the start: the header shows or hides it before placing it.
     _add = new QPushButton(MaterialIcon::icon("add", Qt::white, 18), shell_text::kAdd, this);

@@ -226,7 +226,7 @@ void VoucherFormView::buildPartyFields() {
     });
     _party = new QPushButton;
     _party->setObjectName(QStringLiteral("party"));
-    onThemeChange(_party, [this] {
+    onThemeChange(this, [this] {
         _party->setIcon(
             MaterialIcon::icon(QStringLiteral("search"), palette().color(QPalette::Text)));
     });

@@ -387,7 +387,7 @@ void AddMedicineDialog::addIngredientMark(QLineEdit* ingredient) {
         centre->addWidget(_spinner, 0, Qt::AlignCenter);
         break;
     }
-    onThemeChange(ingredient, [this] { refreshMark(); });
+    onThemeChange(this, [this] { refreshMark(); });
 }
 
 void AddMedicineDialog::refreshMark() {

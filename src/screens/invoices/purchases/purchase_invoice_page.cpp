@@ -493,7 +493,7 @@ QWidget* PurchaseInvoicePage::buildHeader() {
     _pickSupplier = button(QStringLiteral("F4"));
     _pickSupplier->setFocusPolicy(Qt::NoFocus);
     // Drawn again in the new theme's colour, or it fades into the light one.
-    onThemeChange(_pickSupplier, [this] { refreshPickSupplierIcon(); });
+    onThemeChange(this, [this] { refreshPickSupplierIcon(); });
     _clearSupplier = button(purchase_text::kClearMark);
     _clearSupplier->setFocusPolicy(Qt::NoFocus);
     // The plus drawn from the icon font: the emoji's own grey reads as disabled.
