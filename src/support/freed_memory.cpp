@@ -30,6 +30,9 @@ constexpr int kArenas = 2;
 // glibc's largest threshold for serving a block by a mapping of its own: a
 // read's large buffers come from the arenas and are kept with the rest.
 constexpr int kOwnMappingBytes = 32 << 20;
+// A small page, and a large one.
+constexpr std::uintptr_t kPage = 4096;
+constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
 }  // namespace
 
 void boundAllocatorArenas() {
@@ -62,8 +65,8 @@ void prefaultArena(std::size_t bytes) {
     // Whole 2 MB pages of the block are asked for as such: on a virtual
     // machine a small page costs again at its first touch from the program,
     // even when mapped ahead, and a large one costs that once.
-    advise(std::uintptr_t{2} << 20, MADV_HUGEPAGE);
-    advise(4096, MADV_POPULATE_WRITE);
+    advise(kLargePage, MADV_HUGEPAGE);
+    advise(kPage, MADV_POPULATE_WRITE);
     std::free(block);
 #else
     (void)bytes;
@@ -71,7 +74,6 @@ void prefaultArena(std::size_t bytes) {
 }
 
 void touchPages(void* address, std::size_t bytes) {
-    constexpr std::uintptr_t kPage = 4096;
     const auto start = reinterpret_cast<std::uintptr_t>(address);
     const std::uintptr_t end = start + bytes;
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
