@@ -24,8 +24,11 @@ namespace wexa {
 
 namespace {
 
-QComboBox* makeSelector(const QList<std::pair<QString, QString>>& entries) {
-    auto* selector = new QComboBox;
+// Made inside the widget it is shown in: a combo box moved into another widget
+// builds its list's popup at once (a style change reaches it), one made there
+// builds it when first opened.
+QComboBox* makeSelector(QWidget* shownIn, const QList<std::pair<QString, QString>>& entries) {
+    auto* selector = new QComboBox(shownIn);
     for (const auto& [label, value] : entries) {
         selector->addItem(label, value);
     }
@@ -99,10 +102,11 @@ void LoginScreen::buildCloseRow(QVBoxLayout* body) {
 
 // The theme and language, side by side.
 void LoginScreen::buildSelectors(QVBoxLayout* body) {
-    _theme = makeSelector({{frame_text::kThemeDark, QStringLiteral("dark")},
-                           {frame_text::kThemeLight, QStringLiteral("light")}});
-    _language = makeSelector({{frame_text::kLanguageArabic, QStringLiteral("ar")},
-                              {frame_text::kLanguageEnglish, QStringLiteral("en")}});
+    QWidget* card = body->parentWidget();
+    _theme = makeSelector(card, {{frame_text::kThemeDark, QStringLiteral("dark")},
+                                 {frame_text::kThemeLight, QStringLiteral("light")}});
+    _language = makeSelector(card, {{frame_text::kLanguageArabic, QStringLiteral("ar")},
+                                    {frame_text::kLanguageEnglish, QStringLiteral("en")}});
     auto* selectors = new QGridLayout;
     selectors->setHorizontalSpacing(10);
     selectors->setVerticalSpacing(4);
