@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutex>
@@ -37,7 +38,11 @@ QImage scaledLogoImage(const QString& asset, int height) {
             return *found;
         }
     }
-    QImage image(QStringLiteral(":/assets/images/") + asset);
+    // Our own PNGs, read as such: a reader left to find the format loads
+    // every image format plugin installed to ask it first.
+    QImageReader reader(QStringLiteral(":/assets/images/") + asset, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
     if (!image.isNull()) {
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                     .scaledToHeight(height, Qt::SmoothTransformation);
