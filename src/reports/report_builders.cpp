@@ -8,7 +8,9 @@
 #include <QMap>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace wexa::reports {
@@ -63,6 +65,13 @@ std::optional<qint64> wholeNumber(const QString& key) {
     bool ok = false;
     const qint64 value = key.trimmed().toLongLong(&ok);
     return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+// Whether `key` is the very text QString::number gives `number`.
+bool isNumberText(const QString& key, qint64 number) {
+    char text[24];
+    const auto written = std::to_chars(std::begin(text), std::end(text), number);
+    return key == QLatin1StringView(text, written.ptr - text);
 }
 
 }  // namespace
@@ -183,7 +192,7 @@ int InventoryTally::slotOfKey(const QString& key) {
     auto found = _index.constFind(key);
     if (found == _index.constEnd()) {
         found = _index.insert(key, static_cast<int>(_keys.size()));
-        _keys.append(key);
+        _keys.push_back(key);
         _sums.emplace_back();
     }
     return *found;
@@ -260,24 +269,30 @@ namespace {
 // An item's sums, and its row's texts made on demand.
 class InventoryRows final : public ReportRows {
 public:
+    // An item whose key is a whole number's own text keeps the number and
+    // makes the text with its row: a year's thousands of items then hold no
+    // text of their own between two refreshes.
     struct Item {
         QString key;
+        qint64 number = 0;
+        bool numbered = false;
         double in = 0;
         double out = 0;
     };
-    explicit InventoryRows(std::vector<Item> items) : _items(std::move(items)) {}
+    explicit InventoryRows(ApartVector<Item> items) : _items(std::move(items)) {}
     int size() const override { return static_cast<int>(_items.size()); }
     ReportRow row(int index) const override {
         if (index < 0 || index >= size()) {
             return {};
         }
         const Item& item = _items[static_cast<std::size_t>(index)];
-        return {reports_text::kItemPrefix + item.key, money(item.in), money(item.out),
-                money(item.in - item.out)};
+        return {
+            reports_text::kItemPrefix + (item.numbered ? QString::number(item.number) : item.key),
+            money(item.in), money(item.out), money(item.in - item.out)};
     }
 
 private:
-    std::vector<Item> _items;
+    ApartVector<Item> _items;
 };
 
 }  // namespace
@@ -290,10 +305,10 @@ SharedRows InventoryTally::sortedRows() const {
         qint64 number = 0;
         int slot = 0;
     };
-    std::vector<SortKey> keys;
+    ApartVector<SortKey> keys;
     keys.reserve(_sums.size());
-    for (int slot = 0; slot < _keys.size(); ++slot) {
-        const QString& key = _keys[slot];
+    for (int slot = 0; slot < static_cast<int>(_keys.size()); ++slot) {
+        const QString& key = _keys[static_cast<std::size_t>(slot)];
         const std::optional<qint64> number = key.isEmpty() ? std::nullopt : wholeNumber(key);
         keys.push_back({key.isEmpty() ? 0 : (number ? 1 : 2), number.value_or(0), slot});
     }
@@ -304,13 +319,18 @@ SharedRows InventoryTally::sortedRows() const {
         if (a.rank == 1) {
             return a.number < b.number;
         }
-        return _keys[a.slot] < _keys[b.slot];
+        return _keys[static_cast<std::size_t>(a.slot)] < _keys[static_cast<std::size_t>(b.slot)];
     });
-    std::vector<InventoryRows::Item> items;
+    ApartVector<InventoryRows::Item> items;
     items.reserve(keys.size());
     for (const SortKey& sorted : keys) {
         const Bucket& bucket = _sums[static_cast<std::size_t>(sorted.slot)];
-        items.push_back({_keys[sorted.slot], bucket.in, bucket.out});
+        const QString& key = _keys[static_cast<std::size_t>(sorted.slot)];
+        if (sorted.rank == 1 && isNumberText(key, sorted.number)) {
+            items.push_back({QString(), sorted.number, true, bucket.in, bucket.out});
+        } else {
+            items.push_back({key, 0, false, bucket.in, bucket.out});
+        }
     }
     return std::make_shared<InventoryRows>(std::move(items));
 }

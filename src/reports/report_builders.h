@@ -2,6 +2,7 @@
 
 #include "reports/report_reader.h"
 #include "reports/report_values.h"
+#include "support/freed_memory.h"
 #include "support/row.h"
 
 #include <QDate>
@@ -93,11 +94,13 @@ private:
     // first, and a text id and a number of the same text share one bucket.
     QHash<QString, int> _index;
     QHash<qint64, int> _byNumber;
+    // The vectors below hold a year's thousands of items: their buffers live
+    // apart from the allocator's arenas (support/freed_memory.h).
     // The slots of small whole-number ids, by id (kNoSlot where not seen yet).
-    std::vector<int> _bySmallNumber;
+    ApartVector<int> _bySmallNumber;
     // Each bucket's key and sums, by slot.
-    QStringList _keys;
-    std::vector<Bucket> _sums;
+    ApartVector<QString> _keys;
+    ApartVector<Bucket> _sums;
     // Few movement types recur over many rows: each is judged once, and the
     // reads share one text over a run of one type.
     QList<std::pair<QString, bool>> _types;

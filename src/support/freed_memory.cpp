@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -37,7 +38,9 @@ constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
 
 void boundAllocatorArenas() {
 #if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, kArenas);
+    // A bound set from outside (the memory benchmark's one-arena walks) stands.
+    if (std::getenv("MALLOC_ARENA_MAX") == nullptr)
+        mallopt(M_ARENA_MAX, kArenas);
 #endif
 #if defined(__GLIBC__) && !defined(WEXA_SANITIZER_ALLOCATOR)
     // Fixed thresholds also stop glibc from moving them as blocks come and go.
@@ -87,6 +90,29 @@ void touchPages(void* address, std::size_t bytes) {
         auto* byte = reinterpret_cast<volatile unsigned char*>(at);
         *byte = *byte;
     }
+}
+
+void* allocateApart(std::size_t bytes) {
+#if defined(__linux__) && !defined(WEXA_SANITIZER_ALLOCATOR)
+    if (bytes >= kApartBytes) {
+        void* block =
+            mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED)
+            throw std::bad_alloc();
+        return block;
+    }
+#endif
+    return ::operator new(bytes);
+}
+
+void freeApart(void* block, std::size_t bytes) {
+#if defined(__linux__) && !defined(WEXA_SANITIZER_ALLOCATOR)
+    if (bytes >= kApartBytes) {
+        munmap(block, bytes);
+        return;
+    }
+#endif
+    ::operator delete(block);
 }
 
 void releaseFreedMemory() {

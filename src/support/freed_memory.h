@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 namespace wexa {
 
@@ -16,8 +17,9 @@ namespace wexa {
 // and the ledger (tens of MB) find their pages resident.
 inline constexpr std::size_t kKeptFreedBytes = std::size_t{64} << 20;
 
-// Caps the number of arenas and lets freed memory up to the bound stay in
-// them; called once at start-up, before the workers run.
+// Caps the number of arenas (unless MALLOC_ARENA_MAX sets it) and lets freed
+// memory up to the bound stay in them; called once at start-up, before the
+// workers run.
 void boundAllocatorArenas();
 
 // Makes the next `bytes` of the calling thread's arena resident in one call,
@@ -40,5 +42,33 @@ void touchPages(void* address, std::size_t bytes);
 // hold more free memory than the bound; called after a large result has been
 // dropped (it walks the free lists: not on every event).
 void releaseFreedMemory();
+
+// A large block that a read builds, keeps a while and frees whole (the rows
+// of a report and the tallies behind them) is mapped apart from the arenas:
+// freed, it goes back to the system at once. Kept in an arena, the hole it
+// leaves is carved up by the next read's small allocations, so the next
+// block of its size takes new memory, and the resident set grows at each of
+// the first refreshes. A block smaller than this comes from the arenas.
+inline constexpr std::size_t kApartBytes = std::size_t{128} << 10;
+void* allocateApart(std::size_t bytes);
+void freeApart(void* block, std::size_t bytes);
+
+// The allocator of containers holding such blocks.
+template <class T>
+class ApartAllocator {
+public:
+    using value_type = T;
+    ApartAllocator() = default;
+    template <class U>
+    ApartAllocator(const ApartAllocator<U>& /*other*/) noexcept {}
+    T* allocate(std::size_t count) { return static_cast<T*>(allocateApart(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { freeApart(block, count * sizeof(T)); }
+    friend bool operator==(const ApartAllocator& /*a*/, const ApartAllocator& /*b*/) {
+        return true;
+    }
+};
+
+template <class T>
+using ApartVector = std::vector<T, ApartAllocator<T>>;
 
 }  // namespace wexa

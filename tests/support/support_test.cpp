@@ -26,6 +26,7 @@
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -686,6 +687,42 @@ TEST(FreedMemory, KeptUpToTheBoundAndGivenBackBeyondIt) {
     releaseFreedMemory();
     EXPECT_LT(residentBytes(), resident - kKeptFreedBytes / 2.0) << "more than the bound was kept";
     std::free(live);
+#endif
+}
+
+// A report's large buffers live apart from the arenas: a vector grown past the
+// bound keeps every element, takes none of its large buffers from the arenas,
+// and hands its memory back to the system when it goes.
+TEST(FreedMemory, LargeBuffersLiveApartFromTheArenasAndGoBackWhenFreed) {
+#if !defined(__GLIBC__) || defined(WEXA_TEST_SANITIZER_ALLOCATOR)
+    GTEST_SKIP() << "the C library's own allocator only";
+#else
+    const auto arenaBytes = [] { return mallinfo2().arena; };
+    const auto residentBytes = [] {
+        long pages = 0, resident = 0;
+        FILE* statm = std::fopen("/proc/self/statm", "r");
+        if (statm == nullptr || std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            ADD_FAILURE() << "no /proc/self/statm";
+        if (statm != nullptr)
+            std::fclose(statm);
+        return static_cast<double>(resident) * 4096.0;
+    };
+    // As the application runs: large blocks of its own would stay in the arenas.
+    boundAllocatorArenas();
+    constexpr qint64 kCount = qint64{1} << 20;  // 8 MB of values
+    const std::size_t arena = arenaBytes();
+    auto values = std::make_unique<ApartVector<qint64> >();
+    for (qint64 i = 0; i < kCount; ++i)
+        values->push_back(i * 3);
+    // Only the buffers below the bound, on the way up, came from the arenas.
+    EXPECT_LT(arenaBytes(), arena + 2 * kApartBytes);
+    bool kept = true;
+    for (qint64 i = 0; i < kCount; ++i)
+        kept = kept && (*values)[static_cast<std::size_t>(i)] == i * 3;
+    EXPECT_TRUE(kept);
+    const double resident = residentBytes();
+    values.reset();
+    EXPECT_LT(residentBytes(), resident - 6.0 * (1 << 20)) << "the buffer stayed resident";
 #endif
 }
 
