@@ -637,6 +637,19 @@ TEST(MixedText, KeepsThePageDirectionAndIsolatesTheOtherRuns) {
 #endif
 #endif
 
+#if defined(__GLIBC__) && !defined(WEXA_TEST_SANITIZER_ALLOCATOR)
+// The process's resident set, in bytes.
+double residentBytes() {
+    long pages = 0, resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr || std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+        ADD_FAILURE() << "no /proc/self/statm";
+    if (statm != nullptr)
+        std::fclose(statm);
+    return static_cast<double>(resident) * 4096.0;
+}
+#endif
+
 // A report read frees tens of megabytes that the next read needs again: up to
 // the bound they stay resident with the allocator (no page is faulted in
 // anew), beyond it the free pages are given back.
@@ -645,15 +658,6 @@ TEST(FreedMemory, KeptUpToTheBoundAndGivenBackBeyondIt) {
     GTEST_SKIP() << "the C library's own allocator only";
 #else
     boundAllocatorArenas();
-    const auto residentBytes = [] {
-        long pages = 0, resident = 0;
-        FILE* statm = std::fopen("/proc/self/statm", "r");
-        if (statm == nullptr || std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            ADD_FAILURE() << "no /proc/self/statm";
-        if (statm != nullptr)
-            std::fclose(statm);
-        return static_cast<double>(resident) * 4096.0;
-    };
     // The freed blocks lie below one still in use, as a read's records lie
     // below the rows shown: only a trim of the free lists gives them back.
     const auto freedBelowALiveBlock = [](std::size_t bytes) {
@@ -698,15 +702,6 @@ TEST(FreedMemory, LargeBuffersLiveApartFromTheArenasAndGoBackWhenFreed) {
     GTEST_SKIP() << "the C library's own allocator only";
 #else
     const auto arenaBytes = [] { return mallinfo2().arena; };
-    const auto residentBytes = [] {
-        long pages = 0, resident = 0;
-        FILE* statm = std::fopen("/proc/self/statm", "r");
-        if (statm == nullptr || std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            ADD_FAILURE() << "no /proc/self/statm";
-        if (statm != nullptr)
-            std::fclose(statm);
-        return static_cast<double>(resident) * 4096.0;
-    };
     // As the application runs: large blocks of its own would stay in the arenas.
     boundAllocatorArenas();
     constexpr qint64 kCount = qint64{1} << 20;  // 8 MB of values
