@@ -56,6 +56,9 @@ void freeApart(void* block, std::size_t bytes);
 // The allocator of containers holding such blocks.
 template <class T>
 class ApartAllocator {
+    // A small block comes from operator new, aligned for these alone.
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
 public:
     using value_type = T;
     ApartAllocator() = default;
