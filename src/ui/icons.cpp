@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QStandardPaths>
 
@@ -61,11 +64,85 @@ QPixmap MaterialIcon::pixmap(const QString& name, const QColor& color, int size,
     return pixmap;
 }
 
+namespace {
+
+// The glyph at its size and at twice it, each drawn when first needed: at a
+// ratio of one (every screen of most counters) only the first is, and a hidden
+// button's never. The drawn pixmaps live in a plain icon, which picks among
+// them, scales them and makes the disabled and active forms as Qt does for
+// added pixmaps. At a ratio of one that icon takes the glyph's own size
+// whatever the size asked for; at any other both sizes are drawn before it is
+// asked, so it answers as it would holding both from the start.
+class GlyphIconEngine : public QIconEngine {
+public:
+    GlyphIconEngine(QString name, QColor color, int size)
+        : _name(std::move(name)), _color(color), _size(size) {}
+
+    QIconEngine* clone() const override { return new GlyphIconEngine(*this); }
+    QString key() const override { return QStringLiteral("wexa.glyph"); }
+    bool isNull() override { return false; }
+
+    // The glyph's own size, fitted inside the size asked for.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QSize actual(_size, _size);
+        if (actual.width() > size.width() || actual.height() > size.height()) {
+            actual.scale(size, Qt::KeepAspectRatio);
+        }
+        return actual;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // `size` is in the device's pixels: the plain icon is asked in its terms.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        drawFor(scale);
+        if (scale == 1.0) {
+            return _icon.pixmap(size, 1.0, mode, state);
+        }
+        return _icon.pixmap(size / scale, scale, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const QPaintDevice* device = painter->device();
+        drawFor(device != nullptr ? device->devicePixelRatio() : qGuiApp->devicePixelRatio());
+        _icon.paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        if (mode != QIcon::Normal || state != QIcon::Off) {
+            return {};
+        }
+        return {QSize(_size, _size), QSize(_size, _size) * 2};
+    }
+
+private:
+    void drawFor(qreal scale) {
+        if (!_drawnOnce) {
+            _drawnOnce = true;
+            _icon.addPixmap(MaterialIcon::pixmap(_name, _color, _size, 1.0));
+        }
+        if (scale != 1.0 && !_drawnTwice) {
+            _drawnTwice = true;
+            _icon.addPixmap(MaterialIcon::pixmap(_name, _color, _size, 2.0));
+        }
+    }
+
+    QString _name;
+    QColor _color;
+    int _size;
+    bool _drawnOnce = false;
+    bool _drawnTwice = false;
+    QIcon _icon;
+};
+
+}  // namespace
+
 QIcon MaterialIcon::icon(const QString& name, const QColor& color, int size) {
-    QIcon icon;
-    icon.addPixmap(pixmap(name, color, size, 1.0));
-    icon.addPixmap(pixmap(name, color, size, 2.0));
-    return icon;
+    return QIcon(new GlyphIconEngine(name, color, size));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "ui/table_rows.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -131,6 +132,56 @@ TEST(AppThemeTest, WideButtonKeepsItsIconBesideItsText) {
         EXPECT_NEAR((first + last) / 2, picture.width() / 2, 12);
     }
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// An icon draws its glyph when a size is first asked for, and gives what an
+// icon holding the glyph at its size and at twice it gives: the same sizes,
+// ratios and pixels for requests below, at and above either, at ratios of one
+// and more, in every mode, and the same picture painted.
+TEST(AppThemeTest, IconDrawnOnDemandMatchesOneHoldingBothSizes) {
+    AppTheme::apply(*qApp, AppTheme::light());
+    const QString name = QStringLiteral("visibility");
+    const QColor colour(0xFF667085);
+    constexpr int kSize = 18;
+    QIcon both;
+    both.addPixmap(MaterialIcon::pixmap(name, colour, kSize, 1.0));
+    both.addPixmap(MaterialIcon::pixmap(name, colour, kSize, 2.0));
+    const auto argb = [](const QPixmap& pixmap) {
+        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QIcon onDemand = MaterialIcon::icon(name, colour, kSize);
+    EXPECT_FALSE(onDemand.isNull());
+    EXPECT_EQ(onDemand.availableSizes(), both.availableSizes());
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        for (const QSize request : {QSize(16, 16), QSize(18, 18), QSize(24, 24), QSize(36, 36),
+                                    QSize(48, 48), QSize(40, 16)}) {
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+                SCOPED_TRACE(QStringLiteral("%1x%2 at %3 in mode %4")
+                                 .arg(request.width())
+                                 .arg(request.height())
+                                 .arg(ratio)
+                                 .arg(mode)
+                                 .toStdString());
+                const QIcon fresh = MaterialIcon::icon(name, colour, kSize);
+                EXPECT_EQ(fresh.actualSize(request, mode), both.actualSize(request, mode));
+                const QPixmap drawn = fresh.pixmap(request, ratio, mode);
+                const QPixmap expected = both.pixmap(request, ratio, mode);
+                EXPECT_EQ(drawn.size(), expected.size());
+                EXPECT_EQ(drawn.devicePixelRatio(), expected.devicePixelRatio());
+                EXPECT_TRUE(argb(drawn) == argb(expected));
+                const auto painted = [&](const QIcon& icon) {
+                    QPixmap target(QSize(50, 50) * ratio);
+                    target.setDevicePixelRatio(ratio);
+                    target.fill(Qt::white);
+                    QPainter painter(&target);
+                    icon.paint(&painter, QRect(QPoint(3, 2), request), Qt::AlignCenter, mode);
+                    painter.end();
+                    return argb(target);
+                };
+                EXPECT_TRUE(painted(MaterialIcon::icon(name, colour, kSize)) == painted(both));
+            }
+        }
+    }
 }
 
 // Contrast of two colours as the eye weighs them, from 1 (same) to 21.
