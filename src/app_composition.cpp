@@ -140,14 +140,14 @@ QWidget* storesPage(const AppUser& signedIn) {
 }  // namespace
 
 WexaApp* composedRootView(QWidget* parent) {
-    // What the interface's thread allocates up to the sign-in's paint, its
-    // window's backing store with it.
-    constexpr std::size_t kFirstScreenBytes = std::size_t{8} << 20;
     // The platform's accessibility bridge is otherwise set up as the event
     // loop starts, where it waits for its connection to the session bus, made
     // by a thread of its own; set up before the start-up's workers begin, that
     // thread has the cores to itself.
     QAccessible::isActive();
+    // What the interface's thread allocates up to the sign-in's paint, its
+    // window's backing store with it.
+    constexpr std::size_t kFirstScreenBytes = std::size_t{8} << 20;
     boundAllocatorArenas();
     prefaultArena(kFirstScreenBytes);
     auto* app = new WexaApp(parent);

@@ -12,7 +12,8 @@ class QWidget;
 namespace wexa {
 
 // Icons by Material symbol name ("lock", "warning", "refresh"), drawn from the
-// Material icon font, whose ligatures turn the name into its glyph.
+// Material icon font, whose ligatures turn the name into its glyph. An icon
+// draws its glyph when first painted, at the ratio of the screen painted on.
 class MaterialIcon {
 public:
     static QString fontFamily();
