@@ -99,9 +99,6 @@ public:
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
         drawFor(scale);
-        if (scale == 1.0) {
-            return _icon.pixmap(size, 1.0, mode, state);
-        }
         return _icon.pixmap(size / scale, scale, mode, state);
     }
 
