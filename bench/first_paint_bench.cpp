@@ -4,15 +4,19 @@
 // database opened with its connection settings, in a program of its own
 // (first_paint_anchor) that links none of the application. The host's path
 // (the module loaded as wexa_desk loads it) is a program of its own as well
-// (first_paint_host).
+// (first_paint_host). Reported beside them, not a target: the same anchor
+// showing the sign-in button's text in a label in the application's font, the
+// floor of a start that shows any text.
 #include "access/auth_service.h"
 #include "bench_tenant.h"
 #include "context/branch_context_service.h"
 #include "context/installation_binding_service.h"
 #include "db/app_database.h"
+#include "screens/frame/frame_texts.h"
 #include "screens/frame/login_screen.h"
 #include "screens/frame/splash_screen.h"
 #include "screens/frame/wexa_app.h"
+#include "ui/app_theme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,11 +80,11 @@ Tenant& tenant() {
 // Runs this program again in the given mode and returns the time from just
 // before the new process was started to the end of its first paint of the
 // awaited screen, in seconds, or -1.
-double toFirstPaint(const char* mode, const QString& argument, const QString& environment) {
-    // The anchor and the host's path are programs of their own; the other
+double toFirstPaint(const char* mode, const QStringList& arguments, const QString& environment) {
+    // The anchors and the host's path are programs of their own; the other
     // forms are this one again.
     QString program = QStringLiteral("/proc/%1/exe %2").arg(getpid()).arg(mode);
-    if (std::strcmp(mode, "--child-anchor") == 0)
+    if (std::strcmp(mode, "--child-anchor") == 0 || std::strcmp(mode, "--child-text-anchor") == 0)
         program = QStringLiteral(WEXA_FIRST_PAINT_ANCHOR);
     else if (std::strcmp(mode, "--child-host") == 0)
         program = QStringLiteral("%1 '%2'").arg(WEXA_FIRST_PAINT_HOST, WEXA_APP_MODULE);
@@ -88,10 +92,10 @@ double toFirstPaint(const char* mode, const QString& argument, const QString& en
     const QByteArray platform = qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
                                     ? qgetenv("QT_QPA_PLATFORM")
                                     : QByteArray("offscreen");
-    const QByteArray command =
-        QStringLiteral("QT_QPA_PLATFORM=%1 %2 exec %3 '%4'")
-            .arg(QString::fromLocal8Bit(platform), environment, program, argument)
-            .toLocal8Bit();
+    const QByteArray command = QStringLiteral("QT_QPA_PLATFORM=%1 %2 exec %3 '%4'")
+                                   .arg(QString::fromLocal8Bit(platform), environment, program,
+                                        arguments.join(QStringLiteral("' '")))
+                                   .toLocal8Bit();
     const double started = monotonicSeconds();
     FILE* child = popen(command.constData(), "r");
     if (child == nullptr) {
@@ -117,32 +121,38 @@ double p90(std::vector<double> values) {
 // The forms run one after the other within each iteration, their order turning
 // from one iteration to the next, so a change in the machine's load meets all
 // of them alike. The iteration's time is the sign-in's; the medians of all
-// forms and the two sign-ins' ratios to the anchor are the counters.
+// forms, the two sign-ins' ratios to the anchor and the host's to the anchor
+// showing text are the counters.
 void BM_FirstPaintInterleaved(benchmark::State& state) {
     const QString tenantDir = tenant().dir.path();
     const QString databasePath = QString::fromUtf8(tenant().path);
     struct Form {
         const char* mode;
-        QString argument;
+        QStringList arguments;
         QString environment;
         std::vector<double> ms;
     };
     const QString hostFolders =
         QStringLiteral("XDG_DATA_HOME='%1/support' XDG_CONFIG_HOME='%1/config'").arg(tenantDir);
-    Form forms[] = {{"--child-sign-in", tenantDir, {}, {}},
-                    {"--child-splash", tenantDir, {}, {}},
-                    {"--child-anchor", databasePath, {}, {}},
-                    {"--child-host",
-                     QString::fromLatin1(LoginScreen::staticMetaObject.className()),
-                     hostFolders,
-                     {}}};
+    Form forms[] = {
+        {"--child-sign-in", {tenantDir}, {}, {}},
+        {"--child-splash", {tenantDir}, {}, {}},
+        {"--child-anchor", {databasePath}, {}, {}},
+        {"--child-host",
+         {QString::fromLatin1(LoginScreen::staticMetaObject.className())},
+         hostFolders,
+         {}},
+        {"--child-text-anchor",
+         {databasePath, frame_text::kSignIn, AppTheme::fontFamilies().join(QLatin1Char(','))},
+         {},
+         {}}};
     constexpr int kForms = int(std::size(forms));
     int round = 0;
     for (auto _ : state) {
         double signIn = 0;
         for (int k = 0; k < kForms; ++k) {
             Form& form = forms[(round + k) % kForms];
-            const double seconds = toFirstPaint(form.mode, form.argument, form.environment);
+            const double seconds = toFirstPaint(form.mode, form.arguments, form.environment);
             if (seconds < 0) {
                 state.SkipWithError("the child process failed");
                 return;
@@ -164,6 +174,11 @@ void BM_FirstPaintInterleaved(benchmark::State& state) {
     state.counters["host_per_anchor"] = anchor > 0 ? median(forms[3].ms) / anchor : 0;
     state.counters["host_sign_in_p90_ms"] = p90(forms[3].ms);
     state.counters["anchor_p90_ms"] = p90(forms[2].ms);
+    const double textAnchorP90 = p90(forms[4].ms);
+    state.counters["text_anchor_ms"] = median(forms[4].ms);
+    state.counters["text_anchor_p90_ms"] = textAnchorP90;
+    state.counters["host_p90_per_text_anchor"] =
+        textAnchorP90 > 0 ? p90(forms[3].ms) / textAnchorP90 : 0;
 }
 BENCHMARK(BM_FirstPaintInterleaved)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
