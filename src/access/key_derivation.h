@@ -29,6 +29,8 @@ const KeyDerivationModule& keyDerivationModule();
 // The module's file beside the application module, and its entry.
 inline constexpr char kKeyDerivationModuleFile[] = "libwexa_crypto.so";
 inline constexpr char kKeyDerivationModuleEntry[] = "wexaKeyDerivationModule";
+// Raised whenever KeyDerivationModule changes.
+inline constexpr int kKeyDerivationModuleVersion = 1;
 using KeyDerivationModuleEntry = const KeyDerivationModule* (*)();
 
 }  // namespace wexa

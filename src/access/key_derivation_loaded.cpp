@@ -6,8 +6,8 @@ namespace wexa {
 
 const KeyDerivationModule& keyDerivationModule() {
     // A failed load throws out of the initialisation, so the next call tries again.
-    static const KeyDerivationModule& module =
-        loadAppModule<KeyDerivationModule>(kKeyDerivationModuleFile, kKeyDerivationModuleEntry);
+    static const KeyDerivationModule& module = loadAppModule<KeyDerivationModule>(
+        kKeyDerivationModuleFile, kKeyDerivationModuleEntry, kKeyDerivationModuleVersion);
     return module;
 }
 

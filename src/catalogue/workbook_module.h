@@ -20,6 +20,8 @@ protected:
 // The module's file beside the application module, and its entry.
 inline constexpr char kWorkbookModuleFile[] = "libwexa_workbook.so";
 inline constexpr char kWorkbookModuleEntry[] = "wexaWorkbookModule";
+// Raised whenever WorkbookModule or the reader's values change.
+inline constexpr int kWorkbookModuleVersion = 1;
 using WorkbookModuleEntry = const WorkbookModule* (*)();
 
 }  // namespace wexa

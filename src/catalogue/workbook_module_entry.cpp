@@ -1,4 +1,5 @@
 #include "catalogue/workbook_module.h"
+#include "support/app_module_version.h"
 
 namespace {
 
@@ -16,3 +17,5 @@ extern "C" __attribute__((visibility("default"))) const wexa::WorkbookModule* we
     static const LinkedWorkbookModule module;
     return &module;
 }
+
+WEXA_MODULE_INTERFACE_VERSION(wexaWorkbookModule, wexa::kWorkbookModuleVersion)

@@ -10,8 +10,8 @@ namespace {
 
 const WorkbookModule& workbookModule() {
     // A failed load throws out of the initialisation, so the next read tries again.
-    static const WorkbookModule& module =
-        loadAppModule<WorkbookModule>(kWorkbookModuleFile, kWorkbookModuleEntry);
+    static const WorkbookModule& module = loadAppModule<WorkbookModule>(
+        kWorkbookModuleFile, kWorkbookModuleEntry, kWorkbookModuleVersion);
     return module;
 }
 

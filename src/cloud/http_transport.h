@@ -88,6 +88,8 @@ const NetworkModule& networkModule();
 // The network module's file beside the application module, and its entry.
 inline constexpr char kNetworkModuleFile[] = "libwexa_network.so";
 inline constexpr char kNetworkModuleEntry[] = "wexaNetworkModule";
+// Raised whenever NetworkModule, HttpTransport or their values change.
+inline constexpr int kNetworkModuleVersion = 1;
 using NetworkModuleEntry = const NetworkModule* (*)();
 
 }  // namespace wexa

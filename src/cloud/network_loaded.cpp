@@ -6,8 +6,8 @@ namespace wexa {
 
 const NetworkModule& networkModule() {
     // A failed load throws out of the initialisation, so the next call tries again.
-    static const NetworkModule& module =
-        loadAppModule<NetworkModule>(kNetworkModuleFile, kNetworkModuleEntry);
+    static const NetworkModule& module = loadAppModule<NetworkModule>(
+        kNetworkModuleFile, kNetworkModuleEntry, kNetworkModuleVersion);
     return module;
 }
 

@@ -30,6 +30,21 @@ QHash<QString, void*>& loadedModules() {
     throw UserError(support_text::kModuleMissing.arg(isolatedRun(QFileInfo(path).fileName())));
 }
 
+// The module's interface version against the application's; checked on
+// every load, so a module refused once is refused again.
+void checkInterfaceVersion(void* handle, const QString& path, const char* entry, int expected) {
+    using Version = int (*)();
+    const QByteArray symbol = QByteArray(entry) + "InterfaceVersion";
+    const auto version = reinterpret_cast<Version>(dlsym(handle, symbol.constData()));
+    const int found = version == nullptr ? -1 : version();
+    if (found == expected)
+        return;
+    qCWarning(lcSupport) << "module" << path << "has interface version" << found << "where"
+                         << expected << "is needed";
+    throw UserError(
+        support_text::kModuleVersionMismatch.arg(isolatedRun(QFileInfo(path).fileName())));
+}
+
 }  // namespace
 
 QString appModuleFolder() {
@@ -54,7 +69,8 @@ QString appModuleFolder() {
     return self.absolutePath();
 }
 
-void* loadAppModuleEntry(const QString& folder, const QString& fileName, const char* entry) {
+void* loadAppModuleEntry(const QString& folder, const QString& fileName, const char* entry,
+                         int interfaceVersion) {
     if (!QDir::isAbsolutePath(folder) || fileName.isEmpty() ||
         fileName.contains(QLatin1Char('/')) || fileName == QLatin1String("..") ||
         fileName == QLatin1String(".")) {
@@ -81,11 +97,12 @@ void* loadAppModuleEntry(const QString& folder, const QString& fileName, const c
     if (address == nullptr) {
         moduleUnusable(path, QStringLiteral("no entry ") + QLatin1String(entry));
     }
+    checkInterfaceVersion(handle, path, entry, interfaceVersion);
     return address;
 }
 
-void* loadAppModuleEntry(const QString& fileName, const char* entry) {
-    return loadAppModuleEntry(appModuleFolder(), fileName, entry);
+void* loadAppModuleEntry(const QString& fileName, const char* entry, int interfaceVersion) {
+    return loadAppModuleEntry(appModuleFolder(), fileName, entry, interfaceVersion);
 }
 
 }  // namespace wexa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/app_module_version.h"
 #include "support/errors.h"
 
 #include <QString>
@@ -19,20 +20,22 @@ QString appModuleFolder();
 // Never searches a library path: only the file at that place is loaded.
 // Safe to call from several threads; a module, once loaded, stays loaded.
 // A missing or unloadable file, or one without the entry, is a UserError
-// naming the file.
-void* loadAppModuleEntry(const QString& folder, const QString& fileName, const char* entry);
+// naming the file; so is one whose interface version (`entry` followed by
+// "InterfaceVersion") is missing or other than `interfaceVersion`.
+void* loadAppModuleEntry(const QString& folder, const QString& fileName, const char* entry,
+                         int interfaceVersion);
 
 // The same from appModuleFolder().
-void* loadAppModuleEntry(const QString& fileName, const char* entry);
+void* loadAppModuleEntry(const QString& fileName, const char* entry, int interfaceVersion);
 
 // The object a module's entry (a function without arguments returning a
 // pointer to Module) gives, from the module `fileName` beside the
 // application; a StateError when it gives none.
 template <class Module>
-const Module& loadAppModule(const char* fileName, const char* entry) {
+const Module& loadAppModule(const char* fileName, const char* entry, int interfaceVersion) {
     using Entry = const Module* (*)();
-    const auto function =
-        reinterpret_cast<Entry>(loadAppModuleEntry(QString::fromLatin1(fileName), entry));
+    const auto function = reinterpret_cast<Entry>(
+        loadAppModuleEntry(QString::fromLatin1(fileName), entry, interfaceVersion));
     const Module* module = function();
     if (module == nullptr) {
         throw StateError(

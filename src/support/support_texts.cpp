@@ -36,5 +36,7 @@ WEXA_TEXT_FIRST const QString kNameRequired = QStringLiteral("الاسم مطل�
 WEXA_TEXT_FIRST const QString kOutOfMemory = QStringLiteral("لم تكفِ ذاكرة الجهاز لإتمام العملية.");
 WEXA_TEXT_FIRST const QString kModuleMissing =
     QStringLiteral("تعذر تحميل جزء من التطبيق (%1): أعد تثبيت التطبيق ثم أعد المحاولة.");
+WEXA_TEXT_FIRST const QString kModuleVersionMismatch = QStringLiteral(
+    "جزء من التطبيق (%1) لا يطابق إصدار التطبيق: أعد تثبيت التطبيق ثم أعد المحاولة.");
 
 }  // namespace wexa::support_text

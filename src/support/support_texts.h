@@ -47,5 +47,8 @@ extern const QString kOutOfMemory;
 // first use, is missing beside the application or cannot be loaded; %1 is
 // its file name.
 extern const QString kModuleMissing;
+// The same part was built for another version of the application; %1 is its
+// file name.
+extern const QString kModuleVersionMismatch;
 
 }  // namespace wexa::support_text

@@ -26,9 +26,9 @@ namespace {
 const QString kBuiltModules = QStringLiteral(WEXA_MODULE_FOLDER);
 
 template <class Entry>
-Entry moduleEntry(const char* file, const char* entry) {
+Entry moduleEntry(const char* file, const char* entry, int version) {
     return reinterpret_cast<Entry>(
-        loadAppModuleEntry(kBuiltModules, QString::fromLatin1(file), entry));
+        loadAppModuleEntry(kBuiltModules, QString::fromLatin1(file), entry, version));
 }
 
 TEST(LoadedModules, TheNetworkModuleCarriesARequestToTheServer) {
@@ -38,8 +38,8 @@ TEST(LoadedModules, TheNetworkModuleCarriesARequestToTheServer) {
     faults.errorBody = QStringLiteral("busy");
     server.setFaults(faults);
 
-    const NetworkModule* module =
-        moduleEntry<NetworkModuleEntry>(kNetworkModuleFile, kNetworkModuleEntry)();
+    const NetworkModule* module = moduleEntry<NetworkModuleEntry>(
+        kNetworkModuleFile, kNetworkModuleEntry, kNetworkModuleVersion)();
     ASSERT_NE(module, nullptr);
     const std::unique_ptr<HttpTransport> transport = module->makeTransport();
     HttpRequest request;
@@ -60,16 +60,16 @@ TEST(LoadedModules, TheNetworkModuleCarriesARequestToTheServer) {
 // gives its dialog (which is modal: shown only by a person).
 TEST(LoadedModules, ThePrintingModuleGivesItsDialog) {
     using Entry = const receipt::PrintDialogModule* (*)();
-    EXPECT_NE(
-        moduleEntry<Entry>(receipt::kPrintDialogModuleFile, receipt::kPrintDialogModuleEntry)(),
-        nullptr);
+    EXPECT_NE(moduleEntry<Entry>(receipt::kPrintDialogModuleFile, receipt::kPrintDialogModuleEntry,
+                                 receipt::kPrintDialogModuleVersion)(),
+              nullptr);
 }
 
 // The reader's refusals cross the module as the same UserError the import
 // shows.
 TEST(LoadedModules, TheWorkbookModuleReadsAWorkbookAndRefusesAnythingElse) {
-    const WorkbookModule* module =
-        moduleEntry<WorkbookModuleEntry>(kWorkbookModuleFile, kWorkbookModuleEntry)();
+    const WorkbookModule* module = moduleEntry<WorkbookModuleEntry>(
+        kWorkbookModuleFile, kWorkbookModuleEntry, kWorkbookModuleVersion)();
     ASSERT_NE(module, nullptr);
     const QByteArray bytes = test::writeXlsx([](lxw_workbook* workbook) {
         lxw_worksheet* sheet = workbook_add_worksheet(workbook, "الأصناف");
@@ -96,7 +96,7 @@ TEST(LoadedModules, TheWorkbookModuleReadsAWorkbookAndRefusesAnythingElse) {
 
 TEST(LoadedModules, TheKeyDerivationModuleDerivesTheStandardKey) {
     const KeyDerivationModule* module = moduleEntry<KeyDerivationModuleEntry>(
-        kKeyDerivationModuleFile, kKeyDerivationModuleEntry)();
+        kKeyDerivationModuleFile, kKeyDerivationModuleEntry, kKeyDerivationModuleVersion)();
     ASSERT_NE(module, nullptr);
     // PBKDF2-HMAC-SHA256 of "password" with the salt "salt", one round.
     const QByteArray expected =
@@ -111,10 +111,10 @@ TEST(LoadedModules, TheKeyDerivationModuleDerivesTheStandardKey) {
 
 TEST(LoadedModules, AModuleIsLoadedOnceFromTheFolderOfTheCodeThatAsks) {
     const void* first = loadAppModuleEntry(kBuiltModules, QString::fromLatin1(kWorkbookModuleFile),
-                                           kWorkbookModuleEntry);
-    const void* again =
-        loadAppModuleEntry(kBuiltModules + QStringLiteral("/."),
-                           QString::fromLatin1(kWorkbookModuleFile), kWorkbookModuleEntry);
+                                           kWorkbookModuleEntry, kWorkbookModuleVersion);
+    const void* again = loadAppModuleEntry(kBuiltModules + QStringLiteral("/."),
+                                           QString::fromLatin1(kWorkbookModuleFile),
+                                           kWorkbookModuleEntry, kWorkbookModuleVersion);
     EXPECT_EQ(first, again);
     // In a test the code is the program itself; in the application, the
     // application module in the data folder.
@@ -146,7 +146,7 @@ TEST(LoadedModules, AMissingOrBrokenModuleIsAClearErrorAndNothingIsSearched) {
     for (const Case& c : named) {
         SCOPED_TRACE(c.name);
         try {
-            loadAppModuleEntry(c.folder, c.file, c.entry);
+            loadAppModuleEntry(c.folder, c.file, c.entry, 1);
             ADD_FAILURE() << "loaded";
         } catch (const UserError& error) {
             EXPECT_EQ(error.message(), support_text::kModuleMissing.arg(isolatedRun(c.file)));
@@ -161,7 +161,7 @@ TEST(LoadedModules, AMissingOrBrokenModuleIsAClearErrorAndNothingIsSearched) {
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);
-        EXPECT_THROW(loadAppModuleEntry(c.folder, c.file, c.entry), ArgumentError);
+        EXPECT_THROW(loadAppModuleEntry(c.folder, c.file, c.entry, 1), ArgumentError);
     }
 }
 

@@ -38,17 +38,35 @@ InvoiceUnitOption toInvoiceOption(const PharmacyUnitOption& option) {
 CounterSalesLogic::CounterSalesLogic(AppUser user, SalesDialogs& dialogs,
                                      std::optional<qint64> initialCustomerId,
                                      QString initialCustomerName)
-    : _user(std::move(user)),
+    : InvoiceEntryLogic(
+          entryPage(), [this](int changes) { changed(changes); },
+          [](const SalesInvoiceRequest& request) {
+              return InvoiceService::instance().saveSalesInvoice(request);
+          }),
       _dialogs(dialogs),
-      _initialCustomerId(initialCustomerId),
-      _initialCustomerName(std::move(initialCustomerName)),
-      _saveService([](const SalesInvoiceRequest& request) {
-          return InvoiceService::instance().saveSalesInvoice(request);
-      }),
-      _saveRunner(runInPlace),
+      _user(std::move(user)),
+      _initialCustomer{initialCustomerId, std::move(initialCustomerName)},
       _searchRunner(runInPlace),
       _drafts(std::make_unique<SalesDraftsLogic>(*this, dialogs)) {
     _drafts->newPending();
+}
+
+// The counter's invoices, the words of its save notices (which name the
+// stored invoice number) and its change notices.
+InvoiceEntryPage CounterSalesLogic::entryPage() {
+    return {QStringLiteral("sales_invoices"),
+            sales_text::kSaveFailed,
+            sales_text::kSavedPrefix,
+            QStringLiteral("sales.create"),
+            sales_text::kSaveNoPermission,
+            true,
+            AccountsChanged,
+            FieldsChanged,
+            SavingChanged,
+            220,
+            140,
+            520,
+            CartValues};
 }
 
 CounterSalesLogic::~CounterSalesLogic() {
@@ -58,12 +76,6 @@ CounterSalesLogic::~CounterSalesLogic() {
 void CounterSalesLogic::changed(int changes, int line) {
     if (onChanged)
         onChanged(changes, line);
-}
-
-void CounterSalesLogic::notice(const QString& text) {
-    _lastNotice = text;
-    if (onNotice)
-        onNotice(text);
 }
 
 void CounterSalesLogic::focus(FocusTarget target, bool select) {
@@ -83,20 +95,11 @@ QString CounterSalesLogic::phoneFromCustomer(const Row& customer) {
 bool CounterSalesLogic::reload() {
     Rows customers;
     Rows items;
-    PaymentAccountOption cashbox;
-    QList<PaymentAccountOption> banks;
-    qint64 next = 1;
+    EntryLists lists;
     try {
-        ListOptions options;
-        options.limit = 300;
-        options.orderBy = QStringLiteral("name");
-        customers = GenericRepository::instance().list(
-            TableRegistry::byName(QStringLiteral("customers")), options);
+        lists = readEntryLists();
+        customers = listPartiesByName(QStringLiteral("customers"));
         items = listItems({true, true, _itemFilter, 250});
-        cashbox = PaymentAccountsService::instance().cashbox();
-        banks = PaymentAccountsService::instance().listBankAccounts();
-        next = GenericRepository::instance().nextNumber(QStringLiteral("sales_invoices"),
-                                                        QStringLiteral("invoice_number"));
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote()
             << "the counter could not load; the lists shown are kept:" << error.what();
@@ -106,26 +109,11 @@ bool CounterSalesLogic::reload() {
     // This list is newer than any search still in flight.
     forgetItemSearch();
     _items = items;
-    _cashbox = cashbox;
-    _bankAccounts = banks;
-    _nextNumber = next;
-    _selectedBankAccountId = bankAccountAfterLoad(banks, _selectedBankAccountId);
-    if (_selectedCustomer) {
-        const qint64 id = wholeNumber(_selectedCustomer->value(QStringLiteral("id")));
-        for (const Row& row : customers)
-            if (wholeNumber(row.value(QStringLiteral("id"))) == id)
-                _selectedCustomer = row;
-    } else if (!_initialCustomerApplied && _initialCustomerId.value_or(0) > 0) {
-        for (const Row& row : customers) {
-            if (wholeNumber(row.value(QStringLiteral("id"))) != *_initialCustomerId)
-                continue;
-            _selectedCustomer = row;
-            const QString name = toText(row.value(QStringLiteral("name")));
-            _customerText = !name.isEmpty() ? name : _initialCustomerName;
-            _customerPhone = phoneFromCustomer(row);
-            break;
-        }
-        _initialCustomerApplied = true;
+    applyEntryLists(lists);
+    if (const std::optional<Row> initial =
+            refreshParty(customers, _selectedCustomer, _initialCustomer)) {
+        _customerText = _initialCustomer.textFor(*initial);
+        _customerPhone = phoneFromCustomer(*initial);
     }
     changed(ItemsChanged | CustomerChanged | AccountsChanged | NumberChanged | FieldsChanged |
             TotalsChanged);
@@ -433,34 +421,9 @@ void CounterSalesLogic::setBank(const QString& text) {
     changed(TotalsChanged);
 }
 
-void CounterSalesLogic::selectBankAccount(std::optional<qint64> accountId) {
-    _selectedBankAccountId = accountId;
-    changed(AccountsChanged);
-}
-
-void CounterSalesLogic::setPaymentDetailsOpen(bool open) {
-    _paymentDetailsOpen = open;
-    changed(FieldsChanged);
-}
-
-void CounterSalesLogic::setItemColumnWidth(double width) {
-    _itemColumnWidth = clampTo(width, 140, 520);
-    changed(CartValues);
-}
-
-void CounterSalesLogic::resetItemColumnWidth() {
-    setItemColumnWidth(kItemColumnWidth);
-}
-
-std::optional<PaymentAccountOption> CounterSalesLogic::selectedBankAccount() const {
-    return listedBankAccount(_bankAccounts, _selectedBankAccountId);
-}
-
 void CounterSalesLogic::pickCustomer() {
-    // A list that could not be loaded is never offered as if it were empty.
-    if (_customers.isEmpty() && !reload())
-        return;
-    const std::optional<Row> row = _dialogs.pickCustomer(_customers);
+    const std::optional<Row> row =
+        pickParty(_customers, [this] { return _dialogs.pickCustomer(_customers); });
     if (!row)
         return;
     _selectedCustomer = *row;
@@ -506,7 +469,7 @@ QString CounterSalesLogic::draftText() const {
     const Totals t = totals();
     QString out;
     const auto line = [&out](const QString& text) { out += text + QLatin1Char('\n'); };
-    line(sales_text::kDraftInvoice + QString::number(_nextNumber));
+    line(sales_text::kDraftInvoice + QString::number(nextNumber()));
     QString customer =
         _selectedCustomer ? toText(_selectedCustomer->value(QStringLiteral("name"))) : QString();
     line(sales_text::kDraftCustomer + (customer.isEmpty() ? sales_text::kWalkInName : customer));
@@ -586,12 +549,8 @@ bool CounterSalesLogic::creditLimitAccepted(const Totals& totals) {
 }
 
 void CounterSalesLogic::save() {
-    if (_saving || _asking)
+    if (!mayStartSave(_user))
         return;
-    if (!_user.hasPermission(QStringLiteral("sales.create"))) {
-        notice(sales_text::kSaveNoPermission);
-        return;
-    }
     if (_cart.isEmpty()) {
         notice(sales_text::kSaveEmpty);
         return;
@@ -618,24 +577,21 @@ void CounterSalesLogic::save() {
     }
     // The dialogs run while idle; a request that reaches the page meanwhile
     // opens no second dialog.
-    _asking = true;
-    const std::optional<SaveChoice> choice = _dialogs.chooseSave(sales_text::kDocumentLabel);
-    const bool go = choice && creditLimitAccepted(t);
-    _asking = false;
-    if (!go)
+    const std::optional<SaveChoice> choice =
+        _save.ask<std::optional<SaveChoice>>([&]() -> std::optional<SaveChoice> {
+            const std::optional<SaveChoice> answer =
+                _dialogs.chooseSave(sales_text::kDocumentLabel);
+            if (answer && creditLimitAccepted(t))
+                return answer;
+            return std::nullopt;
+        });
+    if (!choice)
         return;
     const double bankPaid = clampTo(bank, 0, t.total);
     const double cashPaid = clampTo(cash, 0, clampLow(t.total - bankPaid, 0));
 
     SalesInvoiceRequest request;
-    if (bankAccount) {
-        request.bankAccountId = bankAccount->accountId;
-        request.bankPaymentMethodId = bankAccount->paymentMethodId;
-    }
-    if (_cashbox) {
-        request.cashAccountId = _cashbox->accountId;
-        request.cashPaymentMethodId = _cashbox->paymentMethodId;
-    }
+    fillPaymentAccounts(request, bankAccount);
     if (_selectedCustomer) {
         const qint64 id = wholeNumber(_selectedCustomer->value(QStringLiteral("id")));
         if (id > 0)
@@ -653,7 +609,7 @@ void CounterSalesLogic::save() {
     request.userId = _user.id;
 
     SavedInvoice prepared;
-    prepared.number = QString::number(_nextNumber);
+    prepared.number = QString::number(nextNumber());
     prepared.lines = request.lines;
     prepared.total = t.total;
     prepared.snapshot = salesPrintSnapshot(*this);
@@ -662,57 +618,14 @@ void CounterSalesLogic::save() {
     // afterwards is the draft this cart was sold from.
     prepared.draftId = _drafts->currentId();
 
-    _saving = true;
-    changed(SavingChanged);
-    runInvoiceSave(
-        _saveRunner, _saveService, request,
-        [this, choice, prepared](qint64 id, const QString& failure) {
-            finishSave(*choice, prepared, id, failure);
-        },
-        [this] { notice(support_text::kWaitingForDatabase); });
+    runSave(request, {*choice, prepared.shown(),
+                      [this, prepared](const SavedIdentity& stored) {
+                          return _dialogs.print(prepared.stored(stored));
+                      },
+                      [this, prepared](const SavedIdentity&) { afterSave(prepared); }});
 }
 
-void CounterSalesLogic::finishSave(SaveChoice choice, const SavedInvoice& prepared, qint64 id,
-                                   const QString& failure) {
-    if (!failure.isEmpty() || id <= 0) {
-        notice(sales_text::kSaveFailed + failure);
-        _saving = false;
-        changed(SavingChanged);
-        return;
-    }
-    // From here on the sale is committed: nothing that follows may turn it
-    // into a failure, or the cashier would sell it again.
-    SavedInvoice saved = prepared;
-    saved.id = id;
-    try {
-        const Rows rows = AppDatabase::instance().db().rawQuery(
-            QStringLiteral("SELECT invoice_number, date FROM sales_invoices WHERE id=? LIMIT 1"),
-            {id});
-        if (!rows.isEmpty()) {
-            const QString number = toText(rows.first().value(QStringLiteral("invoice_number")));
-            const QString date = toText(rows.first().value(QStringLiteral("date"))).trimmed();
-            if (!number.trimmed().isEmpty())
-                saved.number = number.trimmed();
-            if (!date.isEmpty())
-                saved.date = date;
-        }
-    } catch (const std::exception& error) {
-        qCWarning(lcScreens).noquote()
-            << "the saved invoice could not be read back; its number is shown as given:"
-            << error.what();
-    }
-    saved.snapshot = prepared.snapshot.copyWith(
-        saved.date.isEmpty() ? prepared.snapshot.dateText : saved.date, saved.number);
-    QString printFailure;
-    bool printed = false;
-    if (choice == SaveChoice::SaveAndPrint) {
-        try {
-            printFailure = _dialogs.print(saved);
-        } catch (const std::exception& error) {
-            printFailure = userText(error);
-        }
-        printed = printFailure.isEmpty();
-    }
+void CounterSalesLogic::afterSave(const SavedInvoice& prepared) {
     if (_drafts->currentId() == prepared.draftId) {
         clearInvoice();
         _drafts->currentSaved();
@@ -720,21 +633,11 @@ void CounterSalesLogic::finishSave(SaveChoice choice, const SavedInvoice& prepar
         _drafts->saved(prepared.draftId);
     }
     refreshAfterSave();
-    if (!printFailure.isEmpty())
-        notice(sales_text::kSavedPrefix + saved.number + sales_text::kSavedPrintFailed +
-               printFailure);
-    else if (printed)
-        notice(sales_text::kSavedPrefix + saved.number + sales_text::kSavedPrinted);
-    else
-        notice(sales_text::kSavedPrefix + saved.number + sales_text::kSavedDone);
-    _saving = false;
-    changed(SavingChanged);
 }
 
 void CounterSalesLogic::refreshAfterSave() {
     try {
-        _nextNumber = GenericRepository::instance().nextNumber(QStringLiteral("sales_invoices"),
-                                                               QStringLiteral("invoice_number"));
+        readNextNumber();
         _items = listItems({true, true, _itemFilter, 250});
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote()
@@ -747,7 +650,7 @@ void CounterSalesLogic::refreshAfterSave() {
 bool CounterSalesLogic::handleKey(CounterKey key) {
     if (key == CounterKey::None)
         return false;
-    if (_saving || _asking)
+    if (_save.busy())
         return true;  // swallowed: nothing acts while a save runs
     switch (key) {
         case CounterKey::Save:

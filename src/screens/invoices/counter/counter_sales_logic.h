@@ -8,9 +8,9 @@
 #include "invoicing/item_search.h"
 #include "ledger/payment_accounts_service.h"
 #include "screens/invoices/counter/counter_keys.h"
-#include "screens/invoices/counter/invoice_save_run.h"
 #include "screens/invoices/counter/sale_totals.h"
 #include "screens/invoices/counter/sales_dialogs.h"
+#include "screens/invoices/shared/invoice_entry_logic.h"
 #include "support/row.h"
 
 #include <QList>
@@ -53,12 +53,9 @@ enum CounterChange {
 enum class FocusTarget { QuickScan, ItemSearch };
 
 // The counter sales screen's state and every operation of it, without widgets.
-class CounterSalesLogic {
+class CounterSalesLogic : public InvoiceEntryLogic<SalesInvoiceRequest> {
 public:
-    using SaveService = std::function<qint64(const SalesInvoiceRequest&)>;
     using SaveWork = std::function<void()>;
-    // Runs `work` (the service call) and then `done` on the screen's thread.
-    using SaveRunner = InvoiceSaveRunner;
 
     CounterSalesLogic(AppUser user, SalesDialogs& dialogs,
                       std::optional<qint64> initialCustomerId = {},
@@ -88,7 +85,7 @@ public:
 
     // Loads customers, items, cash box, bank accounts and the next number;
     // a failure keeps the previous lists and gives false.
-    bool reload();
+    bool reload() override;
 
     // --- items and scanning
     // Searches through the search runner; the newest search's answer is the
@@ -120,10 +117,6 @@ public:
     void setCustomerPhone(const QString& text) { _customerPhone = text; }
     void setTransferReference(const QString& text) { _transferReference = text; }
     void setNotes(const QString& text) { _notes = text; }
-    void selectBankAccount(std::optional<qint64> accountId);
-    void setPaymentDetailsOpen(bool open);
-    void setItemColumnWidth(double width);
-    void resetItemColumnWidth();
 
     void pickCustomer();
     void forgetCustomer();
@@ -145,13 +138,10 @@ public:
     bool handleKey(CounterKey key);
 
     // --- hooks
-    void setSaveService(SaveService service) { _saveService = std::move(service); }
-    void setSaveRunner(SaveRunner runner) { _saveRunner = std::move(runner); }
     // Runs the item search's read (`work`, on any thread) and then `done` on
     // the screen's thread.
     void setSearchRunner(SaveRunner runner) { _searchRunner = std::move(runner); }
     std::function<void(int changes, int line)> onChanged;
-    std::function<void(const QString&)> onNotice;
     std::function<void(FocusTarget, bool select)> onFocus;
     std::function<void()> onClick;
 
@@ -162,14 +152,6 @@ public:
     const Rows& customers() const { return _customers; }
     const std::optional<Row>& selectedCustomer() const { return _selectedCustomer; }
     QString customerText() const { return _customerText; }
-    const std::optional<PaymentAccountOption>& cashbox() const { return _cashbox; }
-    const QList<PaymentAccountOption>& bankAccounts() const { return _bankAccounts; }
-    std::optional<qint64> selectedBankAccountId() const { return _selectedBankAccountId; }
-    std::optional<PaymentAccountOption> selectedBankAccount() const;
-    bool saving() const { return _saving; }
-    qint64 nextNumber() const { return _nextNumber; }
-    bool paymentDetailsOpen() const { return _paymentDetailsOpen; }
-    double itemColumnWidth() const { return _itemColumnWidth; }
     QString itemFilter() const { return _itemFilter; }
     QString quickScan() const { return _quickScan; }
     QString discountPercent() const { return _inputs.discountPercent; }
@@ -181,28 +163,25 @@ public:
     QString transferReference() const { return _transferReference; }
     QString notes() const { return _notes; }
     Totals totals() const { return computeTotals(_cart, _inputs); }
-    QString lastNotice() const { return _lastNotice; }
     static QString phoneFromCustomer(const Row& customer);
 
 private:
     void changed(int changes, int line = -1);
-    void notice(const QString& text);
+    static InvoiceEntryPage entryPage();
     void focus(FocusTarget target, bool select);
     double stockOf(qint64 itemId, bool* known) const;
     double baseInCart(qint64 itemId, int exceptIndex = -1) const;
     QString discountRefusal(const Totals& totals) const;
     bool creditLimitAccepted(const Totals& totals);
-    void finishSave(SaveChoice choice, const SavedInvoice& prepared, qint64 id,
-                    const QString& failure);
+    // The page emptied and reloaded after `prepared` was saved.
+    void afterSave(const SavedInvoice& prepared);
     void refreshAfterSave();
     // Drops the answer of the search in flight and stops its read.
     void forgetItemSearch();
 
-    AppUser _user;
     SalesDialogs& _dialogs;
-    std::optional<qint64> _initialCustomerId;
-    QString _initialCustomerName;
-    bool _initialCustomerApplied = false;
+    AppUser _user;
+    InitialParty _initialCustomer;
 
     QString _customerText;
     QString _itemFilter;
@@ -215,19 +194,7 @@ private:
     Rows _items;
     Rows _customers;
     std::optional<Row> _selectedCustomer;
-    std::optional<PaymentAccountOption> _cashbox;
-    QList<PaymentAccountOption> _bankAccounts;
-    std::optional<qint64> _selectedBankAccountId;
-    bool _saving = false;
-    bool _asking = false;
-    qint64 _nextNumber = 1;
-    bool _paymentDetailsOpen = false;
-    static constexpr double kItemColumnWidth = 220;
-    double _itemColumnWidth = kItemColumnWidth;
-    QString _lastNotice;
 
-    SaveService _saveService;
-    SaveRunner _saveRunner;
     SaveRunner _searchRunner;
     NewestLoad _itemSearch{QStringLiteral("item search")};
     std::unique_ptr<SalesDraftsLogic> _drafts;

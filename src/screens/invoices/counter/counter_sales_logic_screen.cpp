@@ -52,8 +52,7 @@ void CounterSalesLogic::selectNewCustomer(const Row& row) {
 
 void CounterSalesLogic::setBankAccounts(const QList<PaymentAccountOption>& banks,
                                         std::optional<qint64> chosen) {
-    _bankAccounts = banks;
-    _selectedBankAccountId = chosen;
+    setBankAccountsAndChoice(banks, chosen);
     changed(AccountsChanged | TotalsChanged);
 }
 

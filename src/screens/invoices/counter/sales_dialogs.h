@@ -1,7 +1,7 @@
 #pragma once
 
-#include "invoicing/invoice_line.h"
-#include "screens/invoices/receipt/receipt_snapshot.h"
+#include "screens/invoices/receipt/saved_invoice.h"
+#include "screens/invoices/shared/quick_create.h"
 #include "support/row.h"
 
 #include <QList>
@@ -11,38 +11,12 @@
 
 namespace wexa::sales {
 
-enum class SaveChoice { Save, SaveAndPrint };
-
 // One held draft as the phone's drafts sheet lists it.
 struct DraftTile {
     QString id;
     QString title;
     QString detail;  // lines " بنود • " sum
     bool current = false;
-};
-
-// What was saved, as the receipt knows it.
-struct SavedInvoice {
-    qint64 id = 0;
-    QString number;
-    QString date;
-    QList<InvoiceLine> lines;
-    double total = 0;
-    // Frozen before the save, then given the saved number and date.
-    receipt::InvoicePrintSnapshot snapshot;
-    // The held draft the sale was made from (the counter's).
-    QString draftId;
-};
-
-// What the quick-create dialogs return.
-struct NewPartyInput {
-    QString name;
-    QString phone;
-};
-struct NewBankAccountInput {
-    QString name;
-    QString code;
-    QString details;
 };
 
 // The dialogs the counter asks; the application shows real ones, the tests a

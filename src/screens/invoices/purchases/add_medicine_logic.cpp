@@ -1,6 +1,5 @@
 #include "screens/invoices/purchases/add_medicine_logic.h"
 
-#include "screens/invoices/counter/counter_sales_logic.h"
 #include "screens/invoices/purchases/purchase_texts.h"
 #include "screens/invoices/shared/sales_numbers.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/invoices/counter/quick_create_dialogs.h"
-#include "screens/invoices/counter/sales_dialogs.h"
+#include "screens/invoices/receipt/saved_invoice.h"
+#include "screens/invoices/shared/quick_create.h"
 #include "support/row.h"
 
 #include <QString>

@@ -26,6 +26,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace wexa::purchase {
@@ -90,16 +91,20 @@ std::optional<Row> purchaseItemById(qint64 id) {
 PurchaseInvoiceLogic::PurchaseInvoiceLogic(AppUser user, PurchaseDialogs& dialogs,
                                            std::optional<qint64> initialSupplierId,
                                            QString initialSupplierName)
-    : _user(std::move(user)),
+    : InvoiceEntryLogic(
+          {QStringLiteral("purchase_invoices"), purchase_text::kSaveFailed,
+           purchase_text::kSavedPrefix, QStringLiteral("purchase.create"),
+           purchase_text::kNoCreatePermission, false, AccountsChanged, FieldsChanged, SavingChanged,
+           240, 160, 560},
+          [this](int changes) { changed(changes); },
+          [](const PurchaseInvoiceRequest& request) {
+              return InvoiceService::instance().savePurchaseInvoice(request);
+          }),
+      _user(std::move(user)),
       _dialogs(dialogs),
-      _initialSupplierId(initialSupplierId),
-      _initialSupplierName(std::move(initialSupplierName)),
+      _initialSupplier{initialSupplierId, std::move(initialSupplierName)},
       _date(todayText()),
       _lines{PurchaseLine()},
-      _saveService([](const PurchaseInvoiceRequest& request) {
-          return InvoiceService::instance().savePurchaseInvoice(request);
-      }),
-      _saveRunner(runInPlace),
       _clock([] { return QDateTime::currentMSecsSinceEpoch(); }) {}
 
 void PurchaseInvoiceLogic::changed(int changes) {
@@ -107,53 +112,21 @@ void PurchaseInvoiceLogic::changed(int changes) {
         onChanged(changes);
 }
 
-void PurchaseInvoiceLogic::notice(const QString& message) {
-    _lastNotice = message;
-    if (onNotice)
-        onNotice(message);
-}
-
 bool PurchaseInvoiceLogic::reload() {
     Rows suppliers;
-    PaymentAccountOption cashbox;
-    QList<PaymentAccountOption> banks;
-    qint64 next = 1;
+    EntryLists lists;
     try {
-        ListOptions options;
-        options.limit = 300;
-        options.orderBy = QStringLiteral("name");
-        suppliers = GenericRepository::instance().list(
-            TableRegistry::byName(QStringLiteral("suppliers")), options);
-        cashbox = PaymentAccountsService::instance().cashbox();
-        banks = PaymentAccountsService::instance().listBankAccounts();
-        next = GenericRepository::instance().nextNumber(QStringLiteral("purchase_invoices"),
-                                                        QStringLiteral("invoice_number"));
+        suppliers = sales::listPartiesByName(QStringLiteral("suppliers"));
+        lists = readEntryLists();
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote()
             << "the purchase screen could not load; the lists shown are kept:" << error.what();
         return false;
     }
     _suppliers = suppliers;
-    _cashbox = cashbox;
-    _bankAccounts = banks;
-    _nextNumber = next;
-    _selectedBankAccountId = sales::bankAccountAfterLoad(banks, _selectedBankAccountId);
-    if (_selectedSupplier) {
-        const qint64 id = idOf(*_selectedSupplier);
-        for (const Row& row : suppliers)
-            if (idOf(row) == id)
-                _selectedSupplier = row;
-    } else if (!_initialSupplierApplied && _initialSupplierId.value_or(0) > 0) {
-        for (const Row& row : suppliers) {
-            if (idOf(row) != *_initialSupplierId)
-                continue;
-            _selectedSupplier = row;
-            const QString name = toText(row.value(QStringLiteral("name")));
-            _supplierText = !name.isEmpty() ? name : _initialSupplierName;
-            break;
-        }
-        _initialSupplierApplied = true;
-    }
+    applyEntryLists(lists);
+    if (const auto initial = sales::refreshParty(suppliers, _selectedSupplier, _initialSupplier))
+        _supplierText = _initialSupplier.textFor(*initial);
     changed(SupplierChanged | AccountsChanged | NumberChanged | TotalsChanged);
     return true;
 }
@@ -523,28 +496,6 @@ void PurchaseInvoiceLogic::setBank(const QString& value) {
     changed(TotalsChanged);
 }
 
-void PurchaseInvoiceLogic::selectBankAccount(std::optional<qint64> accountId) {
-    _selectedBankAccountId = accountId;
-    changed(AccountsChanged);
-}
-
-void PurchaseInvoiceLogic::setPaymentDetailsOpen(bool open) {
-    _paymentDetailsOpen = open;
-    changed(FieldsChanged);
-}
-
-void PurchaseInvoiceLogic::setItemColumnWidth(double width) {
-    _itemColumnWidth = std::clamp(width, 160.0, 560.0);
-}
-
-void PurchaseInvoiceLogic::resetItemColumnWidth() {
-    setItemColumnWidth(kItemColumnWidth);
-}
-
-std::optional<PaymentAccountOption> PurchaseInvoiceLogic::selectedBankAccount() const {
-    return sales::listedBankAccount(_bankAccounts, _selectedBankAccountId);
-}
-
 QList<PurchaseLine> PurchaseInvoiceLogic::validLines() const {
     QList<PurchaseLine> valid;
     for (const PurchaseLine& line : _lines)
@@ -574,10 +525,8 @@ double PurchaseInvoiceLogic::remaining() const {
 }
 
 void PurchaseInvoiceLogic::pickSupplier() {
-    // A list that could not be loaded is never offered as if it were empty.
-    if (_suppliers.isEmpty() && !reload())
-        return;
-    const std::optional<Row> row = _dialogs.pickSupplier(_suppliers);
+    const std::optional<Row> row =
+        pickParty(_suppliers, [this] { return _dialogs.pickSupplier(_suppliers); });
     if (!row)
         return;
     _selectedSupplier = row;
@@ -614,16 +563,8 @@ void PurchaseInvoiceLogic::addBankAccount() {
         _user, _dialogs, [this](const QString& failure) { notice(failure); });
     if (!option)
         return;
-    try {
-        _bankAccounts = PaymentAccountsService::instance().listBankAccounts();
-    } catch (const std::exception& error) {
-        // The account exists; the list catches up at the next load.
-        qCWarning(lcScreens).noquote()
-            << "the bank accounts could not be listed again:" << error.what();
-        return;
-    }
-    _selectedBankAccountId = option->accountId;
-    changed(AccountsChanged | TotalsChanged);
+    if (chooseNewBankAccount(option->accountId))
+        changed(AccountsChanged | TotalsChanged);
 }
 
 bool PurchaseInvoiceLogic::mayAddBankAccount() const {
@@ -658,8 +599,7 @@ void PurchaseInvoiceLogic::fillCashExact() {
     _cash = money(total());
     _bank = QStringLiteral("0.00");
     changed(TotalsChanged | FieldsChanged);
-    if (onFocusItemSearch)
-        onFocusItemSearch();
+    focusItemSearch();
 }
 
 void PurchaseInvoiceLogic::fillBankExact() {
@@ -670,7 +610,7 @@ void PurchaseInvoiceLogic::fillBankExact() {
 
 QString PurchaseInvoiceLogic::draftText() const {
     QStringList out;
-    out << purchase_text::kDraftTitle + QString::number(_nextNumber);
+    out << purchase_text::kDraftTitle + QString::number(nextNumber());
     QString supplier = _supplierText;
     if (_selectedSupplier && !_selectedSupplier->value(QStringLiteral("name")).isNull() &&
         _selectedSupplier->value(QStringLiteral("name")).isValid())
@@ -720,12 +660,8 @@ QString PurchaseInvoiceLogic::dateRefusal() const {
 }
 
 void PurchaseInvoiceLogic::save() {
-    if (_saving || _asking)
+    if (!mayStartSave(_user))
         return;
-    if (!_user.hasPermission(QStringLiteral("purchase.create"))) {
-        notice(purchase_text::kNoCreatePermission);
-        return;
-    }
     if (!_selectedSupplier) {
         notice(purchase_text::kChooseSupplierFirst);
         return;
@@ -754,14 +690,13 @@ void PurchaseInvoiceLogic::save() {
         notice(purchase_text::kSaveFailed + refusal);
         return;
     }
-    _asking = true;
-    const std::optional<SaveChoice> choice = _dialogs.chooseSave(purchase_text::kDocumentLabel);
-    _asking = false;
+    const std::optional<SaveChoice> choice = _save.ask<std::optional<SaveChoice>>(
+        [this] { return _dialogs.chooseSave(purchase_text::kDocumentLabel); });
     if (!choice)
         return;
 
     SavedInvoice prepared;
-    prepared.number = QString::number(_nextNumber);
+    prepared.number = QString::number(nextNumber());
     prepared.date = _date.trimmed().isEmpty() ? todayText() : _date.trimmed();
     prepared.total = invoiceTotal;
     prepared.snapshot = printSnapshot();
@@ -776,85 +711,30 @@ void PurchaseInvoiceLogic::save() {
     request.bank = bank;
     request.discountAmount = num(_discount);
     request.tax = num(_tax);
-    if (_cashbox) {
-        request.cashAccountId = _cashbox->accountId;
-        request.cashPaymentMethodId = _cashbox->paymentMethodId;
-    }
-    if (bankAccount) {
-        request.bankAccountId = bankAccount->accountId;
-        request.bankPaymentMethodId = bankAccount->paymentMethodId;
-    }
+    fillPaymentAccounts(request, bankAccount);
     request.transferReference = _reference.trimmed();
     request.matchingNotes = _notes.trimmed();
     request.userId = _user.id;
 
-    _saving = true;
-    changed(SavingChanged);
-    runInvoiceSave(
-        _saveRunner, _saveService, request,
-        [this, choice, prepared](qint64 id, const QString& failure) {
-            finishSave(*choice, prepared, id, failure);
-        },
-        [this] { notice(support_text::kWaitingForDatabase); });
+    runSave(request, {*choice, prepared.shown(),
+                      [this, prepared](const sales::SavedIdentity& stored) {
+                          return _dialogs.print(prepared.stored(stored));
+                      },
+                      [this](const sales::SavedIdentity&) { afterSave(); }});
 }
 
-void PurchaseInvoiceLogic::finishSave(SaveChoice choice, const SavedInvoice& prepared, qint64 id,
-                                      const QString& failure) {
-    if (!failure.isEmpty() || id <= 0) {
-        notice(purchase_text::kSaveFailed + failure);
-        _saving = false;
-        changed(SavingChanged);
-        return;
-    }
-    // Committed: nothing after this may report the invoice as unsaved.
-    SavedInvoice saved = prepared;
-    saved.id = id;
-    QString printFailure;
-    bool printed = false;
-    if (choice == SaveChoice::SaveAndPrint) {
-        try {
-            const Rows rows = AppDatabase::instance().db().rawQuery(
-                QStringLiteral(
-                    "SELECT invoice_number, date FROM purchase_invoices WHERE id=? LIMIT 1"),
-                {id});
-            if (!rows.isEmpty()) {
-                const QString number =
-                    toText(rows.first().value(QStringLiteral("invoice_number"))).trimmed();
-                const QString date = toText(rows.first().value(QStringLiteral("date"))).trimmed();
-                if (!number.isEmpty())
-                    saved.number = number;
-                if (!date.isEmpty())
-                    saved.date = date;
-            }
-            saved.snapshot = prepared.snapshot.copyWith(saved.date, saved.number);
-            printFailure = _dialogs.print(saved);
-        } catch (const std::exception& error) {
-            printFailure = userText(error);
-        }
-        printed = printFailure.isEmpty();
-    }
+void PurchaseInvoiceLogic::afterSave() {
     newInvoice();
     refreshAfterSave();
     // The next delivery starts at the item search, not in a field of the
     // draft just emptied (a scan there would land in the cash).
-    if (onFocusItemSearch)
-        onFocusItemSearch();
-    const QString number = QString::number(id);
-    if (!printFailure.isEmpty())
-        notice(purchase_text::kSavedPrefix + number + purchase_text::kSavedPrintFailed +
-               printFailure);
-    else if (printed)
-        notice(purchase_text::kSavedPrefix + number + purchase_text::kSavedPrinted);
-    else
-        notice(purchase_text::kSavedPrefix + number + purchase_text::kSavedDone);
-    _saving = false;
-    changed(SavingChanged);
+    focusItemSearch();
 }
 
 receipt::InvoicePrintSnapshot PurchaseInvoiceLogic::printSnapshot() const {
     receipt::InvoicePrintSnapshot s;
     s.isSales = false;
-    s.invoiceNumber = QString::number(_nextNumber);
+    s.invoiceNumber = QString::number(nextNumber());
     s.dateText = _date.trimmed().isEmpty() ? todayText() : _date.trimmed();
     const QVariant name =
         _selectedSupplier ? _selectedSupplier->value(QStringLiteral("name")) : QVariant();
@@ -879,46 +759,36 @@ receipt::InvoicePrintSnapshot PurchaseInvoiceLogic::printSnapshot() const {
 
 void PurchaseInvoiceLogic::refreshAfterSave() {
     try {
-        _nextNumber = GenericRepository::instance().nextNumber(QStringLiteral("purchase_invoices"),
-                                                               QStringLiteral("invoice_number"));
+        readNextNumber();
         changed(NumberChanged);
-        ListOptions options;
-        options.limit = 300;
-        options.orderBy = QStringLiteral("name");
-        _suppliers = GenericRepository::instance().list(
-            TableRegistry::byName(QStringLiteral("suppliers")), options);
+        _suppliers = sales::listPartiesByName(QStringLiteral("suppliers"));
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote()
             << "the purchase screen could not reload after a save:" << error.what();
     }
 }
 
+void PurchaseInvoiceLogic::focusItemSearch() {
+    if (onFocusItemSearch)
+        onFocusItemSearch();
+}
+
 bool PurchaseInvoiceLogic::handleKey(PurchaseKey key) {
-    if (key == PurchaseKey::None)
+    using Action = void (PurchaseInvoiceLogic::*)();
+    static const std::map<PurchaseKey, Action> actions{
+        {PurchaseKey::FocusItemSearch, &PurchaseInvoiceLogic::focusItemSearch},
+        {PurchaseKey::NewInvoice, &PurchaseInvoiceLogic::newInvoice},
+        {PurchaseKey::Save, &PurchaseInvoiceLogic::save},
+        {PurchaseKey::PickSupplier, &PurchaseInvoiceLogic::pickSupplier},
+        {PurchaseKey::FillCash, &PurchaseInvoiceLogic::fillCashExact},
+    };
+    const auto action = actions.find(key);
+    if (action == actions.end())
         return false;
-    if (_saving || _asking)
-        return true;
-    switch (key) {
-        case PurchaseKey::FocusItemSearch:
-            if (onFocusItemSearch)
-                onFocusItemSearch();
-            return true;
-        case PurchaseKey::NewInvoice:
-            newInvoice();
-            return true;
-        case PurchaseKey::Save:
-            save();
-            return true;
-        case PurchaseKey::PickSupplier:
-            pickSupplier();
-            return true;
-        case PurchaseKey::FillCash:
-            fillCashExact();
-            return true;
-        case PurchaseKey::None:
-            break;
-    }
-    return false;
+    // Taken but not acted on while a save runs or is asked for.
+    if (!_save.busy())
+        (this->*action->second)();
+    return true;
 }
 
 }  // namespace wexa::purchase

@@ -4,10 +4,10 @@
 #include "invoicing/invoice_line.h"
 #include "invoicing/invoice_service.h"
 #include "ledger/payment_accounts_service.h"
-#include "screens/invoices/counter/counter_sales_logic.h"
 #include "screens/invoices/purchases/purchase_dialogs.h"
 #include "screens/invoices/purchases/purchase_keys.h"
 #include "screens/invoices/purchases/purchase_line.h"
+#include "screens/invoices/shared/invoice_entry_logic.h"
 #include "support/row.h"
 
 #include <QList>
@@ -32,10 +32,8 @@ enum PurchaseChange {
 };
 
 // The purchase screen's state and every operation of it, without widgets.
-class PurchaseInvoiceLogic {
+class PurchaseInvoiceLogic : public sales::InvoiceEntryLogic<PurchaseInvoiceRequest> {
 public:
-    using SaveService = std::function<qint64(const PurchaseInvoiceRequest&)>;
-    using SaveRunner = InvoiceSaveRunner;
     // Milliseconds since the epoch.
     using Clock = std::function<qint64()>;
 
@@ -45,7 +43,7 @@ public:
 
     // Suppliers, cash box, bank accounts and the next number; a failure
     // keeps what was shown and gives false.
-    bool reload();
+    bool reload() override;
 
     // --- lines
     void applyItemToRow(int index, const Row& item);
@@ -69,16 +67,12 @@ public:
     // --- invoice fields
     void setDate(const QString& text) { _date = text; }
     void setQuickSearch(const QString& text) { _quickSearch = text; }
+    void setReference(const QString& text) { _reference = text; }
+    void setNotes(const QString& text) { _notes = text; }
     void setDiscount(const QString& text);
     void setTax(const QString& text);
     void setCash(const QString& text);
     void setBank(const QString& text);
-    void setReference(const QString& text) { _reference = text; }
-    void setNotes(const QString& text) { _notes = text; }
-    void selectBankAccount(std::optional<qint64> accountId);
-    void setPaymentDetailsOpen(bool open);
-    void setItemColumnWidth(double width);
-    void resetItemColumnWidth();
 
     void pickSupplier();
     void clearSupplier();
@@ -100,11 +94,8 @@ public:
     bool handleKey(PurchaseKey key);
 
     // --- hooks
-    void setSaveService(SaveService service) { _saveService = std::move(service); }
-    void setSaveRunner(SaveRunner runner) { _saveRunner = std::move(runner); }
     void setClock(Clock clock) { _clock = std::move(clock); }
     std::function<void(int changes)> onChanged;
-    std::function<void(const QString&)> onNotice;
     std::function<void()> onFocusItemSearch;
 
     // --- state read by the view and the tests
@@ -123,17 +114,8 @@ public:
     QString bank() const { return _bank; }
     QString reference() const { return _reference; }
     QString notes() const { return _notes; }
-    const std::optional<PaymentAccountOption>& cashbox() const { return _cashbox; }
-    const QList<PaymentAccountOption>& bankAccounts() const { return _bankAccounts; }
-    std::optional<qint64> selectedBankAccountId() const { return _selectedBankAccountId; }
-    std::optional<PaymentAccountOption> selectedBankAccount() const;
-    bool saving() const { return _saving; }
-    qint64 nextNumber() const { return _nextNumber; }
-    bool paymentDetailsOpen() const { return _paymentDetailsOpen; }
-    double itemColumnWidth() const { return _itemColumnWidth; }
     bool mayEditItems() const;
     bool mayAddBankAccount() const;
-    QString lastNotice() const { return _lastNotice; }
 
     double subtotal() const;
     double total() const;
@@ -142,20 +124,19 @@ public:
 
 private:
     void changed(int changes);
-    void notice(const QString& text);
+    void focusItemSearch();
     int targetRow();
     std::optional<Row> chooseItem(const QString& keyword);
     Rows exactBarcodeRows(const QString& text) const;
     QString dateRefusal() const;
-    void finishSave(SaveChoice choice, const SavedInvoice& prepared, qint64 id,
-                    const QString& failure);
+    // The page emptied and reloaded after a save.
+    void afterSave();
     void refreshAfterSave();
     std::optional<Row> storeNewItem(const Row& result);
 
     AppUser _user;
     PurchaseDialogs& _dialogs;
-    std::optional<qint64> _initialSupplierId;
-    QString _initialSupplierName;
+    sales::InitialParty _initialSupplier;
 
     QString _supplierText;
     QString _date;
@@ -169,23 +150,10 @@ private:
     QList<PurchaseLine> _lines;
     Rows _suppliers;
     std::optional<Row> _selectedSupplier;
-    std::optional<PaymentAccountOption> _cashbox;
-    QList<PaymentAccountOption> _bankAccounts;
-    std::optional<qint64> _selectedBankAccountId;
-    bool _saving = false;
-    bool _asking = false;
-    qint64 _nextNumber = 1;
-    bool _initialSupplierApplied = false;
-    bool _paymentDetailsOpen = false;
-    static constexpr double kItemColumnWidth = 240;
-    double _itemColumnWidth = kItemColumnWidth;
     int _activeRow = 0;
     qint64 _lastAppliedAt = 0;
     qint64 _lastAppliedItemId = 0;
-    QString _lastNotice;
 
-    SaveService _saveService;
-    SaveRunner _saveRunner;
     Clock _clock;
 };
 

@@ -45,5 +45,7 @@ const PrintDialogModule& printDialogModule();
 // The module's file beside the application module, and its entry.
 inline constexpr char kPrintDialogModuleFile[] = "libwexa_printing.so";
 inline constexpr char kPrintDialogModuleEntry[] = "wexaPrintDialogModule";
+// Raised whenever PrintDialogModule changes.
+inline constexpr int kPrintDialogModuleVersion = 1;
 
 }  // namespace wexa::receipt

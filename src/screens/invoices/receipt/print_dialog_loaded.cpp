@@ -6,8 +6,8 @@ namespace wexa::receipt {
 
 const PrintDialogModule& printDialogModule() {
     // A failed load throws out of the initialisation, so the next call tries again.
-    static const PrintDialogModule& module =
-        loadAppModule<PrintDialogModule>(kPrintDialogModuleFile, kPrintDialogModuleEntry);
+    static const PrintDialogModule& module = loadAppModule<PrintDialogModule>(
+        kPrintDialogModuleFile, kPrintDialogModuleEntry, kPrintDialogModuleVersion);
     return module;
 }
 

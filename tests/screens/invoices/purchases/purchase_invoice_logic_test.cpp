@@ -2,11 +2,11 @@
 #include "fixtures/cent_cases.h"
 #include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_texts.h"
-#include "screens/invoices/counter/quick_create_texts.h"
 #include "screens/invoices/purchases/purchase_fixture.h"
 #include "screens/invoices/purchases/purchase_texts.h"
 #include "screens/invoices/shared/bank_account_choice.h"
 #include "screens/invoices/shared/invoice_draft_texts.h"
+#include "screens/invoices/shared/quick_create_texts.h"
 #include "support/time_text.h"
 
 #include <gtest/gtest.h>

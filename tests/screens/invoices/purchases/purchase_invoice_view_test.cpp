@@ -1,10 +1,10 @@
 #include "fixtures/invariant_fixture.h"
 #include "fixtures/widget_driving.h"
-#include "screens/invoices/counter/quick_create_texts.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchases/purchase_fixture.h"
 #include "screens/invoices/purchases/purchase_invoice_page.h"
 #include "screens/invoices/purchases/purchase_texts.h"
+#include "screens/invoices/shared/quick_create_texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "screens/invoices/counter/quick_create_texts.h"
+#include "screens/invoices/shared/quick_create_texts.h"
 
 #include "support/texts_first.h"
 

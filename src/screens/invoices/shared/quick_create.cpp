@@ -1,0 +1,103 @@
+#include "screens/invoices/shared/quick_create.h"
+
+#include "db/app_database.h"
+#include "records/generic_repository.h"
+#include "records/table_registry.h"
+#include "screens/invoices/shared/picker_texts.h"
+#include "screens/invoices/shared/quick_create_texts.h"
+#include "support/errors.h"
+
+namespace wexa::sales {
+namespace {
+
+struct PartyTexts {
+    QString permission, refused, title, nameLabel, confirmLabel, messagePrefix, confirmTitle,
+        failed, table, readBack;
+};
+
+PartyTexts partyTexts(PartyKind kind) {
+    if (kind == PartyKind::Customer)
+        return {QStringLiteral("customers.create"),
+                quick_create_text::kNoCustomerPermission,
+                quick_create_text::kAddCustomerTitle,
+                quick_create_text::kCustomerName,
+                quick_create_text::kAddCustomerConfirm,
+                quick_create_text::kAddCustomerMessagePrefix,
+                quick_create_text::kAddCustomerConfirmTitle,
+                quick_create_text::kAddCustomerFailed,
+                QStringLiteral("customers"),
+                QStringLiteral("SELECT * FROM customers WHERE id=? LIMIT 1")};
+    return {QStringLiteral("suppliers.create"),
+            quick_create_text::kNoSupplierPermission,
+            quick_create_text::kAddSupplierTitle,
+            quick_create_text::kSupplierName,
+            quick_create_text::kAddSupplierConfirm,
+            quick_create_text::kAddSupplierMessagePrefix,
+            quick_create_text::kAddSupplierConfirmTitle,
+            quick_create_text::kAddSupplierFailed,
+            QStringLiteral("suppliers"),
+            QStringLiteral("SELECT * FROM suppliers WHERE id=? LIMIT 1")};
+}
+
+}  // namespace
+
+std::optional<Row> quickAddParty(PartyKind kind, const AppUser& user, QuickCreateDialogs& dialogs,
+                                 const Notify& notify) {
+    const PartyTexts texts = partyTexts(kind);
+    if (!user.hasPermission(texts.permission)) {
+        notify(texts.refused);
+        return std::nullopt;
+    }
+    const std::optional<NewPartyInput> input =
+        dialogs.askNewParty(texts.title, texts.nameLabel, picker_text::kColumnPhone);
+    if (!input || input->name.trimmed().isEmpty())
+        return std::nullopt;
+    const QString name = input->name.trimmed();
+    if (!dialogs.confirm(texts.confirmTitle,
+                         texts.messagePrefix + name + quick_create_text::kAddMessageSuffix,
+                         texts.confirmLabel, false))
+        return std::nullopt;
+    const QString phone = input->phone.trimmed();
+    try {
+        const qint64 id = GenericRepository::instance().insert(
+            TableRegistry::byName(texts.table),
+            Row{{QStringLiteral("name"), name},
+                {QStringLiteral("phone"), phone.isEmpty() ? QStringLiteral("0") : phone},
+                {QStringLiteral("balance"), 0.0}});
+        const Rows rows = AppDatabase::instance().rawQuery(texts.readBack, {id});
+        if (rows.isEmpty())
+            return std::nullopt;
+        return rows.first();
+    } catch (const std::exception& error) {
+        notify(texts.failed + userText(error));
+        return std::nullopt;
+    }
+}
+
+std::optional<PaymentAccountOption> showCreateBankAccountDialog(const AppUser& user,
+                                                                QuickCreateDialogs& dialogs,
+                                                                const Notify& notify) {
+    if (!PaymentAccountsService::canManage(user)) {
+        notify(quick_create_text::kNoBankPermission);
+        return std::nullopt;
+    }
+    const std::optional<NewBankAccountInput> input = dialogs.askNewBankAccount();
+    if (!input)
+        return std::nullopt;
+    const QString shownName =
+        input->name.trimmed().isEmpty() ? quick_create_text::kNewBankName : input->name.trimmed();
+    if (!dialogs.confirm(quick_create_text::kCreateBankConfirmTitle,
+                         quick_create_text::kCreateBankMessagePrefix + shownName +
+                             quick_create_text::kCreateBankMessageSuffix,
+                         quick_create_text::kCreateBankConfirm, false))
+        return std::nullopt;
+    try {
+        return PaymentAccountsService::instance().createBankAccount(input->code, input->details,
+                                                                    input->name, user.id);
+    } catch (const std::exception& error) {
+        notify(quick_create_text::kAddBankFailed + userText(error));
+        return std::nullopt;
+    }
+}
+
+}  // namespace wexa::sales
