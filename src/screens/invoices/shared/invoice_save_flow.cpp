@@ -53,14 +53,13 @@ void InvoiceSaveFlow::finish(const InvoiceSaveOrder& order, qint64 id, const QSt
     try {
         saved = readBack(order.shown, id);
     } catch (const std::exception& error) {
+        qCWarning(lcScreens).noquote()
+            << "the saved invoice could not be read back; its number is shown as given:"
+            << error.what();
         // Only the receipt needs the stored number: it is not printed with
         // one that may be wrong.
         if (print)
             printFailure = userText(error);
-        else
-            qCWarning(lcScreens).noquote()
-                << "the saved invoice could not be read back; its number is shown as given:"
-                << error.what();
     }
     bool printed = false;
     if (print && printFailure.isEmpty()) {
