@@ -1,5 +1,7 @@
 #include "db/table_facts.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace wexa {
@@ -10,6 +12,9 @@ constexpr bool kQueued = true;
 constexpr bool kBranch = true;
 constexpr bool kKept = true;
 constexpr bool kCounted = true;
+constexpr GenericWrites kGenerated = GenericWrites::Generated;
+constexpr GenericWrites kVendorOnly = GenericWrites::VendorOnly;
+constexpr GenericWrites kUsersService = GenericWrites::UsersService;
 
 // The users carry the sync columns and their change trigger, but the outbox
 // does not queue their saves. The branch transfers are queued and declare
@@ -24,21 +29,21 @@ QList<TableFacts> buildFacts() {
         {"employees", kSynced, kQueued, 9, false, false, false},
         {"items", kSynced, kQueued, 10, false, false, false},
         {"assets", kSynced, kQueued, 12, kBranch, false, false},
-        {"users", kSynced, false, 0, false, kKept, false},
-        {"sales_invoices", kSynced, kQueued, 19, kBranch, false, kCounted},
-        {"sales_invoice_items", kSynced, kQueued, 20, kBranch, false, false},
-        {"purchase_invoices", kSynced, kQueued, 21, kBranch, false, kCounted},
-        {"purchase_invoice_items", kSynced, kQueued, 22, kBranch, false, false},
-        {"sales_returns", kSynced, kQueued, 23, kBranch, false, false},
-        {"sales_return_items", kSynced, kQueued, 24, kBranch, false, false},
-        {"purchase_returns", kSynced, kQueued, 25, kBranch, false, false},
-        {"purchase_return_items", kSynced, kQueued, 26, kBranch, false, false},
+        {"users", kSynced, false, 0, false, kKept, false, kUsersService},
+        {"sales_invoices", kSynced, kQueued, 19, kBranch, false, kCounted, kGenerated},
+        {"sales_invoice_items", kSynced, kQueued, 20, kBranch, false, false, kGenerated},
+        {"purchase_invoices", kSynced, kQueued, 21, kBranch, false, kCounted, kGenerated},
+        {"purchase_invoice_items", kSynced, kQueued, 22, kBranch, false, false, kGenerated},
+        {"sales_returns", kSynced, kQueued, 23, kBranch, false, false, kGenerated},
+        {"sales_return_items", kSynced, kQueued, 24, kBranch, false, false, kGenerated},
+        {"purchase_returns", kSynced, kQueued, 25, kBranch, false, false, kGenerated},
+        {"purchase_return_items", kSynced, kQueued, 26, kBranch, false, false, kGenerated},
         {"vouchers", kSynced, kQueued, 27, kBranch, false, false},
         {"expense_vouchers", kSynced, kQueued, 28, kBranch, false, false},
-        {"payments", kSynced, kQueued, 29, kBranch, false, kCounted},
-        {"inventory_movements", kSynced, kQueued, 30, kBranch, false, kCounted},
-        {"journal_entries", kSynced, kQueued, 31, kBranch, false, kCounted},
-        {"journal_lines", kSynced, kQueued, 32, kBranch, false, kCounted},
+        {"payments", kSynced, kQueued, 29, kBranch, false, kCounted, kGenerated},
+        {"inventory_movements", kSynced, kQueued, 30, kBranch, false, kCounted, kGenerated},
+        {"journal_entries", kSynced, kQueued, 31, kBranch, false, kCounted, kGenerated},
+        {"journal_lines", kSynced, kQueued, 32, kBranch, false, kCounted, kGenerated},
         {"customer_payment_confirmations", kSynced, kQueued, 37, kBranch, false, false},
         {"customer_notifications", kSynced, kQueued, 38, kBranch, false, false},
         {"pharmacy_drug_profiles", kSynced, kQueued, 17, false, false, false},
@@ -48,33 +53,36 @@ QList<TableFacts> buildFacts() {
         {"branch_transfers", false, kQueued, 42, false, false, false},
         {"branch_transfer_lines", false, kQueued, 43, false, false, false},
         // Moved by the full transfer only.
-        {"company_groups", false, false, 1, false, kKept, false},
-        {"companies", false, false, 2, false, kKept, false},
-        {"fiscal_years", false, false, 3, false, kKept, false},
+        {"company_groups", false, false, 1, false, kKept, false, kVendorOnly},
+        {"companies", false, false, 2, false, kKept, false, kVendorOnly},
+        {"fiscal_years", false, false, 3, false, kKept, false, kVendorOnly},
         {"partners", false, false, 11, false, false, false},
-        {"entity_accounts", false, false, 13, false, false, false},
+        {"entity_accounts", false, false, 13, false, false, false, kGenerated},
         {"manufacturing_recipes", false, false, 14, false, false, false},
         {"sales_packages", false, false, 15, false, false, false},
         {"sales_package_items", false, false, 16, false, false, false},
-        {"journal_batches", false, false, 18, false, false, false},
-        {"day_closes", false, false, 33, false, false, false},
-        {"asset_depreciation_runs", false, false, 34, false, false, false},
-        {"asset_depreciation_lines", false, false, 35, false, false, false},
+        {"journal_batches", false, false, 18, false, false, false, kGenerated},
+        {"day_closes", false, false, 33, false, false, false, kGenerated},
+        {"asset_depreciation_runs", false, false, 34, false, false, false, kGenerated},
+        {"asset_depreciation_lines", false, false, 35, false, false, false, kGenerated},
         {"partner_transactions", false, false, 36, false, false, false},
         // Kept by the local reset, never synchronised or transferred.
         {.name = "app_config", .keptByReset = kKept},
         {.name = "app_runtime_state", .keptByReset = kKept},
         {.name = "app_settings", .keptByReset = kKept},
-        {.name = "permissions", .keptByReset = kKept},
-        {.name = "roles", .keptByReset = kKept},
-        {.name = "role_permissions", .keptByReset = kKept},
-        {.name = "user_roles", .keptByReset = kKept},
-        {.name = "user_permissions", .keptByReset = kKept},
-        {.name = "user_permission_overrides", .keptByReset = kKept},
-        {.name = "user_scopes", .keptByReset = kKept},
+        {.name = "permissions", .keptByReset = kKept, .genericWrites = kUsersService},
+        {.name = "roles", .keptByReset = kKept, .genericWrites = kUsersService},
+        {.name = "role_permissions", .keptByReset = kKept, .genericWrites = kUsersService},
+        {.name = "user_roles", .keptByReset = kKept, .genericWrites = kUsersService},
+        {.name = "user_permissions", .keptByReset = kKept, .genericWrites = kUsersService},
+        {.name = "user_permission_overrides", .keptByReset = kKept, .genericWrites = kUsersService},
+        {.name = "user_scopes", .keptByReset = kKept, .genericWrites = kUsersService},
         {.name = "user_settings", .keptByReset = kKept},
         // The administrator's branch limits are part of the users' set-up.
         {.name = "user_branch_scopes", .keptByReset = kKept},
+        // Written by the services alone, never synchronised, transferred or
+        // kept by the local reset.
+        {.name = "audit_log", .genericWrites = kGenerated},
     };
 }
 
@@ -120,6 +128,17 @@ const QStringList& importGuardedTables() {
     static const QStringList names =
         namesWhere([](const TableFacts& f) { return f.countedByImportGuard; });
     return names;
+}
+
+GenericWrites genericWritesOf(const QString& table) {
+    static const QHash<QString, GenericWrites> writes = [] {
+        QHash<QString, GenericWrites> byName;
+        for (const TableFacts& facts : tableFacts()) {
+            byName.insert(facts.name, facts.genericWrites);
+        }
+        return byName;
+    }();
+    return writes.value(table, GenericWrites::Open);
 }
 
 const QStringList& transferTables() {

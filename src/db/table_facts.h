@@ -6,9 +6,24 @@
 
 namespace wexa {
 
+// Who may write a table's rows through the generic records screens (any
+// user may read them there, within the permissions).
+enum class GenericWrites {
+    // Any user with the permission of its module.
+    Open,
+    // Nobody: its rows are made by the saves and postings that own them.
+    Generated,
+    // The vendor's administrator alone: the companies and their years.
+    VendorOnly,
+    // Nobody: the user administration and the sign-in write them, which hash
+    // passwords and keep the vendor's rights to the vendor.
+    UsersService,
+};
+
 // What the start-up, the outbox, the cloud transfer, the branch step, the
-// local reset and the item import's guard each need to know of a table, kept in one row per table
-// so that the lists they read cannot drift apart.
+// local reset, the item import's guard and the generic records screens each
+// need to know of a table, kept in one row per table so that the lists they
+// read cannot drift apart.
 struct TableFacts {
     QString name;
     // Carries the sync columns and the change trigger that marks an edited
@@ -27,6 +42,7 @@ struct TableFacts {
     // Its rows are counted before and after an item import, which must leave
     // them as they were.
     bool countedByImportGuard = false;
+    GenericWrites genericWrites = GenericWrites::Open;
 };
 
 // Every table with at least one fact, in the order the schema steps install
@@ -39,6 +55,9 @@ const QStringList& queuedTables();
 const QStringList& branchScopedTables();
 const QStringList& resetKeptTables();
 const QStringList& importGuardedTables();
+// Who may write the table through the generic records screens; Open for a
+// table the registry does not hold.
+GenericWrites genericWritesOf(const QString& table);
 // The names of the transferred tables, in transfer order.
 const QStringList& transferTables();
 

@@ -4,6 +4,7 @@
 #include "context/branch_context_service.h"
 #include "db/app_database.h"
 #include "db/document_references.h"
+#include "db/table_facts.h"
 #include "records/document_posting_hook.h"
 #include "records/records_texts.h"
 #include "records/sync_service.h"
@@ -40,31 +41,9 @@ const std::initializer_list<ConstraintMessage> kConstraintMessages = {
     {DbError::Constraint::ForeignKey, {}, records_text::kLinkedRecord},
 };
 
-const QSet<QString>& generatedTables() {
-    static const QSet<QString> tables{
-        "journal_entries",    "journal_lines",           "journal_batches",
-        "payments",           "inventory_movements",     "entity_accounts",
-        "audit_log",          "asset_depreciation_runs", "asset_depreciation_lines",
-        "day_closes",         "sales_invoices",          "sales_invoice_items",
-        "purchase_invoices",  "purchase_invoice_items",  "sales_returns",
-        "sales_return_items", "purchase_returns",        "purchase_return_items",
-    };
-    return tables;
-}
-
-const QSet<QString>& internalTables() {
-    static const QSet<QString> tables{"company_groups", "companies", "fiscal_years"};
-    return tables;
-}
-
-// Written only by the user administration and sign-in, which hash passwords
-// and keep the vendor's rights to the vendor.
-const QSet<QString>& usersTables() {
-    static const QSet<QString> tables{
-        "users", "permissions",      "user_permissions", "user_permission_overrides",
-        "roles", "role_permissions", "user_roles",       "user_scopes",
-    };
-    return tables;
+// Who may write each table through these screens, from the registry.
+bool writtenBy(const QString& table, GenericWrites who) {
+    return genericWritesOf(table) == who;
 }
 
 const QHash<QString, QString>& permissionModules() {
@@ -162,7 +141,7 @@ bool ordersBySecret(const QString& order) {
 }
 
 void requireVendorForInternal(const QString& table) {
-    if (!internalTables().contains(table)) {
+    if (!writtenBy(table, GenericWrites::VendorOnly)) {
         return;
     }
     const auto user = AuthService::instance().currentUser();
@@ -174,21 +153,21 @@ void requireVendorForInternal(const QString& table) {
 // The rules every write meets first: the users' own tables, the vendor's
 // company tables and the generated accounting tables.
 void checkWritableTable(const QString& table) {
-    if (usersTables().contains(table)) {
+    if (writtenBy(table, GenericWrites::UsersService)) {
         throw UserError(records_text::kUsersTablesOwnService);
     }
     requireVendorForInternal(table);
-    if (generatedTables().contains(table)) {
+    if (writtenBy(table, GenericWrites::Generated)) {
         throw UserError(records_text::kGeneratedRecord);
     }
 }
 
 void checkPermission(const TableDefinition& definition, const QString& action) {
     const QString& table = definition.name();
-    if (usersTables().contains(table)) {
+    if (writtenBy(table, GenericWrites::UsersService)) {
         throw UserError(records_text::kUsersTablesOwnService);
     }
-    if (internalTables().contains(table)) {
+    if (writtenBy(table, GenericWrites::VendorOnly)) {
         requireVendorForInternal(table);
         return;
     }
@@ -292,7 +271,7 @@ void checkScopedValues(const QString& table, const Row& values, const Row& store
 // a caller's key naming another is refused, never stored (the company and
 // year tables themselves are the vendor's, who names them freely).
 void checkContextKeys(const QString& table, const Row& values, const CompanyContext& context) {
-    if (internalTables().contains(table)) {
+    if (writtenBy(table, GenericWrites::VendorOnly)) {
         return;
     }
     if ((values.contains(kCompanyId) &&
@@ -709,7 +688,7 @@ Row GenericRepository::preparedInsert(const TableDefinition& definition, const R
     checkScopedValues(table, row, Row(), context);
     stampSystemFields(definition, row, true);
     checkFiguresAndName(definition, row, true);
-    const bool ownKeys = !internalTables().contains(table);
+    const bool ownKeys = !writtenBy(table, GenericWrites::VendorOnly);
     if (definition.hasCompany() && (ownKeys || !row.contains(kCompanyId))) {
         row.set(kCompanyId, context.companyId);
     }

@@ -18,11 +18,16 @@ namespace wexa {
 // One cent: the tolerance the rules state, as reports state it. Compare
 // through the helpers below, never against this.
 inline constexpr double kCent = 0.01;
+// The two tolerances that statements kept as fixed SQL text also hold, each
+// number written once: the constant below is it, and its SQL text further
+// down is it spelt out by the preprocessor.
+#define WEXA_STOCK_TOLERANCE_NUMBER 0.00001
+#define WEXA_AMOUNT_TOLERANCE_NUMBER 0.00001
 // Quantities in base units: two agree, and one counts as none, within this.
-inline constexpr double kStockTolerance = 0.00001;
+inline constexpr double kStockTolerance = WEXA_STOCK_TOLERANCE_NUMBER;
 // A stored amount (a payment, a refund, a discount, a value left) counts as
 // none below this.
-inline constexpr double kAmountTolerance = 0.00001;
+inline constexpr double kAmountTolerance = WEXA_AMOUNT_TOLERANCE_NUMBER;
 // Shares and proportions (a return spread over its lines) agree within this.
 inline constexpr double kRateTolerance = 0.0000001;
 // The audit reports an item whose quantity is below this.
@@ -47,8 +52,10 @@ inline constexpr double kSqlMoreThanCent = 0.015;
 // kStockTolerance and kAmountTolerance as SQL text, for statements kept as
 // fixed text: joined to the literals beside them when compiled, so the
 // statement cache sees one text.
-#define WEXA_SQL_STOCK_TOLERANCE "0.00001"
-#define WEXA_SQL_AMOUNT_TOLERANCE "0.00001"
+#define WEXA_SQL_TEXT_OF(number) #number
+#define WEXA_SQL_TEXT(number) WEXA_SQL_TEXT_OF(number)
+#define WEXA_SQL_STOCK_TOLERANCE WEXA_SQL_TEXT(WEXA_STOCK_TOLERANCE_NUMBER)
+#define WEXA_SQL_AMOUNT_TOLERANCE WEXA_SQL_TEXT(WEXA_AMOUNT_TOLERANCE_NUMBER)
 
 // A receipt prints an optional amount (a discount, a payment, what is left
 // on account, the change) only above this.

@@ -1,3 +1,4 @@
+#include "fixtures/widget_driving.h"
 #include "ui/elided_label.h"
 #include "ui/fitted_table.h"
 #include "ui/py_table_scroll.h"
@@ -189,8 +190,7 @@ struct Report {
     void show(int width) {
         window.resize(width, 300);
         window.show();
-        QTest::qWait(20);
-        QCoreApplication::processEvents();
+        test::runPendingEvents();
     }
 };
 
@@ -276,7 +276,7 @@ TEST(RevealTest, BringsAnOpenedPartBelowTheFoldIntoView) {
     QCoreApplication::processEvents();
     ASSERT_EQ(area.verticalScrollBar()->value(), 0);
     revealWhenLaidOut(opened);
-    QTest::qWait(10);
+    test::runPendingEvents();
     const int top = opened->mapTo(area.viewport(), QPoint(0, 0)).y();
     EXPECT_GE(top, 0);
     EXPECT_LE(top + opened->height(), area.viewport()->height());

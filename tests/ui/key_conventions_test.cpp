@@ -1,5 +1,6 @@
 #include "ui/key_conventions.h"
 
+#include "fixtures/widget_driving.h"
 #include "ui/number_text_validator.h"
 
 #include <QApplication>
@@ -94,11 +95,11 @@ TEST(KeyConventionsTest, AControlThatTakesTheFocusIsScrolledIntoView) {
     QApplication::setActiveWindow(&area);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
     top->setFocus();
-    QTest::qWait(10);
+    test::runPendingEvents();
     ASSERT_EQ(area.verticalScrollBar()->value(), 0);
     // Put there by the program (a save, a dialog closed), not by Tab.
     bottom->setFocus(Qt::OtherFocusReason);
-    QTest::qWait(10);
+    test::runPendingEvents();
     const QRect shown = area.viewport()->rect();
     EXPECT_TRUE(shown.contains(QRect(bottom->mapTo(area.viewport(), QPoint()), bottom->size())));
 }

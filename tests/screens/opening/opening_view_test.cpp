@@ -193,7 +193,8 @@ TEST_F(OpeningViews, TheRecordTypeIsNeverCut) {
     for (const int width : {1100, 600}) {
         SCOPED_TRACE(width);
         page->resize(width, 900);
-        QTest::qWait(50);
+        // Laid out at its new width.
+        test::runPendingEvents();
         QStyleOptionViewItem option;
         option.initFrom(table);
         option.widget = table;

@@ -287,9 +287,8 @@ TEST_F(PaymentReviewScreen, OneScrollServesTheNarrowPage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         shown->resize(c.width, c.height);
-        QTest::qWait(50);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QTest::qWait(50);
+        // Laid out at its new size.
+        test::runPendingEvents();
         const QWidget* tableCard = shown->table()->parentWidget();
         while (qobject_cast<const WexaCard*>(tableCard) == nullptr)
             tableCard = tableCard->parentWidget();
@@ -325,9 +324,8 @@ TEST_F(PaymentReviewScreen, EveryColumnIsInViewAtDesktopWidths) {
     for (const int width : {1000, 1086, 1280}) {
         SCOPED_TRACE(width);
         shown->resize(width, 720);
-        QTest::qWait(50);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QTest::qWait(50);
+        // Laid out at its new size.
+        test::runPendingEvents();
         QTableView* table = shown->table();
         const QWidget* card = table->parentWidget();
         while (qobject_cast<const WexaCard*>(card) == nullptr)
@@ -364,8 +362,7 @@ TEST_F(PaymentReviewScreen, DetailValuesStandBesideTheirCaptions) {
     for (const int width : {1000, 1280}) {
         SCOPED_TRACE(width);
         shown->resize(width, 800);
-        QTest::qWait(50);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        test::runPendingEvents();
         const QList<QLabel*> values = shown->detailValues();
         ASSERT_GE(values.size(), 4);
         for (int i : {0, 1, 2, 3}) {
@@ -438,7 +435,8 @@ TEST_F(PaymentReviewScreen, ARefusedConnectionOrAClosedDialogLeavesNothingBroken
     QPointer<PaymentNoticePictureDialog> watch(waiting);
     waiting->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 10000));
-    QTest::qWait(50);
+    // What the closing left (the request let go) runs with no dialog.
+    test::runPendingEvents();
 }
 
 }  // namespace

@@ -150,7 +150,8 @@ TEST(ReportTableCardTest, EverySalesColumnWholeInTheRoomOfATillWithThePanelOpen)
     // The page's room at 1280 wide with the side panel open.
     card.resize(960, 400);
     card.show();
-    QTest::qWait(20);
+    // Laid out at that size.
+    test::runPendingEvents();
     QHeaderView* header = card.table()->horizontalHeader();
     int used = 0;
     for (int column = 0; column < header->count(); ++column) {

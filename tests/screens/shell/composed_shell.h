@@ -6,12 +6,16 @@
 // focus.
 #include "access/app_user.h"
 #include "app_composition.h"
+#include "fixtures/installed.h"
 #include "fixtures/widget_driving.h"
 #include "screens/frame/wexa_app.h"
+#include "screens/invoices/receipt/receipt_print_port.h"
 #include "screens/shell/main_shell.h"
 
 #include <QApplication>
+#include <QList>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QSize>
 #include <QTest>
 
@@ -19,21 +23,20 @@
 
 #include <memory>
 #include <string>
-#include <tuple>
 
 namespace wexa::test {
 
 class ComposedShell {
 protected:
     // The host's window at `size`, shown and active, `user` signed in and
-    // the shell's first page built.
+    // the shell's first page built, what it left for later done.
     void composeShell(QSize size, const AppUser& user) {
         ASSERT_NO_FATAL_FAILURE(composeStarted(size));
         app->state().onLoggedIn(user);
         shell = qobject_cast<MainShell*>(app->currentScreen());
         ASSERT_NE(shell, nullptr);
         ASSERT_TRUE(waitUntil([&] { return shell->pageWidget() != nullptr; }));
-        QTest::qWait(20);
+        runPendingEvents();
     }
 
     // The host's window at `size`, shown and active, the start-up over and
@@ -52,8 +55,11 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !app->state().loading(); }));
     }
 
-    // The window and all it holds gone, before the database it worked on.
+    // The window and all it holds gone, before the database it worked on;
+    // an answer whose dialog never came fails the test and goes with it, so
+    // it never answers the next test's.
     void closeShell() {
+        EXPECT_EQ(dropDialogAnswers(), 0) << "a dialog the test answers never came";
         window.reset();
         app = nullptr;
         shell = nullptr;
@@ -70,26 +76,122 @@ protected:
         return -1;
     }
 
+    // F9 to the side panel, Up or Down to the page's button, Enter: the page
+    // as it stands once built and given the keys; null, with a failure
+    // naming the step that went wrong, otherwise.
+    template <class Page = QWidget>
+    Page* openByKeys(const QString& pageId) {
+        const int target = positionOf(pageId);
+        if (target < 0) {
+            ADD_FAILURE() << pageId.toStdString() << " is not offered";
+            return nullptr;
+        }
+        keyToFocus(static_cast<Qt::Key>(MainShell::kSidePanelKey));
+        const int from =
+            shell->sideButtons().indexOf(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+        if (from < 0) {
+            ADD_FAILURE() << "the side panel's key left the keys off the panel";
+            return nullptr;
+        }
+        for (int at = from; at != target; at += target > from ? 1 : -1)
+            keyToFocus(target > from ? Qt::Key_Down : Qt::Key_Up);
+        if (QApplication::focusWidget() != shell->sideButtons().value(target)) {
+            ADD_FAILURE() << "Up and Down did not reach the button of " << pageId.toStdString();
+            return nullptr;
+        }
+        keyToFocus(Qt::Key_Return);
+        return openedPage<Page>(pageId);
+    }
+
+    // The page's side button given the focus and Enter, without walking the
+    // panel: the page as it stands once built and given the keys.
+    template <class Page = QWidget>
+    Page* openWithSideButton(const QString& pageId) {
+        QPushButton* button = shell->sideButtons().value(positionOf(pageId));
+        if (button == nullptr) {
+            ADD_FAILURE() << pageId.toStdString() << " has no side button";
+            return nullptr;
+        }
+        button->setFocus(Qt::TabFocusReason);
+        keyToFocus(Qt::Key_Return);
+        return openedPage<Page>(pageId);
+    }
+
     // A dialog closed: the window system gives the activation back to the
-    // window under it (the offscreen platform leaves that to the test).
+    // window under it (the offscreen platform leaves that to the test), the
+    // keys come back to a control of the window, and what the window left
+    // for its next turn runs.
     void backFromDialog() {
-        std::ignore = waitUntil([] { return QApplication::activeModalWidget() == nullptr; });
+        EXPECT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }))
+            << "a dialog is still open";
         if (QApplication::activeWindow() != window.get()) {
             window->activateWindow();
             QApplication::setActiveWindow(window.get());
-            std::ignore = QTest::qWaitForWindowActive(window.get());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()))
+                << "the window never became active again";
         }
-        QTest::qWait(40);
+        EXPECT_TRUE(waitUntil([this] {
+            QWidget* at = QApplication::focusWidget();
+            return at != nullptr && window->isAncestorOf(at);
+        })) << "the keys never came back to the window";
+        runPendingEvents();
     }
 
     std::unique_ptr<QMainWindow> window;
     WexaApp* app = nullptr;
     MainShell* shell = nullptr;
+
+private:
+    // A key to the control with the focus, else to the window (a page
+    // without a control), then the turn of the event loop a person's next
+    // key finds.
+    void keyToFocus(Qt::Key key) {
+        QWidget* at = QApplication::focusWidget();
+        QTest::keyClick(at != nullptr ? at : window.get(), key);
+        runPendingEvents();
+    }
+
+    // The page just asked for once it stands (the page it replaces is still
+    // shown for a moment) with the keys inside it.
+    template <class Page>
+    Page* openedPage(const QString& pageId) {
+        const int target = positionOf(pageId);
+        Page* page = nullptr;
+        const bool opened = waitUntil([&] {
+            page = shell->state().openPage() == target ? qobject_cast<Page*>(shell->pageWidget())
+                                                       : nullptr;
+            QWidget* at = QApplication::focusWidget();
+            return page != nullptr && at != nullptr && page->isAncestorOf(at);
+        });
+        if (!opened) {
+            ADD_FAILURE() << pageId.toStdString() << " never stood with the keys in it";
+            return nullptr;
+        }
+        runPendingEvents();
+        return page;
+    }
 };
 
 // The tests' names at each till size: 1280x720, 1366x768.
 inline std::string tillSizeName(const ::testing::TestParamInfo<QSize>& info) {
     return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
 }
+
+// The barcode of the key tests' stocked item `item`: 13 digits, as a reader
+// sends them.
+inline QString barcodeOf(int item) {
+    return QStringLiteral("62210000001%1").arg(item, 2, 10, QLatin1Char('0'));
+}
+
+// Keeps each receipt handed to the printer in place of the print dialog,
+// for as long as it lives.
+class KeptReceipts : public receipt::ReceiptPrintPort {
+public:
+    void print(const receipt::ReceiptPrintJob& job) override { jobs << job; }
+    QList<receipt::ReceiptPrintJob> jobs;
+
+private:
+    Installed<receipt::ReceiptPrintPort> _installed{this};
+};
 
 }  // namespace wexa::test

@@ -13,7 +13,6 @@
 #include "screens/invoices/counter/sales_texts.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchases/purchase_invoice_page.h"
-#include "screens/invoices/receipt/receipt_print_port.h"
 #include "screens/shell/composed_shell.h"
 #include "screens/shell/edit_record_dialog.h"
 #include "screens/shell/generic_table_page.h"
@@ -37,29 +36,18 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <tuple>
 
 namespace wexa {
 namespace {
 
+using test::barcodeOf;
 using test::press;
 using test::waitUntil;
-
-QString barcodeOf(int item) {
-    return QStringLiteral("62210000002%1").arg(item, 2, 10, QLatin1Char('0'));
-}
-
-// Keeps each receipt handed to the printer in place of the print dialog.
-class KeptReceipts : public receipt::ReceiptPrintPort {
-public:
-    void print(const receipt::ReceiptPrintJob& job) override { jobs << job; }
-    QList<receipt::ReceiptPrintJob> jobs;
-};
+using test::whenShown;
 
 // Answers the workbook picker with a file that is no workbook.
 class NotAWorkbook : public ImportFilePicker {
@@ -76,7 +64,6 @@ class DeskKeysTest : public test::AccessFixture,
 protected:
     void SetUp() override {
         test::AccessFixture::SetUp();
-        _answers = std::make_unique<QObject>();
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         const auto db = AppDatabase::instance().db();
         for (int i = 0; i < 3; ++i)
@@ -86,9 +73,6 @@ protected:
                 {QStringLiteral("صنف %1").arg(i), barcodeOf(i)});
     }
     void TearDown() override {
-        // Left waiting, an answer would take the next test's dialog.
-        EXPECT_EQ(_pendingAnswers, 0) << "a dialog the test answers never came";
-        _answers.reset();
         closeShell();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         test::AccessFixture::TearDown();
@@ -105,58 +89,11 @@ protected:
                         static_cast<Qt::Key>(MainShell::kSidePanelKey));
     }
 
-    // F9 to the side panel, Up or Down to the page's button, Enter: the
-    // page as it stands once built.
-    template <class Page>
-    Page* openByKeys(const QString& pageId) {
-        const int target = positionOf(pageId);
-        if (target < 0)
-            return nullptr;
-        toSidePanel();
-        const int from =
-            shell->sideButtons().indexOf(qobject_cast<QPushButton*>(QApplication::focusWidget()));
-        if (from < 0)
-            return nullptr;
-        for (int at = from; at != target; at += target > from ? 1 : -1)
-            press(target > from ? Qt::Key_Down : Qt::Key_Up);
-        if (QApplication::focusWidget() != shell->sideButtons().value(target))
-            return nullptr;
-        press(Qt::Key_Return);
-        Page* page = nullptr;
-        std::ignore = waitUntil([&] {
-            page = qobject_cast<Page*>(shell->pageWidget());
-            return page != nullptr;
-        });
-        QTest::qWait(30);
-        return page;
-    }
-
     CounterSalesPage* openCounter() {
         auto* module = openByKeys<InvoiceModulePage>(QStringLiteral("sales"));
         if (module == nullptr || !waitUntil([&] { return module->counter() != nullptr; }))
             return nullptr;
-        QTest::qWait(30);
         return module->counter();
-    }
-
-    // Runs `act` on the next modal dialog of type D once it is shown; the
-    // test goes on meanwhile, inside that dialog's own event loop. An answer
-    // whose dialog never came fails the test and goes with it.
-    template <class D = QWidget>
-    void whenShown(std::function<void(D*)> act) {
-        ++_pendingAnswers;
-        auto* timer = new QTimer(_answers.get());
-        timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, act] {
-            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible())
-                return;
-            timer->stop();
-            timer->deleteLater();
-            --_pendingAnswers;
-            act(dialog);
-        });
-        timer->start();
     }
 
     // A key to the control of the dialog that has its focus.
@@ -185,11 +122,6 @@ protected:
             .value(QStringLiteral("n"))
             .toLongLong();
     }
-
-private:
-    // Owns the timers waiting to answer a dialog.
-    std::unique_ptr<QObject> _answers;
-    int _pendingAnswers = 0;
 };
 
 INSTANTIATE_TEST_SUITE_P(TillSizes, DeskKeysTest,
@@ -198,8 +130,7 @@ INSTANTIATE_TEST_SUITE_P(TillSizes, DeskKeysTest,
 // In the save choice Enter presses the focused button: on the cancel it
 // saves nothing, on "save and print" it saves and prints.
 TEST_P(DeskKeysTest, EnterInTheSaveChoicePressesTheFocusedButton) {
-    KeptReceipts printer;
-    test::Installed<receipt::ReceiptPrintPort> printing(&printer);
+    test::KeptReceipts printer;
     compose(signInAsAdmin());
     CounterSalesPage* counter = openCounter();
     ASSERT_NE(counter, nullptr);
@@ -276,7 +207,7 @@ TEST_P(DeskKeysTest, TheSidePanelIsWorkedByKeys) {
     ASSERT_EQ(QApplication::focusWidget(), sales);
     EXPECT_TRUE(sales->toolTip().contains(QKeySequence(MainShell::kSidePanelKey).toString()));
     press(Qt::Key_Return);
-    QTest::qWait(30);
+    test::runPendingEvents();
     EXPECT_TRUE(shell->sideButtons().value(positionOf("sales"))->isChecked());
 
     auto* purchases = openByKeys<InvoiceModulePage>(QStringLiteral("purchases"));
@@ -450,7 +381,8 @@ TEST_P(DeskKeysTest, TheImportKeepsTheKeysAfterItsFileDialog) {
     import->pickButton()->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return !import->logic().busy(); }));
-    QTest::qWait(50);
+    // Where the keys go once the import has taken in what it read.
+    test::runPendingEvents();
     QWidget* at = QApplication::focusWidget();
     ASSERT_NE(at, nullptr);
     EXPECT_TRUE(import->isAncestorOf(at)) << at->metaObject()->className();

@@ -206,7 +206,8 @@ TEST_F(ShellKeyboardTest, ASideButtonKeepsTheKeysWhenThePanelIsBuiltAnew) {
         shell->resize(width, 720);
         ASSERT_NE(shell->sideButtons().at(2), before);
         EXPECT_EQ(QApplication::focusWidget(), shell->sideButtons().at(2));
-        QTest::qWait(20);
+        // And still there once what the resize left for later has run.
+        test::runPendingEvents();
         EXPECT_EQ(QApplication::focusWidget(), shell->sideButtons().at(2));
     }
 }

@@ -4,7 +4,6 @@
 #include "app_composition.h"
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
-#include "fixtures/installed.h"
 #include "screens/accounting/account_tree_picker.h"
 #include "screens/accounting/accounting_center_page.h"
 #include "screens/accounting/accounts_ledger_balances_view.h"
@@ -18,7 +17,6 @@
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchases/purchase_invoice_page.h"
 #include "screens/invoices/purchases/purchase_texts.h"
-#include "screens/invoices/receipt/receipt_print_port.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "screens/shell/composed_shell.h"
 #include "screens/shell/main_shell.h"
@@ -41,24 +39,18 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 
 namespace wexa {
 namespace {
 
+using test::barcodeOf;
 using test::waitUntil;
-
-// The barcodes of the stocked items: 13 digits, as a reader sends them.
-QString barcodeOf(int item) {
-    return QStringLiteral("62210000001%1").arg(item, 2, 10, QLatin1Char('0'));
-}
 
 class TillKeysTest : public test::AccessFixture,
                      public test::ComposedShell,
@@ -66,15 +58,11 @@ class TillKeysTest : public test::AccessFixture,
 protected:
     void SetUp() override {
         test::AccessFixture::SetUp();
-        _dialogAnswers = std::make_unique<QObject>();
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         _admin = signInAsAdmin();
         stockItems();
     }
     void TearDown() override {
-        // An answer whose dialog never came goes with its test: it must not
-        // answer the next test's.
-        _dialogAnswers.reset();
         closeShell();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         test::AccessFixture::TearDown();
@@ -103,39 +91,11 @@ protected:
     void compose(QSize size) { composeShell(size, _admin); }
 
     QPushButton* sideButton(const QString& pageId) const {
-        const auto& allowed = shell->state().allowed();
-        for (int i = 0; i < allowed.size(); ++i) {
-            if (allowed[i].id == pageId)
-                return shell->sideButtons().value(i);
-        }
-        return nullptr;
-    }
-
-    // Opens the page with its side button: focused and Enter, as by keys.
-    InvoiceModulePage* openByKeys(const QString& pageId) {
-        QPushButton* button = sideButton(pageId);
-        if (button == nullptr)
-            return nullptr;
-        button->setFocus(Qt::TabFocusReason);
-        key(Qt::Key_Return);
-        // Until the page asked for stands: the page it replaces is still
-        // shown for a moment, then deleted.
-        const bool sales = pageId == QStringLiteral("sales");
-        InvoiceModulePage* module = nullptr;
-        std::ignore = waitUntil([&] {
-            module = qobject_cast<InvoiceModulePage*>(shell->pageWidget());
-            if (module != nullptr &&
-                (sales ? module->counter() == nullptr : module->purchases() == nullptr))
-                module = nullptr;
-            return module != nullptr;
-        });
-        // The cashier's hand moves from the Enter key to the reader.
-        QTest::qWait(30);
-        return module;
+        return shell->sideButtons().value(positionOf(pageId));
     }
 
     CounterSalesPage* openCounter() {
-        InvoiceModulePage* module = openByKeys(QStringLiteral("sales"));
+        auto* module = openWithSideButton<InvoiceModulePage>(QStringLiteral("sales"));
         return module != nullptr ? module->counter() : nullptr;
     }
 
@@ -153,25 +113,14 @@ protected:
         key(Qt::Key_Return);
     }
 
-    // Answers the next modal dialog with that key once it is up.
-    void whenDialog(std::function<void(QWidget*)> answer) {
-        auto* timer = new QTimer(_dialogAnswers.get());
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog == nullptr)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        });
-        timer->start();
-    }
-    void escapeNextDialog() {
-        whenDialog([](QWidget* dialog) {
+    static void escapeNextDialog() {
+        test::whenShown<QWidget>([](QWidget* dialog) {
             QWidget* at = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
             QTest::keyClick(at, Qt::Key_Escape);
         });
+    }
+    static void returnOnNextDialog() {
+        test::whenShown<QWidget>([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
     }
 
     qint64 savedSales() const {
@@ -185,8 +134,6 @@ protected:
 
 private:
     AppUser _admin;
-    // Owns the timers waiting to answer a dialog.
-    std::unique_ptr<QObject> _dialogAnswers;
 };
 
 INSTANTIATE_TEST_SUITE_P(TillSizes, TillKeysTest,
@@ -201,7 +148,8 @@ TEST_P(TillKeysTest, PagesOpenedFromTheSidePanelTakeTheKeysAndAScanAtOnce) {
     EXPECT_EQ(counter->cartRowCount(), 1);
     EXPECT_TRUE(counter->quickScanField()->text().isEmpty());
 
-    InvoiceModulePage* purchases = openByKeys(QStringLiteral("purchases"));
+    InvoiceModulePage* purchases =
+        openWithSideButton<InvoiceModulePage>(QStringLiteral("purchases"));
     ASSERT_NE(purchases, nullptr);
     ASSERT_NE(purchases->purchases(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), purchases->purchases()->quickSearchField());
@@ -222,7 +170,7 @@ TEST_P(TillKeysTest, EscapeReachesTheCounterAndTheNextScanLandsInTheCart) {
 
     // Cash typed, Esc: the cash keeps its amount.
     counter->logic().setPaymentDetailsOpen(true);
-    QTest::qWait(20);
+    ASSERT_TRUE(waitUntil([&] { return counter->cashField()->isVisible(); }));
     counter->cashField()->setFocus(Qt::MouseFocusReason);
     counter->cashField()->selectAll();
     type(QStringLiteral("5"));
@@ -241,7 +189,7 @@ TEST_P(TillKeysTest, F2AndEnterSaveTheSaleAndTheNextScanStartsAnother) {
     ASSERT_EQ(counter->cartRowCount(), 2);
     key(Qt::Key_F8);
     const qint64 before = savedSales();
-    whenDialog([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    returnOnNextDialog();
     key(Qt::Key_F2);
     backFromDialog();
     ASSERT_TRUE(waitUntil([&] { return savedSales() == before + 1; }));
@@ -282,8 +230,9 @@ TEST_P(TillKeysTest, TenArticlesScannedPaidInCashAndSavedByKeysAlone) {
         scan(barcodeOf(item));
         const int line = lineOf(item);
         ASSERT_GE(line, 0);
-        QTest::qWait(10);
-        // The cashier sees the line the scan went to, and scans on.
+        // The cashier sees the line the scan went to as the page has
+        // brought it into view, and scans on.
+        test::runPendingEvents();
         EXPECT_TRUE(test::outOfView(window.get(), {counter->cartLine(line)->quantityField(),
                                                    counter->cartLine(line)->totalLabel()})
                         .isEmpty());
@@ -318,7 +267,7 @@ TEST_P(TillKeysTest, TenArticlesScannedPaidInCashAndSavedByKeysAlone) {
     EXPECT_GE(whole, 5);
     EXPECT_EQ(test::outOfView(window.get(), needed), QStringList());
 
-    whenDialog([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    returnOnNextDialog();
     key(Qt::Key_F2);
     backFromDialog();
     ASSERT_TRUE(waitUntil([&] { return savedSales() == 1; }));
@@ -428,7 +377,7 @@ TEST_P(TillKeysTest, AfterEachDialogAndThePanelToggleTheScanLandsInTheCart) {
 
 TEST_P(TillKeysTest, ThePurchaseScreenGivesTheKeysBackAfterItsDialogsAndKeepsTab) {
     compose(GetParam());
-    InvoiceModulePage* module = openByKeys(QStringLiteral("purchases"));
+    InvoiceModulePage* module = openWithSideButton<InvoiceModulePage>(QStringLiteral("purchases"));
     ASSERT_NE(module, nullptr);
     PurchaseInvoicePage* page = module->purchases();
     ASSERT_NE(page, nullptr);
@@ -447,7 +396,7 @@ TEST_P(TillKeysTest, ThePurchaseScreenGivesTheKeysBackAfterItsDialogsAndKeepsTab
     // Every command of the strip and the header is a Tab stop, and Tab never
     // leaves the page, payment details open or not.
     page->logic().setPaymentDetailsOpen(true);
-    QTest::qWait(20);
+    ASSERT_TRUE(waitUntil([&] { return page->cashField()->isVisible(); }));
     QStringList wanted{purchase_text::kDetailsHide, purchase_text::kNewButton,
                        purchase_text::kCopyButton, purchase_text::kSaveButton};
     QList<QWidget*> reached;
@@ -478,7 +427,7 @@ TEST_P(TillKeysTest, TabReachesTheCartLinesAndStaysInTheCounter) {
     scan(barcodeOf(1));
     ASSERT_EQ(counter->cartRowCount(), 2);
     counter->logic().setPaymentDetailsOpen(true);
-    QTest::qWait(20);
+    ASSERT_TRUE(waitUntil([&] { return counter->cashField()->isVisible(); }));
     counter->quickScanField()->setFocus(Qt::TabFocusReason);
     QList<QWidget*> reached;
     for (int i = 0; i < 150; ++i) {
@@ -557,7 +506,7 @@ TEST_P(TillKeysTest, AHeldDraftIsResumedAndPaidInCashByTabAlone) {
     type(sales::money(total));
     ASSERT_TRUE(test::tabTo(counter->saveButton()));
     EXPECT_EQ(test::outOfView(window.get(), {counter->saveButton()}), QStringList());
-    whenDialog([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    returnOnNextDialog();
     key(Qt::Key_Space);
     backFromDialog();
     ASSERT_TRUE(waitUntil([&] { return savedSales() == 1; }));
@@ -584,7 +533,7 @@ TEST_P(TillKeysTest, EveryFieldOfAPurchaseLineIsWholeInViewAfterEachTab) {
     db.rawUpdate(QStringLiteral("UPDATE items SET name = ? WHERE barcode = ?"),
                  {medicine, barcodeOf(1)});
     compose(GetParam());
-    InvoiceModulePage* module = openByKeys(QStringLiteral("purchases"));
+    InvoiceModulePage* module = openWithSideButton<InvoiceModulePage>(QStringLiteral("purchases"));
     ASSERT_NE(module, nullptr);
     PurchaseInvoicePage* page = module->purchases();
     ASSERT_NE(page, nullptr);
@@ -621,13 +570,13 @@ TEST_P(TillKeysTest, EveryFieldOfAPurchaseLineIsWholeInViewAfterEachTab) {
     for (const bool collapsed : {false, true}) {
         SCOPED_TRACE(collapsed ? "side panel collapsed" : "side panel open");
         shell->setSidePanelCollapsed(collapsed);
-        QTest::qWait(50);
+        test::runPendingEvents();
         // Each shown whole, never cut at its start, in either theme.
         page->quickSearchField()->setFocus(Qt::TabFocusReason);
         for (const char* theme : {"light", "dark"}) {
             SCOPED_TRACE(theme);
             WexaApp::applyAppearance(QString::fromLatin1(theme), QStringLiteral("ar"));
-            QTest::qWait(50);
+            test::runPendingEvents();
             for (const auto& [name, text] : typed) {
                 EXPECT_EQ(page->lineField(0, name)->text(), text);
                 EXPECT_EQ(fieldShownText(page->lineField(0, name)), text) << name;
@@ -744,7 +693,8 @@ TEST_P(TillKeysTest, AnAccountStatementOpensInView) {
         return view->logic().statement().accountId == customer &&
                view->statementTable()->model()->rowCount() == 1;
     }));
-    QTest::qWait(100);
+    // The statement brought into view as it came.
+    test::runPendingEvents();
 
     QHeaderView* titles = view->statementTable()->horizontalHeader();
     EXPECT_EQ(test::visibleRectIn(titles, window.get()), test::rectIn(titles, window.get()))
@@ -755,13 +705,6 @@ TEST_P(TillKeysTest, AnAccountStatementOpensInView) {
     EXPECT_EQ(test::visibleRectIn(view->openTreeButton(), window.get()), opener)
         << qPrintable(test::describe(view->openTreeButton(), window.get()));
 }
-
-// Keeps each receipt handed to the printer in place of the print dialog.
-class KeptReceipts : public receipt::ReceiptPrintPort {
-public:
-    void print(const receipt::ReceiptPrintJob& job) override { jobs << job; }
-    QList<receipt::ReceiptPrintJob> jobs;
-};
 
 // A pharmacist records a delivery of two medicines and three other items at
 // the till: the supplier chosen, each line scanned with its quantity, the
@@ -778,10 +721,9 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
                                     "(item_id, is_medicine, units_per_strip, strips_per_box) "
                                     "SELECT id, 1, 10, 2 FROM items WHERE barcode = ?"),
                      {barcodeOf(i)});
-    KeptReceipts printer;
-    test::Installed<receipt::ReceiptPrintPort> printing(&printer);
+    test::KeptReceipts printer;
     compose(GetParam());
-    InvoiceModulePage* module = openByKeys(QStringLiteral("purchases"));
+    InvoiceModulePage* module = openWithSideButton<InvoiceModulePage>(QStringLiteral("purchases"));
     ASSERT_NE(module, nullptr);
     PurchaseInvoicePage* page = module->purchases();
     ASSERT_NE(page, nullptr);

@@ -9,7 +9,6 @@
 #include "app_composition.h"
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
-#include "fixtures/installed.h"
 #include "screens/accounting/accounting_texts.h"
 #include "screens/accounting/hub_page.h"
 #include "screens/frame/login_screen.h"
@@ -21,7 +20,6 @@
 #include "screens/invoices/counter/sales_drafts_logic.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchases/purchase_invoice_page.h"
-#include "screens/invoices/receipt/receipt_print_port.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "screens/shell/composed_shell.h"
 #include "screens/shell/main_shell.h"
@@ -42,7 +40,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -50,34 +47,24 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
 #include <tuple>
 #include <vector>
 
 namespace wexa::working_day {
 namespace {
 
+using test::barcodeOf;
 using test::waitUntil;
 
 constexpr int kItems = 6;
 constexpr double kStock = 100;
 
-QString barcodeOf(int item) {
-    return QStringLiteral("62210000003%1").arg(item, 2, 10, QLatin1Char('0'));
-}
 QString nameOf(int item) {
     return QStringLiteral("صنف %1").arg(item);
 }
 double priceOf(int item) {
     return 4.5 + item;
 }
-
-// Keeps each receipt handed to the printer in place of the print dialog.
-class KeptReceipts : public receipt::ReceiptPrintPort {
-public:
-    void print(const receipt::ReceiptPrintJob& job) override { jobs << job; }
-    QList<receipt::ReceiptPrintJob> jobs;
-};
 
 // One sale at the counter: the codes scanned, in order; the quantity typed
 // on one of its lines and the number it is; paid with F8 or with the cash
@@ -119,7 +106,6 @@ class WorkingDayKeysTest : public test::AccessFixture,
 protected:
     void SetUp() override {
         test::AccessFixture::SetUp();
-        _answers = std::make_unique<QObject>();
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         const auto db = AppDatabase::instance().db();
         for (int i = 0; i < kItems; ++i)
@@ -139,7 +125,6 @@ protected:
                          {pharmacist, permissionId(QString::fromLatin1(name))});
     }
     void TearDown() override {
-        _answers.reset();
         closeShell();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         test::AccessFixture::TearDown();
@@ -158,7 +143,7 @@ protected:
         QWidget* at = keyTarget();
         ASSERT_NE(at, nullptr) << "the key went nowhere";
         QTest::keyClick(at, code, modifiers);
-        QTest::qWait(3);
+        test::runPendingEvents();
     }
 
     // Text typed one key a character; Arabic letters and digits as an
@@ -193,26 +178,6 @@ protected:
         return QApplication::focusWidget() == target;
     }
 
-    // Answers the next modal dialog of type D once it is up and has the
-    // keys; an answer whose dialog never came goes with the test.
-    template <class D = QWidget>
-    void whenShown(std::function<void(D*)> act) {
-        auto* timer = new QTimer(_answers.get());
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible())
-                return;
-            QWidget* at = QApplication::focusWidget();
-            if (at == nullptr || !dialog->isAncestorOf(at))
-                return;
-            timer->stop();
-            timer->deleteLater();
-            act(dialog);
-        });
-        timer->start();
-    }
-
     // --- the application
 
     LoginScreen* loginScreen() const {
@@ -241,22 +206,8 @@ protected:
         })) << "not signed in as "
             << username.toStdString();
         ASSERT_FALSE(shell->sidePanelCollapsed());
-        QTest::qWait(30);
-    }
-
-    // F9 to the side panel, Down or Up to the button, Enter.
-    void openByKeys(const QString& pageId) {
-        const int target = positionOf(pageId);
-        ASSERT_GE(target, 0) << pageId.toStdString() << " is not offered";
-        key(static_cast<Qt::Key>(MainShell::kSidePanelKey));
-        const int from =
-            shell->sideButtons().indexOf(qobject_cast<QPushButton*>(QApplication::focusWidget()));
-        ASSERT_GE(from, 0) << "the side panel's key left the keys off the panel";
-        for (int at = from; at != target; at += target > from ? 1 : -1)
-            key(target > from ? Qt::Key_Down : Qt::Key_Up);
-        ASSERT_EQ(QApplication::focusWidget(), shell->sideButtons().value(target));
-        key(Qt::Key_Return);
-        ASSERT_TRUE(waitUntil([&] { return shell->state().openPage() == target; }));
+        // The first page takes the keys once on screen.
+        test::runPendingEvents();
     }
 
     void signOutByKeys() {
@@ -333,7 +284,7 @@ protected:
         EXPECT_EQ(page->cashField()->text(), sales::money(totalOf(sale)));
         const qint64 before = count("sales_invoices");
         bool asked = false;
-        whenShown<QWidget>([&asked](QWidget*) {
+        test::whenItHasTheKeys<QWidget>([&asked](QWidget*) {
             asked = true;
             key(Qt::Key_Return);
         });
@@ -444,23 +395,18 @@ protected:
     static constexpr const char* kPassword = "Secret123";
     qint64 _cashier = 0;
     qint64 _supplier = 0;
-
-private:
-    // Owns the timers waiting to answer a dialog.
-    std::unique_ptr<QObject> _answers;
 };
 
 INSTANTIATE_TEST_SUITE_P(TillSizes, WorkingDayKeysTest,
                          ::testing::Values(QSize(1280, 720), QSize(1366, 768)), test::tillSizeName);
 
 TEST_P(WorkingDayKeysTest, ACashiersTenSalesAndAPharmacistsBackOfficeByKeysAlone) {
-    KeptReceipts printer;
-    test::Installed<receipt::ReceiptPrintPort> printing(&printer);
+    test::KeptReceipts printer;
     ASSERT_NO_FATAL_FAILURE(composeStarted(GetParam()));
 
     // --- The cashier's shift.
     ASSERT_NO_FATAL_FAILURE(signInByKeys(QStringLiteral("cashier")));
-    ASSERT_NO_FATAL_FAILURE(openByKeys(QStringLiteral("sales")));
+    ASSERT_NE(openByKeys(QStringLiteral("sales")), nullptr);
     ASSERT_TRUE(waitUntil([&] {
         return counter() != nullptr && QApplication::focusWidget() == counter()->quickScanField();
     }));
@@ -520,14 +466,14 @@ TEST_P(WorkingDayKeysTest, ACashiersTenSalesAndAPharmacistsBackOfficeByKeysAlone
     ASSERT_NO_FATAL_FAILURE(signInByKeys(QStringLiteral("pharma")));
 
     // A purchase: the supplier by F4, two items scanned, a quantity each.
-    ASSERT_NO_FATAL_FAILURE(openByKeys(QStringLiteral("purchases")));
+    ASSERT_NE(openByKeys(QStringLiteral("purchases")), nullptr);
     PurchaseInvoicePage* purchase = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         auto* module = qobject_cast<InvoiceModulePage*>(shell->pageWidget());
         purchase = module != nullptr ? module->purchases() : nullptr;
         return purchase != nullptr && QApplication::focusWidget() == purchase->quickSearchField();
     }));
-    whenShown<QWidget>([](QWidget* dialog) {
+    test::whenItHasTheKeys<QWidget>([](QWidget* dialog) {
         type(QStringLiteral("الشفاء"));
         auto* table = dialog->findChild<QTableWidget*>();
         std::ignore = waitUntil([table] { return table != nullptr && table->rowCount() == 1; });
@@ -550,7 +496,7 @@ TEST_P(WorkingDayKeysTest, ACashiersTenSalesAndAPharmacistsBackOfficeByKeysAlone
     }
     ASSERT_EQ(purchase->logic().validLines().size(), 2);
     picture("purchase_lines");
-    whenShown<QWidget>([](QWidget*) { key(Qt::Key_Return); });
+    test::whenItHasTheKeys<QWidget>([](QWidget*) { key(Qt::Key_Return); });
     key(Qt::Key_F2);
     backFromDialog();
     ASSERT_TRUE(waitUntil([&] { return count("purchase_invoices") == 1; }));
@@ -576,7 +522,7 @@ TEST_P(WorkingDayKeysTest, ACashiersTenSalesAndAPharmacistsBackOfficeByKeysAlone
         waitUntil([&] { return QApplication::focusWidget() == purchase->quickSearchField(); }));
 
     // A voucher to a party named by hand, its amount in Arabic digits.
-    ASSERT_NO_FATAL_FAILURE(openByKeys(QStringLiteral("payments_center")));
+    ASSERT_NE(openByKeys(QStringLiteral("payments_center")), nullptr);
     HubPage* hub = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         hub = qobject_cast<HubPage*>(shell->pageWidget());
@@ -610,7 +556,7 @@ TEST_P(WorkingDayKeysTest, ACashiersTenSalesAndAPharmacistsBackOfficeByKeysAlone
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("٧٥٫٥"));
     picture("voucher_typed");
-    whenShown<ConfirmationDialog>([](ConfirmationDialog*) { key(Qt::Key_Return); });
+    test::whenItHasTheKeys<ConfirmationDialog>([](ConfirmationDialog*) { key(Qt::Key_Return); });
     key(Qt::Key_F2);
     backFromDialog();
     ASSERT_TRUE(waitUntil([&] { return count("vouchers") == 1; }));
@@ -624,7 +570,7 @@ TEST_P(WorkingDayKeysTest, ACashiersTenSalesAndAPharmacistsBackOfficeByKeysAlone
 
     // The cashier given a permission: chosen in the list, a line of the
     // tree ticked with Space, the checklist saved and confirmed.
-    ASSERT_NO_FATAL_FAILURE(openByKeys(QStringLiteral("users")));
+    ASSERT_NE(openByKeys(QStringLiteral("users")), nullptr);
     OfficialUsersPermissionsPage* users = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         users = qobject_cast<OfficialUsersPermissionsPage*>(shell->pageWidget());
@@ -652,7 +598,7 @@ TEST_P(WorkingDayKeysTest, ACashiersTenSalesAndAPharmacistsBackOfficeByKeysAlone
     key(Qt::Key_Space);
     picture("permission_ticked");
     ASSERT_TRUE(tabTo(users->savePermissionsButton()));
-    whenShown<ConfirmationDialog>([](ConfirmationDialog*) { key(Qt::Key_Return); });
+    test::whenItHasTheKeys<ConfirmationDialog>([](ConfirmationDialog*) { key(Qt::Key_Return); });
     key(Qt::Key_Return);
     backFromDialog();
     ASSERT_TRUE(settled());

@@ -289,10 +289,6 @@ QString ReturnInvoicePage::summaryText(int index) const {
     return _summary->itemText(index);
 }
 
-QString ReturnInvoicePage::figuresText() const {
-    return _figures->text();
-}
-
 void ReturnInvoicePage::notify(const QString& notice) {
     _lastNotice = notice;
     TransientNotice::show(this, notice);

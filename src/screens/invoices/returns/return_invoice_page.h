@@ -42,7 +42,6 @@ public:
     QLineEdit* notesField() const { return _notes; }
     QPushButton* saveButton() const { return _save; }
     QString summaryText(int index) const;
-    QString figuresText() const;
     QString lastNotice() const { return _lastNotice; }
     bool loading() const { return _state.loading(); }
 

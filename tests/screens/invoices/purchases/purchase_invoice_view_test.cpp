@@ -117,7 +117,7 @@ TEST_F(PurchaseViewTest, TheFormFollowsTheWidthAndNonSaleTypesKeepTheirPrice) {
         SCOPED_TRACE(width);
         PurchaseInvoicePage* page = open(width, admin());
         ASSERT_NE(page, nullptr);
-        QTest::qWait(0);
+        test::runPendingEvents();
         EXPECT_EQ(page->phoneForm(), width == 699);
         // Every control of a line belongs to the page, shown or not: one
         // left without a parent is never deleted.

@@ -1,5 +1,6 @@
 #include "fixtures/answering_dialogs.h"
 #include "fixtures/busy_writer.h"
+#include "fixtures/widget_driving.h"
 #include "invoicing/invoice_return_service.h"
 #include "invoicing/return_texts.h"
 #include "screens/invoices/returns/archive_logic.h"
@@ -292,7 +293,8 @@ int returnIndex(InvoiceArchivePage& page) {
 
 InvoiceArchivePage* loaded(InvoiceArchivePage* page) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !page->state().loading(); }, 10000));
-    QTest::qWait(50);
+    // The list shows what was loaded.
+    test::runPendingEvents();
     return page;
 }
 
