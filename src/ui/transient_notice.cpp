@@ -84,6 +84,9 @@ void TransientNotice::place() {
 bool TransientNotice::eventFilter(QObject* object, QEvent* event) {
     if (object == parentWidget() && event->type() == QEvent::Resize) {
         place();
+        // Again once the window's layouts have followed the new size, so
+        // that it stands clear of the totals where they now are.
+        QTimer::singleShot(0, this, [this] { place(); });
     }
     return false;
 }

@@ -852,6 +852,8 @@ void CounterSalesPage::placeTillRow(bool shown) {
     }
     _heldDrafts->setBand(shown);
     _heldDrafts->show();
+    // In the band, as near the window's foot as the notices.
+    TransientNotice::keepClear(_heldDrafts);
     _draftsPanel->setVisible(!shown);
     orderTabStops();
 }
