@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -16,6 +17,12 @@ namespace wexa {
 namespace {
 
 constexpr char kWorkingField[] = "wexaWorkingField";
+
+// The fields with a Shift+Tab rule; each rule goes with its field.
+QHash<const QWidget*, std::function<QWidget*()>>& backtabRules() {
+    static QHash<const QWidget*, std::function<QWidget*()>> rules;
+    return rules;
+}
 
 bool takesTab(const QWidget* widget, const QWidget* window) {
     return widget->window() == window && widget->isVisibleTo(window) && widget->isEnabled() &&
@@ -63,6 +70,16 @@ protected:
     }
 };
 
+// As Tab does by itself: every scroll area around the field brings it into
+// view.
+void showInScrollAreas(QWidget* at) {
+    for (QWidget* up = at->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(up);
+        if (area != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(at))
+            area->ensureWidgetVisible(at, 8, 8);
+    }
+}
+
 }  // namespace
 
 void markWorkingField(QWidget* field) {
@@ -88,23 +105,37 @@ bool focusWorkingField(QWidget* page) {
     return false;
 }
 
+void setBacktabTarget(QWidget* field, std::function<QWidget*()> target) {
+    if (!backtabRules().contains(field))
+        QObject::connect(field, &QObject::destroyed, [field] { backtabRules().remove(field); });
+    backtabRules().insert(field, std::move(target));
+}
+
+QWidget* backtabTarget(const QWidget* field) {
+    const auto rule = backtabRules().constFind(field);
+    if (field == nullptr || rule == backtabRules().constEnd() || !*rule)
+        return nullptr;
+    QWidget* target = (*rule)();
+    return target != nullptr && target != field && takesTab(target, field->window()) ? target
+                                                                                     : nullptr;
+}
+
 bool moveTabFocusWithin(QWidget* region, bool forward) {
     QWidget* from = QApplication::focusWidget();
     if (region == nullptr || from == nullptr || !region->isAncestorOf(from))
         return false;
     QWidget* window = region->window();
+    if (QWidget* back = forward ? nullptr : backtabTarget(from);
+        back != nullptr && region->isAncestorOf(back)) {
+        back->setFocus(Qt::BacktabFocusReason);
+        showInScrollAreas(back);
+        return true;
+    }
     for (QWidget* at = forward ? from->nextInFocusChain() : from->previousInFocusChain();
          at != from; at = forward ? at->nextInFocusChain() : at->previousInFocusChain()) {
         if (region->isAncestorOf(at) && takesTab(at, window)) {
             at->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            // As Tab does by itself: every scroll area around the field
-            // brings it into view.
-            for (QWidget* up = at->parentWidget(); up != nullptr; up = up->parentWidget()) {
-                auto* area = qobject_cast<QScrollArea*>(up);
-                if (area != nullptr && area->widget() != nullptr &&
-                    area->widget()->isAncestorOf(at))
-                    area->ensureWidgetVisible(at, 8, 8);
-            }
+            showInScrollAreas(at);
             return true;
         }
     }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QApplication;
 class QWidget;
 
@@ -21,6 +23,16 @@ bool focusWorkingField(QWidget* page);
 // back to the first, never to a control outside it. False when the focus is
 // not inside the region or the region has no other Tab stop.
 bool moveTabFocusWithin(QWidget* region, bool forward);
+
+// Shift+Tab from `field` goes to the stop `target` names when it names a
+// shown one that takes Tab (the counter's scan field back to the quantity of
+// the line just scanned), whatever stands before the field in the Tab order;
+// when it names none, Shift+Tab goes on by the Tab order. Followed by
+// moveTabFocusWithin, and by backtabTarget for a page's own key handling.
+void setBacktabTarget(QWidget* field, std::function<QWidget*()> target);
+// The stop Shift+Tab goes to from `field` by such a rule; null when the
+// field has none or it names no stop that can take the focus now.
+QWidget* backtabTarget(const QWidget* field);
 
 // When the keyboard comes back to the page's window from a dialog, a picker
 // or another window, it goes on in the text field of the page it was in;

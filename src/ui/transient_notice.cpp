@@ -1,6 +1,7 @@
 #include "ui/transient_notice.h"
 
 #include "ui/app_theme.h"
+#include "ui/wexa_summary_strip.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -8,6 +9,33 @@
 #include <algorithm>
 
 namespace wexa {
+
+namespace {
+
+constexpr char kKeepClear[] = "wexaNoticeKeepsClear";
+
+// What a notice in `window` stands clear of, in the window's coordinates.
+QList<QRect> keptClearRects(QWidget* window, const QWidget* notice) {
+    QList<QRect> rects;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget == notice || !widget->isVisible() || widget->window() != window ||
+            !TransientNotice::keptClear(widget))
+            continue;
+        rects << QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    }
+    return rects;
+}
+
+}  // namespace
+
+void TransientNotice::keepClear(QWidget* widget) {
+    widget->setProperty(kKeepClear, true);
+}
+
+bool TransientNotice::keptClear(const QWidget* widget) {
+    return widget->property(kKeepClear).toBool() ||
+           qobject_cast<const WexaSummaryStrip*>(widget) != nullptr;
+}
 
 TransientNotice::TransientNotice(QWidget* window, const QString& text) : QLabel(text, window) {
     setObjectName(QStringLiteral("transientNotice"));
@@ -35,12 +63,30 @@ void TransientNotice::place() {
     const int width = std::min(560, window->width() - 32);
     setFixedWidth(std::max(120, width));
     adjustSize();
-    move((window->width() - this->width()) / 2, window->height() - height() - 24);
+    QRect at((window->width() - this->width()) / 2, window->height() - height() - 24, this->width(),
+             height());
+    // Up above whatever it would cover, one after the other, but never off
+    // the window's top.
+    const QList<QRect> clear = keptClearRects(window, this);
+    for (bool moved = true; moved && at.top() > 8;) {
+        moved = false;
+        for (const QRect& kept : clear) {
+            if (at.intersects(kept)) {
+                at.moveBottom(kept.top() - 8);
+                moved = true;
+            }
+        }
+    }
+    at.moveTop(std::max(8, at.top()));
+    move(at.topLeft());
 }
 
 bool TransientNotice::eventFilter(QObject* object, QEvent* event) {
     if (object == parentWidget() && event->type() == QEvent::Resize) {
         place();
+        // Again once the window's layouts have followed the new size, so
+        // that it stands clear of the totals where they now are.
+        QTimer::singleShot(0, this, [this] { place(); });
     }
     return false;
 }

@@ -11,6 +11,12 @@ class TransientNotice : public QLabel {
 public:
     // Shows the text over the window that holds `anchor` for `milliseconds`.
     static TransientNotice* show(QWidget* anchor, const QString& text, int milliseconds = 4000);
+    // A notice never covers the totals: it stands above every shown totals
+    // strip of its window, and above every widget marked here (a till's
+    // scan and cash row beside them).
+    static void keepClear(QWidget* widget);
+    // Whether a notice keeps clear of the widget.
+    static bool keptClear(const QWidget* widget);
 
 private:
     TransientNotice(QWidget* window, const QString& text);

@@ -55,12 +55,28 @@ QString WexaSummaryStrip::itemText(int index) const {
         .arg(mixedText(item.value).toHtmlEscaped());
 }
 
+void WexaSummaryStrip::setValueRoom(int integerDigits) {
+    _valueRoom = integerDigits;
+    rebuildItems();
+}
+
 void WexaSummaryStrip::rebuildItems() {
     qDeleteAll(_labels);
     _labels.clear();
     for (int index = 0; index < _items.size(); ++index) {
-        auto* label = new QLabel(itemText(index));
+        auto* label = new QLabel;
         label->setTextFormat(Qt::RichText);
+        const QString value = _items.at(index).value;
+        const int integerDigits = static_cast<int>(
+            value.contains(QLatin1Char('.')) ? value.indexOf(QLatin1Char('.')) : value.size());
+        if (integerDigits < _valueRoom) {
+            // Measured with zeros in place of the missing digits.
+            _items[index].value = QString(_valueRoom - integerDigits, QLatin1Char('0')) + value;
+            label->setText(itemText(index));
+            label->setMinimumWidth(label->sizeHint().width());
+            _items[index].value = value;
+        }
+        label->setText(itemText(index));
         _labels.append(label);
         _itemWrap->addWidget(label);
     }

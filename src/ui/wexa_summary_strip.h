@@ -30,6 +30,10 @@ public:
                               std::optional<int> highlightIndex = std::nullopt,
                               QWidget* parent = nullptr);
     void setItems(const QList<WexaSummaryItem>& items);
+    // Each item keeps the width of its value written with at least this many
+    // digits before the point, so that the strip keeps its rows (and what
+    // stands above it its place) as the values grow; 0: as wide as shown.
+    void setValueRoom(int integerDigits);
     // The rich text of one item as drawn.
     QString itemText(int index) const;
 
@@ -43,6 +47,7 @@ private:
 
     QList<WexaSummaryItem> _items;
     std::optional<int> _highlight;
+    int _valueRoom = 0;
     QList<QLabel*> _labels;
     PyActionWrap* _itemWrap;
     PyActionWrap* _actions = nullptr;

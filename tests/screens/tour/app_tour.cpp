@@ -64,6 +64,7 @@
 #include "ui/busy_button.h"
 #include "ui/confirmation_dialog.h"
 #include "ui/dialogs.h"
+#include "ui/transient_notice.h"
 #include "ui/wexa_summary_strip.h"
 
 #include <QComboBox>
@@ -937,6 +938,35 @@ QList<TourStop> tourStops() {
                   {},
                   true,
                   {600}});
+    // The notice of a save over the counter at a till, the side panel open:
+    // clear of the totals it reports on.
+    stops.append({QStringLiteral("10c4_sales_saved_notice"),
+                  Kind::Window,
+                  [](AppTour& tour) -> QWidget* {
+                      collapseSidePanel(tour, false);
+                      CounterSalesPage* counter = openCounter(tour);
+                      if (counter == nullptr) {
+                          return nullptr;
+                      }
+                      counter->logic().clearInvoice();
+                      counter->logic().setPaymentDetailsOpen(false);
+                      tour.settle();
+                      return &tour.window;
+                  },
+                  {},
+                  true,
+                  {},
+                  [](AppTour& tour) {
+                      tillInView(tour);
+                      InvoiceModulePage* module = openModule(tour);
+                      if (module != nullptr && module->counter() != nullptr) {
+                          TransientNotice::show(module->counter(), sales_text::kSavedPrefix +
+                                                                       QStringLiteral("12") +
+                                                                       sales_text::kSavedDone);
+                      }
+                  },
+                  kTillSizes,
+                  counterInView});
     stops.append({QStringLiteral("10d_save_choice"),
                   Kind::Dialog,
                   [](AppTour& tour) {

@@ -375,6 +375,33 @@ QStringList layoutFaults(QWidget* window) {
     return faults;
 }
 
+QStringList noticeFaults(QWidget* window) {
+    QStringList faults;
+    QList<QWidget*> figures;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        for (const QWidget* up = label->parentWidget(); up != nullptr && up != window;
+             up = up->parentWidget()) {
+            if (up->inherits("wexa::WexaSummaryStrip")) {
+                if (shown(label) && label->window() == window)
+                    figures.append(label);
+                break;
+            }
+        }
+    }
+    for (QWidget* notice : window->findChildren<QWidget*>()) {
+        if (!shown(notice) || !floatsOnPurpose(notice) || notice->window() != window)
+            continue;
+        const QRect over = rectIn(notice, window);
+        for (QWidget* figure : figures) {
+            if (over.intersects(visibleRectIn(figure, window))) {
+                faults.append(QStringLiteral("notice over a total: %1 covers %2")
+                                  .arg(describe(notice, window), describe(figure, window)));
+            }
+        }
+    }
+    return faults;
+}
+
 QStringList checkedStateFaults(QWidget* window) {
     QStringList faults;
     // The events run below may delete buttons a page rebuilds.

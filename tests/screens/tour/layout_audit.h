@@ -31,6 +31,10 @@ namespace wexa::test {
 //   by design.
 QStringList layoutFaults(QWidget* window);
 
+// Lists every shown notice that covers a part of a totals strip's figures:
+// what a notice says never hides the sums it is about.
+QStringList noticeFaults(QWidget* window);
+
 // Lists every checkable button that looks the same checked and unchecked
 // (compared pixel by pixel); each is put back as it was, without signals.
 QStringList checkedStateFaults(QWidget* window);

@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
             found += wexa::test::windowSizeFaults(view.widget, {view.width, view.height});
         }
         found += wexa::test::layoutFaults(view.widget);
+        found += wexa::test::noticeFaults(view.widget);
         found += wexa::test::checkedStateFaults(view.widget);
         found += wexa::test::focusFaults(view.widget);
         found += view.outOfView;

@@ -244,6 +244,12 @@ CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dia
     qApp->installEventFilter(this);
     markWorkingField(_quickScan);
     returnFocusHome(this, _quickScan);
+    // From the scan field back to the quantity of the last line, whatever
+    // stands between them in the Tab order (the payment details, open
+    // across invoices): the cashier scans, then corrects the count.
+    setBacktabTarget(_quickScan, [this]() -> QWidget* {
+        return _rows.isEmpty() ? nullptr : _rows.last()->quantityField();
+    });
     arrange();
     _logic->reload();
     refreshTotals();
@@ -281,6 +287,7 @@ QWidget* CounterSalesPage::buildDraftsPanel() {
     };
     column->addWidget(_heldDrafts);
     column->addStretch();
+    _draftsColumn = column;
     return regionCard(box);
 }
 
@@ -415,16 +422,20 @@ void CounterSalesPage::addPaymentRow(QVBoxLayout* column) {
     _status = new QLabel;
     _status->setStyleSheet(QStringLiteral("font-weight:800;"));
     _cashLabel = new QLabel(sales_text::kCashLabel);
+    // The change to hand back stands beside the cash as it is typed, in the
+    // payment details or in the scan row of a low page alike.
+    _changeChip = new QLabel;
     _cashRow = second;
     second->addWidget(_cashLabel);
     second->addWidget(_cash);
+    second->addWidget(_changeChip);
     second->addWidget(new QLabel(sales_text::kBankLabel));
     second->addWidget(_bank);
     second->addStretch();
     second->addWidget(new QLabel(sales_text::kStatusLabel));
     second->addWidget(_status);
     column->addLayout(second);
-    _desktopHomes << Home{_cash, second, 1, 104} << Home{_bank, second, 3, 104};
+    _desktopHomes << Home{_cash, second, 1, 104} << Home{_bank, second, 4, 104};
 }
 
 // The bank account field with its cash box line under it, one piece the
@@ -623,12 +634,17 @@ void CounterSalesPage::addTotalsStrip(QVBoxLayout* column) {
     _saveButton = button(sales_text::kSaveButton, true);
     _saveButton->setFixedWidth(132);
     _summary = new WexaSummaryStrip({}, {_detailsButton, fill, copy, clear, _saveButton}, 4);
+    // Room for five-figure totals from the first: the scan row above the
+    // strip keeps its place as lines come and go.
+    _summary->setValueRoom(5);
     _stripStops = {_detailsButton, fill, copy, clear, _saveButton};
     _tillRow = new QWidget;
     _tillLayout = new QHBoxLayout(_tillRow);
     _tillLayout->setContentsMargins(0, 0, 0, 0);
     _tillLayout->setSpacing(8);
     _tillRow->hide();
+    // A notice never hides the scan field, the cash or the change.
+    TransientNotice::keepClear(_tillRow);
     column->addWidget(_tillRow);
     column->addWidget(_summary);
 
@@ -701,8 +717,8 @@ void CounterSalesPage::arrange() {
 // invoice panel the cash field and its label stand beside it.
 void CounterSalesPage::fitQuickBar(const sales::CounterArrangement& plan) {
     const double barWidth = plan.kind == sales::Arrangement::Phone ? width()
-                            : plan.tillRow                         ? plan.invoiceWidth - 160
-                                                                   : plan.itemsWidth;
+                            : plan.tillRow ? plan.invoiceWidth - 160 - _changeChip->minimumWidth()
+                                           : plan.itemsWidth;
     const sales::RegionSizes sizes =
         sales::regionSizes(barWidth - 20, 0, 0, window()->width(), window()->height());
     _quickScan->setPlaceholderText(sizes.quickBarWide ? sales_text::kQuickScanHint
@@ -780,6 +796,7 @@ void CounterSalesPage::orderTabStops() {
 
 void CounterSalesPage::sizeStacked(const sales::CounterArrangement& plan) {
     placeTillRow(plan.tillRow);
+    _draftsPanel->setVisible(!plan.tillRow);
     const int invoice = static_cast<int>(plan.invoiceHeight);
     if (!plan.tillRow) {
         _invoicePanel->setMinimumHeight(invoice);
@@ -802,24 +819,42 @@ void CounterSalesPage::placeTillRow(bool shown) {
         return;
     _tillRowShown = shown;
     // The same widgets, so their text and focus stay.
-    const std::array<QWidget*, 3> moved{_quickBar, _cashLabel, _cash};
+    const std::array<QWidget*, 4> moved{_quickBar, _cashLabel, _cash, _changeChip};
     if (shown) {
         _itemsColumn->removeWidget(_quickBar);
         _cashRow->removeWidget(_cashLabel);
         _cashRow->removeWidget(_cash);
+        _cashRow->removeWidget(_changeChip);
         _tillLayout->addWidget(_quickBar, 1);
         _tillLayout->addWidget(_cashLabel);
         _tillLayout->addWidget(_cash);
+        _tillLayout->addWidget(_changeChip);
     } else {
         for (QWidget* widget : moved)
             _tillLayout->removeWidget(widget);
         _itemsColumn->addWidget(_quickBar);
         _cashRow->insertWidget(0, _cashLabel);
         _cashRow->insertWidget(1, _cash);
+        _cashRow->insertWidget(2, _changeChip);
     }
     for (QWidget* widget : moved)
         widget->show();
     _tillRow->setVisible(shown);
+    // The held drafts and their keys stand in a band under the totals, in
+    // view with the cart, rather than in their panel below the fold; the
+    // items take the row below alone.
+    if (shown) {
+        _draftsColumn->removeWidget(_heldDrafts);
+        _invoiceColumn->addWidget(_heldDrafts);
+    } else {
+        _invoiceColumn->removeWidget(_heldDrafts);
+        _draftsColumn->insertWidget(1, _heldDrafts);
+    }
+    _heldDrafts->setBand(shown);
+    _heldDrafts->show();
+    // In the band, as near the window's foot as the notices.
+    TransientNotice::keepClear(_heldDrafts);
+    _draftsPanel->setVisible(!shown);
     orderTabStops();
 }
 
@@ -1029,9 +1064,14 @@ void CounterSalesPage::refreshTotals() {
     _payChips->setText(
         colored(sales_text::kChipPaid, money(t.paid), primary, false) +
         QStringLiteral("&nbsp;&nbsp;") +
-        colored(sales_text::kChipRemaining, money(t.remaining), AppTheme::error(), false) +
-        QStringLiteral("&nbsp;&nbsp;") +
-        colored(sales_text::kChipChange, money(t.change), primary, false));
+        colored(sales_text::kChipRemaining, money(t.remaining), AppTheme::error(), false));
+    // As wide for 0.00 as for a five-figure change, so that the scan row
+    // beside it keeps its width as the cash is typed.
+    _changeChip->setText(
+        colored(sales_text::kChipChange, QStringLiteral("00000.00"), primary, false));
+    _changeChip->setMinimumWidth(
+        std::max(_changeChip->minimumWidth(), _changeChip->sizeHint().width()));
+    _changeChip->setText(colored(sales_text::kChipChange, money(t.change), primary, false));
     Q_UNUSED(none);
 }
 

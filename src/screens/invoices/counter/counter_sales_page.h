@@ -53,6 +53,10 @@ public:
     QLineEdit* quickScanField() const { return _quickScan; }
     QLineEdit* itemFilterField() const { return _itemFilter; }
     QLineEdit* cashField() const { return _cash; }
+    // The change to hand back, beside the cash field.
+    QLabel* changeLabel() const { return _changeChip; }
+    // The held drafts' tiles and their four buttons.
+    sales::HeldDraftsPanel* heldDraftsPanel() const { return _heldDrafts; }
     QPlainTextEdit* notesField() const { return _notes; }
     QPushButton* saveButton() const { return _saveButton; }
     QTableWidget* itemsTable() const { return _itemsTable; }
@@ -167,6 +171,7 @@ private:
     QWidget* _invoicePanel;
     QWidget* _itemsPanel;
 
+    QVBoxLayout* _draftsColumn = nullptr;
     QVBoxLayout* _invoiceColumn;
     QVBoxLayout* _itemsColumn;
     QWidget* _quickBar;
@@ -209,6 +214,7 @@ private:
     QLineEdit* _taxPercent;
     QLineEdit* _cash;
     QLabel* _cashLabel;
+    QLabel* _changeChip;
     QHBoxLayout* _cashRow;
     QWidget* _tillRow;
     QHBoxLayout* _tillLayout;

@@ -7,21 +7,23 @@
 #include "screens/invoices/shared/sales_numbers.h"
 #include "ui/py_form_grid.h"
 
+#include <QBoxLayout>
+#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace wexa::sales {
 
 HeldDraftsPanel::HeldDraftsPanel(SalesDraftsLogic& drafts, QWidget* parent)
     : QWidget(parent), _drafts(drafts) {
-    auto* column = new QVBoxLayout(this);
+    auto* column = new QBoxLayout(QBoxLayout::TopToBottom, this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto* tiles = new QWidget;
-    _tiles = new QVBoxLayout(tiles);
+    _column = column;
+    _tilesBox = new QWidget;
+    _tiles = new QBoxLayout(QBoxLayout::TopToBottom, _tilesBox);
     _tiles->setContentsMargins(0, 0, 0, 0);
     _tiles->setSpacing(4);
-    column->addWidget(tiles);
+    column->addWidget(_tilesBox);
     QList<QWidget*> buttons;
     const auto add = [&](const QString& label, auto action) {
         auto* b = new QPushButton(label);
@@ -38,8 +40,25 @@ HeldDraftsPanel::HeldDraftsPanel(SalesDraftsLogic& drafts, QWidget* parent)
     add(drafts_text::kRenameButton, [this] { _drafts.renameCurrent(); });
     add(drafts_text::kCloseButton, [this] { _drafts.closeCurrent(); });
     _buttons = buttons;
-    column->addWidget(new PyFormGrid(buttons, 130, 8, 8));
+    _grid = new PyFormGrid(buttons, 130, 8, 8);
+    column->addWidget(_grid);
     column->addStretch();
+    refresh();
+}
+
+void HeldDraftsPanel::setBand(bool band) {
+    const auto direction = band ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    _column->setDirection(direction);
+    _tiles->setDirection(direction);
+    _band = band;
+    _column->setStretchFactor(_tilesBox, band ? 1 : 0);
+    // Four cells of 130 and their gaps: the buttons in one row.
+    if (band) {
+        _grid->setFixedWidth(4 * 130 + 3 * 8);
+    } else {
+        _grid->setMinimumWidth(0);
+        _grid->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
     refresh();
 }
 
@@ -58,6 +77,14 @@ void HeldDraftsPanel::refresh() {
                                              drafts_text::kTileLines + money(draft.heldTotal()),
                                          {}, draft.id == _drafts.currentId());
         tile->setFocusPolicy(Qt::StrongFocus);
+        // Side by side in the band the tiles share its room: their titles
+        // wrap to two lines and are cut there, whole in the tooltip.
+        if (_band)
+            tile->setMinimumWidth(96);
+        for (QLabel* title : tile->findChildren<QLabel*>()) {
+            title->setProperty("elided", true);
+            title->setToolTip(title->text());
+        }
         const QString id = draft.id;
         connect(tile, &QAbstractButton::clicked, this, [this, id] {
             _drafts.switchTo(id);

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class QVBoxLayout;
+class QBoxLayout;
 
 namespace wexa::sales {
 
@@ -24,10 +24,19 @@ public:
     QList<QWidget*> tabStops() const;
     // Runs after a tile, by click or by key, switched the draft shown.
     std::function<void()> onSwitched;
+    // One row, for a band across the invoice panel of a low page: the tiles
+    // side by side and the four buttons in a row (the band has no room for
+    // the panel's heading); else the tiles over the buttons, in the drafts'
+    // own panel.
+    void setBand(bool band);
 
 private:
     SalesDraftsLogic& _drafts;
-    QVBoxLayout* _tiles;
+    QBoxLayout* _column;
+    QWidget* _tilesBox;
+    QBoxLayout* _tiles;
+    bool _band = false;
+    QWidget* _grid;
     QList<QWidget*> _buttons;
 };
 
