@@ -39,12 +39,14 @@ QLineEdit* invoiceNumberField(const QString& value, int width) {
 
 CartColumns cartColumns(bool compact) {
     CartColumns columns;
-    if (compact)
-        columns = {24, 68, 62, 34, 52, 58, 3};
-    // Never narrower than a unit name of the item cards needs: a cut name
-    // reads as another word.
-    columns.unit = std::max(columns.unit, standardUnitBoxWidth());
-    return columns;
+    if (!compact) {
+        // Never narrower than a unit name of the item cards needs: a cut name
+        // reads as another word. The compact cart has no room to spare; its
+        // unit box elides a longer name, whole in its tooltip.
+        columns.unit = std::max(columns.unit, standardUnitBoxWidth());
+        return columns;
+    }
+    return {24, 68, 62, 34, 52, 58, 3};
 }
 
 namespace {
