@@ -8,6 +8,9 @@ WEXA_TEXT_FIRST const QString kPieceUnit = QStringLiteral("قطعة");
 WEXA_TEXT_FIRST const QString kPillUnit = QStringLiteral("حبة");
 WEXA_TEXT_FIRST const QString kStripUnit = QStringLiteral("شريط");
 WEXA_TEXT_FIRST const QString kBoxUnit = QStringLiteral("علبة");
+WEXA_TEXT_FIRST const QString kCartonUnit = QStringLiteral("كرتونة");
+WEXA_TEXT_FIRST const QString kBottleUnit = QStringLiteral("زجاجة");
+WEXA_TEXT_FIRST const QString kTubeUnit = QStringLiteral("أنبوب");
 WEXA_TEXT_FIRST const QString kSystemAdministrator = QStringLiteral("مدير النظام");
 WEXA_TEXT_FIRST const QString kActorMismatch =
     QStringLiteral("هوية منفذ العملية لا تطابق جلسة المستخدم الحالية");

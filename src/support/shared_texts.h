@@ -12,6 +12,10 @@ extern const QString kPieceUnit;
 extern const QString kPillUnit;
 extern const QString kStripUnit;
 extern const QString kBoxUnit;
+// The other purchase units an item card may name.
+extern const QString kCartonUnit;
+extern const QString kBottleUnit;
+extern const QString kTubeUnit;
 
 // Users, roles and permissions.
 extern const QString kSystemAdministrator;

@@ -35,6 +35,7 @@ WexaDisclosurePanel::WexaDisclosurePanel(QWidget* child, bool expanded, QWidget*
         if (_expanded) {
             setMaximumHeight(QWIDGETSIZE_MAX);
             opacity->setOpacity(1.0);
+            emit opened();
         } else {
             opacity->setOpacity(0.0);
             // Hidden, its fields are no Tab stops while nobody can see them.

@@ -18,6 +18,10 @@ public:
     void setExpanded(bool expanded);
     bool isExpanded() const { return _expanded; }
 
+signals:
+    // Wholly open: its height is final, so what it holds can be scrolled to.
+    void opened();
+
 private:
     void updateMargins();
 

@@ -538,6 +538,8 @@ TEST_P(TillKeysTest, EveryFieldOfAPurchaseLineIsWholeInViewAfterEachTab) {
     PurchaseInvoicePage* page = module->purchases();
     ASSERT_NE(page, nullptr);
     scan(barcodeOf(1));
+    // Back to the search from the quantity the scan went to.
+    key(Qt::Key_Escape);
     scan(barcodeOf(2));
     ASSERT_EQ(page->logic().validLines().size(), 2);
     for (const char* name : {"lot", "mfg", "expiry"}) {
@@ -771,13 +773,13 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
             test::type(QStringLiteral("صنف %1").arg(b.item));
             key(Qt::Key_Return);
             backFromDialog();
-            ASSERT_EQ(QApplication::focusWidget(), page->quickSearchField());
         } else {
             scan(barcodeOf(b.item));
         }
         ASSERT_GT(page->rowCount(), row);
         ASSERT_EQ(page->logic().lines()[row].itemName, QStringLiteral("صنف %1").arg(b.item));
-        ASSERT_TRUE(test::tabTo(page->lineField(row, "qty")));
+        // Scanned or chosen, the item's line takes the keyboard in its quantity.
+        ASSERT_EQ(QApplication::focusWidget(), page->lineField(row, "qty"));
         key(Qt::Key_A, Qt::ControlModifier);
         test::type(QString::fromLatin1(b.quantity));
         if (!medicine(b)) {

@@ -4,6 +4,7 @@
 #include "screens/invoices/counter/counter_sales_logic.h"
 #include "screens/invoices/counter/phone_texts.h"
 #include "screens/invoices/shared/sales_numbers.h"
+#include "screens/invoices/shared/unit_box.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"
 #include "ui/number_text_validator.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace wexa {
 
@@ -35,8 +38,14 @@ QLineEdit* invoiceNumberField(const QString& value, int width) {
 }
 
 CartColumns cartColumns(bool compact) {
-    if (!compact)
-        return {};
+    CartColumns columns;
+    if (!compact) {
+        // Never narrower than a unit name of the item cards needs: a cut name
+        // reads as another word. The compact cart has no room to spare; its
+        // unit box elides a longer name, whole in its tooltip.
+        columns.unit = std::max(columns.unit, standardUnitBoxWidth());
+        return columns;
+    }
     return {24, 68, 62, 34, 52, 58, 3};
 }
 
@@ -78,8 +87,9 @@ CartLineWidget::CartLineWidget(QWidget* page, sales::CounterSalesLogic& logic, i
     _totalCaption = new QLabel(t::kLineTotal, this);
     for (QLabel* caption : {_priceLabel, _unitLabel, _qtyLabel, _totalCaption})
         caption->setForegroundRole(QPalette::PlaceholderText);
-    _unit = new QComboBox(this);
-    // A long unit label is cut, never widening the line beyond its room.
+    _unit = new UnitBox(this);
+    // A name typed by hand beyond the standard ones is elided, never widening
+    // the line beyond its room.
     _unit->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     _unit->setMinimumContentsLength(6);
     _price = invoiceNumberField({});

@@ -1,5 +1,6 @@
 #include "screens/invoices/purchases/item_quick_edit_dialog.h"
 
+#include "screens/invoices/counter/cart_line_widget.h"
 #include "screens/invoices/purchases/purchase_texts.h"
 #include "ui/content_scroll.h"
 #include "ui/number_text_validator.h"
@@ -43,12 +44,14 @@ ItemQuickEditDialog::ItemQuickEditDialog(QWidget* parent, const Row& item)
     _unit->addItems(purchase::ItemQuickEditLogic::unitChoices());
     _unit->setCurrentText(_logic.shownUnit());
     _pieces = new QLineEdit(_logic.piecesPerCarton);
-    _purchasePrice = new QLineEdit(_logic.purchasePrice);
-    _salePrice = new QLineEdit(_logic.salePrice);
-    for (QLineEdit* number : {_pieces, _purchasePrice, _salePrice}) {
-        number->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        acceptArabicDigits(number);
-    }
+    _pieces->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    acceptArabicDigits(_pieces);
+    // The prices are money fields as everywhere else: digits, "." and ","
+    // only, so no letter can be saved as a price.
+    _purchasePrice = invoiceNumberField(_logic.purchasePrice);
+    _salePrice = invoiceNumberField(_logic.salePrice);
+    _purchasePrice->setObjectName(QStringLiteral("purchase_price"));
+    _salePrice->setObjectName(QStringLiteral("sale_price"));
     _active = new QCheckBox(purchase_text::kQeActive);
     _active->setChecked(_logic.active);
     connect(_unit, &QComboBox::activated, this, [this] { _logic.unit = _unit->currentText(); });
@@ -98,8 +101,18 @@ void ItemQuickEditDialog::save() {
     _logic.salePrice = _salePrice->text();
     _logic.active = _active->isChecked();
     QString refusal;
-    _edited = _logic.result(&refusal);
+    QString refusedKey;
+    _edited = _logic.result(&refusal, &refusedKey);
     if (!_edited) {
+        // Everything typed stays; the keyboard goes to what must be corrected.
+        const std::pair<const char*, QLineEdit*> fields[] = {
+            {"name", _name}, {"purchase_price", _purchasePrice}, {"sale_price", _salePrice}};
+        for (const auto& [key, field] : fields) {
+            if (refusedKey == QLatin1String(key)) {
+                field->setFocus(Qt::OtherFocusReason);
+                field->selectAll();
+            }
+        }
         TransientNotice::show(this, refusal, 4000);
         return;
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace wexa::purchase {
 
@@ -28,6 +29,22 @@ QString piecesText(const Row& item) {
         number == std::trunc(number) && std::fabs(number) < 1e15)
         return QString::number(static_cast<qint64>(number));
     return storedText(item, QStringLiteral("pieces_per_carton"), QStringLiteral("1"));
+}
+
+// A price as the invoice screens read it ("," as the point, blanks around
+// it ignored), or nothing when the text is blank or no number: a typo must
+// never store a price of 0, at which the item would then be sold.
+std::optional<double> typedPrice(const QString& text) {
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    const double value = toDoubleCommaAsPoint(text, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(value))
+        return std::nullopt;
+    return value;
+}
+
+QString priceRefusal(const QString& label) {
+    return purchase_text::kQePriceRefusalPrefix + label + purchase_text::kQePriceRefusalSuffix;
 }
 
 }  // namespace
@@ -57,19 +74,29 @@ QString ItemQuickEditLogic::shownUnit() const {
     return unitChoices().contains(unit) ? unit : purchase_text::kBoxUnit;
 }
 
-std::optional<Row> ItemQuickEditLogic::result(QString* refusal) const {
-    if (name.trimmed().isEmpty()) {
+std::optional<Row> ItemQuickEditLogic::result(QString* refusal, QString* refusedKey) const {
+    const auto refuse = [&](const QString& text, const char* key) {
         if (refusal)
-            *refusal = purchase_text::kQeNameRequired;
+            *refusal = text;
+        if (refusedKey)
+            *refusedKey = QString::fromLatin1(key);
         return std::nullopt;
-    }
+    };
+    if (name.trimmed().isEmpty())
+        return refuse(purchase_text::kQeNameRequired, "name");
+    const std::optional<double> purchase = typedPrice(purchasePrice);
+    if (!purchase)
+        return refuse(priceRefusal(purchase_text::kColPurchasePrice), "purchase_price");
+    const std::optional<double> sale = typedPrice(salePrice);
+    if (!sale)
+        return refuse(priceRefusal(purchase_text::kColSalePrice), "sale_price");
     // Whole pieces only, within what every reader of the column can hold.
     const qint64 pieces = sales::wholeNumber(piecesPerCarton);
     Row row;
     row.append(QStringLiteral("name"), name.trimmed());
     row.append(QStringLiteral("barcode"), barcode.trimmed());
-    row.append(QStringLiteral("purchase_price"), sales::num(purchasePrice));
-    row.append(QStringLiteral("sale_price"), sales::num(salePrice));
+    row.append(QStringLiteral("purchase_price"), *purchase);
+    row.append(QStringLiteral("sale_price"), *sale);
     row.append(QStringLiteral("pieces_per_carton"),
                pieces > 0 ? std::min<qint64>(pieces, 2147483647) : 1);
     row.append(QStringLiteral("purchase_unit_name"), unit);

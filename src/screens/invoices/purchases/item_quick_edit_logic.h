@@ -31,8 +31,10 @@ public:
 
     // The edited values (name, barcode, purchase_price, sale_price,
     // pieces_per_carton, purchase_unit_name, is_active), or nothing with the
-    // refusal in `refusal` when the name is blank.
-    std::optional<Row> result(QString* refusal) const;
+    // refusal in `refusal` and the refused value's key in `refusedKey` when
+    // the name is blank or a price is blank or no number: such a price is
+    // never taken as 0.
+    std::optional<Row> result(QString* refusal, QString* refusedKey = nullptr) const;
 
 private:
     qint64 _id = 0;

@@ -7,6 +7,7 @@
 #include "screens/invoices/purchases/widget_purchase_dialogs.h"
 #include "screens/invoices/shared/invoice_page_parts.h"
 #include "screens/invoices/shared/sales_numbers.h"
+#include "screens/invoices/shared/unit_box.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
 #include "ui/elided_label.h"
@@ -37,6 +38,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace wexa {
 
@@ -90,7 +93,8 @@ purchase::PurchaseFieldNeeds lineFieldNeeds(QWidget* page) {
     const QString qty = QString(4, digit) + QLatin1Char('.') + QString(2, digit);
     return {.qty = fieldWidthFor(&probe, qty),
             .lot = fieldWidthFor(&probe, kLotSample),
-            .date = fieldWidthFor(&probe, date)};
+            .date = fieldWidthFor(&probe, date),
+            .unit = standardUnitBoxWidth()};
 }
 
 // A small square button the keyboard passes over.
@@ -166,6 +170,11 @@ private:
     bool _focused = false;
 };
 
+qsizetype filledLines(const QList<PurchaseLine>& lines) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [](const PurchaseLine& line) { return line.itemId > 0; });
+}
+
 void setIfChanged(QLineEdit* field, const QString& value) {
     if (field->text() != value)
         field->setText(value);
@@ -190,7 +199,7 @@ public:
         qty->setObjectName(QStringLiteral("qty"));
         minus = mini(QStringLiteral("−"));
         plus = mini(QStringLiteral("+"));
-        unit = new QComboBox;
+        unit = new UnitBox;
         lot = new QLineEdit;
         lot->setPlaceholderText(QStringLiteral("LOT"));
         lot->setObjectName(QStringLiteral("lot"));
@@ -285,7 +294,7 @@ public:
     QLineEdit* qty;
     QPushButton* minus;
     QPushButton* plus;
-    QComboBox* unit;
+    UnitBox* unit;
     QLineEdit* lot;
     QLineEdit* mfg;
     QLineEdit* expiry;
@@ -538,7 +547,12 @@ QWidget* PurchaseInvoicePage::buildLineCard() {
             [this](const QString& t) { _logic->setQuickSearch(t); });
     connect(_quick, &QLineEdit::returnPressed, this, [this] {
         _logic->setQuickSearch(_quick->text());
+        // An item taken fills an empty line: its quantity is what the person
+        // types next, so the keyboard goes there.
+        const qsizetype filled = filledLines(_logic->lines());
         _logic->quickAddItem();
+        if (filledLines(_logic->lines()) > filled)
+            focusLineQuantity(_logic->activeRow());
     });
     connect(_addLine, &QPushButton::clicked, this, [this] { _logic->addRow(); });
 
@@ -688,6 +702,7 @@ QWidget* PurchaseInvoicePage::buildPaymentDetails() {
     actions->addWidget(_fillBank);
     detailsColumn->addWidget(actions);
     _details = new WexaDisclosurePanel(regionCard(detailsBox), false);
+    connect(_details, &WexaDisclosurePanel::opened, this, [this] { revealPaymentDetails(); });
     return _details;
 }
 
@@ -854,7 +869,18 @@ void PurchaseInvoicePage::syncRows() {
     // The add-line button after the last line: a line finished by Tab goes
     // on to a new one by Enter.
     QWidget::setTabOrder(previous, _addLine);
-    QWidget::setTabOrder(_addLine, _reference);
+    previous = _addLine;
+    // Then the matching fields, and the payment details right after the
+    // toggle that opens them, before the strip's other commands.
+    QList<QWidget*> bottom{_reference, _notes, _detailsButton, _discount,
+                           _tax,       _cash,  _bank,          _bankAccount};
+    if (_addBankAccount != nullptr)
+        bottom << _addBankAccount;
+    bottom << _fillCash << _fillBank << _newButton << _copyButton << _saveButton;
+    for (QWidget* stop : bottom) {
+        QWidget::setTabOrder(previous, stop);
+        previous = stop;
+    }
     _noLines->setVisible(lines.isEmpty());
     // On a phone the cards are part of the page's one scrolling list.
     _linesScroll->setVerticalScrollBarPolicy(_phone ? Qt::ScrollBarAlwaysOff
@@ -872,6 +898,24 @@ void PurchaseInvoicePage::syncRows() {
         },
         Qt::QueuedConnection);
     fitLineColumns();
+}
+
+void PurchaseInvoicePage::focusLineQuantity(int index) {
+    if (index < 0 || index >= _rows.size())
+        return;
+    QLineEdit* qty = _rows[index]->qty;
+    qty->setFocus(Qt::TabFocusReason);
+    qty->selectAll();
+    // Laid out now, so a new line has its place to be scrolled to.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    _linesScroll->ensureWidgetVisible(qty, 0, 4);
+    _scroll->ensureWidgetVisible(qty, 0, 8);
+}
+
+void PurchaseInvoicePage::revealPaymentDetails() {
+    // The whole panel when it fits, and its first field in any case.
+    _scroll->ensureWidgetVisible(_details, 0, 8);
+    _scroll->ensureWidgetVisible(_discount->parentWidget(), 0, 8);
 }
 
 void PurchaseInvoicePage::showItemColumnWidth() {

@@ -45,6 +45,7 @@ public:
     QLineEdit* dateField() const { return _date; }
     QPushButton* saveButton() const { return _saveButton; }
     QLineEdit* cashField() const { return _cash; }
+    QLineEdit* discountField() const { return _discount; }
     QPushButton* detailsButton() const { return _detailsButton; }
     QPushButton* addSupplierButton() const { return _addSupplier; }
     // Null for a user who may not manage accounts.
@@ -84,6 +85,10 @@ private:
     // The line table's columns in the room the lines have: compact, and the
     // item column narrower than set, before a field would leave the view.
     void fitLineColumns();
+    // The keyboard in that line's quantity, the line scrolled into view.
+    void focusLineQuantity(int index);
+    // The opened payment details scrolled into view.
+    void revealPaymentDetails();
     void refreshFields();
     void refreshSupplier();
     void refreshAccounts();

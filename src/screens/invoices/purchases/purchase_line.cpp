@@ -57,6 +57,7 @@ PurchaseColumns holding(PurchaseColumns columns, const PurchaseFieldNeeds& needs
     columns.qty = std::max(columns.qty, needs.qty + steps);
     columns.lot = std::max(columns.lot, needs.lot);
     columns.date = std::max(columns.date, needs.date);
+    columns.unit = std::max(columns.unit, needs.unit);
     return columns;
 }
 

@@ -72,12 +72,14 @@ struct PurchaseColumns {
 PurchaseColumns purchaseColumns(bool compact);
 
 // What the quantity, LOT and date fields need to show a whole quantity, LOT
-// and date, as the view measures them in the theme's font, frame and
-// padding; a column is never narrower than its field's need.
+// and date, and the unit box every standard unit name, as the view measures
+// them in the theme's font, frame and padding; a column is never narrower
+// than its field's need.
 struct PurchaseFieldNeeds {
     int qty = 0;
     int lot = 0;
     int date = 0;
+    int unit = 0;
 };
 
 // The columns a line takes in a room that wide, the item column set to

@@ -124,9 +124,9 @@ WEXA_TEXT_FIRST const QString kQePieces = QStringLiteral("عدد القطع / ا
 WEXA_TEXT_FIRST const QString kQeActive = QStringLiteral("الصنف فعال");
 WEXA_TEXT_FIRST const QString kQeNote =
     QStringLiteral("التعديل لا يمسح كمية السطر ولا LOT/BATCH ولا تواريخ الدفعة الحالية.");
-WEXA_TEXT_FIRST const QString kQeCarton = QStringLiteral("كرتونة");
-WEXA_TEXT_FIRST const QString kQeBottle = QStringLiteral("زجاجة");
-WEXA_TEXT_FIRST const QString kQeTube = QStringLiteral("أنبوب");
 WEXA_TEXT_FIRST const QString kQeNameRequired = QStringLiteral("اسم الصنف مطلوب");
+WEXA_TEXT_FIRST const QString kQePriceRefusalPrefix = QStringLiteral("اكتب ");
+WEXA_TEXT_FIRST const QString kQePriceRefusalSuffix =
+    QStringLiteral(" رقماً، بالأرقام 0-9 والفاصلة أو النقطة");
 
 }  // namespace wexa::purchase_text

@@ -186,10 +186,13 @@ extern const QString kQeBarcodeHint;
 extern const QString kQePieces;
 extern const QString kQeActive;
 extern const QString kQeNote;
-extern const QString kQeCarton;
-extern const QString kQeBottle;
-extern const QString kQeTube;
+inline const QString& kQeCarton = shared_text::kCartonUnit;
+inline const QString& kQeBottle = shared_text::kBottleUnit;
+inline const QString& kQeTube = shared_text::kTubeUnit;
 inline const QString& kQeSave = ui_text::kEditConfirm;
 extern const QString kQeNameRequired;
+// Around a price field's label: its text is blank or no number.
+extern const QString kQePriceRefusalPrefix;
+extern const QString kQePriceRefusalSuffix;
 
 }  // namespace wexa::purchase_text

@@ -66,7 +66,7 @@ TEST_F(PurchaseViewTest, RecordsAThreeLinePurchaseByKeysAlone) {
     test::type("7001");
     test::press(Qt::Key_Return);
     ASSERT_EQ(page->logic().lines()[0].itemId, pills);
-    tab(2);
+    // The keyboard goes on in the scanned line's quantity.
     ASSERT_EQ(focusedName(), "qty");
     test::press(Qt::Key_A, Qt::ControlModifier);
     test::type("2");
@@ -81,6 +81,7 @@ TEST_F(PurchaseViewTest, RecordsAThreeLinePurchaseByKeysAlone) {
     test::press(Qt::Key_Escape);
     test::type("7002");
     test::press(Qt::Key_Return);
+    test::press(Qt::Key_Escape);
     purchaseDialogs.pickedItem = purchaseRow(cotton);
     test::type("قطن");
     test::press(Qt::Key_Return);
