@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QList>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QToolTip>
@@ -57,6 +59,40 @@ bool MixedTextDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
 
 namespace {
 
+// Set while the screen itself makes a row current (selectTableRow): that row
+// is the screen's choice already, not a new one of the person's.
+int screenSelecting = 0;
+
+// Brings the current row into view in every scroll area around the view,
+// the innermost first: a table taller than the page's room keeps its rows
+// below the fold, where the view's own scrolling does not reach.
+void revealCurrentRow(QAbstractItemView* view) {
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid() || !view->isVisible())
+        return;
+    const QRect cell = view->visualRect(current);
+    if (!cell.isValid())
+        return;
+    const QPoint top = view->viewport()->mapTo(view, QPoint(0, cell.top()));
+    constexpr int kMargin = 8;
+    for (QWidget* up = view->parentWidget(); up != nullptr;
+         up = up->isWindow() ? nullptr : up->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(up);
+        if (area == nullptr || area->widget() == nullptr || !area->widget()->isAncestorOf(view))
+            continue;
+        QScrollBar* bar = area->verticalScrollBar();
+        const int rowTop = view->mapTo(area->widget(), top).y();
+        const int rowBottom = rowTop + cell.height();
+        const int room = area->viewport()->height();
+        int value = bar->value();
+        if (rowTop - kMargin < value)
+            value = rowTop - kMargin;
+        else if (rowBottom + kMargin > value + room)
+            value = rowBottom + kMargin - room;
+        bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
+    }
+}
+
 // Keeps the current row drawn selected: the view makes the first row current
 // without selecting it when it takes the focus, and a screen that follows the
 // current row (or a key that acts on it, as Space ticks a line) would then act
@@ -84,8 +120,14 @@ private:
         if (selection == nullptr || selection == _followed)
             return;
         _followed = selection;
-        connect(selection, &QItemSelectionModel::currentRowChanged, this,
-                [this] { selectCurrent(); });
+        connect(selection, &QItemSelectionModel::currentRowChanged, this, [this] {
+            selectCurrent();
+            // Moved by the person (the view has the keys): the row follows
+            // into view once the view has scrolled itself.
+            if (_view->hasFocus())
+                QMetaObject::invokeMethod(
+                    this, [this] { revealCurrentRow(_view); }, Qt::QueuedConnection);
+        });
     }
 
     void selectCurrent() {
@@ -263,8 +305,10 @@ void selectTableRow(QAbstractItemView* view, int row) {
     const QModelIndex current = view->currentIndex();
     const int column = current.isValid() ? current.column() : 0;
     const QModelIndex index = model->index(row, column, view->rootIndex());
+    ++screenSelecting;
     selection->setCurrentIndex(index,
                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    --screenSelecting;
     view->scrollTo(index);
 }
 
@@ -325,6 +369,66 @@ private:
 
 void steerPicker(QWidget* field, QAbstractItemView* table, std::function<void(int row)> take) {
     new PickerKeys(field, table, std::move(take));
+}
+
+namespace {
+
+class RowChooser : public QObject {
+public:
+    RowChooser(QAbstractItemView* view, std::function<void(int)> choose)
+        : QObject(view), _view(view), _choose(std::move(choose)) {
+        view->installEventFilter(this);
+        follow();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            follow();
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers others = key->modifiers() & ~Qt::KeypadModifier;
+        const bool chooses = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                             key->key() == Qt::Key_Space;
+        if (chooses && others == Qt::NoModifier && !key->isAutoRepeat()) {
+            follow();
+            chooseCurrent();
+        }
+        // The view goes on with the key: Enter still activates the row for
+        // a screen that acts on it.
+        return false;
+    }
+
+private:
+    // The view makes a new selection model with each model it is given.
+    void follow() {
+        QItemSelectionModel* selection = _view->selectionModel();
+        if (selection == nullptr || selection == _followed)
+            return;
+        _followed = selection;
+        connect(selection, &QItemSelectionModel::currentRowChanged, this, [this] {
+            if (screenSelecting == 0)
+                chooseCurrent();
+        });
+    }
+
+    void chooseCurrent() {
+        const int row = currentTableRow(_view);
+        if (row >= 0 && _choose)
+            _choose(row);
+    }
+
+    QAbstractItemView* _view;
+    std::function<void(int)> _choose;
+    QPointer<QItemSelectionModel> _followed;
+};
+
+}  // namespace
+
+void chooseCurrentRow(QAbstractItemView* view, std::function<void(int row)> choose) {
+    new RowChooser(view, std::move(choose));
 }
 
 }  // namespace wexa

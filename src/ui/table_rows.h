@@ -65,10 +65,19 @@ void moveTableRow(QAbstractItemView* view, int step);
 // field.
 void steerPicker(QWidget* field, QAbstractItemView* table, std::function<void(int row)> take);
 
+// The current row is the chosen one, in a table whose row drives a details
+// panel or the actions beside it: `choose` runs with the row the person makes
+// current (Up, Down, Page Up and Down, Home, End, a click) and again on Enter,
+// the keypad's Enter or Space on the current row. A row the screen makes
+// current itself (selectTableRow, a reload) does not run it. Enter still
+// activates the row for a screen that acts on activation.
+void chooseCurrentRow(QAbstractItemView* view, std::function<void(int row)> choose);
+
 // Keeps a view's current row drawn selected whenever it has one, also the row
 // the view makes current by itself when it takes the focus: a table or a tree
-// walked by keys shows where the next key acts. Tables set up as rows of
-// records (setUpRowTable) have it already.
+// walked by keys shows where the next key acts, and keeps the row the keys
+// move to in view, also in the scroll areas around the view. Tables set up
+// as rows of records (setUpRowTable) have it already.
 void keepCurrentRowSelected(QAbstractItemView* view);
 
 }  // namespace wexa

@@ -357,11 +357,13 @@ WritePlan EntityRecordsLogic::planSave() const {
         const QString text = _texts.value(column).trimmed();
         if (text.isEmpty() && table().requiredFields().contains(column)) {
             plan.notice = table().label(column) + entities_text::kRequiredSuffix;
+            plan.column = column;
             return plan;
         }
         const Typed typed = typedValue(column, text);
         if (!typed.valid) {
             plan.notice = table().label(column) + entities_text::kInvalidSuffix;
+            plan.column = column;
             return plan;
         }
         plan.values.append(column, typed.value);

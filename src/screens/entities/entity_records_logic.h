@@ -100,6 +100,7 @@ struct QuickActionOutcome {
 // A question to ask before a write, or the notice that stops it.
 struct WritePlan {
     QString notice;  // not empty: show it and stop
+    QString column;  // the form field the notice is about, when one is
     QString title;
     QString message;
     QString confirmLabel;

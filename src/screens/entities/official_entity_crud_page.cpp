@@ -15,6 +15,7 @@
 #include "ui/py_form_grid.h"
 #include "ui/py_muted.h"
 #include "ui/py_table_scroll.h"
+#include "ui/refused_field.h"
 #include "ui/surface_box.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
@@ -460,6 +461,7 @@ void OfficialEntityCrudPage::save() {
     const WritePlan plan = _logic.planSave();
     if (!plan.notice.isEmpty()) {
         notice(plan.notice);
+        focusRefusedField(_editors.value(plan.column));
         return;
     }
     if (!confirmDataMutation(this, plan.title, plan.message, plan.confirmLabel))

@@ -182,10 +182,13 @@ PartnersPage::PartnersPage(const AppUser& user, QWidget* parent)
         _list->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(_list, &QWidget::customContextMenuRequested, this, &PartnersPage::showMenu);
     }
-    connect(_list, &QListView::clicked, this,
-            [this](const QModelIndex& index) { _logic->select(index.data(kIdRole).toLongLong()); });
-    connect(_list, &QListView::activated, this,
-            [this](const QModelIndex& index) { _logic->select(index.data(kIdRole).toLongLong()); });
+    // The partner the keys or a click make current is the one whose statement shows.
+    keepCurrentRowSelected(_list);
+    chooseCurrentRow(_list, [this](int row) {
+        const qint64 id = _listModel->index(row, 0).data(kIdRole).toLongLong();
+        if (id != _logic->selectedId())
+            _logic->select(id);
+    });
     _listStack->addWidget(busy);
     _listStack->addWidget(empty);
     _listStack->addWidget(_list);
@@ -291,8 +294,8 @@ void PartnersPage::refresh() {
     _summaryValues[2]->setText(QString::number(figures.count));
     _refresh->setEnabled(!_logic->loading());
 
-    const int current = _list->currentIndex().row();
     _listModel->clear();
+    int chosen = -1;
     for (const Row& row : _logic->partners()) {
         auto* item = new QStandardItem(toText(row.value("name")));
         const qint64 id = toInt(row.value("id"));
@@ -300,11 +303,13 @@ void PartnersPage::refresh() {
         item->setData(PartnersLogic::partnerLine(row), kLineRole);
         item->setData(PartnersLogic::badgeText(row), kBadgeRole);
         item->setData(id == _logic->selectedId(), kSelectedRole);
+        if (id == _logic->selectedId())
+            chosen = _listModel->rowCount();
         _listModel->appendRow(item);
     }
-    if (current >= 0 && current < _listModel->rowCount()) {
-        _list->setCurrentIndex(_listModel->index(current, 0));
-    }
+    // The chosen partner is the list's current row, where the keys go on from.
+    if (chosen >= 0)
+        selectTableRow(_list, chosen);
     if (_logic->loading() && _logic->partners().isEmpty()) {
         _listStack->setCurrentIndex(0);
     } else {

@@ -5,6 +5,7 @@
 #include "ui/number_text_validator.h"
 #include "ui/py_form_grid.h"
 #include "ui/py_muted.h"
+#include "ui/refused_field.h"
 #include "ui/transient_notice.h"
 
 #include <QHBoxLayout>
@@ -130,6 +131,7 @@ void EditRecordDialog::save() {
     EditOutcome outcome = record_form::collect(_definition, texts);
     if (!outcome.values) {
         TransientNotice::show(this, outcome.notice);
+        focusRefusedField(field(outcome.column));
         return;
     }
     if (_confirm && !_confirm(this))

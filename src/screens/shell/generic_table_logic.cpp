@@ -77,7 +77,7 @@ EditOutcome collect(const TableDefinition& definition, const QStringList& texts)
         const QString& column = columns[i];
         const QString text = texts.value(i).trimmed();
         if (text.isEmpty() && definition.requiredFields().contains(column))
-            return {std::nullopt, definition.label(column) + shell_text::kRequiredSuffix};
+            return {std::nullopt, definition.label(column) + shell_text::kRequiredSuffix, column};
         values.append(column, valueFor(column, text));
     }
     return {values, {}};

@@ -31,6 +31,8 @@ struct EditField {
 struct EditOutcome {
     std::optional<Row> values;
     QString notice;
+    // The form field the notice is about.
+    QString column;
 };
 
 // The add and edit form without widgets: its fields and how typed texts

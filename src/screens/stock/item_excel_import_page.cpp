@@ -12,9 +12,11 @@
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
+#include "ui/table_rows.h"
 #include "ui/transient_notice.h"
 #include "ui/wexa_card.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -23,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -255,6 +258,31 @@ void ItemExcelImportPage::render() {
     }
     _commit->setEnabled(_logic.commitEnabled());
     renderRows();
+    if (_analysing && !busy) {
+        _analysing = false;
+        // After the layouts have taken the preview in.
+        QTimer::singleShot(0, this, [this] { focusFirstResult(); });
+    }
+}
+
+void ItemExcelImportPage::focusFirstResult() {
+    if (!isVisible() || QApplication::activeModalWidget() != nullptr)
+        return;
+    const auto& preview = _logic.preview();
+    // The first line to review, where Enter opens its review; else the
+    // commit, when the workbook may be committed; else a new pick. Never
+    // the back arrow, where Enter would leave and drop the preview.
+    if (preview && preview->reviewCount() > 0 && _model->rowCount() > 0) {
+        _rows->setFocus(Qt::OtherFocusReason);
+        if (!_rows->currentIndex().isValid())
+            selectTableRow(_rows, 0);
+        return;
+    }
+    if (preview && _commit->isEnabled()) {
+        _commit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    _pick->setFocus(Qt::OtherFocusReason);
 }
 
 void ItemExcelImportPage::renderRows() {
@@ -272,6 +300,7 @@ void ItemExcelImportPage::renderRows() {
 void ItemExcelImportPage::pickFile() {
     if (!_logic.beginPick())
         return;
+    _analysing = true;
     const std::optional<PickedFile> file = ImportFilePicker::current().pick(this);
     if (!file) {
         _logic.pickCancelled();

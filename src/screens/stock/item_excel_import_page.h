@@ -52,6 +52,9 @@ private:
     QWidget* buildPreview();
     void render();
     void renderRows();
+    // Once a workbook has been read: the keys go to the first thing to do
+    // with the result.
+    void focusFirstResult();
 
     ItemImportLogic _logic;
     QToolButton* _back;
@@ -69,6 +72,8 @@ private:
     QPushButton* _commit;
     QProgressBar* _progress;
     int _shownSerial = -1;
+    // A workbook is being picked and read.
+    bool _analysing = false;
     QString _shownFilter;
 };
 

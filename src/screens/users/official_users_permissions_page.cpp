@@ -343,19 +343,33 @@ void OfficialUsersPermissionsPage::relayoutWork() {
     box->setDirection(QBoxLayout::TopToBottom);
     box->setStretch(0, 0);
     box->setStretch(1, 0);
-    const int height =
-        std::clamp(static_cast<int>(std::lround(0.72 * _workArea->height())), 360, 620);
     const int width = _workArea->viewport()->width();
-    for (QWidget* card : {_usersCard, _detailsCard}) {
-        // Never lower than the form needs at this width: the area scrolls instead.
-        const int needed = card->hasHeightForWidth() ? card->heightForWidth(width)
-                                                     : card->minimumSizeHint().height();
-        card->setFixedHeight(std::max(height, needed));
-    }
+    // Never lower than a card needs at this width: the area scrolls instead.
+    const auto needed = [width](QWidget* card) {
+        return card->hasHeightForWidth() ? card->heightForWidth(width)
+                                         : card->minimumSizeHint().height();
+    };
+    // The users list as tall as its rows, a few at least and no more than
+    // about half the area: a pharmacy has a handful of users, and room left
+    // empty there would push the permissions below the fold.
+    const int rows = std::clamp(_usersModel->rowCount(), 3, 6);
+    const int listHeight = _table->horizontalHeader()->height() +
+                           rows * _table->verticalHeader()->defaultSectionSize() + 4;
+    const int usersHeight = _usersCard->minimumSizeHint().height() -
+                            _tableOrEmpty->minimumSizeHint().height() +
+                            std::min(listHeight, _workArea->viewport()->height() / 2);
+    _usersCard->setFixedHeight(std::max(usersHeight, needed(_usersCard)));
+    // The details take the whole height of the area: scrolled to, the form
+    // and the permissions tree fill it, the tree with every row left over.
+    _detailsCard->setFixedHeight(std::max(_workArea->viewport()->height(), needed(_detailsCard)));
 }
 
 void OfficialUsersPermissionsPage::renderUsers() {
     _usersModel->reload();
+    // The stacked list is as tall as its rows.
+    if (!_sideBySide) {
+        relayoutWork();
+    }
     _count->setText(kCountPrefix + QString::number(_usersModel->rowCount()));
     _tableOrEmpty->setCurrentIndex(_usersModel->rowCount() > 0 ? 1 : 0);
     syncTableSelection();

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTreeView>
 
 #include <algorithm>
 #include <memory>
@@ -570,6 +572,56 @@ QStringList StrayWindowWatch::takeFaults() {
         }
     }
     return faults;
+}
+
+namespace {
+
+// The height of one row of the view: its first row's, else the height a row
+// is given by default.
+int rowHeightOf(const QAbstractItemView* view) {
+    const QAbstractItemModel* model = view->model();
+    const bool hasRows = model != nullptr && model->rowCount(view->rootIndex()) > 0;
+    if (const auto* table = qobject_cast<const QTableView*>(view)) {
+        return hasRows ? table->rowHeight(0) : table->verticalHeader()->defaultSectionSize();
+    }
+    if (hasRows) {
+        const int height = view->visualRect(model->index(0, 0, view->rootIndex())).height();
+        if (height > 0) {
+            return height;
+        }
+    }
+    return view->fontMetrics().height() + 8;
+}
+
+}  // namespace
+
+QStringList rowRoomFaults(QWidget* window) {
+    const QAbstractItemView* main = nullptr;
+    qint64 mainArea = 0;
+    for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        if ((qobject_cast<const QTableView*>(view) == nullptr &&
+             qobject_cast<const QTreeView*>(view) == nullptr) ||
+            !shown(view) || view->window() != window || isPartOfControl(view, window)) {
+            continue;
+        }
+        const qint64 area = qint64(view->width()) * view->height();
+        if (area > mainArea) {
+            main = view;
+            mainArea = area;
+        }
+    }
+    if (main == nullptr) {
+        return {};
+    }
+    const int rowHeight = std::max(1, rowHeightOf(main));
+    const int rows = visibleRectIn(main->viewport(), window).height() / rowHeight;
+    if (rows >= 3) {
+        return {};
+    }
+    return {QStringLiteral("the page's main list shows room for %1 rows on screen, fewer than "
+                           "three: ")
+                .arg(rows) +
+            describe(main, window)};
 }
 
 }  // namespace wexa::test

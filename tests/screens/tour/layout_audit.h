@@ -35,6 +35,11 @@ QStringList layoutFaults(QWidget* window);
 // what a notice says never hides the sums it is about.
 QStringList noticeFaults(QWidget* window);
 
+// A page's main table or tree (the largest one shown) with room for fewer
+// than three rows in the part of the window on screen, without scrolling the
+// page: a list that is the page's work, squeezed below the fold.
+QStringList rowRoomFaults(QWidget* window);
+
 // Lists every checkable button that looks the same checked and unchecked
 // (compared pixel by pixel); each is put back as it was, without signals.
 QStringList checkedStateFaults(QWidget* window);

@@ -2,9 +2,10 @@
 // scratch home and audits every stop at every width and theme for controls
 // outside their window, overlapping controls, cut or elided texts, Arabic
 // laid out left to right, current rows not drawn selected, checkable buttons
-// that look alike on and off, Tab stops without a visible focus, and for
-// widgets that flash as windows of their own; the pages of the side panel also
-// at the windows of a till, for columns, totals and fields out of view.
+// that look alike on and off, Tab stops without a visible focus, widgets
+// that flash as windows of their own, and a page's main table or tree with
+// room for fewer than three rows at 1280x720; the pages of the side panel
+// also at the windows of a till, for columns, totals and fields out of view.
 // Prints each fault and exits 1 when there is one.
 // Usage: wexa_layout_check [PART/PARTS], e.g. 2/4: only every fourth stop
 // from the second (counted from 1) is looked at, so parts run side by side.
@@ -93,6 +94,10 @@ int main(int argc, char** argv) {
         found += wexa::test::noticeFaults(view.widget);
         found += wexa::test::checkedStateFaults(view.widget);
         found += wexa::test::focusFaults(view.widget);
+        // A page's main list at the host's own window.
+        if (view.sizedByTour && view.width == 1280 && view.height == 720) {
+            found += wexa::test::rowRoomFaults(view.widget);
+        }
         found += view.outOfView;
         for (const QString& fault : found) {
             std::printf("%s at %dx%d, %s: %s\n", qPrintable(view.stop), view.width, view.height,

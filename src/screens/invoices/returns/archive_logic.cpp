@@ -8,8 +8,10 @@
 #include "support/logging.h"
 #include "support/money.h"
 #include "support/time_text.h"
+#include "support/typed_numbers.h"
 #include "support/values.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace wexa::archive {
@@ -123,12 +125,24 @@ QString historySql(bool isSales, bool dueOnly) {
 QVariantList historyArgs(const ArchiveFilters& filters, const CompanyContext& context, int page) {
     const QString from = filters.from.trimmed();
     const QString to = filters.to.trimmed();
-    const QString pattern = QStringLiteral("%") + filters.search.trimmed() + QStringLiteral("%");
+    QString search = filters.search.trimmed();
+    // A search of digits alone is a document's number, typed on either
+    // keyboard layout: matched against every date as well, a short number
+    // would list nearly every document of the year. A null pattern matches
+    // no date.
+    const QString latin = latinNumberText(search);
+    const bool number = !latin.isEmpty() && std::all_of(latin.begin(), latin.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if (number)
+        search = latin;
+    const QString pattern = QStringLiteral("%") + search + QStringLiteral("%");
+    const QVariant datePattern = number ? QVariant() : QVariant(pattern);
     const QVariantList half = {from.isEmpty() ? archive_text::kFromDefault : from,
                                to.isEmpty() ? archive_text::kToDefault : to,
                                pattern,
                                pattern,
-                               pattern,
+                               datePattern,
                                context.companyId,
                                context.companyId,
                                context.fiscalYearId,

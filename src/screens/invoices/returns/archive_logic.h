@@ -41,7 +41,9 @@ struct ArchiveFilters {
 // against them, newest first, leaving out reversed invoices, their returns
 // and the returns written by a deletion; due-only applies to invoices alone.
 QString historySql(bool isSales, bool dueOnly);
-// Its twenty arguments: the nine of each half, then 101 and the offset.
+// Its twenty arguments: the nine of each half, then 101 and the offset. The
+// search matches numbers, party names and dates; a search of digits alone
+// is a document's number and leaves the dates out.
 QVariantList historyArgs(const ArchiveFilters& filters, const CompanyContext& context, int page);
 // The lines of an archive row: name, qty, unit_name, price, total. Throws.
 Rows detailLines(const Row& row);

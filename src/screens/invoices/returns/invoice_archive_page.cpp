@@ -311,8 +311,9 @@ QTableView* InvoiceArchivePage::buildDocumentTable() {
     for (int c = 0; c < 6; ++c)
         header->setSectionResizeMode(
             c, c == 0 || c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
-    connect(_table, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { selectRow(index.row()); });
+    // The row the keys or a click make current is the document the details
+    // and the actions are about.
+    chooseCurrentRow(_table, [this](int row) { loadDetails(row); });
     return _table;
 }
 
@@ -470,11 +471,23 @@ void InvoiceArchivePage::load(bool resetPage) {
 }
 
 void InvoiceArchivePage::selectRow(int index) {
+    selectTableRow(_table, index);
     loadDetails(index);
 }
 
 void InvoiceArchivePage::loadDetails(int index) {
+    // Until the chosen document's lines are in, the details and the actions
+    // are still those of the document shown before.
+    if (index != _state.selectedIndex()) {
+        for (QPushButton* b : {_correct, _cancel, _delete})
+            b->setEnabled(false);
+    }
     _state.loadDetails(index, [this] { showDetails(); });
+}
+
+bool InvoiceArchivePage::chosenShown() const {
+    const int current = currentTableRow(_table);
+    return current < 0 || current == _state.selectedIndex();
 }
 
 void InvoiceArchivePage::showState() {
@@ -510,9 +523,10 @@ void InvoiceArchivePage::showDetails() {
     _detailBody->setVisible(row != nullptr);
     if (row == nullptr)
         return;
-    const int index = _state.selectedIndex();
-    if (currentTableRow(_table) != index || !_table->selectionModel()->isRowSelected(index, {}))
-        selectTableRow(_table, index);
+    // Only a reloaded list takes the selected row as its current one: a row
+    // the person moved on to meanwhile keeps its place while its lines load.
+    if (currentTableRow(_table) < 0)
+        selectTableRow(_table, _state.selectedIndex());
     _detailHead->setText(qs(*row, "kind_label") + QStringLiteral("  #") + qs(*row, "doc_no"));
     const QString party = qs(*row, "entity_name");
     _detailParty->setText(party.isEmpty() ? archive_text::kNoPartyName : party);
@@ -567,7 +581,7 @@ void InvoiceArchivePage::copySelected() {
 
 void InvoiceArchivePage::requestDelete() {
     const Row* selected = _state.selected();
-    if (selected == nullptr || !_state.canEditSelected())
+    if (selected == nullptr || !_state.canEditSelected() || !chosenShown())
         return;
     const Row row = *selected;
     QPointer<InvoiceArchivePage> alive(this);
@@ -587,7 +601,7 @@ void InvoiceArchivePage::requestDelete() {
 
 void InvoiceArchivePage::requestCancel() {
     const Row* selected = _state.selected();
-    if (selected == nullptr || !_state.canEditSelected())
+    if (selected == nullptr || !_state.canEditSelected() || !chosenShown())
         return;
     const Row row = *selected;
     if (_dialogs->askCancel(this, row) && _onCancel)
@@ -596,7 +610,7 @@ void InvoiceArchivePage::requestCancel() {
 
 void InvoiceArchivePage::requestCorrection() {
     const Row* selected = _state.selected();
-    if (selected == nullptr || !_state.canEditSelected())
+    if (selected == nullptr || !_state.canEditSelected() || !chosenShown())
         return;
     const Row row = *selected;
     if (_dialogs->askCorrection(this, row) && _onCorrection)

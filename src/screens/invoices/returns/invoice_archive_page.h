@@ -74,6 +74,9 @@ private:
     void showState();
     void showDetails();
     void loadDetails(int index);
+    // Whether the details shown are those of the table's current row (its
+    // lines read), so an action acts on the row the person sees chosen.
+    bool chosenShown() const;
     void notify(const QString& notice);
     // The filter fields into the state's filters, and back: the buttons that
     // change several filters at once do it in the state.

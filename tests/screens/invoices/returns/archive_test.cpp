@@ -126,7 +126,7 @@ TEST_F(ArchiveFixture, AReturnCountsNegativeInTheNetAndAddsToThePaid) {
     EXPECT_DOUBLE_EQ(state.pagePaid(), 130);
 }
 
-TEST_F(ArchiveFixture, DatesAreComparedByTheirDayAndTheSearchMatchesNumbersNamesAndDates) {
+TEST_F(ArchiveFixture, DatesAreComparedByTheirDayAndANumberSearchLeavesDatesOut) {
     const qint64 customer = addCustomer("صيدلية 12 الشفاء");
     sale(5, "2025-03-01T10:00:00", 10, 10);
     sale(12, "2025-01-31T23:59:00", 10, 10);
@@ -140,7 +140,9 @@ TEST_F(ArchiveFixture, DatesAreComparedByTheirDayAndTheSearchMatchesNumbersNames
     const Case cases[] = {
         {"one day holds a stamp with a time", {"2025-03-01", "2025-03-01", {}, false}, {"SALE#5"}},
         {"open start up to a day", {{}, " 2025-01-31 ", {}, false}, {"SALE#12", "SALE#7"}},
-        {"search in number, name and date", {{}, {}, "12", false}, {"SALE#6", "SALE#12", "SALE#7"}},
+        {"a number searches numbers and names", {{}, {}, "12", false}, {"SALE#6", "SALE#12"}},
+        {"typed on the Arabic layout", {{}, {}, "١٢", false}, {"SALE#6", "SALE#12"}},
+        {"a date's text searches dates too", {{}, {}, "2024-12", false}, {"SALE#7"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,363 @@
+// Rows and fields by keys, as a person meets them: the application composed
+// as the host composes it, in the host's window at the till's sizes, driven
+// by keys sent to whatever has the focus. The current row of a list is the
+// chosen one and stays in view; where a page hands the keys on (after a file
+// dialog, a refused save) they land where the work goes on.
+#include "app_composition.h"
+#include "catalogue/test_workbooks.h"
+#include "db/app_database.h"
+#include "fixtures/access_fixture.h"
+#include "fixtures/installed.h"
+#include "invoicing/invoice_line.h"
+#include "invoicing/invoice_service.h"
+#include "screens/entities/official_entity_crud_page.h"
+#include "screens/frame/wexa_app.h"
+#include "screens/invoices/invoice_module_page.h"
+#include "screens/invoices/returns/archive_question_dialog.h"
+#include "screens/invoices/returns/archive_texts.h"
+#include "screens/invoices/returns/invoice_archive_page.h"
+#include "screens/invoices/returns/return_invoice_page.h"
+#include "screens/shell/composed_shell.h"
+#include "screens/shell/edit_record_dialog.h"
+#include "screens/shell/generic_table_page.h"
+#include "screens/shell/main_shell.h"
+#include "screens/stock/import_file_picker.h"
+#include "screens/stock/inventory_management_page.h"
+#include "screens/stock/item_excel_import_page.h"
+#include "screens/users/official_users_permissions_page.h"
+#include "support/values.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <tuple>
+
+namespace wexa {
+namespace {
+
+using test::press;
+using test::waitUntil;
+
+// Whether the widget lies whole inside the part of the window on screen: no
+// parent clips any of it, and it is inside the window.
+bool wholeInView(const QWidget* widget, const QWidget* window) {
+    if (widget == nullptr || !widget->isVisible())
+        return false;
+    const QRect whole(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    QRect visible = whole;
+    for (const QWidget* up = widget->parentWidget(); up != nullptr && up != window;
+         up = up->parentWidget())
+        visible &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
+    return visible == whole && window->rect().contains(whole);
+}
+
+// Whether the current row of the view lies whole inside the part of the
+// window on screen.
+bool currentRowInView(const QAbstractItemView* view, const QWidget* window) {
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid())
+        return false;
+    const QRect cell = view->visualRect(current);
+    const QRect row(view->viewport()->mapTo(window, QPoint(0, cell.top())),
+                    QSize(1, cell.height()));
+    QRect visible(view->viewport()->mapTo(window, QPoint(0, 0)), view->viewport()->size());
+    for (const QWidget* up = view->viewport()->parentWidget(); up != nullptr && up != window;
+         up = up->parentWidget())
+        visible &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
+    visible &= window->rect();
+    return visible.top() <= row.top() && row.bottom() <= visible.bottom();
+}
+
+const char* focusName() {
+    QWidget* at = QApplication::focusWidget();
+    return at == nullptr ? "nothing" : at->metaObject()->className();
+}
+
+// A workbook of two new items, nothing to review.
+class TwoNewItems : public ImportFilePicker {
+public:
+    std::optional<PickedFile> pick(QWidget*) override {
+        const QByteArray bytes = test::writeXlsx([](lxw_workbook* book) {
+            lxw_worksheet* sheet = workbook_add_worksheet(book, "الأصناف");
+            worksheet_write_string(sheet, 0, 0, "اسم الصنف", nullptr);
+            worksheet_write_string(sheet, 1, 0, "Panadol Extra 24", nullptr);
+            worksheet_write_string(sheet, 2, 0, "Vitamin C 1000", nullptr);
+        });
+        return PickedFile{QStringLiteral("/tmp/items.xlsx"), QStringLiteral("items.xlsx"), bytes};
+    }
+};
+
+class RowsFocusKeysTest : public test::AccessFixture,
+                          public test::ComposedShell,
+                          public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override {
+        test::AccessFixture::SetUp();
+        _answers = std::make_unique<QObject>();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    }
+    void TearDown() override {
+        EXPECT_EQ(_pendingAnswers, 0) << "a dialog the test answers never came";
+        _answers.reset();
+        closeShell();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        test::AccessFixture::TearDown();
+    }
+
+    void compose(const AppUser& user) { composeShell(GetParam(), user); }
+
+    // F9 to the side panel, Up or Down to the page's button, Enter: the
+    // page as it stands once built.
+    template <class Page>
+    Page* openByKeys(const QString& pageId) {
+        const int target = positionOf(pageId);
+        if (target < 0)
+            return nullptr;
+        QWidget* at = QApplication::focusWidget();
+        QTest::keyClick(at != nullptr ? at : window.get(),
+                        static_cast<Qt::Key>(MainShell::kSidePanelKey));
+        const int from =
+            shell->sideButtons().indexOf(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+        if (from < 0)
+            return nullptr;
+        for (int step = from; step != target; step += target > from ? 1 : -1)
+            press(target > from ? Qt::Key_Down : Qt::Key_Up);
+        press(Qt::Key_Return);
+        Page* page = nullptr;
+        std::ignore = waitUntil([&] {
+            page = qobject_cast<Page*>(shell->pageWidget());
+            return page != nullptr;
+        });
+        QTest::qWait(30);
+        return page;
+    }
+
+    // Runs `act` on the next modal dialog of type D once it is shown.
+    template <class D = QWidget>
+    void whenShown(std::function<void(D*)> act) {
+        ++_pendingAnswers;
+        auto* timer = new QTimer(_answers.get());
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, act] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            --_pendingAnswers;
+            act(dialog);
+        });
+        timer->start();
+    }
+
+    static void keyIn(QWidget* dialog, Qt::Key key) {
+        QWidget* at = dialog->focusWidget();
+        QTest::keyClick(at != nullptr ? at : dialog, key);
+    }
+
+    // Tab in the dialog until the focus is on the button with that text.
+    static bool tabToButton(QWidget* dialog, const QString& text) {
+        for (int i = 0; i < 10; ++i) {
+            auto* at = qobject_cast<QPushButton*>(dialog->focusWidget());
+            if (at != nullptr && at->text() == text)
+                return true;
+            keyIn(dialog, Qt::Key_Tab);
+        }
+        return false;
+    }
+
+    // A walk-in sale of one line, paid in cash, through the invoice service.
+    static qint64 sellOne(qint64 user, qint64 item, double quantity) {
+        SalesInvoiceRequest request;
+        InvoiceLine line;
+        line.itemId = item;
+        line.name = QStringLiteral("صنف");
+        line.qty = quantity;
+        line.price = 10;
+        request.lines = {line};
+        request.cash = line.amount();
+        request.userId = user;
+        return InvoiceService::instance().saveSalesInvoice(request);
+    }
+
+private:
+    std::unique_ptr<QObject> _answers;
+    int _pendingAnswers = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(TillSizes, RowsFocusKeysTest,
+                         ::testing::Values(QSize(1280, 720), QSize(1366, 768)), test::tillSizeName);
+
+// A cashier corrects the third sale of the day: Down twice in the archive
+// chooses it (its details follow the row the keys move), and the correction
+// opens on that sale, not on the newest.
+TEST_P(RowsFocusKeysTest, TheThirdDocumentOfTheArchiveIsCorrectedByKeys) {
+    const AppUser admin = signInAsAdmin();
+    const qint64 item = AppDatabase::instance().db().rawInsert(
+        QStringLiteral("INSERT INTO items (name, quantity, sale_price, purchase_price, company_id) "
+                       "VALUES ('شراب', 100, 10, 5, 1)"));
+    compose(admin);
+    // Once the application's start has set up the branch the sales go to.
+    for (int sale = 1; sale <= 4; ++sale)
+        sellOne(admin.id, item, sale);
+    auto* module = openByKeys<InvoiceModulePage>(QStringLiteral("sales"));
+    ASSERT_NE(module, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return module->counter() != nullptr; }));
+    // Ctrl+Tab twice: the new sale, the return, the archive.
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    InvoiceArchivePage* archive = module->archive();
+    ASSERT_NE(archive, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return archive->isVisible() && !archive->state().loading(); }));
+    ASSERT_GE(archive->state().rows().size(), 4);
+    const QVariant third = archive->state().rows().at(2).value(QStringLiteral("doc_no"));
+    ASSERT_TRUE(waitUntil([&] { return archive->state().selectedIndex() == 0; }));
+
+    ASSERT_TRUE(test::tabTo(archive->table()));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_TRUE(waitUntil([&] { return archive->state().selectedIndex() == 2; }))
+        << "the details stay on document " << archive->state().selectedIndex();
+    EXPECT_TRUE(waitUntil([&] { return currentRowInView(archive->table(), window.get()); }))
+        << "the chosen row is out of view";
+    // Enter and Space on the row it is on keep it chosen.
+    press(Qt::Key_Return);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(waitUntil([&] {
+        return archive->state().selectedIndex() == 2 && archive->correctButton()->isEnabled();
+    }));
+
+    ASSERT_TRUE(test::tabTo(archive->correctButton()));
+    whenShown<ArchiveQuestionDialog>([](ArchiveQuestionDialog* question) {
+        if (tabToButton(question, archive_text::kStartCorrection))
+            keyIn(question, Qt::Key_Return);
+        else
+            question->reject();
+    });
+    press(Qt::Key_Return);
+    backFromDialog();
+    ReturnInvoicePage* correction = module->returnPage();
+    ASSERT_NE(correction, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return correction->isVisible() && !correction->loading(); }));
+    // The field names the invoice as "#<number> - <customer>".
+    EXPECT_TRUE(
+        correction->invoiceField()->text().startsWith(QStringLiteral("#%1 ").arg(toText(third))))
+        << correction->invoiceField()->text().toStdString();
+}
+
+// At the till's sizes the permissions tree has the page's height: walked
+// down by keys, the line Space ticks is in view where it is ticked.
+TEST_P(RowsFocusKeysTest, APermissionTickedTenLinesDownIsSeen) {
+    const AppUser admin = signInAsAdmin();
+    addUser("till", "cashier");  // newest: chosen as the page opens
+    compose(admin);
+    auto* users = openByKeys<OfficialUsersPermissionsPage>(QStringLiteral("users"));
+    ASSERT_NE(users, nullptr);
+    UsersPermissionsLogic& logic = users->logic();
+    ASSERT_TRUE(waitUntil(
+        [&] { return !logic.loading() && !logic.ticksPending() && !logic.busy(); }, 20000));
+    QTreeView* tree = users->permissionTree();
+    ASSERT_TRUE(test::tabTo(tree));
+    ASSERT_TRUE(waitUntil([&] { return tree->currentIndex().isValid(); }));
+    for (int i = 0; i < 10; ++i)
+        press(Qt::Key_Down);
+    // A group's line holds no tick: the next line is its first permission.
+    if (!tree->currentIndex().parent().isValid())
+        press(Qt::Key_Down);
+    const QModelIndex line = tree->currentIndex();
+    ASSERT_TRUE(line.parent().isValid());
+    const int before = line.data(Qt::CheckStateRole).toInt();
+    press(Qt::Key_Space);
+    EXPECT_NE(line.data(Qt::CheckStateRole).toInt(), before);
+    EXPECT_TRUE(waitUntil([&] { return currentRowInView(tree, window.get()); }))
+        << "the ticked line is out of view";
+    // The tree has room for more than a line or two on screen.
+    const QRect shown =
+        QRect(tree->viewport()->mapTo(window.get(), QPoint(0, 0)), tree->viewport()->size()) &
+        window->rect();
+    EXPECT_GE(shown.height(), 5 * tree->visualRect(line).height());
+}
+
+// After the file dialog the keys are on the import's first result action,
+// never on the back arrow, where Enter would leave and drop the preview.
+TEST_P(RowsFocusKeysTest, TheImportHandsTheKeysToItsResult) {
+    TwoNewItems picker;
+    test::Installed<ImportFilePicker> picking(&picker);
+    compose(signInAsAdmin());
+    auto* stores = openByKeys<InventoryManagementPage>(QStringLiteral("inventory"));
+    ASSERT_NE(stores, nullptr);
+    ASSERT_TRUE(test::tabTo(stores->importButton()));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return stores->importPage() != nullptr; }));
+    ItemExcelImportPage* import = stores->importPage();
+    ASSERT_TRUE(waitUntil([&] { return import->pickButton()->isVisible(); }));
+    ASSERT_TRUE(test::tabTo(import->pickButton()));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !import->logic().busy() && import->logic().preview(); }));
+    EXPECT_TRUE(waitUntil([&] { return QApplication::focusWidget() == import->commitButton(); }))
+        << focusName();
+}
+
+// A required field left empty: the save stops with its notice and the keys
+// go into that field, in view, in the records screen and in the edit dialog
+// of the tables.
+TEST_P(RowsFocusKeysTest, ARequiredFieldLeftEmptyTakesTheKeys) {
+    compose(signInAsAdmin());
+    auto* records = openByKeys<OfficialEntityCrudPage>(QStringLiteral("customers"));
+    ASSERT_NE(records, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !records->logic().loading(); }));
+    QWidget* name = records->field(QStringLiteral("name"));
+    QWidget* phone = records->field(QStringLiteral("phone"));
+    ASSERT_TRUE(name != nullptr && phone != nullptr);
+    ASSERT_TRUE(test::tabTo(phone));
+    test::type(QStringLiteral("0790"));
+    ASSERT_TRUE(test::tabTo(records->saveButton()));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return QApplication::focusWidget() == name; })) << focusName();
+    EXPECT_TRUE(waitUntil([&] { return wholeInView(name, window.get()); }));
+
+    auto* stores = openByKeys<InventoryManagementPage>(QStringLiteral("inventory"));
+    ASSERT_NE(stores, nullptr);
+    auto* items = qobject_cast<GenericTablePage*>(stores->tabPage(0));
+    ASSERT_NE(items, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return items->addButton()->isVisible(); }));
+    ASSERT_TRUE(test::tabTo(items->addButton()));
+    bool refused = false;
+    bool focused = false;
+    bool seen = false;
+    whenShown<EditRecordDialog>([&](EditRecordDialog* dialog) {
+        QWidget* required = dialog->field(QStringLiteral("name"));
+        // Down the form, away from the name, and Enter there.
+        for (int i = 0; i < 6; ++i)
+            keyIn(dialog, Qt::Key_Tab);
+        test::type(QStringLiteral("5"));
+        keyIn(dialog, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        refused = dialog->isVisible() && !dialog->values().has_value();
+        focused = waitUntil([&] { return dialog->focusWidget() == required; }, 3000);
+        seen = waitUntil([&] { return wholeInView(required, dialog); }, 3000);
+        dialog->reject();
+    });
+    press(Qt::Key_Return);
+    backFromDialog();
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(focused) << "the keys are not in the required field";
+    EXPECT_TRUE(seen) << "the required field is out of view";
+}
+
+}  // namespace
+}  // namespace wexa
