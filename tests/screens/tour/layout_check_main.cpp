@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
         found += wexa::test::layoutFaults(view.widget);
         found += wexa::test::checkedStateFaults(view.widget);
         found += wexa::test::focusFaults(view.widget);
+        found += wexa::test::focusedButtonFaults(view.widget);
         found += view.outOfView;
         for (const QString& fault : found) {
             std::printf("%s at %dx%d, %s: %s\n", qPrintable(view.stop), view.width, view.height,
