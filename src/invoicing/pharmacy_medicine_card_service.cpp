@@ -281,7 +281,12 @@ void PharmacyMedicineCardService::saveMedicineProfileTx(Transaction& tx, qint64 
                                                 "WHERE id=?2"),
                                  {context.companyId, itemId})
                          .value(0);
-    if (!item.isEmpty() && toInt(item.value("own")) == 0) {
+    // The item may have been deleted since the card was opened (another
+    // window, another till): say so rather than meet the card's link to it.
+    if (item.isEmpty()) {
+        throw UserError(records_text::kRecordNotFound);
+    }
+    if (toInt(item.value("own")) == 0) {
         throw UserError(records_text::kOtherCompanyRow);
     }
     // A first card may be added with pharmacy.create alone, but the box price
@@ -289,11 +294,14 @@ void PharmacyMedicineCardService::saveMedicineProfileTx(Transaction& tx, qint64 
     // may change.
     const QVariant boxPrice = nullablePositive(fields, "sale_price_box");
     // Compared exactly, as the item's update is only issued when it differs.
-    if (!exists && !item.isEmpty() && !boxPrice.isNull() &&
+    if (!exists && !boxPrice.isNull() &&
         boxPrice.toDouble() != toDouble(item.value("sale_price"))) {
         AuthorizationGuard::require(kPermission);
     }
-    _writeTx(tx, itemId, fields, exists);
+    // Should the card's link to its item still be refused, it is the same
+    // missing item, in the same words.
+    withConstraintMessages({{DbError::Constraint::ForeignKey, {}, records_text::kRecordNotFound}},
+                           [&] { _writeTx(tx, itemId, fields, exists); });
 }
 
 void PharmacyMedicineCardService::_writeTx(Transaction& tx, qint64 itemId, const Row& fields,

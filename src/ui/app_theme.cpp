@@ -98,7 +98,9 @@ public:
 // Sizes follow the compact desktop layout: controls 36 high, corners 9.
 // Buttons name their text alignment: without it the toolkit draws a right
 // to left button's text at the far end from its centred icon, which on a
-// wide button leaves the two apart.
+// wide button leaves the two apart. A focused button's wider ring comes out
+// of its padding: the toolkit keeps the size a button was laid out at, so a
+// ring that grew outward would cut the label of the button with the focus.
 constexpr char kSheetTemplate[] = R"(
 QWidget#wexaRoot, QWidget#wexaPage { background: %background; }
 QToolTip { background: %tooltip; color: %tooltipText; border: none; border-radius: 6px;
@@ -120,28 +122,28 @@ QPushButton { border-radius: 9px; min-height: 36px; padding: 0px 11px; font-size
     font-weight: 800; background: %primary; color: white; border: none; text-align: center; }
 QPushButton:hover { background: %primaryHover; }
 QPushButton:disabled { background: %primaryDisabled; color: rgba(255,255,255,170); }
-QPushButton:focus { outline: none; border: 2px solid %focusRing; }
+QPushButton:focus { outline: none; border: 2px solid %focusRing; padding: 0px 9px; }
 QPushButton[checkable="true"] { background: %outlined; color: %text; border: 1px solid %border;
     padding: 0px 10px; font-size: 12.8px; font-weight: 700; }
 QPushButton[checkable="true"]:hover { background: %rowHover; }
 QPushButton[checkable="true"]:checked { background: %checkedFill; color: %checkedText;
     border: 1.35px solid %primary; font-weight: 800; }
-QPushButton[checkable="true"]:focus { border: 2px solid %focusRing; }
+QPushButton[checkable="true"]:focus { border: 2px solid %focusRing; padding: 0px 9px; }
 QPushButton[checkable="true"]:disabled { color: %disabledText; }
 QPushButton[variant="outlined"] { background: %outlined; color: %text; border: 1px solid %border;
     padding: 0px 10px; font-size: 12.8px; font-weight: 700; }
-QPushButton[variant="outlined"]:focus { border: 1.35px solid %primary; }
+QPushButton[variant="outlined"]:focus { border: 1.35px solid %primary; padding: 0px 10px; }
 QPushButton[variant="text"] { background: transparent; color: %primary; border: none;
     border-radius: 6px; padding: 0px 10px; font-size: 12.8px; font-weight: 700; }
 QPushButton[variant="text"]:hover { background: %rowHover; }
-QPushButton[variant="text"]:focus { border: 1.35px solid %primary; }
+QPushButton[variant="text"]:focus { border: 1.35px solid %primary; padding: 0px 9px; }
 QPushButton[variant="nav"] { background: transparent; color: %text; border: none;
     text-align: left; padding: 0px 10px; font-size: 13px; font-weight: 700; }
 QPushButton[variant="nav"]:hover { background: %rowHover; }
 QPushButton[variant="navOpen"] { text-align: left; padding: 0px 10px; }
 QPushButton[variant="nav"], QPushButton[variant="navOpen"] { min-height: 0px; }
 QPushButton[variant="nav"]:focus, QPushButton[variant="navOpen"]:focus {
-    border: 2px solid %focusRing; }
+    border: 2px solid %focusRing; padding: 0px 8px; }
 QPushButton[variant="navOpen"]:checked { background: %primary; color: white; border: none; }
 QPushButton[variant="navOpen"]:checked:focus { border: 2px solid %focusRing; }
 QToolButton { background: transparent; border: none; border-radius: 9px; min-width: 34px;

@@ -4,6 +4,7 @@
 #include "ui/py_muted.h"
 #include "ui/wexa_card.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>

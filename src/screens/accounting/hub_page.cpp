@@ -178,11 +178,15 @@ void HubPage::styleButtons() {
             "QPushButton { color: %1; background: transparent; border: 1px solid %2; "
             "border-radius: 8px; padding: %3px %4px; }"
             "QPushButton:checked { color: %5; background: %6; border: 1px solid %5; }"
-            "QPushButton:focus { border: 2px solid %5; }")
+            // The focus ring's wider border comes out of the padding, so a
+            // focused button keeps the size its label was laid out for.
+            "QPushButton:focus { border: 2px solid %5; padding: %7px %8px; }")
             .arg(plainInk.name(QColor::HexArgb), palette.border.name(QColor::HexArgb))
             .arg(_compact ? 4 : 7)
             .arg(_compact ? 8 : 12)
-            .arg(palette.primary.name(QColor::HexArgb), tint.name(QColor::HexArgb));
+            .arg(palette.primary.name(QColor::HexArgb), tint.name(QColor::HexArgb))
+            .arg(_compact ? 3 : 6)
+            .arg(_compact ? 7 : 11);
     for (QPushButton* button : std::as_const(_buttons)) {
         const QColor ink = button->isChecked() ? palette.primary : plainInk;
         button->setIcon(

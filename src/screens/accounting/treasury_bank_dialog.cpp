@@ -20,7 +20,7 @@ using namespace treasury_text;
 }  // namespace
 
 TreasuryBankDialog::TreasuryBankDialog(QWidget* parent)
-    : QDialog(parent), _name(new QLineEdit), _code(new QLineEdit), _details(new QLineEdit) {
+    : SavingDialog(parent), _name(new QLineEdit), _code(new QLineEdit), _details(new QLineEdit) {
     setObjectName(QStringLiteral("TreasuryBankDialog"));
     setWindowTitle(kAddBank);
     setLayoutDirection(Qt::RightToLeft);

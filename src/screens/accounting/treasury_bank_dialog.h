@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/accounting/treasury_logic.h"
+#include "ui/saving_dialog.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -9,8 +10,9 @@ class QLineEdit;
 
 namespace wexa {
 
-// Three text fields for a new bank account; it checks nothing itself.
-class TreasuryBankDialog : public QDialog {
+// Three text fields for a new bank account; it checks nothing itself and
+// stays open until its draft is saved.
+class TreasuryBankDialog : public SavingDialog {
     Q_OBJECT
 public:
     explicit TreasuryBankDialog(QWidget* parent = nullptr);

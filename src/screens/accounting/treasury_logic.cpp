@@ -334,26 +334,28 @@ void TreasuryLogic::addBankAccount() {
         emit notice(kNoBankPermission);
         return;
     }
-    const std::optional<TreasuryBankDraft> draft =
-        _bankDialog ? _bankDialog() : std::optional<TreasuryBankDraft>{};
-    if (!draft) {
-        return;
+    if (_bankDialog) {
+        _bankDialog([this](const TreasuryBankDraft& draft) { return addBank(draft); });
     }
+}
+
+bool TreasuryLogic::addBank(const TreasuryBankDraft& draft) {
     if (_confirm && !_confirm(kAddBankConfirmTitle, kAddBankConfirmMessage, kAddBankConfirmLabel)) {
-        return;
+        return false;
     }
     PaymentAccountOption created;
     try {
-        created = PaymentAccountsService::instance().createBankAccount(draft->code, draft->details,
-                                                                       draft->name, _user.id);
+        created = PaymentAccountsService::instance().createBankAccount(draft.code, draft.details,
+                                                                       draft.name, _user.id);
     } catch (const std::exception& error) {
         emit notice(kAddBankFailedPrefix + userText(error));
-        return;
+        return false;
     }
     if (created.accountId > 0) {
         _selectedBank = created.accountId;
     }
     loadThen([this, name = created.name] { emit notice(kBankAddedPrefix + name); });
+    return true;
 }
 
 }  // namespace wexa

@@ -42,8 +42,11 @@ public:
         std::function<bool(const QString&, const QString&, const QString&)> confirm) {
         _confirm = std::move(confirm);
     }
-    // The add-bank dialog; nothing when it was cancelled.
-    void setBankDialog(std::function<std::optional<TreasuryBankDraft>()> dialog) {
+    // What the add-bank form saves with: true once the account is added; a
+    // declined confirmation or a refusal (its notice sent) keeps the form.
+    using BankSave = std::function<bool(const TreasuryBankDraft&)>;
+    // The add-bank form: open until its draft is saved or it is cancelled.
+    void setBankDialog(std::function<void(const BankSave& save)> dialog) {
         _bankDialog = std::move(dialog);
     }
 
@@ -96,6 +99,8 @@ public:
     void rebuild();
     // Asks for the new account, confirms, creates it, selects it and reloads.
     void addBankAccount();
+    // Asks, then adds the draft's account; true once added.
+    bool addBank(const TreasuryBankDraft& draft);
 
 signals:
     void changed();
@@ -125,7 +130,7 @@ private:
     QList<std::function<void()>> _afterLoad;
     std::function<void(const QString&)> _clipboard;
     std::function<bool(const QString&, const QString&, const QString&)> _confirm;
-    std::function<std::optional<TreasuryBankDraft>()> _bankDialog;
+    std::function<void(const BankSave& save)> _bankDialog;
 };
 
 }  // namespace wexa

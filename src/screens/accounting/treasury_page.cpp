@@ -14,6 +14,7 @@
 #include "ui/py_muted.h"
 #include "ui/py_page_frame.h"
 #include "ui/py_table_scroll.h"
+#include "ui/saving_dialog.h"
 #include "ui/surface_box.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
@@ -88,16 +89,15 @@ TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
         [this](const QString& title, const QString& message, const QString& label) {
             return confirmDataMutation(this, title, message, label);
         });
-    _logic.setBankDialog([this]() -> std::optional<TreasuryBankDraft> {
+    _logic.setBankDialog([this](const TreasuryLogic::BankSave& save) {
         TreasuryBankDialog dialog(this);
-        if (dialog.exec() != QDialog::Accepted) {
-            return std::nullopt;
-        }
-        return dialog.draft();
+        dialog.saveWith([&dialog, &save] { return save(dialog.draft()); });
+        dialog.exec();
     });
     connect(&_logic, &TreasuryLogic::changed, this, [this] { refresh(); });
+    // A refusal of the add-bank form is read over the form, still open.
     connect(&_logic, &TreasuryLogic::notice, this,
-            [this](const QString& text) { TransientNotice::show(this, text); });
+            [this](const QString& text) { TransientNotice::show(noticeHost(this), text); });
 
     auto* frame = new PyPageFrame(this);
     auto* outer = new QVBoxLayout(this);

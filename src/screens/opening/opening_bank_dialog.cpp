@@ -23,7 +23,7 @@ using namespace opening_widgets;
 
 }  // namespace
 
-OpeningBankDialog::OpeningBankDialog(QWidget* parent) : QDialog(parent) {
+OpeningBankDialog::OpeningBankDialog(QWidget* parent) : SavingDialog(parent) {
     setWindowTitle(opening_text::kQuickAddTitle);
     setLayoutDirection(Qt::RightToLeft);
     auto* outer = new QVBoxLayout(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/saving_dialog.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -8,8 +10,8 @@ class QLineEdit;
 namespace wexa {
 
 // The quick add of a bank account: four fields, Enter walking them and
-// confirming from the last.
-class OpeningBankDialog : public QDialog {
+// confirming from the last; open until its fields are saved.
+class OpeningBankDialog : public SavingDialog {
     Q_OBJECT
 public:
     explicit OpeningBankDialog(QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 #include <optional>
@@ -29,8 +31,11 @@ class OpeningDialogs {
 public:
     virtual ~OpeningDialogs() = default;
     virtual bool confirm(const OpeningQuestion& question) = 0;
-    // The quick add's fields, or none when it was cancelled.
-    virtual std::optional<OpeningBankEntry> askBankAccount() = 0;
+    // Saves the quick add's fields: true once added; a refusal (its error
+    // sent) keeps the form with what was typed.
+    using BankSave = std::function<bool(const OpeningBankEntry&)>;
+    // The quick add's form, open until its fields are saved or it is cancelled.
+    virtual void askBankAccount(const BankSave& save) = 0;
 };
 
 }  // namespace wexa

@@ -595,27 +595,31 @@ void OpeningSetupLogic::quickAddBankAccount() {
     }
     if (dialogs == nullptr)
         return;
-    const std::optional<OpeningBankEntry> entry = dialogs->askBankAccount();
-    if (!entry)
-        return;
-    const QString name = entry->name.trimmed();
+    dialogs->askBankAccount([this](const OpeningBankEntry& entry) { return addBank(entry); });
+}
+
+bool OpeningSetupLogic::addBank(const OpeningBankEntry& entry) {
+    const QString name = entry.name.trimmed();
     if (name.isEmpty()) {
         error(opening_text::kBankNameRequired);
-        return;
+        return false;
     }
+    bool added = false;
     saving = true;
     try {
         const PaymentAccountOption created = PaymentAccountsService::instance().createBankAccount(
-            entry->code.trimmed(), bankDetails(entry->branch, entry->number), name, user.id);
+            entry.code.trimmed(), bankDetails(entry.branch, entry.number), name, user.id);
         banks = PaymentAccountsService::instance().listBankAccounts();
         form.bankAccountId = created.accountId;
         notice(opening_text::kCreatedStart + created.name + opening_text::kCreatedEnd);
+        added = true;
     } catch (const std::exception& failure) {
         qCWarning(lcScreens).noquote() << "bank account not added:" << failure.what();
         error(opening_text::kQuickAddFailed + userText(failure));
     }
     saving = false;
     formChanged();
+    return added;
 }
 
 }  // namespace wexa

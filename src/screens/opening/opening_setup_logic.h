@@ -145,6 +145,8 @@ public:
     void postDrafts();
     void closeSetup();
     void quickAddBankAccount();
+    // Adds the quick add's bank account and chooses it; true once added.
+    bool addBank(const OpeningBankEntry& entry);
 
     AppUser user;
     bool posting = false;

@@ -16,6 +16,7 @@
 #include "ui/page_header.h"
 #include "ui/py_action_wrap.h"
 #include "ui/responsive.h"
+#include "ui/saving_dialog.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
 #include "ui/view_parts.h"
@@ -76,12 +77,13 @@ class WidgetOpeningDialogs : public OpeningDialogs {
 public:
     explicit WidgetOpeningDialogs(QWidget* parent) : _parent(parent) {}
     bool confirm(const OpeningQuestion& question) override { return ask(_parent, question); }
-    std::optional<OpeningBankEntry> askBankAccount() override {
+    void askBankAccount(const BankSave& save) override {
         OpeningBankDialog dialog(_parent);
-        if (dialog.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return OpeningBankEntry{dialog.nameField()->text(), dialog.branchField()->text(),
-                                dialog.numberField()->text(), dialog.codeField()->text()};
+        dialog.saveWith([&dialog, &save] {
+            return save({dialog.nameField()->text(), dialog.branchField()->text(),
+                         dialog.numberField()->text(), dialog.codeField()->text()});
+        });
+        dialog.exec();
     }
 
 private:
@@ -99,7 +101,9 @@ OpeningSetupPage::OpeningSetupPage(const AppUser& user, QWidget* parent)
     _logic.onFormChanged = [this] { refreshForm(); };
     _logic.onLoaded = [this] { emit loaded(); };
     _logic.onError = [this](const QString& text) { showError(text); };
-    _logic.onNotice = [this](const QString& text) { TransientNotice::show(this, text, 4000); };
+    _logic.onNotice = [this](const QString& text) {
+        TransientNotice::show(noticeHost(this), text, 4000);
+    };
     _logic.onProgress = [this](const QString& text) {
         _progress->setText(text);
         _progress->show();
@@ -647,7 +651,7 @@ void OpeningSetupPage::refreshForm() {
 
 void OpeningSetupPage::showError(const QString& text) {
     if (isVisible() || !window()->isHidden())
-        TransientNotice::show(this, text, 5000);
+        TransientNotice::show(noticeHost(this), text, 5000);
 }
 
 void OpeningSetupPage::activateRecord(const QModelIndex& index) {

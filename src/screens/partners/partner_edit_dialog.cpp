@@ -25,7 +25,7 @@ using namespace partners_text;
 }  // namespace
 
 PartnerEditDialog::PartnerEditDialog(const PartnerFormValues& values, QWidget* parent)
-    : QDialog(parent),
+    : SavingDialog(parent),
       _partnerId(values.id),
       _name(new QLineEdit(values.name)),
       _share(decimalField()),

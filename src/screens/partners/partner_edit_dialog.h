@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screens/partners/partners_logic.h"
+#include "ui/saving_dialog.h"
 
-#include <QDialog>
 #include <QWidget>
 
 class QCheckBox;
@@ -11,8 +11,9 @@ class QPlainTextEdit;
 
 namespace wexa {
 
-// Adds or edits one partner; checks nothing itself.
-class PartnerEditDialog : public QDialog {
+// Adds or edits one partner; checks nothing itself, and stays open until
+// the page has saved what it holds.
+class PartnerEditDialog : public SavingDialog {
     Q_OBJECT
 public:
     PartnerEditDialog(const PartnerFormValues& values, QWidget* parent);

@@ -25,7 +25,7 @@ using namespace partners_text;
 }  // namespace
 
 PartnerMovementDialog::PartnerMovementDialog(const QString& partnerName, QWidget* parent)
-    : QDialog(parent),
+    : SavingDialog(parent),
       _type(new QComboBox),
       _amount(decimalField()),
       _date(new QLineEdit(todayText())),

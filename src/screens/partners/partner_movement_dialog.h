@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screens/partners/partners_logic.h"
+#include "ui/saving_dialog.h"
 
-#include <QDialog>
 #include <QWidget>
 
 class QComboBox;
@@ -12,8 +12,9 @@ class QPlainTextEdit;
 
 namespace wexa {
 
-// Records one movement of a partner; checks nothing itself.
-class PartnerMovementDialog : public QDialog {
+// Records one movement of a partner; checks nothing itself, and stays open
+// until the page has saved what it holds.
+class PartnerMovementDialog : public SavingDialog {
     Q_OBJECT
 public:
     PartnerMovementDialog(const QString& partnerName, QWidget* parent);

@@ -19,6 +19,7 @@
 #include "ui/py_muted.h"
 #include "ui/py_page_frame.h"
 #include "ui/py_table_scroll.h"
+#include "ui/saving_dialog.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
 #include "ui/view_parts.h"
@@ -412,15 +413,15 @@ void PartnersPage::edit(const Row* row) {
     auto* dialog = new PartnerEditDialog(PartnersLogic::formFor(row), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     _dialog = dialog;
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+    // A declined confirmation or a refused save keeps the form with what was
+    // typed; the refusal is shown over it.
+    dialog->saveWith([this, dialog] {
         const PartnerFormValues values = dialog->values();
         const bool editing = values.id.has_value();
-        if (!confirmDataMutation(this, editing ? kConfirmEditTitle : kConfirmAddTitle,
-                                 editing ? kConfirmEditMessage : kConfirmAddMessage,
-                                 editing ? kConfirmEditLabel : kConfirmAddLabel)) {
-            return;
-        }
-        _logic->savePartner(values);
+        return confirmDataMutation(dialog, editing ? kConfirmEditTitle : kConfirmAddTitle,
+                                   editing ? kConfirmEditMessage : kConfirmAddMessage,
+                                   editing ? kConfirmEditLabel : kConfirmAddLabel) &&
+               _logic->savePartner(values);
     });
     dialog->open();
 }
@@ -438,13 +439,11 @@ void PartnersPage::movement(qint64 partnerId) {
     auto* dialog = new PartnerMovementDialog(name, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     _dialog = dialog;
-    connect(dialog, &QDialog::accepted, this, [this, dialog, partnerId] {
+    dialog->saveWith([this, dialog, partnerId] {
         const PartnerMovementValues values = dialog->values();
-        if (!confirmDataMutation(this, kConfirmTransactionTitle, kConfirmTransactionMessage,
-                                 kConfirmTransactionLabel)) {
-            return;
-        }
-        _logic->recordMovement(partnerId, values);
+        return confirmDataMutation(dialog, kConfirmTransactionTitle, kConfirmTransactionMessage,
+                                   kConfirmTransactionLabel) &&
+               _logic->recordMovement(partnerId, values);
     });
     dialog->open();
 }
@@ -471,7 +470,7 @@ void PartnersPage::copyStatement() {
 
 void PartnersPage::notify(const QString& text) {
     if (isVisible()) {
-        TransientNotice::show(this, text);
+        TransientNotice::show(noticeHost(this), text);
     }
 }
 

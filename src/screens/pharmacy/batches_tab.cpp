@@ -4,6 +4,7 @@
 #include "screens/pharmacy/pharmacy_widgets.h"
 #include "support/errors.h"
 #include "ui/dialogs.h"
+#include "ui/saving_dialog.h"
 #include "ui/transient_notice.h"
 #include "ui/wexa_command_bar.h"
 
@@ -74,7 +75,7 @@ void BatchesTab::changeStatusAt(int row) {
         return;
     }
     const BatchLine line = _model->lineAt(row);
-    QDialog dialog(this);
+    SavingDialog dialog(this);
     dialog.setObjectName(QStringLiteral("batchStatusDialog"));
     dialog.setWindowTitle(BatchesLogic::statusDialogTitle(line.row));
     dialog.setLayoutDirection(Qt::RightToLeft);
@@ -92,14 +93,18 @@ void BatchesTab::changeStatusAt(int row) {
     column->addWidget(buttons);
     fitDialogToWindow(&dialog, 360);
     combo->setFocus();
+    // A refused change keeps the dialog with the status chosen.
+    dialog.saveWith([&dialog, &line, combo] {
+        try {
+            BatchesLogic::changeStatus(line.id, combo->currentText());
+        } catch (const std::exception& error) {
+            TransientNotice::show(&dialog, kStatusSaveFailedPrefix + userText(error));
+            return false;
+        }
+        return true;
+    });
     if (dialog.exec() != QDialog::Accepted)
         return;
-    try {
-        BatchesLogic::changeStatus(line.id, combo->currentText());
-    } catch (const std::exception& error) {
-        TransientNotice::show(this, kStatusSaveFailedPrefix + userText(error));
-        return;
-    }
     reload();
 }
 

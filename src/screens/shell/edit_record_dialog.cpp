@@ -34,7 +34,7 @@ QString textOf(const QWidget* field) {
 
 EditRecordDialog::EditRecordDialog(const TableDefinition& definition, const Row* row,
                                    QWidget* parent)
-    : QDialog(parent),
+    : SavingDialog(parent),
       _definition(definition),
       _save(new QPushButton(shell_text::kSave)),
       _cancel(new QPushButton(shell_text::kCancel)) {
@@ -107,7 +107,8 @@ EditRecordDialog::EditRecordDialog(const TableDefinition& definition, const Row*
     actions->addWidget(_save);
     column->addLayout(actions);
     connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(_save, &QPushButton::clicked, this, &EditRecordDialog::save);
+    connect(_save, &QPushButton::clicked, this, &QDialog::accept);
+    saveWith([this] { return save(); });
     if (!_fields.isEmpty())
         _fields.first()->setFocus();
 }
@@ -124,7 +125,7 @@ QString EditRecordDialog::fieldText(const QString& column) const {
     return textOf(field(column));
 }
 
-void EditRecordDialog::save() {
+bool EditRecordDialog::save() {
     QStringList texts;
     for (QWidget* input : _fields)
         texts.append(textOf(input));
@@ -132,12 +133,19 @@ void EditRecordDialog::save() {
     if (!outcome.values) {
         TransientNotice::show(this, outcome.notice);
         focusRefusedField(field(outcome.column));
-        return;
+        return false;
     }
     if (_confirm && !_confirm(this))
-        return;
+        return false;
+    if (_write) {
+        const QString refusal = _write(*outcome.values);
+        if (!refusal.isEmpty()) {
+            TransientNotice::show(this, refusal);
+            return false;
+        }
+    }
     _values = std::move(outcome.values);
-    accept();
+    return true;
 }
 
 }  // namespace wexa

@@ -3,6 +3,7 @@
 #include "records/generic_repository.h"
 #include "screens/shell/shell_texts.h"
 #include "support/errors.h"
+#include "support/money.h"
 #include "support/values.h"
 
 #include <QDebug>
@@ -36,6 +37,17 @@ bool isNumericColumn(const QString& column) {
                                      "discount_percent",
                                      "account_due"};
     return isWholeNumberColumn(column) || amounts.contains(column);
+}
+
+bool isMoneyColumn(const QString& column) {
+    static const QStringList amounts{"total",         "subtotal",      "cash",
+                                     "bank",          "tax",           "balance",
+                                     "price",         "salary",        "cost",
+                                     "amount",        "debit",         "credit",
+                                     "credit_limit",  "account_due",   "discount_amount",
+                                     "refund_cash",   "refund_bank",   "refund_total",
+                                     "due_reduction", "salvage_value", "settlement_discount"};
+    return amounts.contains(column) || column.endsWith(QLatin1String("_price"));
 }
 
 QVariant valueFor(const QString& column, const QString& text) {
@@ -237,6 +249,20 @@ QString GenericTableLogic::deleteMessage(const Row& row) {
 
 QString GenericTableLogic::cellText(const QVariant& value) {
     return value.isNull() ? QString() : toText(value);
+}
+
+QString GenericTableLogic::listText(const QString& column, const QVariant& value) {
+    if (record_form::isMoneyColumn(column)) {
+        switch (value.typeId()) {
+            case QMetaType::Double:
+            case QMetaType::LongLong:
+            case QMetaType::Int:
+                return moneyText(value.toDouble());
+            default:
+                break;
+        }
+    }
+    return cellText(value);
 }
 
 }  // namespace wexa

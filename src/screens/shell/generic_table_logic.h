@@ -44,6 +44,8 @@ namespace record_form {
 // A column merely containing such a word (tax_number, bank_account) is text.
 bool isNumericColumn(const QString& column);
 bool isWholeNumberColumn(const QString& column);
+// An amount of money (a price, a total, a balance): listed with two decimals.
+bool isMoneyColumn(const QString& column);
 // The value a trimmed text is written as: NULL when empty; a number in a
 // numeric column when it reads as one; else the text as typed.
 QVariant valueFor(const QString& column, const QString& text);
@@ -110,6 +112,9 @@ public:
     static QString editMessage(const Row& row);
     static QString deleteMessage(const Row& row);
     static QString cellText(const QVariant& value);
+    // A cell of the list: an amount as every amount is shown (two decimals),
+    // anything else as cellText gives it.
+    static QString listText(const QString& column, const QVariant& value);
 
 private:
     QString _title;

@@ -278,39 +278,31 @@ void GenericTablePage::showRows(const Rows& rows) {
 void GenericTablePage::add() {
     if (!_state.can(TableAction::Create))
         return;
-    const std::optional<Row> values =
-        RecordFormPresenter::current().ask(this, _state.current(), nullptr, [](QWidget* over) {
+    const bool saved = RecordFormPresenter::current().ask(
+        this, _state.current(), nullptr,
+        [](QWidget* over) {
             return confirmDataMutation(over, shell_text::kAddTitle, shell_text::kAddMessage,
                                        shell_text::kAddConfirm);
-        });
-    if (!values)
-        return;
-    const QString notice = _state.insert(*values);
-    if (!notice.isEmpty()) {
-        TransientNotice::show(this, notice);
-        return;
-    }
-    load();
+        },
+        [this](const Row& values) { return _state.insert(values); });
+    if (saved)
+        load();
 }
 
 void GenericTablePage::edit(int row) {
     if (!_state.can(TableAction::Edit) || row < 0 || row >= _model->rowCount())
         return;
     const Row record = _model->rowAt(row);
-    const std::optional<Row> values = RecordFormPresenter::current().ask(
-        this, _state.current(), &record, [&record](QWidget* over) {
+    const bool saved = RecordFormPresenter::current().ask(
+        this, _state.current(), &record,
+        [&record](QWidget* over) {
             return confirmDataMutation(over, shell_text::kEditTitle,
                                        GenericTableLogic::editMessage(record),
                                        shell_text::kEditConfirm);
-        });
-    if (!values)
-        return;
-    const QString notice = _state.update(record, *values);
-    if (!notice.isEmpty()) {
-        TransientNotice::show(this, notice);
-        return;
-    }
-    load();
+        },
+        [this, &record](const Row& values) { return _state.update(record, values); });
+    if (saved)
+        load();
 }
 
 void GenericTablePage::remove(int row) {

@@ -4,6 +4,7 @@
 #include "screens/shell/shell_texts.h"
 #include "ui/app_theme.h"
 #include "ui/bottom_sheet.h"
+#include "ui/elided_label.h"
 #include "ui/icons.h"
 #include "ui/key_conventions.h"
 #include "ui/keyboard_focus.h"
@@ -11,6 +12,7 @@
 #include "ui/py_muted.h"
 #include "ui/surface_box.h"
 #include "ui/transient_notice.h"
+#include "ui/view_parts.h"
 #include "ui/wexa_card.h"
 #include "ui/wexa_page_viewport.h"
 
@@ -475,7 +477,13 @@ void MainShell::rebuildHeader() {
         _headerRow->addWidget(chip);
     }
     if (desktop && !_state.contextLabel().trimmed().isEmpty()) {
-        _headerRow->addWidget(new PyMuted(_state.contextLabel(), _header));
+        // One line in the bar's fixed height: where the room is short it is
+        // cut at its end and whole in its tooltip, never wrapped out of view.
+        auto* context = new ElidedLabel(mixedText(_state.contextLabel()), _header);
+        context->setObjectName(QStringLiteral("shellContext"));
+        context->setProperty("role", QStringLiteral("muted"));
+        setFontSize(context, 11.5, 600);
+        _headerRow->addWidget(context);
         _headerRow->addSpacing(12);
     }
     auto* title = new QLabel(item->title, _header);

@@ -10,12 +10,12 @@ RecordFormPresenter* installedForm = nullptr;
 
 class WidgetRecordForm : public RecordFormPresenter {
 public:
-    std::optional<Row> ask(QWidget* parent, const TableDefinition& definition, const Row* row,
-                           const RecordConfirmation& confirm) override {
+    bool ask(QWidget* parent, const TableDefinition& definition, const Row* row,
+             const RecordConfirmation& confirm, const RecordSave& save) override {
         EditRecordDialog dialog(definition, row, parent);
         dialog.confirmBeforeSaving(confirm);
-        dialog.exec();
-        return dialog.values();
+        dialog.writeWith(save);
+        return dialog.exec() == QDialog::Accepted;
     }
 };
 

@@ -33,7 +33,8 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
         return {};
     // Made per painted cell: a 100k-row list costs nothing until rows are painted.
     const Row& row = _rows.at(index.row());
-    return GenericTableLogic::cellText(row.value(_columns.at(index.column()))).simplified();
+    const QString& column = _columns.at(index.column());
+    return GenericTableLogic::listText(column, row.value(column)).simplified();
 }
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

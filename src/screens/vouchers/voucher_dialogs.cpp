@@ -6,6 +6,7 @@
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
 #include "ui/number_text_validator.h"
+#include "ui/saving_dialog.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -141,9 +142,9 @@ public:
         return field->toPlainText().trimmed();
     }
 
-    std::optional<VoucherEditForm> editVoucher(QWidget* parent, const QString& title,
-                                               const VoucherEditForm& start) override {
-        QDialog dialog(parent);
+    bool editVoucher(QWidget* parent, const QString& title, const VoucherEditForm& start,
+                     const EditSave& write) override {
+        SavingDialog dialog(parent);
         dialog.setWindowTitle(title);
         dialog.setLayoutDirection(Qt::RightToLeft);
         auto* column = new QVBoxLayout(&dialog);
@@ -174,11 +175,10 @@ public:
             }
             dialog.accept();
         });
+        dialog.saveWith([&fields, &write] { return write(fields.values()); });
         column->addWidget(buttons);
         fitDialogToWindow(&dialog, 720);
-        if (dialog.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return fields.values();
+        return dialog.exec() == QDialog::Accepted;
     }
 };
 

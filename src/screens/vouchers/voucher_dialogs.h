@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -21,9 +22,13 @@ public:
                                          const QString& title) = 0;
     // The reason of a write-off, trimmed and not empty, or none.
     virtual std::optional<QString> askReason(QWidget* parent) = 0;
-    // The edit dialog's values with the reason, or none.
-    virtual std::optional<VoucherEditForm> editVoucher(QWidget* parent, const QString& title,
-                                                       const VoucherEditForm& start) = 0;
+    // Saves the edit dialog's values with the reason: true once saved; a
+    // declined confirmation or a refusal keeps the dialog with what was typed.
+    using EditSave = std::function<bool(const VoucherEditForm& values)>;
+    // The edit dialog, open until `save` took its values or it is cancelled;
+    // true once saved.
+    virtual bool editVoucher(QWidget* parent, const QString& title, const VoucherEditForm& start,
+                             const EditSave& save) = 0;
 
     static VoucherDialogs& current();
     // Puts dialogs in force (nullptr: the real ones); the caller keeps them.

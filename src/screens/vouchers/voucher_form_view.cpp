@@ -12,6 +12,7 @@
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
 #include "ui/number_text_validator.h"
+#include "ui/paragraph_direction.h"
 #include "ui/py_action_wrap.h"
 #include "ui/py_form_grid.h"
 #include "ui/table_rows.h"
@@ -285,6 +286,7 @@ void VoucherFormView::buildNotesAndActions() {
     _notes = new QPlainTextEdit;
     _notes->setPlaceholderText(voucher_text::kNotesHint);
     _notes->setTabChangesFocus(true);
+    followFormDirection(_notes);
     _notes->setFixedHeight(_notes->fontMetrics().lineSpacing() * 4 + 14);
     connect(_notes, &QPlainTextEdit::textChanged, this,
             [this] { _logic.notes = _notes->toPlainText(); });

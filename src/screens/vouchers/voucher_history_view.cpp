@@ -13,6 +13,7 @@
 #include "ui/icons.h"
 #include "ui/py_action_wrap.h"
 #include "ui/py_table_scroll.h"
+#include "ui/saving_dialog.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
 #include "ui/wexa_card.h"
@@ -182,25 +183,30 @@ void VoucherHistoryView::edit() {
         TransientNotice::show(this, *refusal);
         return;
     }
-    const std::optional<VoucherEditForm> values = VoucherDialogs::current().editVoucher(
-        this, _logic.editTitle(), VoucherHistoryLogic::editFormOf(*_logic.selected()));
-    if (!values)
-        return;
-    if (!confirmDataMutation(this, voucher_text::kEditConfirmTitle,
+    VoucherDialogs::current().editVoucher(
+        this, _logic.editTitle(), VoucherHistoryLogic::editFormOf(*_logic.selected()),
+        [this](const VoucherEditForm& values) { return saveEdit(values); });
+}
+
+bool VoucherHistoryView::saveEdit(const VoucherEditForm& values) {
+    // Asked and refused over the dialog, which stays open with what was typed.
+    if (!confirmDataMutation(noticeHost(this), voucher_text::kEditConfirmTitle,
                              voucher_text::kEditConfirmMessage, voucher_text::kEditConfirm))
-        return;
+        return false;
     _logic.busy = true;
     refresh();
     try {
-        const QString notice = _logic.edit(*values);
+        const QString notice = _logic.edit(values);
         TransientNotice::show(this, notice);
         _logic.busy = false;
         reload();
+        return true;
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote() << "voucher not corrected:" << error.what();
-        TransientNotice::show(this, voucher_text::kEditFailedPrefix + userText(error));
+        TransientNotice::show(noticeHost(this), voucher_text::kEditFailedPrefix + userText(error));
         _logic.busy = false;
         refresh();
+        return false;
     }
 }
 

@@ -30,6 +30,8 @@ private:
     void selectAt(const QModelIndex& index);
     void writeOff();
     void edit();
+    // Asks, then saves the edit dialog's values; true once saved.
+    bool saveEdit(const VoucherEditForm& values);
 
     VoucherHistoryLogic _logic;
     VoucherTableModel* _model;

@@ -129,6 +129,8 @@ protected:
 struct TreasuryAnswers {
     bool confirm = true;
     std::optional<TreasuryBankDraft> draft;
+    // Whether the form was left open by its last save.
+    bool formKept = false;
     QStringList asked;
     QStringList copied;
 
@@ -137,7 +139,8 @@ struct TreasuryAnswers {
             asked.append(title);
             return confirm;
         });
-        logic.setBankDialog([this] { return draft; });
+        logic.setBankDialog(
+            [this](const TreasuryLogic::BankSave& save) { formKept = draft && !save(*draft); });
         logic.setClipboard([this](const QString& text) { copied.append(text); });
     }
 };
@@ -279,6 +282,7 @@ TEST_F(TreasuryScreenTest, AddingABankAccountSelectsItOrSaysWhyNot) {
         answers.draft = TreasuryBankDraft{QString::fromUtf8(c.name), {}, {}};
         logic.addBankAccount();
         EXPECT_EQ(notices.last().first().toString(), tt::kAddBankFailedPrefix + c.refusal);
+        EXPECT_TRUE(answers.formKept);
     }
     EXPECT_EQ(PaymentAccountsService::instance().listBankAccounts().size(), 2);
 

@@ -264,9 +264,11 @@ public:
         asked << question.title;
         return yes;
     }
-    std::optional<OpeningBankEntry> askBankAccount() override { return bank; }
+    void askBankAccount(const BankSave& save) override { formKept = bank && !save(*bank); }
     bool yes = true;
     std::optional<OpeningBankEntry> bank;
+    // Whether the form was left open by its last save.
+    bool formKept = false;
     QStringList asked;
 };
 
@@ -311,6 +313,7 @@ TEST_F(OpeningViews, TheFlowsRunWithoutWidgetsAndReportEachOutcomeOnce) {
     dialogs.bank = OpeningBankEntry{"  ", "", "", ""};
     logic.quickAddBankAccount();
     EXPECT_EQ(errors, QStringList{ot::kBankNameRequired});
+    EXPECT_TRUE(dialogs.formKept);
     dialogs.bank = OpeningBankEntry{" بنك الجزيرة ", "الرياض", "123", ""};
     logic.quickAddBankAccount();
     EXPECT_EQ(logic.banks.size(), banks + 1);

@@ -151,17 +151,21 @@ TEST(GenericTableLogicTest, ShownColumnsAndTexts) {
 }
 
 // Answers the record form with values prepared by the test; declined at
-// the confirmation, the person then closes the form.
+// the confirmation or refused by the save, the person then closes the form
+// (a refusal shown as the form shows it).
 class ScriptedForm : public RecordFormPresenter {
 public:
     ScriptedForm() { install(this); }
     ~ScriptedForm() override { install(nullptr); }
-    std::optional<Row> ask(QWidget* parent, const TableDefinition&, const Row* row,
-                           const RecordConfirmation& confirm) override {
+    bool ask(QWidget* parent, const TableDefinition&, const Row* row,
+             const RecordConfirmation& confirm, const RecordSave& save) override {
         askedWith = row ? std::optional<Row>(*row) : std::nullopt;
-        if (answer && !confirm(parent))
-            return std::nullopt;
-        return answer;
+        if (!answer || !confirm(parent))
+            return false;
+        const QString refusal = save(*answer);
+        if (!refusal.isEmpty())
+            TransientNotice::show(parent, refusal);
+        return refusal.isEmpty();
     }
     std::optional<Row> answer;
     std::optional<Row> askedWith;

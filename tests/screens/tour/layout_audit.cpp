@@ -15,9 +15,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -532,6 +535,81 @@ QStringList focusFaults(QWidget* window) {
     if (QWidget* focused = QApplication::focusWidget()) {
         focused->clearFocus();
     }
+    return faults;
+}
+
+namespace {
+
+// What a push button asks for as it is drawn now, reckoned afresh: the
+// toolkit keeps the hint it worked out before the button had the focus,
+// while a focused button's style may give it a thicker frame.
+QSize freshButtonHint(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.features = QStyleOptionButton::None;
+    if (button->isFlat()) {
+        option.features |= QStyleOptionButton::Flat;
+    }
+    if (button->menu() != nullptr) {
+        option.features |= QStyleOptionButton::HasMenu;
+    }
+    if (button->autoDefault() || button->isDefault()) {
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    }
+    if (button->isDefault()) {
+        option.features |= QStyleOptionButton::DefaultButton;
+    }
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    int width = 0;
+    int height = 0;
+    if (!button->icon().isNull()) {
+        width += button->iconSize().width() + 4;
+        height = std::max(height, button->iconSize().height());
+    }
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    width += text.width();
+    height = std::max(height, text.height());
+    return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, {width, height},
+                                             button);
+}
+
+}  // namespace
+
+QStringList focusedButtonFaults(QWidget* window) {
+    QStringList faults;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window)) {
+        return {QStringLiteral("the window never became active")};
+    }
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    QList<QPointer<QPushButton>> buttons;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        buttons.append(button);
+    }
+    for (const QPointer<QPushButton>& guarded : buttons) {
+        QPushButton* button = guarded.data();
+        if (button == nullptr || !shown(button) || !button->isEnabled() ||
+            button->window() != window || (button->focusPolicy() & Qt::TabFocus) == 0 ||
+            button->text().isEmpty() || elidesByDesign(button) || isPartOfControl(button, window)) {
+            continue;
+        }
+        button->setFocus(Qt::ShortcutFocusReason);
+        QApplication::processEvents();
+        if (guarded == nullptr) {
+            continue;
+        }
+        const QSize needed = freshButtonHint(button);
+        if (button->hasFocus() && needed.width() > button->width() + 1) {
+            faults.append(
+                QStringLiteral("label cut when focused (needs %1 wide): ").arg(needed.width()) +
+                describe(button, window));
+        }
+        button->clearFocus();
+    }
+    QApplication::processEvents();
     return faults;
 }
 

@@ -53,6 +53,11 @@ QStringList windowSizeFaults(const QWidget* window, QSize asked);
 // the active one; the focus is left nowhere.
 QStringList focusFaults(QWidget* window);
 
+// Lists every push button whose label is cut while it has the focus (its
+// focused frame leaves the text less room than the layout gave it). The
+// window must be the active one; the focus is left nowhere.
+QStringList focusedButtonFaults(QWidget* window);
+
 // What a person can act on: buttons, fields, lists and tables, selectors;
 // not labels, containers or the parts of a composite control.
 bool isActionable(const QWidget* widget);

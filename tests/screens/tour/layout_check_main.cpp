@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
         found += wexa::test::noticeFaults(view.widget);
         found += wexa::test::checkedStateFaults(view.widget);
         found += wexa::test::focusFaults(view.widget);
+        found += wexa::test::focusedButtonFaults(view.widget);
         // A page's main list at the host's own window.
         if (view.sizedByTour && view.width == 1280 && view.height == 720) {
             found += wexa::test::rowRoomFaults(view.widget);

@@ -30,9 +30,8 @@ public:
         return rows.isEmpty() ? std::nullopt : std::optional<Row>(rows.first());
     }
     std::optional<QString> askReason(QWidget*) override { return std::nullopt; }
-    std::optional<VoucherEditForm> editVoucher(QWidget*, const QString&,
-                                               const VoucherEditForm&) override {
-        return std::nullopt;
+    bool editVoucher(QWidget*, const QString&, const VoucherEditForm&, const EditSave&) override {
+        return false;
     }
 };
 

@@ -41,13 +41,13 @@ public:
         return party;
     }
     std::optional<QString> askReason(QWidget*) override { return reason; }
-    std::optional<VoucherEditForm> editVoucher(QWidget*, const QString&,
-                                               const VoucherEditForm& start) override {
+    bool editVoucher(QWidget*, const QString&, const VoucherEditForm& start,
+                     const EditSave& save) override {
         if (!edit)
-            return std::nullopt;
+            return false;
         VoucherEditForm values = start;
         edit(values);
-        return values;
+        return save(values);
     }
 
     std::optional<Row> party;
@@ -328,8 +328,12 @@ TEST(VoucherEditDialog, ShowsTheVoucherAndReturnsTheCorrectionOnlyWithAReasonAnd
             dialog->reject();
         }
     });
-    const std::optional<VoucherEditForm> values =
-        VoucherDialogs::current().editVoucher(&window, QStringLiteral("edit"), start);
+    std::optional<VoucherEditForm> values;
+    VoucherDialogs::current().editVoucher(&window, QStringLiteral("edit"), start,
+                                          [&values](const VoucherEditForm& typed) {
+                                              values = typed;
+                                              return true;
+                                          });
 
     ASSERT_TRUE(values.has_value());
     EXPECT_EQ(values->voucherType, "PAYMENT");

@@ -8,6 +8,7 @@
 #include "screens/invoices/shared/invoice_page_parts.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "screens/invoices/shared/unit_box.h"
+#include "support/mixed_text.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
 #include "ui/elided_label.h"
@@ -984,8 +985,9 @@ void PurchaseInvoicePage::refreshSupplier() {
                                 : purchase_text::kDash));
     QString last =
         supplier ? toText(supplier->value(QStringLiteral("last_invoice_date"))) : QString();
+    // Isolated, so the day after the Arabic label keeps its YYYY-MM-DD order.
     _lastInvoice->setText(purchase_text::kLastInvoicePrefix +
-                          (last.isEmpty() ? purchase_text::kDash : last));
+                          (last.isEmpty() ? purchase_text::kDash : isolatedRun(last)));
 }
 
 void PurchaseInvoicePage::refreshAccounts() {

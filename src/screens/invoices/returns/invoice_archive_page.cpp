@@ -378,12 +378,14 @@ QWidget* InvoiceArchivePage::buildDetailActions() {
     _cancel->setStyleSheet(QStringLiteral(
         "QPushButton:enabled{color:#E85C62;border:1px solid #E85C62;border-radius:6px;"
         "padding:4px 10px;}"
-        "QPushButton:enabled:focus{border:2px solid #E85C62;"
+        "QPushButton:enabled:focus{border:2px solid #E85C62;padding:3px 9px;"
         "background:rgba(232,92,98,0.14);}"));
     _delete = noDefaultButton(archive_text::kDelete);
     _delete->setStyleSheet(
         QStringLiteral("QPushButton:enabled{background:#E85C62;color:white;border-radius:6px;"
-                       "padding:4px 10px;}"));
+                       "padding:4px 10px;}"
+                       // The focus ring's border comes out of the padding.
+                       "QPushButton:enabled:focus{padding:2px 8px;}"));
     actionRow->addWidget(_correct);
     actionRow->addWidget(_cancel);
     actionRow->addWidget(_delete);

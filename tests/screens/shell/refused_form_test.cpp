@@ -1,0 +1,248 @@
+// A save the store refuses, met through the composed application: the form
+// stays open with the refusal's message and every value typed, so the person
+// corrects one field and saves again.
+#include "db/app_database.h"
+#include "fixtures/access_fixture.h"
+#include "screens/shell/composed_shell.h"
+#include "screens/shell/edit_record_dialog.h"
+#include "screens/shell/generic_table_page.h"
+#include "screens/shell/main_shell.h"
+#include "screens/shell/record_table_model.h"
+#include "screens/shell/shell_texts.h"
+#include "screens/stock/inventory_management_page.h"
+#include "support/support_texts.h"
+#include "support/values.h"
+#include "ui/confirmation_dialog.h"
+#include "ui/transient_notice.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <tuple>
+
+namespace wexa {
+namespace {
+
+using test::press;
+using test::waitUntil;
+
+class RefusedFormTest : public test::AccessFixture,
+                        public test::ComposedShell,
+                        public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override {
+        test::AccessFixture::SetUp();
+        _answers = std::make_unique<QObject>();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    }
+    void TearDown() override {
+        _answers.reset();
+        closeShell();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        test::AccessFixture::TearDown();
+    }
+
+    // F9 to the side panel, Down or Up to the page's button, Enter.
+    template <class Page>
+    Page* openByKeys(const QString& pageId) {
+        const int target = positionOf(pageId);
+        if (target < 0)
+            return nullptr;
+        QWidget* at = QApplication::focusWidget();
+        QTest::keyClick(at != nullptr ? at : window.get(),
+                        static_cast<Qt::Key>(MainShell::kSidePanelKey));
+        const int from =
+            shell->sideButtons().indexOf(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+        if (from < 0)
+            return nullptr;
+        for (int step = from; step != target; step += target > from ? 1 : -1)
+            press(target > from ? Qt::Key_Down : Qt::Key_Up);
+        press(Qt::Key_Return);
+        Page* page = nullptr;
+        std::ignore = waitUntil([&] {
+            page = qobject_cast<Page*>(shell->pageWidget());
+            return page != nullptr;
+        });
+        return page;
+    }
+
+    // Runs `act` on each modal dialog of type D as it is shown, while the
+    // test goes on inside that dialog's own event loop.
+    template <class D>
+    void whenShown(std::function<void(D*)> act) {
+        auto* timer = new QTimer(_answers.get());
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            act(dialog);
+        });
+        timer->start();
+    }
+
+    static void typeInto(QWidget* form, const char* column, const QString& text) {
+        auto* field = form->findChild<QLineEdit*>(QString::fromLatin1(column));
+        ASSERT_NE(field, nullptr) << column;
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        // Each character as the keyboard gives it, Arabic letters included.
+        for (const QChar character : text) {
+            QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(field, &down);
+        }
+    }
+
+    // The stock page's list of items, once shown.
+    GenericTablePage* openItems() {
+        auto* stores = openByKeys<InventoryManagementPage>(QStringLiteral("inventory"));
+        if (stores == nullptr)
+            return nullptr;
+        GenericTablePage* items = nullptr;
+        std::ignore = waitUntil([&] {
+            for (GenericTablePage* table : stores->findChildren<GenericTablePage*>()) {
+                if (table->isVisible() && table->addButton()->isVisible())
+                    items = table;
+            }
+            return items != nullptr && !items->state().loading();
+        });
+        return items;
+    }
+
+    static QString noticeOver(QWidget* form) {
+        const auto notices = form->findChildren<TransientNotice*>();
+        return notices.isEmpty() ? QString() : notices.last()->text();
+    }
+
+private:
+    std::unique_ptr<QObject> _answers;
+};
+
+INSTANTIATE_TEST_SUITE_P(TillSizes, RefusedFormTest,
+                         ::testing::Values(QSize(1280, 720), QSize(1366, 768)), test::tillSizeName);
+
+TEST_P(RefusedFormTest, ARefusedItemFormKeepsWhatWasTypedUntilItIsCorrected) {
+    composeShell(GetParam(), signInAsAdmin());
+    GenericTablePage* items = openItems();
+    ASSERT_NE(items, nullptr);
+    const auto db = AppDatabase::instance().db();
+    const QList<std::pair<const char*, QString>> typed = {
+        {"name", QStringLiteral("مرهم الجلد")},      {"category", QStringLiteral("مراهم")},
+        {"item_type", QStringLiteral("دواء")},       {"barcode", QStringLiteral("6221000000991")},
+        {"purchase_price", QStringLiteral("3.5")},   {"sale_price", QStringLiteral("-5")},
+        {"pieces_per_carton", QStringLiteral("12")}, {"purchase_unit_name", QStringLiteral("علبة")},
+        {"store_id", QStringLiteral("1")},           {"is_active", QStringLiteral("1")}};
+    bool stayedOpen = false;
+    QString notice;
+    QStringList kept;
+    QString keptAfterRefusal;
+    // Each confirmation is answered yes with Enter on its focused button.
+    const std::function<void(ConfirmationDialog*)> confirm = [](ConfirmationDialog* question) {
+        QTest::keyClick(question->focusWidget() ? question->focusWidget() : question,
+                        Qt::Key_Return);
+    };
+    whenShown<EditRecordDialog>([&](EditRecordDialog* form) {
+        for (const auto& [column, text] : typed)
+            typeInto(form, column, text);
+        whenShown(confirm);
+        QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+        std::ignore = waitUntil([&] {
+            return QApplication::activeModalWidget() == form && !noticeOver(form).isEmpty();
+        });
+        stayedOpen = form->isVisible();
+        notice = noticeOver(form);
+        for (const auto& entry : typed)
+            kept.append(form->fieldText(QString::fromLatin1(entry.first)));
+        if (!stayedOpen)
+            return;
+        // The price corrected, the same form saves.
+        typeInto(form, "sale_price", QStringLiteral("5.25"));
+        whenShown(confirm);
+        QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+    });
+    items->addButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    backFromDialog();
+
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(notice.contains(support_text::kPriceNegative)) << notice.toStdString();
+    QStringList expected;
+    for (const auto& entry : typed)
+        expected.append(entry.second);
+    EXPECT_EQ(kept, expected);
+    ASSERT_TRUE(waitUntil([&] {
+        return toInt(db.scalar("SELECT COUNT(*) FROM items WHERE barcode = '6221000000991'")) == 1;
+    }));
+    EXPECT_DOUBLE_EQ(
+        toDouble(db.scalar("SELECT sale_price FROM items WHERE barcode = '6221000000991'")), 5.25);
+    EXPECT_EQ(toText(db.scalar("SELECT name FROM items WHERE barcode = '6221000000991'")),
+              QStringLiteral("مرهم الجلد"));
+}
+
+TEST(ListTextTest, AmountsShowTwoDecimalsAndTheRestAsStored) {
+    struct Case {
+        const char* column;
+        QVariant value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"sale_price", 10.0 / 7.0, "1.43"},
+        {"purchase_price", qint64(3), "3.00"},
+        {"balance", -70.0, "-70.00"},
+        {"total", 2.675, "2.67"},
+        // Not amounts: a count, an identifier, a percent, a typed text.
+        {"quantity", 2.5, "2.5"},
+        {"id", qint64(7), "7"},
+        {"discount_percent", 12.5, "12.5"},
+        {"price", QString("abc"), "abc"},
+        {"price", QVariant(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(GenericTableLogic::listText(c.column, c.value), c.shown);
+    }
+}
+
+// A price worked out by a division is stored with all its digits; the list
+// shows it as every amount is shown.
+TEST_P(RefusedFormTest, TheItemListShowsPricesWithTwoDecimals) {
+    AppDatabase::instance().db().rawInsert(
+        QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, purchase_price, "
+                       "company_id) VALUES ('شراب', '6221000000992', 2.5, ?, 1, 1)"),
+        {10.0 / 7.0});
+    composeShell(GetParam(), signInAsAdmin());
+    GenericTablePage* items = openItems();
+    ASSERT_NE(items, nullptr);
+    const QStringList columns = items->state().shownColumns();
+    const RecordTableModel* model = items->model();
+    int row = -1;
+    ASSERT_TRUE(waitUntil([&] {
+        for (int r = 0; r < model->rowCount(); ++r) {
+            if (toText(model->rowAt(r).value("barcode")) == "6221000000992")
+                row = r;
+        }
+        return row >= 0;
+    }));
+    const auto shown = [&](const char* column) {
+        return model
+            ->data(model->index(row, static_cast<int>(columns.indexOf(column))), Qt::DisplayRole)
+            .toString();
+    };
+    EXPECT_EQ(shown("sale_price"), "1.43");
+    EXPECT_EQ(shown("purchase_price"), "1.00");
+    // A quantity is no amount: it keeps its own digits.
+    EXPECT_EQ(shown("quantity"), "2.5");
+}
+
+}  // namespace
+}  // namespace wexa
