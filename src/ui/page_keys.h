@@ -21,8 +21,9 @@ struct PageKey {
     // What the key does; false when it did nothing here, and the key goes on
     // to the focused control.
     std::function<bool()> action;
-    // Only while the focus is in this control (a list, a line table, a
-    // field); null: anywhere in the page.
+    // Only while the focus is in this control of the page (a list, a line
+    // table, a field), which lives as long as the page; null: anywhere in
+    // the page.
     QWidget* within = nullptr;
 };
 
