@@ -1,6 +1,6 @@
 #include "ui/key_conventions.h"
 
-#include "ui/keyboard_focus.h"
+#include "ui/page_keys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,10 +16,6 @@
 
 namespace wexa {
 namespace {
-
-// Set while a Tab or Shift+Tab is being delivered: a focus change made then
-// is the person's.
-bool tabKeyInFlight = false;
 
 bool isEnter(const QKeyEvent* key) {
     const Qt::KeyboardModifiers others = key->modifiers() & ~Qt::KeypadModifier;
@@ -76,11 +72,6 @@ protected:
 
 private:
     bool keyPress(QObject* watched, QKeyEvent* key) {
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            tabKeyInFlight = true;
-            QTimer::singleShot(0, this, [] { tabKeyInFlight = false; });
-            return false;
-        }
         if (!isEnter(key))
             return false;
         // The button the key was sent to as its window's focused control.
@@ -95,67 +86,6 @@ private:
     }
 };
 
-class FocusKeeper : public QObject {
-public:
-    FocusKeeper(QWidget* frame, std::function<QWidget*()> page)
-        : QObject(frame), _frame(frame), _page(std::move(page)) {
-        qApp->installEventFilter(this);
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            // The focused control deleted or hidden with nothing taking its
-            // place: the window's keyboard goes nowhere.
-            if (now == nullptr && _lastInPage && _frame->isVisible() &&
-                QApplication::activeWindow() == _frame->window())
-                bringBack();
-        });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
-            return false;
-        auto* widget = static_cast<QWidget*>(watched);
-        if (widget->window() != _frame->window() || !_frame->isAncestorOf(widget))
-            return false;
-        QWidget* page = _page();
-        const bool inPage = page != nullptr && (page == widget || page->isAncestorOf(widget));
-        const bool wasInPage = _lastInPage;
-        _lastInPage = inPage;
-        if (inPage || !wasInPage)
-            return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // The person moved it: with the mouse, a key meant for it, a popup,
-        // or Tab.
-        if (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
-            reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
-            return false;
-        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && tabKeyInFlight)
-            return false;
-        bringBack();
-        return false;
-    }
-
-private:
-    void bringBack() {
-        _lastInPage = true;
-        // After the change under way has settled (a page's tab shown, a
-        // dialog's window gone).
-        QTimer::singleShot(0, this, [this] {
-            QWidget* page = _page();
-            if (page == nullptr || !page->isVisible() ||
-                QApplication::activeModalWidget() != nullptr)
-                return;
-            QWidget* at = QApplication::focusWidget();
-            if (at != nullptr && page->isAncestorOf(at))
-                return;
-            focusWorkingField(page);
-        });
-    }
-
-    QPointer<QWidget> _frame;
-    std::function<QWidget*()> _page;
-    bool _lastInPage = false;
-};
-
 }  // namespace
 
 void installKeyConventions(QApplication* application) {
@@ -164,10 +94,8 @@ void installKeyConventions(QApplication* application) {
         return;
     conventions = new KeyConventions(application);
     application->installEventFilter(conventions);
-}
-
-void keepFocusInPage(QWidget* frame, std::function<QWidget*()> page) {
-    new FocusKeeper(frame, std::move(page));
+    // Installed after them, so a page's declared keys come first.
+    installPageKeys(application);
 }
 
 }  // namespace wexa

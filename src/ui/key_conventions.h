@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class QApplication;
 class QWidget;
 
@@ -15,16 +13,8 @@ namespace wexa {
 //   and Esc cancels the dialog.
 // - A control that takes the focus is scrolled into view in every scroll
 //   area around it, whatever moved the focus there.
+// - The keys pages declare (ui/page_keys.h) reach the page shown.
 // Installed once for the whole application.
 void installKeyConventions(QApplication* application);
-
-// Keeps the keyboard in the page a frame shows: when the focus leaves the
-// page without the person moving it (the focused control hidden, disabled or
-// deleted by a save or a tab change, the window getting the keyboard back
-// from a dialog with its control gone), it goes to the working field of the
-// page `page` gives (see focusWorkingField) rather than to the frame's first
-// control. Tab, the mouse, a key that moves the focus on purpose and a
-// popup still take it anywhere in the frame.
-void keepFocusInPage(QWidget* frame, std::function<QWidget*()> page);
 
 }  // namespace wexa

@@ -1,17 +1,23 @@
 #include "ui/keyboard_focus.h"
 
+#include "ui/page_keys.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
-#include <memory>
+#include <utility>
 
 namespace wexa {
 namespace {
@@ -80,6 +86,120 @@ void showInScrollAreas(QWidget* at) {
     }
 }
 
+// One per frame: brings the keyboard back into the page the frame shows.
+class FocusKeeper : public QObject {
+public:
+    FocusKeeper(QWidget* frame, std::function<QWidget*()> page)
+        : QObject(frame), _frame(frame), _page(std::move(page)) {
+        qApp->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* now) { focusChanged(now); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                // A focus change made while it is delivered is the person's.
+                _tabInFlight = true;
+                QTimer::singleShot(0, this, [this] { _tabInFlight = false; });
+            }
+            return false;
+        }
+        if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() != _frame->window() || !_frame->isAncestorOf(widget))
+            return false;
+        QWidget* page = _page();
+        const bool inPage = page != nullptr && (page == widget || page->isAncestorOf(widget));
+        const bool wasInPage = _lastInPage;
+        _lastInPage = inPage;
+        if (inPage || !wasInPage)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // The person moved it: with the mouse, a key meant for it, a popup,
+        // or Tab.
+        if (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
+            reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+            return false;
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && _tabInFlight)
+            return false;
+        bringBack(nullptr);
+        return false;
+    }
+
+private:
+    void focusChanged(QWidget* now) {
+        if (now == nullptr) {
+            // The focused control deleted or hidden with nothing taking its
+            // place: the window's keyboard goes nowhere.
+            if (_lastInPage && _frame->isVisible() &&
+                QApplication::activeWindow() == _frame->window())
+                bringBack(nullptr);
+            return;
+        }
+        if (now->window() != _frame->window()) {
+            // A list's popup gives the focus back to its list itself.
+            if (now->window()->windowType() != Qt::Popup)
+                _away = true;
+            return;
+        }
+        if (!std::exchange(_away, false))
+            return;
+        // Back from a dialog or another window.
+        QWidget* owner = keysBackOwner();
+        if (owner != nullptr && !(owner->isAncestorOf(now) && typesText(now)))
+            bringBack(owner);
+    }
+
+    // The page shown inside the frame's page that takes the keyboard back
+    // to its working field after a dialog; null when none asked.
+    QWidget* keysBackOwner() const {
+        QWidget* page = _page();
+        if (page == nullptr || !page->isVisible())
+            return nullptr;
+        if (takesKeysBackToWorkingField(page))
+            return page;
+        for (QWidget* inner : page->findChildren<QWidget*>()) {
+            if (takesKeysBackToWorkingField(inner) && inner->isVisible())
+                return inner;
+        }
+        return nullptr;
+    }
+
+    // To the working field of `owner`, or of the frame's page when null,
+    // unless the keyboard has settled in a text field of it by then.
+    void bringBack(QWidget* owner) {
+        _lastInPage = true;
+        QPointer<QWidget> target(owner);
+        const bool afterDialog = owner != nullptr;
+        // After the change under way has settled (a page's tab shown, a
+        // dialog's window gone).
+        QTimer::singleShot(0, this, [this, target, afterDialog] {
+            QWidget* page = afterDialog ? target.data() : _page();
+            if (page == nullptr || !page->isVisible() ||
+                QApplication::activeModalWidget() != nullptr)
+                return;
+            QWidget* at = QApplication::focusWidget();
+            if (at != nullptr && page->isAncestorOf(at) && (!afterDialog || typesText(at)))
+                return;
+            if (afterDialog && at != nullptr && at->window() != page->window())
+                return;
+            focusWorkingField(page);
+        });
+    }
+
+    QPointer<QWidget> _frame;
+    std::function<QWidget*()> _page;
+    bool _lastInPage = false;
+    // Set while the keyboard is in a dialog or another window of the
+    // application opened over the frame.
+    bool _away = false;
+    bool _tabInFlight = false;
+};
+
 }  // namespace
 
 void markWorkingField(QWidget* field) {
@@ -142,38 +262,8 @@ bool moveTabFocusWithin(QWidget* region, bool forward) {
     return false;
 }
 
-void returnFocusHome(QWidget* page, QWidget* home) {
-    // Set while the keyboard is in a dialog or another window of the
-    // application opened over the page.
-    auto away = std::make_shared<bool>(false);
-    QObject::connect(qApp, &QApplication::focusChanged, home,
-                     [page = QPointer<QWidget>(page), home, away](QWidget*, QWidget* now) {
-                         if (page == nullptr || !page->isVisible() || now == nullptr)
-                             return;
-                         if (now->window() != page->window()) {
-                             // A list's popup gives the focus back to its list itself.
-                             if (now->window()->windowType() != Qt::Popup)
-                                 *away = true;
-                             return;
-                         }
-                         if (!*away)
-                             return;
-                         *away = false;
-                         if (page->isAncestorOf(now) && typesText(now))
-                             return;
-                         // Once the window has settled on its focus.
-                         QMetaObject::invokeMethod(
-                             home,
-                             [page, home] {
-                                 QWidget* at = QApplication::focusWidget();
-                                 if (page == nullptr || !home->isVisible() ||
-                                     (at != nullptr && page->isAncestorOf(at) && typesText(at)))
-                                     return;
-                                 if (at == nullptr || at->window() == home->window())
-                                     home->setFocus(Qt::OtherFocusReason);
-                             },
-                             Qt::QueuedConnection);
-                     });
+void keepFocusInPage(QWidget* frame, std::function<QWidget*()> page) {
+    new FocusKeeper(frame, std::move(page));
 }
 
 void installWheelGuard(QApplication* application) {

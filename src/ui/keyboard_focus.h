@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-
 #include <functional>
 
 class QApplication;
@@ -34,11 +31,20 @@ void setBacktabTarget(QWidget* field, std::function<QWidget*()> target);
 // field has none or it names no stop that can take the focus now.
 QWidget* backtabTarget(const QWidget* field);
 
-// When the keyboard comes back to the page's window from a dialog, a picker
-// or another window, it goes on in the text field of the page it was in;
-// when that was no text field (a button) or is gone, it goes to `home`
-// rather than to whatever control the window finds first.
-void returnFocusHome(QWidget* page, QWidget* home);
+// Keeps the keyboard in the page a frame shows, the one rule of where the
+// focus goes back to:
+// - when the focus leaves the page without the person moving it (the
+//   focused control hidden, disabled or deleted by a save or a tab change,
+//   the window getting the keyboard back from a dialog with its control
+//   gone), it goes to the working field of the page `page` gives (see
+//   focusWorkingField) rather than to the frame's first control. Tab, the
+//   mouse, a key that moves the focus on purpose and a popup still take it
+//   anywhere in the frame;
+// - when the window gets the keyboard back from a dialog or another window,
+//   a page inside that asked for it (PageKeys::keysBackToWorkingField) goes
+//   on in the text field of the page it lands in, else in its working field
+//   rather than on the button that opened the dialog.
+void keepFocusInPage(QWidget* frame, std::function<QWidget*()> page);
 
 // The mouse wheel turns a list's choice, a spin box's number or a date only
 // in the control that has the focus; over any other such control it scrolls

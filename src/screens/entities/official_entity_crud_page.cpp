@@ -11,6 +11,7 @@
 #include "ui/keyboard_focus.h"
 #include "ui/number_text_validator.h"
 #include "ui/page_header.h"
+#include "ui/page_keys.h"
 #include "ui/py_action_wrap.h"
 #include "ui/py_form_grid.h"
 #include "ui/py_muted.h"
@@ -38,6 +39,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace wexa {
 
@@ -121,15 +123,13 @@ OfficialEntityCrudPage::OfficialEntityCrudPage(EntityRecordsConfig config, const
     // The screen takes the focus in its search field, where a person starts.
     setFocusProxy(_search);
     markWorkingField(_search);
-    qApp->installEventFilter(this);
+    declareKeys();
     showState();
     pushTexts();
     load(true);
 }
 
-OfficialEntityCrudPage::~OfficialEntityCrudPage() {
-    qApp->removeEventFilter(this);
-}
+OfficialEntityCrudPage::~OfficialEntityCrudPage() {}
 
 QWidget* OfficialEntityCrudPage::buildHeader() {
     QList<QWidget*> actions;
@@ -530,57 +530,37 @@ void OfficialEntityCrudPage::runQuickAction(int index) {
     open(screen, title);
 }
 
-bool OfficialEntityCrudPage::pageKeysActive() const {
-    if (!isVisible() || _routes->currentIndex() != 0 ||
-        QApplication::activeModalWidget() != nullptr)
-        return false;
-    const QWidget* active = QApplication::activeWindow();
-    if (active == nullptr || active != window())
-        return false;
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && (focus == this || isAncestorOf(focus));
-}
-
-bool OfficialEntityCrudPage::handleKey(int key, Qt::KeyboardModifiers modifiers) {
-    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    // The Arabic layout puts "س" on the S key.
-    if (ctrl && (key == Qt::Key_S || key == 0x0633)) {
-        save();
-        return true;
-    }
-    if (ctrl || modifiers.testFlag(Qt::AltModifier))
-        return false;
-    switch (key) {
-        case Qt::Key_F4:
-            newRecord();
+void OfficialEntityCrudPage::declareKeys() {
+    const auto does = [](std::function<void()> act) {
+        return [act = std::move(act)] {
+            act();
             return true;
-        case Qt::Key_F2:
-            save();
-            return true;
-        case Qt::Key_F5:
-            load();
-            return true;
-        case Qt::Key_Delete:
-            // Inside a text field Delete edits the text, never the record.
-            if (editsText(QApplication::focusWidget()))
-                return false;
-            remove();
-            return true;
-        default:
-            return false;
-    }
+        };
+    };
+    PageKeys keys;
+    // Shift changes nothing; with Alt a key is the window's (Alt+F4).
+    keys.ignoredModifiers = Qt::ShiftModifier;
+    keys.keys << PageKey{Qt::Key_S, true, does([this] { save(); })}
+              << PageKey{Qt::Key_F2, false, does([this] { save(); })}
+              << PageKey{Qt::Key_F4, false, does([this] { newRecord(); })}
+              << PageKey{Qt::Key_F5, false, does([this] { load(); })}
+              << PageKey{Qt::Key_Delete, false, [this] {
+                             // Inside a text field Delete edits the text, never
+                             // the record.
+                             if (editsText(QApplication::focusWidget()))
+                                 return false;
+                             remove();
+                             return true;
+                         }};
+    // On the records only: a screen opened from a record has keys of its own.
+    declarePageKeys(_records, std::move(keys));
 }
 
 bool OfficialEntityCrudPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _table &&
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         _table->viewport()->update();
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return QWidget::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->isAutoRepeat() || !pageKeysActive())
-        return QWidget::eventFilter(watched, event);
-    return handleKey(key->key(), key->modifiers()) || QWidget::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void OfficialEntityCrudPage::relayout() {

@@ -93,8 +93,9 @@ private:
     void pushTexts();
     void notice(const QString& text);
     void open(QWidget* screen, const QString& title);
-    bool pageKeysActive() const;
-    bool handleKey(int key, Qt::KeyboardModifiers modifiers);
+    // F2 and Ctrl+S save, F4 starts a new record, F5 reads the list again,
+    // Delete deletes the chosen record, while the focus is in the records.
+    void declareKeys();
     void relayout();
     void highlight(int row);
     // Reads the page; `reportFailure` after a committed write.

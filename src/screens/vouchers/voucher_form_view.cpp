@@ -12,6 +12,7 @@
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
 #include "ui/number_text_validator.h"
+#include "ui/page_keys.h"
 #include "ui/paragraph_direction.h"
 #include "ui/py_action_wrap.h"
 #include "ui/py_form_grid.h"
@@ -90,28 +91,15 @@ VoucherFormView::VoucherFormView(const AppUser& user, const VoucherPresets& pres
     QMetaObject::invokeMethod(
         this, [this] { emit voucherTypeChanged(_logic.voucherType); }, Qt::QueuedConnection);
     _logic.load();
-    // Seen before the focused field, so F2 saves from inside any of them.
-    qApp->installEventFilter(this);
-}
-
-bool VoucherFormView::pageKeysActive() const {
-    if (!isVisible() || QApplication::activeModalWidget() != nullptr ||
-        QApplication::activeWindow() != window())
-        return false;
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && (focus == this || isAncestorOf(focus));
-}
-
-bool VoucherFormView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier &&
-            !key->isAutoRepeat() && pageKeysActive()) {
-            save();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    // Seen before the focused field, so F2 saves from inside any of them;
+    // with Shift or Alt held it is no key of the form's.
+    PageKeys keys;
+    keys.ignoredModifiers = Qt::NoModifier;
+    keys.keys << PageKey{Qt::Key_F2, false, [this] {
+                             save();
+                             return true;
+                         }};
+    declarePageKeys(this, std::move(keys));
 }
 
 void VoucherFormView::build() {

@@ -25,12 +25,7 @@ signals:
     void voucherTypeChanged(const QString& type);
     void voucherSaved();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // F2 saves, as the save button says, while the focus is in the form.
-    bool pageKeysActive() const;
     void build();
     QWidget* buildModeCard();
     QWidget* buildDateCell();

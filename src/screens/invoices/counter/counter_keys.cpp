@@ -2,47 +2,44 @@
 
 #include <qnamespace.h>
 
+#include <array>
+
 namespace wexa::sales {
 
+namespace {
+
+// The Arabic layout puts "ب", "ى", "ة" and "ص" on the keys F, N, M and W.
+constexpr std::array kCounterKeys{
+    CounterKeyBinding{Qt::Key_F2, false, CounterKey::Save},
+    CounterKeyBinding{Qt::Key_F10, false, CounterKey::Save},
+    CounterKeyBinding{Qt::Key_F3, false, CounterKey::FocusItemSearch},
+    CounterKeyBinding{Qt::Key_F4, false, CounterKey::PickCustomer},
+    CounterKeyBinding{Qt::Key_F6, false, CounterKey::HoldDraft},
+    CounterKeyBinding{Qt::Key_F8, false, CounterKey::FillCash},
+    CounterKeyBinding{Qt::Key_Escape, false, CounterKey::FocusScan},
+    CounterKeyBinding{Qt::Key_F, true, CounterKey::FocusItemSearch},
+    CounterKeyBinding{0x0628, true, CounterKey::FocusItemSearch},
+    CounterKeyBinding{Qt::Key_N, true, CounterKey::NewDraft},
+    CounterKeyBinding{0x0649, true, CounterKey::NewDraft},
+    CounterKeyBinding{Qt::Key_M, true, CounterKey::RenameDraft},
+    CounterKeyBinding{0x0629, true, CounterKey::RenameDraft},
+    CounterKeyBinding{Qt::Key_W, true, CounterKey::CloseDraft},
+    CounterKeyBinding{0x0635, true, CounterKey::CloseDraft},
+    CounterKeyBinding{Qt::Key_Delete, true, CounterKey::ClearInvoice},
+};
+
+}  // namespace
+
+std::span<const CounterKeyBinding> counterKeys() {
+    return kCounterKeys;
+}
+
 CounterKey counterKeyFor(int key, bool ctrl) {
-    if (!ctrl) {
-        switch (key) {
-            case Qt::Key_F2:
-            case Qt::Key_F10:
-                return CounterKey::Save;
-            case Qt::Key_F3:
-                return CounterKey::FocusItemSearch;
-            case Qt::Key_F4:
-                return CounterKey::PickCustomer;
-            case Qt::Key_F6:
-                return CounterKey::HoldDraft;
-            case Qt::Key_F8:
-                return CounterKey::FillCash;
-            case Qt::Key_Escape:
-                return CounterKey::FocusScan;
-            default:
-                return CounterKey::None;
-        }
+    for (const CounterKeyBinding& binding : kCounterKeys) {
+        if (binding.key == key && binding.ctrl == ctrl)
+            return binding.action;
     }
-    // The Arabic layout puts these letters on the keys F, N, M and W.
-    switch (key) {
-        case Qt::Key_F:
-        case 0x0628:
-            return CounterKey::FocusItemSearch;
-        case Qt::Key_N:
-        case 0x0649:
-            return CounterKey::NewDraft;
-        case Qt::Key_M:
-        case 0x0629:
-            return CounterKey::RenameDraft;
-        case Qt::Key_W:
-        case 0x0635:
-            return CounterKey::CloseDraft;
-        case Qt::Key_Delete:
-            return CounterKey::ClearInvoice;
-        default:
-            return CounterKey::None;
-    }
+    return CounterKey::None;
 }
 
 }  // namespace wexa::sales

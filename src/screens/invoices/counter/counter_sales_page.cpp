@@ -20,6 +20,7 @@
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
+#include "ui/page_keys.h"
 #include "ui/py_muted.h"
 #include "ui/transient_notice.h"
 #include "ui/wexa_card.h"
@@ -241,15 +242,18 @@ CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dia
     };
     _logic->onClick = [] { QApplication::beep(); };
 
-    qApp->installEventFilter(this);
+    for (QObject* watched : {static_cast<QObject*>(_quickScan), static_cast<QObject*>(_itemFilter),
+                             static_cast<QObject*>(_middle->viewport()),
+                             static_cast<QObject*>(_cartScroll->viewport())})
+        watched->installEventFilter(this);
     markWorkingField(_quickScan);
-    returnFocusHome(this, _quickScan);
     // From the scan field back to the quantity of the last line, whatever
     // stands between them in the Tab order (the payment details, open
     // across invoices): the cashier scans, then corrects the count.
     setBacktabTarget(_quickScan, [this]() -> QWidget* {
         return _rows.isEmpty() ? nullptr : _rows.last()->quantityField();
     });
+    declareKeys();
     arrange();
     _logic->reload();
     refreshTotals();
@@ -260,7 +264,8 @@ CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dia
 }
 
 CounterSalesPage::~CounterSalesPage() {
-    qApp->removeEventFilter(this);
+    _quickScan->removeEventFilter(this);
+    _itemFilter->removeEventFilter(this);
     _logic->onChanged = nullptr;
     _logic->onNotice = nullptr;
     _logic->onFocus = nullptr;
@@ -1174,11 +1179,17 @@ void CounterSalesPage::revealPayment() {
     }
 }
 
-bool CounterSalesPage::pageKeysActive() const {
-    if (!isVisible() || QApplication::activeModalWidget() != nullptr)
-        return false;
-    const QWidget* active = QApplication::activeWindow();
-    return active != nullptr && active == window();
+void CounterSalesPage::declareKeys() {
+    PageKeys keys;
+    // A key held down acts again on each repeat (F8 fills the cash again);
+    // the logic starts no second save.
+    keys.repeats = true;
+    keys.tabStaysInPage = true;
+    keys.keysBackToWorkingField = true;
+    for (const sales::CounterKeyBinding& binding : sales::counterKeys())
+        keys.keys << PageKey{binding.key, binding.ctrl,
+                             [this, action = binding.action] { return _logic->handleKey(action); }};
+    declarePageKeys(this, std::move(keys));
 }
 
 bool CounterSalesPage::eventFilter(QObject* object, QEvent* event) {
@@ -1212,24 +1223,7 @@ bool CounterSalesPage::eventFilter(QObject* object, QEvent* event) {
         _logic->fillPaymentField(object == _cash);
         return true;
     }
-    // Seen once, at the widget that has the focus, before that widget.
-    if (object != QApplication::focusWidget() && object != window())
-        return QWidget::eventFilter(object, event);
-    if (!pageKeysActive())
-        return QWidget::eventFilter(object, event);
-    const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
-    // Tab goes round the counter's own controls, never out to the shell.
-    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !ctrl &&
-        isAncestorOf(QApplication::focusWidget())) {
-        const bool back =
-            key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
-        moveTabFocusWithin(this, !back);
-        return true;
-    }
-    const sales::CounterKey action = sales::counterKeyFor(key->key(), ctrl);
-    if (action == sales::CounterKey::None)
-        return QWidget::eventFilter(object, event);
-    return _logic->handleKey(action);
+    return QWidget::eventFilter(object, event);
 }
 
 }  // namespace wexa

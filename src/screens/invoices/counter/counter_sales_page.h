@@ -145,7 +145,8 @@ private:
     void keepCartInView();
     // Scrolls the cart to the line a scan or a key last went to.
     void revealCartLine();
-    bool pageKeysActive() const;
+    // The counter's keys, from its table of keys.
+    void declareKeys();
 
     // Where a shared widget stands in one arrangement.
     struct Home {

@@ -15,6 +15,7 @@
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
+#include "ui/page_keys.h"
 #include "ui/py_action_wrap.h"
 #include "ui/py_form_grid.h"
 #include "ui/py_muted.h"
@@ -465,9 +466,9 @@ PurchaseInvoicePage::PurchaseInvoicePage(const AppUser& user, purchase::Purchase
         QScrollBar* across = _linesScroll->horizontalScrollBar();
         across->setValue(across->maximum());
     };
-    qApp->installEventFilter(this);
+    _linesScroll->viewport()->installEventFilter(this);
     markWorkingField(_quick);
-    returnFocusHome(this, _quick);
+    declareKeys();
     arrange();
     _logic->reload();
     refreshFields();
@@ -479,7 +480,6 @@ PurchaseInvoicePage::PurchaseInvoicePage(const AppUser& user, purchase::Purchase
 }
 
 PurchaseInvoicePage::~PurchaseInvoicePage() {
-    qApp->removeEventFilter(this);
     _logic->onChanged = nullptr;
     _logic->onNotice = nullptr;
     _logic->onFocusItemSearch = nullptr;
@@ -1014,11 +1014,39 @@ void PurchaseInvoicePage::refreshSaving() {
                              : (_phone ? purchase_text::kPhoneSave : purchase_text::kSaveButton));
 }
 
-bool PurchaseInvoicePage::pageKeysActive() const {
-    if (!isVisible() || QApplication::activeModalWidget() != nullptr)
+void PurchaseInvoicePage::declareKeys() {
+    PageKeys keys;
+    keys.tabStaysInPage = true;
+    keys.keysBackToWorkingField = true;
+    for (const purchase::PurchaseKeyBinding& binding : purchase::purchaseKeys())
+        keys.keys << PageKey{binding.key, binding.ctrl,
+                             [this, action = binding.action] { return _logic->handleKey(action); }};
+    // Up and Down go along the lines, in the same column.
+    keys.keys << PageKey{Qt::Key_Up, false, [this] { return moveAlongColumn(-1); }, _linesBox}
+              << PageKey{Qt::Key_Down, false, [this] { return moveAlongColumn(+1); }, _linesBox};
+    declarePageKeys(this, std::move(keys));
+}
+
+bool PurchaseInvoicePage::moveAlongColumn(int step) {
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (field == nullptr || field->objectName().isEmpty())
         return false;
-    const QWidget* active = QApplication::activeWindow();
-    return active != nullptr && active == window();
+    const QByteArray column = field->objectName().toLatin1();
+    int row = 0;
+    while (row < _rows.size() && lineField(row, column.constData()) != field)
+        ++row;
+    if (row == _rows.size())
+        return false;
+    // The nearest line whose field of that column takes the keys (a line
+    // that keeps no lot has none); at the first or last line the focus stays.
+    for (int next = row + step; next >= 0 && next < _rows.size(); next += step) {
+        QLineEdit* target = lineField(next, column.constData());
+        if (target != nullptr && target->isEnabled() && target->isVisible()) {
+            target->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    return true;
 }
 
 bool PurchaseInvoicePage::eventFilter(QObject* object, QEvent* event) {
@@ -1030,27 +1058,7 @@ bool PurchaseInvoicePage::eventFilter(QObject* object, QEvent* event) {
         _logic->pickSupplier();
         return true;
     }
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(object, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
-    // Tab goes round the screen's own controls, never out to the shell;
-    // seen once, at the widget that has the focus.
-    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !ctrl &&
-        object == QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget()) &&
-        pageKeysActive()) {
-        const bool back =
-            key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
-        moveTabFocusWithin(this, !back);
-        return true;
-    }
-    // Only a press counts: a held key repeats nothing.
-    if (key->isAutoRepeat() || !pageKeysActive())
-        return QWidget::eventFilter(object, event);
-    const purchase::PurchaseKey action = purchase::purchaseKeyFor(key->key(), ctrl);
-    if (action == purchase::PurchaseKey::None)
-        return QWidget::eventFilter(object, event);
-    return _logic->handleKey(action);
+    return QWidget::eventFilter(object, event);
 }
 
 }  // namespace wexa

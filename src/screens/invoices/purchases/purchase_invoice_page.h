@@ -93,7 +93,12 @@ private:
     void refreshSupplier();
     void refreshAccounts();
     void refreshSaving();
-    bool pageKeysActive() const;
+    // The screen's keys, from its table of keys, and Up and Down along the
+    // lines.
+    void declareKeys();
+    // From the focused field of a line to the same field `step` lines on;
+    // false when the focus is in no line's field.
+    bool moveAlongColumn(int step);
 
     std::unique_ptr<purchase::PurchaseDialogs> _ownDialogs;
     std::unique_ptr<purchase::PurchaseInvoiceLogic> _logic;

@@ -2,38 +2,40 @@
 
 #include <qnamespace.h>
 
+#include <array>
+
 namespace wexa::purchase {
 
+namespace {
+
+// The Arabic layout puts "ب", "م" and "ى" on the keys F, L and N.
+constexpr std::array kPurchaseKeys{
+    PurchaseKeyBinding{Qt::Key_F2, false, PurchaseKey::Save},
+    PurchaseKeyBinding{Qt::Key_F10, false, PurchaseKey::Save},
+    PurchaseKeyBinding{Qt::Key_F3, false, PurchaseKey::FocusItemSearch},
+    PurchaseKeyBinding{Qt::Key_Escape, false, PurchaseKey::FocusItemSearch},
+    PurchaseKeyBinding{Qt::Key_F4, false, PurchaseKey::PickSupplier},
+    PurchaseKeyBinding{Qt::Key_F8, false, PurchaseKey::FillCash},
+    PurchaseKeyBinding{Qt::Key_F, true, PurchaseKey::FocusItemSearch},
+    PurchaseKeyBinding{0x0628, true, PurchaseKey::FocusItemSearch},
+    PurchaseKeyBinding{Qt::Key_L, true, PurchaseKey::FocusItemSearch},
+    PurchaseKeyBinding{0x0645, true, PurchaseKey::FocusItemSearch},
+    PurchaseKeyBinding{Qt::Key_N, true, PurchaseKey::NewInvoice},
+    PurchaseKeyBinding{0x0649, true, PurchaseKey::NewInvoice},
+};
+
+}  // namespace
+
+std::span<const PurchaseKeyBinding> purchaseKeys() {
+    return kPurchaseKeys;
+}
+
 PurchaseKey purchaseKeyFor(int key, bool ctrl) {
-    if (!ctrl) {
-        switch (key) {
-            case Qt::Key_F2:
-            case Qt::Key_F10:
-                return PurchaseKey::Save;
-            case Qt::Key_F3:
-            case Qt::Key_Escape:
-                return PurchaseKey::FocusItemSearch;
-            case Qt::Key_F4:
-                return PurchaseKey::PickSupplier;
-            case Qt::Key_F8:
-                return PurchaseKey::FillCash;
-            default:
-                return PurchaseKey::None;
-        }
+    for (const PurchaseKeyBinding& binding : kPurchaseKeys) {
+        if (binding.key == key && binding.ctrl == ctrl)
+            return binding.action;
     }
-    // The Arabic layout puts these letters on the keys F, L and N.
-    switch (key) {
-        case Qt::Key_F:
-        case 0x0628:
-        case Qt::Key_L:
-        case 0x0645:
-            return PurchaseKey::FocusItemSearch;
-        case Qt::Key_N:
-        case 0x0649:
-            return PurchaseKey::NewInvoice;
-        default:
-            return PurchaseKey::None;
-    }
+    return PurchaseKey::None;
 }
 
 }  // namespace wexa::purchase

@@ -13,6 +13,7 @@
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
+#include "ui/page_keys.h"
 #include "ui/py_action_wrap.h"
 #include "ui/py_muted.h"
 #include "ui/table_rows.h"
@@ -21,8 +22,8 @@
 #include "ui/wexa_summary_strip.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -86,7 +87,7 @@ ReturnInvoicePage::ReturnInvoicePage(const AppUser& user, bool isSales, std::opt
         refreshFigures();
     });
     connect(_save, &QPushButton::clicked, this, &ReturnInvoicePage::saveReturn);
-    connect(_notes, &QLineEdit::returnPressed, this, &ReturnInvoicePage::saveReturn);
+    declareKeys();
     connect(_model, &ReturnLinesModel::quantitiesChanged, this, &ReturnInvoicePage::refreshFigures);
     refresh();
 }
@@ -294,19 +295,34 @@ void ReturnInvoicePage::notify(const QString& notice) {
     TransientNotice::show(this, notice);
 }
 
+// F2 saves from anywhere in the page, as on the other invoice pages, and
+// Enter in the notes; Enter or Space on the invoice field picks the invoice.
+void ReturnInvoicePage::declareKeys() {
+    const auto saves = [this] {
+        // A quantity still in its cell's editor is taken first.
+        QWidget* at = QApplication::focusWidget();
+        if (at != _table && _table->isAncestorOf(at))
+            _table->setFocus(Qt::OtherFocusReason);
+        saveReturn();
+        return true;
+    };
+    const auto picks = [this] {
+        pickInvoice();
+        return true;
+    };
+    PageKeys keys;
+    keys.keys << PageKey{Qt::Key_F2, false, saves} << PageKey{Qt::Key_Return, false, saves, _notes}
+              << PageKey{Qt::Key_Enter, false, saves, _notes}
+              << PageKey{Qt::Key_Return, false, picks, _invoice}
+              << PageKey{Qt::Key_Enter, false, picks, _invoice}
+              << PageKey{Qt::Key_Space, false, picks, _invoice};
+    declarePageKeys(this, std::move(keys));
+}
+
 bool ReturnInvoicePage::eventFilter(QObject* object, QEvent* event) {
-    if (object == _invoice) {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            QTimer::singleShot(0, this, &ReturnInvoicePage::pickInvoice);
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-                pickInvoice();
-                return true;
-            }
-        }
+    if (object == _invoice && event->type() == QEvent::MouseButtonRelease) {
+        QTimer::singleShot(0, this, &ReturnInvoicePage::pickInvoice);
+        return true;
     }
     if (object == _table && event->type() == QEvent::FocusIn && _model->rowCount() > 0 &&
         (!_table->currentIndex().isValid() ||

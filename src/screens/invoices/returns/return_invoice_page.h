@@ -50,6 +50,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void declareKeys();
     QWidget* buildTitleRow();
     QWidget* buildBand();
     QWidget* buildInvoiceRow();

@@ -1,0 +1,245 @@
+// The keys a page declares, as a person meets them in the composed
+// application at the sizes of a till: Up and Down along the purchase lines,
+// a page's keys silent where the keyboard is not in that page, and the
+// return's save key.
+#include "db/app_database.h"
+#include "fixtures/access_fixture.h"
+#include "fixtures/answering_dialogs.h"
+#include "screens/invoices/counter/counter_sales_page.h"
+#include "screens/invoices/invoice_module_page.h"
+#include "screens/invoices/purchases/purchase_invoice_page.h"
+#include "screens/invoices/returns/invoice_archive_page.h"
+#include "screens/invoices/returns/invoice_picker_dialog.h"
+#include "screens/invoices/returns/return_invoice_page.h"
+#include "screens/shell/composed_shell.h"
+#include "screens/shell/main_shell.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace wexa {
+namespace {
+
+using test::press;
+using test::waitUntil;
+
+QString barcodeOfItem(int item) {
+    return QStringLiteral("62290000001%1").arg(item, 2, 10, QLatin1Char('0'));
+}
+
+// The control is wholly inside the window's view.
+bool wholeInView(QWidget* control) {
+    return control != nullptr && control->isVisible() &&
+           control->visibleRegion().boundingRect() == control->rect();
+}
+
+class PageKeysTest : public test::AccessFixture,
+                     public test::ComposedShell,
+                     public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override {
+        test::AccessFixture::SetUp();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        _admin = signInAsAdmin();
+        const auto db = AppDatabase::instance().db();
+        for (int i = 0; i < 6; ++i)
+            db.rawInsert(QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
+                                        "purchase_price, company_id) VALUES (?, ?, 100, ?, 40, 1)"),
+                         {QStringLiteral("صنف %1").arg(i), barcodeOfItem(i), 90 + i});
+    }
+    void TearDown() override {
+        closeShell();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        test::AccessFixture::TearDown();
+    }
+
+    // Opens the page with its side button, focused and Enter, as by keys.
+    InvoiceModulePage* openByKeys(const QString& pageId) {
+        const int at = positionOf(pageId);
+        QPushButton* button = shell->sideButtons().value(at);
+        if (button == nullptr)
+            return nullptr;
+        button->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        const bool sales = pageId == QStringLiteral("sales");
+        InvoiceModulePage* module = nullptr;
+        std::ignore = waitUntil([&] {
+            module = qobject_cast<InvoiceModulePage*>(shell->pageWidget());
+            if (module != nullptr &&
+                (sales ? module->counter() == nullptr : module->purchases() == nullptr))
+                module = nullptr;
+            return module != nullptr;
+        });
+        // Until the page's working field has the keys, as a person sees it.
+        if (module != nullptr)
+            std::ignore = waitUntil([&] {
+                QWidget* field = sales ? static_cast<QWidget*>(module->counter()->quickScanField())
+                                       : module->purchases()->quickSearchField();
+                return QApplication::focusWidget() == field;
+            });
+        return module;
+    }
+
+    static void scan(const QString& barcode) {
+        test::burst(barcode);
+        QTest::qWait(10);
+    }
+
+    qint64 count(const char* table) const {
+        return AppDatabase::instance()
+            .db()
+            .rawQuery(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(table)))
+            .first()
+            .value(QStringLiteral("n"))
+            .toLongLong();
+    }
+
+    AppUser _admin;
+};
+
+INSTANTIATE_TEST_SUITE_P(TillSizes, PageKeysTest,
+                         ::testing::Values(QSize(1280, 720), QSize(1366, 768)), test::tillSizeName);
+
+// A six-line purchase: from the first line's quantity, Down reaches each
+// next line's quantity, in view, and what is typed there stays on its line;
+// Up goes back along another column, the purchase price.
+TEST_P(PageKeysTest, UpAndDownMoveAlongAPurchaseColumn) {
+    composeShell(GetParam(), _admin);
+    InvoiceModulePage* module = openByKeys(QStringLiteral("purchases"));
+    ASSERT_NE(module, nullptr);
+    PurchaseInvoicePage* page = module->purchases();
+    for (int i = 0; i < 6; ++i) {
+        press(Qt::Key_Escape);
+        ASSERT_EQ(QApplication::focusWidget(), page->quickSearchField());
+        scan(barcodeOfItem(i));
+        ASSERT_TRUE(waitUntil([&] { return page->rowCount() >= i + 1; }));
+    }
+    ASSERT_EQ(page->logic().validLines().size(), 6);
+
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(test::tabTo(page->lineField(0, "qty")));
+    for (int row = 0; row < 6; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(QApplication::focusWidget(), page->lineField(row, "qty"));
+        EXPECT_TRUE(waitUntil([&] { return wholeInView(page->lineField(row, "qty")); }));
+        press(Qt::Key_A, Qt::ControlModifier);
+        test::type(QString::number(row + 2));
+        if (row < 5)
+            press(Qt::Key_Down);
+    }
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(page->logic().lines()[row].qtyText, QString::number(row + 2)) << row;
+
+    ASSERT_TRUE(test::tabTo(page->lineField(5, "price")));
+    for (int row = 4; row >= 0; --row) {
+        press(Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), page->lineField(row, "price")) << row;
+    }
+    // Up on the first line stays there.
+    press(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), page->lineField(0, "price"));
+}
+
+// The counter's Ctrl+Delete empties the cart at once; it does nothing while
+// the keyboard is in the side panel, in a dialog over the page, or in
+// another tab of the module while the counter is hidden.
+TEST_P(PageKeysTest, APageKeyActsOnlyWhereTheKeyboardIsInThatPage) {
+    composeShell(GetParam(), _admin);
+    InvoiceModulePage* module = openByKeys(QStringLiteral("sales"));
+    ASSERT_NE(module, nullptr);
+    CounterSalesPage* counter = module->counter();
+    ASSERT_EQ(QApplication::focusWidget(), counter->quickScanField());
+    scan(barcodeOfItem(1));
+    ASSERT_EQ(counter->cartRowCount(), 1);
+
+    // In the side panel.
+    press(static_cast<Qt::Key>(MainShell::kSidePanelKey));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    ASSERT_FALSE(counter->isAncestorOf(QApplication::focusWidget()));
+    press(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(counter->cartRowCount(), 1);
+
+    // In the customer picker over the counter.
+    counter->quickScanField()->setFocus(Qt::MouseFocusReason);
+    bool inDialog = false;
+    test::whenShown<QWidget>([&](QWidget* dialog) {
+        ASSERT_TRUE(test::hasTheKeys(dialog));
+        inDialog = true;
+        press(Qt::Key_Delete, Qt::ControlModifier);
+        press(Qt::Key_Escape);
+    });
+    press(Qt::Key_F4);
+    backFromDialog();
+    EXPECT_TRUE(inDialog);
+    EXPECT_EQ(counter->cartRowCount(), 1);
+
+    // The archive's tab shown, the counter hidden.
+    module->tabs()->setCurrentIndex(InvoiceModulePage::kArchiveTab);
+    ASSERT_TRUE(waitUntil([&] { return !counter->isVisible(); }));
+    module->archive()->searchField()->setFocus(Qt::MouseFocusReason);
+    press(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(counter->cartRowCount(), 1);
+
+    // Back in the counter, the key acts.
+    module->tabs()->setCurrentIndex(0);
+    ASSERT_TRUE(waitUntil([&] { return counter->isVisible(); }));
+    counter->quickScanField()->setFocus(Qt::MouseFocusReason);
+    press(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(counter->cartRowCount(), 0);
+}
+
+// A sale made at the counter, then returned in part from the return tab: the
+// invoice picked by keys, a quantity typed in the lines, and F2 there saves
+// the return.
+TEST_P(PageKeysTest, F2SavesTheReturn) {
+    test::AnsweringDialogs yes;
+    composeShell(GetParam(), _admin);
+    InvoiceModulePage* module = openByKeys(QStringLiteral("sales"));
+    ASSERT_NE(module, nullptr);
+    CounterSalesPage* counter = module->counter();
+    scan(barcodeOfItem(2));
+    scan(barcodeOfItem(2));
+    press(Qt::Key_F8);
+    test::whenShown<QWidget>([](QWidget* dialog) {
+        ASSERT_TRUE(test::hasTheKeys(dialog));
+        press(Qt::Key_Return);
+    });
+    press(Qt::Key_F2);
+    backFromDialog();
+    ASSERT_TRUE(waitUntil([&] { return count("sales_invoices") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !counter->logic().saving(); }));
+
+    module->tabs()->setCurrentIndex(InvoiceModulePage::kReturnTab);
+    ReturnInvoicePage* page = module->returnPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return page->isVisible(); }));
+    page->invoiceField()->setFocus(Qt::TabFocusReason);
+    test::whenShown<InvoicePickerDialog>([](InvoicePickerDialog* picker) {
+        ASSERT_TRUE(test::hasTheKeys(picker));
+        std::ignore = waitUntil(
+            [&] { return !picker->state().searching() && picker->state().rows().size() == 1; });
+        press(Qt::Key_Return);
+    });
+    press(Qt::Key_Return);
+    backFromDialog();
+    ASSERT_TRUE(waitUntil([&] { return !page->state().lines().isEmpty(); }));
+
+    ASSERT_TRUE(test::tabTo(page->linesTable()));
+    test::type(QStringLiteral("1"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return page->state().lines()[0].qty() == 1.0; }));
+    page->linesTable()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_F2);
+    ASSERT_TRUE(waitUntil([&] { return count("sales_returns") == 1; }));
+    EXPECT_EQ(yes.titles().size(), 1);
+    EXPECT_TRUE(page->state().lines().isEmpty());
+}
+
+}  // namespace
+}  // namespace wexa
