@@ -33,21 +33,6 @@ QAbstractButton* pressableButton(QObject* object) {
     return button;
 }
 
-// Brings `widget` whole into view in each scroll area around it, innermost
-// first; an area that already shows it whole is left where it is.
-void scrollIntoView(QWidget* widget) {
-    for (QWidget* up = widget->parentWidget(); up != nullptr;
-         up = up->isWindow() ? nullptr : up->parentWidget()) {
-        auto* area = qobject_cast<QScrollArea*>(up);
-        if (area == nullptr || area->widget() == nullptr || !area->widget()->isAncestorOf(widget))
-            continue;
-        const QRect shown = area->viewport()->rect();
-        const QRect at(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
-        if (!shown.contains(at))
-            area->ensureWidgetVisible(widget, 8, 8);
-    }
-}
-
 class KeyConventions : public QObject {
 public:
     using QObject::QObject;
@@ -87,6 +72,24 @@ private:
 };
 
 }  // namespace
+
+void scrollIntoView(QWidget* widget) {
+    for (QWidget* up = widget->parentWidget(); up != nullptr;
+         up = up->isWindow() ? nullptr : up->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(up);
+        if (area == nullptr || area->widget() == nullptr || !area->widget()->isAncestorOf(widget))
+            continue;
+        const QRect shown = area->viewport()->rect();
+        const QRect at(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+        if (shown.contains(at))
+            continue;
+        // The whole control with its frame: ensureWidgetVisible would bring
+        // only a text field's cursor into view and leave its edge cut.
+        const QPoint centre = widget->mapTo(area->widget(), widget->rect().center());
+        area->ensureVisible(centre.x(), centre.y(), widget->width() / 2 + 8,
+                            widget->height() / 2 + 8);
+    }
+}
 
 void installKeyConventions(QApplication* application) {
     static QPointer<KeyConventions> conventions;

@@ -17,4 +17,9 @@ namespace wexa {
 // Installed once for the whole application.
 void installKeyConventions(QApplication* application);
 
+// Brings `widget` whole, frame included, into view in each scroll area
+// around it, innermost first; an area that already shows it whole is left
+// where it is.
+void scrollIntoView(QWidget* widget);
+
 }  // namespace wexa

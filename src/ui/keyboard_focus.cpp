@@ -1,5 +1,6 @@
 #include "ui/keyboard_focus.h"
 
+#include "ui/key_conventions.h"
 #include "ui/page_keys.h"
 
 #include <QAbstractSpinBox>
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScrollArea>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -75,16 +75,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-// As Tab does by itself: every scroll area around the field brings it into
-// view.
-void showInScrollAreas(QWidget* at) {
-    for (QWidget* up = at->parentWidget(); up != nullptr; up = up->parentWidget()) {
-        auto* area = qobject_cast<QScrollArea*>(up);
-        if (area != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(at))
-            area->ensureWidgetVisible(at, 8, 8);
-    }
-}
 
 // One per frame: brings the keyboard back into the page the frame shows.
 class FocusKeeper : public QObject {
@@ -248,14 +238,14 @@ bool moveTabFocusWithin(QWidget* region, bool forward) {
     if (QWidget* back = forward ? nullptr : backtabTarget(from);
         back != nullptr && region->isAncestorOf(back)) {
         back->setFocus(Qt::BacktabFocusReason);
-        showInScrollAreas(back);
+        scrollIntoView(back);
         return true;
     }
     for (QWidget* at = forward ? from->nextInFocusChain() : from->previousInFocusChain();
          at != from; at = forward ? at->nextInFocusChain() : at->previousInFocusChain()) {
         if (region->isAncestorOf(at) && takesTab(at, window)) {
             at->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            showInScrollAreas(at);
+            scrollIntoView(at);
             return true;
         }
     }
