@@ -45,15 +45,19 @@ using namespace treasury_text;
 // Below this the movements table scrolls sideways.
 constexpr int kLeastTableWidth = 640;
 
-// One balance card: its title, the amount and the warning under it.
+// One balance card: its title, the amount and the warning beside it (one
+// line less under the cards, for the movements' rows).
 WexaCard* balanceCard(const QString& title, QLabel* amount, QLabel* warning) {
     auto* card = new WexaCard(nullptr, {12, 8, 12, 8});
     card->body()->setSpacing(2);
     card->body()->addWidget(new PyMuted(title));
-    card->body()->addWidget(amount);
+    auto* figureRow = new QHBoxLayout;
+    figureRow->addWidget(amount);
     warning->setText(kNegativeWarning);
     warning->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::error().name()));
-    card->body()->addWidget(warning);
+    warning->setWordWrap(true);
+    figureRow->addWidget(warning, 1);
+    card->body()->addLayout(figureRow);
     return card;
 }
 
@@ -142,19 +146,25 @@ void TreasuryPage::buildCards(PyPageFrame* frame) {
     _cardsArea->installEventFilter(this);
     frame->addSection(_cardsArea);
 
-    _bankCard->body()->addWidget(boldLabel(kBankAccountsTitle));
-    _bankCard->body()->addWidget(_chipWrap);
+    // The title beside the chips rather than over them, for the same room.
+    auto* bankRow = new QHBoxLayout;
+    bankRow->addWidget(boldLabel(kBankAccountsTitle), 0, Qt::AlignTop);
+    bankRow->addWidget(_chipWrap, 1);
+    _bankCard->body()->addLayout(bankRow);
     frame->addSection(_bankCard);
 }
 
 // The search and the cash and bank tabs.
 void TreasuryPage::buildTools(PyPageFrame* frame) {
+    // The search and the tabs share one line: the movements below them keep
+    // room for their rows at the till's window.
     auto* tools = new QWidget;
-    auto* toolsColumn = new QVBoxLayout(tools);
+    auto* toolsColumn = new QBoxLayout(QBoxLayout::LeftToRight, tools);
+    _toolsRow = toolsColumn;
     toolsColumn->setContentsMargins(0, 0, 0, 0);
     _search->setPlaceholderText(kSearchHint);
     _search->setClearButtonEnabled(true);
-    toolsColumn->addWidget(_search);
+    toolsColumn->addWidget(_search, 1);
     _tabs->addTab(QString());
     _tabs->addTab(QString());
     _tabs->setExpanding(false);
@@ -289,6 +299,8 @@ void TreasuryPage::placeCards() {
     // Three in a row above 920, two above 560, else one, with gaps of 12.
     const int width = _cardsArea->width();
     const int columns = width > 920 ? 3 : width > 560 ? 2 : 1;
+    // On a narrow window the search stands over the tabs again.
+    _toolsRow->setDirection(columns < 3 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     if (columns == _cardColumns) {
         return;
     }

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QBoxLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -79,6 +80,7 @@ private:
     QLabel* _empty;
     TreasuryMovementsModel* _model;
     QTableView* _table;
+    QBoxLayout* _toolsRow = nullptr;
     int _cardColumns = 0;
 };
 

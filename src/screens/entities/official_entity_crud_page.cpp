@@ -17,6 +17,7 @@
 #include "ui/py_muted.h"
 #include "ui/py_table_scroll.h"
 #include "ui/refused_field.h"
+#include "ui/reveal.h"
 #include "ui/surface_box.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
@@ -437,6 +438,10 @@ void OfficialEntityCrudPage::read(bool resetPage, bool reportFailure) {
         _pushing = false;
         pushTexts();
         showState();
+        // After a write the list is shown with what it now holds: the keys
+        // that reached the save scrolled it up out of view.
+        if (reportFailure)
+            revealWhenLaidOut(_table);
     });
     showState();
 }

@@ -19,6 +19,7 @@ public:
     PartnerEditDialog(const PartnerFormValues& values, QWidget* parent);
     PartnerFormValues values() const;
     QLineEdit* nameField() const { return _name; }
+    QLineEdit* shareField() const { return _share; }
 
 private:
     std::optional<qint64> _partnerId;

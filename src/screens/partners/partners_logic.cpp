@@ -1,5 +1,6 @@
 #include "screens/partners/partners_logic.h"
 
+#include "ledger/owner_texts.h"
 #include "screens/partners/partners_texts.h"
 #include "support/copy_text.h"
 #include "support/errors.h"
@@ -188,12 +189,17 @@ bool PartnersLogic::savePartner(const PartnerFormValues& values) {
         return false;
     }
     qint64 savedId = 0;
+    _refusedField.clear();
     try {
         savedId = PartnerService::instance().savePartner(
             values.id, values.active, values.name, values.nationalId, values.notes,
             toDouble(values.share.trimmed()), values.phone);
     } catch (const std::exception& error) {
-        emit message(userText(error));
+        const QString text = userText(error);
+        _refusedField = text == owner_text::kNameRequired      ? QStringLiteral("name")
+                        : text == owner_text::kShareOutOfRange ? QStringLiteral("share")
+                                                               : QString();
+        emit message(text);
         return false;
     }
     load([this, savedId] {

@@ -91,6 +91,9 @@ public:
     // Saves after the user confirmed, reloads and selects the saved partner.
     // False (with the message shown) when refused or without permission.
     bool savePartner(const PartnerFormValues& values);
+    // The form field the last refused save is about ("name", "share"), so
+    // the keys can go there; empty when the refusal names none.
+    QString refusedField() const { return _refusedField; }
     // Records a movement after the user confirmed, then reloads.
     bool recordMovement(qint64 partnerId, const PartnerMovementValues& values);
 
@@ -114,6 +117,7 @@ private:
     AppUser _user;
     Rows _partners;
     qint64 _selectedId = 0;
+    QString _refusedField;
     std::optional<PartnerStatement> _statement;
     QDate _from;
     QDate _to;

@@ -19,6 +19,7 @@
 #include "ui/py_muted.h"
 #include "ui/py_page_frame.h"
 #include "ui/py_table_scroll.h"
+#include "ui/refused_field.h"
 #include "ui/saving_dialog.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
@@ -418,10 +419,18 @@ void PartnersPage::edit(const Row* row) {
     dialog->saveWith([this, dialog] {
         const PartnerFormValues values = dialog->values();
         const bool editing = values.id.has_value();
-        return confirmDataMutation(dialog, editing ? kConfirmEditTitle : kConfirmAddTitle,
-                                   editing ? kConfirmEditMessage : kConfirmAddMessage,
-                                   editing ? kConfirmEditLabel : kConfirmAddLabel) &&
-               _logic->savePartner(values);
+        if (!confirmDataMutation(dialog, editing ? kConfirmEditTitle : kConfirmAddTitle,
+                                 editing ? kConfirmEditMessage : kConfirmAddMessage,
+                                 editing ? kConfirmEditLabel : kConfirmAddLabel))
+            return false;
+        if (_logic->savePartner(values))
+            return true;
+        // The keys go to the field the refusal is about, brought into view.
+        const QString field = _logic->refusedField();
+        focusRefusedField(field == QLatin1String("name")    ? dialog->nameField()
+                          : field == QLatin1String("share") ? dialog->shareField()
+                                                            : nullptr);
+        return false;
     });
     dialog->open();
 }

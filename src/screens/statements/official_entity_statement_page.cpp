@@ -15,6 +15,7 @@
 #include "ui/py_action_wrap.h"
 #include "ui/py_page_frame.h"
 #include "ui/py_table_scroll.h"
+#include "ui/reveal.h"
 #include "ui/surface_box.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
@@ -239,6 +240,24 @@ void OfficialEntityStatementPage::render() {
                      : title == kTabVouchers ? _logic.vouchers()
                                              : _logic.confirmations());
     }
+}
+
+void OfficialEntityStatementPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Opened over a page that was scrolled down (to the action that opens
+    // it), the statement starts at its top: its back arrow, title and
+    // actions in view.
+    if (!_shownOnce) {
+        _shownOnce = true;
+        revealWhenLaidOut(this, 0);
+    }
+}
+
+void OfficialEntityStatementPage::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Given the keys as a whole when it opens, the page is brought in view
+    // from its top, not from wherever the scroll around it brought its middle.
+    revealWhenLaidOut(this, 0);
 }
 
 void OfficialEntityStatementPage::pickDay(bool start) {

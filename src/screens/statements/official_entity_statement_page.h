@@ -50,6 +50,10 @@ public:
 signals:
     void backRequested();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     QWidget* buildAppBar();
     QWidget* buildHeader();
@@ -73,6 +77,7 @@ private:
     StatementLinesModel* _linesModel = nullptr;
     QList<StatementRowsTab*> _rowTabs;
     QPointer<CalendarDayDialog> _dialog;
+    bool _shownOnce = false;
 };
 
 }  // namespace wexa

@@ -7,9 +7,13 @@
 #include "catalogue/test_workbooks.h"
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/add_customer.h"
 #include "fixtures/installed.h"
 #include "invoicing/invoice_line.h"
 #include "invoicing/invoice_service.h"
+#include "screens/accounting/accounting_center_page.h"
+#include "screens/accounting/payments_center_page.h"
+#include "screens/entities/entity_texts.h"
 #include "screens/entities/official_entity_crud_page.h"
 #include "screens/frame/wexa_app.h"
 #include "screens/invoices/invoice_module_page.h"
@@ -17,10 +21,14 @@
 #include "screens/invoices/returns/archive_texts.h"
 #include "screens/invoices/returns/invoice_archive_page.h"
 #include "screens/invoices/returns/return_invoice_page.h"
+#include "screens/partners/partner_edit_dialog.h"
+#include "screens/partners/partners_page.h"
+#include "screens/partners/partners_texts.h"
 #include "screens/shell/composed_shell.h"
 #include "screens/shell/edit_record_dialog.h"
 #include "screens/shell/generic_table_page.h"
 #include "screens/shell/main_shell.h"
+#include "screens/statements/official_entity_statement_page.h"
 #include "screens/stock/import_file_picker.h"
 #include "screens/stock/inventory_management_page.h"
 #include "screens/stock/item_excel_import_page.h"
@@ -29,6 +37,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
@@ -357,6 +366,136 @@ TEST_P(RowsFocusKeysTest, ARequiredFieldLeftEmptyTakesTheKeys) {
     EXPECT_TRUE(refused);
     EXPECT_TRUE(focused) << "the keys are not in the required field";
     EXPECT_TRUE(seen) << "the required field is out of view";
+}
+
+// A customer's statement opened from the records, whose action buttons the
+// keys reached below the fold, opens at its top: its back arrow, title,
+// refresh and copy in view.
+TEST_P(RowsFocusKeysTest, AStatementOpensAtItsTop) {
+    const AppUser admin = signInAsAdmin();
+    test::addCustomer(QStringLiteral("سالم"));
+    compose(admin);
+    auto* records = openByKeys<OfficialEntityCrudPage>(QStringLiteral("customers"));
+    ASSERT_NE(records, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !records->logic().loading(); }));
+    ASSERT_GE(records->model()->rowCount(), 1);
+    ASSERT_TRUE(test::tabTo(records->table()));
+    press(Qt::Key_Down);
+    ASSERT_TRUE(waitUntil([&] { return records->logic().selected().has_value(); }));
+    QPushButton* statement = nullptr;
+    for (QPushButton* button : records->quickButtons()) {
+        if (button->text().contains(entities_text::kMatchStatement)) {
+            statement = button;
+            break;
+        }
+    }
+    ASSERT_NE(statement, nullptr);
+    ASSERT_TRUE(test::tabTo(statement));
+    press(Qt::Key_Return);
+    OfficialEntityStatementPage* page = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QWidget* opened = records->openedScreen();
+        page = opened == nullptr ? nullptr : opened->findChild<OfficialEntityStatementPage*>();
+        return page != nullptr && !page->logic().loading();
+    }));
+    test::runPendingEvents();
+    EXPECT_TRUE(waitUntil([&] {
+        return wholeInView(page->backButton(), window.get()) &&
+               wholeInView(page->titleLabel(), window.get()) &&
+               wholeInView(page->refreshButton(), window.get()) &&
+               wholeInView(page->copyButton(), window.get());
+    })) << "the statement's top is out of view";
+}
+
+// An expense saved by keys shows in its list at once, drawn, without the
+// list having to take the focus first.
+TEST_P(RowsFocusKeysTest, ASavedExpenseIsDrawnInItsList) {
+    compose(signInAsAdmin());
+    auto* hub = openByKeys<PaymentsCenterPage>(QStringLiteral("payments_center"));
+    ASSERT_NE(hub, nullptr);
+    auto* expenses =
+        qobject_cast<OfficialEntityCrudPage*>(hub->selectSectionByKey(QStringLiteral("expenses")));
+    ASSERT_NE(expenses, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return expenses->isVisible() && !expenses->logic().loading(); }));
+    ASSERT_EQ(expenses->model()->rowCount(), 0);
+    const auto fill = [&](const char* column, const QString& text) {
+        auto* field = qobject_cast<QLineEdit*>(expenses->field(QLatin1String(column)));
+        ASSERT_NE(field, nullptr) << column;
+        ASSERT_TRUE(test::tabTo(field)) << column;
+        field->selectAll();
+        test::type(text);
+    };
+    fill("voucher_number", QStringLiteral("1"));
+    const qint64 account = toInt(AppDatabase::instance().db().scalar(
+        QStringLiteral("SELECT id FROM accounts WHERE UPPER(TRIM(COALESCE(type, ''))) "
+                       "NOT IN ('HEADER', '') ORDER BY UPPER(type) = 'EXPENSE' DESC, id LIMIT 1")));
+    ASSERT_GT(account, 0);
+    fill("expense_account_id", QString::number(account));
+    fill("total", QStringLiteral("25"));
+    fill("date", QDate::currentDate().toString(Qt::ISODate));
+    ASSERT_TRUE(test::tabTo(expenses->saveButton()));
+    test::whenItHasTheKeys<QWidget>([](QWidget*) { press(Qt::Key_Return); });
+    press(Qt::Key_Return);
+    backFromDialog();
+    ASSERT_TRUE(waitUntil([&] {
+        return !expenses->logic().loading() && expenses->model()->rowCount() == 1;
+    })) << "the expense was not saved";
+    QTableView* table = expenses->table();
+    ASSERT_FALSE(table->hasFocus());
+    // Its row stands in the part of the list on screen, and the list is not
+    // an empty box there.
+    EXPECT_TRUE(waitUntil([&] {
+        if (!table->isVisible() || table->rowHeight(0) <= 0 || table->columnWidth(0) <= 0)
+            return false;
+        const QRect row(0, table->rowViewportPosition(0), table->viewport()->width(),
+                        table->rowHeight(0));
+        return table->viewport()->rect().contains(row) &&
+               !table->viewport()->visibleRegion().intersected(row).isEmpty();
+    })) << "the saved row is not in the list's view";
+    const QImage drawn = table->viewport()->grab().toImage();
+    bool uniform = true;
+    for (int y = 0; y < drawn.height() && uniform; ++y)
+        for (int x = 0; x < drawn.width() && uniform; ++x)
+            uniform = drawn.pixel(x, y) == drawn.pixel(0, 0);
+    EXPECT_FALSE(uniform) << "the list is drawn empty";
+}
+
+// A partner saved without a name: the form stays open with its refusal and
+// the keys go into the name field, in view.
+TEST_P(RowsFocusKeysTest, APartnerWithoutANameTakesTheKeysToTheName) {
+    compose(signInAsAdmin());
+    auto* hub = openByKeys<AccountingCenterPage>(QStringLiteral("accounting_center"));
+    ASSERT_NE(hub, nullptr);
+    auto* partners =
+        qobject_cast<PartnersPage*>(hub->selectSectionByKey(QStringLiteral("partners")));
+    ASSERT_NE(partners, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return partners->isVisible() && !partners->logic().loading(); }));
+    QPushButton* add = nullptr;
+    for (QPushButton* button : partners->findChildren<QPushButton*>())
+        if (button->text() == partners_text::kAddPartner && button->isVisible())
+            add = button;
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(test::tabTo(add));
+    bool open = false;
+    bool focused = false;
+    bool seen = false;
+    whenShown<PartnerEditDialog>([&](PartnerEditDialog* dialog) {
+        // The share typed, the name left empty, the focus moved on.
+        keyIn(dialog, Qt::Key_Tab);
+        test::type(QStringLiteral("10"));
+        test::whenItHasTheKeys<QWidget>([](QWidget*) { press(Qt::Key_Return); });
+        if (tabToButton(dialog, partners_text::kSave))
+            keyIn(dialog, Qt::Key_Return);
+        open = dialog->isVisible();
+        focused = waitUntil([&] { return dialog->focusWidget() == dialog->nameField(); }, 3000);
+        seen = waitUntil([&] { return wholeInView(dialog->nameField(), dialog); }, 3000);
+        dialog->reject();
+    });
+    press(Qt::Key_Return);
+    backFromDialog();
+    EXPECT_TRUE(open) << "the form closed on the refusal";
+    EXPECT_TRUE(focused) << "the keys are not in the name field";
+    EXPECT_TRUE(seen) << "the name field is out of view";
 }
 
 }  // namespace

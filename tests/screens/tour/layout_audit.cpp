@@ -692,7 +692,27 @@ QStringList rowRoomFaults(QWidget* window) {
         return {};
     }
     const int rowHeight = std::max(1, rowHeightOf(main));
-    const int rows = visibleRectIn(main->viewport(), window).height() / rowHeight;
+    int rows = visibleRectIn(main->viewport(), window).height() / rowHeight;
+    // A list scrolled up past the top of the view was not squeezed below the
+    // fold: the stop went on down the page to a form under it. Such a page is
+    // looked at as a person meets it, the scroll areas around the list at
+    // their top, then put back as they were.
+    if (rows < 3 &&
+        rectIn(main->viewport(), window).top() < visibleRectIn(main->viewport(), window).top()) {
+        QList<std::pair<QScrollBar*, int>> scrolled;
+        for (QWidget* up = main->parentWidget(); up != nullptr && up != window;
+             up = up->parentWidget()) {
+            auto* area = qobject_cast<QScrollArea*>(up);
+            if (area != nullptr && area->verticalScrollBar()->value() != 0) {
+                scrolled.append({area->verticalScrollBar(), area->verticalScrollBar()->value()});
+                area->verticalScrollBar()->setValue(0);
+            }
+        }
+        rows = visibleRectIn(main->viewport(), window).height() / rowHeight;
+        for (const auto& [bar, value] : scrolled) {
+            bar->setValue(value);
+        }
+    }
     if (rows >= 3) {
         return {};
     }

@@ -37,7 +37,8 @@ QStringList noticeFaults(QWidget* window);
 
 // A page's main table or tree (the largest one shown) with room for fewer
 // than three rows in the part of the window on screen, without scrolling the
-// page: a list that is the page's work, squeezed below the fold.
+// page: a list that is the page's work, squeezed below the fold. A list the
+// stop scrolled up past (to a form under it) is looked at from the page's top.
 QStringList rowRoomFaults(QWidget* window);
 
 // Lists every checkable button that looks the same checked and unchecked
