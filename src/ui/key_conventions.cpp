@@ -83,6 +83,12 @@ void scrollIntoView(QWidget* widget) {
         const QRect at(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
         if (shown.contains(at))
             continue;
+        // A control taller or wider than the area: as much of it as Qt
+        // shows, around its cursor or centre.
+        if (widget->height() + 16 > shown.height() || widget->width() + 16 > shown.width()) {
+            area->ensureWidgetVisible(widget, 8, 8);
+            continue;
+        }
         // The whole control with its frame: ensureWidgetVisible would bring
         // only a text field's cursor into view and leave its edge cut.
         const QPoint centre = widget->mapTo(area->widget(), widget->rect().center());
