@@ -93,13 +93,6 @@ protected:
         return counter;
     }
 
-    // Whole inside the window and inside the part of every scroll area
-    // around it that is on screen.
-    bool wholeInView(QWidget* widget) const {
-        return widget != nullptr && widget->isVisible() &&
-               test::visibleRectIn(widget, window.get()) == test::rectIn(widget, window.get());
-    }
-
     // The label that reads the change to hand back, in view or not.
     static QLabel* changeShown(CounterSalesPage* counter) {
         QLabel* found = nullptr;
@@ -152,8 +145,9 @@ TEST_P(CounterFoldTest, TheChangeIsReadBesideTheCashAndOnTheReceipt) {
             << change->text().toStdString();
         // Settled: the details open in a moment and scroll what they bring.
         QTest::qWait(300);
-        EXPECT_TRUE(wholeInView(counter->cashField()));
-        EXPECT_TRUE(wholeInView(change)) << test::describe(change, window.get()).toStdString();
+        EXPECT_TRUE(test::wholeInView(counter->cashField()));
+        EXPECT_TRUE(test::wholeInView(change))
+            << test::describe(change, window.get()).toStdString();
     }
 
     // Saved and printed by keys: F2, then Tab to "save and print" and Space.
@@ -204,7 +198,7 @@ TEST_P(CounterFoldTest, ShiftTabFromTheScanFieldReachesTheLastLinesQuantity) {
         counter->quickScanField()->setFocus(Qt::OtherFocusReason);
         test::press(Qt::Key_Backtab, Qt::ShiftModifier);
         ASSERT_EQ(QApplication::focusWidget(), counter->cartQuantityField(1));
-        EXPECT_TRUE(wholeInView(counter->cartQuantityField(1)));
+        EXPECT_TRUE(test::wholeInView(counter->cartQuantityField(1)));
         test::press(Qt::Key_A, Qt::ControlModifier);
         test::type(open ? QStringLiteral("4") : QStringLiteral("3"));
         EXPECT_DOUBLE_EQ(counter->logic().cart().at(1).qty, open ? 4 : 3);
@@ -242,10 +236,11 @@ TEST_P(CounterFoldTest, TheHeldDraftsAndTheirKeysAreWithinTheFold) {
             needed << found;
     }
     for (QWidget* widget : needed)
-        EXPECT_TRUE(wholeInView(widget)) << test::describe(widget, window.get()).toStdString();
+        EXPECT_TRUE(test::wholeInView(widget))
+            << test::describe(widget, window.get()).toStdString();
     // The cashier still scans and reads the totals meanwhile.
-    EXPECT_TRUE(wholeInView(counter->quickScanField()));
-    EXPECT_TRUE(wholeInView(counter->saveButton()));
+    EXPECT_TRUE(test::wholeInView(counter->quickScanField()));
+    EXPECT_TRUE(test::wholeInView(counter->saveButton()));
 }
 
 // The scan row stays where it is as the first line comes and as the sale is
@@ -279,7 +274,7 @@ TEST_P(CounterFoldTest, TheScanRowKeepsItsPlaceAndTheNoticeLeavesTheTotals) {
     }));
     const QStringList faults = test::noticeFaults(window.get());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(wholeInView(counter->quickScanField()));
+    EXPECT_TRUE(test::wholeInView(counter->quickScanField()));
 }
 
 }  // namespace

@@ -28,15 +28,10 @@ namespace {
 
 using test::press;
 using test::waitUntil;
+using test::wholeInView;
 
 QString barcodeOfItem(int item) {
     return QStringLiteral("62290000001%1").arg(item, 2, 10, QLatin1Char('0'));
-}
-
-// The control is wholly inside the window's view.
-bool wholeInView(QWidget* control) {
-    return control != nullptr && control->isVisible() &&
-           control->visibleRegion().boundingRect() == control->rect();
 }
 
 class PageKeysTest : public test::AccessFixture,

@@ -122,14 +122,14 @@ protected:
     }
 
     // Once the layouts have settled after the last key.
-    bool wholeInView(QWidget* widget) const {
-        return waitUntil([&] { return test::outOfView(window.get(), {widget}).isEmpty(); }, 2000);
+    bool settlesInView(QWidget* widget) const {
+        return waitUntil([&] { return test::wholeInView(widget); }, 2000);
     }
 
     // Each card name whole in the box as it stands on the page.
     void expectNamesWhole(QComboBox* box) {
         ASSERT_NE(box, nullptr);
-        EXPECT_TRUE(wholeInView(box))
+        EXPECT_TRUE(settlesInView(box))
             << qPrintable(test::outOfView(window.get(), {box}).join(QLatin1Char('\n')));
         for (const QString& name : cardUnitNamesForBoxes())
             EXPECT_LE(box->fontMetrics().horizontalAdvance(name), unitTextRoom(box))
@@ -161,7 +161,7 @@ TEST_P(PurchaseKeysFocusTest, TheItemSearchHandsTheKeysToTheNewLinesQuantity) {
     test::burst(boughtBarcode(2));
     ASSERT_EQ(page->logic().lines()[1].itemName, QStringLiteral("صنف 2"));
     EXPECT_EQ(QApplication::focusWidget(), page->lineField(1, "qty"));
-    EXPECT_TRUE(wholeInView(page->lineField(1, "qty")))
+    EXPECT_TRUE(settlesInView(page->lineField(1, "qty")))
         << qPrintable(test::outOfView(window.get(), {page->lineField(1, "qty")}).join(", "));
 
     // A name typed and the item taken from the search: the third line's.
@@ -178,7 +178,7 @@ TEST_P(PurchaseKeysFocusTest, TheItemSearchHandsTheKeysToTheNewLinesQuantity) {
     ASSERT_EQ(page->logic().lines()[2].itemName, QStringLiteral("صنف 3"));
     EXPECT_TRUE(
         waitUntil([&] { return QApplication::focusWidget() == page->lineField(2, "qty"); }, 2000));
-    EXPECT_TRUE(wholeInView(page->lineField(2, "qty")));
+    EXPECT_TRUE(settlesInView(page->lineField(2, "qty")));
     EXPECT_EQ(page->lineField(0, "qty")->text(), QStringLiteral("4"));
 }
 
@@ -195,9 +195,9 @@ TEST_P(PurchaseKeysFocusTest, OpenedPaymentDetailsComeInViewNextAfterTheirToggle
     ASSERT_TRUE(test::tabTo(page->detailsButton()));
     test::press(Qt::Key_Space);
     ASSERT_TRUE(page->logic().paymentDetailsOpen());
-    EXPECT_TRUE(wholeInView(page->discountField()))
+    EXPECT_TRUE(settlesInView(page->discountField()))
         << qPrintable(test::describe(page->discountField(), window.get()));
-    EXPECT_TRUE(wholeInView(page->detailsButton()));
+    EXPECT_TRUE(settlesInView(page->detailsButton()));
     EXPECT_EQ(QApplication::focusWidget(), page->detailsButton());
 
     test::press(Qt::Key_Tab);
@@ -206,7 +206,7 @@ TEST_P(PurchaseKeysFocusTest, OpenedPaymentDetailsComeInViewNextAfterTheirToggle
     test::press(Qt::Key_Tab);
     test::press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page->cashField());
-    EXPECT_TRUE(wholeInView(page->cashField()));
+    EXPECT_TRUE(settlesInView(page->cashField()));
     test::press(Qt::Key_Backtab, Qt::ShiftModifier);
     test::press(Qt::Key_Backtab, Qt::ShiftModifier);
     test::press(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -235,7 +235,7 @@ TEST_P(PurchaseKeysFocusTest, UnitNamesReadWholeInThePurchaseAndCounterLines) {
     ASSERT_NE(typedUnit, nullptr);
     ASSERT_EQ(typedUnit->currentText(), handTyped);
     EXPECT_TRUE(waitUntil([&] { return typedUnit->toolTip() == handTyped; }, 2000));
-    EXPECT_TRUE(wholeInView(typedUnit));
+    EXPECT_TRUE(settlesInView(typedUnit));
 
     InvoiceModulePage* module = openByKeys(QStringLiteral("sales"));
     ASSERT_NE(module, nullptr);

@@ -61,19 +61,6 @@ namespace {
 using test::press;
 using test::waitUntil;
 
-// Whether the widget lies whole inside the part of the window on screen: no
-// parent clips any of it, and it is inside the window.
-bool wholeInView(const QWidget* widget, const QWidget* window) {
-    if (widget == nullptr || !widget->isVisible())
-        return false;
-    const QRect whole(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    QRect visible = whole;
-    for (const QWidget* up = widget->parentWidget(); up != nullptr && up != window;
-         up = up->parentWidget())
-        visible &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
-    return visible == whole && window->rect().contains(whole);
-}
-
 // Whether the current row of the view lies whole inside the part of the
 // window on screen.
 bool currentRowInView(const QAbstractItemView* view, const QWidget* window) {
@@ -337,7 +324,7 @@ TEST_P(RowsFocusKeysTest, ARequiredFieldLeftEmptyTakesTheKeys) {
     ASSERT_TRUE(test::tabTo(records->saveButton()));
     press(Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return QApplication::focusWidget() == name; })) << focusName();
-    EXPECT_TRUE(waitUntil([&] { return wholeInView(name, window.get()); }));
+    EXPECT_TRUE(waitUntil([&] { return test::wholeInView(name); }));
 
     auto* stores = openByKeys<InventoryManagementPage>(QStringLiteral("inventory"));
     ASSERT_NE(stores, nullptr);
@@ -358,7 +345,7 @@ TEST_P(RowsFocusKeysTest, ARequiredFieldLeftEmptyTakesTheKeys) {
         QCoreApplication::processEvents();
         refused = dialog->isVisible() && !dialog->values().has_value();
         focused = waitUntil([&] { return dialog->focusWidget() == required; }, 3000);
-        seen = waitUntil([&] { return wholeInView(required, dialog); }, 3000);
+        seen = waitUntil([&] { return test::wholeInView(required); }, 3000);
         dialog->reject();
     });
     press(Qt::Key_Return);
@@ -400,10 +387,8 @@ TEST_P(RowsFocusKeysTest, AStatementOpensAtItsTop) {
     }));
     test::runPendingEvents();
     EXPECT_TRUE(waitUntil([&] {
-        return wholeInView(page->backButton(), window.get()) &&
-               wholeInView(page->titleLabel(), window.get()) &&
-               wholeInView(page->refreshButton(), window.get()) &&
-               wholeInView(page->copyButton(), window.get());
+        return test::wholeInView(page->backButton()) && test::wholeInView(page->titleLabel()) &&
+               test::wholeInView(page->refreshButton()) && test::wholeInView(page->copyButton());
     })) << "the statement's top is out of view";
 }
 
@@ -488,7 +473,7 @@ TEST_P(RowsFocusKeysTest, APartnerWithoutANameTakesTheKeysToTheName) {
             keyIn(dialog, Qt::Key_Return);
         open = dialog->isVisible();
         focused = waitUntil([&] { return dialog->focusWidget() == dialog->nameField(); }, 3000);
-        seen = waitUntil([&] { return wholeInView(dialog->nameField(), dialog); }, 3000);
+        seen = waitUntil([&] { return test::wholeInView(dialog->nameField()); }, 3000);
         dialog->reject();
     });
     press(Qt::Key_Return);

@@ -285,6 +285,11 @@ QRect visibleRectIn(const QWidget* widget, const QWidget* window) {
     return visible & window->rect();
 }
 
+bool wholeInView(const QWidget* widget) {
+    return widget != nullptr && widget->isVisible() &&
+           visibleRectIn(widget, widget->window()) == rectIn(widget, widget->window());
+}
+
 QString describe(const QWidget* widget, const QWidget* window) {
     const QRect r = rectIn(widget, window);
     QString text = textOf(widget).left(40);

@@ -71,6 +71,9 @@ bool isPartOfControl(const QWidget* widget, const QWidget* window);
 // its parents leave visible.
 QRect rectIn(const QWidget* widget, const QWidget* window);
 QRect visibleRectIn(const QWidget* widget, const QWidget* window);
+// Shown, and whole inside the part of its window on screen: no parent or
+// scroll area around it cuts any of it.
+bool wholeInView(const QWidget* widget);
 // Class, object name, text and rectangle, for the fault lines.
 QString describe(const QWidget* widget, const QWidget* window);
 
