@@ -4,6 +4,7 @@
 #include "support/background_task.h"
 #include "support/logging.h"
 #include "ui/app_theme.h"
+#include "ui/elided_label.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/page_header.h"
@@ -186,9 +187,20 @@ void DashboardPage::showState() {
     for (int i = 0; i < cards.size() && i < _values.size(); ++i)
         _values[i]->setText(cards[i].value);
     _clock->setText(_state.clock());
-    // One line at most 250 wide, cut with an ellipsis.
+    // One line at most 250 wide, cut at its end as the header's chip is, so
+    // the pharmacy's name is read first; the tooltip holds it whole.
     const QString context = _state.contextLabel();
-    _context->setText(_context->fontMetrics().elidedText(context, Qt::ElideMiddle, 226));
+    // The layout checks know this chip cuts its text on purpose, whole in
+    // its tooltip.
+    _context->setProperty("elided", true);
+    // Measured in the chip's own bold font, which its style sheet gives it,
+    // and cut until the chip, padding and frame included, holds it whole.
+    _context->ensurePolished();
+    for (int room = 226; room > 0; room -= 4) {
+        _context->setText(elideAtEnd(_context->fontMetrics(), context, room));
+        if (_context->sizeHint().width() <= _context->maximumWidth())
+            break;
+    }
     _context->setToolTip(context);
 }
 

@@ -3,6 +3,10 @@
 // corrects one field and saves again.
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
+#include "screens/invoices/counter/counter_sales_page.h"
+#include "screens/invoices/counter/drafts_texts.h"
+#include "screens/invoices/invoice_module_page.h"
+#include "screens/invoices/shared/text_fields_dialog.h"
 #include "screens/shell/composed_shell.h"
 #include "screens/shell/edit_record_dialog.h"
 #include "screens/shell/generic_table_page.h"
@@ -119,6 +123,15 @@ protected:
         return items;
     }
 
+    // Each character as the keyboard gives it into `field`, after what it held.
+    static void typeAfter(QLineEdit* field, const QString& text) {
+        field->setFocus(Qt::TabFocusReason);
+        for (const QChar character : text) {
+            QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(field, &down);
+        }
+    }
+
     static QString noticeOver(QWidget* form) {
         const auto notices = form->findChildren<TransientNotice*>();
         return notices.isEmpty() ? QString() : notices.last()->text();
@@ -187,6 +200,53 @@ TEST_P(RefusedFormTest, ARefusedItemFormKeepsWhatWasTypedUntilItIsCorrected) {
         toDouble(db.scalar("SELECT sale_price FROM items WHERE barcode = '6221000000991'")), 5.25);
     EXPECT_EQ(toText(db.scalar("SELECT name FROM items WHERE barcode = '6221000000991'")),
               QStringLiteral("مرهم الجلد"));
+}
+
+// The counter's quick add-customer saved with its name still blank: the form
+// stays with the phone typed, and once the name is typed the same form saves.
+TEST_P(RefusedFormTest, AQuickCustomerWithoutANameKeepsTheFormAndThePhoneTyped) {
+    composeShell(GetParam(), signInAsAdmin());
+    auto* module = openWithSideButton<InvoiceModulePage>(QStringLiteral("sales"));
+    ASSERT_NE(module, nullptr);
+    CounterSalesPage* counter = module->counter();
+    ASSERT_NE(counter, nullptr);
+    QPushButton* add = nullptr;
+    for (QPushButton* button : counter->findChildren<QPushButton*>()) {
+        if (button->accessibleName() == drafts_text::kAddCustomerButton && button->isVisible())
+            add = button;
+    }
+    ASSERT_NE(add, nullptr);
+    const QString phone = QStringLiteral("0912345678");
+    const QString name = QStringLiteral("سعاد الطيب");
+    bool stayedOpen = false;
+    QString keptPhone;
+    whenShown<sales::TextFieldsDialog>([&](sales::TextFieldsDialog* form) {
+        QLineEdit* phoneField = form->field(1);
+        phoneField->selectAll();
+        typeAfter(phoneField, phone);
+        QTest::keyClick(phoneField, Qt::Key_Return);
+        stayedOpen = QApplication::activeModalWidget() == form && form->isVisible();
+        keptPhone = phoneField->text();
+        if (!stayedOpen)
+            return;
+        typeAfter(form->field(0), name);
+        whenShown<ConfirmationDialog>([](ConfirmationDialog* question) {
+            QTest::keyClick(question->focusWidget() ? question->focusWidget() : question,
+                            Qt::Key_Return);
+        });
+        QTest::keyClick(form->field(0), Qt::Key_Return);
+    });
+    add->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    backFromDialog();
+
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(keptPhone, phone);
+    const auto db = AppDatabase::instance().db();
+    ASSERT_TRUE(waitUntil([&] {
+        return toInt(db.scalar("SELECT COUNT(*) FROM customers WHERE phone = '0912345678'")) == 1;
+    }));
+    EXPECT_EQ(toText(db.scalar("SELECT name FROM customers WHERE phone = '0912345678'")), name);
 }
 
 TEST(ListTextTest, AmountsShowTwoDecimalsAndTheRestAsStored) {

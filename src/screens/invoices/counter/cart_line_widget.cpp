@@ -41,12 +41,15 @@ CartColumns cartColumns(bool compact) {
     CartColumns columns;
     if (!compact) {
         // Never narrower than a unit name of the item cards needs: a cut name
-        // reads as another word. The compact cart has no room to spare; its
-        // unit box elides a longer name, whole in its tooltip.
+        // reads as another word. A name typed by hand may still be longer;
+        // the unit box elides it, whole in its tooltip.
         columns.unit = std::max(columns.unit, standardUnitBoxWidth());
         return columns;
     }
-    return {24, 68, 62, 34, 52, 58, 3};
+    // The compact cart too holds the cards' unit names whole; the room it
+    // takes comes from the gaps between the columns, so the line still fits
+    // the cart beside the folded side panel with its number in view.
+    return {24, std::max(68, standardUnitBoxWidth()), 62, 34, 52, 58, 2};
 }
 
 namespace {

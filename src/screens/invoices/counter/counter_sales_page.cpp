@@ -22,6 +22,7 @@
 #include "ui/keyboard_focus.h"
 #include "ui/page_keys.h"
 #include "ui/py_muted.h"
+#include "ui/saving_dialog.h"
 #include "ui/transient_notice.h"
 #include "ui/wexa_card.h"
 #include "ui/wexa_command_bar.h"
@@ -233,7 +234,9 @@ CounterSalesPage::CounterSalesPage(const AppUser& user, sales::SalesDialogs* dia
     _phoneColumn->hide();
 
     _logic->onChanged = [this](int changes, int line) { onChanged(changes, line); };
-    _logic->onNotice = [this](const QString& notice) { TransientNotice::show(this, notice); };
+    _logic->onNotice = [this](const QString& notice) {
+        TransientNotice::show(noticeHost(this), notice);
+    };
     _logic->onFocus = [this](sales::FocusTarget target, bool select) {
         QLineEdit* field = target == sales::FocusTarget::QuickScan ? _quickScan : _itemFilter;
         field->setFocus(Qt::ShortcutFocusReason);

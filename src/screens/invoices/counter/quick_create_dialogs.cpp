@@ -21,6 +21,13 @@ public:
     std::optional<NewBankAccountInput> askNewBankAccount() override {
         return _dialogs.askNewBankAccount();
     }
+    bool fillNewParty(const QString& title, const QString& nameLabel, const QString& phoneLabel,
+                      const SaveParty& save) override {
+        return _dialogs.fillNewParty(title, nameLabel, phoneLabel, save);
+    }
+    bool fillNewBankAccount(const SaveBankAccount& save) override {
+        return _dialogs.fillNewBankAccount(save);
+    }
 
 private:
     SalesDialogs& _dialogs;

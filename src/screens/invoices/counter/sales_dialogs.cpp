@@ -16,6 +16,17 @@ std::optional<NewBankAccountInput> SalesDialogs::askNewBankAccount() {
     return std::nullopt;
 }
 
+bool SalesDialogs::fillNewParty(const QString& title, const QString& nameLabel,
+                                const QString& phoneLabel, const SaveParty& save) {
+    const std::optional<NewPartyInput> input = askNewParty(title, nameLabel, phoneLabel);
+    return input && save(*input);
+}
+
+bool SalesDialogs::fillNewBankAccount(const SaveBankAccount& save) {
+    const std::optional<NewBankAccountInput> input = askNewBankAccount();
+    return input && save(*input);
+}
+
 std::optional<Row> SalesDialogs::choosePackage(const Rows&) {
     return std::nullopt;
 }

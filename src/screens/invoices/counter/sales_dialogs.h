@@ -42,6 +42,11 @@ public:
     virtual std::optional<NewPartyInput> askNewParty(const QString& title, const QString& nameLabel,
                                                      const QString& phoneLabel);
     virtual std::optional<NewBankAccountInput> askNewBankAccount();
+    // The same forms kept open until `save` takes what they hold; by default
+    // asked once and saved once.
+    virtual bool fillNewParty(const QString& title, const QString& nameLabel,
+                              const QString& phoneLabel, const SaveParty& save);
+    virtual bool fillNewBankAccount(const SaveBankAccount& save);
     virtual std::optional<Row> choosePackage(const Rows& packages);
     // The phone's drafts sheet: the id of the tile chosen; none when closed.
     virtual std::optional<QString> chooseDraft(const QList<DraftTile>& tiles);

@@ -67,28 +67,30 @@ std::optional<QString> WidgetSalesDialogs::askText(const QString& title, const Q
     return dialog.values().value(0);
 }
 
-std::optional<sales::NewPartyInput> WidgetSalesDialogs::askNewParty(const QString& title,
-                                                                    const QString& nameLabel,
-                                                                    const QString& phoneLabel) {
+// A refused save keeps the form open with what was typed.
+bool WidgetSalesDialogs::fillNewParty(const QString& title, const QString& nameLabel,
+                                      const QString& phoneLabel, const sales::SaveParty& save) {
     namespace t = quick_create_text;
     sales::TextFieldsDialog dialog(_parent, title,
                                    {{nameLabel, {}}, {phoneLabel, QStringLiteral("0")}}, t::kCancel,
                                    t::kSave, 380);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QStringList values = dialog.values();
-    return sales::NewPartyInput{values.value(0), values.value(1)};
+    dialog.saveWith([&dialog, &save] {
+        const QStringList values = dialog.values();
+        return save(sales::NewPartyInput{values.value(0), values.value(1)});
+    });
+    return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<sales::NewBankAccountInput> WidgetSalesDialogs::askNewBankAccount() {
+bool WidgetSalesDialogs::fillNewBankAccount(const sales::SaveBankAccount& save) {
     namespace t = quick_create_text;
     sales::TextFieldsDialog dialog(_parent, t::kAddBankTitle,
                                    {{t::kBankName, {}}, {t::kBankCode, {}}, {t::kBankDetails, {}}},
                                    t::kCancel, t::kSave, 460);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QStringList values = dialog.values();
-    return sales::NewBankAccountInput{values.value(0), values.value(1), values.value(2)};
+    dialog.saveWith([&dialog, &save] {
+        const QStringList values = dialog.values();
+        return save(sales::NewBankAccountInput{values.value(0), values.value(1), values.value(2)});
+    });
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<Row> WidgetSalesDialogs::choosePackage(const Rows& packages) {

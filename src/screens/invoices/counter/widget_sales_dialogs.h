@@ -20,9 +20,9 @@ public:
     std::optional<QString> askText(const QString& title, const QString& label,
                                    const QString& initial, const QString& cancelLabel,
                                    const QString& okLabel) override;
-    std::optional<sales::NewPartyInput> askNewParty(const QString& title, const QString& nameLabel,
-                                                    const QString& phoneLabel) override;
-    std::optional<sales::NewBankAccountInput> askNewBankAccount() override;
+    bool fillNewParty(const QString& title, const QString& nameLabel, const QString& phoneLabel,
+                      const sales::SaveParty& save) override;
+    bool fillNewBankAccount(const sales::SaveBankAccount& save) override;
     std::optional<Row> choosePackage(const Rows& packages) override;
     std::optional<QString> chooseDraft(const QList<sales::DraftTile>& tiles) override;
 

@@ -67,7 +67,7 @@ private:
 };
 
 AddMedicineDialog::AddMedicineDialog(QWidget* parent, purchase::IngredientSuggestion::Lookup lookup)
-    : QDialog(parent) {
+    : SavingDialog(parent) {
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
     setWindowTitle(purchase_text::kAddNewItem);

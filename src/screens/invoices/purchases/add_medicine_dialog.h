@@ -3,8 +3,8 @@
 #include "screens/invoices/purchases/add_medicine_logic.h"
 #include "screens/invoices/purchases/ingredient_suggestion.h"
 #include "support/row.h"
+#include "ui/saving_dialog.h"
 
-#include <QDialog>
 #include <QFuture>
 #include <QHash>
 
@@ -22,9 +22,10 @@ class QTimer;
 
 namespace wexa {
 
-// The form of a new medicine and its purchase batch. Writes nothing: it
-// closes with the item row (with its card and batch defaults) or nothing.
-class AddMedicineDialog : public QDialog {
+// The form of a new medicine and its purchase batch. Writes nothing itself:
+// its row (with its card and batch defaults) goes to the save it is given,
+// and a refused save keeps the form open with what was typed.
+class AddMedicineDialog : public SavingDialog {
     Q_OBJECT
 public:
     // `lookup` null: the local suggestion service, asked off the UI thread.

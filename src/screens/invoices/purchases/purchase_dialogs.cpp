@@ -11,4 +11,9 @@ std::optional<sales::NewBankAccountInput> PurchaseDialogs::askNewBankAccount() {
     return std::nullopt;
 }
 
+bool PurchaseDialogs::fillNewMedicine(const std::function<bool(const Row&)>& save) {
+    const std::optional<Row> row = addMedicine();
+    return row && save(*row);
+}
+
 }  // namespace wexa::purchase

@@ -38,6 +38,9 @@ public:
     // The add-medicine form: the item row with `_pharmacy_profile` and
     // `_purchase_batch_defaults`, or nothing.
     virtual std::optional<Row> addMedicine() = 0;
+    // The same form kept open until `save` takes its row (a refusal keeps
+    // what was typed); true when saved. By default asked once, saved once.
+    virtual bool fillNewMedicine(const std::function<bool(const Row&)>& save);
     // The quick edit of an `items` row: the edited values, or nothing.
     virtual std::optional<Row> quickEditItem(const Row& item) = 0;
     // Empty when printed, else the failure's text.

@@ -382,18 +382,22 @@ std::optional<Row> PurchaseInvoiceLogic::addNewItem() {
             return std::nullopt;
         }
     }
-    const std::optional<Row> result = _dialogs.addMedicine();
-    if (!result)
-        return std::nullopt;
-    if (!_dialogs.confirm(purchase_text::kConfirmAddTitle, purchase_text::kConfirmAddMessage,
-                          purchase_text::kConfirmAddLabel, false))
-        return std::nullopt;
-    try {
-        return storeNewItem(*result);
-    } catch (const std::exception& error) {
-        notice(userText(error));
-        return std::nullopt;
-    }
+    // A declined confirmation or a refused write keeps the form open with
+    // what was typed.
+    std::optional<Row> stored;
+    _dialogs.fillNewMedicine([this, &stored](const Row& result) {
+        if (!_dialogs.confirm(purchase_text::kConfirmAddTitle, purchase_text::kConfirmAddMessage,
+                              purchase_text::kConfirmAddLabel, false))
+            return false;
+        try {
+            stored = storeNewItem(result);
+            return true;
+        } catch (const std::exception& error) {
+            notice(userText(error));
+            return false;
+        }
+    });
+    return stored;
 }
 
 std::optional<Row> PurchaseInvoiceLogic::storeNewItem(const Row& result) {

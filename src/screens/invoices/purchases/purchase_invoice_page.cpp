@@ -19,6 +19,7 @@
 #include "ui/py_action_wrap.h"
 #include "ui/py_form_grid.h"
 #include "ui/py_muted.h"
+#include "ui/saving_dialog.h"
 #include "ui/transient_notice.h"
 #include "ui/wexa_card.h"
 #include "ui/wexa_disclosure_panel.h"
@@ -452,7 +453,9 @@ PurchaseInvoicePage::PurchaseInvoicePage(const AppUser& user, purchase::Purchase
     page.column->addLayout(foot);
 
     _logic->onChanged = [this](int changes) { onChanged(changes); };
-    _logic->onNotice = [this](const QString& notice) { TransientNotice::show(this, notice); };
+    _logic->onNotice = [this](const QString& notice) {
+        TransientNotice::show(noticeHost(this), notice);
+    };
     _logic->onFocusItemSearch = [this] {
         // A save ending while another tab of the module is shown leaves the
         // focus where the user now is.

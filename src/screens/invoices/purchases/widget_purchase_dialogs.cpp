@@ -43,8 +43,15 @@ std::optional<Row> WidgetPurchaseDialogs::pickItem(
 
 std::optional<Row> WidgetPurchaseDialogs::addMedicine() {
     AddMedicineDialog dialog(_parent);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
     return dialog.result();
+}
+
+bool WidgetPurchaseDialogs::fillNewMedicine(const std::function<bool(const Row&)>& save) {
+    AddMedicineDialog dialog(_parent);
+    dialog.saveWith([&dialog, &save] { return dialog.result() && save(*dialog.result()); });
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<Row> WidgetPurchaseDialogs::quickEditItem(const Row& item) {
@@ -53,14 +60,13 @@ std::optional<Row> WidgetPurchaseDialogs::quickEditItem(const Row& item) {
     return dialog.edited();
 }
 
-std::optional<sales::NewPartyInput> WidgetPurchaseDialogs::askNewParty(const QString& title,
-                                                                       const QString& nameLabel,
-                                                                       const QString& phoneLabel) {
-    return _shared.askNewParty(title, nameLabel, phoneLabel);
+bool WidgetPurchaseDialogs::fillNewParty(const QString& title, const QString& nameLabel,
+                                         const QString& phoneLabel, const sales::SaveParty& save) {
+    return _shared.fillNewParty(title, nameLabel, phoneLabel, save);
 }
 
-std::optional<sales::NewBankAccountInput> WidgetPurchaseDialogs::askNewBankAccount() {
-    return _shared.askNewBankAccount();
+bool WidgetPurchaseDialogs::fillNewBankAccount(const sales::SaveBankAccount& save) {
+    return _shared.fillNewBankAccount(save);
 }
 
 QString WidgetPurchaseDialogs::print(const purchase::SavedInvoice& invoice) {

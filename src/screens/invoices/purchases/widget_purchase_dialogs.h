@@ -19,10 +19,11 @@ public:
                                 const std::function<std::optional<Row>()>& addNew,
                                 const purchase::ItemSearch& search) override;
     std::optional<Row> addMedicine() override;
+    bool fillNewMedicine(const std::function<bool(const Row&)>& save) override;
     std::optional<Row> quickEditItem(const Row& item) override;
-    std::optional<sales::NewPartyInput> askNewParty(const QString& title, const QString& nameLabel,
-                                                    const QString& phoneLabel) override;
-    std::optional<sales::NewBankAccountInput> askNewBankAccount() override;
+    bool fillNewParty(const QString& title, const QString& nameLabel, const QString& phoneLabel,
+                      const sales::SaveParty& save) override;
+    bool fillNewBankAccount(const sales::SaveBankAccount& save) override;
     QString print(const purchase::SavedInvoice& invoice) override;
 
 private:

@@ -41,6 +41,17 @@ PartyTexts partyTexts(PartyKind kind) {
 
 }  // namespace
 
+bool QuickCreateDialogs::fillNewParty(const QString& title, const QString& nameLabel,
+                                      const QString& phoneLabel, const SaveParty& save) {
+    const std::optional<NewPartyInput> input = askNewParty(title, nameLabel, phoneLabel);
+    return input && save(*input);
+}
+
+bool QuickCreateDialogs::fillNewBankAccount(const SaveBankAccount& save) {
+    const std::optional<NewBankAccountInput> input = askNewBankAccount();
+    return input && save(*input);
+}
+
 std::optional<Row> quickAddParty(PartyKind kind, const AppUser& user, QuickCreateDialogs& dialogs,
                                  const Notify& notify) {
     const PartyTexts texts = partyTexts(kind);
@@ -48,30 +59,35 @@ std::optional<Row> quickAddParty(PartyKind kind, const AppUser& user, QuickCreat
         notify(texts.refused);
         return std::nullopt;
     }
-    const std::optional<NewPartyInput> input =
-        dialogs.askNewParty(texts.title, texts.nameLabel, picker_text::kColumnPhone);
-    if (!input || input->name.trimmed().isEmpty())
-        return std::nullopt;
-    const QString name = input->name.trimmed();
-    if (!dialogs.confirm(texts.confirmTitle,
-                         texts.messagePrefix + name + quick_create_text::kAddMessageSuffix,
-                         texts.confirmLabel, false))
-        return std::nullopt;
-    const QString phone = input->phone.trimmed();
-    try {
-        const qint64 id = GenericRepository::instance().insert(
-            TableRegistry::byName(texts.table),
-            Row{{QStringLiteral("name"), name},
-                {QStringLiteral("phone"), phone.isEmpty() ? QStringLiteral("0") : phone},
-                {QStringLiteral("balance"), 0.0}});
-        const Rows rows = AppDatabase::instance().rawQuery(texts.readBack, {id});
-        if (rows.isEmpty())
-            return std::nullopt;
-        return rows.first();
-    } catch (const std::exception& error) {
-        notify(texts.failed + userText(error));
-        return std::nullopt;
-    }
+    // A blank name or a declined confirmation keeps the form open with what
+    // was typed, as does a refused insert (its reason noticed over the form).
+    std::optional<Row> created;
+    dialogs.fillNewParty(
+        texts.title, texts.nameLabel, picker_text::kColumnPhone, [&](const NewPartyInput& input) {
+            const QString name = input.name.trimmed();
+            if (name.isEmpty())
+                return false;
+            if (!dialogs.confirm(texts.confirmTitle,
+                                 texts.messagePrefix + name + quick_create_text::kAddMessageSuffix,
+                                 texts.confirmLabel, false))
+                return false;
+            const QString phone = input.phone.trimmed();
+            try {
+                const qint64 id = GenericRepository::instance().insert(
+                    TableRegistry::byName(texts.table),
+                    Row{{QStringLiteral("name"), name},
+                        {QStringLiteral("phone"), phone.isEmpty() ? QStringLiteral("0") : phone},
+                        {QStringLiteral("balance"), 0.0}});
+                const Rows rows = AppDatabase::instance().rawQuery(texts.readBack, {id});
+                if (!rows.isEmpty())
+                    created = rows.first();
+                return true;
+            } catch (const std::exception& error) {
+                notify(texts.failed + userText(error));
+                return false;
+            }
+        });
+    return created;
 }
 
 std::optional<PaymentAccountOption> showCreateBankAccountDialog(const AppUser& user,
@@ -81,23 +97,25 @@ std::optional<PaymentAccountOption> showCreateBankAccountDialog(const AppUser& u
         notify(quick_create_text::kNoBankPermission);
         return std::nullopt;
     }
-    const std::optional<NewBankAccountInput> input = dialogs.askNewBankAccount();
-    if (!input)
-        return std::nullopt;
-    const QString shownName =
-        input->name.trimmed().isEmpty() ? quick_create_text::kNewBankName : input->name.trimmed();
-    if (!dialogs.confirm(quick_create_text::kCreateBankConfirmTitle,
-                         quick_create_text::kCreateBankMessagePrefix + shownName +
-                             quick_create_text::kCreateBankMessageSuffix,
-                         quick_create_text::kCreateBankConfirm, false))
-        return std::nullopt;
-    try {
-        return PaymentAccountsService::instance().createBankAccount(input->code, input->details,
-                                                                    input->name, user.id);
-    } catch (const std::exception& error) {
-        notify(quick_create_text::kAddBankFailed + userText(error));
-        return std::nullopt;
-    }
+    std::optional<PaymentAccountOption> created;
+    dialogs.fillNewBankAccount([&](const NewBankAccountInput& input) {
+        const QString shownName =
+            input.name.trimmed().isEmpty() ? quick_create_text::kNewBankName : input.name.trimmed();
+        if (!dialogs.confirm(quick_create_text::kCreateBankConfirmTitle,
+                             quick_create_text::kCreateBankMessagePrefix + shownName +
+                                 quick_create_text::kCreateBankMessageSuffix,
+                             quick_create_text::kCreateBankConfirm, false))
+            return false;
+        try {
+            created = PaymentAccountsService::instance().createBankAccount(
+                input.code, input.details, input.name, user.id);
+            return true;
+        } catch (const std::exception& error) {
+            notify(quick_create_text::kAddBankFailed + userText(error));
+            return false;
+        }
+    });
+    return created;
 }
 
 }  // namespace wexa::sales

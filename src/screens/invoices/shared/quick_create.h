@@ -23,6 +23,10 @@ struct NewBankAccountInput {
 };
 
 using Notify = std::function<void(const QString&)>;
+// A quick form's save: true once what it holds is written (the form then
+// closes), false when refused (the form stays open with what was typed).
+using SaveParty = std::function<bool(const NewPartyInput&)>;
+using SaveBankAccount = std::function<bool(const NewBankAccountInput&)>;
 
 enum class PartyKind { Customer, Supplier };
 
@@ -37,6 +41,12 @@ public:
     virtual std::optional<NewPartyInput> askNewParty(const QString& title, const QString& nameLabel,
                                                      const QString& phoneLabel) = 0;
     virtual std::optional<NewBankAccountInput> askNewBankAccount() = 0;
+    // The same forms, kept open until `save` takes what they hold; true when
+    // saved, false when cancelled. A fake that cannot keep its form open
+    // asks once and saves once.
+    virtual bool fillNewParty(const QString& title, const QString& nameLabel,
+                              const QString& phoneLabel, const SaveParty& save);
+    virtual bool fillNewBankAccount(const SaveBankAccount& save);
 };
 
 // The quick add-customer (or add-supplier) sequence: permission, dialog,

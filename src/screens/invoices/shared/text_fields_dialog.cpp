@@ -14,7 +14,7 @@ namespace wexa::sales {
 TextFieldsDialog::TextFieldsDialog(QWidget* parent, const QString& title,
                                    const QList<Field>& fields, const QString& cancelLabel,
                                    const QString& okLabel, int width)
-    : QDialog(parent) {
+    : SavingDialog(parent) {
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
     setWindowTitle(title);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/saving_dialog.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -9,8 +10,9 @@ class QLineEdit;
 namespace wexa::sales {
 
 // A titled dialog of labelled text fields with a cancel and a save button;
-// Enter saves, Esc cancels. It checks nothing: the caller decides.
-class TextFieldsDialog : public QDialog {
+// Enter saves, Esc cancels. It checks nothing: the caller's save decides,
+// and a refused save keeps the fields as typed.
+class TextFieldsDialog : public SavingDialog {
     Q_OBJECT
 public:
     struct Field {

@@ -348,5 +348,25 @@ TEST_F(PurchaseViewTest, PhoneCardCaptionsStandAtTheRightWhateverTheirScript) {
     EXPECT_EQ(checked, 2);
 }
 
+// The supplier's last invoice day inside the Arabic line is an isolated run,
+// so it reads year first as every other date does.
+TEST_F(PurchaseViewTest, TheSuppliersLastInvoiceDayReadsYearFirst) {
+    database().db().rawUpdate("UPDATE suppliers SET last_invoice_date='2026-12-18' WHERE id=?",
+                              {supplierId});
+    PurchaseInvoicePage* page = open(1280, admin());
+    ASSERT_NE(page, nullptr);
+    purchaseDialogs.supplierToPick = supplierId;
+    test::press(Qt::Key_F4);
+    QLabel* line = nullptr;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->text().startsWith(text::kLastInvoicePrefix))
+            line = label;
+    }
+    ASSERT_NE(line, nullptr);
+    const QChar isolate(0x2066);
+    const QChar popIsolate(0x2069);
+    EXPECT_EQ(line->text(), text::kLastInvoicePrefix + isolate + "2026-12-18" + popIsolate);
+}
+
 }  // namespace
 }  // namespace wexa
