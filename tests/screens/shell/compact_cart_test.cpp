@@ -22,23 +22,15 @@ namespace {
 
 using test::waitUntil;
 
-class CompactCartTest : public test::AccessFixture,
-                        public test::ComposedShell,
-                        public ::testing::WithParamInterface<QSize> {
+class CompactCartTest : public test::TillShellTest {
 protected:
     void SetUp() override {
-        test::AccessFixture::SetUp();
-        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        test::TillShellTest::SetUp();
         AppDatabase::instance().db().rawInsert(
             QStringLiteral(
                 "INSERT INTO items (name, barcode, quantity, sale_price, "
                 "purchase_price, company_id) VALUES (?, '6221000000501', 100, 12, 5, 1)"),
             {QStringLiteral("صنف للتجربة")});
-    }
-    void TearDown() override {
-        closeShell();
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        test::AccessFixture::TearDown();
     }
 };
 

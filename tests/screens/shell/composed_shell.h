@@ -6,6 +6,7 @@
 // focus.
 #include "access/app_user.h"
 #include "app_composition.h"
+#include "fixtures/access_fixture.h"
 #include "fixtures/installed.h"
 #include "fixtures/widget_driving.h"
 #include "screens/frame/wexa_app.h"
@@ -182,6 +183,23 @@ inline std::string tillSizeName(const ::testing::TestParamInfo<QSize>& info) {
 inline QString barcodeOf(int item) {
     return QStringLiteral("62210000001%1").arg(item, 2, 10, QLatin1Char('0'));
 }
+
+// A test of the composed application at a till's window size (its
+// parameter), laid out right to left as a person meets it.
+class TillShellTest : public AccessFixture,
+                      public ComposedShell,
+                      public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override {
+        AccessFixture::SetUp();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    }
+    void TearDown() override {
+        closeShell();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        AccessFixture::TearDown();
+    }
+};
 
 // Keeps each receipt handed to the printer in place of the print dialog,
 // for as long as it lives.

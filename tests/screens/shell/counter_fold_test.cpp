@@ -51,13 +51,10 @@ public:
     QList<receipt::ReceiptPrintJob> jobs;
 };
 
-class CounterFoldTest : public test::AccessFixture,
-                        public test::ComposedShell,
-                        public ::testing::WithParamInterface<QSize> {
+class CounterFoldTest : public test::TillShellTest {
 protected:
     void SetUp() override {
-        test::AccessFixture::SetUp();
-        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        test::TillShellTest::SetUp();
         _admin = signInAsAdmin();
         // The first sells at 62.50, the others at whole prices.
         const auto db = AppDatabase::instance().db();
@@ -66,11 +63,6 @@ protected:
             db.rawInsert(QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
                                         "purchase_price, company_id) VALUES (?, ?, 50, ?, 5, 1)"),
                          {QStringLiteral("صنف %1").arg(i), foldBarcode(i), prices[i]});
-    }
-    void TearDown() override {
-        closeShell();
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        test::AccessFixture::TearDown();
     }
 
     // The counter opened from the side panel by keys, the panel left open.

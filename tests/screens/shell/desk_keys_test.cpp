@@ -58,24 +58,16 @@ public:
     }
 };
 
-class DeskKeysTest : public test::AccessFixture,
-                     public test::ComposedShell,
-                     public ::testing::WithParamInterface<QSize> {
+class DeskKeysTest : public test::TillShellTest {
 protected:
     void SetUp() override {
-        test::AccessFixture::SetUp();
-        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        test::TillShellTest::SetUp();
         const auto db = AppDatabase::instance().db();
         for (int i = 0; i < 3; ++i)
             db.rawInsert(
                 QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
                                "purchase_price, company_id) VALUES (?, ?, 100, 20, 10, 1)"),
                 {QStringLiteral("صنف %1").arg(i), barcodeOf(i)});
-    }
-    void TearDown() override {
-        closeShell();
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        test::AccessFixture::TearDown();
     }
 
     // The host's window at the test's size, `user` signed in to the shell.

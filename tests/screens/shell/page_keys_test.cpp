@@ -13,6 +13,7 @@
 #include "screens/invoices/returns/return_invoice_page.h"
 #include "screens/shell/composed_shell.h"
 #include "screens/shell/main_shell.h"
+#include "screens/tour/layout_audit.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -34,24 +35,16 @@ QString barcodeOfItem(int item) {
     return QStringLiteral("62290000001%1").arg(item, 2, 10, QLatin1Char('0'));
 }
 
-class PageKeysTest : public test::AccessFixture,
-                     public test::ComposedShell,
-                     public ::testing::WithParamInterface<QSize> {
+class PageKeysTest : public test::TillShellTest {
 protected:
     void SetUp() override {
-        test::AccessFixture::SetUp();
-        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        test::TillShellTest::SetUp();
         _admin = signInAsAdmin();
         const auto db = AppDatabase::instance().db();
         for (int i = 0; i < 6; ++i)
             db.rawInsert(QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
                                         "purchase_price, company_id) VALUES (?, ?, 100, ?, 40, 1)"),
                          {QStringLiteral("صنف %1").arg(i), barcodeOfItem(i), 90 + i});
-    }
-    void TearDown() override {
-        closeShell();
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        test::AccessFixture::TearDown();
     }
 
     // Opens the page with its side button, focused and Enter, as by keys.

@@ -53,13 +53,10 @@ int unitTextRoom(const QComboBox* box) {
         .width();
 }
 
-class PurchaseKeysFocusTest : public test::AccessFixture,
-                              public test::ComposedShell,
-                              public ::testing::WithParamInterface<QSize> {
+class PurchaseKeysFocusTest : public test::TillShellTest {
 protected:
     void SetUp() override {
-        test::AccessFixture::SetUp();
-        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        test::TillShellTest::SetUp();
         _admin = signInAsAdmin();
         const auto db = AppDatabase::instance().db();
         for (int i = 0; i < 6; ++i) {
@@ -80,11 +77,6 @@ protected:
                      shared_text::kPieceUnit});
             }
         }
-    }
-    void TearDown() override {
-        closeShell();
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        test::AccessFixture::TearDown();
     }
 
     // Opens the page by its side button, focused and Enter, as by keys.

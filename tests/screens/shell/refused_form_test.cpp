@@ -38,20 +38,15 @@ namespace {
 using test::press;
 using test::waitUntil;
 
-class RefusedFormTest : public test::AccessFixture,
-                        public test::ComposedShell,
-                        public ::testing::WithParamInterface<QSize> {
+class RefusedFormTest : public test::TillShellTest {
 protected:
     void SetUp() override {
-        test::AccessFixture::SetUp();
+        test::TillShellTest::SetUp();
         _answers = std::make_unique<QObject>();
-        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     }
     void TearDown() override {
         _answers.reset();
-        closeShell();
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        test::AccessFixture::TearDown();
+        test::TillShellTest::TearDown();
     }
 
     // F9 to the side panel, Down or Up to the page's button, Enter.

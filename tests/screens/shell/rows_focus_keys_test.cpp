@@ -32,6 +32,7 @@
 #include "screens/stock/import_file_picker.h"
 #include "screens/stock/inventory_management_page.h"
 #include "screens/stock/item_excel_import_page.h"
+#include "screens/tour/layout_audit.h"
 #include "screens/users/official_users_permissions_page.h"
 #include "support/values.h"
 
@@ -97,21 +98,16 @@ public:
     }
 };
 
-class RowsFocusKeysTest : public test::AccessFixture,
-                          public test::ComposedShell,
-                          public ::testing::WithParamInterface<QSize> {
+class RowsFocusKeysTest : public test::TillShellTest {
 protected:
     void SetUp() override {
-        test::AccessFixture::SetUp();
+        test::TillShellTest::SetUp();
         _answers = std::make_unique<QObject>();
-        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     }
     void TearDown() override {
         EXPECT_EQ(_pendingAnswers, 0) << "a dialog the test answers never came";
         _answers.reset();
-        closeShell();
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        test::AccessFixture::TearDown();
+        test::TillShellTest::TearDown();
     }
 
     void compose(const AppUser& user) { composeShell(GetParam(), user); }

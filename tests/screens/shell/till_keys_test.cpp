@@ -52,20 +52,12 @@ namespace {
 using test::barcodeOf;
 using test::waitUntil;
 
-class TillKeysTest : public test::AccessFixture,
-                     public test::ComposedShell,
-                     public ::testing::WithParamInterface<QSize> {
+class TillKeysTest : public test::TillShellTest {
 protected:
     void SetUp() override {
-        test::AccessFixture::SetUp();
-        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        test::TillShellTest::SetUp();
         _admin = signInAsAdmin();
         stockItems();
-    }
-    void TearDown() override {
-        closeShell();
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        test::AccessFixture::TearDown();
     }
 
     // Eight items in stock with a barcode each; the first sells by box,

@@ -100,13 +100,10 @@ double totalOf(const Sale& sale) {
     return total;
 }
 
-class WorkingDayKeysTest : public test::AccessFixture,
-                           public test::ComposedShell,
-                           public ::testing::WithParamInterface<QSize> {
+class WorkingDayKeysTest : public test::TillShellTest {
 protected:
     void SetUp() override {
-        test::AccessFixture::SetUp();
-        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        test::TillShellTest::SetUp();
         const auto db = AppDatabase::instance().db();
         for (int i = 0; i < kItems; ++i)
             db.rawInsert(QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
@@ -123,11 +120,6 @@ protected:
             db.rawInsert(QStringLiteral("INSERT INTO user_permission_overrides "
                                         "(user_id, permission_id, effect) VALUES (?, ?, 'allow')"),
                          {pharmacist, permissionId(QString::fromLatin1(name))});
-    }
-    void TearDown() override {
-        closeShell();
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        test::AccessFixture::TearDown();
     }
 
     // --- the keyboard

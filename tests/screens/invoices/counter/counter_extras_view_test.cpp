@@ -84,7 +84,8 @@ TEST_F(HeldDraftsViewTest, TheItemColumnIsDraggedWithinItsBoundsAndResetByADoubl
     drag(grip, -50);
     EXPECT_EQ(page->logic().itemColumnWidth(), 270);
     EXPECT_EQ(header->width(), 270);
-    drag(grip, -400);
+    // Far past the maximum: the column narrows to the room it has on the way.
+    drag(grip, -800);
     EXPECT_EQ(page->logic().itemColumnWidth(), 520);
     drag(grip, 600);
     EXPECT_EQ(page->logic().itemColumnWidth(), 140);
