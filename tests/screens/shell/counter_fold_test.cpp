@@ -135,9 +135,10 @@ TEST_P(CounterFoldTest, TheChangeIsReadBesideTheCashAndOnTheReceipt) {
         ASSERT_NE(change, nullptr);
         EXPECT_TRUE(change->text().contains(QStringLiteral("37.50")))
             << change->text().toStdString();
-        // Settled: the details open in a moment and scroll what they bring.
-        QTest::qWait(300);
-        EXPECT_TRUE(test::wholeInView(counter->cashField()));
+        // Once settled: the details open in a moment and scroll what they
+        // bring.
+        EXPECT_TRUE(waitUntil(
+            [&] { return test::wholeInView(counter->cashField()) && test::wholeInView(change); }));
         EXPECT_TRUE(test::wholeInView(change))
             << test::describe(change, window.get()).toStdString();
     }
@@ -186,7 +187,7 @@ TEST_P(CounterFoldTest, ShiftTabFromTheScanFieldReachesTheLastLinesQuantity) {
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open ? "details open" : "details closed");
         counter->logic().setPaymentDetailsOpen(open);
-        QTest::qWait(250);
+        test::runPendingEvents();
         counter->quickScanField()->setFocus(Qt::OtherFocusReason);
         test::press(Qt::Key_Backtab, Qt::ShiftModifier);
         ASSERT_EQ(QApplication::focusWidget(), counter->cartQuantityField(1));
@@ -209,7 +210,7 @@ TEST_P(CounterFoldTest, TheHeldDraftsAndTheirKeysAreWithinTheFold) {
     test::burst(foldBarcode(2));
     test::press(Qt::Key_F6);
     ASSERT_TRUE(waitUntil([&] { return counter->logic().drafts().drafts().size() == 2; }));
-    QTest::qWait(100);
+    test::runPendingEvents();
     QList<QWidget*> needed;
     for (auto* tile : counter->findChildren<sales::DraftTileButton*>()) {
         if (tile->isVisibleTo(counter))
@@ -240,11 +241,11 @@ TEST_P(CounterFoldTest, TheHeldDraftsAndTheirKeysAreWithinTheFold) {
 TEST_P(CounterFoldTest, TheScanRowKeepsItsPlaceAndTheNoticeLeavesTheTotals) {
     CounterSalesPage* counter = openCounter();
     ASSERT_NE(counter, nullptr);
-    QTest::qWait(100);
+    test::runPendingEvents();
     const QRect empty = test::rectIn(counter->quickScanField(), window.get());
     test::burst(foldBarcode(1));
     ASSERT_TRUE(waitUntil([&] { return counter->cartRowCount() == 1; }));
-    QTest::qWait(100);
+    test::runPendingEvents();
     EXPECT_EQ(test::rectIn(counter->quickScanField(), window.get()), empty);
     test::press(Qt::Key_F8);
     test::whenShown<QWidget>([](QWidget* dialog) {
@@ -255,7 +256,7 @@ TEST_P(CounterFoldTest, TheScanRowKeepsItsPlaceAndTheNoticeLeavesTheTotals) {
     backFromDialog();
     ASSERT_TRUE(waitUntil([&] { return savedSales() == 1 && !counter->logic().saving(); }));
     ASSERT_TRUE(waitUntil([&] { return counter->cartRowCount() == 0; }));
-    QTest::qWait(100);
+    test::runPendingEvents();
     EXPECT_EQ(test::rectIn(counter->quickScanField(), window.get()), empty);
     ASSERT_TRUE(waitUntil([&] {
         for (QWidget* w : window->findChildren<QWidget*>()) {

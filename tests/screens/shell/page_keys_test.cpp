@@ -76,7 +76,7 @@ protected:
 
     static void scan(const QString& barcode) {
         test::burst(barcode);
-        QTest::qWait(10);
+        test::runPendingEvents();
     }
 
     qint64 count(const char* table) const {

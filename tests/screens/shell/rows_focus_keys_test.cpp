@@ -134,7 +134,7 @@ protected:
             page = qobject_cast<Page*>(shell->pageWidget());
             return page != nullptr;
         });
-        QTest::qWait(30);
+        test::runPendingEvents();
         return page;
     }
 
