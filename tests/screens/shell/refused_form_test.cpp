@@ -37,59 +37,10 @@ namespace {
 
 using test::press;
 using test::waitUntil;
+using test::whenShown;
 
 class RefusedFormTest : public test::TillShellTest {
 protected:
-    void SetUp() override {
-        test::TillShellTest::SetUp();
-        _answers = std::make_unique<QObject>();
-    }
-    void TearDown() override {
-        _answers.reset();
-        test::TillShellTest::TearDown();
-    }
-
-    // F9 to the side panel, Down or Up to the page's button, Enter.
-    template <class Page>
-    Page* openByKeys(const QString& pageId) {
-        const int target = positionOf(pageId);
-        if (target < 0)
-            return nullptr;
-        QWidget* at = QApplication::focusWidget();
-        QTest::keyClick(at != nullptr ? at : window.get(),
-                        static_cast<Qt::Key>(MainShell::kSidePanelKey));
-        const int from =
-            shell->sideButtons().indexOf(qobject_cast<QPushButton*>(QApplication::focusWidget()));
-        if (from < 0)
-            return nullptr;
-        for (int step = from; step != target; step += target > from ? 1 : -1)
-            press(target > from ? Qt::Key_Down : Qt::Key_Up);
-        press(Qt::Key_Return);
-        Page* page = nullptr;
-        std::ignore = waitUntil([&] {
-            page = qobject_cast<Page*>(shell->pageWidget());
-            return page != nullptr;
-        });
-        return page;
-    }
-
-    // Runs `act` on each modal dialog of type D as it is shown, while the
-    // test goes on inside that dialog's own event loop.
-    template <class D>
-    void whenShown(std::function<void(D*)> act) {
-        auto* timer = new QTimer(_answers.get());
-        timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible())
-                return;
-            timer->stop();
-            timer->deleteLater();
-            act(dialog);
-        });
-        timer->start();
-    }
-
     static void typeInto(QWidget* form, const char* column, const QString& text) {
         auto* field = form->findChild<QLineEdit*>(QString::fromLatin1(column));
         ASSERT_NE(field, nullptr) << column;
@@ -133,7 +84,6 @@ protected:
     }
 
 private:
-    std::unique_ptr<QObject> _answers;
 };
 
 INSTANTIATE_TEST_SUITE_P(TillSizes, RefusedFormTest,

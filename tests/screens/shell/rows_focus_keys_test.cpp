@@ -61,6 +61,7 @@ namespace {
 
 using test::press;
 using test::waitUntil;
+using test::whenShown;
 
 // Whether the current row of the view lies whole inside the part of the
 // window on screen.
@@ -100,61 +101,7 @@ public:
 
 class RowsFocusKeysTest : public test::TillShellTest {
 protected:
-    void SetUp() override {
-        test::TillShellTest::SetUp();
-        _answers = std::make_unique<QObject>();
-    }
-    void TearDown() override {
-        EXPECT_EQ(_pendingAnswers, 0) << "a dialog the test answers never came";
-        _answers.reset();
-        test::TillShellTest::TearDown();
-    }
-
     void compose(const AppUser& user) { composeShell(GetParam(), user); }
-
-    // F9 to the side panel, Up or Down to the page's button, Enter: the
-    // page as it stands once built.
-    template <class Page>
-    Page* openByKeys(const QString& pageId) {
-        const int target = positionOf(pageId);
-        if (target < 0)
-            return nullptr;
-        QWidget* at = QApplication::focusWidget();
-        QTest::keyClick(at != nullptr ? at : window.get(),
-                        static_cast<Qt::Key>(MainShell::kSidePanelKey));
-        const int from =
-            shell->sideButtons().indexOf(qobject_cast<QPushButton*>(QApplication::focusWidget()));
-        if (from < 0)
-            return nullptr;
-        for (int step = from; step != target; step += target > from ? 1 : -1)
-            press(target > from ? Qt::Key_Down : Qt::Key_Up);
-        press(Qt::Key_Return);
-        Page* page = nullptr;
-        std::ignore = waitUntil([&] {
-            page = qobject_cast<Page*>(shell->pageWidget());
-            return page != nullptr;
-        });
-        test::runPendingEvents();
-        return page;
-    }
-
-    // Runs `act` on the next modal dialog of type D once it is shown.
-    template <class D = QWidget>
-    void whenShown(std::function<void(D*)> act) {
-        ++_pendingAnswers;
-        auto* timer = new QTimer(_answers.get());
-        timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, act] {
-            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible())
-                return;
-            timer->stop();
-            timer->deleteLater();
-            --_pendingAnswers;
-            act(dialog);
-        });
-        timer->start();
-    }
 
     static void keyIn(QWidget* dialog, Qt::Key key) {
         QWidget* at = dialog->focusWidget();
@@ -187,8 +134,6 @@ protected:
     }
 
 private:
-    std::unique_ptr<QObject> _answers;
-    int _pendingAnswers = 0;
 };
 
 INSTANTIATE_TEST_SUITE_P(TillSizes, RowsFocusKeysTest,
