@@ -10,10 +10,14 @@
 #include "fixtures/installed.h"
 #include "fixtures/widget_driving.h"
 #include "screens/frame/wexa_app.h"
+#include "screens/invoices/counter/counter_sales_page.h"
+#include "screens/invoices/invoice_module_page.h"
+#include "screens/invoices/purchases/purchase_invoice_page.h"
 #include "screens/invoices/receipt/receipt_print_port.h"
 #include "screens/shell/main_shell.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QList>
 #include <QMainWindow>
 #include <QPushButton>
@@ -116,6 +120,29 @@ protected:
         button->setFocus(Qt::TabFocusReason);
         keyToFocus(Qt::Key_Return);
         return openedPage<Page>(pageId);
+    }
+
+    // The sales or the purchases page by its side button, once its working
+    // field (the scan or the item search) has the keys, as a person sees it.
+    InvoiceModulePage* openInvoicePage(const QString& pageId) {
+        auto* module = openWithSideButton<InvoiceModulePage>(pageId);
+        if (module == nullptr)
+            return nullptr;
+        const bool sales = pageId == QStringLiteral("sales");
+        const bool ready = waitUntil([&] {
+            QWidget* field =
+                sales ? (module->counter() != nullptr
+                             ? static_cast<QWidget*>(module->counter()->quickScanField())
+                             : nullptr)
+                      : (module->purchases() != nullptr ? module->purchases()->quickSearchField()
+                                                        : nullptr);
+            return field != nullptr && QApplication::focusWidget() == field;
+        });
+        if (!ready) {
+            ADD_FAILURE() << pageId.toStdString() << "'s working field never had the keys";
+            return nullptr;
+        }
+        return module;
     }
 
     // A dialog closed: the window system gives the activation back to the

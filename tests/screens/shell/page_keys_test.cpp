@@ -46,34 +46,6 @@ protected:
                                         "purchase_price, company_id) VALUES (?, ?, 100, ?, 40, 1)"),
                          {QStringLiteral("صنف %1").arg(i), barcodeOfItem(i), 90 + i});
     }
-
-    // Opens the page with its side button, focused and Enter, as by keys.
-    InvoiceModulePage* openByKeys(const QString& pageId) {
-        const int at = positionOf(pageId);
-        QPushButton* button = shell->sideButtons().value(at);
-        if (button == nullptr)
-            return nullptr;
-        button->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_Return);
-        const bool sales = pageId == QStringLiteral("sales");
-        InvoiceModulePage* module = nullptr;
-        std::ignore = waitUntil([&] {
-            module = qobject_cast<InvoiceModulePage*>(shell->pageWidget());
-            if (module != nullptr &&
-                (sales ? module->counter() == nullptr : module->purchases() == nullptr))
-                module = nullptr;
-            return module != nullptr;
-        });
-        // Until the page's working field has the keys, as a person sees it.
-        if (module != nullptr)
-            std::ignore = waitUntil([&] {
-                QWidget* field = sales ? static_cast<QWidget*>(module->counter()->quickScanField())
-                                       : module->purchases()->quickSearchField();
-                return QApplication::focusWidget() == field;
-            });
-        return module;
-    }
-
     static void scan(const QString& barcode) {
         test::burst(barcode);
         test::runPendingEvents();
@@ -99,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(TillSizes, PageKeysTest,
 // Up goes back along another column, the purchase price.
 TEST_P(PageKeysTest, UpAndDownMoveAlongAPurchaseColumn) {
     composeShell(GetParam(), _admin);
-    InvoiceModulePage* module = openByKeys(QStringLiteral("purchases"));
+    InvoiceModulePage* module = openInvoicePage(QStringLiteral("purchases"));
     ASSERT_NE(module, nullptr);
     PurchaseInvoicePage* page = module->purchases();
     for (int i = 0; i < 6; ++i) {
@@ -139,7 +111,7 @@ TEST_P(PageKeysTest, UpAndDownMoveAlongAPurchaseColumn) {
 // another tab of the module while the counter is hidden.
 TEST_P(PageKeysTest, APageKeyActsOnlyWhereTheKeyboardIsInThatPage) {
     composeShell(GetParam(), _admin);
-    InvoiceModulePage* module = openByKeys(QStringLiteral("sales"));
+    InvoiceModulePage* module = openInvoicePage(QStringLiteral("sales"));
     ASSERT_NE(module, nullptr);
     CounterSalesPage* counter = module->counter();
     ASSERT_EQ(QApplication::focusWidget(), counter->quickScanField());
@@ -188,7 +160,7 @@ TEST_P(PageKeysTest, APageKeyActsOnlyWhereTheKeyboardIsInThatPage) {
 TEST_P(PageKeysTest, F2SavesTheReturn) {
     test::AnsweringDialogs yes;
     composeShell(GetParam(), _admin);
-    InvoiceModulePage* module = openByKeys(QStringLiteral("sales"));
+    InvoiceModulePage* module = openInvoicePage(QStringLiteral("sales"));
     ASSERT_NE(module, nullptr);
     CounterSalesPage* counter = module->counter();
     scan(barcodeOfItem(2));

@@ -78,33 +78,9 @@ protected:
             }
         }
     }
-
-    // Opens the page by its side button, focused and Enter, as by keys.
-    InvoiceModulePage* openByKeys(const QString& pageId) {
-        const auto& allowed = shell->state().allowed();
-        QPushButton* button = nullptr;
-        for (int i = 0; i < allowed.size(); ++i) {
-            if (allowed[i].id == pageId)
-                button = shell->sideButtons().value(i);
-        }
-        if (button == nullptr)
-            return nullptr;
-        button->setFocus(Qt::TabFocusReason);
-        test::press(Qt::Key_Return);
-        const bool sales = pageId == QStringLiteral("sales");
-        InvoiceModulePage* module = nullptr;
-        std::ignore = waitUntil([&] {
-            module = qobject_cast<InvoiceModulePage*>(shell->pageWidget());
-            if (module != nullptr &&
-                (sales ? module->counter() == nullptr : module->purchases() == nullptr))
-                module = nullptr;
-            return module != nullptr;
-        });
-        return module;
-    }
     PurchaseInvoicePage* openPurchases() {
         composeShell(GetParam(), _admin);
-        InvoiceModulePage* module = openByKeys(QStringLiteral("purchases"));
+        InvoiceModulePage* module = openInvoicePage(QStringLiteral("purchases"));
         PurchaseInvoicePage* page = module != nullptr ? module->purchases() : nullptr;
         // The page takes the keys once the one it replaces is gone.
         if (page != nullptr)
@@ -229,7 +205,7 @@ TEST_P(PurchaseKeysFocusTest, UnitNamesReadWholeInThePurchaseAndCounterLines) {
     EXPECT_TRUE(waitUntil([&] { return typedUnit->toolTip() == handTyped; }, 2000));
     EXPECT_TRUE(settlesInView(typedUnit));
 
-    InvoiceModulePage* module = openByKeys(QStringLiteral("sales"));
+    InvoiceModulePage* module = openInvoicePage(QStringLiteral("sales"));
     ASSERT_NE(module, nullptr);
     CounterSalesPage* counter = module->counter();
     ASSERT_NE(counter, nullptr);
