@@ -509,17 +509,30 @@ bool showsFocus(QWidget* widget, QWidget* window) {
     return before != after;
 }
 
-QStringList focusFaults(QWidget* window) {
-    QStringList faults;
+namespace {
+
+// The window active, with the keyboard's focus frames drawn, as a person
+// meets it after a Tab; false when it never became active.
+bool activeForKeys(QWidget* window) {
     // A dialog shown and hidden before may have kept the activation.
     window->activateWindow();
     QApplication::setActiveWindow(window);
     if (!QTest::qWaitForWindowActive(window)) {
-        return {QStringLiteral("the window never became active")};
+        return false;
     }
     // As after a Tab key: some styles draw a focus frame only once the
     // keyboard has moved the focus in the window, whichever stop came before.
     window->setAttribute(Qt::WA_KeyboardFocusChange);
+    return true;
+}
+
+}  // namespace
+
+QStringList focusFaults(QWidget* window) {
+    QStringList faults;
+    if (!activeForKeys(window)) {
+        return {QStringLiteral("the window never became active")};
+    }
     // Giving each control the focus runs the event loop, where a page may
     // delete controls it rebuilds: the list is held by guarded pointers.
     QList<QPointer<QWidget>> controls;
@@ -584,12 +597,9 @@ QSize freshButtonHint(const QPushButton* button) {
 
 QStringList focusedButtonFaults(QWidget* window) {
     QStringList faults;
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window)) {
+    if (!activeForKeys(window)) {
         return {QStringLiteral("the window never became active")};
     }
-    window->setAttribute(Qt::WA_KeyboardFocusChange);
     QList<QPointer<QPushButton>> buttons;
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
         buttons.append(button);
