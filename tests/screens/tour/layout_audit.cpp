@@ -514,6 +514,14 @@ namespace {
 // The window active, with the keyboard's focus frames drawn, as a person
 // meets it after a Tab; false when it never became active.
 bool activeForKeys(QWidget* window) {
+    // A notice that leaves by itself is let go first: for its few seconds it
+    // hides the focus frames of whatever lies under it, and whether it is
+    // still there depends on how long the stop took to reach.
+    for (QWidget* notice : window->findChildren<QWidget*>()) {
+        if (floatsOnPurpose(notice)) {
+            notice->hide();
+        }
+    }
     // A dialog shown and hidden before may have kept the activation.
     window->activateWindow();
     QApplication::setActiveWindow(window);
