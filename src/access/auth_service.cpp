@@ -214,7 +214,7 @@ AppUser AuthService::createInitialAdmin(const QString& fullName, const QString& 
     const auto db = AppDatabase::instance().db();
     const QString hash = PasswordHasher::hash(password);
     const QString name =
-        fullName.trimmed().isEmpty() ? access_text::kDefaultAdminFullName : fullName.trimmed();
+        fullName.trimmed().isEmpty() ? shared_text::kSystemAdministrator : fullName.trimmed();
     // Asked again under the write lock: two first runs that both passed the
     // check above would otherwise both create an administrator. The row is
     // read back before the commit, so nothing after it can fail the creation.

@@ -81,8 +81,7 @@ const QList<WexaPermissionDef>& catalogue() {
          QStringLiteral("payments")},
         {QStringLiteral("partners.view"), access_text::kPermissionPartnersView,
          QStringLiteral("partners")},
-        {QStringLiteral("partners.create"), access_text::kPermissionPartnersCreate,
-         QStringLiteral("partners")},
+        {QStringLiteral("partners.create"), shared_text::kAddPartner, QStringLiteral("partners")},
         {QStringLiteral("partners.edit"), access_text::kPermissionPartnersEdit,
          QStringLiteral("partners")},
         {QStringLiteral("assets.view"), access_text::kPermissionAssetsView,
@@ -93,8 +92,7 @@ const QList<WexaPermissionDef>& catalogue() {
          QStringLiteral("assets")},
         {QStringLiteral("assets.delete"), access_text::kPermissionAssetsDelete,
          QStringLiteral("assets")},
-        {QStringLiteral("dayclose.view"), access_text::kPermissionDaycloseView,
-         QStringLiteral("dayclose")},
+        {QStringLiteral("dayclose.view"), shared_text::kDayClose, QStringLiteral("dayclose")},
         {QStringLiteral("reports.view"), access_text::kPermissionReportsView,
          QStringLiteral("reports")},
         {QStringLiteral("accounts.view"), access_text::kPermissionAccountsView,
@@ -118,8 +116,7 @@ const QList<WexaPermissionDef>& catalogue() {
         {QStringLiteral("branches.assign_users"), access_text::kPermissionBranchesAssignUsers,
          QStringLiteral("branches")},
         {QStringLiteral("users.view"), access_text::kPermissionUsersView, QStringLiteral("users")},
-        {QStringLiteral("users.manage"), access_text::kPermissionUsersManage,
-         QStringLiteral("users")},
+        {QStringLiteral("users.manage"), shared_text::kManageUsers, QStringLiteral("users")},
         {QStringLiteral("settings.view"), access_text::kPermissionSettingsView,
          QStringLiteral("settings")},
         {QStringLiteral("settings.edit"), access_text::kPermissionSettingsEdit,
@@ -142,7 +139,7 @@ QList<WexaRoleDef> buildRoles() {
     QStringList managerSet = PermissionCatalog::allClientPermissions();
     managerSet.removeAll(QStringLiteral("users.manage"));
     return {
-        {QString(role_code::kClientAdmin), access_text::kRoleClientAdmin,
+        {QString(role_code::kClientAdmin), shared_text::kSystemAdministrator,
          PermissionCatalog::allClientPermissions(), false},
         {QString(role_code::kManager), access_text::kRoleManager, managerSet, false},
         {QString(role_code::kAccountant),

@@ -24,7 +24,6 @@ extern const QString kInvalidNameNote;
 extern const QString kDuplicateNotePrefix;
 extern const QString kSeveralMatchesNote;
 extern const QString kSimilarItemNote;
-inline const QString& kUnnamedStore = shared_text::kStore;
 
 // Header texts, compared with a cell's matching identity.
 inline const QStringList kNameHeaders = {
@@ -43,7 +42,6 @@ inline const QStringList kQuantityHeaders = {
 // The commit of an analysed catalogue.
 extern const QString kAlreadyCommitted;
 extern const QString kCommittedMeanwhile;
-inline const QString& kUnresolvedPrefix = shared_text::kThereArePrefix;
 extern const QString kUnresolvedSuffix;
 extern const QString kStoreNotInCompany;
 extern const QString kRowPrefix;
@@ -57,7 +55,6 @@ extern const QString kGuardTripped;
 
 // What a created item card carries.
 extern const QString kImportedCategory;
-inline const QString& kImportedUnitName = shared_text::kPieceUnit;
 extern const QString kImportedNotesPrefix;
 extern const QString kImportedNotesRow;
 extern const QString kImportedNotesSuffix;

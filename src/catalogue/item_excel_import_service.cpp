@@ -542,7 +542,7 @@ QList<ItemImportStore> ItemExcelImportService::listStores() const {
             continue;
         }
         const QVariant name = row.value("name");
-        stores.append({id, name.isNull() ? catalogue_text::kUnnamedStore : toText(name).trimmed()});
+        stores.append({id, name.isNull() ? shared_text::kStore : toText(name).trimmed()});
     }
     return stores;
 }

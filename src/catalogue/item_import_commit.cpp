@@ -170,7 +170,7 @@ ItemImportCommitResult ItemExcelImportService::commit(const ItemImportPreview& p
         throw UserError(catalogue_text::kAlreadyCommitted);
     }
     if (const int unresolved = preview.unresolvedCount(); unresolved > 0) {
-        throw UserError(catalogue_text::kUnresolvedPrefix + QString::number(unresolved) +
+        throw UserError(shared_text::kThereArePrefix + QString::number(unresolved) +
                         catalogue_text::kUnresolvedSuffix);
     }
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
@@ -263,7 +263,7 @@ ItemImportCommitResult ItemExcelImportService::commit(const ItemImportPreview& p
                         "updated_at) VALUES (?,?,'SALE',?,0.0,0.0,0.0,1,?,?,?,?,?,1,?,?,?,NULL,"
                         "'pending',NULL,?)",
                         {row.rawName.trimmed(), catalogue_text::kImportedCategory,
-                         textOrNull(row.barcode), catalogue_text::kImportedUnitName, storeId,
+                         textOrNull(row.barcode), shared_text::kPieceUnit, storeId,
                          inventoryAccount, cogsAccount, revenueAccount,
                          catalogue_text::kImportedNotesPrefix + preview.fileName +
                              catalogue_text::kImportedNotesRow + QString::number(n) +

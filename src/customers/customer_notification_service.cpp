@@ -138,10 +138,10 @@ int CustomerNotificationService::ensureSalesInvoiceNotifications(qint64 customer
             }
             n.referenceType = QStringLiteral("SALES_INVOICE");
             n.notificationType = QStringLiteral("sales_invoice");
-            n.title = kSalesInvoiceTitle;
-            n.message = kSalesInvoiceMessageNumber + number + kSalesInvoiceMessageTotal +
-                        moneyText(total) + kSalesInvoiceMessagePaid + moneyText(paid) +
-                        kSalesInvoiceMessageDue +
+            n.title = shared_text::kSaleNotificationTitle;
+            n.message = shared_text::kSaleNotificationNumber + number + shared_text::kValueInfix +
+                        moneyText(total) + shared_text::kSaleNotificationPaid + moneyText(paid) +
+                        shared_text::kSaleNotificationDue +
                         moneyText(amountOf(invoice.value("account_due"))) + kSalesInvoiceMessageEnd;
             n.amount = total;
             const qint64 company = toInt(invoice.value("company_id"), -1);

@@ -20,11 +20,6 @@ extern const QString kAttachmentMissing;
 extern const QString kAttachmentNotImage;
 
 // Notifications: titles and the pieces of their messages.
-inline const QString& kSalesInvoiceTitle = shared_text::kSaleNotificationTitle;
-inline const QString& kSalesInvoiceMessageNumber = shared_text::kSaleNotificationNumber;
-inline const QString& kSalesInvoiceMessageTotal = shared_text::kValueInfix;
-inline const QString& kSalesInvoiceMessagePaid = shared_text::kSaleNotificationPaid;
-inline const QString& kSalesInvoiceMessageDue = shared_text::kSaleNotificationDue;
 extern const QString kSalesInvoiceMessageEnd;
 extern const QString kPaymentSubmittedTitle;
 extern const QString kPaymentSubmittedMessageStart;

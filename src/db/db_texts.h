@@ -18,16 +18,9 @@ extern const QString kNotInitialized;
 extern const QString kWalkInCustomerPhone;
 
 // Default unit names of stock lines and medicine cards.
-inline const QString& kUnitNamePiece = shared_text::kPieceUnit;
-inline const QString& kUnitNamePill = shared_text::kPillUnit;
-inline const QString& kUnitNameStrip = shared_text::kStripUnit;
-inline const QString& kUnitNameBox = shared_text::kBoxUnit;
 
 // A notification of a registered customer's sales invoice: the message is the
 // prefix, the invoice number, the infix and the total with two decimals.
-inline const QString& kSalesInvoiceNotificationTitle = shared_text::kSaleNotificationTitle;
-inline const QString& kSalesInvoiceNotificationMessagePrefix = shared_text::kSaleNotificationNumber;
-inline const QString& kSalesInvoiceNotificationAmountInfix = shared_text::kValueInfix;
 
 // Used only when the installation's identity gives no company name.
 extern const QString kDefaultCompanyName;

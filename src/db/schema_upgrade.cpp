@@ -305,9 +305,9 @@ const NewTable& drugProfilesTable() {
                                     {"min_stock", "REAL NOT NULL DEFAULT 0"},
                                     {"storage_notes", "TEXT"},
                                     {"pack_size", "TEXT"},
-                                    {"base_unit_name", textDefault(db_text::kUnitNamePill)},
-                                    {"strip_unit_name", textDefault(db_text::kUnitNameStrip)},
-                                    {"box_unit_name", textDefault(db_text::kUnitNameBox)},
+                                    {"base_unit_name", textDefault(shared_text::kPillUnit)},
+                                    {"strip_unit_name", textDefault(shared_text::kStripUnit)},
+                                    {"box_unit_name", textDefault(shared_text::kBoxUnit)},
                                     {"units_per_strip", "REAL NOT NULL DEFAULT 1"},
                                     {"strips_per_box", "REAL NOT NULL DEFAULT 1"},
                                     {"allow_base_sale", "INTEGER NOT NULL DEFAULT 0"},
@@ -420,13 +420,13 @@ const QList<TableColumns>& baseTableColumns() {
          {{"notes", "TEXT"}, {"cash_account_id", "INTEGER"}, {"bank_account_id", "INTEGER"}}},
         {"sales_invoice_items",
          {{"sale_unit_code", "TEXT NOT NULL DEFAULT 'BASE'"},
-          {"sale_unit_name", textDefault(db_text::kUnitNamePiece)},
+          {"sale_unit_name", textDefault(shared_text::kPieceUnit)},
           {"unit_factor", "REAL NOT NULL DEFAULT 1"},
           {"base_quantity", "REAL"}}},
         {"purchase_invoices", {{"cash_account_id", "INTEGER"}, {"bank_account_id", "INTEGER"}}},
         {"purchase_invoice_items",
          {{"purchase_unit_code", "TEXT NOT NULL DEFAULT 'BASE'"},
-          {"purchase_unit_name", textDefault(db_text::kUnitNamePiece)},
+          {"purchase_unit_name", textDefault(shared_text::kPieceUnit)},
           {"unit_factor", "REAL NOT NULL DEFAULT 1"},
           {"base_quantity", "REAL"},
           {"purchase_unit_price", "REAL"}}},
@@ -717,9 +717,9 @@ void backfillSalesInvoiceNotifications(const DatabaseHandle& db) {
         const QString probe = QStringLiteral("SELECT 1 ") +
                               kInvoicesWithoutNotification.arg(scope) + QStringLiteral(" LIMIT 1");
         if (!tx.rawQuery(probe, walkIns.args).isEmpty()) {
-            const QVariantList texts{db_text::kSalesInvoiceNotificationTitle,
-                                     db_text::kSalesInvoiceNotificationMessagePrefix,
-                                     db_text::kSalesInvoiceNotificationAmountInfix};
+            const QVariantList texts{shared_text::kSaleNotificationTitle,
+                                     shared_text::kSaleNotificationNumber,
+                                     shared_text::kValueInfix};
             tx.rawInsert(kNotificationBackfillSql.arg(scope), texts + walkIns.args);
         }
         tx.execute(QStringLiteral("DELETE FROM %1").arg(kNotificationChecksTable));

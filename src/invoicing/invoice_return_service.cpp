@@ -257,11 +257,11 @@ RefundAccounts refundAccountsTx(Transaction& tx, const CompanyContext& context, 
     // An account of another company would post the refund where nobody looks.
     if (split.cash > kValueTolerance) {
         accounting.paymentAccountTx(tx, context, accounts.cashAccount, defaults["cash"],
-                                    ledger_text::kCashAccountLabel);
+                                    shared_text::kCashFundName);
     }
     if (split.bank > kValueTolerance) {
         accounting.paymentAccountTx(tx, context, accounts.bankAccount, defaults["bank"],
-                                    ledger_text::kBankAccountLabel);
+                                    shared_text::kBankAccount);
     }
     return accounts;
 }
@@ -286,8 +286,9 @@ void updatePaymentMethodBalanceTx(Transaction& tx, const CompanyContext& context
         return;
     }
     const QStringList names =
-        cash ? QStringList{kCashMethodName, kCashMethodNameArabic, kCashMethodNameColloquial}
-             : QStringList{kBankMethodName, kBankMethodNameArabic, kBankMethodNameShort};
+        cash
+            ? QStringList{kCashMethodName, shared_text::kCashMethod, shared_text::kCashMethodSpoken}
+            : QStringList{kBankMethodName, shared_text::kBank, shared_text::kBankShort};
     qint64 methodId = 0;
     for (const QString& name : names) {
         methodId = toInt(tx.scalar(QStringLiteral("SELECT id FROM payment_methods WHERE "
@@ -367,24 +368,26 @@ void postReturnTx(Transaction& tx, const CompanyContext& context, const Kind& ki
                                : journalLine(accounts.bankAccount, 0, plan.split.bank));
         }
     };
-    const QString invoiceSuffix =
-        kOriginalInvoiceInfix + QString::number(invoiceId) + kOriginalInvoiceSuffix;
+    const QString invoiceSuffix = shared_text::kReturnOriginalInvoiceOpen +
+                                  QString::number(invoiceId) + kOriginalInvoiceSuffix;
     if (kind.isSales) {
         Rows main;
         optional(main, defaults["sales_returns"], net, 0);
         optional(main, defaults["vat_out"], plan.tax, 0);
         main.append(journalLine(party, 0, plan.total));
-        accounting.addBalancedEntryTx(tx, context, date, kSalesReturnEntry + number + invoiceSuffix,
+        accounting.addBalancedEntryTx(tx, context, date,
+                                      shared_text::kSalesReturnEntryPrefix + number + invoiceSuffix,
                                       main, userId, returnId, reference_type::kSalesReturn);
         if (plan.refundTotal > kValueTolerance) {
             Rows refund{journalLine(party, plan.refundTotal, 0)};
             refundLines(refund, false);
-            accounting.addBalancedEntryTx(tx, context, date, kSalesReturnRefundEntry + number,
-                                          refund, userId, returnId,
-                                          reference_type::kSalesReturnRefund);
+            accounting.addBalancedEntryTx(
+                tx, context, date, shared_text::kSalesReturnRefundEntryPrefix + number, refund,
+                userId, returnId, reference_type::kSalesReturnRefund);
         }
         if (cost > kValueTolerance) {
-            accounting.addBalancedEntryTx(tx, context, date, kSalesReturnCogsEntry + number,
+            accounting.addBalancedEntryTx(tx, context, date,
+                                          shared_text::kSalesReturnCostEntryPrefix + number,
                                           {journalLine(defaults["inventory"], cost, 0),
                                            journalLine(defaults["cogs"], 0, cost)},
                                           userId, returnId, reference_type::kSalesReturnCogs);
@@ -394,15 +397,16 @@ void postReturnTx(Transaction& tx, const CompanyContext& context, const Kind& ki
     Rows main{journalLine(party, plan.total, 0)};
     optional(main, defaults["inventory"], 0, net);
     optional(main, defaults["vat_in"], 0, plan.tax);
-    accounting.addBalancedEntryTx(tx, context, date, kPurchaseReturnEntry + number + invoiceSuffix,
+    accounting.addBalancedEntryTx(tx, context, date,
+                                  shared_text::kPurchaseReturnEntryPrefix + number + invoiceSuffix,
                                   main, userId, returnId, reference_type::kPurchaseReturn);
     if (plan.refundTotal > kValueTolerance) {
         Rows refund;
         refundLines(refund, true);
         refund.append(journalLine(party, 0, plan.refundTotal));
-        accounting.addBalancedEntryTx(tx, context, date, kPurchaseReturnRefundEntry + number,
-                                      refund, userId, returnId,
-                                      reference_type::kPurchaseReturnRefund);
+        accounting.addBalancedEntryTx(
+            tx, context, date, shared_text::kPurchaseReturnRefundEntryPrefix + number, refund,
+            userId, returnId, reference_type::kPurchaseReturnRefund);
     }
 }
 

@@ -102,7 +102,7 @@ qint64 InvoiceService::_resolvePaymentMethodTx(Transaction& tx, const CompanyCon
     return tx.rawInsert(
         "INSERT INTO payment_methods (name, details, balance, account_id, company_id, type, "
         "is_cashbox, is_bank, is_wallet) VALUES (?, '', 0, ?, ?, ?, ?, ?, 0)",
-        {isBank ? invoice_text::kNewBankMethodName : invoice_text::kNewCashMethodName, accountId,
+        {isBank ? shared_text::kBankAccountWord : shared_text::kCashBoxName, accountId,
          context.companyId, isBank ? QStringLiteral("bank") : QStringLiteral("cash"),
          isBank ? 0 : 1, bankFlag});
 }

@@ -27,15 +27,12 @@ inline const QString& kTransferReferenceNote = shared_text::kTransferReferenceNo
 extern const QString kNotesNote;
 extern const QString kWalkInCustomerNote;
 inline const QString& kSaleNotificationNumber = shared_text::kSaleNotificationNumber;
-inline const QString& kSaleNotificationValue = shared_text::kValueInfix;
 inline const QString& kSaleNotificationPaid = shared_text::kSaleNotificationPaid;
 inline const QString& kSaleNotificationDue = shared_text::kSaleNotificationDue;
 extern const QString kSaleNotificationEnd;
 inline const QString& kSaleNotificationTitle = shared_text::kSaleNotificationTitle;
 
 extern const QString kInvalidPaymentAccount;
-inline const QString& kNewBankMethodName = shared_text::kBankAccountWord;
-inline const QString& kNewCashMethodName = shared_text::kCashbox;
 
 extern const QString kChooseSupplier;
 inline const QString& kChoosePayingBank = shared_text::kChoosePayingBank;
@@ -43,7 +40,6 @@ extern const QString kPurchasePricesNegative;
 extern const QString kInvalidPurchaseValues;
 extern const QString kSupplierOfAnotherCompany;
 extern const QString kItemPrefix;
-inline const QString& kItemOfAnotherCompanySuffix = shared_text::kNotOfCurrentCompany;
 inline const QString& kMatchingNotesNote = shared_text::kMatchingNotesNote;
 
 extern const QString kInvalidPurchaseDate;

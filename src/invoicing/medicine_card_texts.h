@@ -6,10 +6,4 @@
 
 // The default unit names a medicine card takes when none is given, exactly as
 // the unit model reads them back.
-namespace wexa::medicine_card_text {
-
-inline const QString& kBaseUnitName = shared_text::kPillUnit;
-inline const QString& kStripUnitName = shared_text::kStripUnit;
-inline const QString& kBoxUnitName = shared_text::kBoxUnit;
-
-}  // namespace wexa::medicine_card_text
+namespace wexa::medicine_card_text {}  // namespace wexa::medicine_card_text

@@ -171,9 +171,9 @@ Row cardValues(qint64 itemId, const Row& fields, const QString& now) {
     card.append("min_stock", toDoubleCommaAsPoint(fields.value("min_stock")));
     card.append("storage_notes", fields.value("storage_notes"));
     card.append("pack_size", fields.value("pack_size"));
-    card.append("base_unit_name", text(fields, "base_unit_name", kBaseUnitName));
-    card.append("strip_unit_name", text(fields, "strip_unit_name", kStripUnitName));
-    card.append("box_unit_name", text(fields, "box_unit_name", kBoxUnitName));
+    card.append("base_unit_name", text(fields, "base_unit_name", shared_text::kPillUnit));
+    card.append("strip_unit_name", text(fields, "strip_unit_name", shared_text::kStripUnit));
+    card.append("box_unit_name", text(fields, "box_unit_name", shared_text::kBoxUnit));
     card.append("units_per_strip", positive(fields, "units_per_strip"));
     card.append("strips_per_box", positive(fields, "strips_per_box"));
     card.append("allow_base_sale", flag(fields, "allow_base_sale", false) ? 1 : 0);
@@ -243,7 +243,7 @@ void PharmacyMedicineCardService::ensureSchema() const {
                        "created_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP, updated_at TEXT, "
                        "local_uuid TEXT, server_id TEXT, "
                        "sync_status TEXT NOT NULL DEFAULT 'pending', sync_error TEXT)")
-            .arg(kBaseUnitName, kStripUnitName, kBoxUnitName));
+            .arg(shared_text::kPillUnit, shared_text::kStripUnit, shared_text::kBoxUnit));
 }
 
 void PharmacyMedicineCardService::saveMedicineProfile(qint64 itemId, const Row& fields) const {

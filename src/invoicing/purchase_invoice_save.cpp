@@ -208,7 +208,7 @@ void writeLinesTx(Transaction& tx, const PreparedPurchase& purchase, qint64 invo
     for (const InvoiceLine& line : purchase.lines) {
         const auto current = salePrices.constFind(line.itemId);
         if (current == salePrices.constEnd()) {
-            throw UserError(kItemPrefix + line.name + kItemOfAnotherCompanySuffix);
+            throw UserError(kItemPrefix + line.name + shared_text::kNotOfCurrentCompany);
         }
         writeLineTx(tx, purchase, invoiceId, line, *current);
     }

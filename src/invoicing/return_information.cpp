@@ -202,7 +202,7 @@ Rows InvoiceReturnService::returnableItems(const SqlExecutor& db, qint64 invoice
             "i.purchase_unit_name ORDER BY first_line")
             .arg(quantity, value, QLatin1String(tables.invoiceLines),
                  QLatin1String(tables.invoiceKey), ownUnit, ownQuantity),
-        {return_text::kPieceUnitName, invoiceId, pharmacy_unit_text::kPillUnit});
+        {shared_text::kPieceUnit, invoiceId, pharmacy_unit_text::kPillUnit});
     const Rows returnedRows =
         db.rawQuery(QStringLiteral("SELECT ri.item_id AS item_id, "
                                    "SUM(COALESCE(ri.base_quantity, ri.quantity, 0)) AS quantity "

@@ -10,7 +10,6 @@
 namespace wexa::return_text {
 
 // Return information.
-inline const QString& kPieceUnitName = shared_text::kPieceUnit;
 extern const QString kOriginalInvoiceNotFound;
 
 // Refusals of a return, in the order they are met.
@@ -31,22 +30,12 @@ extern const QString kPurchaseReturnAboveStock;
 extern const QString kZeroValueInvoice;
 
 // Journal entry descriptions: prefix + return number [+ infix + invoice id + ")"].
-inline const QString& kSalesReturnEntry = shared_text::kSalesReturnEntryPrefix;
-inline const QString& kOriginalInvoiceInfix = shared_text::kReturnOriginalInvoiceOpen;
 extern const QString kOriginalInvoiceSuffix;
-inline const QString& kSalesReturnRefundEntry = shared_text::kSalesReturnRefundEntryPrefix;
-inline const QString& kSalesReturnCogsEntry = shared_text::kSalesReturnCostEntryPrefix;
-inline const QString& kPurchaseReturnEntry = shared_text::kPurchaseReturnEntryPrefix;
-inline const QString& kPurchaseReturnRefundEntry = shared_text::kPurchaseReturnRefundEntryPrefix;
 
 // Payment methods a refund falls back on, tried in this order; the first is
 // the name of one created when none exists.
 extern const QString kCashMethodName;
-inline const QString& kCashMethodNameArabic = shared_text::kCash;
-inline const QString& kCashMethodNameColloquial = shared_text::kCashColloquial;
 extern const QString kBankMethodName;
-inline const QString& kBankMethodNameArabic = shared_text::kBank;
-inline const QString& kBankMethodNameShort = shared_text::kBankShort;
 
 // Marks a return made by deleting its invoice (with its trailing space); the
 // archive hides returns whose notes begin with it.

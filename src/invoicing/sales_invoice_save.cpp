@@ -298,7 +298,7 @@ void InvoiceService::notifyCustomerTx(Transaction& tx, const PreparedSale& sale,
     const CustomerNotification notification{
         .customerId = written.customerId,
         .message = kSaleNotificationNumber + QString::number(written.number) +
-                   kSaleNotificationValue + moneyText(sale.total) + kSaleNotificationPaid +
+                   shared_text::kValueInfix + moneyText(sale.total) + kSaleNotificationPaid +
                    moneyText(request.cash + request.bank) + kSaleNotificationDue +
                    moneyText(sale.due) + kSaleNotificationEnd,
         .referenceId = written.id,

@@ -104,9 +104,9 @@ void AuditRun::journalIntegrity() {
                    args));
         metadata.append(QStringLiteral("orphan_journal_lines"), orphans);
         addFinding({QStringLiteral("NO_ORPHAN_LINES"), kOrphanLinesTitle,
-                    orphans == 0
-                        ? kOrphanLinesNone
-                        : kAuditCountPrefix + QString::number(orphans) + kOrphanLinesSuffix,
+                    orphans == 0 ? kOrphanLinesNone
+                                 : shared_text::kThereArePrefix + QString::number(orphans) +
+                                       kOrphanLinesSuffix,
                     orphans == 0 ? AccountingAuditSeverity::pass : AccountingAuditSeverity::failure,
                     QVariant(), orphans});
     }
@@ -184,7 +184,8 @@ void AuditRun::documents() {
             if (found.count > 0) {
                 addFinding({QStringLiteral("DUE_MISMATCH_") + table.toUpper(),
                             kDueMismatchTitle + table,
-                            kAuditCountPrefix + QString::number(found.count) + kDueMismatchSuffix,
+                            shared_text::kThereArePrefix + QString::number(found.count) +
+                                kDueMismatchSuffix,
                             AccountingAuditSeverity::failure, QVariant(), auditRows(found.rows)});
             }
         }
@@ -203,11 +204,11 @@ void AuditRun::documents() {
                          reduces ? QStringLiteral("-COALESCE(d.due_reduction,0)") : QString()),
                 args);
             if (found.count > 0) {
-                addFinding(
-                    {QStringLiteral("RETURN_SETTLEMENT_MISMATCH_") + table.toUpper(),
-                     kSettlementMismatchTitle + table,
-                     kAuditCountPrefix + QString::number(found.count) + kSettlementMismatchSuffix,
-                     AccountingAuditSeverity::failure, QVariant(), auditRows(found.rows)});
+                addFinding({QStringLiteral("RETURN_SETTLEMENT_MISMATCH_") + table.toUpper(),
+                            kSettlementMismatchTitle + table,
+                            shared_text::kThereArePrefix + QString::number(found.count) +
+                                kSettlementMismatchSuffix,
+                            AccountingAuditSeverity::failure, QVariant(), auditRows(found.rows)});
             }
         }
     }
@@ -215,15 +216,16 @@ void AuditRun::documents() {
     metadata.append(QStringLiteral("unposted_documents"), unposted);
     addFinding(
         {QStringLiteral("POSTED_DOCUMENTS_HAVE_ENTRIES"), kPostedDocumentsTitle,
-         missingCount == 0
-             ? kPostedDocumentsNone
-             : kAuditCountPrefix + QString::number(missingCount) + kPostedDocumentsSuffix,
+         missingCount == 0 ? kPostedDocumentsNone
+                           : shared_text::kThereArePrefix + QString::number(missingCount) +
+                                 kPostedDocumentsSuffix,
          missingCount == 0 ? AccountingAuditSeverity::pass : AccountingAuditSeverity::failure,
          QVariant(), auditRows(missing)});
     if (unposted > 0) {
-        addFinding({QStringLiteral("UNPOSTED_DOCUMENTS"), kUnpostedDocumentsTitle,
-                    kAuditCountPrefix + QString::number(unposted) + kUnpostedDocumentsSuffix,
-                    AccountingAuditSeverity::warning, QVariant(), unposted});
+        addFinding(
+            {QStringLiteral("UNPOSTED_DOCUMENTS"), kUnpostedDocumentsTitle,
+             shared_text::kThereArePrefix + QString::number(unposted) + kUnpostedDocumentsSuffix,
+             AccountingAuditSeverity::warning, QVariant(), unposted});
     }
 }
 
@@ -251,7 +253,7 @@ void AuditRun::fiscalYear() {
     const QString shownName = name.isNull() ? QString::number(_fiscalYearId) : toText(name);
     addFinding({QStringLiteral("FISCAL_YEAR_STATUS"), kFiscalYearStatusTitle,
                 kFiscalYearStatusYear + shownName + kFiscalYearStatusState + status +
-                    kFiscalYearStatusFrom + start + kFiscalYearStatusTo + end + QLatin1Char('.'),
+                    kFiscalYearStatusFrom + start + shared_text::kToInfix + end + QLatin1Char('.'),
                 status == QLatin1String("OPEN") ? AccountingAuditSeverity::pass
                                                 : AccountingAuditSeverity::info,
                 QVariant(), status});

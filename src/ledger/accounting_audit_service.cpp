@@ -87,9 +87,10 @@ void AuditRun::countFinding(const QString& code, const QString& title, const QSt
         metadata.append(metadataKey, found.count);
     }
     const bool clean = found.count == 0;
-    addFinding(
-        {code, title, clean ? none : kAuditCountPrefix + QString::number(found.count) + suffix,
-         clean ? AccountingAuditSeverity::pass : severity, QVariant(), auditRows(found.rows)});
+    addFinding({code, title,
+                clean ? none : shared_text::kThereArePrefix + QString::number(found.count) + suffix,
+                clean ? AccountingAuditSeverity::pass : severity, QVariant(),
+                auditRows(found.rows)});
 }
 
 Sample AuditRun::sample(const QString& sql, const QVariantList& args) {

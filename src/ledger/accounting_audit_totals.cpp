@@ -115,7 +115,7 @@ public:
             "SELECT DISTINCT a.id FROM accounts a WHERE (a.company_id=? OR (a.company_id IS NULL "
             "AND ?=1)) AND (a.id IN (SELECT pm.account_id FROM payment_methods pm "
             "WHERE COALESCE(pm.is_bank,0)=1) OR a.name=?)",
-            {_run.companyId(), _run.companyId(), kBankAccount});
+            {_run.companyId(), _run.companyId(), shared_text::kBankAccountName});
         QList<qint64> ids;
         for (const Row& row : rows) {
             const qint64 id = auditInt(row.valueAt(0));
@@ -210,11 +210,12 @@ void AuditRun::typeBalanceTotals() {
 // Liquidity: totals 11 to 18.
 void AuditRun::liquidityTotals() {
     Totals sums(*this);
-    const AccountTotals cash = accountTotalsByNames({kCashAccount});
+    const AccountTotals cash = accountTotalsByNames({shared_text::kCashBoxShortName});
     const QList<qint64> bankIds = sums.bankAccountIds();
-    const AccountTotals bank =
-        bankIds.isEmpty() ? accountTotalsByNames({kBankAccount}) : accountTotalsByIds(bankIds);
-    const AccountTotals cheques = accountTotalsByNames({kChequesAccount});
+    const AccountTotals bank = bankIds.isEmpty()
+                                   ? accountTotalsByNames({shared_text::kBankAccountName})
+                                   : accountTotalsByIds(bankIds);
+    const AccountTotals cheques = accountTotalsByNames({shared_text::kChequesAccountName});
     for (const double amount :
          {cash.balance(), cash.debit, cash.credit, bank.balance(), bank.debit, bank.credit,
           cheques.balance(), cash.balance() + bank.balance() + cheques.balance()}) {
@@ -236,9 +237,10 @@ void AuditRun::liquidityTotals() {
                          QStringLiteral("NEGATIVE_BANK"), kNegativeBankTitle,
                          kNegativeBankPrefix + moneyText(bank.balance()) + kNegativeBankSuffix,
                          AccountingAuditSeverity::warning, QVariant(), bank.balance())
-                   : AccountingAuditFinding(QStringLiteral("BANK_BALANCE_OK"), kBankBalanceTitle,
-                                            kBankBalanceOkDetails, AccountingAuditSeverity::pass,
-                                            QVariant(), bank.balance()));
+                   : AccountingAuditFinding(QStringLiteral("BANK_BALANCE_OK"),
+                                            shared_text::kBankBalances, kBankBalanceOkDetails,
+                                            AccountingAuditSeverity::pass, QVariant(),
+                                            bank.balance()));
 }
 
 // Parties: totals 19 to 23.
@@ -288,7 +290,7 @@ void AuditRun::resultAndTaxTotals() {
 
 // Stock: totals 46 and 47.
 void AuditRun::stockTotals() {
-    addNextTotal(accountTotalsByNames({kInventoryAccount}).balance());
+    addNextTotal(accountTotalsByNames({shared_text::kInventory}).balance());
     double estimated = 0;
     if (tableExists(QStringLiteral("items")) &&
         hasColumns(QStringLiteral("items"), {"quantity", "purchase_price"})) {

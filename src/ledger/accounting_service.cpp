@@ -32,12 +32,12 @@ using namespace ledger_text;
 // The order fixes the order of the returned keys and, in an empty ledger, the
 // order in which accounts and headers are created.
 const DefaultAccountEntry kDefaultAccounts[] = {
-    {"cash", kCashAccount, account_type::kAsset, kCurrentAssetsHeader},
-    {"bank", kBankAccount, account_type::kAsset, kCurrentAssetsHeader},
-    {"cheques_uc", kChequesAccount, account_type::kAsset, kCurrentAssetsHeader},
-    {"inventory", kInventoryAccount, account_type::kAsset, kCurrentAssetsHeader},
-    {"sales_rev", kSalesRevenueAccount, account_type::kRevenue, kRevenuesHeader},
-    {"sales_returns", kSalesReturnsAccount, account_type::kRevenue, kRevenuesHeader},
+    {"cash", shared_text::kCashBoxShortName, account_type::kAsset, kCurrentAssetsHeader},
+    {"bank", shared_text::kBankAccountName, account_type::kAsset, kCurrentAssetsHeader},
+    {"cheques_uc", shared_text::kChequesAccountName, account_type::kAsset, kCurrentAssetsHeader},
+    {"inventory", shared_text::kInventory, account_type::kAsset, kCurrentAssetsHeader},
+    {"sales_rev", kSalesRevenueAccount, account_type::kRevenue, shared_text::kRevenues},
+    {"sales_returns", kSalesReturnsAccount, account_type::kRevenue, shared_text::kRevenues},
     {"cogs", kCostOfSalesAccount, account_type::kExpense, kOperatingExpensesHeader},
     {"vat_out", kVatOutAccount, account_type::kLiability, kCurrentLiabilitiesHeader},
     {"vat_in", kVatInAccount, account_type::kAsset, kCurrentAssetsHeader},
@@ -45,7 +45,8 @@ const DefaultAccountEntry kDefaultAccounts[] = {
     {"salary_expense", kSalariesAccount, account_type::kExpense, kOperatingExpensesHeader},
     {"settlement_discount_allowed", kDiscountAllowedAccount, account_type::kExpense,
      kOperatingExpensesHeader},
-    {"settlement_discount_earned", kDiscountEarnedAccount, account_type::kRevenue, kRevenuesHeader},
+    {"settlement_discount_earned", kDiscountEarnedAccount, account_type::kRevenue,
+     shared_text::kRevenues},
     {"general_ap", kGeneralPayablesAccount, account_type::kLiability, kSupplierPayablesHeader},
     {"general_ar", kGeneralReceivablesAccount, account_type::kAsset, kCustomerReceivablesHeader},
     {"misc", kMiscAccount, account_type::kAsset, kCurrentAssetsHeader},
@@ -360,11 +361,11 @@ double lineAmount(const QVariant& value) {
 double checkedLineAmount(const QVariant& value) {
     if ((value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) &&
         !std::isfinite(value.toDouble())) {
-        throw UserError(kAmountOutOfRange);
+        throw UserError(support_text::kAmountBeyondBound);
     }
     const double amount = lineAmount(value);
     if (!isSaneAmount(amount)) {
-        throw UserError(kAmountOutOfRange);
+        throw UserError(support_text::kAmountBeyondBound);
     }
     return amount;
 }

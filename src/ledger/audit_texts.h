@@ -52,7 +52,6 @@ extern const QString kCashPurchases;
 extern const QString kBankPurchases;
 extern const QString kCreditPurchases;
 inline const QString& kNetSales = shared_text::kNetSales;
-inline const QString& kCostOfSales = ledger_text::kCostOfSalesAccount;
 extern const QString kGrossProfit;
 extern const QString kOutputTax;
 extern const QString kInputTax;
@@ -113,7 +112,7 @@ inline const QStringList kAuditTotalLabels = {
     audit_total::kBankPurchases,
     audit_total::kCreditPurchases,
     audit_total::kNetSales,
-    audit_total::kCostOfSales,
+    ledger_text::kCostOfSalesAccount,
     audit_total::kGrossProfit,
     audit_total::kOutputTax,
     audit_total::kInputTax,
@@ -146,7 +145,6 @@ extern const QString kCashBalanceOkDetails;
 extern const QString kNegativeCashTitle;
 extern const QString kNegativeCashPrefix;
 extern const QString kNegativeCashSuffix;
-inline const QString& kBankBalanceTitle = shared_text::kBankBalances;
 extern const QString kBankBalanceOkDetails;
 extern const QString kNegativeBankTitle;
 extern const QString kNegativeBankPrefix;
@@ -175,13 +173,12 @@ extern const QString kReportWarnings;
 extern const QString kReportFailures;
 
 // Payment method words, compared with the lower-cased method.
-inline const QStringList kCashMethodWords = {QStringLiteral("cash"), shared_text::kCash,
-                                             shared_text::kCashColloquial};
+inline const QStringList kCashMethodWords = {QStringLiteral("cash"), shared_text::kCashMethod,
+                                             shared_text::kCashMethodSpoken};
 inline const QStringList kBankMethodWords = {QStringLiteral("bank"), shared_text::kBank,
                                              shared_text::kBankShort};
 
 // Record checks.
-inline const QString& kAuditCountPrefix = shared_text::kThereArePrefix;
 extern const QString kEntryBalanceTitle;
 extern const QString kEntryBalanceNone;
 extern const QString kEntryBalanceSuffix;
@@ -210,7 +207,6 @@ extern const QString kFiscalYearStatusTitle;
 extern const QString kFiscalYearStatusYear;
 extern const QString kFiscalYearStatusState;
 extern const QString kFiscalYearStatusFrom;
-inline const QString& kFiscalYearStatusTo = shared_text::kToInfix;
 extern const QString kEntriesInsideYearTitle;
 extern const QString kEntriesInsideYearNone;
 extern const QString kEntriesInsideYearSuffix;

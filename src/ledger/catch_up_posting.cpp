@@ -27,12 +27,13 @@ struct Pass {
 };
 
 const Pass kPasses[] = {
-    {DocumentKind::SalesInvoice, "sales_invoices", reference_type::kSale, kCatchUpSalesInvoice},
+    {DocumentKind::SalesInvoice, "sales_invoices", reference_type::kSale,
+     shared_text::kSalesInvoiceNumberPrefix},
     {DocumentKind::PurchaseInvoice, "purchase_invoices", reference_type::kPurchase,
-     kCatchUpPurchaseInvoice},
+     shared_text::kPurchaseInvoiceNumberPrefix},
     {DocumentKind::Voucher, "vouchers", reference_type::kVoucher, kCatchUpVoucher},
     {DocumentKind::ExpenseVoucher, "expense_vouchers", reference_type::kExpenseVoucher,
-     kCatchUpExpenseVoucher},
+     ledger_text::kExpenseVoucherPrefix},
     {DocumentKind::Asset, "assets", reference_type::kAsset, kCatchUpAsset},
 };
 

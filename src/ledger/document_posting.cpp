@@ -39,11 +39,11 @@ double amount(const Row& values, const char* column) {
     const QVariant value = values.value(column);
     if ((value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) &&
         !std::isfinite(value.toDouble())) {
-        throw UserError(kAmountOutOfRange);
+        throw UserError(support_text::kAmountBeyondBound);
     }
     const double number = toDouble(value);
     if (!isSaneAmount(number)) {
-        throw UserError(kAmountOutOfRange);
+        throw UserError(support_text::kAmountBeyondBound);
     }
     return number;
 }
@@ -52,7 +52,7 @@ double amount(const Row& values, const char* column) {
 void requireSaneAmounts(std::initializer_list<double> values) {
     for (const double value : values) {
         if (!isSaneAmount(value)) {
-            throw UserError(kAmountOutOfRange);
+            throw UserError(support_text::kAmountBeyondBound);
         }
     }
 }
@@ -116,12 +116,12 @@ void AccountingService::postSalesInvoiceTx(Transaction& tx, const CompanyContext
         throw UserError(kSalePaidTooMuch);
     }
     const DefaultAccounts accounts = ensureDefaultAccountsTx(tx, context);
-    const qint64 cashAccount =
-        paymentAccountTx(tx, context, sale.cashAccountId, accounts["cash"], kCashAccountLabel);
-    const qint64 bankAccount =
-        sale.bank > kJournalLineTolerance
-            ? paymentAccountTx(tx, context, sale.bankAccountId, accounts["bank"], kBankAccountLabel)
-            : accounts["bank"];
+    const qint64 cashAccount = paymentAccountTx(tx, context, sale.cashAccountId, accounts["cash"],
+                                                shared_text::kCashFundName);
+    const qint64 bankAccount = sale.bank > kJournalLineTolerance
+                                   ? paymentAccountTx(tx, context, sale.bankAccountId,
+                                                      accounts["bank"], shared_text::kBankAccount)
+                                   : accounts["bank"];
     const qint64 customer = ensureEntityAccountTx(tx, context, "CUSTOMER", sale.customerId, {});
     const QString date = entryDate(sale.date);
     const QString id = QString::number(sale.invoiceId);
@@ -172,11 +172,11 @@ void AccountingService::postPurchaseInvoiceTx(Transaction& tx, const CompanyCont
         throw UserError(kPurchasePaidTooMuch);
     }
     const DefaultAccounts accounts = ensureDefaultAccountsTx(tx, context);
-    const qint64 cashAccount =
-        paymentAccountTx(tx, context, purchase.cashAccountId, accounts["cash"], kCashAccountLabel);
+    const qint64 cashAccount = paymentAccountTx(tx, context, purchase.cashAccountId,
+                                                accounts["cash"], shared_text::kCashFundName);
     const qint64 bankAccount = purchase.bank > kJournalLineTolerance
                                    ? paymentAccountTx(tx, context, purchase.bankAccountId,
-                                                      accounts["bank"], kBankAccountLabel)
+                                                      accounts["bank"], shared_text::kBankAccount)
                                    : accounts["bank"];
     const qint64 supplier = ensureEntityAccountTx(tx, context, "SUPPLIER", purchase.supplierId, {});
     const QString date = entryDate(purchase.date);

@@ -12,10 +12,6 @@
 namespace wexa::ledger_text {
 
 // Default accounts and the headers they hang under.
-inline const QString& kCashAccount = shared_text::kCashAccountName;
-inline const QString& kBankAccount = shared_text::kBankAccountName;
-inline const QString& kChequesAccount = shared_text::kChequesAccountName;
-inline const QString& kInventoryAccount = shared_text::kInventory;
 extern const QString kSalesRevenueAccount;
 extern const QString kSalesReturnsAccount;
 extern const QString kCostOfSalesAccount;
@@ -29,7 +25,6 @@ extern const QString kGeneralPayablesAccount;
 extern const QString kGeneralReceivablesAccount;
 extern const QString kMiscAccount;
 extern const QString kCurrentAssetsHeader;
-inline const QString& kRevenuesHeader = shared_text::kRevenues;
 extern const QString kOperatingExpensesHeader;
 extern const QString kCurrentLiabilitiesHeader;
 extern const QString kSupplierPayablesHeader;
@@ -78,8 +73,6 @@ extern const QString kExpenseVoucherPrefix;
 extern const QString kAssetEntryPrefix;
 
 // Checks of the posting rules.
-inline const QString& kCashAccountLabel = shared_text::kCashFund;
-inline const QString& kBankAccountLabel = shared_text::kBankAccount;
 inline const QString& kNotOfCurrentCompany = shared_text::kNotOfCurrentCompany;
 extern const QString kSaleNegativeValues;
 extern const QString kSaleDiscountTooLarge;
@@ -105,18 +98,13 @@ extern const QString kVoucherZeroValue;
 extern const QString kInvalidVoucherAccount;
 // Our own refusal: an amount that is not a number, or beyond any pharmacy's
 // figures, which the books could not hold.
-inline const QString& kAmountOutOfRange = support_text::kAmountBeyondBound;
 
 // Catch-up posting: a failure names its document, e.g. "فاتورة بيع #12: ".
-inline const QString& kCatchUpSalesInvoice = shared_text::kSalesInvoiceNumberPrefix;
-inline const QString& kCatchUpPurchaseInvoice = shared_text::kPurchaseInvoiceNumberPrefix;
 extern const QString kCatchUpVoucher;
-inline const QString& kCatchUpExpenseVoucher = kExpenseVoucherPrefix;
 extern const QString kCatchUpAsset;
 extern const QString kCatchUpSeparator;
 
 // Payment methods and bank accounts.
-inline const QString& kCashboxMethodName = shared_text::kCashbox;
 extern const QString kDefaultBankMethodName;
 extern const QString kNoCashbox;
 inline const QString& kActorMismatch = shared_text::kActorMismatch;

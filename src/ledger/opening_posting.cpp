@@ -153,7 +153,8 @@ qint64 RecordPoster::funding(const QString& code, qint64 bankId, const QString& 
         return destination(code, bankId);
     }
     if (code == QLatin1String("OWNER")) {
-        return account(kOwnerCurrent, account_type::kEquity, kEquityHeader);
+        return account(shared_text::kOwnerFunding, account_type::kEquity,
+                       ledger_text::kOwnersEquityHeader);
     }
     if (code == QLatin1String("PAYABLE")) {
         if (creditor.isEmpty()) {
@@ -241,7 +242,7 @@ void RecordPoster::post(const Row& record) {
     const QString category = toText(record.value("expense_category")).trimmed();
     const QString assetName = toText(record.value("asset_name")).trimmed();
     const auto opening = [&] {
-        return account(kOpeningEquity, account_type::kEquity, kEquityHeader);
+        return account(kOpeningEquity, account_type::kEquity, ledger_text::kOwnersEquityHeader);
     };
 
     qint64 debit = 0;
@@ -250,7 +251,7 @@ void RecordPoster::post(const Row& record) {
     QVariant linkedId;
     if (type == kOwnerFunding) {
         debit = destination(destinationCode, bankId);
-        credit = account(kFundingCapital, account_type::kEquity, kEquityHeader);
+        credit = account(kFundingCapital, account_type::kEquity, ledger_text::kOwnersEquityHeader);
     } else if (type == kLoanFunding) {
         debit = destination(destinationCode, bankId);
         if (creditor.isEmpty()) {

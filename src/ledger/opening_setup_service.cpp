@@ -186,7 +186,7 @@ Rows OpeningSetupService::listInventoryItems() const {
         "COALESCE(purchase_unit_name, ?) AS purchase_unit_name FROM items "
         "WHERE COALESCE(is_active, 1) = 1 AND (company_id = ? OR company_id IS NULL) "
         "ORDER BY name COLLATE NOCASE, id",
-        {kDefaultUnitName, context.companyId});
+        {shared_text::kUnitWord, context.companyId});
 }
 
 void OpeningSetupService::validateDate(const SqlExecutor& db, const CompanyContext& context,
@@ -214,7 +214,7 @@ void OpeningSetupService::validateDateInYear(const Rows& years, const QString& d
         throw UserError(kDateRequired);
     }
     if (!ledger::isCalendarDate(day)) {
-        throw UserError(kDateForm);
+        throw UserError(ledger_text::kDateFormRefusal);
     }
     if (years.isEmpty()) {
         return;
@@ -261,7 +261,7 @@ qint64 OpeningSetupService::addDraft(const OpeningDraft& draft, const AppUser& a
         const double quantity = draft.quantity.value_or(0);
         const double unitCost = draft.unitCost.value_or(0);
         if (itemId < 1) {
-            throw UserError(kChooseItem);
+            throw UserError(shared_text::kChooseOpeningItem);
         }
         if (!(quantity > 0)) {
             throw UserError(kQuantityNotPositive);

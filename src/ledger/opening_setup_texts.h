@@ -12,10 +12,8 @@ namespace wexa::opening_text {
 
 // Accounts and the headers they hang under; a prefix is followed by the
 // record's trimmed text.
-inline const QString& kEquityHeader = ledger_text::kOwnersEquityHeader;
 extern const QString kOpeningEquity;
 extern const QString kFundingCapital;
-inline const QString& kOwnerCurrent = shared_text::kOwnerFunding;
 extern const QString kLenderPrefix;
 extern const QString kLoansHeader;
 extern const QString kSetupPayablePrefix;
@@ -32,7 +30,6 @@ extern const QString kOpeningLiabilityPrefix;
 extern const QString kEntryPrefix;
 extern const QString kEntrySeparator;
 extern const QString kAssetDescriptionPrefix;
-inline const QString& kDefaultUnitName = shared_text::kUnitWord;
 
 // Drafts.
 extern const QString kAddAfterClose;
@@ -44,7 +41,6 @@ extern const QString kDateRequired;
 extern const QString kDateBeforeYear;
 extern const QString kDateAfterYear;
 // Our own wording of the date form's refusal, as the owners' movements word it.
-inline const QString& kDateForm = ledger_text::kDateFormRefusal;
 extern const QString kChooseDestination;
 inline const QString& kChooseBank = shared_text::kChooseBank;
 extern const QString kChooseFunding;
@@ -55,7 +51,6 @@ extern const QString kPrepaidKindRequired;
 extern const QString kAssetNameRequired;
 extern const QString kLenderRequired;
 extern const QString kLiabilityCreditorRequired;
-inline const QString& kChooseItem = shared_text::kChooseOpeningItem;
 extern const QString kQuantityNotPositive;
 extern const QString kUnitCostNotPositive;
 extern const QString kStockValueMismatch;

@@ -11,7 +11,6 @@
 namespace wexa::owner_text {
 
 // Accounts and the headers they hang under.
-inline const QString& kEquityHeader = ledger_text::kOwnersEquityHeader;
 extern const QString kCapitalHeader;
 extern const QString kWithdrawalsHeader;
 extern const QString kCapitalAccountPrefix;
@@ -36,7 +35,6 @@ extern const QString kSharesTotalClose;
 extern const QString kNotInCompany;
 inline const QString& kAmountNotPositive = shared_text::kAmountNotPositive;
 extern const QString kInvalidMovementType;
-inline const QString& kInvalidDate = ledger_text::kDateFormRefusal;
 extern const QString kNotFound;
 extern const QString kAccountsIncomplete;
 

@@ -181,9 +181,9 @@ qint64 PartnerService::savePartner(std::optional<qint64> id, bool isActive, cons
         }
         AccountingService& accounting = AccountingService::instance();
         accounting.getOrCreateAccountTx(tx, context, kCapitalHeader, account_type::kHeader,
-                                        owner_text::kEquityHeader);
+                                        ledger_text::kOwnersEquityHeader);
         accounting.getOrCreateAccountTx(tx, context, kWithdrawalsHeader, account_type::kHeader,
-                                        owner_text::kEquityHeader);
+                                        ledger_text::kOwnersEquityHeader);
         const Row stored = tx.rawQuery(
                                  "SELECT capital_account_id, withdrawal_account_id FROM partners "
                                  "WHERE id = ?",
@@ -223,7 +223,7 @@ void PartnerService::addTransaction(const QString& date, const QString& notes, q
                                : QStringLiteral("CASH");
     const QString day = date.trimmed();
     if (!ledger::isCalendarDate(day)) {
-        throw UserError(kInvalidDate);
+        throw UserError(ledger_text::kDateFormRefusal);
     }
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
     AppDatabase::instance().db().transaction([&](Transaction& tx) {
@@ -261,9 +261,9 @@ void PartnerService::addTransaction(const QString& date, const QString& notes, q
             debitId = withdrawalId;
             creditId = moneyId;
         } else {
-            const qint64 retained =
-                accounting.getOrCreateAccountTx(tx, context, kRetainedEarningsAccount,
-                                                account_type::kEquity, owner_text::kEquityHeader);
+            const qint64 retained = accounting.getOrCreateAccountTx(
+                tx, context, kRetainedEarningsAccount, account_type::kEquity,
+                ledger_text::kOwnersEquityHeader);
             const bool profit = type == QLatin1String("PROFIT_DISTRIBUTION");
             debitId = profit ? retained : capitalId;
             creditId = profit ? capitalId : retained;

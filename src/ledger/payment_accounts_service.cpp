@@ -23,7 +23,7 @@ struct DefaultMethod {
 };
 
 const DefaultMethod kDefaultMethods[] = {
-    {"cash", kCashboxMethodName, "cash", 1, 0},
+    {"cash", shared_text::kCashBoxName, "cash", 1, 0},
     {"bank", kDefaultBankMethodName, "bank", 0, 1},
 };
 
@@ -101,7 +101,7 @@ PaymentAccountOption PaymentAccountsService::cashbox() const {
         throw UserError(kNoCashbox);
     }
     const Row& row = rows.first();
-    QString name = kCashboxMethodName;
+    QString name = shared_text::kCashBoxName;
     if (!row.value("name").isNull()) {
         name = toText(row.value("name"));
     } else if (!row.value("account_name").isNull()) {

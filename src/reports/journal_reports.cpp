@@ -22,13 +22,13 @@ struct Party {
 
 // The party table and entity type of a scope; none for the ledger accounts.
 std::optional<Party> partyOf(const QString& scope) {
-    if (scope == reports_text::kScopeCustomers) {
+    if (scope == shared_text::kCustomers) {
         return Party{QStringLiteral("customers"), QStringLiteral("CUSTOMER")};
     }
-    if (scope == reports_text::kScopeSuppliers) {
+    if (scope == shared_text::kSuppliers) {
         return Party{QStringLiteral("suppliers"), QStringLiteral("SUPPLIER")};
     }
-    if (scope == reports_text::kScopeEmployees) {
+    if (scope == shared_text::kEmployees) {
         return Party{QStringLiteral("employees"), QStringLiteral("EMPLOYEE")};
     }
     return std::nullopt;
@@ -226,7 +226,7 @@ private:
 }  // namespace
 
 bool creditNatural(const QString& scope, const QString& accountType) {
-    if (scope == reports_text::kScopeSuppliers) {
+    if (scope == shared_text::kSuppliers) {
         return true;
     }
     if (partyOf(scope)) {
@@ -238,13 +238,14 @@ bool creditNatural(const QString& scope, const QString& accountType) {
 QStringList journalHeaders(const QString& scope, const QString& mode) {
     using namespace reports_text;
     if (mode != kModeBalances) {
-        return {kHeadDate,  kHeadReference, kHeadDescription, kHeadAccountOrParty,
-                kHeadDebit, kHeadCredit,    kHeadNetMovement};
+        return {shared_text::kDate,  shared_text::kReference, shared_text::kParticulars,
+                kHeadAccountOrParty, shared_text::kDebit,     shared_text::kCredit,
+                kHeadNetMovement};
     }
     if (partyOf(scope)) {
-        return {kHeadName, kHeadLedgerBalance};
+        return {shared_text::kName, kHeadLedgerBalance};
     }
-    return {kHeadAccount, kHeadType, kHeadCode, kHeadBalance};
+    return {shared_text::kAccount, shared_text::kType, shared_text::kCode, shared_text::kBalance};
 }
 
 SharedRows journalRows(const SharedJournal& report, const QString& search) {

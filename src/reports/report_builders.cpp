@@ -57,7 +57,7 @@ private:
 bool outwardType(const QString& type) {
     const QString kind = type.toLower();
     return kind.contains(QLatin1String("out")) || kind.contains(QLatin1String("sale")) ||
-           kind.contains(reports_text::kOutWordArabic);
+           kind.contains(shared_text::kPayOut);
 }
 
 // A whole number, or nothing: "12" and " 12 " read, "12.5" and "abc" do not.

@@ -182,7 +182,7 @@ TEST_F(FirstAdmin, IsCreatedOnceWithItsPrimaryRole) {
     ASSERT_FALSE(auth().hasAnyUser());
     const AppUser admin = auth().createInitialAdmin("  ", "Secret123", " boss ");
     EXPECT_EQ(admin.username, "boss");
-    EXPECT_EQ(admin.fullName, access_text::kDefaultAdminFullName);
+    EXPECT_EQ(admin.fullName, shared_text::kSystemAdministrator);
     EXPECT_EQ(admin.role, "client_admin");
     EXPECT_FALSE(auth().currentUser().has_value());
     EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(*) FROM users")), 1);

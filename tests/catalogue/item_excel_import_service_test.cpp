@@ -302,7 +302,7 @@ TEST_F(ItemImportTest, SearchesItemsAndListsStoresOfTheCurrentCompany) {
     database.rawInsert("INSERT INTO stores (id, name, company_id) VALUES (2, ' Main ', NULL)");
     database.rawInsert("INSERT INTO stores (id, name, company_id) VALUES (4, 'Other', 2)");
     EXPECT_EQ(service().listStores(),
-              (QList<ItemImportStore>{{2, "Main"}, {3, catalogue_text::kUnnamedStore}}));
+              (QList<ItemImportStore>{{2, "Main"}, {3, shared_text::kStore}}));
 }
 
 }  // namespace

@@ -294,7 +294,7 @@ TEST_F(ItemImportCommitTest, RefusalsBeforeTheTransactionWriteNothing) {
     const QList<qint64> before = footprint();
     EXPECT_TRUE(test::failsWith<UserError>(
         [&] { commit(toReview); },
-        catalogue_text::kUnresolvedPrefix + "1" + catalogue_text::kUnresolvedSuffix));
+        shared_text::kThereArePrefix + "1" + catalogue_text::kUnresolvedSuffix));
     EXPECT_EQ(footprint(), before);
 }
 

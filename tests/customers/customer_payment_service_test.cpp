@@ -221,9 +221,9 @@ TEST_F(Notices, ListingCatchesUpSalesInvoicesAThousandAtATime) {
                   "SELECT message FROM customer_notifications WHERE reference_id = ? "
                   "AND notification_type = 'sales_invoice'",
                   {firstInvoice})),
-              kSalesInvoiceMessageNumber + QString::number(firstInvoice) +
-                  kSalesInvoiceMessageTotal + "100.00" + kSalesInvoiceMessagePaid + "50.00" +
-                  kSalesInvoiceMessageDue + "50.00" + kSalesInvoiceMessageEnd);
+              shared_text::kSaleNotificationNumber + QString::number(firstInvoice) +
+                  shared_text::kValueInfix + "100.00" + shared_text::kSaleNotificationPaid +
+                  "50.00" + shared_text::kSaleNotificationDue + "50.00" + kSalesInvoiceMessageEnd);
 }
 
 TEST_F(Notices, UnreadComeFirstThenTheNewest) {

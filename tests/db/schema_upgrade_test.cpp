@@ -311,7 +311,7 @@ TEST_F(SchemaUpgradeTest, EveryDeclaredTableColumnAndIndexExistsAfterAFreshStart
 
 TEST_F(SchemaUpgradeTest, DeclarationsKeepTheirDefaults) {
     openTenantDatabase();
-    const QString piece = QStringLiteral("'%1'").arg(db_text::kUnitNamePiece);
+    const QString piece = QStringLiteral("'%1'").arg(shared_text::kPieceUnit);
     struct Case {
         const char* table;
         const char* column;
@@ -323,11 +323,11 @@ TEST_F(SchemaUpgradeTest, DeclarationsKeepTheirDefaults) {
         {"sales_invoice_items", "sale_unit_name", "TEXT", true, piece},
         {"purchase_invoice_items", "purchase_unit_name", "TEXT", true, piece},
         {"pharmacy_drug_profiles", "base_unit_name", "TEXT", true,
-         QStringLiteral("'%1'").arg(db_text::kUnitNamePill)},
+         QStringLiteral("'%1'").arg(shared_text::kPillUnit)},
         {"pharmacy_drug_profiles", "strip_unit_name", "TEXT", true,
-         QStringLiteral("'%1'").arg(db_text::kUnitNameStrip)},
+         QStringLiteral("'%1'").arg(shared_text::kStripUnit)},
         {"pharmacy_drug_profiles", "box_unit_name", "TEXT", true,
-         QStringLiteral("'%1'").arg(db_text::kUnitNameBox)},
+         QStringLiteral("'%1'").arg(shared_text::kBoxUnit)},
         {"users", "user_type", "TEXT", true, "'staff'"},
         {"sales_invoice_items", "unit_factor", "REAL", true, "1"},
         {"customer_notifications", "created_at", "TEXT", true, "CURRENT_TIMESTAMP"},
@@ -448,8 +448,8 @@ TEST_F(SchemaUpgradeTest, OlderDatabaseOpensAndIsBackFilled) {
         EXPECT_EQ(rows[0].value("purchase_unit_price"), line.unitPrice);
     }
 
-    const QString prefix = db_text::kSalesInvoiceNotificationMessagePrefix;
-    const QString infix = db_text::kSalesInvoiceNotificationAmountInfix;
+    const QString prefix = shared_text::kSaleNotificationNumber;
+    const QString infix = shared_text::kValueInfix;
     struct Notice {
         int invoice;
         int customer;
@@ -478,7 +478,7 @@ TEST_F(SchemaUpgradeTest, OlderDatabaseOpensAndIsBackFilled) {
         EXPECT_EQ(toInt(row.value("reference_id")), expected.invoice);
         EXPECT_EQ(toInt(row.value("customer_id")), expected.customer);
         EXPECT_EQ(toInt(row.value("company_id")), expected.company);
-        EXPECT_EQ(toText(row.value("title")), db_text::kSalesInvoiceNotificationTitle);
+        EXPECT_EQ(toText(row.value("title")), shared_text::kSaleNotificationTitle);
         EXPECT_EQ(toText(row.value("message")), expected.message);
         EXPECT_DOUBLE_EQ(toDouble(row.value("amount")), expected.amount);
         EXPECT_EQ(toText(row.value("notification_type")), "sales_invoice");

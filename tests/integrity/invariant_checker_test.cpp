@@ -433,7 +433,7 @@ TEST_F(Invariants, AnAdministrativeWriteOffHoldsAndItsBreaksAreCaught) {
          "posted vouchers row " + voucher + " was hidden without a reversal"},
         {"a reversal on another account",
          "UPDATE journal_lines SET account_id = (SELECT id FROM accounts WHERE name = '" +
-             ledger_text::kBankAccount +
+             shared_text::kBankAccountName +
              "' AND type <> 'HEADER') WHERE debit > 0 AND journal_entry_id = (SELECT id FROM "
              "journal_entries WHERE reference_type = 'VOUCHER' AND reference_id = " +
              reversal + ")",

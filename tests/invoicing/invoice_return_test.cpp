@@ -160,13 +160,13 @@ TEST_F(Returns, ASalesReturnRefundsCashAndPutsTheGoodsBack) {
         lines("SALES_RETURN", result.returnId),
         (Lines{{ledger_text::kSalesReturnsAccount, 40, 0}, {customerAccount("سعاد"), 0, 40}}));
     EXPECT_EQ(lines("SALES_RETURN_REFUND", result.returnId),
-              (Lines{{customerAccount("سعاد"), 40, 0}, {ledger_text::kCashAccount, 0, 40}}));
+              (Lines{{customerAccount("سعاد"), 40, 0}, {shared_text::kCashBoxShortName, 0, 40}}));
     EXPECT_EQ(lines("SALES_RETURN_COGS", result.returnId),
-              (Lines{{ledger_text::kInventoryAccount, 16, 0},
-                     {ledger_text::kCostOfSalesAccount, 0, 16}}));
+              (Lines{{shared_text::kInventory, 16, 0}, {ledger_text::kCostOfSalesAccount, 0, 16}}));
     EXPECT_EQ(toText(database().db().scalar(
                   "SELECT description FROM journal_entries WHERE reference_type = 'SALES_RETURN'")),
-              kSalesReturnEntry + number + kOriginalInvoiceInfix + QString::number(invoice) + ")");
+              shared_text::kSalesReturnEntryPrefix + number +
+                  shared_text::kReturnOriginalInvoiceOpen + QString::number(invoice) + ")");
     EXPECT_EQ(count("SELECT COUNT(*) FROM sync_queue WHERE table_name = 'sales_returns'"), 1);
 }
 
@@ -359,9 +359,9 @@ TEST_F(Returns, APurchaseReturnTakesStockAndBatchesBackToTheSupplier) {
                      10);
     const QString supplier = ledger_text::kSupplierAccountPrefix + " - " + "المورد";
     EXPECT_EQ(lines("PURCHASE_RETURN", result.returnId),
-              (Lines{{supplier, 30, 0}, {ledger_text::kInventoryAccount, 0, 30}}));
+              (Lines{{supplier, 30, 0}, {shared_text::kInventory, 0, 30}}));
     EXPECT_EQ(lines("PURCHASE_RETURN_REFUND", result.returnId),
-              (Lines{{ledger_text::kCashAccount, 10, 0}, {supplier, 0, 10}}));
+              (Lines{{shared_text::kCashBoxShortName, 10, 0}, {supplier, 0, 10}}));
     EXPECT_EQ(entryCount("SALES_RETURN_COGS", result.returnId), 0);
 
     // Goods sold meanwhile cannot go back.

@@ -42,9 +42,9 @@ protected:
 TEST_F(MedicineCards, ACardWithOnlyTheMedicineFlagTakesTheDefaults) {
     service().saveMedicineProfile(itemId, {{"is_medicine", 1}});
     const Row saved = card();
-    EXPECT_EQ(toText(saved.value("base_unit_name")), kBaseUnitName);
-    EXPECT_EQ(toText(saved.value("strip_unit_name")), kStripUnitName);
-    EXPECT_EQ(toText(saved.value("box_unit_name")), kBoxUnitName);
+    EXPECT_EQ(toText(saved.value("base_unit_name")), shared_text::kPillUnit);
+    EXPECT_EQ(toText(saved.value("strip_unit_name")), shared_text::kStripUnit);
+    EXPECT_EQ(toText(saved.value("box_unit_name")), shared_text::kBoxUnit);
     EXPECT_EQ(toDouble(saved.value("units_per_strip")), 1);
     EXPECT_EQ(toDouble(saved.value("strips_per_box")), 1);
     EXPECT_EQ(toInt(saved.value("allow_base_sale")), 0);
@@ -57,7 +57,7 @@ TEST_F(MedicineCards, ACardWithOnlyTheMedicineFlagTakesTheDefaults) {
     EXPECT_EQ(toText(saved.value("sync_status")), "pending");
     const Row copied = item();
     EXPECT_EQ(toDouble(copied.value("pieces_per_carton")), 1);
-    EXPECT_EQ(toText(copied.value("purchase_unit_name")), kBoxUnitName);
+    EXPECT_EQ(toText(copied.value("purchase_unit_name")), shared_text::kBoxUnit);
     // No box price: the item's own sale price stays.
     EXPECT_EQ(toDouble(copied.value("sale_price")), 12.5);
 }
@@ -90,7 +90,7 @@ TEST_F(MedicineCards, FieldsAreReadLeniently) {
         {"zero units per strip", {{"units_per_strip", 0}}, "units_per_strip", 1.0},
         {"empty strips per box", {{"strips_per_box", ""}}, "strips_per_box", 1.0},
         {"box price 0", {{"sale_price_box", 0}}, "sale_price_box", QVariant()},
-        {"blank unit name", {{"box_unit_name", "  "}}, "box_unit_name", kBoxUnitName},
+        {"blank unit name", {{"box_unit_name", "  "}}, "box_unit_name", shared_text::kBoxUnit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

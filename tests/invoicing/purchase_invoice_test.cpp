@@ -172,11 +172,11 @@ TEST_F(PurchaseInvoiceTest, BuysInBoxesAndKeepsStockInBaseUnits) {
               text::kTransferReferenceNote + "T-9\n" + text::kMatchingNotesNote + "مطابق");
     EXPECT_DOUBLE_EQ(balanceOf("suppliers", supplierId), 124);
     const QString party = ledger_text::kSupplierAccountPrefix + " - المورد";
-    EXPECT_EQ(lines("PURCHASE", id), (std::vector<Posted>{{ledger_text::kInventoryAccount, 170, 0},
+    EXPECT_EQ(lines("PURCHASE", id), (std::vector<Posted>{{shared_text::kInventory, 170, 0},
                                                           {ledger_text::kVatInAccount, 4, 0},
                                                           {party, 0, 174}}));
     EXPECT_EQ(lines("PURCHASE_PAYMENT", id),
-              (std::vector<Posted>{{party, 50, 0}, {ledger_text::kCashAccount, 0, 50}}));
+              (std::vector<Posted>{{party, 50, 0}, {shared_text::kCashBoxShortName, 0, 50}}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM sync_queue WHERE table_name='purchase_invoices' AND "
                     "record_id=?",
                     {id}),
@@ -268,7 +268,7 @@ TEST_F(PurchaseInvoiceTest, SettlesOverpaymentAndScopeByTheRules) {
     const qint64 foreign = addItem("غريب", 0, 0, 0, 2);
     r = request({line(item, 1, 10), line(foreign, 1, 1, "غريب")});
     EXPECT_TRUE(failsWith<UserError>(
-        [&] { save(r); }, text::kItemPrefix + "غريب" + text::kItemOfAnotherCompanySuffix));
+        [&] { save(r); }, text::kItemPrefix + "غريب" + shared_text::kNotOfCurrentCompany));
     EXPECT_EQ(count("SELECT COUNT(*) FROM purchase_invoices"), 1);
     EXPECT_DOUBLE_EQ(toDouble(itemRow().value("quantity")), 1);
     test::expectInvariantsHold();

@@ -123,7 +123,7 @@ TEST_F(ReturnInformation, SalesItemsInBaseUnitsAfterDiscountAndTax) {
     EXPECT_DOUBLE_EQ(toDouble(items[0].value("remaining")), 0);
     EXPECT_DOUBLE_EQ(toDouble(items[0].value("gross_price")), 10);
     EXPECT_DOUBLE_EQ(toDouble(items[0].value("price")), 9.45);
-    EXPECT_EQ(toText(items[0].value("unit_name")), return_text::kPieceUnitName);
+    EXPECT_EQ(toText(items[0].value("unit_name")), shared_text::kPieceUnit);
     EXPECT_EQ(toInt(items[1].value("item_id")), boxes);
     EXPECT_DOUBLE_EQ(toDouble(items[1].value("original_qty")), 30);
     EXPECT_DOUBLE_EQ(toDouble(items[1].value("gross_price")), 4);

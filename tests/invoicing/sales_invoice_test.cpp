@@ -245,12 +245,13 @@ TEST_F(SalesInvoiceTest, SavesACreditSaleWithCashAndBankAndPostsItsThreeEntries)
     EXPECT_EQ(lines("SALE", id), (std::vector<Posted>{{party, 175, 0},
                                                       {ledger_text::kSalesRevenueAccount, 0, 170},
                                                       {ledger_text::kVatOutAccount, 0, 5}}));
-    EXPECT_EQ(lines("SALE_PAYMENT", id), (std::vector<Posted>{{ledger_text::kCashAccount, 100, 0},
-                                                              {ledger_text::kBankAccount, 50, 0},
-                                                              {party, 0, 150}}));
+    EXPECT_EQ(lines("SALE_PAYMENT", id),
+              (std::vector<Posted>{{shared_text::kCashBoxShortName, 100, 0},
+                                   {shared_text::kBankAccountName, 50, 0},
+                                   {party, 0, 150}}));
     EXPECT_EQ(lines("SALE_COGS", id),
               (std::vector<Posted>{{ledger_text::kCostOfSalesAccount, 20, 0},
-                                   {ledger_text::kInventoryAccount, 0, 20}}));
+                                   {shared_text::kInventory, 0, 20}}));
 
     // After the commit the customer is told of the invoice, once.
     const Rows notices = rows(
@@ -262,7 +263,7 @@ TEST_F(SalesInvoiceTest, SavesACreditSaleWithCashAndBankAndPostsItsThreeEntries)
     EXPECT_EQ(toText(notices[0].value("title")), text::kSaleNotificationTitle);
     EXPECT_EQ(toText(notices[0].value("message")),
               text::kSaleNotificationNumber + toText(row.value("invoice_number")) +
-                  text::kSaleNotificationValue + "175.00" + text::kSaleNotificationPaid + "150.00" +
+                  shared_text::kValueInfix + "175.00" + text::kSaleNotificationPaid + "150.00" +
                   text::kSaleNotificationDue + "25.00" + text::kSaleNotificationEnd);
     EXPECT_EQ(toText(notices[0].value("reference_type")), "SALES_INVOICE");
     EXPECT_EQ(toText(notices[0].value("notification_type")), "sales_invoice");
@@ -332,7 +333,7 @@ TEST_F(SalesInvoiceTest, StoresUnitsAndCostsTrackedLinesFromTheirBatches) {
     // untracked line at its purchase price.
     EXPECT_EQ(lines("SALE_COGS", id),
               (std::vector<Posted>{{ledger_text::kCostOfSalesAccount, 30 * 4 + 10 * 3 + 3 * 2, 0},
-                                   {ledger_text::kInventoryAccount, 0, 30 * 4 + 10 * 3 + 3 * 2}}));
+                                   {shared_text::kInventory, 0, 30 * 4 + 10 * 3 + 3 * 2}}));
     EXPECT_TRUE(rows("SELECT payment_method_id FROM payments WHERE reference_type='SALE' AND "
                      "reference_id=?",
                      {id})

@@ -381,7 +381,7 @@ TEST_P(AuditRecordChecks, CountAllAndSampleTwenty) {
     const AccountingAuditFinding* finding = findingOf(report, GetParam().code);
     ASSERT_NE(finding, nullptr) << codes(report).join(' ').toStdString();
     EXPECT_NE(finding->severity(), AccountingAuditSeverity::pass);
-    EXPECT_TRUE(finding->details().startsWith(kAuditCountPrefix + "25"))
+    EXPECT_TRUE(finding->details().startsWith(shared_text::kThereArePrefix + "25"))
         << finding->details().toStdString();
     EXPECT_EQ(finding->actual().value<Rows>().size(), 20);
     if (QString(GetParam().metadataKey).size() > 0) {

@@ -28,11 +28,11 @@ TEST_F(Accounts, EmptyLedgerGetsHeadersAndDefaultAccountsInOrderOnce) {
     const DefaultAccounts first =
         inTx([&](Transaction& tx) { return accounting().ensureDefaultAccountsTx(tx, context()); });
     const QStringList expected = {kCurrentAssetsHeader + "|HEADER",
-                                  kCashAccount + "|ASSET",
-                                  kBankAccount + "|ASSET",
-                                  kChequesAccount + "|ASSET",
-                                  kInventoryAccount + "|ASSET",
-                                  kRevenuesHeader + "|HEADER",
+                                  shared_text::kCashBoxShortName + "|ASSET",
+                                  shared_text::kBankAccountName + "|ASSET",
+                                  shared_text::kChequesAccountName + "|ASSET",
+                                  shared_text::kInventory + "|ASSET",
+                                  shared_text::kRevenues + "|HEADER",
                                   kSalesRevenueAccount + "|REVENUE",
                                   kSalesReturnsAccount + "|REVENUE",
                                   kOperatingExpensesHeader + "|HEADER",
@@ -83,9 +83,11 @@ TEST_F(Accounts, EmptyLedgerGetsHeadersAndDefaultAccountsInOrderOnce) {
 }
 
 TEST_F(Accounts, LookupByNameFollowsCompanyScopeAndSkipsHeaders) {
-    const qint64 unowned = insert("accounts", {{"name", kBankAccount}, {"type", "EXPENSE"}});
+    const qint64 unowned =
+        insert("accounts", {{"name", shared_text::kBankAccountName}, {"type", "EXPENSE"}});
     const qint64 header =
-        insert("accounts", {{"name", kCashAccount}, {"type", "HEADER"}, {"company_id", 1}});
+        insert("accounts",
+               {{"name", shared_text::kCashBoxShortName}, {"type", "HEADER"}, {"company_id", 1}});
     const DefaultAccounts accounts =
         inTx([&](Transaction& tx) { return accounting().ensureDefaultAccountsTx(tx, context()); });
     // An account without company counts as company 1's, whatever its type.
@@ -100,9 +102,11 @@ TEST_F(Accounts, LookupByNameFollowsCompanyScopeAndSkipsHeaders) {
 
     // One that names the company wins over one without.
     const qint64 owned =
-        insert("accounts", {{"name", kBankAccount}, {"type", "ASSET"}, {"company_id", 1}});
+        insert("accounts",
+               {{"name", shared_text::kBankAccountName}, {"type", "ASSET"}, {"company_id", 1}});
     EXPECT_EQ(inTx([&](Transaction& tx) {
-                  return accounting().getOrCreateAccountTx(tx, context(), " " + kBankAccount,
+                  return accounting().getOrCreateAccountTx(tx, context(),
+                                                           " " + shared_text::kBankAccountName,
                                                            "ASSET", kCurrentAssetsHeader);
               }),
               owned);

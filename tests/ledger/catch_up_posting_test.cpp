@@ -89,7 +89,7 @@ TEST_F(CatchUp, PostsWhatIsMissingOnceAndCountsWhatItPosted) {
     const QString walkIn = kCustomerAccountPrefix + " - " + kWalkInCustomerName;
     EXPECT_EQ(lines("SALE", sale), (Lines{{walkIn, 175, 0}, {kSalesRevenueAccount, 0, 175}}));
     EXPECT_EQ(lines("SALE_COGS", sale),
-              (Lines{{kCostOfSalesAccount, 80, 0}, {kInventoryAccount, 0, 80}}));
+              (Lines{{kCostOfSalesAccount, 80, 0}, {shared_text::kInventory, 0, 80}}));
     const Row saleEntry = database()
                               .db()
                               .rawQuery(
@@ -126,8 +126,8 @@ TEST_F(CatchUp, OneBadDocumentRollsBackTheRunAndNamesItself) {
         run();
         FAIL() << "the run should fail";
     } catch (const UserError& error) {
-        EXPECT_EQ(error.message(),
-                  kCatchUpExpenseVoucher + QString::number(bad) + ": " + kExpenseTotalNotPositive);
+        EXPECT_EQ(error.message(), ledger_text::kExpenseVoucherPrefix + QString::number(bad) +
+                                       ": " + kExpenseTotalNotPositive);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM journal_entries"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM accounts"), 1);

@@ -88,9 +88,9 @@ TEST_F(Posting, WorkedSaleGivesExactlyItsLines) {
         lines("SALE", lastId),
         (Lines{{customerAccount(), 95, 0}, {kSalesRevenueAccount, 0, 90}, {kVatOutAccount, 0, 5}}));
     EXPECT_EQ(lines("SALE_PAYMENT", lastId),
-              (Lines{{kCashAccount, 50, 0}, {customerAccount(), 0, 50}}));
+              (Lines{{shared_text::kCashBoxShortName, 50, 0}, {customerAccount(), 0, 50}}));
     EXPECT_EQ(lines("SALE_COGS", lastId),
-              (Lines{{kCostOfSalesAccount, 60, 0}, {kInventoryAccount, 0, 60}}));
+              (Lines{{kCostOfSalesAccount, 60, 0}, {shared_text::kInventory, 0, 60}}));
     EXPECT_TRUE(isPosted("sales_invoices", lastId));
     const Row entry =
         database()
@@ -131,15 +131,17 @@ TEST_F(Posting, SalesInvoiceCases) {
         {"discount two cents over", sale(100, 100.02, 0, 0, 0, 0), kSaleDiscountTooLarge, 0, 0, 0},
         {"a negative cost", sale(100, 0, 0, 0, 0, -1), kSaleNegativeValues, 0, 0, 0},
         {"bank id 0 posts to the default bank", defaultBank, "", 2, 1, 0},
-        {"bank of another company", otherCompanyBank, kBankAccountLabel + kNotOfCurrentCompany, 0,
-         0, 0},
-        {"cash of another company", otherCompanyCash, kCashAccountLabel + kNotOfCurrentCompany, 0,
-         0, 0},
+        {"bank of another company", otherCompanyBank,
+         shared_text::kBankAccount + kNotOfCurrentCompany, 0, 0, 0},
+        {"cash of another company", otherCompanyCash,
+         shared_text::kCashFundName + kNotOfCurrentCompany, 0, 0, 0},
         {"no customer", unknownCustomer, kInvalidPartyId, 0, 0, 0},
         // Paid and cost below the journal's smallest line: no entry without lines.
         {"a payment below the smallest line", sale(100, 0, 0, 1e-7, 0, 1e-7), "", 2, 0, 0},
-        {"an infinite subtotal", sale(HUGE_VAL, 0, 0, 0, 0, 0), kAmountOutOfRange, 0, 0, 0},
-        {"a subtotal beyond any sale", sale(1e13, 0, 0, 0, 0, 0), kAmountOutOfRange, 0, 0, 0},
+        {"an infinite subtotal", sale(HUGE_VAL, 0, 0, 0, 0, 0), support_text::kAmountBeyondBound, 0,
+         0, 0},
+        {"a subtotal beyond any sale", sale(1e13, 0, 0, 0, 0, 0), support_text::kAmountBeyondBound,
+         0, 0, 0},
     };
     for (const SaleCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,7 +153,7 @@ TEST_F(Posting, SalesInvoiceCases) {
         EXPECT_EQ(isPosted("sales_invoices", lastId), c.refusal.isEmpty());
     }
     postSale(defaultBank);
-    EXPECT_EQ(lines("SALE_PAYMENT", lastId)[0].account, kBankAccount);
+    EXPECT_EQ(lines("SALE_PAYMENT", lastId)[0].account, shared_text::kBankAccountName);
     expectAllEntriesBalanced();
 }
 
@@ -164,11 +166,12 @@ TEST_F(Posting, PurchaseInvoiceCases) {
     p.bank = 40;
     p.date = "2024-04-01";
     ASSERT_EQ(postPurchase(p), "");
-    EXPECT_EQ(
-        lines("PURCHASE", lastId),
-        (Lines{{kInventoryAccount, 180, 0}, {kVatInAccount, 10, 0}, {supplierAccount(), 0, 190}}));
-    EXPECT_EQ(lines("PURCHASE_PAYMENT", lastId),
-              (Lines{{supplierAccount(), 90, 0}, {kCashAccount, 0, 50}, {kBankAccount, 0, 40}}));
+    EXPECT_EQ(lines("PURCHASE", lastId), (Lines{{shared_text::kInventory, 180, 0},
+                                                {kVatInAccount, 10, 0},
+                                                {supplierAccount(), 0, 190}}));
+    EXPECT_EQ(lines("PURCHASE_PAYMENT", lastId), (Lines{{supplierAccount(), 90, 0},
+                                                        {shared_text::kCashBoxShortName, 0, 50},
+                                                        {shared_text::kBankAccountName, 0, 40}}));
     EXPECT_TRUE(isPosted("purchase_invoices", lastId));
 
     const struct {
@@ -236,55 +239,62 @@ TEST_F(Posting, VoucherCases) {
         {"receipt of a total alone is cash",
          voucher("receipt", "CUSTOMER", customerId, 100, 0, 0, 0),
          "",
-         {{kCashAccount, 100, 0}, {customerAccount(), 0, 100}},
+         {{shared_text::kCashBoxShortName, 100, 0}, {customerAccount(), 0, 100}},
          "customers",
          -100},
         {"customer receipt with settlement discount",
          voucher("RECEIPT", "CUSTOMER", customerId, 100, 95, 0, 5),
          "",
-         {{kCashAccount, 95, 0}, {kDiscountAllowedAccount, 5, 0}, {customerAccount(), 0, 100}},
+         {{shared_text::kCashBoxShortName, 95, 0},
+          {kDiscountAllowedAccount, 5, 0},
+          {customerAccount(), 0, 100}},
          "customers",
          -100},
         {"supplier payment with discount and bank",
          voucher("PAYMENT", "SUPPLIER", supplierId, 100, 60, 30, 10),
          "",
          {{supplierAccount(), 100, 0},
-          {kCashAccount, 0, 60},
-          {kBankAccount, 0, 30},
+          {shared_text::kCashBoxShortName, 0, 60},
+          {shared_text::kBankAccountName, 0, 30},
           {kDiscountEarnedAccount, 0, 10}},
          "suppliers",
          -100},
         {"supplier receipt",
          voucher("RECEIPT", "SUPPLIER", supplierId, 20, 20, 0, 0),
          "",
-         {{kCashAccount, 20, 0}, {supplierAccount(), 0, 20}},
+         {{shared_text::kCashBoxShortName, 20, 0}, {supplierAccount(), 0, 20}},
          "suppliers",
          20},
         {"salary payment",
          salary,
          "",
-         {{kSalariesAccount, 300, 0}, {kCashAccount, 0, 300}},
+         {{kSalariesAccount, 300, 0}, {shared_text::kCashBoxShortName, 0, 300}},
          "employees",
          0},
         {"salary returned reverses the expense",
          salaryBack,
          "",
-         {{kCashAccount, 300, 0}, {kSalariesAccount, 0, 300}},
+         {{shared_text::kCashBoxShortName, 300, 0}, {kSalariesAccount, 0, 300}},
          "employees",
          0},
         {"employee advance",
          advance,
          "",
-         {{employeeAccount, 50, 0}, {kCashAccount, 0, 50}},
+         {{employeeAccount, 50, 0}, {shared_text::kCashBoxShortName, 0, 50}},
          "employees",
          50},
         {"other party goes to misc",
          voucher("RECEIPT", "OTHER", 0, 10, 10, 0, 0),
          "",
-         {{kCashAccount, 10, 0}, {kMiscAccount, 0, 10}},
+         {{shared_text::kCashBoxShortName, 10, 0}, {kMiscAccount, 0, 10}},
          "",
          0},
-        {"counter account", toAccount, "", {{"إيجار", 70, 0}, {kBankAccount, 0, 70}}, "", 0},
+        {"counter account",
+         toAccount,
+         "",
+         {{"إيجار", 70, 0}, {shared_text::kBankAccountName, 0, 70}},
+         "",
+         0},
         {"discount paying a customer",
          voucher("PAYMENT", "CUSTOMER", customerId, 100, 95, 0, 5),
          kVoucherDiscountNotAllowed,
@@ -305,7 +315,7 @@ TEST_F(Posting, VoucherCases) {
          0},
         {"receipt beyond any pharmacy's figures",
          voucher("RECEIPT", "CUSTOMER", customerId, 1e308, 1e308, 0, 0),
-         kAmountOutOfRange,
+         support_text::kAmountBeyondBound,
          {},
          "customers",
          0},
@@ -366,7 +376,7 @@ TEST_F(Posting, HiddenReversalOfADiscountedReceiptReversesTheDiscount) {
     reversal.set("corrected_from_voucher_id", original);
     ASSERT_EQ(post("vouchers", reversal), "");
     EXPECT_EQ(lines("VOUCHER", lastId), (Lines{{customerAccount(), 100, 0},
-                                               {kCashAccount, 0, 95},
+                                               {shared_text::kCashBoxShortName, 0, 95},
                                                {kDiscountAllowedAccount, 0, 5}}));
     EXPECT_DOUBLE_EQ(balanceOf("customers", customerId), 0);
 
@@ -403,13 +413,13 @@ TEST_F(Posting, ExpenseVoucherCases) {
         {"paid in cash when nothing is given",
          row(expense, 115, 15, 0, 0),
          "",
-         {{"كهرباء", 100, 0}, {kVatInAccount, 15, 0}, {kCashAccount, 0, 115}}},
+         {{"كهرباء", 100, 0}, {kVatInAccount, 15, 0}, {shared_text::kCashBoxShortName, 0, 115}}},
         {"the rest goes to general payables",
          row(expense, 115, 15, 50, 0),
          "",
          {{"كهرباء", 100, 0},
           {kVatInAccount, 15, 0},
-          {kCashAccount, 0, 50},
+          {shared_text::kCashBoxShortName, 0, 50},
           {kGeneralPayablesAccount, 0, 65}}},
         {"no account", row(0, 10, 0, 0, 0), kInvalidExpenseAccount, {}},
         {"a header account", row(header, 10, 0, 0, 0), kInvalidExpenseAccount, {}},
@@ -456,17 +466,21 @@ TEST_F(Posting, AssetCases) {
         {"nothing paid is a cash purchase",
          row(1000, 0, 0, 0, 0),
          "",
-         {{"معدات", 1000, 0}, {kCashAccount, 0, 1000}},
+         {{"معدات", 1000, 0}, {shared_text::kCashBoxShortName, 0, 1000}},
          0},
         {"shortfall to the supplier",
          row(1000, 1000, 400, 0, supplierId),
          "",
-         {{"معدات", 1000, 0}, {kCashAccount, 0, 400}, {supplierAccount(), 0, 600}},
+         {{"معدات", 1000, 0},
+          {shared_text::kCashBoxShortName, 0, 400},
+          {supplierAccount(), 0, 600}},
          600},
         {"shortfall to general payables",
          row(1000, 1000, 400, 0, 0),
          "",
-         {{"معدات", 1000, 0}, {kCashAccount, 0, 400}, {kGeneralPayablesAccount, 0, 600}},
+         {{"معدات", 1000, 0},
+          {shared_text::kCashBoxShortName, 0, 400},
+          {kGeneralPayablesAccount, 0, 600}},
          0},
         {"a given due that does not cover",
          row(1000, 1000, 400, 100, 0),
@@ -492,7 +506,7 @@ TEST_F(Posting, AssetCases) {
         EXPECT_DOUBLE_EQ(balanceOf("suppliers", supplierId) - before, c.supplierChange);
     }
     Row headerAsset = row(10, 0, 0, 0, 0);
-    headerAsset.set("asset_account_id", account(kCashAccount) + 1000);
+    headerAsset.set("asset_account_id", account(shared_text::kCashBoxShortName) + 1000);
     EXPECT_EQ(post("assets", headerAsset), kInvalidAssetAccount);
     expectAllEntriesBalanced();
 }
@@ -533,7 +547,7 @@ TEST_F(RepositoryPosting, InsertedVoucherIsPostedAndARefusalRollsTheInsertBack) 
                                                                       {"bank", 40},
                                                                       {"date", "2026-01-05"}});
     EXPECT_EQ(lines("VOUCHER", id), (std::vector<test::Posted>{
-                                        {ledger_text::kBankAccount, 40, 0},
+                                        {shared_text::kBankAccountName, 40, 0},
                                         {ledger_text::kCustomerAccountPrefix + " - زبون", 0, 40}}));
     EXPECT_DOUBLE_EQ(balanceOf("customers", customer), -40);
     EXPECT_EQ(toInt(database().db().scalar("SELECT is_posted FROM vouchers WHERE id = ?", {id})),

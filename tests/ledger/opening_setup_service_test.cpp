@@ -112,8 +112,10 @@ TEST_F(Opening, DraftsAreRefusedInTheOrderOfTheirChecks) {
         {"blank description", draft(kOwnerFunding, 10, [](auto& d) { d.description = " "; }),
          kDescriptionRequired},
         {"empty date", draft(kOwnerFunding, 10, [](auto& d) { d.date = ""; }), kDateRequired},
-        {"month 13", draft(kOwnerFunding, 10, [](auto& d) { d.date = "2024-13-01"; }), kDateForm},
-        {"day 40", draft(kOwnerFunding, 10, [](auto& d) { d.date = "2024-01-40"; }), kDateForm},
+        {"month 13", draft(kOwnerFunding, 10, [](auto& d) { d.date = "2024-13-01"; }),
+         ledger_text::kDateFormRefusal},
+        {"day 40", draft(kOwnerFunding, 10, [](auto& d) { d.date = "2024-01-40"; }),
+         ledger_text::kDateFormRefusal},
         {"before the year", draft(kOwnerFunding, 10, [](auto& d) { d.date = "2023-12-31"; }),
          kDateBeforeYear},
         {"after the year", draft(kOwnerFunding, 10, [](auto& d) { d.date = "2025-01-01"; }),
@@ -138,7 +140,7 @@ TEST_F(Opening, DraftsAreRefusedInTheOrderOfTheirChecks) {
         {"loan without lender",
          draft(kLoanFunding, 10, [](auto& d) { d.destinationType = "CASH"; }), kLenderRequired},
         {"liability without creditor", draft(kOpeningLiability), kLiabilityCreditorRequired},
-        {"no item", stock(0, 1, 1, 1), kChooseItem},
+        {"no item", stock(0, 1, 1, 1), shared_text::kChooseOpeningItem},
         {"no quantity", stock(fresh, 0, 1, 1), kQuantityNotPositive},
         {"no unit cost", stock(fresh, 1, 0, 1), kUnitCostNotPositive},
         {"a barcode as the quantity", stock(fresh, 6221234567890, 0.5, 3110617283945),
@@ -233,8 +235,10 @@ TEST_F(Opening, WithoutAFiscalYearRowOnlyTheDatesFormIsChecked) {
     };
     EXPECT_NO_THROW(add(dated("1999-02-28")));
     EXPECT_TRUE(test::failsWith<UserError>([&] { add(dated("")); }, kDateRequired));
-    EXPECT_TRUE(test::failsWith<UserError>([&] { add(dated("1999-02-30")); }, kDateForm));
-    EXPECT_TRUE(test::failsWith<UserError>([&] { add(dated("1999-2-01")); }, kDateForm));
+    EXPECT_TRUE(test::failsWith<UserError>([&] { add(dated("1999-02-30")); },
+                                           ledger_text::kDateFormRefusal));
+    EXPECT_TRUE(test::failsWith<UserError>([&] { add(dated("1999-2-01")); },
+                                           ledger_text::kDateFormRefusal));
 }
 
 TEST_F(Opening, EachKindPostsItsDebitAndCredit) {
@@ -255,8 +259,8 @@ TEST_F(Opening, EachKindPostsItsDebitAndCredit) {
             d.unitCost = 2.5;
         });
     };
-    const QString cash = ledger_text::kCashAccount;
-    const QString inventory = ledger_text::kInventoryAccount;
+    const QString cash = shared_text::kCashBoxShortName;
+    const QString inventory = shared_text::kInventory;
     struct Case {
         const char* name;
         OpeningDraft draft;
@@ -286,7 +290,7 @@ TEST_F(Opening, EachKindPostsItsDebitAndCredit) {
                    d.fundingSource = "OWNER";
                    d.expenseCategory = "ترخيص";
                }),
-         {{kSetupExpensePrefix + "ترخيص", 200, 0}, {kOwnerCurrent, 0, 200}}},
+         {{kSetupExpensePrefix + "ترخيص", 200, 0}, {shared_text::kOwnerFunding, 0, 200}}},
         {"second expense of that category on account",
          draft(kSetupExpense, 50,
                [](auto& d) {

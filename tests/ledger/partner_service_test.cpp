@@ -114,7 +114,7 @@ TEST_F(Partners, EachMovementTypePostsItsTwoLines) {
          "bank",
          "CAPITAL_CONTRIBUTION",
          "BANK",
-         {ledger_text::kBankAccount, 500, 0},
+         {shared_text::kBankAccountName, 500, 0},
          {capital, 0, 500},
          kCapitalContributionLabel},
         {" withdrawal ",
@@ -122,7 +122,7 @@ TEST_F(Partners, EachMovementTypePostsItsTwoLines) {
          "WITHDRAWAL",
          "CASH",
          {withdrawals, 500, 0},
-         {ledger_text::kCashAccount, 0, 500},
+         {shared_text::kCashBoxShortName, 0, 500},
          kWithdrawalLabel},
         {"PROFIT_DISTRIBUTION",
          "other",
@@ -182,9 +182,9 @@ TEST_F(Partners, AMovementIsRefusedBeforeAnythingIsWritten) {
     const Case cases[] = {
         {"zero amount", id, "WITHDRAWAL", 0, "2024-03-01", owner_text::kAmountNotPositive},
         {"unknown type", id, "GIFT", 10, "2024-03-01", kInvalidMovementType},
-        {"one-digit month", id, "WITHDRAWAL", 10, "2024-3-01", kInvalidDate},
-        {"month 13", id, "WITHDRAWAL", 10, "2024-13-01", kInvalidDate},
-        {"day 40", id, "WITHDRAWAL", 10, "2024-01-40", kInvalidDate},
+        {"one-digit month", id, "WITHDRAWAL", 10, "2024-3-01", ledger_text::kDateFormRefusal},
+        {"month 13", id, "WITHDRAWAL", 10, "2024-13-01", ledger_text::kDateFormRefusal},
+        {"day 40", id, "WITHDRAWAL", 10, "2024-01-40", ledger_text::kDateFormRefusal},
         {"unknown owner", 999, "WITHDRAWAL", 10, "2024-03-01", kNotFound},
     };
     for (const Case& c : cases) {
@@ -244,7 +244,7 @@ TEST_F(Partners, TheStatementRunsFromTheBalanceBeforeThePeriod) {
                              {"company_id", 1},
                              {"fiscal_year_id", 2}});
     insert("journal_lines", {{"journal_entry_id", entry},
-                             {"account_id", account(ledger_text::kCashAccount)},
+                             {"account_id", account(shared_text::kCashBoxShortName)},
                              {"debit", 999},
                              {"credit", 0},
                              {"company_id", 1},

@@ -31,8 +31,8 @@ protected:
 
 TEST_F(PaymentAccounts, FirstCashboxOnAnEmptyDatabaseCreatesTheDefaults) {
     const PaymentAccountOption cashbox = service().cashbox();
-    EXPECT_EQ(cashbox.name, kCashboxMethodName);
-    EXPECT_EQ(cashbox.accountId, account(kCashAccount));
+    EXPECT_EQ(cashbox.name, shared_text::kCashBoxName);
+    EXPECT_EQ(cashbox.accountId, account(shared_text::kCashBoxShortName));
     EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(*) FROM accounts")), 22);
     const Row cash = method(cashbox.paymentMethodId);
     EXPECT_EQ(toText(cash.value("type")), "cash");
@@ -42,7 +42,7 @@ TEST_F(PaymentAccounts, FirstCashboxOnAnEmptyDatabaseCreatesTheDefaults) {
     const QList<PaymentAccountOption> banks = service().listBankAccounts();
     ASSERT_EQ(banks.size(), 1);
     EXPECT_EQ(banks[0].name, kDefaultBankMethodName);
-    EXPECT_EQ(banks[0].accountId, account(kBankAccount));
+    EXPECT_EQ(banks[0].accountId, account(shared_text::kBankAccountName));
     EXPECT_EQ(toInt(database().db().scalar("SELECT COUNT(*) FROM payment_methods")), 2);
 }
 
@@ -93,11 +93,11 @@ TEST_F(PaymentAccounts, CreatingBankAccounts) {
         QString bank;
         QString refusal;
     } cases[] = {
-        {"the default bank already has its method", kBankAccount, kBankExists},
+        {"the default bank already has its method", shared_text::kBankAccountName, kBankExists},
         {"a bank made before", "بنك القدس", kBankExists},
         {"empty name", "   ", kBankNameRequired},
         {"a header account", kBanksHeader, kBankNameTaken},
-        {"a default account", kInventoryAccount, kBankNameTaken},
+        {"a default account", shared_text::kInventory, kBankNameTaken},
         {"a non-asset account", "مصروف", kBankNameTaken},
     };
     for (const auto& c : cases) {

@@ -454,13 +454,13 @@ TEST_F(JournalReportsTest, MovementShowsNaturalSignsWithinThePeriodAndStatus) {
     line(customerAccount, "2024-01-07", 25, 0, QVariant());
     line(customerAccount, "2024-02-01", 99, 0);
 
-    const JournalRequest suppliers{kScopeSuppliers, kModeMovement, "2024-01-01", "2024-01-31",
-                                   kPostedOnly};
+    const JournalRequest suppliers{shared_text::kSuppliers, kModeMovement, "2024-01-01",
+                                   "2024-01-31", kPostedOnly};
     EXPECT_EQ(rows(suppliers), (QList<ReportRow>{{"2024-01-05T10:00:00", "SALE #7", "قيد",
                                                   "مورد الأدوية", "0.00", "150.00", "150.00"}}));
 
     JournalRequest customers = suppliers;
-    customers.scope = kScopeCustomers;
+    customers.scope = shared_text::kCustomers;
     // An entry without a flag counts as posted; the party without an account is absent.
     EXPECT_EQ(rows(customers),
               (QList<ReportRow>{
@@ -512,11 +512,11 @@ TEST_F(JournalReportsTest, BalancesIgnoreThePeriodAndListEveryAccountAndParty) {
     EXPECT_EQ(find("حساب بلا حركة"), (ReportRow{"حساب بلا حركة", "EXPENSE", "", "0.00"}));
     EXPECT_EQ(accounts.first().value(2), "");  // ordered by code, empty first
 
-    request.scope = kScopeCustomers;
+    request.scope = shared_text::kCustomers;
     EXPECT_EQ(rows(request), (QList<ReportRow>{{"زبون", "80.00"}, {"زبون بلا حساب", "0.00"}}));
     EXPECT_EQ(rows(request, QStringLiteral("بلا")), (QList<ReportRow>{{"زبون بلا حساب", "0.00"}}));
-    EXPECT_EQ(journalHeaders(kScopeCustomers, kModeBalances),
-              (QStringList{kHeadName, kHeadLedgerBalance}));
+    EXPECT_EQ(journalHeaders(shared_text::kCustomers, kModeBalances),
+              (QStringList{shared_text::kName, kHeadLedgerBalance}));
 }
 
 // A small ledger drawn at random: dates with "T", with a time, date-only,
@@ -621,8 +621,8 @@ protected:
                       "ORDER BY date(je.date), je.id, jl.id")
                       .arg(columns, day, scope, posted);
         } else {
-            const bool suppliers = request.scope == kScopeSuppliers;
-            const bool customers = request.scope == kScopeCustomers;
+            const bool suppliers = request.scope == shared_text::kSuppliers;
+            const bool customers = request.scope == shared_text::kCustomers;
             sql =
                 QStringLiteral(
                     "SELECT e.name AS entity_name, %1 FROM %2 e "
@@ -675,8 +675,8 @@ TEST_F(JournalLedgerDrawTest, MovementMatchesTheOrderedStatementLineForLine) {
                 "UPDATE app_settings SET current_company_id=?, current_fiscal_year_id=? "
                 "WHERE id=1",
                 {company, year});
-            for (const QString& scope :
-                 {kScopeAccounts, kScopeCustomers, kScopeSuppliers, kScopeEmployees}) {
+            for (const QString& scope : {kScopeAccounts, shared_text::kCustomers,
+                                         shared_text::kSuppliers, shared_text::kEmployees}) {
                 for (const QString& status : {kAll, kPostedOnly, kUnpostedOnly}) {
                     for (const auto& [from, to] : periods) {
                         const JournalRequest request{scope, kModeMovement, from, to, status};
@@ -712,7 +712,8 @@ TEST_F(JournalLedgerDrawTest, APartyWithoutANameComesBeforeAnEmptyName) {
     line(first, "2024-01-02", 5, 0);
     line(second, "2024-01-09", 0, 7);
     line(first, "2024-01-05", 3, 0);
-    const JournalRequest request{kScopeEmployees, kModeMovement, "2024-01-01", "2024-01-31", kAll};
+    const JournalRequest request{shared_text::kEmployees, kModeMovement, "2024-01-01", "2024-01-31",
+                                 kAll};
     const QList<ReportRow> shown = rows(request);
     ASSERT_EQ(shown.size(), 5);
     EXPECT_EQ(shown[0][5], "7.00");  // the unnamed party's line, the latest day

@@ -35,12 +35,12 @@ QVariant AccountCardsModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         const QString code = row.code.isEmpty() ? QStringLiteral("—") : row.code;
         const QStringList values{
-            labelled(kColType, AccountTreeLogic::typeLabel(row.type)),
-            labelled(kColDebit, latinIsland(moneyText(row.debit))),
-            labelled(kColCredit, latinIsland(moneyText(row.credit))),
+            labelled(shared_text::kType, AccountTreeLogic::typeLabel(row.type)),
+            labelled(shared_text::kDebit, latinIsland(moneyText(row.debit))),
+            labelled(shared_text::kCredit, latinIsland(moneyText(row.credit))),
             labelled(kCardRolledDebit, latinIsland(moneyText(row.rolledDebit))),
             labelled(kCardRolledCredit, latinIsland(moneyText(row.rolledCredit))),
-            labelled(kColBalance, latinIsland(moneyText(row.balance)))};
+            labelled(shared_text::kBalance, latinIsland(moneyText(row.balance)))};
         return QStringLiteral("[%1]  ").arg(code) + QString(row.depth * 2, QLatin1Char(' ')) +
                row.name + QStringLiteral("  ›\n") + values.join(QStringLiteral("   "));
     }

@@ -216,7 +216,7 @@ LedgerSummary readLedgerSummary(const SqlExecutor& db, const CompanyContext& con
         QStringLiteral("SELECT SUM(b.debit), SUM(b.credit) FROM account_balances b "
                        "JOIN accounts a ON a.id=b.account_id WHERE a.name IN (?3, ?4, ?5) AND ") +
             kBalanceScope,
-        args + QVariantList{kCashAccountName, kBankAccountName, kChequesAccountName});
+        args + QVariantList{shared_text::kCashBoxShortName, kBankAccountName, kChequesAccountName});
     if (!money.isEmpty()) {
         summary.received = toDouble(money[0].valueAt(0));
         summary.paid = toDouble(money[0].valueAt(1));

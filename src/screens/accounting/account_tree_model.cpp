@@ -77,8 +77,9 @@ QVariant AccountTreeModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const QStringList headers{kColCode,      kColAccount, kColType,    kColOwnDebit,
-                                     kColOwnCredit, kColRolled,  kColBalance, kColStatement};
+    static const QStringList headers{
+        shared_text::kCode, shared_text::kAccount, shared_text::kType, kColOwnDebit, kColOwnCredit,
+        kColRolled,         shared_text::kBalance, kColStatement};
     return headers.value(section);
 }
 

@@ -91,11 +91,11 @@ void AccountTreePicker::buildFigures(QVBoxLayout* column) {
     auto* credit = figureLabel(moneyText(_filter.totalCredit()));
     column->addWidget(new WexaResponsiveGrid(
         {figureCard(QStringLiteral("account_tree"), kFigureCount, total),
-         figureCard(QStringLiteral("trending_up"), kFigureTotalDebit, debit),
-         figureCard(QStringLiteral("trending_down"), kFigureTotalCredit, credit),
+         figureCard(QStringLiteral("trending_up"), shared_text::kTotalDebit, debit),
+         figureCard(QStringLiteral("trending_down"), shared_text::kTotalCredit, credit),
          figureCard(
              _filter.differenceWarns() ? QStringLiteral("warning") : QStringLiteral("verified"),
-             kFigureDifference, _difference)}));
+             shared_text::kTrialBalanceDifference, _difference)}));
 }
 
 // The search, the type drop-down and the count of results, then the hint.

@@ -111,7 +111,7 @@ AccountingAuditPage::AccountingAuditPage(QWidget* parent, bool runAtOnce) : QWid
 
     _copyButton = new QPushButton(
         MaterialIcon::icon(QStringLiteral("content_copy"), AppTheme::primary(this), 18),
-        audit_screen_text::kCopy);
+        ui_text::kCopyShort);
     _copyJsonButton = new QPushButton(
         MaterialIcon::icon(QStringLiteral("data_object"), AppTheme::primary(this), 18),
         audit_screen_text::kCopyJson);

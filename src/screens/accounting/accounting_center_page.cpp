@@ -29,9 +29,9 @@ HubScreens withTabbedPages(const AppUser& user, HubScreens screens) {
         {[user, tables, reload] {
              auto* page = new OfficialTabbedDataPage(
                  kAssetsPageTitle, kAssetsPageSubtitle,
-                 {{kTabAssets, "assets", false, "assets"},
+                 {{shared_text::kAssets, "assets", false, "assets"},
                   {kTabDepreciationRuns, "asset_depreciation_runs", true, {}},
-                  {kTabDepreciationLines, "asset_depreciation_lines", true, {}}},
+                  {shared_text::kDepreciationLines, "asset_depreciation_lines", true, {}}},
                  user, tables);
              page->setReload(reload);
              return page;
@@ -42,7 +42,7 @@ HubScreens withTabbedPages(const AppUser& user, HubScreens screens) {
                                  auto* page = new OfficialTabbedDataPage(
                                      kDayClosePageTitle, kDayClosePageSubtitle,
                                      {{kTabDayCloses, "day_closes", true, {}},
-                                      {kTabJournalBatches, "journal_batches", true, {}}},
+                                      {shared_text::kJournalBatches, "journal_batches", true, {}}},
                                      user, tables);
                                  page->setReload(reload);
                                  return page;

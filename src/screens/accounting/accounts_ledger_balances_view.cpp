@@ -85,8 +85,8 @@ void AccountsLedgerBalancesView::buildSummary(PyPageFrame* frame) {
     summaryColumn->setContentsMargins(0, 0, 0, 0);
     const QList<std::pair<QString, QString>> figures{{"south_west", kFigureReceived},
                                                      {"north_east", kFigurePaid},
-                                                     {"trending_up", kFigureRevenue},
-                                                     {"trending_down", kFigureExpenses},
+                                                     {"trending_up", shared_text::kRevenues},
+                                                     {"trending_down", shared_text::kExpenses},
                                                      {"savings", kFigureProfit}};
     QList<QWidget*> cards;
     for (const auto& [icon, label] : figures) {

@@ -21,7 +21,7 @@ AccountsLedgerPage::AccountsLedgerPage(const AppUser& user, const TablePageFacto
     setObjectName(QStringLiteral("AccountsLedgerPage"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new PageHeader(kLedgerTitle, kLedgerSubtitle));
+    column->addWidget(new PageHeader(shared_text::kChartOfAccounts, kLedgerSubtitle));
     _tabs->addTab(_balances, kTabBalances);
     _tabs->addTab(
         tables({kTabChart, {QStringLiteral("accounts")}, false, user, QStringLiteral("accounts")}),

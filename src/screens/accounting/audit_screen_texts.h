@@ -25,7 +25,6 @@ extern const QString kNetEquity;
 extern const QString kResultShare;
 extern const QString kExpected;
 extern const QString kActual;
-inline const QString& kCopy = ui_text::kCopyShort;
 extern const QString kCopyJson;
 extern const QString kCopied;
 extern const QString kCopiedJson;
@@ -68,7 +67,7 @@ inline const QList<std::pair<QString, QStringList>> kSections = {
       total::kBankPurchases,
       total::kCreditPurchases,
       total::kNetSales,
-      total::kCostOfSales,
+      ledger_text::kCostOfSalesAccount,
       total::kGrossProfit,
       total::kTotalRevenue,
       total::kTotalExpenses,

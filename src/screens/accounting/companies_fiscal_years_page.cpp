@@ -85,8 +85,8 @@ CompaniesFiscalYearsPage::CompaniesFiscalYearsPage(const AppUser& user,
     applyColumn->addStretch();
     applyColumn->addWidget(_apply);
     card->body()->addWidget(
-        new PyFormGrid({captionedField(companies_years_text::kGroupLabel, _group),
-                        captionedField(companies_years_text::kCompanyLabel, _company),
+        new PyFormGrid({captionedField(shared_text::kCurrentGroup, _group),
+                        captionedField(shared_text::kCurrentCompany, _company),
                         captionedField(companies_years_text::kYearLabel, _year), applyCell},
                        230, 8, 8));
     frame->addSection(card);

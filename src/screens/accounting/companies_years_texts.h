@@ -12,8 +12,6 @@ namespace wexa::companies_years_text {
 extern const QString kRefusal;
 extern const QString kTitle;
 extern const QString kSubtitle;
-inline const QString& kGroupLabel = shared_text::kCurrentGroup;
-inline const QString& kCompanyLabel = shared_text::kCurrentCompany;
 extern const QString kYearLabel;
 extern const QString kYearSeparator;
 inline const QString& kApply = ui_text::kApply;

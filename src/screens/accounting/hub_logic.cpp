@@ -15,7 +15,7 @@ const QList<HubSection>& HubLogic::financeSections() {
         {"audit", kSecAuditTitle, kSecAuditTip, "checklist", "reports.view"},
         {"partners", kSecPartnersTitle, kSecPartnersTip, "handshake", "partners.view"},
         {"assets", kSecAssetsTitle, kSecAssetsTip, "apartment", "assets.view"},
-        {"day_close", kSecDayCloseTitle, kSecDayCloseTip, "lock_clock", "dayclose.view"},
+        {"day_close", shared_text::kDayClose, kSecDayCloseTip, "lock_clock", "dayclose.view"},
     };
     return sections;
 }
@@ -23,8 +23,12 @@ const QList<HubSection>& HubLogic::financeSections() {
 const QList<HubSection>& HubLogic::paymentsSections() {
     static const QList<HubSection> sections{
         {"vouchers", kSecVouchersTitle, kSecVouchersTip, "receipt_long", {}},
-        {"expenses", kSecExpensesTitle, kSecExpensesTip, "money_off", {}},
-        {"customer_payments", kSecCustomerPaymentsTitle, kSecCustomerPaymentsTip, "checklist", {}},
+        {"expenses", shared_text::kExpenses, kSecExpensesTip, "money_off", {}},
+        {"customer_payments",
+         ui_text::kCustomerPaymentsSection,
+         kSecCustomerPaymentsTip,
+         "checklist",
+         {}},
     };
     return sections;
 }

@@ -31,16 +31,17 @@ QVariant StatementCardsModel::data(const QModelIndex& index, int role) const {
     }
     const StatementLine& line = _lines.at(index.row());
     const QString description = line.description.trimmed();
-    QStringList values{labelled(kColReference, line.referenceType + QStringLiteral(" #") +
-                                                   QString::number(line.referenceId)),
-                       labelled(kColStatus, line.posted ? kStatusPosted : kStatusPending)};
+    QStringList values{
+        labelled(shared_text::kReference,
+                 line.referenceType + QStringLiteral(" #") + QString::number(line.referenceId)),
+        labelled(shared_text::kStatus, line.posted ? kStatusPosted : kStatusPending)};
     if (line.debit != 0) {
-        values.append(labelled(kColDebit, latinIsland(moneyText(line.debit))));
+        values.append(labelled(shared_text::kDebit, latinIsland(moneyText(line.debit))));
     }
     if (line.credit != 0) {
-        values.append(labelled(kColCredit, latinIsland(moneyText(line.credit))));
+        values.append(labelled(shared_text::kCredit, latinIsland(moneyText(line.credit))));
     }
-    values.append(labelled(kColBalance, latinIsland(moneyText(line.runningBalance))));
+    values.append(labelled(shared_text::kBalance, latinIsland(moneyText(line.runningBalance))));
     return (description.isEmpty() ? kMovementFallback : description) + QStringLiteral("   ") +
            latinIsland(dayOf(line.date)) + u'\n' + values.join(QStringLiteral("   "));
 }

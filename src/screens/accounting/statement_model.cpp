@@ -66,8 +66,10 @@ QVariant StatementModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const QStringList headers{kColDate,  kColDescription, kColReference, kColStatus,
-                                     kColDebit, kColCredit,      kColBalance};
+    static const QStringList headers{shared_text::kDate,      shared_text::kParticulars,
+                                     shared_text::kReference, shared_text::kStatus,
+                                     shared_text::kDebit,     shared_text::kCredit,
+                                     shared_text::kBalance};
     return headers.value(section);
 }
 

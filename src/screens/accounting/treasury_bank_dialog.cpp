@@ -28,7 +28,7 @@ TreasuryBankDialog::TreasuryBankDialog(QWidget* parent)
     column->addWidget(boldLabel(kAddBank));
     auto* form = new QFormLayout;
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    form->addRow(kBankNameField, _name);
+    form->addRow(ui_text::kBankName, _name);
     form->addRow(kBankCodeField, _code);
     form->addRow(kBankDetailsField, _details);
     _code->setLayoutDirection(Qt::LeftToRight);

@@ -111,7 +111,7 @@ QString TreasuryLogic::cashTabTitle() const {
 }
 
 QString TreasuryLogic::bankTabTitle() const {
-    QString name = kBankTabFallback;
+    QString name = shared_text::kBankAccountName;
     for (const PaymentAccountOption& bank : _bankAccounts) {
         if (_selectedBank && bank.accountId == *_selectedBank) {
             name = bank.name;
@@ -139,7 +139,7 @@ QString TreasuryLogic::statementTitle() const {
             return kStatementPrefix + bank.name;
         }
     }
-    return kStatementPrefix + kBankFallbackName;
+    return kStatementPrefix + shared_text::kBankAccount;
 }
 
 QString TreasuryLogic::statementCsv() const {

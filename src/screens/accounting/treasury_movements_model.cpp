@@ -78,9 +78,9 @@ QVariant TreasuryMovementsModel::headerData(int section, Qt::Orientation orienta
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    const QString titles[] = {treasury_text::kColDate,      treasury_text::kColDescription,
-                              treasury_text::kColReference, kColReferenceId,
-                              treasury_text::kColDebit,     treasury_text::kColCredit,
+    const QString titles[] = {shared_text::kDate,        shared_text::kParticulars,
+                              shared_text::kReference,   shared_text::kReferenceNumber,
+                              treasury_text::kColDebit,  treasury_text::kColCredit,
                               treasury_text::kColBalance};
     return section >= 0 && section < kTreasuryColumns ? titles[section] : QString();
 }

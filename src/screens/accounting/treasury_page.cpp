@@ -126,8 +126,8 @@ void TreasuryPage::buildHeader(PyPageFrame* frame) {
     actions << _copy << _rebuild << _refresh;
     // The actions stand in a bar of their own under the header: beside it they
     // would leave the long context subtitle too little room.
-    _header =
-        new PageHeader(kTitle, _logic.subtitle(), {}, QStringLiteral("account_balance_wallet"));
+    _header = new PageHeader(accounting_text::kSecTreasuryTitle, _logic.subtitle(), {},
+                             QStringLiteral("account_balance_wallet"));
     frame->addSection(_header);
     frame->addSection(new WexaCommandBar(actions));
 }
@@ -136,7 +136,8 @@ void TreasuryPage::buildHeader(PyPageFrame* frame) {
 void TreasuryPage::buildCards(PyPageFrame* frame) {
     _cardsGrid->setContentsMargins(0, 0, 0, 0);
     _cardsGrid->setSpacing(12);
-    for (const QString& title : {kCashCard, kBanksCard, kLiquidityCard}) {
+    for (const QString& title :
+         {shared_text::kCashBoxBalance, shared_text::kBankBalances, shared_text::kTotalLiquidity}) {
         auto* amount = figureLabel();
         auto* warning = new QLabel;
         _amounts.append(amount);

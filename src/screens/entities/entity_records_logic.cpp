@@ -36,9 +36,8 @@ EntityRecordsConfig recordsConfig(const QString& table, QString title, QString s
 
 EntityRecordsConfig customersRecordsConfig() {
     return recordsConfig(
-        QStringLiteral("customers"), entities_text::kCustomersTitle,
-        entities_text::kCustomersSubtitle, "people",
-        {"name", "phone", "balance", "credit_limit", "last_invoice_date", "id"},
+        QStringLiteral("customers"), shared_text::kCustomers, entities_text::kCustomersSubtitle,
+        "people", {"name", "phone", "balance", "credit_limit", "last_invoice_date", "id"},
         {"name", "phone", "alternate_phone", "bank_account", "wallet_number", "credit_limit"},
         entities_text::kCustomersFormTitle,
         {{entities_text::kStatementLabel, "description", entities_text::kCustomerStatementHint},
@@ -51,9 +50,8 @@ EntityRecordsConfig customersRecordsConfig() {
 
 EntityRecordsConfig suppliersRecordsConfig() {
     return recordsConfig(
-        QStringLiteral("suppliers"), entities_text::kSuppliersTitle,
-        entities_text::kSuppliersSubtitle, "local_shipping",
-        {"name", "phone", "balance", "last_invoice_date", "id"},
+        QStringLiteral("suppliers"), shared_text::kSuppliers, entities_text::kSuppliersSubtitle,
+        "local_shipping", {"name", "phone", "balance", "last_invoice_date", "id"},
         {"name", "phone", "alternate_phone", "email", "bank_account", "iban", "notes"},
         entities_text::kSuppliersFormTitle,
         {{entities_text::kStatementLabel, "description", entities_text::kSupplierStatementHint},
@@ -78,7 +76,7 @@ EntityRecordsConfig employeesRecordsConfig() {
 // The payments hub's expense vouchers, under the payments permissions.
 EntityRecordsConfig expensesRecordsConfig() {
     EntityRecordsConfig config =
-        recordsConfig(QStringLiteral("expense_vouchers"), entities_text::kExpensesTitle,
+        recordsConfig(QStringLiteral("expense_vouchers"), shared_text::kExpenses,
                       entities_text::kExpensesSubtitle, "money_off",
                       {"voucher_number", "date", "vendor_name", "cash", "bank", "total", "id"},
                       {"voucher_number", "expense_account_id", "vendor_name", "tax", "cash", "bank",
@@ -374,7 +372,7 @@ WritePlan EntityRecordsLogic::planSave() const {
                        entities_text::kQuestionMark;
         plan.confirmLabel = entities_text::kEditConfirm;
     } else {
-        plan.title = entities_text::kAddTitle;
+        plan.title = ui_text::kConfirmAddTitle;
         plan.message = entities_text::kAddMessage;
         plan.confirmLabel = entities_text::kAddConfirm;
     }
@@ -477,7 +475,7 @@ QuickActionOutcome EntityRecordsLogic::quickAction(const OfficialQuickAction& ac
                 break;
             case Kind::Invoice:
                 out.mode = customer ? InvoiceMode::sales : InvoiceMode::purchase;
-                out.barTitle = customer ? entities_text::kNewSalesInvoiceBar
+                out.barTitle = customer ? shared_text::kSaleNotificationTitle
                                         : entities_text::kNewPurchaseInvoiceBar;
                 break;
             case Kind::Voucher:

@@ -9,7 +9,6 @@
 // Their wording is in entity_texts.cpp.
 namespace wexa::entities_text {
 
-inline const QString& kCustomersTitle = ui_text::kCustomersTitle;
 extern const QString kCustomersFormTitle;
 extern const QString kStatementLabel;
 extern const QString kCustomerStatementHint;
@@ -19,7 +18,6 @@ extern const QString kSalesInvoiceLabel;
 extern const QString kSalesInvoiceHint;
 extern const QString kCustomerVouchersLabel;
 extern const QString kCustomerVouchersHint;
-inline const QString& kSuppliersTitle = ui_text::kSuppliersTitle;
 extern const QString kSuppliersFormTitle;
 extern const QString kSupplierStatementHint;
 extern const QString kSupplierInvoicesLabel;
@@ -33,7 +31,6 @@ extern const QString kEmployeesFormTitle;
 extern const QString kEmployeeStatementHint;
 extern const QString kEmployeeVoucherLabel;
 extern const QString kEmployeeVoucherHint;
-inline const QString& kExpensesTitle = ui_text::kSecExpensesTitle;
 inline const QString& kExpensesFormTitle = ui_text::kExpensesFormTitle;
 inline const QString& kExpensesSubtitle = ui_text::kExpensesSubtitle;
 extern const QString kNoCreateRight;
@@ -41,7 +38,6 @@ extern const QString kCreditLimitHint;
 inline const QString& kRequiredHint = ui_text::kRequiredHint;
 inline const QString& kNoEditRight = ui_text::kNoEditRight;
 inline const QString& kRequiredSuffix = ui_text::kRequiredSuffix;
-inline const QString& kAddTitle = ui_text::kConfirmAddTitle;
 extern const QString kAddMessage;
 inline const QString& kAddConfirm = ui_text::kAddConfirm;
 inline const QString& kEditTitle = ui_text::kEditTitle;
@@ -68,7 +64,6 @@ inline const QString& kNoVoucherCreate = ui_text::kNoVoucherCreate;
 extern const QString kNoPurchaseView;
 inline const QString& kMatchPurchaseInvoice = ui_text::kMatchPurchaseInvoice;
 inline const QString& kNoPurchaseCreate = ui_text::kNoPurchaseCreate;
-inline const QString& kNewSalesInvoiceBar = shared_text::kSaleNotificationTitle;
 extern const QString kNewPurchaseInvoiceBar;
 extern const QString kNewPaymentVoucherBar;
 extern const QString kNewReceiptVoucherBar;
@@ -84,7 +79,6 @@ extern const QString kEmojiApartment;
 extern const QString kEmojiAdmin;
 extern const QString kEmojiMoneyOff;
 inline const QString& kSearchHint = ui_text::kSearchHint;
-inline const QString& kRefresh = ui_text::kRefreshMarked;
 extern const QString kNew;
 extern const QString kSave;
 extern const QString kDeleteButton;

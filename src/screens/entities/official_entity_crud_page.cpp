@@ -142,7 +142,7 @@ QWidget* OfficialEntityCrudPage::buildHeader() {
         load(true);
     });
     actions.append(_search);
-    auto* refresh = new QPushButton(entities_text::kRefresh);
+    auto* refresh = new QPushButton(ui_text::kRefreshMarked);
     refresh->setProperty("variant", QStringLiteral("outlined"));
     connect(refresh, &QPushButton::clicked, this, [this] {
         _logic.searchText = _search->text();

@@ -22,8 +22,7 @@ void ChangePasswordLogic::save() {
         return;
     }
     if (!_confirm(frame_text::kChangePasswordConfirmTitle,
-                  frame_text::kChangePasswordConfirmMessage,
-                  frame_text::kChangePasswordConfirmLabel)) {
+                  frame_text::kChangePasswordConfirmMessage, shared_text::kChangePassword)) {
         return;
     }
     password_setup::runUserWork(

@@ -11,7 +11,7 @@ FirstRunAdminLogic::FirstRunAdminLogic(UserCallback onAdminCreated, ConfirmMutat
       _onAdminCreated(std::move(onAdminCreated)),
       _confirm(std::move(confirm)),
       _username(frame_text::kDefaultAdminUsername),
-      _fullName(frame_text::kDefaultAdminFullName) {}
+      _fullName(shared_text::kSystemAdministrator) {}
 
 void FirstRunAdminLogic::create() {
     if (_busy) {

@@ -53,7 +53,6 @@ extern const QString kFirstRunSentence;
 inline const QString& kFullName = shared_text::kFullName;
 extern const QString kConfirmPassword;
 extern const QString kDefaultAdminUsername;
-inline const QString& kDefaultAdminFullName = shared_text::kSystemAdministrator;
 extern const QString kCreateAdmin;
 extern const QString kCreateAdminConfirmTitle;
 extern const QString kCreateAdminConfirmMessage;
@@ -69,7 +68,6 @@ extern const QString kPasswordRulesHint;
 extern const QString kSavePassword;
 inline const QString& kChangePasswordConfirmTitle = ui_text::kChangePasswordConfirmTitle;
 extern const QString kChangePasswordConfirmMessage;
-inline const QString& kChangePasswordConfirmLabel = shared_text::kChangePassword;
 
 // The plain signed-in page that stands until the main shell exists.
 extern const QString kSignedInAs;

@@ -45,7 +45,7 @@ InvoiceModulePage::InvoiceModulePage(const AppUser& user, sales::SalesDialogs* d
     : QWidget(parent), _party(std::move(party)), _salesDialogs(dialogs) {
     setLayoutDirection(Qt::RightToLeft);
     const sales::InvoiceModuleAccess access = sales::salesModuleAccess(user);
-    addHeaderAndTabs(sales_text::kTitle, QStringLiteral("point_of_sale"));
+    addHeaderAndTabs(shared_text::kPointOfSale, QStringLiteral("point_of_sale"));
     _user = std::make_unique<AppUser>(user);
     _mayCreate = access.mayCreate;
     _tabs->addTab(makeNewOperation(), sales_text::kTabNew);
@@ -57,7 +57,7 @@ InvoiceModulePage::InvoiceModulePage(const AppUser& user, InvoiceMode mode,
                                      QWidget* parent)
     : QWidget(parent), _mode(mode), _party(std::move(party)), _purchaseDialogs(dialogs) {
     setLayoutDirection(Qt::RightToLeft);
-    addHeaderAndTabs(purchase_text::kModuleTitle, QStringLiteral("shopping_cart"));
+    addHeaderAndTabs(shared_text::kMedicinePurchases, QStringLiteral("shopping_cart"));
     _user = std::make_unique<AppUser>(user);
     _mayCreate = user.hasPermission(QStringLiteral("purchase.create"));
     _tabs->addTab(makeNewOperation(), sales_text::kTabNew);

@@ -172,7 +172,7 @@ QString OpeningSetupLogic::postRefusal() const {
 
 QString OpeningSetupLogic::closeRefusal() const {
     const int drafts = draftCount();
-    return drafts > 0 ? opening_text::kCloseRefusedStart + QString::number(drafts) +
+    return drafts > 0 ? shared_text::kThereArePrefix + QString::number(drafts) +
                             opening_text::kCloseRefusedEnd
                       : QString();
 }
@@ -298,14 +298,14 @@ double OpeningSetupLogic::effectiveAmount() const {
 
 QString OpeningSetupLogic::accountingPreview() const {
     const QString destination =
-        form.destination == kBank ? opening_text::kNameBank : opening_text::kNameCash;
+        form.destination == kBank ? shared_text::kBankAccount : shared_text::kCashBoxShortName;
     QString funding = opening_text::kNameFundingOther;
     if (form.fundingSource == kOwner)
-        funding = opening_text::kNameOwnerFunding;
+        funding = shared_text::kOwnerFunding;
     else if (form.fundingSource == kCash)
-        funding = opening_text::kNameCash;
+        funding = shared_text::kCashBoxShortName;
     else if (form.fundingSource == kBank)
-        funding = opening_text::kNameBank;
+        funding = shared_text::kBankAccount;
     else if (form.fundingSource == kPayable)
         funding = opening_text::kNamePayable;
     const QString& type = form.recordType;
@@ -340,9 +340,9 @@ QString OpeningSetupLogic::check() const {
     if (form.description.trimmed().isEmpty())
         return opening_text::kErrDescription;
     if (needsBank() && form.bankAccountId.value_or(0) < 1)
-        return opening_text::kErrBank;
+        return shared_text::kChooseBank;
     if (isInventory() && form.itemId.value_or(0) < 1)
-        return opening_text::kErrItem;
+        return shared_text::kChooseOpeningItem;
     if (isAsset() && form.assetName.trimmed().isEmpty())
         return opening_text::kErrAsset;
     if (needsCreditor() && form.creditorName.trimmed().isEmpty())
@@ -615,7 +615,7 @@ bool OpeningSetupLogic::addBank(const OpeningBankEntry& entry) {
         added = true;
     } catch (const std::exception& failure) {
         qCWarning(lcScreens).noquote() << "bank account not added:" << failure.what();
-        error(opening_text::kQuickAddFailed + userText(failure));
+        error(ui_text::kAddBankFailedPrefix + userText(failure));
     }
     saving = false;
     formChanged();

@@ -262,10 +262,9 @@ QWidget* OpeningSetupPage::buildRecordsCard() {
     _noRecords->setAlignment(Qt::AlignCenter);
     records->body()->addWidget(_noRecords);
     _model = new QStandardItemModel(this);
-    _model->setHorizontalHeaderLabels({QStringLiteral("#"), opening_text::kColType,
-                                       opening_text::kColDate, opening_text::kColDescription,
-                                       opening_text::kColAmount, opening_text::kColStatus,
-                                       opening_text::kColAction});
+    _model->setHorizontalHeaderLabels({QStringLiteral("#"), shared_text::kType, shared_text::kDate,
+                                       shared_text::kDescription, shared_text::kAmount,
+                                       shared_text::kStatus, opening_text::kColAction});
     _table = new QTableView;
     _table->setObjectName(QStringLiteral("openingRecords"));
     _table->setModel(_model);
@@ -354,7 +353,7 @@ void OpeningSetupPage::addDateAndAmount(QVBoxLayout* body) {
     _date->setObjectName(QStringLiteral("openingDate"));
     auto* calendar = new QPushButton;
     calendar->setIcon(MaterialIcon::icon(QStringLiteral("calendar_month"), Qt::white));
-    calendar->setToolTip(opening_text::kColDate);
+    calendar->setToolTip(shared_text::kDate);
     connect(calendar, &QPushButton::clicked, this, &OpeningSetupPage::pickDate);
     auto* dateRow = new QWidget;
     auto* dateLine = new QHBoxLayout(dateRow);
@@ -365,8 +364,8 @@ void OpeningSetupPage::addDateAndAmount(QVBoxLayout* body) {
     _amount->setObjectName(QStringLiteral("openingAmount"));
     _amount->setLayoutDirection(Qt::LeftToRight);
     acceptArabicDigits(_amount);
-    _amountBox = labelled(opening_text::kColAmount, _amount);
-    body->addWidget(wrapOf({labelled(opening_text::kColDate, dateRow), _amountBox}));
+    _amountBox = labelled(shared_text::kAmount, _amount);
+    body->addWidget(wrapOf({labelled(shared_text::kDate, dateRow), _amountBox}));
 }
 
 // The entry's date from a calendar, starting at the date typed.
@@ -389,8 +388,8 @@ void OpeningSetupPage::pickDate() {
 // Where the money goes and where it comes from, each with its bank.
 void OpeningSetupPage::addDestinationAndFunding(QVBoxLayout* body) {
     _destination = new QComboBox;
-    _destination->addItem(opening_text::kDestCash, QStringLiteral("CASH"));
-    _destination->addItem(opening_text::kDestBank, QStringLiteral("BANK"));
+    _destination->addItem(shared_text::kCashBoxName, QStringLiteral("CASH"));
+    _destination->addItem(shared_text::kBankAccountWord, QStringLiteral("BANK"));
     _destination->setObjectName(QStringLiteral("openingDestination"));
     _receivingBox = labelled(opening_text::kReceivingBank,
                              bankRow(_receivingBank, _receivingPlus, _receivingNote));
@@ -526,7 +525,7 @@ void OpeningSetupPage::refresh() {
     _chipLock->setVisible(_logic.lockMarked());
     _contentColumn->setContentsMargins(phone ? QMargins(10, 10, 10, 10) : QMargins(16, 16, 16, 16));
     _post->setText(phone ? opening_text::kPostShort : opening_text::kPostLong);
-    _close->setText(phone ? opening_text::kCloseShort : opening_text::kCloseLong);
+    _close->setText(phone ? ui_text::kClose : opening_text::kCloseLong);
     _post->setVisible(_logic.showPost());
     _close->setVisible(_logic.showClose());
     _post->setEnabled(!_logic.saving);
@@ -571,7 +570,7 @@ void OpeningSetupPage::fillRecords() {
         cells << new QStandardItem(toText(record.value(QStringLiteral("description"))).trimmed());
         cells << new QStandardItem(
             OpeningSetupLogic::money(toDouble(record.value(QStringLiteral("amount")))));
-        cells << new QStandardItem(draft ? opening_text::kDraftChip : opening_text::kPostedChip);
+        cells << new QStandardItem(draft ? opening_text::kDraftChip : ui_text::kStatusPosted);
         auto* action = new QStandardItem;
         const bool deletable = _logic.deletable(record);
         action->setIcon(MaterialIcon::icon(

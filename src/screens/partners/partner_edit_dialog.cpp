@@ -42,9 +42,9 @@ PartnerEditDialog::PartnerEditDialog(const PartnerFormValues& values, QWidget* p
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     form->addRow(kNameLabel, _name);
     form->addRow(kShareLabel, _share);
-    form->addRow(kPhoneLabel, _phone);
-    form->addRow(kNationalIdLabel, _nationalId);
-    form->addRow(kNotesLabel, _notes);
+    form->addRow(shared_text::kPhone, _phone);
+    form->addRow(shared_text::kNationalId, _nationalId);
+    form->addRow(shared_text::kNotes, _notes);
     form->addRow(_active);
     auto* column = new QVBoxLayout(this);
     column->addWidget(boldLabel(windowTitle()));

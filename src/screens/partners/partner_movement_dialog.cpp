@@ -37,8 +37,8 @@ PartnerMovementDialog::PartnerMovementDialog(const QString& partnerName, QWidget
     for (const PartnerMovementKind& kind : PartnersLogic::movementKinds()) {
         _type->addItem(kind.label, kind.code);
     }
-    _channel->addItem(kCashChannel, QStringLiteral("CASH"));
-    _channel->addItem(kBankChannel, QStringLiteral("BANK"));
+    _channel->addItem(shared_text::kCashBoxName, QStringLiteral("CASH"));
+    _channel->addItem(shared_text::kBankAccount, QStringLiteral("BANK"));
     _date->setLayoutDirection(Qt::LeftToRight);
     auto* channelLayout = new QVBoxLayout(_channelRow);
     channelLayout->setContentsMargins(0, 0, 0, 0);
@@ -53,7 +53,7 @@ PartnerMovementDialog::PartnerMovementDialog(const QString& partnerName, QWidget
     form->addWidget(new QLabel(kDateLabel));
     form->addWidget(_date);
     form->addWidget(_channelRow);
-    form->addWidget(new QLabel(kNotesLabel));
+    form->addWidget(new QLabel(shared_text::kNotes));
     form->addWidget(_notes);
     form->addStretch(1);
     auto* column = new QVBoxLayout(this);

@@ -65,8 +65,10 @@ QVariant PartnerStatementModel::headerData(int section, Qt::Orientation orientat
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    const QStringList headers{kDateColumn,  kReferenceColumn, kDescriptionColumn, kAccountColumn,
-                              kDebitColumn, kCreditColumn,    kMovementColumn,    kBalanceColumn};
+    const QStringList headers{shared_text::kDate,        shared_text::kReference,
+                              shared_text::kParticulars, shared_text::kAccount,
+                              shared_text::kDebit,       shared_text::kCredit,
+                              kMovementColumn,           shared_text::kBalance};
     return headers.value(section);
 }
 

@@ -160,7 +160,7 @@ PartnersPage::PartnersPage(const AppUser& user, QWidget* parent)
     _frame->addSection(new PageHeader(kPageTitle, kPageSubtitle, actions));
 
     auto* cards = new PyActionWrap;
-    const QString titles[3] = {kActiveSharesCard, kNetEquityCard, kCountCard};
+    const QString titles[3] = {kActiveSharesCard, shared_text::kPartnersNetEquity, kCountCard};
     for (int i = 0; i < 3; ++i) {
         _summaryValues[i] = figureLabel();
         WexaCard* card = figureCard(titles[i], _summaryValues[i], {12, 12, 12, 12});
@@ -235,7 +235,7 @@ QWidget* PartnersPage::buildStatementPanel() {
     connect(_toButton, &QPushButton::clicked, this, [this] { pickDay(false); });
     connect(_copyButton, &QPushButton::clicked, this, &PartnersPage::copyStatement);
     if (_logic->canEdit()) {
-        _movementButton = pageButton(kTransactionButton);
+        _movementButton = pageButton(ui_text::kRefPartnerTransaction);
         tools->addWidget(_movementButton);
         connect(_movementButton, &QPushButton::clicked, this,
                 [this] { movement(_logic->selectedId()); });
@@ -327,7 +327,7 @@ void PartnersPage::refreshStatement() {
         return;
     }
     QStackedWidget* state = _stateStack;
-    _statementTitle->setText(kStatementTitlePrefix + toText(row->value("name")));
+    _statementTitle->setText(ui_text::kCsvStatementOf + toText(row->value("name")));
     _fromButton->setText(
         mixedText(kFromPrefix + _logic->from().toString(QStringLiteral("yyyy-MM-dd"))));
     _toButton->setText(mixedText(kToPrefix + _logic->to().toString(QStringLiteral("yyyy-MM-dd"))));
@@ -421,7 +421,7 @@ void PartnersPage::edit(const Row* row) {
         const bool editing = values.id.has_value();
         if (!confirmDataMutation(dialog, editing ? kConfirmEditTitle : kConfirmAddTitle,
                                  editing ? kConfirmEditMessage : kConfirmAddMessage,
-                                 editing ? kConfirmEditLabel : kConfirmAddLabel))
+                                 editing ? ui_text::kEditConfirm : kConfirmAddLabel))
             return false;
         if (_logic->savePartner(values))
             return true;

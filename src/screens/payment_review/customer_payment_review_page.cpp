@@ -55,7 +55,7 @@ CustomerPaymentReviewPage::CustomerPaymentReviewPage(const AppUser& user, QWidge
             MaterialIcon::icon(QStringLiteral("refresh"), AppTheme::primary(refresh), 22));
     });
     connect(refresh, &QToolButton::clicked, this, &CustomerPaymentReviewPage::reload);
-    frame->addSection(new PageHeader(kTitle, kSubtitle, {refresh}));
+    frame->addSection(new PageHeader(ui_text::kCustomerPaymentsSection, kSubtitle, {refresh}));
 
     auto* counters = new QWidget;
     auto* counterRow = new QHBoxLayout(counters);
@@ -152,8 +152,8 @@ QWidget* CustomerPaymentReviewPage::buildDetails() {
     column->addWidget(boldLabel(kDetailsTitle));
     auto* grid = new QGridLayout;
     grid->setColumnMinimumWidth(0, 110);
-    const QStringList labels{kColCustomer,  kColAmount, kDate,
-                             kColReference, kColStatus, kSentToServer};
+    const QStringList labels{shared_text::kCustomer,  shared_text::kAmount, kDate,
+                             shared_text::kReference, shared_text::kStatus, kSentToServer};
     for (int i = 0; i < labels.size(); ++i) {
         auto* label = new PyMuted(labels[i]);
         label->setFixedWidth(110);

@@ -32,8 +32,14 @@ QVariant PaymentReviewTableModel::headerData(int section, Qt::Orientation orient
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    const QStringList headings{QStringLiteral("#"), kColCustomer, kColAmount, kColTransferDate,
-                               kColReference,       kColStatus,   kColSync,   kColNotice,
+    const QStringList headings{QStringLiteral("#"),
+                               shared_text::kCustomer,
+                               shared_text::kAmount,
+                               kColTransferDate,
+                               shared_text::kReference,
+                               shared_text::kStatus,
+                               kColSync,
+                               kColNotice,
                                kColAction};
     return headings.value(section);
 }
@@ -62,8 +68,9 @@ QVariant PaymentReviewTableModel::data(const QModelIndex& index, int role) const
             case Picture:
                 return PaymentReviewLogic::pictureActionText(row, true);
             case Action:
-                return _logic.decisionsEnabled(row) ? kApprove + QStringLiteral(" · ") + kReject
-                                                    : QString();
+                return _logic.decisionsEnabled(row)
+                           ? shared_text::kApply + QStringLiteral(" · ") + kReject
+                           : QString();
             default:
                 return {};
         }

@@ -8,21 +8,15 @@
 // Their wording is in payment_review_texts.cpp.
 namespace wexa::payment_review_screen_text {
 
-inline const QString& kTitle = ui_text::kSecCustomerPaymentsTitle;
 extern const QString kSubtitle;
 inline const QString& kRefresh = ui_text::kRefresh;
 inline const QString& kPendingWord = ui_text::kPendingWord;
 inline const QString& kApprovedWord = ui_text::kApprovedWord;
 extern const QString kTotalCounter;
-inline const QString& kColCustomer = ui_text::kCustomerLabel;
-inline const QString& kColAmount = ui_text::kColAmount;
 inline const QString& kColTransferDate = ui_text::kColTransferDate;
-inline const QString& kColReference = ui_text::kColReference;
-inline const QString& kColStatus = ui_text::kColStatus;
 inline const QString& kColSync = ui_text::kColSync;
 extern const QString kColNotice;
 inline const QString& kColAction = ui_text::kColAction;
-inline const QString& kApprove = ui_text::kApply;
 extern const QString kReject;
 inline const QString& kRejectedWord = ui_text::kRejectedWord;
 inline const QString& kSyncSent = ui_text::kSyncSent;
@@ -39,7 +33,7 @@ extern const QString kPictureLoadFailed;
 extern const QString kLocalOpenFailed;
 extern const QString kChooseNotice;
 extern const QString kDetailsTitle;
-inline const QString& kDate = ui_text::kColDate;
+inline const QString& kDate = shared_text::kDate;
 extern const QString kSentToServer;
 extern const QString kApproveNotice;
 extern const QString kConfirmApproveTitle;

@@ -58,8 +58,9 @@ QVariant BatchesTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const QStringList titles{kColDrug,     kColLot,  kColExpiry, kColDays,
-                                    kColQuantity, kColCost, kStatus};
+    static const QStringList titles{
+        kColDrug,           kColLot, kColExpiry, kColDays, shared_text::kQuantity,
+        shared_text::kCost, kStatus};
     return titles.value(section);
 }
 

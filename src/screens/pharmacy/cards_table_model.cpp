@@ -59,8 +59,15 @@ QVariant CardsTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const QStringList titles{kColItem,  kColGeneric, kColStrength, kColForm, kColPacking,
-                                    kColStock, kColRx,      kColReorder,  kColEdit};
+    static const QStringList titles{shared_text::kItem,
+                                    kColGeneric,
+                                    ui_text::kNewItemStrength,
+                                    kColForm,
+                                    kColPacking,
+                                    shared_text::kBalance,
+                                    kColRx,
+                                    kColReorder,
+                                    kColEdit};
     return titles.value(section);
 }
 

@@ -88,10 +88,10 @@ void MedicineCardDialog::buildCardFields(QVBoxLayout* form) {
     auto* gridHolder = new QWidget;
     auto* grid = new FlowLayout(gridHolder, 10, 8);
     addField(grid, "generic_name", kColGeneric, false);
-    addField(grid, "active_ingredient", kFieldActiveIngredient, false);
-    addField(grid, "strength", kColStrength, false);
-    addField(grid, "dosage_form", kFieldDosageForm, false);
-    addField(grid, "manufacturer", kFieldManufacturer, false);
+    addField(grid, "active_ingredient", ui_text::kNewItemIngredient, false);
+    addField(grid, "strength", ui_text::kNewItemStrength, false);
+    addField(grid, "dosage_form", ui_text::kNewItemForm, false);
+    addField(grid, "manufacturer", ui_text::kNewItemMaker, false);
     addField(grid, "atc_code", kFieldAtc, false);
     addField(grid, "reorder_point", kFieldReorderPoint, true);
     addField(grid, "min_stock", kFieldMinStock, true);
@@ -123,11 +123,11 @@ void MedicineCardDialog::buildPacking(QVBoxLayout* form) {
     addField(grid, "box_unit_name", kFieldBoxUnit, false);
     addField(grid, "strip_unit_name", kFieldStripUnit, false);
     addField(grid, "base_unit_name", kFieldBaseUnit, false);
-    addField(grid, "strips_per_box", kFieldStripsPerBox, true);
-    addField(grid, "units_per_strip", kFieldUnitsPerStrip, true);
-    addField(grid, "sale_price_box", kFieldBoxPrice, true);
-    addField(grid, "sale_price_strip", kFieldStripPrice, true);
-    addField(grid, "sale_price_base", kFieldBasePrice, true);
+    addField(grid, "strips_per_box", ui_text::kNewItemStripsPerBox, true);
+    addField(grid, "units_per_strip", ui_text::kNewItemUnitsPerStrip, true);
+    addField(grid, "sale_price_box", ui_text::kNewItemBoxPrice, true);
+    addField(grid, "sale_price_strip", ui_text::kNewItemStripPrice, true);
+    addField(grid, "sale_price_base", ui_text::kNewItemBasePrice, true);
     form->addWidget(unitsHolder);
 
     auto* chips = new QHBoxLayout;
@@ -143,8 +143,8 @@ void MedicineCardDialog::buildPacking(QVBoxLayout* form) {
     auto* choices = new QHBoxLayout;
     _saleUnit = unitCombo(_start.saleUnit);
     _purchaseUnit = unitCombo(_start.purchaseUnit);
-    choices->addWidget(labelled(kFieldSaleUnit, _saleUnit));
-    choices->addWidget(labelled(kFieldPurchaseUnit, _purchaseUnit));
+    choices->addWidget(labelled(ui_text::kNewItemDefaultSale, _saleUnit));
+    choices->addWidget(labelled(ui_text::kNewItemDefaultPurchase, _purchaseUnit));
     form->addLayout(choices);
     _stockLine = new PyMuted(QString());
     _stockLine->setWordWrap(true);
@@ -203,8 +203,9 @@ void MedicineCardDialog::save() {
     const CardEditorState current = state();
     const bool confirmed =
         current.isNew
-            ? confirmDataMutation(this, kConfirmAddTitle, kConfirmAddMessage, kConfirmAddButton)
-            : confirmDataMutation(this, kConfirmEditTitle, kConfirmEditMessage, kConfirmEditButton);
+            ? confirmDataMutation(this, kConfirmAddTitle, kConfirmAddMessage, ui_text::kAddConfirm)
+            : confirmDataMutation(this, kConfirmEditTitle, kConfirmEditMessage,
+                                  ui_text::kEditConfirm);
     if (!confirmed)
         return;
     try {

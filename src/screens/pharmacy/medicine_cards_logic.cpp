@@ -12,9 +12,6 @@
 namespace wexa {
 
 using namespace pharmacy_text;
-using medicine_card_text::kBaseUnitName;
-using medicine_card_text::kBoxUnitName;
-using medicine_card_text::kStripUnitName;
 
 namespace {
 
@@ -50,9 +47,12 @@ CardEditorState CardEditorState::fromRow(const Row& row, bool isNew) {
     }
     state.fields["reorder_point"] = pharmacy::money(row.value("reorder_point"));
     state.fields["min_stock"] = pharmacy::money(row.value("min_stock"));
-    state.fields["base_unit_name"] = pharmacy::text(row.value("base_unit_name"), kBaseUnitName);
-    state.fields["strip_unit_name"] = pharmacy::text(row.value("strip_unit_name"), kStripUnitName);
-    state.fields["box_unit_name"] = pharmacy::text(row.value("box_unit_name"), kBoxUnitName);
+    state.fields["base_unit_name"] =
+        pharmacy::text(row.value("base_unit_name"), shared_text::kPillUnit);
+    state.fields["strip_unit_name"] =
+        pharmacy::text(row.value("strip_unit_name"), shared_text::kStripUnit);
+    state.fields["box_unit_name"] =
+        pharmacy::text(row.value("box_unit_name"), shared_text::kBoxUnit);
     const double perStrip = pharmacy::num(row.value("units_per_strip"));
     const double carton = pharmacy::num(row.value("pieces_per_carton"));
     state.fields["units_per_strip"] =
@@ -84,19 +84,19 @@ QString CardEditorState::title() const {
 
 QString CardEditorState::saleChipLabel(const QString& code) const {
     if (code == QLatin1String("BASE")) {
-        return kSellPrefix + pharmacy::text(field("base_unit_name"), kBaseUnitName);
+        return kSellPrefix + pharmacy::text(field("base_unit_name"), shared_text::kPillUnit);
     }
     if (code == QLatin1String("STRIP")) {
-        return kSellPrefix + pharmacy::text(field("strip_unit_name"), kStripUnitName);
+        return kSellPrefix + pharmacy::text(field("strip_unit_name"), shared_text::kStripUnit);
     }
-    return kSellPrefix + pharmacy::text(field("box_unit_name"), kBoxUnitName);
+    return kSellPrefix + pharmacy::text(field("box_unit_name"), shared_text::kBoxUnit);
 }
 
 QString CardEditorState::stockLine() const {
     const double perBox = unitCount(field("units_per_strip")) * unitCount(field("strips_per_box"));
-    return kStockLinePrefix + pharmacy::text(field("box_unit_name"), kBoxUnitName) + kEquals +
-           pharmacy::money(perBox) + QLatin1Char(' ') +
-           pharmacy::text(field("base_unit_name"), kBaseUnitName) + kStockLineSuffix;
+    return kStockLinePrefix + pharmacy::text(field("box_unit_name"), shared_text::kBoxUnit) +
+           kEquals + pharmacy::money(perBox) + QLatin1Char(' ') +
+           pharmacy::text(field("base_unit_name"), shared_text::kPillUnit) + kStockLineSuffix;
 }
 
 Row CardEditorState::toCardMap() const {
@@ -111,9 +111,10 @@ Row CardEditorState::toCardMap() const {
     card.append("controlled_schedule", schedule.isEmpty() ? kScheduleNone : schedule);
     card.append("reorder_point", pharmacy::typedNumber(field("reorder_point")));
     card.append("min_stock", pharmacy::typedNumber(field("min_stock")));
-    card.append("base_unit_name", pharmacy::text(field("base_unit_name"), kBaseUnitName));
-    card.append("strip_unit_name", pharmacy::text(field("strip_unit_name"), kStripUnitName));
-    card.append("box_unit_name", pharmacy::text(field("box_unit_name"), kBoxUnitName));
+    card.append("base_unit_name", pharmacy::text(field("base_unit_name"), shared_text::kPillUnit));
+    card.append("strip_unit_name",
+                pharmacy::text(field("strip_unit_name"), shared_text::kStripUnit));
+    card.append("box_unit_name", pharmacy::text(field("box_unit_name"), shared_text::kBoxUnit));
     card.append("units_per_strip", unitCount(field("units_per_strip")));
     card.append("strips_per_box", unitCount(field("strips_per_box")));
     card.append("allow_base_sale", baseSale);
@@ -208,7 +209,7 @@ QString MedicineCardsLogic::addRefusal(const AppUser& user) {
 QString MedicineCardsLogic::editRefusal(const AppUser& user, bool isNew) {
     const QString permission =
         isNew ? QStringLiteral("pharmacy.create") : QStringLiteral("pharmacy.edit");
-    return user.hasPermission(permission) ? QString() : kNoEditPermission;
+    return user.hasPermission(permission) ? QString() : ui_text::kNoEditRight;
 }
 
 void MedicineCardsLogic::save(const CardEditorState& state) {

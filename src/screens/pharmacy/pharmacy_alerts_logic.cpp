@@ -53,9 +53,9 @@ QString PharmacyAlertsLogic::analyze(const QString& pharmacyName) {
 
 QString PharmacyAlertsLogic::ownTitle(const QString& fixedTitle, const QString& pharmacyName) {
     const QString own = pharmacyName.trimmed();
-    if (own.isEmpty() || !fixedTitle.startsWith(kPharmacyTitle))
+    if (own.isEmpty() || !fixedTitle.startsWith(ui_text::kPharmacyName))
         return fixedTitle;
-    return own + fixedTitle.mid(kPharmacyTitle.size());
+    return own + fixedTitle.mid(ui_text::kPharmacyName.size());
 }
 
 QString PharmacyAlertsLogic::report(const Rows& expiry, const Rows& lowStock,

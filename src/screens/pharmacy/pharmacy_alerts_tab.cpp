@@ -66,7 +66,7 @@ void PharmacyAlertsTab::reload() {
 
 void PharmacyAlertsTab::showData(const PharmacyAlertsData& alerts) {
     clearLayout(_column);
-    _column->addWidget(heading(kHeadingExpiry));
+    _column->addWidget(heading(shared_text::kPermission));
     for (const Row& row : alerts.expiry) {
         const ExpiryAlertCard card = PharmacyAlertsLogic::expiryCard(row);
         _column->addWidget(

@@ -26,7 +26,7 @@ namespace {
 // names none.
 QString pharmacyTitle() {
     const QString own = boundName();
-    return own.isEmpty() ? kPharmacyTitle : own;
+    return own.isEmpty() ? ui_text::kPharmacyName : own;
 }
 
 }  // namespace

@@ -203,16 +203,16 @@ QString CustomerPortalLogic::notificationTime(const Row& notification) {
 PortalBadge CustomerPortalLogic::statusBadge(const QVariant& status) {
     const QString state = toText(status).trimmed();
     if (state == QStringLiteral("approved"))
-        return {portal_text::kApproved, PortalTone::green, {}};
+        return {ui_text::kApprovedWord, PortalTone::green, {}};
     if (state == QStringLiteral("rejected"))
-        return {portal_text::kRejected, PortalTone::red, {}};
-    return {portal_text::kPendingReview, PortalTone::orange, {}};
+        return {ui_text::kRejectedWord, PortalTone::red, {}};
+    return {ui_text::kPendingWord, PortalTone::orange, {}};
 }
 
 PortalBadge CustomerPortalLogic::syncBadge(const QVariant& syncStatus, const QVariant& syncError) {
     const bool synced = toText(syncStatus) == QStringLiteral("synced");
     const QString error = toText(syncError);
-    PortalBadge badge{synced ? portal_text::kSent : portal_text::kWaiting,
+    PortalBadge badge{synced ? ui_text::kSyncSent : ui_text::kSyncWaiting,
                       synced ? PortalTone::green : PortalTone::orange,
                       synced ? portal_text::kUploaded : portal_text::kAwaitingUpload};
     if (!error.isEmpty())

@@ -226,7 +226,7 @@ QWidget* CustomerPortalPage::buildForm() {
     connect(_submitButton, &QPushButton::clicked, &_logic, [this] { _logic.submit(); });
     connect(_amount, &QLineEdit::returnPressed, &_logic, [this] { _logic.submit(); });
     auto* grid = new PyFormGrid(
-        {field(portal_text::kAmount, _amount), field(portal_text::kReference, _reference),
+        {field(ui_text::kAmountLabel, _amount), field(portal_text::kReference, _reference),
          field(portal_text::kNotes, _notes), _pictureButton, _submitButton},
         230, 8, 8);
 
@@ -251,7 +251,7 @@ QWidget* CustomerPortalPage::buildForm() {
 QWidget* CustomerPortalPage::buildInvoices() {
     _invoiceModel = new QStandardItemModel(0, 6, this);
     _invoiceModel->setHorizontalHeaderLabels({portal_text::kInvoiceNumber, portal_text::kDate,
-                                              portal_text::kTotal, portal_text::kCash,
+                                              portal_text::kTotal, shared_text::kCashMethod,
                                               portal_text::kBank, portal_text::kOnAccount});
     auto* scroll = new PyTableScroll(portalTable(_invoiceModel), 760);
     QWidget* card = titledCard(boldLabel(portal_text::kInvoicesTitle), scroll);
@@ -261,9 +261,9 @@ QWidget* CustomerPortalPage::buildInvoices() {
 
 QWidget* CustomerPortalPage::buildNotices() {
     _noticeModel = new QStandardItemModel(0, 6, this);
-    _noticeModel->setHorizontalHeaderLabels(
-        {portal_text::kNoticeAmount, portal_text::kTransferDate, portal_text::kNoticeReference,
-         portal_text::kReviewState, portal_text::kSending, portal_text::kPicture});
+    _noticeModel->setHorizontalHeaderLabels({shared_text::kAmount, ui_text::kColTransferDate,
+                                             shared_text::kReference, portal_text::kReviewState,
+                                             ui_text::kColSync, portal_text::kPicture});
     _noticesTable = portalTable(_noticeModel);
     auto* scroll = new PyTableScroll(_noticesTable, 860);
     QWidget* card = titledCard(boldLabel(portal_text::kNoticesTitle), scroll);

@@ -146,8 +146,9 @@ QWidget* OfficialReportsPage::detailTab() {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 8, 0, 0);
-    _detailScope = choiceBox({kScopeCustomers, kScopeSuppliers, kScopeEmployees, kScopeAccounts},
-                             _logic.detailScope());
+    _detailScope = choiceBox(
+        {shared_text::kCustomers, shared_text::kSuppliers, shared_text::kEmployees, kScopeAccounts},
+        _logic.detailScope());
     _detailMode = choiceBox({kModeMovement, kModeBalances}, _logic.detailMode());
     connect(_detailScope, &QComboBox::activated, this,
             [this] { _logic.setDetailScope(_detailScope->currentText()); });

@@ -56,8 +56,8 @@ bool ReportColumnChoices::apply(const QString& title, const QStringList& headers
 QString reportCsv(const QString& title, const QString& fromDay, const QString& toDay,
                   const QStringList& headers, const QList<int>& visible,
                   const reports::ReportRows& rows) {
-    QString text = title + QLatin1Char('\n') + reports_text::kCopyPeriodPrefix + fromDay +
-                   reports_text::kCopyToInfix + toDay + QLatin1Char('\n');
+    QString text = title + QLatin1Char('\n') + shared_text::kCsvPeriod + fromDay +
+                   shared_text::kCsvTo + toDay + QLatin1Char('\n');
     QStringList line;
     for (const int index : visible) {
         line.append(csvValue(headers.value(index)));

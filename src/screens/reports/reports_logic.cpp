@@ -33,13 +33,13 @@ ReportsLogic::ReportsLogic(const QDateTime& now, QObject* parent)
       _to(now.date()),
       _grouping(kDaily),
       _postedFilter(kPostedOnly),
-      _detailScope(kScopeCustomers),
+      _detailScope(shared_text::kCustomers),
       _detailMode(kModeMovement),
       _salesRows(reports::listedRows()),
       _purchaseRows(reports::listedRows()),
       _inventoryRows(reports::listedRows()),
       _detailRows(reports::listedRows()),
-      _detailHeaders(reports::journalHeaders(kScopeCustomers, kModeMovement)) {
+      _detailHeaders(reports::journalHeaders(shared_text::kCustomers, kModeMovement)) {
     _readThread.setMaxThreadCount(1);
     _readThread.setExpiryTimeout(-1);
     _load.runOn(&_readThread);
@@ -58,24 +58,26 @@ QString ReportsLogic::toDay() const {
 }
 
 QStringList ReportsLogic::salesHeaders() {
-    return {kHeadPeriod,   kHeadInvoiceCount, kHeadSalesGross, kHeadSalesReturns,
-            kHeadSalesNet, kHeadCash,         kHeadBank,       kHeadOnAccount};
+    return {kHeadPeriod,        shared_text::kInvoiceCount, kHeadSalesGross,
+            kHeadSalesReturns,  shared_text::kNetSales,     shared_text::kCashMethod,
+            shared_text::kBank, shared_text::kOnAccount};
 }
 
 QStringList ReportsLogic::purchaseHeaders() {
-    return {kHeadPeriod,       kHeadInvoiceCount, kHeadPurchasesGross, kHeadPurchasesReturns,
-            kHeadPurchasesNet, kHeadCash,         kHeadBank,           kHeadOnAccount};
+    return {kHeadPeriod,           shared_text::kInvoiceCount, kHeadPurchasesGross,
+            kHeadPurchasesReturns, kHeadPurchasesNet,          shared_text::kCashMethod,
+            shared_text::kBank,    shared_text::kOnAccount};
 }
 
 QStringList ReportsLogic::inventoryHeaders() {
-    return {kHeadItem, kHeadIn, kHeadOut, kHeadNet};
+    return {shared_text::kItem, kHeadIn, kHeadOut, kHeadNet};
 }
 
 QList<std::pair<QString, QString>> ReportsLogic::kpiTiles(const reports::MoneyKpis& kpis) {
     return {{kKpiNet, reports::money(kpis.net)},
             {kKpiCollected, reports::money(kpis.collected)},
             {kKpiReturns, reports::money(kpis.returns)},
-            {kKpiCount, QString::number(kpis.count)}};
+            {shared_text::kDocumentCount, QString::number(kpis.count)}};
 }
 
 void ReportsLogic::refreshAll() {

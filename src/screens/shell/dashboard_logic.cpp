@@ -95,13 +95,13 @@ QList<DashboardCard> DashboardLogic::cards() const {
     return {
         {kSalesTotal, money(figure("sales_total")), kCurrentPeriod, "point_of_sale"},
         {kPurchaseTotal, money(figure("purchase_total")), kCurrentPeriod, "shopping_cart"},
-        {kCashBox, money(figure("cash_balance")), kFromPostedEntries, "payments"},
+        {shared_text::kCashBoxName, money(figure("cash_balance")), kFromPostedEntries, "payments"},
         {kBankAccount, money(figure("bank_balance")), kFromPostedEntries, "account_balance"},
         {kVouchers, count("vouchers"), kReceiptsAndPayments, "receipt_long"},
-        {kSalesDocuments, count("sales_count"), kDocumentCount, "receipt"},
-        {kPurchaseDocuments, count("purchase_count"), kDocumentCount, "inventory"},
+        {shared_text::kPointOfSale, count("sales_count"), kDocumentCount, "receipt"},
+        {shared_text::kMedicinePurchases, count("purchase_count"), kDocumentCount, "inventory"},
         {kCustomers, count("customers"), kActiveFiles, "people"},
-        {kItems, count("items"), kStockCards, "inventory_2"},
+        {shared_text::kMedicinesAndProducts, count("items"), kStockCards, "inventory_2"},
     };
 }
 

@@ -83,7 +83,7 @@ EditRecordDialog::EditRecordDialog(const TableDefinition& definition, const Row*
         label->setBuddy(input);
         cellColumn->addWidget(input);
         if (field.required)
-            cellColumn->addWidget(new PyMuted(shell_text::kRequiredHelper));
+            cellColumn->addWidget(new PyMuted(ui_text::kRequiredHint));
         _fields.append(input);
         grid->addField(cell);
     }

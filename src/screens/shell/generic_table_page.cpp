@@ -55,7 +55,7 @@ QWidget* emptyPanel() {
         emptyIcon->setPixmap(MaterialIcon::pixmap("inbox", AppTheme::muted(emptyIcon), 40));
     });
     emptyColumn->addWidget(emptyIcon);
-    auto* emptyTitle = new QLabel(shell_text::kEmpty);
+    auto* emptyTitle = new QLabel(ui_text::kNoData);
     emptyTitle->setAlignment(Qt::AlignCenter);
     QFont bold = emptyTitle->font();
     bold.setWeight(QFont::ExtraBold);
@@ -132,7 +132,7 @@ void GenericTablePage::buildHeaderTools() {
         this, [this] { _refresh->setIcon(MaterialIcon::icon("refresh", AppTheme::text(this))); });
     connect(_refresh, &QToolButton::clicked, this, &GenericTablePage::load);
     // Parented from the start: the header shows or hides it before placing it.
-    _add = new QPushButton(MaterialIcon::icon("add", Qt::white, 18), shell_text::kAdd, this);
+    _add = new QPushButton(MaterialIcon::icon("add", Qt::white, 18), ui_text::kAddTitle, this);
     connect(_add, &QPushButton::clicked, this, &GenericTablePage::add);
 }
 
@@ -281,7 +281,7 @@ void GenericTablePage::add() {
     const bool saved = RecordFormPresenter::current().ask(
         this, _state.current(), nullptr,
         [](QWidget* over) {
-            return confirmDataMutation(over, shell_text::kAddTitle, shell_text::kAddMessage,
+            return confirmDataMutation(over, ui_text::kConfirmAddTitle, shell_text::kAddMessage,
                                        shell_text::kAddConfirm);
         },
         [this](const Row& values) { return _state.insert(values); });

@@ -63,7 +63,7 @@ public:
         note->setWordWrap(true);
         showInformation(parent, shell_text::kCredentialsTitle,
                         {note, latinText(SystemSettingsLogic::credentialsText(logins))},
-                        shell_text::kCredentialsSaved);
+                        ui_text::kSaved);
     }
 };
 

@@ -134,7 +134,7 @@ QList<ProvisionedLogin> SystemSettingsLogic::provisionCustomers() {
         return {};
     const QList<ProvisionedLogin> created = provisioner->provisionMissingCustomerAccounts();
     message = created.isEmpty() ? shell_text::kNoNewCustomers
-                                : shell_text::kProvisionedPrefix + QString::number(created.size()) +
+                                : ui_text::kCreatedStart + QString::number(created.size()) +
                                       shell_text::kProvisionedSuffix;
     return created;
 }
@@ -175,7 +175,7 @@ bool SystemSettingsLogic::checkResetRequest(ResetRequest& request) {
         message = shell_text::kResetReasonRequired;
         return false;
     }
-    if (request.phrase != shell_text::kResetPhrase) {
+    if (request.phrase != shell_text::kResetDatabase) {
         message = shell_text::kResetPhraseWrong;
         return false;
     }

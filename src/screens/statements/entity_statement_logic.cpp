@@ -51,11 +51,12 @@ std::optional<StatementParty> StatementParty::of(const QString& kind) {
     const QString key = kind.trimmed().toLower();
     if (key == QLatin1String("customer")) {
         return StatementParty{
-            "customers", "CUSTOMER", "sales_invoices", "customer_id", kLabelCustomer, 4, 2};
+            "customers", "CUSTOMER", "sales_invoices", "customer_id", shared_text::kCustomer, 4, 2};
     }
     if (key == QLatin1String("supplier")) {
         return StatementParty{
-            "suppliers", "SUPPLIER", "purchase_invoices", "supplier_id", kLabelSupplier, 3, 2};
+            "suppliers", "SUPPLIER", "purchase_invoices", "supplier_id", shared_text::kSupplier,
+            3,           2};
     }
     if (key == QLatin1String("employee")) {
         return StatementParty{"employees", "EMPLOYEE", {}, {}, kLabelEmployee, 2, 1};
@@ -108,9 +109,9 @@ QStringList EntityStatementLogic::tabTitles() const {
     if (_party.hasInvoices()) {
         titles.append(kTabInvoices);
     }
-    titles.append(kTabVouchers);
+    titles.append(shared_text::kVouchers);
     if (_party.isCustomer()) {
-        titles.append(kTabConfirmations);
+        titles.append(ui_text::kNoticesTitle);
     }
     return titles;
 }
@@ -326,16 +327,16 @@ StatementData EntityStatementLogic::read(const StatementParty& party, qint64 ent
 
 QString EntityStatementLogic::referenceLabel(const QString& referenceType) {
     static const QList<std::pair<QString, QString>> labels{
-        {"SALE", kRefSale},
+        {"SALE", ui_text::kMatchSalesInvoice},
         {"SALE_PAYMENT", kRefSalePayment},
-        {"SALES_RETURN", kRefSalesReturn},
+        {"SALES_RETURN", ui_text::kSalesReturnLabel},
         {"SALES_RETURN_REFUND", kRefSalesReturnRefund},
-        {"PURCHASE", kRefPurchase},
+        {"PURCHASE", ui_text::kMatchPurchaseInvoice},
         {"PURCHASE_PAYMENT", kRefPurchasePayment},
-        {"PURCHASE_RETURN", kRefPurchaseReturn},
+        {"PURCHASE_RETURN", ui_text::kPurchaseReturnLabel},
         {"PURCHASE_RETURN_REFUND", kRefPurchaseReturnRefund},
-        {"VOUCHER", kRefVoucher},
-        {"ASSET", kRefAsset},
+        {"VOUCHER", ui_text::kMatchVoucher},
+        {"ASSET", ui_text::kTypeAsset},
         {"OPENING", kRefOpening},
         {"PARTNER_TRANSACTION", kRefPartnerTransaction},
     };
@@ -359,29 +360,32 @@ QString EntityStatementLogic::rowDate(const Row& row) {
 }
 
 QStringList EntityStatementLogic::statementHeaders() {
-    return {kHeadDate,  kHeadReference, kHeadKind,    kHeadDescription,
-            kHeadDebit, kHeadCredit,    kHeadBalance, kHeadStatus};
+    return {shared_text::kDate,        shared_text::kReference, shared_text::kType,
+            shared_text::kParticulars, shared_text::kDebit,     shared_text::kCredit,
+            shared_text::kBalance,     shared_text::kStatus};
 }
 
 RowTableColumns EntityStatementLogic::invoiceColumns() {
     return {{"invoice_number", "date", "subtotal", "discount_amount", "tax", "cash", "bank",
              "account_due", "total"},
-            {kHeadNumber, kHeadDate, kHeadSubtotal, kHeadDiscount, kHeadTax, kHeadCash, kHeadBank,
-             kHeadOnAccount, kHeadTotal}};
+            {kHeadNumber, shared_text::kDate, kHeadSubtotal, ui_text::kTypeLiability,
+             shared_text::kTax, shared_text::kCashMethod, shared_text::kBank,
+             shared_text::kOnAccount, shared_text::kTotal}};
 }
 
 RowTableColumns EntityStatementLogic::voucherColumns() {
-    return {{"voucher_number", "date", "voucher_type", "payment_method", "cash", "bank", "total",
-             "description"},
-            {kHeadNumber, kHeadDate, kHeadKind, kHeadMethod, kHeadCash, kHeadBank, kHeadTotal,
-             kHeadDescription}};
+    return {
+        {"voucher_number", "date", "voucher_type", "payment_method", "cash", "bank", "total",
+         "description"},
+        {kHeadNumber, shared_text::kDate, shared_text::kType, kHeadMethod, shared_text::kCashMethod,
+         shared_text::kBank, shared_text::kTotal, shared_text::kParticulars}};
 }
 
 RowTableColumns EntityStatementLogic::confirmationColumns() {
     return {{"id", "transfer_date", "amount", "reference_no", "status", "sync_status",
              "approved_voucher_id"},
-            {kHeadId, kHeadDate, kHeadAmount, kHeadReference, kHeadReview, kHeadSending,
-             kHeadApprovalVoucher}};
+            {kHeadId, shared_text::kDate, shared_text::kAmount, shared_text::kReference,
+             kHeadReview, ui_text::kColSync, kHeadApprovalVoucher}};
 }
 
 QString EntityStatementLogic::cellText(const QString& key, const QVariant& value) {
@@ -403,7 +407,7 @@ QString EntityStatementLogic::emptyTableText(const QString& title) {
 QString EntityStatementLogic::statementCsv() const {
     QStringList lines{
         kTitleStatementPrefix + _party.label + kLabelSeparator + csvValue(displayName()),
-        kCsvPeriodPrefix + fromDay() + kCsvPeriodTo + toDay(),
+        kCsvPeriodPrefix + fromDay() + shared_text::kToInfix + toDay(),
         kCsvOpening + reports::money(_data.opening),
         kCsvHeader,
     };

@@ -104,8 +104,8 @@ OfficialEntityStatementPage::OfficialEntityStatementPage(const QString& entityKi
     _tabs->addTab(buildStatementTab(), titles.first());
     const QList<std::pair<QString, RowTableColumns>> rowTabs{
         {kTabInvoices, EntityStatementLogic::invoiceColumns()},
-        {kTabVouchers, EntityStatementLogic::voucherColumns()},
-        {kTabConfirmations, EntityStatementLogic::confirmationColumns()}};
+        {shared_text::kVouchers, EntityStatementLogic::voucherColumns()},
+        {ui_text::kNoticesTitle, EntityStatementLogic::confirmationColumns()}};
     for (const auto& [title, columns] : rowTabs) {
         if (titles.contains(title)) {
             auto* tab = new StatementRowsTab(title, columns);
@@ -236,9 +236,9 @@ void OfficialEntityStatementPage::render() {
     _linesBody->setCurrentIndex(_logic.lines().isEmpty() ? 0 : 1);
     for (StatementRowsTab* tab : _rowTabs) {
         const QString& title = tab->title();
-        tab->setRows(title == kTabInvoices   ? _logic.invoices()
-                     : title == kTabVouchers ? _logic.vouchers()
-                                             : _logic.confirmations());
+        tab->setRows(title == kTabInvoices             ? _logic.invoices()
+                     : title == shared_text::kVouchers ? _logic.vouchers()
+                                                       : _logic.confirmations());
     }
 }
 

@@ -92,7 +92,7 @@ ItemExcelImportPage::ItemExcelImportPage(const AppUser& user, QWidget* parent)
                 done.setLayoutDirection(Qt::RightToLeft);
                 auto* doneLayout = new QVBoxLayout(&done);
                 doneLayout->addWidget(wrappedLabel(ItemImportLogic::successText(result)));
-                auto* close = new QPushButton(stock_text::kSuccessClose);
+                auto* close = new QPushButton(ui_text::kResetDoneClose);
                 close->setDefault(true);
                 connect(close, &QPushButton::clicked, &done, &QDialog::accept);
                 doneLayout->addWidget(close, 0, Qt::AlignLeft);
@@ -147,8 +147,8 @@ QWidget* ItemExcelImportPage::buildPreview() {
 
     auto* summary = new QWidget;
     auto* summaryFlow = new FlowLayout(summary, 8, 8);
-    const QStringList labels{stock_text::kSummaryRows,      stock_text::kSummaryNew,
-                             stock_text::kSummaryMatched,   stock_text::kSummaryReview,
+    const QStringList labels{stock_text::kSummaryRows,      ui_text::kNew,
+                             stock_text::kSummaryMatched,   stock_text::kReviewButton,
                              stock_text::kSummaryDuplicate, stock_text::kSummarySheet};
     for (const QString& label : labels) {
         auto* card = new WexaCard(nullptr, {10, 6, 10, 6}, 10);

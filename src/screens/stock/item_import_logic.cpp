@@ -188,7 +188,7 @@ ImportRowLine ItemImportLogic::rowLine(const ItemImportPreviewRow& row) {
     line.title = row.rawName;
     switch (row.status) {
         case ItemImportStatus::newItem:
-            line.statusLabel = stock_text::kStatusNew;
+            line.statusLabel = ui_text::kNew;
             line.tone = ImportTone::blue;
             break;
         case ItemImportStatus::matchedExact:
@@ -304,7 +304,7 @@ CommitCheck ItemImportLogic::checkCommit() {
         return {stock_text::kNoStore, {}, {}};
     if (const int unresolved = _preview->unresolvedCount(); unresolved > 0) {
         setFilterKey(kReview);
-        return {stock_text::kUnresolvedPrefix + QString::number(unresolved) +
+        return {shared_text::kThereArePrefix + QString::number(unresolved) +
                     stock_text::kUnresolvedSuffix,
                 {},
                 {}};

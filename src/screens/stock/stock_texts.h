@@ -18,7 +18,6 @@ extern const QString kChipMatched;
 extern const QString kChipReview;
 extern const QString kChipDuplicate;
 extern const QString kChipSkip;
-inline const QString& kStatusNew = ui_text::kNew;
 extern const QString kStatusMatched;
 extern const QString kStatusReview;
 extern const QString kStatusDuplicate;
@@ -64,7 +63,6 @@ extern const QString kBarcodePrefix;
 extern const QString kNoExistingResults;
 extern const QString kCommitRepeated;
 extern const QString kNoStore;
-inline const QString& kUnresolvedPrefix = ui_text::kCloseRefusedStart;
 extern const QString kUnresolvedSuffix;
 extern const QString kConfirmTitle;
 extern const QString kConfirmCreate;
@@ -78,7 +76,6 @@ extern const QString kSuccessLinked;
 extern const QString kSuccessSkipped;
 extern const QString kSuccessDedup;
 extern const QString kSuccessNote;
-inline const QString& kSuccessClose = ui_text::kResetDoneClose;
 extern const QString kCommitFailed;
 extern const QString kStoresTitle;
 extern const QString kStoresSubtitle;
@@ -86,12 +83,6 @@ extern const QString kTabItems;
 extern const QString kTabStores;
 extern const QString kTabMovements;
 extern const QString kTabPackages;
-inline const QString& kItemsTableTitle = ui_text::kItems;
-inline const QString& kStoresTableTitle = shared_text::kStores;
-inline const QString& kMovementsTableTitle = shared_text::kInventoryMovements;
-inline const QString& kPackagesTableTitle = shared_text::kPackages;
 // The summary card of new rows reads as the status label of such a row.
-inline const QString& kSummaryNew = kStatusNew;
-inline const QString& kSummaryReview = kReviewButton;
 
 }  // namespace wexa::stock_text

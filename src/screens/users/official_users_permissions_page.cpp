@@ -127,7 +127,7 @@ OfficialUsersPermissionsPage::OfficialUsersPermissionsPage(const AppUser& user, 
                    question.maxWidth});
     });
 
-    _refresh = button(kRefresh);
+    _refresh = button(ui_text::kRefreshMarked);
     // The button stays usable while loading; a spinner marks the load.
     _spinner = new BusyIndicator(_refresh, 16, AppTheme::primary(this));
     _spinner->hide();
@@ -147,7 +147,7 @@ OfficialUsersPermissionsPage::OfficialUsersPermissionsPage(const AppUser& user, 
     outer->setContentsMargins(0, 0, 0, 0);
     auto* frame = new PyPageFrame(this);
     outer->addWidget(frame);
-    frame->addSection(new PageHeader(kTitle, kSubtitle, actions));
+    frame->addSection(new PageHeader(kTitle, shared_text::kManageUsers, actions));
 
     _usersCard = buildUsersCard();
     _detailsCard = buildDetailsCard();
@@ -281,10 +281,11 @@ QWidget* OfficialUsersPermissionsPage::buildDetailsCard() {
             [this](int index) { _logic.setRole(_role->itemData(index).toString()); });
     connect(_state, &QComboBox::activated, this,
             [this](int index) { _logic.setActive(index != 1); });
-    auto* grid = new PyFormGrid(
-        {field(kUsernameLabel, _username), field(kFullNameLabel, _fullName), field(kColRole, _role),
-         field(kStateLabel, _state), field(kPasswordLabelNew, _password, &_passwordLabel)},
-        210, 8, 8);
+    auto* grid =
+        new PyFormGrid({field(kUsernameLabel, _username), field(shared_text::kFullName, _fullName),
+                        field(shared_text::kRole, _role), field(shared_text::kStatus, _state),
+                        field(kPasswordLabelNew, _password, &_passwordLabel)},
+                       210, 8, 8);
     card->body()->addWidget(grid);
 
     auto* permissionsRow = new QHBoxLayout;
@@ -429,8 +430,9 @@ void OfficialUsersPermissionsPage::renderForm() {
 void OfficialUsersPermissionsPage::renderState() {
     _spinner->setVisible(_logic.loading());
     // The spinner takes the place of the button's glyph.
-    _refresh->setText(_logic.loading() ? QString(kRefresh).replace(QChar(0x27F3), "   ")
-                                       : kRefresh);
+    _refresh->setText(_logic.loading()
+                          ? QString(ui_text::kRefreshMarked).replace(QChar(0x27F3), "   ")
+                          : ui_text::kRefreshMarked);
     if (_logic.loading()) {
         _spinner->move(_refresh->width() - _spinner->sizeHint().width() - 8,
                        (_refresh->height() - _spinner->sizeHint().height()) / 2);

@@ -149,7 +149,7 @@ QString UsersPermissionsLogic::detailsTitle() const {
 }
 
 QString UsersPermissionsLogic::passwordLabel() const {
-    return _selected ? kPasswordLabelSelected : kPasswordLabelNew;
+    return _selected ? ui_text::kNewPassword : kPasswordLabelNew;
 }
 
 void UsersPermissionsLogic::setSearch(const QString& text) {
@@ -281,7 +281,7 @@ void UsersPermissionsLogic::applySelection(const UserListRow& row) {
 
 void UsersPermissionsLogic::newUser() {
     if (!canManage()) {
-        emit notice(kNoManagePermission);
+        emit notice(shared_text::kNoPermissionToManageUsers);
         return;
     }
     resetForm();
@@ -346,7 +346,7 @@ bool UsersPermissionsLogic::readyToWrite() const {
 
 void UsersPermissionsLogic::saveUser() {
     if (!canManage()) {
-        emit notice(kNoManagePermission);
+        emit notice(shared_text::kNoPermissionToManageUsers);
         return;
     }
     if (_selected && _selected->isVendor() && !_viewer.isWexaSuperAdmin()) {
@@ -376,7 +376,7 @@ void UsersPermissionsLogic::saveUser() {
                                 kConfirmCreatePrefix + name + kConfirmCreateSuffix,
                                 kConfirmCreateButton}
             : UsersConfirmation{kConfirmUpdateTitle, kConfirmUpdatePrefix + name + kQuestionMark,
-                                kConfirmUpdateButton};
+                                ui_text::kEditConfirm};
     if (!ask(question)) {
         return;
     }
@@ -442,7 +442,7 @@ void UsersPermissionsLogic::saveUser() {
 
 void UsersPermissionsLogic::savePermissions() {
     if (!canManage()) {
-        emit notice(kNoManagePermission);
+        emit notice(shared_text::kNoPermissionToManageUsers);
         return;
     }
     const qint64 target = _selected ? _selected->id : 0;
@@ -474,7 +474,7 @@ void UsersPermissionsLogic::savePermissions() {
 
 void UsersPermissionsLogic::changePassword() {
     if (!canManage()) {
-        emit notice(kNoManagePermission);
+        emit notice(shared_text::kNoPermissionToManageUsers);
         return;
     }
     if (!_selected) {
@@ -490,8 +490,8 @@ void UsersPermissionsLogic::changePassword() {
         return;
     }
     const QString name = _username.trimmed();
-    if (_busy || !ask({kConfirmPasswordTitle, kConfirmPasswordPrefix + name + kQuestionMark,
-                       kChangePassword})) {
+    if (_busy || !ask({ui_text::kChangePasswordConfirmTitle,
+                       kConfirmPasswordPrefix + name + kQuestionMark, kChangePassword})) {
         return;
     }
     const qint64 target = _selected->id;
@@ -516,7 +516,7 @@ void UsersPermissionsLogic::changePassword() {
 
 void UsersPermissionsLogic::deleteUser() {
     if (!canManage()) {
-        emit notice(kNoManagePermission);
+        emit notice(shared_text::kNoPermissionToManageUsers);
         return;
     }
     if (!_selected) {
@@ -536,7 +536,7 @@ void UsersPermissionsLogic::deleteUser() {
         emit notice(kCannotDeleteAdmin);
         return;
     }
-    if (_busy || !ask({kConfirmDeleteTitle,
+    if (_busy || !ask({ui_text::kDeleteTitle,
                        kConfirmDeletePrefix + name.toLower() + kConfirmDeleteSuffix + "\n" +
                            kConfirmDeleteNote,
                        kConfirm, true, 420})) {

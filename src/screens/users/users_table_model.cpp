@@ -75,8 +75,8 @@ QVariant UsersTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const QStringList headers{kColUsername, kColName,      kColRole,
-                                     kActive,      kColLastLogin, kColId};
+    static const QStringList headers{kColUsername, shared_text::kName,      shared_text::kRole,
+                                     kActive,      shared_text::kLastLogin, kColId};
     return headers.value(section);
 }
 

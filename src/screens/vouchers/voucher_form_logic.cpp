@@ -57,8 +57,8 @@ QString voucherCodeLabel(const QString& code) {
     static const QHash<QString, QString> labels{
         {"RECEIPT", voucher_text::kReceipt},   {"PAYMENT", voucher_text::kPayment},
         {"CUSTOMER", voucher_text::kCustomer}, {"SUPPLIER", voucher_text::kSupplier},
-        {"EMPLOYEE", voucher_text::kEmployee}, {"OTHER", voucher_text::kOther},
-        {"CASH", voucher_text::kCash},         {"BANK", voucher_text::kBank},
+        {"EMPLOYEE", voucher_text::kEmployee}, {"OTHER", ui_text::kCatOther},
+        {"CASH", voucher_text::kCash},         {"BANK", shared_text::kBankShort},
         {"CHEQUE", voucher_text::kCheque},     {"ADVANCE", voucher_text::kAdvance},
         {"SALARY", voucher_text::kSalary}};
     return labels.value(code, code);
@@ -153,7 +153,7 @@ std::optional<QString> VoucherFormLogic::check() const {
     const double d = discountValue();
     const QString name = (entityType == kOther ? otherName : partyName).trimmed();
     if (!canCreate())
-        return voucher_text::kNoCreatePermission;
+        return ui_text::kNoVoucherCreate;
     if (name.isEmpty())
         return voucher_text::kPartyRequired;
     if (entityType != kOther && partyId < 1)
@@ -163,7 +163,7 @@ std::optional<QString> VoucherFormLogic::check() const {
     const bool discountAllowed = (voucherType == kReceipt && entityType == kCustomer) ||
                                  (voucherType == kPayment && entityType == kSupplier);
     if (d > kTiny && !discountAllowed)
-        return voucher_text::kDiscountNotAllowed;
+        return shared_text::kVoucherDiscountNotAllowed;
     if (isCheque() && p > kTiny && chequeNo.trimmed().isEmpty())
         return voucher_text::kChequeNumberRequired;
     // Typed dates are stored only when they are real dates.
@@ -182,10 +182,9 @@ QString VoucherFormLogic::confirmationText() const {
             voucher_text::kQuestionMark,
         QString(),
         voucher_text::kNumberLine + QString::number(nextNumber),
-        voucher_text::kDateLine + date + QStringLiteral(" (") + weekdayOf(date) +
-            QStringLiteral(")"),
+        ui_text::kDraftDate + date + QStringLiteral(" (") + weekdayOf(date) + QStringLiteral(")"),
         voucher_text::kPartyLine + (entityType == kOther ? otherName : partyName).trimmed(),
-        voucher_text::kPaidLine + moneyText(p),
+        ui_text::kCopyPaid + moneyText(p),
         voucher_text::kDiscountLine + moneyText(d),
         voucher_text::kBalanceDownPrefix + moneyText(p + d),
         voucher_text::kMethodLine + voucherCodeLabel(paymentMethod)};

@@ -121,7 +121,7 @@ void VoucherFormView::build() {
     buildPaymentFields();
     buildNotesAndActions();
     card->body()->addWidget(
-        new PyFormGrid({dateCell, labelled(voucher_text::kEntityKind, _kind), _partyBox, _otherBox,
+        new PyFormGrid({dateCell, labelled(shared_text::kPartyType, _kind), _partyBox, _otherBox,
                         _employeePayBox, labelled(voucher_text::kPaymentMethod, _method)}));
     card->body()->addWidget(_chequeBox);
     card->body()->addWidget(
@@ -278,7 +278,7 @@ void VoucherFormView::buildNotesAndActions() {
     _notes->setFixedHeight(_notes->fontMetrics().lineSpacing() * 4 + 14);
     connect(_notes, &QPlainTextEdit::textChanged, this,
             [this] { _logic.notes = _notes->toPlainText(); });
-    _clear = new QPushButton(voucher_text::kClear);
+    _clear = new QPushButton(ui_text::kClearTip);
     connect(_clear, &QPushButton::clicked, this, &VoucherFormView::askClear);
     _save = new QPushButton;
     _save->setObjectName(QStringLiteral("saveVoucher"));

@@ -87,11 +87,16 @@ Rows VoucherHistoryLogic::visibleRows() const {
 }
 
 QStringList VoucherHistoryLogic::columnLabels() {
-    return {voucher_text::kColumnNumber,  voucher_text::kColumnDate,
-            voucher_text::kColumnWeekday, voucher_text::kTypeFilter,
-            voucher_text::kColumnEntity,  voucher_text::kColumnName,
-            voucher_text::kColumnPaid,    voucher_text::kSettlementDiscount,
-            voucher_text::kColumnPayment, voucher_text::kEmployeePayType};
+    return {voucher_text::kColumnNumber,
+            shared_text::kDate,
+            ui_text::kToday,
+            shared_text::kType,
+            shared_text::kParty,
+            shared_text::kName,
+            ui_text::kSumPaid,
+            voucher_text::kSettlementDiscount,
+            ui_text::kShowPayment,
+            voucher_text::kEmployeePayType};
 }
 
 double VoucherHistoryLogic::paidOf(const Row& row) {
@@ -105,14 +110,14 @@ QString VoucherHistoryLogic::payLabel(const Row& row) {
     const double bank = toDouble(row.value("bank"));
     QString label;
     if (cash > kNoAmount && bank > kNoAmount)
-        label = voucher_text::kMixed;
+        label = ui_text::kStatusMixed;
     else if (cash > kNoAmount)
         label = voucher_text::kCashBox;
     else if (bank <= kNoAmount)
         label = voucher_text::kNoDate;
     else
         label = upper(row, "payment_method") == QLatin1String("CHEQUE") ? voucher_text::kChequeShort
-                                                                        : voucher_text::kBank;
+                                                                        : shared_text::kBankShort;
     if (toDouble(row.value("settlement_discount")) > kNoAmount)
         label += voucher_text::kWithDiscount;
     return label;
@@ -134,7 +139,7 @@ QString VoucherHistoryLogic::cell(const Row& row, int column) {
         case 3:
             return upper(row, "voucher_type") == QLatin1String("RECEIPT")
                        ? voucher_text::kReceiptShort
-                       : voucher_text::kPaymentShort;
+                       : shared_text::kPayOut;
         case 4: {
             const QString kind = upper(row, "entity_type");
             static const QStringList kinds{"CUSTOMER", "SUPPLIER", "EMPLOYEE", "OTHER"};
@@ -208,9 +213,9 @@ VoucherEditForm VoucherHistoryLogic::editFormOf(const Row& stored) {
     };
     if (has("CHEQUE", voucher_text::kChequeShort))
         form.paymentMethod = QStringLiteral("CHEQUE");
-    else if (has("BANK", voucher_text::kBank))
+    else if (has("BANK", shared_text::kBankShort))
         form.paymentMethod = QStringLiteral("BANK");
-    else if (has("MIX", voucher_text::kMixed))
+    else if (has("MIX", ui_text::kStatusMixed))
         form.paymentMethod = QStringLiteral("MIXED");
     else
         form.paymentMethod = QStringLiteral("CASH");

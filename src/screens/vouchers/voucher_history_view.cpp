@@ -57,10 +57,10 @@ VoucherHistoryView::VoucherHistoryView(const AppUser& user, QWidget* parent)
     controls->addWidget(_search);
     _filter = new QComboBox;
     _filter->setFixedWidth(120);
-    _filter->setToolTip(voucher_text::kTypeFilter);
+    _filter->setToolTip(shared_text::kType);
     _filter->addItem(voucher_text::kAll, QStringLiteral("ALL"));
     _filter->addItem(voucher_text::kReceiptShort, QStringLiteral("RECEIPT"));
-    _filter->addItem(voucher_text::kPaymentShort, QStringLiteral("PAYMENT"));
+    _filter->addItem(shared_text::kPayOut, QStringLiteral("PAYMENT"));
     connect(_filter, &QComboBox::activated, this, [this](int index) {
         _logic.filter = _filter->itemData(index).toString();
         showRows();

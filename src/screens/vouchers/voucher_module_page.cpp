@@ -42,7 +42,7 @@ VoucherModulePage::VoucherModulePage(const AppUser& user, const VoucherPresets& 
     }
     connect(_newButton, &QPushButton::clicked, this, &VoucherModulePage::showForm);
     connect(_historyButton, &QPushButton::clicked, this, &VoucherModulePage::showHistory);
-    column->addWidget(new PageHeader(voucher_text::kPageTitle, voucher_text::kPageSubtitle,
+    column->addWidget(new PageHeader(shared_text::kVouchers, voucher_text::kPageSubtitle,
                                      {_badge, _newButton, _historyButton},
                                      QStringLiteral("receipt_long")));
     _body = new QWidget;

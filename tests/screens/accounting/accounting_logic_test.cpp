@@ -272,7 +272,7 @@ TEST_F(LedgerReadsTest, MoneyInCountsTheDefaultBankButNotAnotherBank) {
     const qint64 e = entry("2024-02-01", 1);
     line(e, account(kBankAccountName), 300, 0);
     line(e, otherBank, 200, 0);
-    line(e, account(kCashAccountName), 0, 50);
+    line(e, account(shared_text::kCashBoxShortName), 0, 50);
     line(e, capital, 0, 450);
     line(e, capital, 50, 0);
     const LedgerSummary summary = ledger::readLedgerSummary(db(), context());
@@ -338,7 +338,7 @@ TEST_F(LedgerReadsTest, CatchUpSaysWhenNothingIsLeftAndTheLoadKeepsItsPeriod) {
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0][0].toString(), kNothingToPost);
     // The load made the default accounts of the company.
-    EXPECT_GT(account(kCashAccountName), 0);
+    EXPECT_GT(account(shared_text::kCashBoxShortName), 0);
     EXPECT_FALSE(logic.rows().isEmpty());
 }
 

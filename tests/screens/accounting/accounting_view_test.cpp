@@ -107,9 +107,10 @@ TEST(HubViewsTest, TheTabbedSectionsReloadAndReturnToTheirFirstTab) {
     EXPECT_TRUE(reloaded.isEmpty());  // a first visit loads on its own
     hub.selectSection(0);
     EXPECT_EQ(assetTabs->currentIndex(), 0);
-    EXPECT_EQ(reloaded, QStringList({kTabAssets, kTabDepreciationRuns, kTabDepreciationLines}));
+    EXPECT_EQ(reloaded, QStringList({shared_text::kAssets, kTabDepreciationRuns,
+                                     shared_text::kDepreciationLines}));
     hub.selectSection(1);
-    EXPECT_EQ(reloaded.mid(3), QStringList({kTabDayCloses, kTabJournalBatches}));
+    EXPECT_EQ(reloaded.mid(3), QStringList({kTabDayCloses, shared_text::kJournalBatches}));
 }
 
 TEST(HubViewsTest, TheHubsShowWhatTheUserMaySee) {

@@ -148,7 +148,7 @@ struct TreasuryAnswers {
 TEST_F(TreasuryScreenTest, TheSelectionFallsBackToTheFirstBankWhenItsAccountLeaves) {
     TreasuryLogic logic(_admin);
     // Before the first load there is no bank: the tab says so and nothing copies.
-    EXPECT_EQ(logic.bankTabTitle(), tt::kBankTabPrefix + tt::kBankTabFallback + " (0)");
+    EXPECT_EQ(logic.bankTabTitle(), tt::kBankTabPrefix + shared_text::kBankAccountName + " (0)");
     EXPECT_FALSE(logic.canCopy());
     logic.load();
     waitLoaded(logic);

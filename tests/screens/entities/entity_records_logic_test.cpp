@@ -81,7 +81,7 @@ TEST(EntityFieldsTest, FieldsCellsAndTitles) {
     EXPECT_EQ(iconText("people"), t::kEmojiPeople + " ");
     EXPECT_EQ(iconText("money_off_rounded"), " ");
     const EntityRecordsLogic logic(customersRecordsConfig(), AppUser{});
-    EXPECT_EQ(logic.headerTitle(), t::kEmojiPeople + " " + t::kCustomersTitle);
+    EXPECT_EQ(logic.headerTitle(), t::kEmojiPeople + " " + shared_text::kCustomers);
     EXPECT_EQ(logic.formBadge(), t::kNewRecord);
 }
 
@@ -170,7 +170,7 @@ TEST(EntityRecordsLogicTest, QuickActionsFollowTheTableTheLabelAndTheUsersRights
          seller,
          Kind::Invoice,
          {},
-         t::kNewSalesInvoiceBar},
+         shared_text::kSaleNotificationTitle},
         {"customer voucher",
          customersRecordsConfig(),
          3,
@@ -375,7 +375,7 @@ TEST_F(EntityRecordsStoreTest, ASelectionSearchedAwayClearsTheFormAndSaveAddsNoC
     // Typed afresh, the new record is added once and the form keeps its texts.
     logic.setText("name", "نادر");
     const WritePlan plan = logic.planSave();
-    EXPECT_EQ(plan.title, t::kAddTitle);
+    EXPECT_EQ(plan.title, ui_text::kConfirmAddTitle);
     const auto outcome = logic.save(plan.values);
     ASSERT_TRUE(outcome.committed);
     const qint64 added = toInt(database().db().scalar("SELECT MAX(id) FROM customers"));

@@ -119,7 +119,7 @@ TEST_F(EntityRecordsViewTest, ACustomersPhoneIsEditedAndSavedByKeysAlone) {
     test::type("Karim");
     test::press(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(dialogs.asked.size(), 3);
-    EXPECT_EQ(dialogs.asked.last().title, t::kAddTitle);
+    EXPECT_EQ(dialogs.asked.last().title, ui_text::kConfirmAddTitle);
     const qint64 added = toInt(database().db().scalar("SELECT MAX(id) FROM customers"));
     EXPECT_EQ(lastNotice(), t::kAddedPrefix + QString::number(added));
     EXPECT_EQ(toText(database().db().scalar("SELECT phone FROM customers WHERE id = ?", {added})),

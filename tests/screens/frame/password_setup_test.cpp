@@ -60,7 +60,7 @@ protected:
 TEST_F(FirstRunScreenTest, OpensInTheFirstFieldWithTheDefaultsAndTabsInOrder) {
     EXPECT_TRUE(field(0)->hasFocus());
     EXPECT_EQ(field(0)->text(), "admin");
-    EXPECT_EQ(field(1)->text(), frame_text::kDefaultAdminFullName);
+    EXPECT_EQ(field(1)->text(), shared_text::kSystemAdministrator);
     EXPECT_EQ(field(1)->echoMode(), QLineEdit::Normal);
     EXPECT_EQ(field(2)->echoMode(), QLineEdit::Password);
     for (int index = 1; index < 4; ++index) {
@@ -118,7 +118,7 @@ TEST_F(FirstRunScreenTest, SuccessSignsTheAdministratorInWithoutTheSignInScreen)
     EXPECT_TRUE(screen->button()->isBusy());
     ASSERT_TRUE(waitUntil([&] { return app->currentKind() == RootScreen::MainShell; }));
     ASSERT_TRUE(app->state().user().has_value());
-    EXPECT_EQ(app->state().user()->fullName, frame_text::kDefaultAdminFullName);
+    EXPECT_EQ(app->state().user()->fullName, shared_text::kSystemAdministrator);
     EXPECT_EQ(app->state().user()->role, "client_admin");
     EXPECT_TRUE(app->state().anyUser());
     EXPECT_TRUE(AuthService::instance().currentUser().has_value());

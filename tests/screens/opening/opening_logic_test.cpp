@@ -108,7 +108,7 @@ TEST(OpeningForm, TheSixChecksComeInTheirOrder) {
 
     logic.form.fundingSource = QStringLiteral("BANK");
     logic.form.bankAccountId = 0;
-    EXPECT_EQ(logic.check(), ot::kErrBank);
+    EXPECT_EQ(logic.check(), shared_text::kChooseBank);
     logic.form.bankAccountId = 4;
     EXPECT_EQ(logic.check(), "");
 
@@ -116,7 +116,7 @@ TEST(OpeningForm, TheSixChecksComeInTheirOrder) {
     logic.form.quantity = QStringLiteral("3");
     EXPECT_EQ(logic.check(), ot::kErrAmount);  // no unit cost yet
     logic.form.unitCost = QStringLiteral("2.5");
-    EXPECT_EQ(logic.check(), ot::kErrItem);
+    EXPECT_EQ(logic.check(), shared_text::kChooseOpeningItem);
     EXPECT_DOUBLE_EQ(logic.effectiveAmount(), 7.5);
 }
 
@@ -164,18 +164,21 @@ TEST(OpeningPreview, EachKindHasItsLine) {
     };
     const QString arrow = QStringLiteral("  ←  ");
     const Case cases[] = {
-        {kind::kOwnerFunding, "BANK", "CASH", "", "مدين: " + ot::kNameBank + ot::kLineOwnerFunding},
-        {kind::kLoanFunding, "CASH", "BANK", "", "مدين: " + ot::kNameCash + ot::kLineLoanFunding},
+        {kind::kOwnerFunding, "BANK", "CASH", "",
+         "مدين: " + shared_text::kBankAccount + ot::kLineOwnerFunding},
+        {kind::kLoanFunding, "CASH", "BANK", "",
+         "مدين: " + shared_text::kCashBoxShortName + ot::kLineLoanFunding},
         {kind::kOpeningCashBank, "CASH", "BANK", "",
-         "مدين: " + ot::kNameCash + ot::kLineOpeningEquity},
+         "مدين: " + shared_text::kCashBoxShortName + ot::kLineOpeningEquity},
         {kind::kSetupExpense, "BANK", "CASH", ot::kCatTransport,
-         "مدين: مصروف تأسيس (" + ot::kCatTransport + ")" + arrow + "دائن: " + ot::kNameCash},
+         "مدين: مصروف تأسيس (" + ot::kCatTransport + ")" + arrow +
+             "دائن: " + shared_text::kCashBoxShortName},
         {kind::kFixedAsset, "BANK", "PAYABLE", "", ot::kLineFixedAsset + ot::kNamePayable},
         {kind::kFixedAsset, "BANK", "ELSE", "", ot::kLineFixedAsset + ot::kNameFundingOther},
         {kind::kOpeningInventory, "BANK", "BANK", "", ot::kLineInventory},
         {kind::kOpeningLiability, "BANK", "BANK", "", ot::kLineLiability},
         {kind::kOpeningLiability, "CASH", "OWNER", "", ot::kLineLiability},
-        {kind::kPrepaidDeposit, "BANK", "OWNER", "", ot::kLinePrepaid + ot::kNameOwnerFunding},
+        {kind::kPrepaidDeposit, "BANK", "OWNER", "", ot::kLinePrepaid + shared_text::kOwnerFunding},
         {"OTHER", "BANK", "OWNER", "", ""},
     };
     for (const Case& c : cases) {
@@ -275,7 +278,7 @@ TEST(OpeningSummary, TextsFollowTheState) {
                  false,
                  {}});
     EXPECT_EQ(logic.postRefusal(), "");
-    EXPECT_EQ(logic.closeRefusal(), ot::kCloseRefusedStart + "2" + ot::kCloseRefusedEnd);
+    EXPECT_EQ(logic.closeRefusal(), shared_text::kThereArePrefix + "2" + ot::kCloseRefusedEnd);
     EXPECT_TRUE(logic.postQuestion().startsWith(ot::kPostMessageStart + "2 "));
 }
 

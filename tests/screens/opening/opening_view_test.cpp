@@ -104,7 +104,7 @@ TEST_F(OpeningViews, RecordAnOpeningCashBalanceAndPostItByKeysAlone) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(page->logic().form.recordType, "OPENING_CASH_BANK");
     EXPECT_EQ(find<QLabel>("openingPreview")->text(),
-              "مدين: " + ot::kNameCash + ot::kLineOpeningEquity);
+              "مدين: " + shared_text::kCashBoxShortName + ot::kLineOpeningEquity);
     tabTo(find("openingAmount"));
     test::type("1500,5");
     tabTo(find("openingDescription"));

@@ -80,7 +80,7 @@ TEST_F(PartnersPageTest, AddRecordAndCopyByKeys) {
     EXPECT_EQ(page.summaryText(0), "40.00%");
     EXPECT_EQ(page.partnerList()->model()->rowCount(), 1);
 
-    QPushButton* record = button(&page, kTransactionButton);
+    QPushButton* record = button(&page, ui_text::kRefPartnerTransaction);
     ASSERT_NE(record, nullptr);
     ASSERT_TRUE(test::tabTo(record));
     QTest::keyClick(record, Qt::Key_Return);
@@ -149,7 +149,7 @@ TEST_F(PartnersPageTest, WithoutEditNoMovementButtonAndNoMenu) {
     PartnersPage page(creator);
     open(page);
     EXPECT_NE(button(&page, kAddPartner), nullptr);
-    EXPECT_EQ(button(&page, kTransactionButton), nullptr);
+    EXPECT_EQ(button(&page, ui_text::kRefPartnerTransaction), nullptr);
     EXPECT_EQ(page.partnerList()->contextMenuPolicy(), Qt::DefaultContextMenu);
     page.movement(page.logic().selectedId());
     EXPECT_EQ(page.openDialog(), nullptr);

@@ -302,7 +302,7 @@ TEST_F(MedicineCardsLogicTest, ANewCardNeedsCreateAndAChangeNeedsEdit) {
     const AppUser creator = signInHolding("creator", {"pharmacy.view", "pharmacy.create"});
     EXPECT_EQ(MedicineCardsLogic::addRefusal(creator), "");
     EXPECT_EQ(MedicineCardsLogic::editRefusal(creator, true), "");
-    EXPECT_EQ(MedicineCardsLogic::editRefusal(creator, false), kNoEditPermission);
+    EXPECT_EQ(MedicineCardsLogic::editRefusal(creator, false), ui_text::kNoEditRight);
     CardEditorState fresh = CardEditorState::fromRow({{"item_id", item}, {"name", "جديد"}}, true);
     MedicineCardsLogic::save(fresh);
     EXPECT_EQ(number("SELECT COUNT(*) FROM pharmacy_drug_profiles WHERE item_id=?", {item}), 1);
@@ -312,7 +312,7 @@ TEST_F(MedicineCardsLogicTest, ANewCardNeedsCreateAndAChangeNeedsEdit) {
 
     const AppUser editor = signInHolding("editor", {"pharmacy.view", "pharmacy.edit"});
     EXPECT_EQ(MedicineCardsLogic::addRefusal(editor), kNoAddPermission);
-    EXPECT_EQ(MedicineCardsLogic::editRefusal(editor, true), kNoEditPermission);
+    EXPECT_EQ(MedicineCardsLogic::editRefusal(editor, true), ui_text::kNoEditRight);
     const qint64 other = addItem("آخر");
     EXPECT_EQ(refusal([&] {
                   MedicineCardsLogic::save(CardEditorState::fromRow({{"item_id", other}}, true));

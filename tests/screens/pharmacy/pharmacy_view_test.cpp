@@ -151,12 +151,12 @@ TEST_F(PharmacyViews, TheHeaderNamesTheBoundPharmacy) {
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->title(), "صيدلية الاختبار");
     page->tabBar()->setCurrentIndex(4);
-    const QString cardTitle = kReportCardTitle.mid(kPharmacyTitle.size());
+    const QString cardTitle = kReportCardTitle.mid(ui_text::kPharmacyName.size());
     QStringList titles;
     for (QLabel* label : page->findChildren<QLabel*>())
         titles << label->text();
     EXPECT_TRUE(titles.contains("صيدلية الاختبار" + cardTitle)) << titles.join("|").toStdString();
-    EXPECT_FALSE(titles.join("|").contains(kPharmacyTitle));
+    EXPECT_FALSE(titles.join("|").contains(ui_text::kPharmacyName));
 }
 
 TEST_F(PharmacyViews, ALoadFailureStopsTheSpinner) {
@@ -189,7 +189,7 @@ TEST_F(PharmacyViews, TheReportTabWritesTheReportOnRequest) {
     // The report's heading, shown with its Latin word isolated.
     EXPECT_TRUE(tab->reportText().startsWith("صيدلية الاختبار "))
         << tab->reportText().toStdString();
-    EXPECT_FALSE(tab->reportText().contains(kPharmacyTitle));
+    EXPECT_FALSE(tab->reportText().contains(ui_text::kPharmacyName));
 }
 
 }  // namespace

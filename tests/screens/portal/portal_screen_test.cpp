@@ -63,12 +63,12 @@ TEST(PortalLogicTest, IconsAndBadgesFollowTheStoredWords) {
                                                    {"other", "notifications"}};
     for (const auto& [type, icon] : icons)
         EXPECT_EQ(CustomerPortalLogic::notificationIcon(type), icon) << type.toStdString();
-    EXPECT_EQ(CustomerPortalLogic::statusBadge(" approved ").text, pt::kApproved);
+    EXPECT_EQ(CustomerPortalLogic::statusBadge(" approved ").text, ui_text::kApprovedWord);
     EXPECT_EQ(CustomerPortalLogic::statusBadge("rejected").tone, PortalTone::red);
-    EXPECT_EQ(CustomerPortalLogic::statusBadge(QVariant()).text, pt::kPendingReview);
+    EXPECT_EQ(CustomerPortalLogic::statusBadge(QVariant()).text, ui_text::kPendingWord);
     EXPECT_EQ(CustomerPortalLogic::syncBadge("synced", QVariant()).tooltip, pt::kUploaded);
     EXPECT_EQ(CustomerPortalLogic::syncBadge("pending", "timeout").tooltip, "timeout");
-    EXPECT_EQ(CustomerPortalLogic::syncBadge("pending", QVariant()).text, pt::kWaiting);
+    EXPECT_EQ(CustomerPortalLogic::syncBadge("pending", QVariant()).text, ui_text::kSyncWaiting);
     EXPECT_EQ(
         CustomerPortalLogic::pictureIcon({{"notice_file_url", " "}, {"notice_file_path", "a"}}),
         "image");
@@ -223,7 +223,7 @@ TEST_F(Portal, ANoticeWithAPictureIsRecordedByKeys) {
     ASSERT_TRUE(waitLoaded(page.logic()));
     EXPECT_TRUE(page.amountEdit()->text().isEmpty());
     ASSERT_EQ(page.noticesTable()->model()->rowCount(), 1);
-    EXPECT_EQ(page.noticesTable()->model()->index(0, 3).data().toString(), pt::kPendingReview);
+    EXPECT_EQ(page.noticesTable()->model()->index(0, 3).data().toString(), ui_text::kPendingWord);
     // The stored picture is the application's own copy, not the picked file.
     const QString stored =
         database()

@@ -21,11 +21,12 @@ TEST(ReportsLogicTest, AFreshScreenStartsFromTheInitialChoices) {
     EXPECT_EQ(logic.toDay(), "2026-12-15");
     EXPECT_EQ(logic.grouping(), kDaily);
     EXPECT_EQ(logic.postedFilter(), kPostedOnly);
-    EXPECT_EQ(logic.detailScope(), kScopeCustomers);
+    EXPECT_EQ(logic.detailScope(), shared_text::kCustomers);
     EXPECT_EQ(logic.detailMode(), kModeMovement);
     EXPECT_EQ(logic.detailHeaders(),
-              (QStringList{kHeadDate, kHeadReference, kHeadDescription, kHeadAccountOrParty,
-                           kHeadDebit, kHeadCredit, kHeadNetMovement}));
+              (QStringList{shared_text::kDate, shared_text::kReference, shared_text::kParticulars,
+                           kHeadAccountOrParty, shared_text::kDebit, shared_text::kCredit,
+                           kHeadNetMovement}));
     EXPECT_EQ(logic.salesRows()->size(), 0);
     EXPECT_EQ(ReportsLogic::kpiTiles(logic.salesKpis()).value(3).second, "0");
 }
@@ -145,7 +146,7 @@ TEST_F(ReportsLoadTest, ANewSearchNarrowsTheLinesReadWithoutReadingAgain) {
     // A change of mode reads again: the new headers over an empty table first.
     logic.setDetailMode(kModeBalances);
     EXPECT_TRUE(logic.detailLoading());
-    EXPECT_EQ(logic.detailHeaders(), (QStringList{kHeadName, kHeadLedgerBalance}));
+    EXPECT_EQ(logic.detailHeaders(), (QStringList{shared_text::kName, kHeadLedgerBalance}));
     EXPECT_EQ(logic.detailRows()->size(), 0);
     ASSERT_TRUE(settled(logic));
     EXPECT_EQ(logic.detailRows()->row(0), (QStringList{"نادر", "10.00"}));

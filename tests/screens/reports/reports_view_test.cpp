@@ -91,7 +91,7 @@ TEST_F(ReportsPageTest, BuildsLastMonthsSalesReportAndCopiesItByKeys) {
     const QString f = first.toString(Qt::ISODate);
     const QString l = last.toString(Qt::ISODate);
     EXPECT_EQ(QApplication::clipboard()->text(),
-              kSalesTitle + "\n" + kCopyPeriodPrefix + f + kCopyToInfix + l + "\n" +
+              kSalesTitle + "\n" + shared_text::kCsvPeriod + f + shared_text::kCsvTo + l + "\n" +
                   QStringList(ReportsLogic::salesHeaders()).join(',') + "\n" + f +
                   ",2,150.00,0.00,150.00,120.00,0.00,30.00\n" + l +
                   ",1,10.00,0.00,10.00,10.00,0.00,0.00\n");
@@ -128,7 +128,8 @@ TEST_F(ReportsPageTest, HiddenColumnsSurviveTabSwitchesAndResetOnReopen) {
         QTest::keyClick(page.tabs(), Qt::Key_Backtab, Qt::ControlModifier);
         EXPECT_EQ(page.tabs()->currentIndex(), 0);
         EXPECT_EQ(card->table()->model()->columnCount(), 6);
-        EXPECT_EQ(card->table()->model()->headerData(5, Qt::Horizontal).toString(), kHeadCash);
+        EXPECT_EQ(card->table()->model()->headerData(5, Qt::Horizontal).toString(),
+                  shared_text::kCashMethod);
     }
     OfficialReportsPage reopened;
     open(reopened);

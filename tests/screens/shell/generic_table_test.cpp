@@ -203,7 +203,7 @@ TEST_F(GenericTablePageTest, AddsEditsAndDeletesThroughTheRepository) {
     form.answer = Row{{"name", "نادية"}, {"phone", "0200"}, {"wallet_number", "0012"}};
     QTest::mouseClick(page.addButton(), Qt::LeftButton);
     ASSERT_EQ(dialogs.asked.size(), 1);
-    EXPECT_EQ(dialogs.asked.first().title, shell_text::kAddTitle);
+    EXPECT_EQ(dialogs.asked.first().title, ui_text::kConfirmAddTitle);
     ASSERT_TRUE(waitUntil([&] { return loaded(page) && page.model()->rowCount() == before + 1; }));
     const qint64 added =
         toInt(database().db().scalar("SELECT id FROM customers WHERE name = 'نادية'"));

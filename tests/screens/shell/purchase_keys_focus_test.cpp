@@ -241,7 +241,7 @@ TEST_P(PurchaseKeysFocusTest, TheQuickEditNeverSavesABlankOrLettersAsThePrice) {
         test::press(Qt::Key_Backspace);
         QPushButton* save = nullptr;
         for (auto* button : dialog->findChildren<QPushButton*>())
-            save = button->text() == purchase_text::kQeSave ? button : save;
+            save = button->text() == ui_text::kEditConfirm ? button : save;
         ASSERT_NE(save, nullptr);
         ASSERT_TRUE(test::tabTo(save));
         test::press(Qt::Key_Space);

@@ -31,7 +31,7 @@ namespace {
 using test::waitUntil;
 
 TEST(ResetRequestTest, ChecksRunInOrderAndTrimReasonAndPhrase) {
-    const QString phrase = shell_text::kResetPhrase;
+    const QString phrase = shell_text::kResetDatabase;
     struct Case {
         const char* name;
         ResetRequest request;
@@ -246,7 +246,7 @@ TEST_F(SystemSettingsPageTest, RefusedResetsWriteNothing) {
     EXPECT_TRUE(page.messageLabel()->text().isEmpty());
 
     // The password is checked as typed: without its trailing blank it is wrong.
-    reset.reset = ResetRequest{"بداية العمل", "Secret123", shell_text::kResetPhrase};
+    reset.reset = ResetRequest{"بداية العمل", "Secret123", shell_text::kResetDatabase};
     QTest::mouseClick(page.resetButton(), Qt::LeftButton);
     ASSERT_TRUE(
         waitUntil([&] { return page.messageLabel()->text() == shell_text::kResetPasswordWrong; }));
@@ -282,7 +282,7 @@ TEST_F(SystemSettingsPageTest, AConfirmedResetEmptiesTheDataAndShowsTheBackup) {
     open(page);
     ScriptedSettingsDialogs reset;
     test::AnsweringDialogs dialogs(true);
-    reset.reset = ResetRequest{"بداية العمل", "Secret123", shell_text::kResetPhrase};
+    reset.reset = ResetRequest{"بداية العمل", "Secret123", shell_text::kResetDatabase};
     QTest::mouseClick(page.resetButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return page.state().resetting; }));
     EXPECT_FALSE(page.resetButton()->isEnabled());

@@ -244,7 +244,7 @@ TEST_P(TillKeysTest, TenArticlesScannedPaidInCashAndSavedByKeysAlone) {
     QList<QLabel*> figures;
     for (QLabel* label : counter->findChildren<QLabel*>()) {
         if (qobject_cast<WexaSummaryStrip*>(label->parentWidget()->parentWidget()) != nullptr &&
-            (label->text().contains(sales_text::kSumTotal) ||
+            (label->text().contains(ui_text::kNet) ||
              label->text().contains(sales_text::kSumRemaining)))
             figures << label;
     }
@@ -389,8 +389,8 @@ TEST_P(TillKeysTest, ThePurchaseScreenGivesTheKeysBackAfterItsDialogsAndKeepsTab
     // leaves the page, payment details open or not.
     page->logic().setPaymentDetailsOpen(true);
     ASSERT_TRUE(waitUntil([&] { return page->cashField()->isVisible(); }));
-    QStringList wanted{purchase_text::kDetailsHide, purchase_text::kNewButton,
-                       purchase_text::kCopyButton, purchase_text::kSaveButton};
+    QStringList wanted{ui_text::kHideDetails, purchase_text::kNewButton, ui_text::kCopy,
+                       purchase_text::kSaveButton};
     QList<QWidget*> reached;
     page->quickSearchField()->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 120; ++i) {

@@ -28,19 +28,19 @@ TEST(EntityStatementTextsTest, TitlesAndFirstTabFollowTheKindAndTheInitialTab) {
         QString firstTabTitle;
     };
     const Case cases[] = {
-        {"customer statement", "customer", 0, kTitleStatementPrefix + kLabelCustomer + " - سعيد", 0,
-         kTabStatement},
-        {"customer invoices", "Customer", 1, kTitleInvoicesPrefix + kLabelCustomer + " - سعيد", 1,
-         kTabInvoices},
-        {"customer vouchers", "customer", 2, kTitleVouchersPrefix + kLabelCustomer + " - سعيد", 2,
-         kTabVouchers},
+        {"customer statement", "customer", 0,
+         kTitleStatementPrefix + shared_text::kCustomer + " - سعيد", 0, kTabStatement},
+        {"customer invoices", "Customer", 1,
+         kTitleInvoicesPrefix + shared_text::kCustomer + " - سعيد", 1, kTabInvoices},
+        {"customer vouchers", "customer", 2,
+         kTitleVouchersPrefix + shared_text::kCustomer + " - سعيد", 2, shared_text::kVouchers},
         // Index 1 is the vouchers tab of an employee, who has no invoices.
         {"employee on 1", "EMPLOYEE", 1, kTitleVouchersPrefix + kLabelEmployee + " - سعيد", 1,
-         kTabVouchers},
-        {"past the last tab", "supplier", 9, kTitleStatementPrefix + kLabelSupplier + " - سعيد", 2,
-         kTabVouchers},
-        {"below the first", "supplier", -3, kTitleStatementPrefix + kLabelSupplier + " - سعيد", 0,
-         kTabStatement},
+         shared_text::kVouchers},
+        {"past the last tab", "supplier", 9,
+         kTitleStatementPrefix + shared_text::kSupplier + " - سعيد", 2, shared_text::kVouchers},
+        {"below the first", "supplier", -3,
+         kTitleStatementPrefix + shared_text::kSupplier + " - سعيد", 0, kTabStatement},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,13 +50,14 @@ TEST(EntityStatementTextsTest, TitlesAndFirstTabFollowTheKindAndTheInitialTab) {
         EXPECT_EQ(logic.tabTitles().value(logic.firstTab()), c.firstTabTitle);
         EXPECT_EQ(logic.tabTitles().size(), logic.party().tabCount);
     }
-    EXPECT_EQ(EntityStatementLogic("customer", 1, {}, 0, kNow).tabTitles(),
-              (QStringList{kTabStatement, kTabInvoices, kTabVouchers, kTabConfirmations}));
+    EXPECT_EQ(
+        EntityStatementLogic("customer", 1, {}, 0, kNow).tabTitles(),
+        (QStringList{kTabStatement, kTabInvoices, shared_text::kVouchers, ui_text::kNoticesTitle}));
     EXPECT_THROW(EntityStatementLogic("partner", 1, {}, 0, kNow), ArgumentError);
 }
 
 TEST(EntityStatementTextsTest, ReferenceLabelsAndCellTexts) {
-    EXPECT_EQ(EntityStatementLogic::referenceLabel("sale"), kRefSale);
+    EXPECT_EQ(EntityStatementLogic::referenceLabel("sale"), ui_text::kMatchSalesInvoice);
     EXPECT_EQ(EntityStatementLogic::referenceLabel("PURCHASE_RETURN_REFUND"),
               kRefPurchaseReturnRefund);
     EXPECT_EQ(EntityStatementLogic::referenceLabel("ADJUST"), "ADJUST");
@@ -202,8 +203,8 @@ TEST_F(EntityStatementLoadTest, TheOpeningCountsPostedLinesBeforeThePeriodOfThis
     EXPECT_DOUBLE_EQ(logic.opening(), 250);
     ASSERT_EQ(logic.lines().size(), 2);
     EXPECT_EQ(logic.lines()[0].date, "2024-02-01");
-    EXPECT_EQ(logic.lines()[0].kind, kRefPurchase);
-    EXPECT_EQ(logic.lines()[0].reference, kRefPurchase + " #9");
+    EXPECT_EQ(logic.lines()[0].kind, ui_text::kMatchPurchaseInvoice);
+    EXPECT_EQ(logic.lines()[0].reference, ui_text::kMatchPurchaseInvoice + " #9");
     EXPECT_EQ(logic.lines()[0].status, kPosted);
     EXPECT_EQ(logic.lines()[1].date, "2024-02-05");
     EXPECT_EQ(logic.lines()[1].reference, kRefEntry + " #0");
@@ -213,14 +214,14 @@ TEST_F(EntityStatementLoadTest, TheOpeningCountsPostedLinesBeforeThePeriodOfThis
     EXPECT_DOUBLE_EQ(logic.totalDebit(), 120);
     EXPECT_DOUBLE_EQ(logic.totalCredit(), 500);
 
-    EXPECT_EQ(logic.statementCsv(), kTitleStatementPrefix + kLabelSupplier + ": مستودع النور\n" +
-                                        kCsvPeriodPrefix + "2024-02-01" + kCsvPeriodTo +
-                                        "2024-02-29\n" + kCsvOpening + "250.00\n" + kCsvHeader +
-                                        "\n2024-02-01," + kRefPurchase +
-                                        " #9,شراء  آجل,0.00,500.00,750.00\n"
-                                        "2024-02-05," +
-                                        kRefEntry + " #0,'=HYPERLINK(1)دفعة,120.00,0.00,630.00\n" +
-                                        kCsvClosing + "630.00\n");
+    EXPECT_EQ(
+        logic.statementCsv(),
+        kTitleStatementPrefix + shared_text::kSupplier + ": مستودع النور\n" + kCsvPeriodPrefix +
+            "2024-02-01" + shared_text::kToInfix + "2024-02-29\n" + kCsvOpening + "250.00\n" +
+            kCsvHeader + "\n2024-02-01," + ui_text::kMatchPurchaseInvoice +
+            " #9,شراء  آجل,0.00,500.00,750.00\n"
+            "2024-02-05," +
+            kRefEntry + " #0,'=HYPERLINK(1)دفعة,120.00,0.00,630.00\n" + kCsvClosing + "630.00\n");
 }
 
 TEST_F(EntityStatementLoadTest, DocumentsOfThePartyInThePeriodAreListedNewestFirst) {
@@ -311,9 +312,9 @@ TEST_F(EntityStatementLoadTest, NothingToCopyWithoutLinesAndAZeroOpening) {
     ASSERT_TRUE(logic.canCopy());
     QSignalSpy notices(&logic, &EntityStatementLogic::notice);
     logic.copyStatement();
-    EXPECT_EQ(copied, kTitleStatementPrefix + kLabelCustomer + ": هدى\n" + kCsvPeriodPrefix +
-                          "2024-02-01" + kCsvPeriodTo + "2024-06-20\n" + kCsvOpening + "120.00\n" +
-                          kCsvHeader + "\n" + kCsvClosing + "120.00\n");
+    EXPECT_EQ(copied, kTitleStatementPrefix + shared_text::kCustomer + ": هدى\n" +
+                          kCsvPeriodPrefix + "2024-02-01" + shared_text::kToInfix + "2024-06-20\n" +
+                          kCsvOpening + "120.00\n" + kCsvHeader + "\n" + kCsvClosing + "120.00\n");
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0][0].toString(), kCopied);
 }

@@ -67,19 +67,20 @@ protected:
 TEST_F(EntityStatementPageTest, ACustomerStatementShowsItsLinesAndIsCopiedByKeys) {
     OfficialEntityStatementPage page("customer", customerId, "سعيد", 0);
     open(page);
-    EXPECT_EQ(page.titleLabel()->text(), kTitleStatementPrefix + kLabelCustomer + " - سعيد");
-    EXPECT_EQ(page.nameLabel()->text(), kLabelCustomer + ": سعيد الخطيب");
+    EXPECT_EQ(page.titleLabel()->text(),
+              kTitleStatementPrefix + shared_text::kCustomer + " - سعيد");
+    EXPECT_EQ(page.nameLabel()->text(), shared_text::kCustomer + ": سعيد الخطيب");
     EXPECT_EQ(page.tabs()->count(), 4);
     EXPECT_EQ(page.tabs()->currentIndex(), 0);
     QAbstractItemModel* lines = page.linesTable()->model();
     ASSERT_EQ(lines->rowCount(), 2);
-    EXPECT_EQ(lines->index(0, 1).data().toString(), kRefSale + " #11");
+    EXPECT_EQ(lines->index(0, 1).data().toString(), ui_text::kMatchSalesInvoice + " #11");
     EXPECT_EQ(lines->index(1, 5).data().toString(), "120.50");
     EXPECT_EQ(lines->index(1, 6).data().toString(), "179.50");
     EXPECT_EQ(page.statLabel(1)->text(), "300.00");
     EXPECT_EQ(page.statLabel(3)->text(), "179.50");
     EXPECT_EQ(page.rowsTab(kTabInvoices)->titleLabel()->text(), kTabInvoices + " (1)");
-    EXPECT_FALSE(page.rowsTab(kTabVouchers)->showsTable());
+    EXPECT_FALSE(page.rowsTab(shared_text::kVouchers)->showsTable());
 
     QApplication::clipboard()->clear();
     ASSERT_TRUE(page.copyButton()->isEnabled());

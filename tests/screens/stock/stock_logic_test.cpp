@@ -137,7 +137,7 @@ TEST_F(ItemImportLogicTest, LinesShowTheStatusTheExistingItemAndTheQuantity) {
         QString decision;
     };
     const Case cases[] = {
-        {"Panadol 500", Status::newItem, kStatusNew, ImportTone::blue, false, kDecisionCreate},
+        {"Panadol 500", Status::newItem, ui_text::kNew, ImportTone::blue, false, kDecisionCreate},
         {"brufen-400", Status::matchedExact, kStatusMatched, ImportTone::green, false,
          kDecisionLink},
         {"cough 100ml syrup", Status::needsReview, kStatusReview, ImportTone::orange, true,
@@ -176,7 +176,7 @@ TEST_F(ItemImportLogicTest, TheCommitStopsWithoutAStoreOrWithRowsLeftToReview) {
     EXPECT_EQ(logic.checkCommit().notice, kNoStore);
     logic.loadStores();
     const CommitCheck check = logic.checkCommit();
-    EXPECT_EQ(check.notice, kUnresolvedPrefix + "2" + kUnresolvedSuffix);
+    EXPECT_EQ(check.notice, shared_text::kThereArePrefix + "2" + kUnresolvedSuffix);
     EXPECT_EQ(logic.filterKey(), "REVIEW");
     EXPECT_EQ(count("item_import_batches"), 0);
 }

@@ -225,7 +225,7 @@ QStringList counterInView(AppTour& tour) {
         return {};
     }
     QList<QWidget*> needed{counter->quickScanField(), counter->saveButton()};
-    needed += summaryLabels(counter, {sales_text::kSumTotal, sales_text::kSumRemaining});
+    needed += summaryLabels(counter, {ui_text::kNet, sales_text::kSumRemaining});
     // The stacked arrangement keeps the cash field beside the scan field.
     if (counter->arrangement() == sales::Arrangement::Stacked) {
         needed.append(counter->cashField());
@@ -263,7 +263,7 @@ QStringList purchaseInView(AppTour& tour) {
         return {};
     }
     QList<QWidget*> needed{page->quickSearchField(), page->saveButton()};
-    needed += summaryLabels(page, {purchase_text::kSumTotal, purchase_text::kSumRemaining});
+    needed += summaryLabels(page, {ui_text::kNet, purchase_text::kSumRemaining});
     return tillFaults(
         &tour.window, needed, page->rowCount(), [&](int i) { return page->lineWidget(i); },
         page->linesArea(), 38 + 5 * 46);
@@ -342,46 +342,47 @@ void addPickerAndQuickCreateStops(QList<TourStop>& stops) {
         CounterSalesPage* counter = openCounter(tour);
         return counter != nullptr ? counter->logic().items() : Rows();
     };
-    stops.append({QStringLiteral("10f_customer_picker"), Kind::Dialog, [](AppTour& tour) {
-                      namespace pt = picker_text;
-                      CounterSalesPage* counter = openCounter(tour);
-                      const Rows customers = counter ? counter->logic().customers() : Rows();
-                      return tour.keep(new pickers::EntityPickerDialog(
-                          &tour.window, pt::kPickCustomer, customers,
-                          {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"),
-                           QStringLiteral("balance")},
-                          {pt::kColumnId, pt::kColumnName, pt::kColumnPhone, pt::kColumnBalance},
-                          pt::kPartyHint, {}));
-                  }});
+    stops.append(
+        {QStringLiteral("10f_customer_picker"), Kind::Dialog, [](AppTour& tour) {
+             namespace pt = picker_text;
+             CounterSalesPage* counter = openCounter(tour);
+             const Rows customers = counter ? counter->logic().customers() : Rows();
+             return tour.keep(new pickers::EntityPickerDialog(
+                 &tour.window, pt::kPickCustomer, customers,
+                 {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"),
+                  QStringLiteral("balance")},
+                 {pt::kColumnId, shared_text::kName, shared_text::kPhone, shared_text::kBalance},
+                 ui_text::kSupplierPickerHint, {}));
+         }});
     stops.append({QStringLiteral("10g_item_picker"), Kind::Dialog, [counterItems](AppTour& tour) {
                       return tour.keep(new pickers::ItemPickerDialog(
-                          &tour.window, picker_text::kPickItemForSale, counterItems(tour),
+                          &tour.window, ui_text::kPickItemTitle, counterItems(tour),
                           QStringLiteral("sale_price")));
                   }});
     stops.append({QStringLiteral("10h_item_search"), Kind::Dialog, [counterItems](AppTour& tour) {
                       return tour.keep(new pickers::ItemSearchDialog(
                           &tour.window, counterItems(tour), QString(), {}, {}));
                   }});
-    stops.append(
-        {QStringLiteral("10i_add_customer"), Kind::Dialog, [](AppTour& tour) {
-             namespace t = quick_create_text;
-             return tour.keep(new sales::TextFieldsDialog(
-                 &tour.window, t::kAddCustomerTitle,
-                 {{t::kCustomerName, {}}, {picker_text::kColumnPhone, QStringLiteral("0")}},
-                 t::kCancel, t::kSave, 380));
-         }});
-    stops.append({QStringLiteral("10j_add_bank_account"), Kind::Dialog, [](AppTour& tour) {
+    stops.append({QStringLiteral("10i_add_customer"), Kind::Dialog, [](AppTour& tour) {
                       namespace t = quick_create_text;
                       return tour.keep(new sales::TextFieldsDialog(
-                          &tour.window, t::kAddBankTitle,
-                          {{t::kBankName, {}}, {t::kBankCode, {}}, {t::kBankDetails, {}}},
-                          t::kCancel, t::kSave, 460));
+                          &tour.window, t::kAddCustomerTitle,
+                          {{t::kCustomerName, {}}, {shared_text::kPhone, QStringLiteral("0")}},
+                          t::kCancel, t::kSave, 380));
                   }});
+    stops.append(
+        {QStringLiteral("10j_add_bank_account"), Kind::Dialog, [](AppTour& tour) {
+             namespace t = quick_create_text;
+             return tour.keep(new sales::TextFieldsDialog(
+                 &tour.window, ui_text::kAddBank,
+                 {{t::kBankName, {}}, {ui_text::kBankCodeField, {}}, {t::kBankDetails, {}}},
+                 t::kCancel, t::kSave, 460));
+         }});
     stops.append({QStringLiteral("10k_rename_draft"), Kind::Dialog, [](AppTour& tour) {
                       namespace t = drafts_text;
                       return tour.keep(new sales::TextFieldsDialog(
                           &tour.window, t::kRenameTitle,
-                          {{t::kRenameLabel, t::kTitlePrefix + QStringLiteral("1")}}, t::kCancel,
+                          {{shared_text::kName, t::kTitlePrefix + QStringLiteral("1")}}, t::kCancel,
                           t::kSave, 380));
                   }});
     stops.append({QStringLiteral("10l_packages"), Kind::Dialog, [](AppTour& tour) {

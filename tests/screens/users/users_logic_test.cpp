@@ -322,7 +322,7 @@ TEST_F(UsersLogicTest, RefusedSavesAskNothingAndWriteNothing) {
     viewerScreen->newUser();
     viewerScreen->saveUser();
     viewerScreen->deleteUser();
-    EXPECT_EQ(notices, QStringList(3, kNoManagePermission));
+    EXPECT_EQ(notices, QStringList(3, shared_text::kNoPermissionToManageUsers));
 }
 
 TEST_F(UsersLogicTest, DeclinedOrFailingSavesKeepTheStoredAccount) {
@@ -403,7 +403,7 @@ TEST_F(UsersLogicTest, DeletionRefusesProtectedAccountsBeforeAsking) {
     settle(*logic);
     logic->deleteUser();
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions[0].title, kConfirmDeleteTitle);
+    EXPECT_EQ(questions[0].title, ui_text::kDeleteTitle);
     EXPECT_EQ(questions[0].message,
               kConfirmDeletePrefix + "till" + kConfirmDeleteSuffix + "\n" + kConfirmDeleteNote);
     EXPECT_EQ(questions[0].maxWidth, 420);

@@ -152,7 +152,7 @@ TEST(VoucherForm, ChecksRunInTheirOrderAndDatesMustBeReal) {
         QString message;
     } cases[] = {
         {"no permission", [](VoucherFormLogic& l) { l = VoucherFormLogic(clerk({}), {}, kToday); },
-         text::kNoCreatePermission},
+         ui_text::kNoVoucherCreate},
         {"no name", [](VoucherFormLogic& l) { l.partyName = "  "; }, text::kPartyRequired},
         {"no party", [](VoucherFormLogic& l) { l.partyId = 0; },
          text::kChoosePrefix + text::kCustomer + text::kChooseSuffix},
@@ -162,7 +162,7 @@ TEST(VoucherForm, ChecksRunInTheirOrderAndDatesMustBeReal) {
              l.voucherType = "PAYMENT";
              l.discount = "2";
          },
-         text::kDiscountNotAllowed},
+         shared_text::kVoucherDiscountNotAllowed},
         {"cheque without number", [](VoucherFormLogic& l) { l.paymentMethod = "CHEQUE"; },
          text::kChequeNumberRequired},
         {"date typed the other way", [](VoucherFormLogic& l) { l.date = "15/03/2024"; },
@@ -235,8 +235,8 @@ TEST(VoucherForm, WeekdaysAmountsAndTheConfirmation) {
     const QStringList lines = logic.confirmationText().split('\n');
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[0], text::kConfirmSaveQuestion + text::kPayment + text::kQuestionMark);
-    EXPECT_EQ(lines[3], text::kDateLine + "2025-03-10 (" + text::kMonday + ")");
-    EXPECT_EQ(lines[5], text::kPaidLine + "50.00");
+    EXPECT_EQ(lines[3], ui_text::kDraftDate + "2025-03-10 (" + text::kMonday + ")");
+    EXPECT_EQ(lines[5], ui_text::kCopyPaid + "50.00");
     EXPECT_EQ(lines[9], text::kEmployeePayLine + text::kSalary);
 
     // Switching to a receipt keeps the employee and drops the payment choice.
@@ -253,10 +253,10 @@ TEST(VoucherHistory, CellsPayLabelsAndTheEditDialogsValues) {
         double cash, bank, total, discount;
         QString method, paid, label;
     } rows[] = {
-        {"mixed", 10, 5, 15, 0, "MIXED", "15.00", text::kMixed},
+        {"mixed", 10, 5, 15, 0, "MIXED", "15.00", ui_text::kStatusMixed},
         {"cash with discount", 10, 0, 12, 2, "CASH", "10.00", text::kCashBox + text::kWithDiscount},
         {"cheque", 0, 8, 8, 0, "CHEQUE", "8.00", text::kChequeShort},
-        {"bank", 0, 8, 8, 0, "BANK", "8.00", text::kBank},
+        {"bank", 0, 8, 8, 0, "BANK", "8.00", shared_text::kBankShort},
         {"discount only", 0, 0, 4, 4, "CASH", "4.00", text::kNoDate + text::kWithDiscount},
     };
     for (const auto& c : rows) {

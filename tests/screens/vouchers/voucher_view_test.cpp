@@ -282,8 +282,8 @@ TEST(VoucherEditDialog, ShowsTheVoucherAndReturnsTheCorrectionOnlyWithAReasonAnd
             field.insert(label->text(), form->itemAt(row, QFormLayout::FieldRole)->widget());
         }
         auto* type = qobject_cast<QComboBox*>(field.value(text::kVoucherType));
-        auto* date = qobject_cast<QLineEdit*>(field.value(text::kColumnDate));
-        auto* cash = qobject_cast<QLineEdit*>(field.value(text::kCashShort));
+        auto* date = qobject_cast<QLineEdit*>(field.value(shared_text::kDate));
+        auto* cash = qobject_cast<QLineEdit*>(field.value(shared_text::kCashMethod));
         auto* method = qobject_cast<QComboBox*>(field.value(text::kPaymentMethod));
         auto* description = qobject_cast<QPlainTextEdit*>(field.value(text::kDescription));
         auto* reason = qobject_cast<QPlainTextEdit*>(field.value(text::kEditReason));

@@ -81,13 +81,13 @@ CartLineWidget::CartLineWidget(QWidget* page, sales::CounterSalesLogic& logic, i
     // Cut to the item column with an ellipsis; the whole name is its tooltip.
     _name->setProperty("elided", true);
     _delete = new QToolButton(this);
-    _delete->setToolTip(t::kDeleteTip);
+    _delete->setToolTip(ui_text::kDelete);
     _delete->setIcon(MaterialIcon::icon(QStringLiteral("delete"), AppTheme::error()));
     _delete->setAutoRaise(true);
     _priceLabel = new QLabel(t::kPrice, this);
     _unitLabel = new QLabel(t::kUnit, this);
     _qtyLabel = new QLabel(t::kQuantity, this);
-    _totalCaption = new QLabel(t::kLineTotal, this);
+    _totalCaption = new QLabel(shared_text::kTotal, this);
     for (QLabel* caption : {_priceLabel, _unitLabel, _qtyLabel, _totalCaption})
         caption->setForegroundRole(QPalette::PlaceholderText);
     _unit = new UnitBox(this);

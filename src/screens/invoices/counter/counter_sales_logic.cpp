@@ -58,7 +58,7 @@ InvoiceEntryPage CounterSalesLogic::entryPage() {
             sales_text::kSaveFailed,
             sales_text::kSavedPrefix,
             QStringLiteral("sales.create"),
-            sales_text::kSaveNoPermission,
+            ui_text::kNoSalesCreate,
             true,
             AccountsChanged,
             FieldsChanged,
@@ -469,16 +469,18 @@ QString CounterSalesLogic::draftText() const {
     const Totals t = totals();
     QString out;
     const auto line = [&out](const QString& text) { out += text + QLatin1Char('\n'); };
-    line(sales_text::kDraftInvoice + QString::number(nextNumber()));
+    line(shared_text::kSalesInvoiceNumberPrefix + QString::number(nextNumber()));
     QString customer =
         _selectedCustomer ? toText(_selectedCustomer->value(QStringLiteral("name"))) : QString();
-    line(sales_text::kDraftCustomer + (customer.isEmpty() ? sales_text::kWalkInName : customer));
+    line(sales_text::kDraftCustomer +
+         (customer.isEmpty() ? shared_text::kWalkInCustomerName : customer));
     const QString phone = _customerPhone.trimmed();
-    line(sales_text::kDraftPhone + (phone.isEmpty() ? sales_text::kDash : phone));
+    line(shared_text::kCustomerPhoneNote + (phone.isEmpty() ? sales_text::kDash : phone));
     const QString reference = _transferReference.trimmed();
-    line(sales_text::kDraftReference + (reference.isEmpty() ? sales_text::kDash : reference));
+    line(shared_text::kTransferReferenceNote +
+         (reference.isEmpty() ? sales_text::kDash : reference));
     if (!_notes.trimmed().isEmpty())
-        line(sales_text::kDraftNotes + _notes.trimmed());
+        line(shared_text::kMatchingNotesNote + _notes.trimmed());
     line(sales_text::kDraftHeader);
     for (const InvoiceLine& item : _cart) {
         QString name = item.name;
@@ -562,7 +564,7 @@ void CounterSalesLogic::save() {
     }
     const std::optional<PaymentAccountOption> bankAccount = selectedBankAccount();
     if (isAboveCent(num(_inputs.bank)) && !bankAccount) {
-        notice(sales_text::kSaveChooseBank);
+        notice(shared_text::kChooseReceivingBank);
         return;
     }
     const double cash = clampLow(num(_inputs.cash), 0);

@@ -459,12 +459,12 @@ QWidget* CounterSalesPage::buildBankBox() {
     _bankAccount->setMinimumWidth(120);
     // The label above the list, so that the narrow cell of the phone's grid
     // leaves the list its width.
-    bankColumn->addWidget(new QLabel(sales_text::kBankAccountLabel));
+    bankColumn->addWidget(new QLabel(shared_text::kBankAccount));
     bankRow->addWidget(_bankAccount, 1);
     if (PaymentAccountsService::canManage(_logic->user())) {
         auto* addBank = new QToolButton;
         addBank->setIcon(MaterialIcon::icon(QStringLiteral("add_card"), palette().text().color()));
-        addBank->setToolTip(drafts_text::kAddBankTip);
+        addBank->setToolTip(ui_text::kAddBank);
         connect(addBank, &QToolButton::clicked, this,
                 [this] { sales::addSalesBankAccount(*_logic, _logic->dialogs()); });
         bankRow->addWidget(addBank);
@@ -510,7 +510,7 @@ QWidget* CounterSalesPage::buildInvoicePanel() {
 
 // The title, the customer with its buttons, and the refresh and packages.
 QWidget* CounterSalesPage::buildInvoiceBar() {
-    _title = heading(sales_text::kInvoiceTitle + QStringLiteral("1"));
+    _title = heading(shared_text::kSalesInvoiceNumberPrefix + QStringLiteral("1"));
     _customer = new QLineEdit;
     _customer->setReadOnly(true);
     _customer->setPlaceholderText(sales_text::kCustomerHint);
@@ -533,7 +533,7 @@ QWidget* CounterSalesPage::buildInvoiceBar() {
     onThemeChange(addCustomer, paintPlus);
     connect(addCustomer, &QPushButton::clicked, this,
             [this] { sales::openAddCustomerDialog(*_logic, _logic->dialogs()); });
-    auto* refresh = button(sales_text::kRefresh);
+    auto* refresh = button(ui_text::kRefreshMarked);
     auto* packages = button(sales_text::kPackages);
     connect(packages, &QPushButton::clicked, this,
             [this] { sales::SalesPackagesLogic(*_logic, _logic->dialogs()).openPackagesDialog(); });
@@ -1054,10 +1054,10 @@ void CounterSalesPage::refreshTotals() {
     const QColor primary = AppTheme::primary(this);
     _summary->setItems(
         {{sales_text::kSumLines, QString::number(_logic->cart().size()), std::nullopt},
-         {sales_text::kSumSubtotal, money(t.subtotal), std::nullopt},
+         {shared_text::kTotal, money(t.subtotal), std::nullopt},
          {sales_text::kSumDiscount, money(t.discount), AppTheme::error()},
          {sales_text::kSumPaid, money(t.paid), std::nullopt},
-         {sales_text::kSumTotal, money(t.total), AppTheme::amber()},
+         {ui_text::kNet, money(t.total), AppTheme::amber()},
          {sales_text::kSumRemaining, money(t.remaining), AppTheme::error()}});
     _status->setText(t.status);
     _linesLabel->setText(sales_text::kLinesPrefix + QString::number(_logic->cart().size()));
@@ -1123,11 +1123,11 @@ void CounterSalesPage::refreshAccounts() {
     const auto& cashbox = _logic->cashbox();
     _cashboxLine->setText(sales_text::kCashboxPrefix + (cashbox && !cashbox->name.isEmpty()
                                                             ? cashbox->name
-                                                            : sales_text::kCashboxFallback));
+                                                            : shared_text::kCashBoxName));
 }
 
 void CounterSalesPage::refreshFields() {
-    _title->setText(sales_text::kInvoiceTitle + QString::number(_logic->nextNumber()));
+    _title->setText(shared_text::kSalesInvoiceNumberPrefix + QString::number(_logic->nextNumber()));
     _customer->setText(_logic->customerText());
     const auto setIfDiffers = [](QLineEdit* field, const QString& value) {
         if (field->text() != value)
@@ -1152,10 +1152,10 @@ void CounterSalesPage::refreshFields() {
     const QString reference = _logic->transferReference().trimmed();
     const QString phone = _logic->customerPhone().trimmed();
     QString note =
-        sales_text::kNoteReference + (reference.isEmpty() ? sales_text::kDash : reference);
+        shared_text::kTransferReferenceNote + (reference.isEmpty() ? sales_text::kDash : reference);
     note += QStringLiteral("    ");
     note += _logic->selectedCustomer()
-                ? sales_text::kNotePhone + (phone.isEmpty() ? sales_text::kDash : phone)
+                ? shared_text::kCustomerPhoneNote + (phone.isEmpty() ? sales_text::kDash : phone)
                 : sales_text::kNoteWalkIn;
     _note->setText(note);
     if (_arranged)

@@ -100,7 +100,7 @@ QWidget* CounterSalesPage::buildPhoneColumn() {
     _phoneHeaderColumn = new QVBoxLayout(header);
     _phoneHeaderColumn->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
-    _phoneTitle = strong(sales_text::kInvoiceTitle + QStringLiteral("1"), 14);
+    _phoneTitle = strong(shared_text::kSalesInvoiceNumberPrefix + QStringLiteral("1"), 14);
     _pendingButton = outlined(phone_text::kPendingPrefix + QStringLiteral("0"), 34);
     _phoneIcons << PhoneIcon{_pendingButton, nullptr, QStringLiteral("pause")};
     top->addWidget(_phoneTitle);
@@ -110,7 +110,7 @@ QWidget* CounterSalesPage::buildPhoneColumn() {
     auto* customerRow = new QHBoxLayout;
     auto* customerBox = new QVBoxLayout;
     customerBox->setSpacing(2);
-    customerBox->addWidget(new QLabel(phone_text::kCustomerLabel));
+    customerBox->addWidget(new QLabel(shared_text::kCustomer));
     _phoneCustomer = new QLineEdit;
     _phoneCustomer->setReadOnly(true);
     _phoneCustomer->setFocusPolicy(Qt::NoFocus);
@@ -198,8 +198,8 @@ QWidget* CounterSalesPage::buildPhonePayment() {
     cell(phone_text::kDiscountPercent, _discountPercent);
     cell(phone_text::kDiscountAmount, _discountAmount);
     cell(phone_text::kTaxPercent, _taxPercent);
-    cell(phone_text::kCash, _cash);
-    cell(phone_text::kBank, _bank);
+    cell(shared_text::kCashMethod, _cash);
+    cell(ui_text::kBankTransfer, _bank);
     cell({}, _bankBox);
     fieldsColumn->addWidget(new PyFormGrid(cells, 145, 8, 8));
     auto* statusRow = new QHBoxLayout;
@@ -225,7 +225,7 @@ QWidget* CounterSalesPage::buildPhoneTotals() {
     _phoneTotal = strong(QStringLiteral("0.00"), 22, AppTheme::amber());
     net->addWidget(_phoneTotal);
     auto* remaining = new QVBoxLayout;
-    remaining->addWidget(new QLabel(phone_text::kRemaining), 0, Qt::AlignLeading);
+    remaining->addWidget(new QLabel(ui_text::kSumRemaining), 0, Qt::AlignLeading);
     _phoneRemaining = strong(QStringLiteral("0.00"), 18);
     remaining->addWidget(_phoneRemaining);
     figures->addLayout(net);
@@ -246,7 +246,7 @@ QWidget* CounterSalesPage::buildPhoneTotals() {
     payRow->addWidget(fill, 1);
     column->addLayout(payRow);
     auto* saveRow = new QHBoxLayout;
-    auto* copy = iconButton(phone_text::kCopyTip);
+    auto* copy = iconButton(ui_text::kCopyShort);
     auto* clear = iconButton(phone_text::kClearTip);
     _phoneIcons << PhoneIcon{copy, nullptr, QStringLiteral("content_copy")}
                 << PhoneIcon{clear, nullptr, QStringLiteral("cleaning_services")};
@@ -316,7 +316,8 @@ void CounterSalesPage::refreshPhone() {
         return;
     namespace st = sales_text;
     const sales::Totals totals = _logic->totals();
-    _phoneTitle->setText(st::kInvoiceTitle + QString::number(_logic->nextNumber()));
+    _phoneTitle->setText(shared_text::kSalesInvoiceNumberPrefix +
+                         QString::number(_logic->nextNumber()));
     _pendingButton->setText(phone_text::kPendingPrefix +
                             QString::number(_logic->drafts().drafts().size()));
     _phoneCustomer->setText(_logic->customerText());
@@ -328,7 +329,7 @@ void CounterSalesPage::refreshPhone() {
                                                ? AppTheme::error()
                                                : this->palette().color(QPalette::WindowText));
     _phoneRemaining->setPalette(palette);
-    _phoneCounts->setText(phone_text::kLines + QString::number(_logic->cart().size()) +
+    _phoneCounts->setText(sales_text::kLinesPrefix + QString::number(_logic->cart().size()) +
                           QStringLiteral("    ") + phone_text::kDiscount + money(totals.discount) +
                           QStringLiteral("    ") + phone_text::kPaid + money(totals.paid));
     _phoneNote->setText(_note->text());

@@ -15,7 +15,6 @@ extern const QString kCloseConfirmLabel;
 extern const QString kCloseMessage;
 extern const QString kCloseTitle;
 extern const QString kRenameTitle;
-inline const QString& kRenameLabel = ui_text::kColumnName;
 inline const QString& kCancel = ui_text::kCancel;
 inline const QString& kSave = ui_text::kSave;
 extern const QString kRenameConfirmLabel;
@@ -34,6 +33,5 @@ extern const QString kHoldButton;
 extern const QString kRenameButton;
 extern const QString kCloseButton;
 extern const QString kAddCustomerButton;
-inline const QString& kAddBankTip = ui_text::kAddBank;
 
 }  // namespace wexa::drafts_text

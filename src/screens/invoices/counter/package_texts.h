@@ -9,7 +9,6 @@
 // Their wording is in package_texts.cpp.
 namespace wexa::package_text {
 
-inline const QString& kBaseUnitName = ui_text::kBaseUnitName;
 extern const QString kNoPackages;
 extern const QString kChooseTitle;
 extern const QString kCodePrefix;
@@ -22,6 +21,5 @@ extern const QString kRequired;
 extern const QString kShortage;
 extern const QString kJoin;
 extern const QString kAddedPrefix;
-inline const QString& kAddedValue = shared_text::kValueInfix;
 
 }  // namespace wexa::package_text

@@ -24,11 +24,11 @@ Totals computeTotals(const QList<InvoiceLine>& cart, const TotalsInput& input) {
     if (cash > 0 && bank > 0)
         t.status = sales_text::kStatusMixed;
     else if (cash > 0)
-        t.status = sales_text::kStatusCash;
+        t.status = shared_text::kCashMethod;
     else if (bank > 0)
-        t.status = sales_text::kStatusBank;
+        t.status = shared_text::kBank;
     else
-        t.status = sales_text::kStatusCredit;
+        t.status = shared_text::kOnAccount;
     return t;
 }
 

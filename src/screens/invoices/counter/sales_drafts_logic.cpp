@@ -89,7 +89,7 @@ void SalesDraftsLogic::renameCurrent() {
     if (i < 0)
         return;
     const std::optional<QString> text =
-        _dialogs.askText(drafts_text::kRenameTitle, drafts_text::kRenameLabel, _drafts[i].title,
+        _dialogs.askText(drafts_text::kRenameTitle, shared_text::kName, _drafts[i].title,
                          drafts_text::kCancel, drafts_text::kSave);
     if (!text || text->trimmed().isEmpty())
         return;

@@ -97,7 +97,7 @@ QList<InvoiceLine> cartWithPackage(QList<InvoiceLine> cart, const QList<PackageI
         line.price = share / item.packageQty;
         line.storeId = item.storeId;
         line.unitCode = QStringLiteral("BASE");
-        line.unitName = package_text::kBaseUnitName;
+        line.unitName = shared_text::kPieceUnit;
         line.unitFactor = 1;
         cart << line;
     }
@@ -170,7 +170,7 @@ void SalesPackagesLogic::addPackageToCart(const Row& package) {
     _counter.setCart(cartWithPackage(_counter.cart(), items, price));
     _counter.click();
     _counter.notify(package_text::kAddedPrefix + toText(package.value(QStringLiteral("name"))) +
-                    package_text::kAddedValue + money(price));
+                    shared_text::kValueInfix + money(price));
     _counter.focusScan();
 }
 

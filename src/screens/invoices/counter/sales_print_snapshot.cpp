@@ -15,7 +15,7 @@ receipt::InvoicePrintSnapshot salesPrintSnapshot(const CounterSalesLogic& counte
     const QVariant name = counter.selectedCustomer()
                               ? counter.selectedCustomer()->value(QStringLiteral("name"))
                               : QVariant();
-    s.partyName = name.isNull() ? receipt_text::kWalkInName : toText(name);
+    s.partyName = name.isNull() ? shared_text::kWalkInCustomerName : toText(name);
     s.phone = counter.customerPhone().trimmed();
     s.transferReference = counter.transferReference().trimmed();
     s.notes = counter.notes().trimmed();

@@ -43,8 +43,8 @@ std::optional<Row> WidgetSalesDialogs::pickCustomer(const Rows& customers) {
         _parent, pt::kPickCustomer, customers,
         {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"),
          QStringLiteral("balance")},
-        {pt::kColumnId, pt::kColumnName, pt::kColumnPhone, pt::kColumnBalance}, pt::kPartyHint,
-        [](const QString& text) {
+        {pt::kColumnId, shared_text::kName, shared_text::kPhone, shared_text::kBalance},
+        ui_text::kSupplierPickerHint, [](const QString& text) {
             return pickers::searchParties(QStringLiteral("customers"), text);
         });
     dialog.exec();
@@ -83,9 +83,10 @@ bool WidgetSalesDialogs::fillNewParty(const QString& title, const QString& nameL
 
 bool WidgetSalesDialogs::fillNewBankAccount(const sales::SaveBankAccount& save) {
     namespace t = quick_create_text;
-    sales::TextFieldsDialog dialog(_parent, t::kAddBankTitle,
-                                   {{t::kBankName, {}}, {t::kBankCode, {}}, {t::kBankDetails, {}}},
-                                   t::kCancel, t::kSave, 460);
+    sales::TextFieldsDialog dialog(
+        _parent, ui_text::kAddBank,
+        {{t::kBankName, {}}, {ui_text::kBankCodeField, {}}, {t::kBankDetails, {}}}, t::kCancel,
+        t::kSave, 460);
     dialog.saveWith([&dialog, &save] {
         const QStringList values = dialog.values();
         return save(sales::NewBankAccountInput{values.value(0), values.value(1), values.value(2)});

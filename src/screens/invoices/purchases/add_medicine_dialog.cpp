@@ -37,7 +37,7 @@ QComboBox* unitList() {
     auto* list = new QComboBox;
     list->addItem(purchase_text::kBoxUnit, QStringLiteral("BOX"));
     list->addItem(purchase_text::kStripUnit, QStringLiteral("STRIP"));
-    list->addItem(purchase_text::kBaseUnit, QStringLiteral("BASE"));
+    list->addItem(shared_text::kPillUnit, QStringLiteral("BASE"));
     return list;
 }
 
@@ -105,7 +105,7 @@ void AddMedicineDialog::addIdentityFields(GridPlacer& place) {
     place.add(addField(QStringLiteral("barcode"), purchase_text::kAmBarcode,
                        purchase_text::kAmBarcodeHint, {})
                   ->parentWidget());
-    place.add(addField(QStringLiteral("ingredient"), purchase_text::kAmIngredient,
+    place.add(addField(QStringLiteral("ingredient"), ui_text::kNewItemIngredient,
                        purchase_text::kAmIngredientHint, {})
                   ->parentWidget());
     _status = new QLabel;
@@ -126,16 +126,15 @@ void AddMedicineDialog::addIdentityFields(GridPlacer& place) {
     // A row of the form's own grid, so the bar always has its room under the
     // status, however many lines the status wraps to.
     place.add(_confidence);
-    place.add(addField(QStringLiteral("strength"), purchase_text::kAmStrength,
+    place.add(addField(QStringLiteral("strength"), ui_text::kNewItemStrength,
                        QStringLiteral("500 mg"), {})
                   ->parentWidget(),
               1);
     place.add(
-        addField(QStringLiteral("form"), purchase_text::kAmForm, purchase_text::kAmFormHint, {})
+        addField(QStringLiteral("form"), ui_text::kNewItemForm, purchase_text::kAmFormHint, {})
             ->parentWidget(),
         1);
-    place.add(addField(QStringLiteral("maker"), purchase_text::kAmMaker, {}, {})->parentWidget(),
-              1);
+    place.add(addField(QStringLiteral("maker"), ui_text::kNewItemMaker, {}, {})->parentWidget(), 1);
     place.add(
         addField(QStringLiteral("pack"), purchase_text::kAmPack, purchase_text::kAmPackHint, {})
             ->parentWidget(),
@@ -155,14 +154,14 @@ void AddMedicineDialog::addUnitFields(GridPlacer& place,
                   ->parentWidget(),
               1);
     place.add(addField(QStringLiteral("baseName"), purchase_text::kAmBaseName,
-                       purchase_text::kBaseUnit, purchase_text::kBaseUnit)
+                       shared_text::kPillUnit, shared_text::kPillUnit)
                   ->parentWidget(),
               1);
-    place.add(addField(QStringLiteral("strips"), purchase_text::kAmStripsPerBox, {},
+    place.add(addField(QStringLiteral("strips"), ui_text::kNewItemStripsPerBox, {},
                        defaults.stripsPerBox, true)
                   ->parentWidget(),
               1);
-    place.add(addField(QStringLiteral("perStrip"), purchase_text::kAmUnitsPerStrip, {},
+    place.add(addField(QStringLiteral("perStrip"), ui_text::kNewItemUnitsPerStrip, {},
                        defaults.unitsPerStrip, true)
                   ->parentWidget(),
               1);
@@ -187,8 +186,8 @@ void AddMedicineDialog::addUnitFields(GridPlacer& place,
     place.add(chips);
     _defaultSale = unitList();
     _purchaseUnit = unitList();
-    for (auto [combo, label] : {std::pair{_defaultSale, purchase_text::kAmDefaultSale},
-                                std::pair{_purchaseUnit, purchase_text::kAmDefaultPurchase}}) {
+    for (auto [combo, label] : {std::pair{_defaultSale, ui_text::kNewItemDefaultSale},
+                                std::pair{_purchaseUnit, ui_text::kNewItemDefaultPurchase}}) {
         auto* box = new QWidget;
         auto* column = new QVBoxLayout(box);
         column->setContentsMargins(0, 0, 0, 0);
@@ -203,15 +202,15 @@ void AddMedicineDialog::addPriceFields(GridPlacer& place) {
                        QStringLiteral("0"), true)
                   ->parentWidget(),
               1);
-    place.add(addField(QStringLiteral("boxPrice"), purchase_text::kAmBoxPrice, {},
+    place.add(addField(QStringLiteral("boxPrice"), ui_text::kNewItemBoxPrice, {},
                        QStringLiteral("0"), true)
                   ->parentWidget(),
               1);
-    place.add(addField(QStringLiteral("stripPrice"), purchase_text::kAmStripPrice, {},
+    place.add(addField(QStringLiteral("stripPrice"), ui_text::kNewItemStripPrice, {},
                        QStringLiteral("0"), true)
                   ->parentWidget(),
               1);
-    place.add(addField(QStringLiteral("basePrice"), purchase_text::kAmBasePrice, {},
+    place.add(addField(QStringLiteral("basePrice"), ui_text::kNewItemBasePrice, {},
                        QStringLiteral("0"), true)
                   ->parentWidget(),
               1);

@@ -27,7 +27,7 @@ QString nameOr(const QString& typed, const QString& fallback) {
 AddMedicineLogic::AddMedicineLogic()
     : boxUnitName(purchase_text::kBoxUnit),
       stripUnitName(purchase_text::kStripUnit),
-      baseUnitName(purchase_text::kBaseUnit) {}
+      baseUnitName(shared_text::kPillUnit) {}
 
 double AddMedicineLogic::unitsPerBox() const {
     return positiveOrOne(unitsPerStrip) * positiveOrOne(stripsPerBox);
@@ -36,7 +36,7 @@ double AddMedicineLogic::unitsPerBox() const {
 QString AddMedicineLogic::conversionLine() const {
     return purchase_text::kAmConversionPrefix + nameOr(boxUnitName, purchase_text::kBoxUnit) +
            QStringLiteral(" = ") + money(unitsPerBox()) + QStringLiteral(" ") +
-           nameOr(baseUnitName, purchase_text::kBaseUnit);
+           nameOr(baseUnitName, shared_text::kPillUnit);
 }
 
 Row AddMedicineLogic::result(bool manualOverride, const QString& lastSuggestion) const {
@@ -65,7 +65,7 @@ Row AddMedicineLogic::result(bool manualOverride, const QString& lastSuggestion)
         {QStringLiteral("min_stock"), alert},
         {QStringLiteral("reorder_point"), alert},
         {QStringLiteral("pack_size"), packSize.trimmed()},
-        {QStringLiteral("base_unit_name"), nameOr(baseUnitName, purchase_text::kBaseUnit)},
+        {QStringLiteral("base_unit_name"), nameOr(baseUnitName, shared_text::kPillUnit)},
         {QStringLiteral("strip_unit_name"), nameOr(stripUnitName, purchase_text::kStripUnit)},
         {QStringLiteral("box_unit_name"), boxName},
         {QStringLiteral("units_per_strip"), perStrip},

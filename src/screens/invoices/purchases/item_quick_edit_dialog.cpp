@@ -63,12 +63,12 @@ ItemQuickEditDialog::ItemQuickEditDialog(QWidget* parent, const Row& item)
     title->setStyleSheet(QStringLiteral("font-weight:800;font-size:15px;"));
     column->addWidget(title);
     column->addWidget(labelled(purchase_text::kAmName, _name));
-    column->addWidget(labelled(purchase_text::kQeBarcode, _barcode));
-    column->addWidget(labelled(purchase_text::kPurchaseUnitLabel, _unit));
+    column->addWidget(labelled(shared_text::kBarcode, _barcode));
+    column->addWidget(labelled(shared_text::kPurchaseUnit, _unit));
     column->addWidget(labelled(purchase_text::kQePieces, _pieces));
     auto* prices = new QHBoxLayout;
-    prices->addWidget(labelled(purchase_text::kColPurchasePrice, _purchasePrice));
-    prices->addWidget(labelled(purchase_text::kColSalePrice, _salePrice));
+    prices->addWidget(labelled(shared_text::kPurchasePrice, _purchasePrice));
+    prices->addWidget(labelled(shared_text::kSalePrice, _salePrice));
     column->addLayout(prices);
     column->addWidget(_active);
     auto* note = new QLabel(purchase_text::kQeNote);
@@ -79,7 +79,7 @@ ItemQuickEditDialog::ItemQuickEditDialog(QWidget* parent, const Row& item)
 
     auto* cancel = new QPushButton(purchase_text::kCancel);
     cancel->setProperty("variant", QStringLiteral("text"));
-    auto* saveButton = new QPushButton(purchase_text::kQeSave);
+    auto* saveButton = new QPushButton(ui_text::kEditConfirm);
     auto* actions = new QHBoxLayout;
     actions->addStretch();
     actions->addWidget(cancel);

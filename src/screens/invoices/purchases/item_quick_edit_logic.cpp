@@ -67,7 +67,7 @@ QString ItemQuickEditLogic::title() const {
 
 QStringList ItemQuickEditLogic::unitChoices() {
     return {purchase_text::kBoxUnit,  purchase_text::kStripUnit, purchase_text::kPieceUnit,
-            purchase_text::kQeCarton, purchase_text::kQeBottle,  purchase_text::kQeTube};
+            shared_text::kCartonUnit, shared_text::kBottleUnit,  shared_text::kTubeUnit};
 }
 
 QString ItemQuickEditLogic::shownUnit() const {
@@ -86,10 +86,10 @@ std::optional<Row> ItemQuickEditLogic::result(QString* refusal, QString* refused
         return refuse(purchase_text::kQeNameRequired, "name");
     const std::optional<double> purchase = typedPrice(purchasePrice);
     if (!purchase)
-        return refuse(priceRefusal(purchase_text::kColPurchasePrice), "purchase_price");
+        return refuse(priceRefusal(shared_text::kPurchasePrice), "purchase_price");
     const std::optional<double> sale = typedPrice(salePrice);
     if (!sale)
-        return refuse(priceRefusal(purchase_text::kColSalePrice), "sale_price");
+        return refuse(priceRefusal(shared_text::kSalePrice), "sale_price");
     // Whole pieces only, within what every reader of the column can hold.
     const qint64 pieces = sales::wholeNumber(piecesPerCarton);
     Row row;

@@ -80,7 +80,7 @@ std::optional<Row> purchaseItemById(qint64 id) {
             "COALESCE(NULLIF(p.purchase_unit_code,''),'BOX') AS ph_purchase_unit_code "
             "FROM items i LEFT JOIN pharmacy_drug_profiles p ON p.item_id=i.id "
             "WHERE i.id=?4 LIMIT 1"),
-        {purchase_text::kBaseUnit, purchase_text::kStripUnit, purchase_text::kBoxUnit, id});
+        {shared_text::kPillUnit, purchase_text::kStripUnit, purchase_text::kBoxUnit, id});
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
@@ -94,8 +94,8 @@ PurchaseInvoiceLogic::PurchaseInvoiceLogic(AppUser user, PurchaseDialogs& dialog
     : InvoiceEntryLogic(
           {QStringLiteral("purchase_invoices"), purchase_text::kSaveFailed,
            purchase_text::kSavedPrefix, QStringLiteral("purchase.create"),
-           purchase_text::kNoCreatePermission, false, AccountsChanged, FieldsChanged, SavingChanged,
-           240, 160, 560},
+           ui_text::kNoPurchaseCreate, false, AccountsChanged, FieldsChanged, SavingChanged, 240,
+           160, 560},
           [this](int changes) { changed(changes); },
           [](const PurchaseInvoiceRequest& request) {
               return InvoiceService::instance().savePurchaseInvoice(request);
@@ -310,10 +310,9 @@ void PurchaseInvoiceLogic::deleteRow(int index) {
     QString label = _lines[index].itemName.trimmed();
     if (label.isEmpty())
         label = purchase_text::kCurrentLine;
-    if (!_dialogs.confirm(
-            purchase_text::kDeleteLineTitle,
-            purchase_text::kDeleteLinePrefix + label + purchase_text::kDeleteLineSuffix,
-            purchase_text::kDeleteLineLabel, true))
+    if (!_dialogs.confirm(purchase_text::kDeleteLineTitle,
+                          ui_text::kRemoveMessage + label + purchase_text::kDeleteLineSuffix,
+                          purchase_text::kDeleteLineLabel, true))
         return;
     if (index >= _lines.size())
         return;
@@ -387,7 +386,7 @@ std::optional<Row> PurchaseInvoiceLogic::addNewItem() {
     std::optional<Row> stored;
     _dialogs.fillNewMedicine([this, &stored](const Row& result) {
         if (!_dialogs.confirm(purchase_text::kConfirmAddTitle, purchase_text::kConfirmAddMessage,
-                              purchase_text::kConfirmAddLabel, false))
+                              ui_text::kAddConfirm, false))
             return false;
         try {
             stored = storeNewItem(result);
@@ -614,7 +613,7 @@ void PurchaseInvoiceLogic::fillBankExact() {
 
 QString PurchaseInvoiceLogic::draftText() const {
     QStringList out;
-    out << purchase_text::kDraftTitle + QString::number(nextNumber());
+    out << shared_text::kPurchaseInvoiceNumberPrefix + QString::number(nextNumber());
     QString supplier = _supplierText;
     if (_selectedSupplier && !_selectedSupplier->value(QStringLiteral("name")).isNull() &&
         _selectedSupplier->value(QStringLiteral("name")).isValid())
@@ -677,7 +676,7 @@ void PurchaseInvoiceLogic::save() {
     }
     const std::optional<PaymentAccountOption> bankAccount = selectedBankAccount();
     if (isAboveCent(num(_bank)) && !bankAccount) {
-        notice(purchase_text::kChooseBankAccount);
+        notice(shared_text::kChoosePayingBank);
         return;
     }
     const double cash = std::max(num(_cash), 0.0);

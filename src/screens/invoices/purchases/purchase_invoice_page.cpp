@@ -352,18 +352,18 @@ private:
         column->addLayout(top);
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(8);
-        const QList<QWidget*> fields{labelled(purchase_text::kColQty, qty),
-                                     labelled(purchase_text::kPurchaseUnitLabel, unit),
+        const QList<QWidget*> fields{labelled(shared_text::kQuantity, qty),
+                                     labelled(shared_text::kPurchaseUnit, unit),
                                      labelled(QStringLiteral("LOT / BATCH"), lot),
                                      labelled(purchase_text::kColMfg, mfg),
                                      labelled(purchase_text::kColExpiry, expiry),
-                                     labelled(purchase_text::kColPurchasePrice, price),
-                                     labelled(purchase_text::kColSalePrice, sale)};
+                                     labelled(shared_text::kPurchasePrice, price),
+                                     labelled(shared_text::kSalePrice, sale)};
         for (int i = 0; i < fields.size(); ++i)
             grid->addWidget(fields[i], i / 2, i % 2);
         column->addLayout(grid);
         auto* totalRow = new QHBoxLayout;
-        totalRow->addWidget(new QLabel(purchase_text::kColTotal));
+        totalRow->addWidget(new QLabel(shared_text::kTotal));
         totalRow->addWidget(total, 1);
         column->addLayout(totalRow);
         // The narrow line has no step buttons: they are in no layout, so the
@@ -522,8 +522,8 @@ QWidget* PurchaseInvoicePage::buildHeader() {
     auto* box = new QWidget;
     auto* wrap = new PyActionWrap(box, FlowLayout::RunAlignment::Start, 8, 6);
     wrap->addWidget(_title);
-    wrap->addWidget(labelled(purchase_text::kDateLabel, _date));
-    wrap->addWidget(labelled(purchase_text::kSupplierLabel, _supplier));
+    wrap->addWidget(labelled(shared_text::kDate, _date));
+    wrap->addWidget(labelled(shared_text::kSupplier, _supplier));
     wrap->addWidget(_pickSupplier);
     wrap->addWidget(_clearSupplier);
     wrap->addWidget(_addSupplier);
@@ -610,9 +610,9 @@ QWidget* PurchaseInvoicePage::buildLinesHeader() {
                                    [this] { showItemColumnWidth(); });
     heads->addWidget(_itemHeader);
     for (const QString& title :
-         {purchase_text::kColQty, purchase_text::kColUnit, QStringLiteral("LOT / BATCH"),
-          purchase_text::kColMfg, purchase_text::kColExpiry, purchase_text::kColPurchasePrice,
-          purchase_text::kColSalePrice, purchase_text::kColTotal, purchase_text::kColDelete}) {
+         {shared_text::kQuantity, shared_text::kUnit, QStringLiteral("LOT / BATCH"),
+          purchase_text::kColMfg, purchase_text::kColExpiry, shared_text::kPurchasePrice,
+          shared_text::kSalePrice, shared_text::kTotal, ui_text::kDelete}) {
         auto* label = new Caption(title);
         label->setStyleSheet(QStringLiteral("font-weight:bold;"));
         heads->addWidget(label);
@@ -716,11 +716,11 @@ QWidget* PurchaseInvoicePage::buildBankBox() {
     auto* bankColumn = new QVBoxLayout(bankBox);
     bankColumn->setContentsMargins(0, 0, 0, 0);
     auto* bankRow = new QHBoxLayout;
-    bankRow->addWidget(labelled(purchase_text::kBankAccountLabel, _bankAccount), 1);
+    bankRow->addWidget(labelled(shared_text::kBankAccount, _bankAccount), 1);
     if (_logic->mayAddBankAccount()) {
         auto* add = new QToolButton;
-        add->setToolTip(purchase_text::kAddBankAccount);
-        add->setAccessibleName(purchase_text::kAddBankAccount);
+        add->setToolTip(ui_text::kAddBank);
+        add->setAccessibleName(ui_text::kAddBank);
         // A Tab stop like the supplier's plus: the mouse is never required.
         add->setFocusPolicy(Qt::StrongFocus);
         onThemeChange(add, [add] {
@@ -807,16 +807,16 @@ void PurchaseInvoicePage::arrange() {
     refreshPickSupplierIcon();
     _clearSupplier->setVisible(!phone);
     const QStringList captions =
-        phone ? QStringList{purchase_text::kPhoneDiscount, purchase_text::kPhoneTax,
-                            purchase_text::kPhoneCash, purchase_text::kPhoneBank}
+        phone ? QStringList{ui_text::kSumDiscount, ui_text::kSumTax, shared_text::kCashMethod,
+                            ui_text::kBankTransfer}
               : QStringList{purchase_text::kDiscountAmount, purchase_text::kTaxAmount,
                             purchase_text::kCashPaid, purchase_text::kBankPaid};
     for (int i = 0; i < _paymentLabels.size(); ++i)
         _paymentLabels[i]->setText(captions[i]);
-    _fillCash->setText(phone ? purchase_text::kPhoneFillCash : purchase_text::kFillCash);
+    _fillCash->setText(phone ? ui_text::kFillCash : purchase_text::kFillCash);
     _fillBank->setText(phone ? purchase_text::kPhoneFillBank : purchase_text::kFillBank);
-    _newButton->setText(phone ? purchase_text::kPhoneNew : purchase_text::kNewButton);
-    _copyButton->setText(phone ? purchase_text::kPhoneCopy : purchase_text::kCopyButton);
+    _newButton->setText(phone ? ui_text::kNew : purchase_text::kNewButton);
+    _copyButton->setText(phone ? ui_text::kCopyShort : ui_text::kCopy);
     // The lines take the other form: made afresh, since no editor of them can
     // hold the focus across a change of the window's width.
     for (PurchaseRowWidget* row : _rows)
@@ -955,7 +955,7 @@ void PurchaseInvoicePage::refreshTotals() {
                         {purchase_text::kSumTax, money(sales::num(l.tax())), {}},
                         {purchase_text::kSumPaid, money(l.paid()), {}},
                         {purchase_text::kSumRemaining, money(l.remaining()), AppTheme::amber()},
-                        {purchase_text::kSumTotal, money(l.total()), AppTheme::amber()}});
+                        {ui_text::kNet, money(l.total()), AppTheme::amber()}});
 }
 
 void PurchaseInvoicePage::refreshFields() {
@@ -973,11 +973,11 @@ void PurchaseInvoicePage::refreshFields() {
     }
     _details->setExpanded(l.paymentDetailsOpen());
     if (_phone)
-        _detailsButton->setText(l.paymentDetailsOpen() ? purchase_text::kPhoneDetailsHide
-                                                       : purchase_text::kPhoneDetailsShow);
+        _detailsButton->setText(l.paymentDetailsOpen() ? ui_text::kHidePayment
+                                                       : ui_text::kShowPayment);
     else
-        _detailsButton->setText(l.paymentDetailsOpen() ? purchase_text::kDetailsHide
-                                                       : purchase_text::kDetailsShow);
+        _detailsButton->setText(l.paymentDetailsOpen() ? ui_text::kHideDetails
+                                                       : ui_text::kShowDetails);
 }
 
 void PurchaseInvoicePage::refreshSupplier() {
@@ -1005,9 +1005,9 @@ void PurchaseInvoicePage::refreshAccounts() {
     }
     _bankAccount->setCurrentIndex(shown);
     const auto& cashbox = _logic->cashbox();
-    _cashNote->setText(purchase_text::kCashNotePrefix + (cashbox && !cashbox->name.isEmpty()
-                                                             ? cashbox->name
-                                                             : purchase_text::kCashboxFallback));
+    _cashNote->setText(ui_text::kCashboxPrefix + (cashbox && !cashbox->name.isEmpty()
+                                                      ? cashbox->name
+                                                      : shared_text::kCashBoxName));
 }
 
 void PurchaseInvoicePage::refreshSaving() {

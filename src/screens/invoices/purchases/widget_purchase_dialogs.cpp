@@ -25,7 +25,7 @@ std::optional<Row> WidgetPurchaseDialogs::pickSupplier(const Rows& suppliers) {
         _parent, purchase_text::kSupplierPickerTitle, suppliers,
         {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"),
          QStringLiteral("balance")},
-        {pt::kColumnId, pt::kColumnName, pt::kColumnPhone, pt::kColumnBalance},
+        {pt::kColumnId, shared_text::kName, shared_text::kPhone, shared_text::kBalance},
         purchase_text::kSupplierPickerHint, [](const QString& typed) {
             return pickers::searchParties(QStringLiteral("suppliers"), typed);
         });

@@ -219,7 +219,7 @@ void ReceiptPainter::itemRow(const InvoicePrintLine& line) {
     _y += text(kSide, _y, kInner, line.name, 17, Bold, Qt::AlignRight | Qt::AlignAbsolute,
                Qt::RightToLeft, kNameLines);
     const QString unit =
-        line.unitName.trimmed().isEmpty() ? receipt_text::kDefaultUnit : line.unitName.trimmed();
+        line.unitName.trimmed().isEmpty() ? shared_text::kUnitWord : line.unitName.trimmed();
     double right = kSide + kInner;
     double height = 0;
     const auto cell = [&](int parts, const QString& value, int size, Qt::Alignment align,
@@ -243,9 +243,9 @@ double ReceiptPainter::body() {
     header();
     _y += text(kSide, _y, kInner, t::kSlogan, 14, Bold, Qt::AlignHCenter);
     rule();
-    const QString title = !_s.isSales                ? t::kTitlePurchase
+    const QString title = !_s.isSales                ? ui_text::kMatchPurchaseInvoice
                           : _s.tax > kPrintThreshold ? t::kTitleTaxSale
-                                                     : t::kTitleSale;
+                                                     : ui_text::kMatchSalesInvoice;
     _y += text(kSide, _y, kInner, title, 23, Heaviest, Qt::AlignHCenter) + kGap;
     info(t::kInvoiceNumber, _s.invoiceNumber);
     info(t::kDateTime, _s.dateText);
@@ -257,8 +257,10 @@ double ReceiptPainter::body() {
 
     double right = kSide + kInner;
     double height = 0;
-    const QList<std::pair<int, QString>> heads = {
-        {5, t::kHeadItem}, {2, t::kHeadQuantity}, {2, t::kHeadPrice}, {2, t::kHeadTotal}};
+    const QList<std::pair<int, QString>> heads = {{5, shared_text::kItem},
+                                                  {2, shared_text::kQuantity},
+                                                  {2, shared_text::kPrice},
+                                                  {2, shared_text::kTotal}};
     for (int i = 0; i < heads.size(); ++i) {
         const double w = columnWidth(heads[i].first);
         right -= w;
@@ -274,12 +276,12 @@ double ReceiptPainter::body() {
     rule();
     moneyRow(t::kSubtotal, _s.subtotal);
     if (_s.discount > kPrintThreshold)
-        moneyRow(t::kDiscount, _s.discount);
-    moneyRow(t::kTax, _s.tax);
+        moneyRow(ui_text::kSumDiscount, _s.discount);
+    moneyRow(ui_text::kSumTax, _s.tax);
     moneyRow(t::kNet, _s.total, true);
 
     rule();
-    _y += text(kSide, _y, kInner, t::kPaymentDetails, 19, Heaviest, Qt::AlignHCenter);
+    _y += text(kSide, _y, kInner, ui_text::kShowDetails, 19, Heaviest, Qt::AlignHCenter);
     const bool bank = _s.paidBank > kPrintThreshold;
     if (_s.paidCash > kPrintThreshold)
         moneyRow(t::kPaidCash, _s.paidCash);

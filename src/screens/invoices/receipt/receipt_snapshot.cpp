@@ -29,7 +29,7 @@ QString paymentMethodText(const InvoicePrintSnapshot& s) {
     if (cash && bank)
         return receipt_text::kMixed;
     if (cash)
-        return receipt_text::kCash;
+        return shared_text::kCashMethod;
     if (bank)
         return receipt_text::kBank;
     return receipt_text::kUnspecified;

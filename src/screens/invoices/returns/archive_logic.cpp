@@ -154,9 +154,9 @@ namespace {
 
 QString kindLabel(const QString& kind) {
     if (kind == QLatin1String("SALE"))
-        return archive_text::kSaleLabel;
+        return ui_text::kMatchSalesInvoice;
     if (kind == QLatin1String("PURCHASE"))
-        return archive_text::kPurchaseLabel;
+        return ui_text::kMatchPurchaseInvoice;
     if (kind == QLatin1String("SALES_RETURN"))
         return archive_text::kSalesReturnLabel;
     return archive_text::kPurchaseReturnLabel;
@@ -164,7 +164,7 @@ QString kindLabel(const QString& kind) {
 
 QString unitOrPiece(const QVariant& value) {
     const QString unit = str(value);
-    return unit.isEmpty() ? archive_text::kPiece : unit;
+    return unit.isEmpty() ? shared_text::kPieceUnit : unit;
 }
 
 }  // namespace
@@ -257,7 +257,7 @@ QString copyText(const Row& row, const Rows& lines, bool isSales) {
     const QString label = str(row.value(QStringLiteral("kind_label")));
     QStringList out;
     out << (label.isEmpty() ? archive_text::kDocument : label) + QStringLiteral(" #") + docNo(row);
-    out << archive_text::kCopyDate + datePart(row.value(QStringLiteral("date")));
+    out << ui_text::kDraftDate + datePart(row.value(QStringLiteral("date")));
     out << (isSales ? archive_text::kCustomer : archive_text::kSupplier) + QStringLiteral(": ") +
                copiedText(str(row.value(QStringLiteral("entity_name"))));
     out << archive_text::kCopyNet + money(row.value(QStringLiteral("total")));

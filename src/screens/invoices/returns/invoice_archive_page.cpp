@@ -105,8 +105,8 @@ InvoiceArchivePage::InvoiceArchivePage(const AppUser& user, bool isSales, RowCal
     column->addWidget(buildToolbar());
     _summary = new WexaSummaryStrip({{archive_text::kDocuments, QStringLiteral("0"), {}},
                                      {archive_text::kShownNet, money(0), {}},
-                                     {archive_text::kPaid, money(0), {}},
-                                     {archive_text::kDue, money(0), {}}});
+                                     {ui_text::kSumPaid, money(0), {}},
+                                     {shared_text::kOnAccount, money(0), {}}});
     column->addWidget(_summary);
     _content = new QBoxLayout(QBoxLayout::LeftToRight);
     _content->setSpacing(8);
@@ -283,9 +283,9 @@ QTableView* InvoiceArchivePage::buildDocumentTable() {
         };
     };
     _model = new RowsTableModel(
-        {archive_text::kColumnDocument, archive_text::kColumnDate,
+        {archive_text::kColumnDocument, shared_text::kDate,
          _state.isSales() ? archive_text::kCustomer : archive_text::kSupplier, archive_text::kNet,
-         archive_text::kPaid, archive_text::kDue},
+         ui_text::kSumPaid, shared_text::kOnAccount},
         {[](const Row& row, int role) -> QVariant {
              if (role == Qt::DisplayRole)
                  return QStringLiteral("#") + qs(row, "doc_no") + QStringLiteral("  ") +
@@ -415,7 +415,7 @@ QWidget* InvoiceArchivePage::buildDetailAmounts() {
 // The document's lines.
 QTableView* InvoiceArchivePage::buildDetailLines() {
     _linesModel = new RowsTableModel(
-        {archive_text::kColumnItem, archive_text::kLinesColumnQty, archive_text::kColumnTotal},
+        {shared_text::kItem, shared_text::kQuantity, shared_text::kTotal},
         {[](const Row& row, int role) -> QVariant {
              return role == Qt::DisplayRole ? QVariant(qs(row, "name")) : QVariant();
          },
@@ -514,8 +514,8 @@ void InvoiceArchivePage::showState() {
     _next->setEnabled(_state.canNext());
     _summary->setItems({{archive_text::kDocuments, QString::number(rows.size()), {}},
                         {archive_text::kShownNet, money(_state.pageNet()), {}},
-                        {archive_text::kPaid, money(_state.pagePaid()), {}},
-                        {archive_text::kDue, money(_state.pageDue()), {}}});
+                        {ui_text::kSumPaid, money(_state.pagePaid()), {}},
+                        {shared_text::kOnAccount, money(_state.pageDue()), {}}});
     showDetails();
 }
 
@@ -538,10 +538,10 @@ void InvoiceArchivePage::showDetails() {
         b->setEnabled(editable);
     QList<std::pair<QString, QString>> amounts{
         {archive_text::kNet, money(row->value(QStringLiteral("total")))},
-        {archive_text::kCash, money(row->value(QStringLiteral("cash_amount")))},
+        {shared_text::kCashMethod, money(row->value(QStringLiteral("cash_amount")))},
         {archive_text::kBank, money(row->value(QStringLiteral("bank_amount")))},
-        {archive_text::kDue, money(row->value(QStringLiteral("due")))},
-        {archive_text::kColumnDate, archive::datePart(row->value(QStringLiteral("date")))}};
+        {shared_text::kOnAccount, money(row->value(QStringLiteral("due")))},
+        {shared_text::kDate, archive::datePart(row->value(QStringLiteral("date")))}};
     const QString bankName = qs(*row, "bank_account_name");
     if (isAboveCent(archive::num(row->value(QStringLiteral("bank_amount")))) && !bankName.isEmpty())
         amounts.append({archive_text::kBankAccount, bankName});

@@ -45,8 +45,8 @@ InvoicePickerDialog::InvoicePickerDialog(QWidget* parent, bool isSales)
                       QLineEdit::LeadingPosition);
     column->addWidget(_field);
     _model = new RowsTableModel(
-        {archive_text::kColumnNumber, archive_text::kColumnDate, archive_text::kColumnParty,
-         archive_text::kColumnTotal, archive_text::kPaid},
+        {archive_text::kColumnNumber, shared_text::kDate, shared_text::kParty, shared_text::kTotal,
+         ui_text::kSumPaid},
         {textCell([](const Row& r) { return str(r.value(QStringLiteral("invoice_number"))); }),
          textCell([](const Row& r) { return archive::datePart(r.value(QStringLiteral("date"))); }),
          textCell([](const Row& r) { return str(r.value(QStringLiteral("entity_name"))); }),

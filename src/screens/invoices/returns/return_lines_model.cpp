@@ -87,14 +87,14 @@ QVariant ReturnLinesModel::headerData(int section, Qt::Orientation orientation, 
         return QAbstractTableModel::headerData(section, orientation, role);
     const QStringList headers = {
         archive_text::kColumnId,
-        archive_text::kColumnItem,
-        archive_text::kColumnUnit,
+        shared_text::kItem,
+        shared_text::kUnit,
         _state.isSales() ? archive_text::kColumnSold : archive_text::kColumnBought,
         archive_text::kColumnPrevious,
         archive_text::kColumnRemaining,
         archive_text::kColumnQty,
-        archive_text::kColumnPrice,
-        archive_text::kColumnTotal};
+        shared_text::kPrice,
+        shared_text::kTotal};
     return headers.value(section);
 }
 

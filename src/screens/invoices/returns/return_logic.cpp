@@ -23,7 +23,7 @@ ReturnLine ReturnLine::fromMap(const Row& row) {
     line.name = str(row.value(QStringLiteral("name")));
     line.unitName = str(row.value(QStringLiteral("unit_name")));
     if (line.unitName.isEmpty())
-        line.unitName = archive_text::kPiece;
+        line.unitName = shared_text::kPieceUnit;
     line.originalQty = num(row.value(QStringLiteral("original_qty")));
     line.previouslyReturned = num(row.value(QStringLiteral("prev_returned")));
     line.remaining = num(row.value(QStringLiteral("remaining")));
@@ -181,8 +181,7 @@ Settlement ReturnLogic::settlement() const {
 ReturnLogic::SaveCheck ReturnLogic::checkSave() const {
     if (!_user.hasPermission(_isSales ? QStringLiteral("sales.edit")
                                       : QStringLiteral("purchase.edit")))
-        return {_isSales ? archive_text::kNoPermissionSales : archive_text::kNoPermissionPurchases,
-                {}};
+        return {_isSales ? ui_text::kNoReturnPermission : ui_text::kModuleNoReturn, {}};
     if (!_selected || archive::id(_selected->value(QStringLiteral("id"))) <= 0)
         return {archive_text::kPickInvoiceFirst, {}};
     Rows lines;
@@ -194,7 +193,7 @@ ReturnLogic::SaveCheck ReturnLogic::checkSave() const {
         }
     }
     if (lines.isEmpty())
-        return {archive_text::kNoReturnLines, {}};
+        return {shared_text::kNoSalesReturnItems, {}};
     return {{}, lines};
 }
 

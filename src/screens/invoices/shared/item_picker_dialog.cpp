@@ -27,8 +27,8 @@ ItemPickerDialog::ItemPickerDialog(QWidget* parent, const QString& titleText, co
     _field = new QLineEdit;
     _field->setPlaceholderText(picker_text::kItemHint);
     layout->addWidget(_field);
-    _table = table({picker_text::kColumnId, picker_text::kColumnItem, picker_text::kColumnPrice,
-                    picker_text::kColumnStock, picker_text::kColumnBarcode});
+    _table = table({picker_text::kColumnId, shared_text::kItem, shared_text::kPrice,
+                    shared_text::kInventory, shared_text::kBarcodeWord});
     _table->horizontalHeader()->resizeSection(1, 280);
     layout->addWidget(_table, 1);
     addCancelRow(this, layout);

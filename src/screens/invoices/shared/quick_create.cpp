@@ -63,7 +63,7 @@ std::optional<Row> quickAddParty(PartyKind kind, const AppUser& user, QuickCreat
     // was typed, as does a refused insert (its reason noticed over the form).
     std::optional<Row> created;
     dialogs.fillNewParty(
-        texts.title, texts.nameLabel, picker_text::kColumnPhone, [&](const NewPartyInput& input) {
+        texts.title, texts.nameLabel, shared_text::kPhone, [&](const NewPartyInput& input) {
             const QString name = input.name.trimmed();
             if (name.isEmpty())
                 return false;
@@ -101,17 +101,17 @@ std::optional<PaymentAccountOption> showCreateBankAccountDialog(const AppUser& u
     dialogs.fillNewBankAccount([&](const NewBankAccountInput& input) {
         const QString shownName =
             input.name.trimmed().isEmpty() ? quick_create_text::kNewBankName : input.name.trimmed();
-        if (!dialogs.confirm(quick_create_text::kCreateBankConfirmTitle,
+        if (!dialogs.confirm(ui_text::kAddBankConfirmTitle,
                              quick_create_text::kCreateBankMessagePrefix + shownName +
                                  quick_create_text::kCreateBankMessageSuffix,
-                             quick_create_text::kCreateBankConfirm, false))
+                             ui_text::kAddBankConfirmLabel, false))
             return false;
         try {
             created = PaymentAccountsService::instance().createBankAccount(
                 input.code, input.details, input.name, user.id);
             return true;
         } catch (const std::exception& error) {
-            notify(quick_create_text::kAddBankFailed + userText(error));
+            notify(ui_text::kAddBankFailedPrefix + userText(error));
             return false;
         }
     });

@@ -26,15 +26,10 @@ extern const QString kAddSupplierMessagePrefix;
 extern const QString kAddSupplierConfirmTitle;
 extern const QString kAddSupplierFailed;
 inline const QString& kNoBankPermission = ui_text::kNoBankPermission;
-inline const QString& kAddBankTitle = ui_text::kAddBank;
 inline const QString& kBankName = ui_text::kBankName;
-inline const QString& kBankCode = ui_text::kBankCodeField;
 extern const QString kBankDetails;
-inline const QString& kCreateBankConfirm = ui_text::kAddBankConfirmLabel;
 extern const QString kCreateBankMessagePrefix;
 extern const QString kNewBankName;
 extern const QString kCreateBankMessageSuffix;
-inline const QString& kCreateBankConfirmTitle = ui_text::kAddBankConfirmTitle;
-inline const QString& kAddBankFailed = ui_text::kAddBankFailedPrefix;
 
 }  // namespace wexa::quick_create_text

@@ -61,7 +61,7 @@ TEST(CounterTotals, FollowTheFieldsAsTyped) {
          0,
          0,
          0,
-         text::kStatusCredit},
+         shared_text::kOnAccount},
         {"amount cut to what the percent leaves",
          100,
          {"10", "95", "15", "0", "0"},
@@ -71,7 +71,7 @@ TEST(CounterTotals, FollowTheFieldsAsTyped) {
          0,
          0,
          0,
-         text::kStatusCredit},
+         shared_text::kOnAccount},
         {"tax on the discounted amount",
          100,
          {"0", "20", "15", "0", "0"},
@@ -81,7 +81,7 @@ TEST(CounterTotals, FollowTheFieldsAsTyped) {
          0,
          92,
          0,
-         text::kStatusCredit},
+         shared_text::kOnAccount},
         {"cash and bank: change",
          100,
          {"0", "0", "0", "50", "60"},
@@ -101,7 +101,7 @@ TEST(CounterTotals, FollowTheFieldsAsTyped) {
          1.5,
          8.5,
          0,
-         text::kStatusCash},
+         shared_text::kCashMethod},
         {"thousands separator is unreadable",
          10,
          {"0", "0", "0", "1,250.50", "7"},
@@ -111,8 +111,8 @@ TEST(CounterTotals, FollowTheFieldsAsTyped) {
          7,
          3,
          0,
-         text::kStatusBank},
-        {"nothing paid", 40, {"", "", "", "", ""}, 0, 0, 40, 0, 40, 0, text::kStatusCredit},
+         shared_text::kBank},
+        {"nothing paid", 40, {"", "", "", "", ""}, 0, 0, 40, 0, 40, 0, shared_text::kOnAccount},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -534,7 +534,7 @@ TEST_F(CounterSaveTest, RefusesInOrderBeforeAnyDialog) {
              resetCounter(clerk);
              sellHundred();
          },
-         text::kSaveNoPermission},
+         ui_text::kNoSalesCreate},
         {"empty cart", [&] { counter().clearInvoice(); }, text::kSaveEmpty},
         {"credit without a customer", [&] { sellHundred(); }, text::kSaveCreditNeedsCustomer},
         {"bank without an account",
@@ -544,7 +544,7 @@ TEST_F(CounterSaveTest, RefusesInOrderBeforeAnyDialog) {
              counter().setBank("50");
              counter().selectBankAccount(std::nullopt);
          },
-         text::kSaveChooseBank},
+         shared_text::kChooseReceivingBank},
         {"bank above the total",
          [&] {
              sellHundred();
@@ -763,9 +763,10 @@ TEST_F(CounterSalesTest, DraftTextWritesLatinAmountsAndCleanNames) {
     const QStringList lines = counter().draftText().split('\n');
     QLocale::setDefault(before);
     ASSERT_EQ(lines.size(), 16);
-    EXPECT_EQ(lines[0], text::kDraftInvoice + QString::number(counter().nextNumber()));
-    EXPECT_EQ(lines[1], text::kDraftCustomer + text::kWalkInName);
-    EXPECT_EQ(lines[4], text::kDraftNotes + "ملاحظة");
+    EXPECT_EQ(lines[0],
+              shared_text::kSalesInvoiceNumberPrefix + QString::number(counter().nextNumber()));
+    EXPECT_EQ(lines[1], text::kDraftCustomer + shared_text::kWalkInCustomerName);
+    EXPECT_EQ(lines[4], shared_text::kMatchingNotesNote + "ملاحظة");
     EXPECT_EQ(lines[6], "فيتامين  500,1.00,1234.50,1234.50");
     EXPECT_EQ(lines[7], invoice_draft_text::kDraftSubtotal + "1234.50");
     EXPECT_EQ(lines[12], invoice_draft_text::kDraftBank + "5.00");

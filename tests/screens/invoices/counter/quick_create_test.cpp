@@ -74,8 +74,9 @@ TEST_F(QuickCreateTest, ABankAccountOnlyForThoseWhoMayManageAccounts) {
     EXPECT_EQ(extras.bankDialogs, 1);
     EXPECT_EQ(extras.messages.last(),
               t::kCreateBankMessagePrefix + t::kNewBankName + t::kCreateBankMessageSuffix);
-    EXPECT_TRUE(notice.startsWith(t::kAddBankFailed)) << notice.toStdString();
-    EXPECT_GT(notice.size(), t::kAddBankFailed.size()) << "the service's reason follows";
+    EXPECT_TRUE(notice.startsWith(ui_text::kAddBankFailedPrefix)) << notice.toStdString();
+    EXPECT_GT(notice.size(), ui_text::kAddBankFailedPrefix.size())
+        << "the service's reason follows";
 }
 
 TEST_F(QuickCreateTest, TheNewBankAccountIsChosenForTheBankPayment) {

@@ -56,7 +56,7 @@ TEST(PackagePricing, SpreadsThePriceOverTheLinesByListValue) {
         for (int i = 0; i < cart.size(); ++i) {
             EXPECT_NEAR(cart[i].amount(), c.lineValues[i], 1e-9);
             EXPECT_EQ(cart[i].unitCode, "BASE");
-            EXPECT_EQ(cart[i].unitName, package_text::kBaseUnitName);
+            EXPECT_EQ(cart[i].unitName, shared_text::kPieceUnit);
             EXPECT_TRUE(cart[i].unitOptions.isEmpty());
         }
     }
@@ -144,7 +144,7 @@ TEST_F(PackageCounterTest, SellsAPackageOrSaysWhyNot) {
     ASSERT_EQ(counter().cart().size(), 2) << "the inactive item is dropped";
     EXPECT_NEAR(counter().cart()[0].amount() + counter().cart()[1].amount(), 90, 1e-9);
     EXPECT_EQ(counter().lastNotice(),
-              package_text::kAddedPrefix + "Winter" + package_text::kAddedValue + "90.00");
+              package_text::kAddedPrefix + "Winter" + shared_text::kValueInfix + "90.00");
 }
 
 }  // namespace

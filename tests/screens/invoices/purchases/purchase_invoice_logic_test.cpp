@@ -360,8 +360,9 @@ TEST_F(PurchaseLineTest, TheDraftCopyKeepsWhatWasTyped) {
     EXPECT_TRUE(noBank.contains("\nشاش  معقم,2,3.5,7.00\n")) << noBank.toStdString();
     EXPECT_FALSE(noBank.contains(invoice_draft_text::kDraftBankAccount));
     EXPECT_TRUE(noBank.endsWith(invoice_draft_text::kDraftRemaining + "7.00\n"));
-    EXPECT_TRUE(noBank.startsWith(text::kDraftTitle + QString::number(screen().nextNumber()) +
-                                  "\n" + text::kDraftSupplier + "المورد\n"));
+    EXPECT_TRUE(noBank.startsWith(shared_text::kPurchaseInvoiceNumberPrefix +
+                                  QString::number(screen().nextNumber()) + "\n" +
+                                  text::kDraftSupplier + "المورد\n"));
 
     screen().setBank("5");
     screen().selectBankAccount(std::nullopt);
@@ -422,7 +423,7 @@ TEST_F(PurchaseSaveTest, RefusesInOrderWithTheSystemsTexts) {
              resetScreen(clerk);
              sixteen();
          },
-         text::kNoCreatePermission},
+         ui_text::kNoPurchaseCreate},
         {"no supplier",
          [&] {
              sixteen();
@@ -442,7 +443,7 @@ TEST_F(PurchaseSaveTest, RefusesInOrderWithTheSystemsTexts) {
              screen().setBank("0.02");
              screen().selectBankAccount(std::nullopt);
          },
-         text::kChooseBankAccount},
+         shared_text::kChoosePayingBank},
         {"paid above the total",
          [&] {
              sixteen();

@@ -335,7 +335,7 @@ TEST_F(PurchaseViewTest, PhoneCardCaptionsStandAtTheRightWhateverTheirScript) {
     const auto captions = page->lineWidget(0)->findChildren<QLabel*>();
     int checked = 0;
     for (QLabel* caption : captions) {
-        if (caption->text() != "LOT / BATCH" && caption->text() != text::kColQty)
+        if (caption->text() != "LOT / BATCH" && caption->text() != shared_text::kQuantity)
             continue;
         SCOPED_TRACE(caption->text().toStdString());
         ASSERT_GT(caption->width(), 100);

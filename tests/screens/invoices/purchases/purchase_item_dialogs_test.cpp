@@ -79,8 +79,8 @@ TEST(AddMedicineLogic, OneTypedValueFillsBothOfItsPlaces) {
     form.boxSalePrice = "33";
     form.lotNumber = " L9 ";
     form.quantity = "6";
-    EXPECT_TRUE(
-        form.conversionLine().endsWith("1 " + text::kBoxUnit + " = 30.00 " + text::kBaseUnit));
+    EXPECT_TRUE(form.conversionLine().endsWith("1 " + text::kBoxUnit + " = 30.00 " +
+                                               shared_text::kPillUnit));
     const Row row = form.result(true, "باراسيتامول");
     const Row profile = profileOf(row);
     EXPECT_EQ(row.value("sale_price").toDouble(), 33);
@@ -217,8 +217,8 @@ TEST(SupplierPicker, ShowsEachSuppliersBalance) {
     const std::optional<Row> picked = dialogs.pickSupplier(
         {Row{{"id", 4}, {"name", "مستودع"}, {"phone", "079"}, {"balance", "1250,5"}}});
     EXPECT_FALSE(picked.has_value());
-    EXPECT_EQ(headings, (QStringList{picker_text::kColumnId, picker_text::kColumnName,
-                                     picker_text::kColumnPhone, picker_text::kColumnBalance}));
+    EXPECT_EQ(headings, (QStringList{picker_text::kColumnId, shared_text::kName,
+                                     shared_text::kPhone, shared_text::kBalance}));
     EXPECT_EQ(balance, "1250.50");
 }
 

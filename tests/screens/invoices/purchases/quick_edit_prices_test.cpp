@@ -18,14 +18,15 @@ Row storedItem() {
                {"name", "شراب سعال"},
                {"purchase_price", 4.5},
                {"sale_price", 9},
-               {"purchase_unit_name", text::kQeBottle}};
+               {"purchase_unit_name", shared_text::kBottleUnit}};
 }
 
 TEST(QuickEditPrices, ABlankOrUnreadablePriceIsRefusedNamingItsField) {
     const struct {
         const char* column;
         const QString& label;
-    } fields[] = {{"sale_price", text::kColSalePrice}, {"purchase_price", text::kColPurchasePrice}};
+    } fields[] = {{"sale_price", shared_text::kSalePrice},
+                  {"purchase_price", shared_text::kPurchasePrice}};
     for (const auto& field : fields) {
         for (const char* typed : {"", "   ", "abc", "nan", "9o", "inf", "1,250.50"}) {
             SCOPED_TRACE(std::string(field.column) + " typed as '" + typed + "'");

@@ -75,7 +75,7 @@ TEST(ReceiptPaymentMethod, NamesEveryMixtureInTheOrderTested) {
         {10, 5, 0, t::kPartialOnAccount},
         {10, 0, 0.5, t::kPartialOnAccount},
         {0, 5, 5, t::kMixed},
-        {0, 5, 0.001, t::kCash},
+        {0, 5, 0.001, shared_text::kCashMethod},
         {0.001, 0, 5, t::kBank},
         {0, 0, 0, t::kUnspecified},
     };
@@ -119,24 +119,24 @@ TEST(ReceiptLayout, PrintsOnlyTheLinesItsAmountsCallFor) {
     s.bankAccountName = QStringLiteral("Bank A");
     s.transferReference = QStringLiteral("REF-1");
     const QStringList texts = textsOf(renderReceipt(s));
-    EXPECT_TRUE(texts.contains(t::kTax));
+    EXPECT_TRUE(texts.contains(ui_text::kSumTax));
     EXPECT_TRUE(texts.contains(QStringLiteral("0.00")));
-    EXPECT_FALSE(texts.contains(t::kDiscount));
+    EXPECT_FALSE(texts.contains(ui_text::kSumDiscount));
     EXPECT_TRUE(texts.contains(t::kEmptyValue)) << "an empty party prints a dash";
     EXPECT_FALSE(texts.contains(t::kPhone + t::kLabelColon));
     EXPECT_FALSE(texts.contains(t::kPaidBank));
     EXPECT_FALSE(texts.contains(QStringLiteral("REF-1")));
     EXPECT_TRUE(texts.contains(t::kChange));
     EXPECT_TRUE(texts.contains(t::kSalesThanks));
-    EXPECT_TRUE(texts.contains(t::kTitleSale));
+    EXPECT_TRUE(texts.contains(ui_text::kMatchSalesInvoice));
 
     s.isSales = false;
     s.phone = QStringLiteral("0791");
     s.tax = 4;
     s.discount = 2;
     const QStringList purchase = textsOf(renderReceipt(s));
-    EXPECT_TRUE(purchase.contains(t::kTitlePurchase));
-    EXPECT_TRUE(purchase.contains(t::kDiscount));
+    EXPECT_TRUE(purchase.contains(ui_text::kMatchPurchaseInvoice));
+    EXPECT_TRUE(purchase.contains(ui_text::kSumDiscount));
     EXPECT_FALSE(purchase.contains(t::kChange));
     EXPECT_FALSE(purchase.contains(QStringLiteral("0791")));
     EXPECT_FALSE(purchase.contains(t::kSalesThanks));

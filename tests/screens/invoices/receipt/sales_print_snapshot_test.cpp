@@ -12,7 +12,7 @@ TEST_F(CounterExtrasTest, ThePrintedReceiptShowsTheSavedSaleAndWhatWasHandedOver
     counter().setCash("50");
     counter().setNotes("  after 5  ");
     const receipt::InvoicePrintSnapshot before = sales::salesPrintSnapshot(counter());
-    EXPECT_EQ(before.partyName, receipt_text::kWalkInName);
+    EXPECT_EQ(before.partyName, shared_text::kWalkInCustomerName);
     EXPECT_EQ(before.pharmacyName, "صيدلية الاختبار") << "the installation's own pharmacy";
     EXPECT_EQ(before.notes, "after 5");
     EXPECT_EQ(before.paidCash, 50) << "as typed, not capped at the total";

@@ -484,11 +484,12 @@ TEST_F(ArchiveFixture, TheDetailAmountsAreCaptionAndValuePairsAtEveryWidth) {
         page.resize(width, 720);
         loaded(&page);
         ASSERT_NE(page.state().selected(), nullptr);
-        const QList<std::pair<QString, QString>> expected{{text::kNet + ":", "120.00"},
-                                                          {text::kCash + ":", "100.00"},
-                                                          {text::kBank + ":", "0.00"},
-                                                          {text::kDue + ":", "20.00"},
-                                                          {text::kColumnDate + ":", "2026-12-16"}};
+        const QList<std::pair<QString, QString>> expected{
+            {text::kNet + ":", "120.00"},
+            {shared_text::kCashMethod + ":", "100.00"},
+            {text::kBank + ":", "0.00"},
+            {shared_text::kOnAccount + ":", "20.00"},
+            {shared_text::kDate + ":", "2026-12-16"}};
         EXPECT_EQ(page.detailAmounts(), expected);
         for (QLabel* value : page.findChildren<QLabel*>()) {
             if (!value->isVisible() || value->property("plainValue").toString().isEmpty())
@@ -497,7 +498,7 @@ TEST_F(ArchiveFixture, TheDetailAmountsAreCaptionAndValuePairsAtEveryWidth) {
                 << value->property("plainValue").toString().toStdString();
         }
         EXPECT_EQ(page.linesTable()->model()->headerData(1, Qt::Horizontal).toString(),
-                  text::kLinesColumnQty);
+                  shared_text::kQuantity);
     }
 }
 

@@ -75,7 +75,7 @@ TEST(ReturnLineEntry, KeepsTheQuantityWithinWhatRemains) {
                                                                 {"prev_returned", 4},
                                                                 {"remaining", 6},
                                                                 {"price", 2.5}});
-    EXPECT_EQ(line.unitName, text::kPiece);
+    EXPECT_EQ(line.unitName, shared_text::kPieceUnit);
     EXPECT_EQ(line.name, "بنادول");
     struct Case {
         const char* typed;
@@ -121,12 +121,12 @@ TEST_F(ReturnScreen, ChecksComeInTheirOrder) {
     clerk.role = "viewer";
     clerk.permissions = {"sales.view"};
     returns::ReturnLogic denied(clerk, true);
-    EXPECT_EQ(denied.checkSave().notice, text::kNoPermissionSales);
+    EXPECT_EQ(denied.checkSave().notice, ui_text::kNoReturnPermission);
 
     returns::ReturnLogic state(admin(), true);
     EXPECT_EQ(state.checkSave().notice, text::kPickInvoiceFirst);
     load(state);
-    EXPECT_EQ(state.checkSave().notice, text::kNoReturnLines);
+    EXPECT_EQ(state.checkSave().notice, shared_text::kNoSalesReturnItems);
     state.setQuantityText(1, "1");
     const auto check = state.checkSave();
     EXPECT_TRUE(check.notice.isEmpty());

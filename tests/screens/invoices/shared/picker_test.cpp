@@ -107,7 +107,7 @@ TEST(EntityPickerKeys, OneSearchPerBurstThenArrowsAndEnter) {
     const Rows initial = {Row{{"id", 1}, {"name", "Amal"}, {"phone", "079"}, {"balance", "x"}}};
     EntityPickerDialog dialog(
         nullptr, picker_text::kPickCustomer, initial, {"id", "name", "phone", "balance"},
-        {"ID", "name", "phone", "balance"}, picker_text::kPartyHint, [&](const QString& text) {
+        {"ID", "name", "phone", "balance"}, ui_text::kSupplierPickerHint, [&](const QString& text) {
             ++searches;
             searched = text;
             if (!failWith.isEmpty())
@@ -151,7 +151,7 @@ TEST(EntityPickerKeys, OneSearchPerBurstThenArrowsAndEnter) {
 TEST(ItemPickerKeys, FiltersAsOneTypesAndEnterOnNothingStays) {
     const Rows items = {item(1, "Panadol", "622"), item(2, "Aspirin", "500"),
                         item(3, "Panadol Night", "623")};
-    ItemPickerDialog dialog(nullptr, picker_text::kPickItemForSale, items, "sale_price");
+    ItemPickerDialog dialog(nullptr, ui_text::kPickItemTitle, items, "sale_price");
     dialog.show();
     auto* field = dialog.findChild<QLineEdit*>();
     auto* table = dialog.findChild<QTableWidget*>();
