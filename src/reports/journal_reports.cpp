@@ -238,12 +238,16 @@ bool creditNatural(const QString& scope, const QString& accountType) {
 QStringList journalHeaders(const QString& scope, const QString& mode) {
     using namespace reports_text;
     if (mode != kModeBalances) {
-        return {shared_text::kDate,  shared_text::kReference, shared_text::kParticulars,
-                kHeadAccountOrParty, shared_text::kDebit,     shared_text::kCredit,
-                kHeadNetMovement};
+        return {shared_text::kDate,
+                shared_text::kReference,
+                shared_text::kParticulars,
+                reports_text::kColumnAccountOrParty,
+                shared_text::kDebit,
+                shared_text::kCredit,
+                reports_text::kColumnNetMovement};
     }
     if (partyOf(scope)) {
-        return {shared_text::kName, kHeadLedgerBalance};
+        return {shared_text::kName, reports_text::kColumnLedgerBalance};
     }
     return {shared_text::kAccount, shared_text::kType, shared_text::kCode, shared_text::kBalance};
 }

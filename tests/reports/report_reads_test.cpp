@@ -516,7 +516,7 @@ TEST_F(JournalReportsTest, BalancesIgnoreThePeriodAndListEveryAccountAndParty) {
     EXPECT_EQ(rows(request), (QList<ReportRow>{{"زبون", "80.00"}, {"زبون بلا حساب", "0.00"}}));
     EXPECT_EQ(rows(request, QStringLiteral("بلا")), (QList<ReportRow>{{"زبون بلا حساب", "0.00"}}));
     EXPECT_EQ(journalHeaders(shared_text::kCustomers, kModeBalances),
-              (QStringList{shared_text::kName, kHeadLedgerBalance}));
+              (QStringList{shared_text::kName, reports_text::kColumnLedgerBalance}));
 }
 
 // A small ledger drawn at random: dates with "T", with a time, date-only,

@@ -77,9 +77,14 @@ QVariant AccountTreeModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const QStringList headers{
-        shared_text::kCode, shared_text::kAccount, shared_text::kType, kColOwnDebit, kColOwnCredit,
-        kColRolled,         shared_text::kBalance, kColStatement};
+    static const QStringList headers{shared_text::kCode,
+                                     shared_text::kAccount,
+                                     shared_text::kType,
+                                     accounting_text::kColumnOwnDebit,
+                                     accounting_text::kColumnOwnCredit,
+                                     accounting_text::kColumnRolled,
+                                     shared_text::kBalance,
+                                     accounting_text::kColumnStatement};
     return headers.value(section);
 }
 

@@ -78,10 +78,10 @@ QVariant TreasuryMovementsModel::headerData(int section, Qt::Orientation orienta
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    const QString titles[] = {shared_text::kDate,        shared_text::kParticulars,
-                              shared_text::kReference,   shared_text::kReferenceNumber,
-                              treasury_text::kColDebit,  treasury_text::kColCredit,
-                              treasury_text::kColBalance};
+    const QString titles[] = {shared_text::kDate,           shared_text::kParticulars,
+                              shared_text::kReference,      shared_text::kReferenceNumber,
+                              treasury_text::kColumnDebit,  treasury_text::kColumnCredit,
+                              treasury_text::kColumnBalance};
     return section >= 0 && section < kTreasuryColumns ? titles[section] : QString();
 }
 

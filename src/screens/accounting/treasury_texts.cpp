@@ -57,8 +57,8 @@ WEXA_TEXT_FIRST const QString kNoCashMovements =
 WEXA_TEXT_FIRST const QString kNoBankMovements =
     QStringLiteral("لا توجد حركات على الحساب البنكي المحدد.");
 WEXA_TEXT_FIRST const QString kNoReferenceId = QStringLiteral("—");
-WEXA_TEXT_FIRST const QString kColDebit = QStringLiteral("داخل / مدين");
-WEXA_TEXT_FIRST const QString kColCredit = QStringLiteral("خارج / دائن");
-WEXA_TEXT_FIRST const QString kColBalance = QStringLiteral("الرصيد بعد الحركة");
+WEXA_TEXT_FIRST const QString kColumnDebit = QStringLiteral("داخل / مدين");
+WEXA_TEXT_FIRST const QString kColumnCredit = QStringLiteral("خارج / دائن");
+WEXA_TEXT_FIRST const QString kColumnBalance = QStringLiteral("الرصيد بعد الحركة");
 
 }  // namespace wexa::treasury_text

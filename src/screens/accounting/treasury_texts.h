@@ -64,8 +64,8 @@ extern const QString kTabCountPrefix;
 extern const QString kNoCashMovements;
 extern const QString kNoBankMovements;
 extern const QString kNoReferenceId;
-extern const QString kColDebit;
-extern const QString kColCredit;
-extern const QString kColBalance;
+extern const QString kColumnDebit;
+extern const QString kColumnCredit;
+extern const QString kColumnBalance;
 
 }  // namespace wexa::treasury_text

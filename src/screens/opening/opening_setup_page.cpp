@@ -264,7 +264,7 @@ QWidget* OpeningSetupPage::buildRecordsCard() {
     _model = new QStandardItemModel(this);
     _model->setHorizontalHeaderLabels({QStringLiteral("#"), shared_text::kType, shared_text::kDate,
                                        shared_text::kDescription, shared_text::kAmount,
-                                       shared_text::kStatus, opening_text::kColAction});
+                                       shared_text::kStatus, ui_text::kColumnAction});
     _table = new QTableView;
     _table->setObjectName(QStringLiteral("openingRecords"));
     _table->setModel(_model);

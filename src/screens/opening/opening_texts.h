@@ -40,7 +40,6 @@ extern const QString kTotalTile;
 extern const QString kRecordsTitle;
 extern const QString kChipOpen;
 extern const QString kNoRecords;
-inline const QString& kColAction = ui_text::kColAction;
 extern const QString kDraftChip;
 extern const QString kDeleteDraft;
 extern const QString kDeleteTitle;

@@ -32,15 +32,11 @@ QVariant PaymentReviewTableModel::headerData(int section, Qt::Orientation orient
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    const QStringList headings{QStringLiteral("#"),
-                               shared_text::kCustomer,
-                               shared_text::kAmount,
-                               kColTransferDate,
-                               shared_text::kReference,
-                               shared_text::kStatus,
-                               kColSync,
-                               kColNotice,
-                               kColAction};
+    const QStringList headings{QStringLiteral("#"),     shared_text::kCustomer,
+                               shared_text::kAmount,    ui_text::kColumnTransferDate,
+                               shared_text::kReference, shared_text::kStatus,
+                               ui_text::kColumnSync,    payment_review_screen_text::kColumnNotice,
+                               ui_text::kColumnAction};
     return headings.value(section);
 }
 

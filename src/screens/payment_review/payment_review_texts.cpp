@@ -7,7 +7,7 @@ namespace wexa::payment_review_screen_text {
 WEXA_TEXT_FIRST const QString kSubtitle =
     QStringLiteral("راجع صورة الإشعار قبل الاعتماد. الاعتماد ينشئ سند قبض وقيدًا محاسبيًا.");
 WEXA_TEXT_FIRST const QString kTotalCounter = QStringLiteral("إجمالي الإشعارات");
-WEXA_TEXT_FIRST const QString kColNotice = QStringLiteral("الإشعار");
+WEXA_TEXT_FIRST const QString kColumnNotice = QStringLiteral("الإشعار");
 WEXA_TEXT_FIRST const QString kReject = QStringLiteral("رفض");
 WEXA_TEXT_FIRST const QString kSyncedTip = QStringLiteral("تمت المزامنة");
 WEXA_TEXT_FIRST const QString kWaitingSyncTip = QStringLiteral("بانتظار المزامنة");

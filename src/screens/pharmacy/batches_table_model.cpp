@@ -58,9 +58,13 @@ QVariant BatchesTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const QStringList titles{
-        kColDrug,           kColLot, kColExpiry, kColDays, shared_text::kQuantity,
-        shared_text::kCost, kStatus};
+    static const QStringList titles{pharmacy_text::kColumnDrug,
+                                    pharmacy_text::kColumnLot,
+                                    pharmacy_text::kColumnExpiry,
+                                    pharmacy_text::kColumnDays,
+                                    shared_text::kQuantity,
+                                    shared_text::kCost,
+                                    kStatus};
     return titles.value(section);
 }
 

@@ -49,7 +49,7 @@ QVariant CardsTableModel::data(const QModelIndex& index, int role) const {
         case Reorder:
             return line.reorder;
         case Edit:
-            return kColEdit;
+            return ui_text::kColumnEdit;
         default:
             return {};
     }
@@ -59,15 +59,10 @@ QVariant CardsTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const QStringList titles{shared_text::kItem,
-                                    kColGeneric,
-                                    ui_text::kNewItemStrength,
-                                    kColForm,
-                                    kColPacking,
-                                    shared_text::kBalance,
-                                    kColRx,
-                                    kColReorder,
-                                    kColEdit};
+    static const QStringList titles{
+        shared_text::kItem,         pharmacy_text::kColumnGeneric, ui_text::kNewItemStrength,
+        pharmacy_text::kColumnForm, pharmacy_text::kColumnPacking, shared_text::kBalance,
+        pharmacy_text::kColumnRx,   pharmacy_text::kColumnReorder, ui_text::kColumnEdit};
     return titles.value(section);
 }
 

@@ -87,7 +87,7 @@ void MedicineCardDialog::addField(FlowLayout* grid, const QString& key, const QS
 void MedicineCardDialog::buildCardFields(QVBoxLayout* form) {
     auto* gridHolder = new QWidget;
     auto* grid = new FlowLayout(gridHolder, 10, 8);
-    addField(grid, "generic_name", kColGeneric, false);
+    addField(grid, "generic_name", pharmacy_text::kColumnGeneric, false);
     addField(grid, "active_ingredient", ui_text::kNewItemIngredient, false);
     addField(grid, "strength", ui_text::kNewItemStrength, false);
     addField(grid, "dosage_form", ui_text::kNewItemForm, false);

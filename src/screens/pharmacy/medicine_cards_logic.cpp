@@ -79,7 +79,7 @@ CardEditorState CardEditorState::fromRow(const Row& row, bool isNew) {
 }
 
 QString CardEditorState::title() const {
-    return (isNew ? kAddTitle : kColEdit) + kCardTitleMiddle + itemName;
+    return (isNew ? kAddTitle : ui_text::kColumnEdit) + kCardTitleMiddle + itemName;
 }
 
 QString CardEditorState::saleChipLabel(const QString& code) const {

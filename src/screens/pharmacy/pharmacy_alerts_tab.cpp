@@ -72,7 +72,7 @@ void PharmacyAlertsTab::showData(const PharmacyAlertsData& alerts) {
         _column->addWidget(
             alertCard(card.icon, card.colour, card.title, card.subtitle, card.trailing, true));
     }
-    _column->addWidget(heading(kColReorder));
+    _column->addWidget(heading(pharmacy_text::kColumnReorder));
     for (const Row& row : alerts.lowStock) {
         const LowStockAlertCard card = PharmacyAlertsLogic::lowStockCard(row);
         _column->addWidget(

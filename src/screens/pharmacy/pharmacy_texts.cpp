@@ -29,11 +29,11 @@ WEXA_TEXT_FIRST const QString kNoItems = QStringLiteral("لا توجد عناص�
 WEXA_TEXT_FIRST const QString kCardsSearchHint =
     QStringLiteral("اسم تجاري / علمي / مادة فعالة / باركود");
 WEXA_TEXT_FIRST const QString kAddCard = QStringLiteral("بطاقة دواء");
-WEXA_TEXT_FIRST const QString kColGeneric = QStringLiteral("الاسم العلمي");
-WEXA_TEXT_FIRST const QString kColForm = QStringLiteral("الشكل");
-WEXA_TEXT_FIRST const QString kColPacking = QStringLiteral("التعبئة");
-WEXA_TEXT_FIRST const QString kColRx = QStringLiteral("Rx");
-WEXA_TEXT_FIRST const QString kColReorder = QStringLiteral("إعادة الطلب");
+WEXA_TEXT_FIRST const QString kColumnGeneric = QStringLiteral("الاسم العلمي");
+WEXA_TEXT_FIRST const QString kColumnForm = QStringLiteral("الشكل");
+WEXA_TEXT_FIRST const QString kColumnPacking = QStringLiteral("التعبئة");
+WEXA_TEXT_FIRST const QString kColumnRx = QStringLiteral("Rx");
+WEXA_TEXT_FIRST const QString kColumnReorder = QStringLiteral("إعادة الطلب");
 WEXA_TEXT_FIRST const QString kTimes = QStringLiteral(" × ");
 WEXA_TEXT_FIRST const QString kNoAddPermission = QStringLiteral("لا توجد صلاحية لإضافة بطاقة دواء");
 WEXA_TEXT_FIRST const QString kPickerTitle = QStringLiteral("اختيار صنف لبطاقة دواء");
@@ -68,10 +68,10 @@ WEXA_TEXT_FIRST const QString kConfirmEditTitle = QStringLiteral("تأكيد ت�
 WEXA_TEXT_FIRST const QString kConfirmEditMessage =
     QStringLiteral("هل تريد حفظ جميع التعديلات على بطاقة الدواء ووحدات البيع؟");
 WEXA_TEXT_FIRST const QString kBatchesSearchHint = QStringLiteral("بحث بالدواء أو رقم الدفعة");
-WEXA_TEXT_FIRST const QString kColDrug = QStringLiteral("الدواء");
-WEXA_TEXT_FIRST const QString kColLot = QStringLiteral("LOT");
-WEXA_TEXT_FIRST const QString kColExpiry = QStringLiteral("انتهاء");
-WEXA_TEXT_FIRST const QString kColDays = QStringLiteral("أيام");
+WEXA_TEXT_FIRST const QString kColumnDrug = QStringLiteral("الدواء");
+WEXA_TEXT_FIRST const QString kColumnLot = QStringLiteral("LOT");
+WEXA_TEXT_FIRST const QString kColumnExpiry = QStringLiteral("انتهاء");
+WEXA_TEXT_FIRST const QString kColumnDays = QStringLiteral("أيام");
 WEXA_TEXT_FIRST const QString kNone = QStringLiteral("—");
 WEXA_TEXT_FIRST const QString kNoStatusPermission =
     QStringLiteral("لا توجد صلاحية لتغيير حالة الدفعة");

@@ -261,9 +261,9 @@ QWidget* CustomerPortalPage::buildInvoices() {
 
 QWidget* CustomerPortalPage::buildNotices() {
     _noticeModel = new QStandardItemModel(0, 6, this);
-    _noticeModel->setHorizontalHeaderLabels({shared_text::kAmount, ui_text::kColTransferDate,
+    _noticeModel->setHorizontalHeaderLabels({shared_text::kAmount, ui_text::kColumnTransferDate,
                                              shared_text::kReference, portal_text::kReviewState,
-                                             ui_text::kColSync, portal_text::kPicture});
+                                             ui_text::kColumnSync, portal_text::kPicture});
     _noticesTable = portalTable(_noticeModel);
     auto* scroll = new PyTableScroll(_noticesTable, 860);
     QWidget* card = titledCard(boldLabel(portal_text::kNoticesTitle), scroll);

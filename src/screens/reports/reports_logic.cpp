@@ -58,19 +58,30 @@ QString ReportsLogic::toDay() const {
 }
 
 QStringList ReportsLogic::salesHeaders() {
-    return {kHeadPeriod,        shared_text::kInvoiceCount, kHeadSalesGross,
-            kHeadSalesReturns,  shared_text::kNetSales,     shared_text::kCashMethod,
-            shared_text::kBank, shared_text::kOnAccount};
+    return {reports_text::kColumnPeriod,
+            shared_text::kInvoiceCount,
+            reports_text::kColumnSalesGross,
+            reports_text::kColumnSalesReturns,
+            shared_text::kNetSales,
+            shared_text::kCashMethod,
+            shared_text::kBank,
+            shared_text::kOnAccount};
 }
 
 QStringList ReportsLogic::purchaseHeaders() {
-    return {kHeadPeriod,           shared_text::kInvoiceCount, kHeadPurchasesGross,
-            kHeadPurchasesReturns, kHeadPurchasesNet,          shared_text::kCashMethod,
-            shared_text::kBank,    shared_text::kOnAccount};
+    return {reports_text::kColumnPeriod,
+            shared_text::kInvoiceCount,
+            reports_text::kColumnPurchasesGross,
+            reports_text::kColumnPurchasesReturns,
+            reports_text::kColumnPurchasesNet,
+            shared_text::kCashMethod,
+            shared_text::kBank,
+            shared_text::kOnAccount};
 }
 
 QStringList ReportsLogic::inventoryHeaders() {
-    return {shared_text::kItem, kHeadIn, kHeadOut, kHeadNet};
+    return {shared_text::kItem, reports_text::kColumnIn, reports_text::kColumnOut,
+            reports_text::kColumnNet};
 }
 
 QList<std::pair<QString, QString>> ReportsLogic::kpiTiles(const reports::MoneyKpis& kpis) {

@@ -76,7 +76,7 @@ bool RecordActionsDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view
                                       const QStyleOptionViewItem& option,
                                       const QModelIndex& index) {
     if (editRect(option).contains(event->pos())) {
-        QToolTip::showText(event->globalPos(), ui_text::kColEdit, view);
+        QToolTip::showText(event->globalPos(), ui_text::kColumnEdit, view);
         return true;
     }
     if (deleteRect(option).contains(event->pos())) {

@@ -368,24 +368,25 @@ QStringList EntityStatementLogic::statementHeaders() {
 RowTableColumns EntityStatementLogic::invoiceColumns() {
     return {{"invoice_number", "date", "subtotal", "discount_amount", "tax", "cash", "bank",
              "account_due", "total"},
-            {kHeadNumber, shared_text::kDate, kHeadSubtotal, ui_text::kTypeLiability,
-             shared_text::kTax, shared_text::kCashMethod, shared_text::kBank,
-             shared_text::kOnAccount, shared_text::kTotal}};
+            {statement_text::kColumnNumber, shared_text::kDate, statement_text::kColumnSubtotal,
+             ui_text::kTypeLiability, shared_text::kTax, shared_text::kCashMethod,
+             shared_text::kBank, shared_text::kOnAccount, shared_text::kTotal}};
 }
 
 RowTableColumns EntityStatementLogic::voucherColumns() {
-    return {
-        {"voucher_number", "date", "voucher_type", "payment_method", "cash", "bank", "total",
-         "description"},
-        {kHeadNumber, shared_text::kDate, shared_text::kType, kHeadMethod, shared_text::kCashMethod,
-         shared_text::kBank, shared_text::kTotal, shared_text::kParticulars}};
+    return {{"voucher_number", "date", "voucher_type", "payment_method", "cash", "bank", "total",
+             "description"},
+            {statement_text::kColumnNumber, shared_text::kDate, shared_text::kType,
+             statement_text::kColumnMethod, shared_text::kCashMethod, shared_text::kBank,
+             shared_text::kTotal, shared_text::kParticulars}};
 }
 
 RowTableColumns EntityStatementLogic::confirmationColumns() {
     return {{"id", "transfer_date", "amount", "reference_no", "status", "sync_status",
              "approved_voucher_id"},
-            {kHeadId, shared_text::kDate, shared_text::kAmount, shared_text::kReference,
-             kHeadReview, ui_text::kColSync, kHeadApprovalVoucher}};
+            {statement_text::kColumnId, shared_text::kDate, shared_text::kAmount,
+             shared_text::kReference, statement_text::kColumnReview, ui_text::kColumnSync,
+             statement_text::kColumnApprovalVoucher}};
 }
 
 QString EntityStatementLogic::cellText(const QString& key, const QVariant& value) {

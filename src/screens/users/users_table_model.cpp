@@ -75,8 +75,9 @@ QVariant UsersTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const QStringList headers{kColUsername, shared_text::kName,      shared_text::kRole,
-                                     kActive,      shared_text::kLastLogin, kColId};
+    static const QStringList headers{users_text::kColumnUsername, shared_text::kName,
+                                     shared_text::kRole,          kActive,
+                                     shared_text::kLastLogin,     users_text::kColumnId};
     return headers.value(section);
 }
 

@@ -188,7 +188,8 @@ TEST_F(BalancesViewTest, ACustomerStatementOpenedFromTheTreeAndCopiedByKeys) {
     // the type filter is named on screen.
     const QAbstractItemModel* accounts = picker->table()->model();
     ASSERT_EQ(accounts->columnCount(), 8);
-    EXPECT_EQ(accounts->headerData(7, Qt::Horizontal).toString(), kColStatement);
+    EXPECT_EQ(accounts->headerData(7, Qt::Horizontal).toString(),
+              accounting_text::kColumnStatement);
     EXPECT_EQ(accounts->index(0, 7).data(Qt::ToolTipRole).toString(), kOpenStatementTip);
     EXPECT_FALSE(accounts->index(0, 7).data(Qt::DecorationRole).isNull());
     auto* scroll = picker->findChild<PyTableScroll*>();

@@ -86,7 +86,7 @@ TEST_F(PharmacyViews, EditsACardsPriceAndSavesByKeysAlone) {
     whenModal([&](QWidget* dialog) {
         auto* editor = qobject_cast<MedicineCardDialog*>(dialog);
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->windowTitle(), kColEdit + kCardTitleMiddle + "أوجمنتين");
+        EXPECT_EQ(editor->windowTitle(), ui_text::kColumnEdit + kCardTitleMiddle + "أوجمنتين");
         QLineEdit* price = editor->field("sale_price_box");
         for (int step = 0; step < 40 && !price->hasFocus(); ++step)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -25,8 +25,8 @@ TEST(ReportsLogicTest, AFreshScreenStartsFromTheInitialChoices) {
     EXPECT_EQ(logic.detailMode(), kModeMovement);
     EXPECT_EQ(logic.detailHeaders(),
               (QStringList{shared_text::kDate, shared_text::kReference, shared_text::kParticulars,
-                           kHeadAccountOrParty, shared_text::kDebit, shared_text::kCredit,
-                           kHeadNetMovement}));
+                           reports_text::kColumnAccountOrParty, shared_text::kDebit,
+                           shared_text::kCredit, reports_text::kColumnNetMovement}));
     EXPECT_EQ(logic.salesRows()->size(), 0);
     EXPECT_EQ(ReportsLogic::kpiTiles(logic.salesKpis()).value(3).second, "0");
 }
@@ -146,7 +146,8 @@ TEST_F(ReportsLoadTest, ANewSearchNarrowsTheLinesReadWithoutReadingAgain) {
     // A change of mode reads again: the new headers over an empty table first.
     logic.setDetailMode(kModeBalances);
     EXPECT_TRUE(logic.detailLoading());
-    EXPECT_EQ(logic.detailHeaders(), (QStringList{shared_text::kName, kHeadLedgerBalance}));
+    EXPECT_EQ(logic.detailHeaders(),
+              (QStringList{shared_text::kName, reports_text::kColumnLedgerBalance}));
     EXPECT_EQ(logic.detailRows()->size(), 0);
     ASSERT_TRUE(settled(logic));
     EXPECT_EQ(logic.detailRows()->row(0), (QStringList{"نادر", "10.00"}));

@@ -227,10 +227,10 @@ void AddMedicineDialog::addBatchFields(GridPlacer& place,
     place.add(
         addField(QStringLiteral("lot"), QStringLiteral("LOT / BATCH"), {}, {})->parentWidget(), 1);
     place.add(
-        addField(QStringLiteral("mfg"), purchase_text::kColMfg, QStringLiteral("YYYY-MM-DD"), {})
+        addField(QStringLiteral("mfg"), purchase_text::kColumnMfg, QStringLiteral("YYYY-MM-DD"), {})
             ->parentWidget(),
         1);
-    place.add(addField(QStringLiteral("expiry"), purchase_text::kColExpiry,
+    place.add(addField(QStringLiteral("expiry"), purchase_text::kColumnExpiry,
                        QStringLiteral("YYYY-MM-DD"), {})
                   ->parentWidget(),
               1);

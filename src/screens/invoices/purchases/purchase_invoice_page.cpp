@@ -345,7 +345,7 @@ private:
         auto* column = new QVBoxLayout;
         column->setContentsMargins(0, 0, 0, 0);
         auto* top = new QHBoxLayout;
-        top->addWidget(labelled(purchase_text::kColItem, name), 1);
+        top->addWidget(labelled(purchase_text::kColumnItem, name), 1);
         top->addWidget(search, 0, Qt::AlignBottom);
         top->addWidget(edit, 0, Qt::AlignBottom);
         top->addWidget(remove, 0, Qt::AlignBottom);
@@ -355,8 +355,8 @@ private:
         const QList<QWidget*> fields{labelled(shared_text::kQuantity, qty),
                                      labelled(shared_text::kPurchaseUnit, unit),
                                      labelled(QStringLiteral("LOT / BATCH"), lot),
-                                     labelled(purchase_text::kColMfg, mfg),
-                                     labelled(purchase_text::kColExpiry, expiry),
+                                     labelled(purchase_text::kColumnMfg, mfg),
+                                     labelled(purchase_text::kColumnExpiry, expiry),
                                      labelled(shared_text::kPurchasePrice, price),
                                      labelled(shared_text::kSalePrice, sale)};
         for (int i = 0; i < fields.size(); ++i)
@@ -606,12 +606,12 @@ QWidget* PurchaseInvoicePage::buildLinesHeader() {
     auto* heads = new QHBoxLayout(tableHeader);
     heads->setContentsMargins(4, 0, 4, 0);
     heads->setSpacing(10);
-    _itemHeader = itemColumnHeader(purchase_text::kColItem, _logic.get(), 160, 560,
+    _itemHeader = itemColumnHeader(purchase_text::kColumnItem, _logic.get(), 160, 560,
                                    [this] { showItemColumnWidth(); });
     heads->addWidget(_itemHeader);
     for (const QString& title :
          {shared_text::kQuantity, shared_text::kUnit, QStringLiteral("LOT / BATCH"),
-          purchase_text::kColMfg, purchase_text::kColExpiry, shared_text::kPurchasePrice,
+          purchase_text::kColumnMfg, purchase_text::kColumnExpiry, shared_text::kPurchasePrice,
           shared_text::kSalePrice, shared_text::kTotal, ui_text::kDelete}) {
         auto* label = new Caption(title);
         label->setStyleSheet(QStringLiteral("font-weight:bold;"));

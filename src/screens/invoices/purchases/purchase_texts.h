@@ -54,9 +54,9 @@ extern const QString kQuickSearchHint;
 extern const QString kQuickSearchHintCompact;
 extern const QString kAddLine;
 extern const QString kAddLineCompact;
-extern const QString kColItem;
-extern const QString kColMfg;
-extern const QString kColExpiry;
+extern const QString kColumnItem;
+extern const QString kColumnMfg;
+extern const QString kColumnExpiry;
 extern const QString kDeleteMark;
 extern const QString kItemHint;
 // A line of an item that is not a medicine keeps no batch: its LOT and dates.
