@@ -7,6 +7,7 @@
 #include "db/app_database.h"
 #include "support/errors.h"
 #include "support/identifiers.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <QMutexLocker>

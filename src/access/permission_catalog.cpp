@@ -1,6 +1,7 @@
 #include "access/permission_catalog.h"
 
 #include "access/access_texts.h"
+#include "support/shared_texts.h"
 
 namespace wexa {
 

@@ -4,6 +4,7 @@
 #include "context/app_settings_service.h"
 #include "db/app_database.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <QCryptographicHash>

@@ -9,6 +9,7 @@
 #include "ledger/accounting_service.h"
 #include "support/errors.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"

@@ -5,6 +5,7 @@
 #include "db/sql_executor.h"
 #include "db/startup_steps.h"
 #include "support/identifiers.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 #include "records/sync_service.h"
 #include "support/errors.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 

@@ -10,6 +10,7 @@
 #include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"

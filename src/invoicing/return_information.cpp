@@ -6,6 +6,7 @@
 #include "invoicing/return_texts.h"
 #include "support/errors.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <QHash>

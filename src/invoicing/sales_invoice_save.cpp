@@ -15,6 +15,7 @@
 #include "support/errors.h"
 #include "support/logging.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"

@@ -2,6 +2,7 @@
 // year, document numbers, negative stock and payment records.
 #include "ledger/accounting_audit_run.h"
 #include "ledger/audit_texts.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 namespace wexa::audit {

@@ -5,6 +5,7 @@
 #include "ledger/ledger_texts.h"
 #include "ledger/opening_assets.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "ledger/audit_texts.h"
 #include "ledger/ledger_texts.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 namespace wexa::audit {

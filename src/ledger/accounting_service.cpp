@@ -7,6 +7,8 @@
 #include "ledger/opening_assets.h"
 #include "support/errors.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
+#include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 

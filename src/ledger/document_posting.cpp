@@ -6,6 +6,8 @@
 #include "ledger/ledger_texts.h"
 #include "support/errors.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
+#include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 

@@ -4,10 +4,12 @@
 #include "db/app_database.h"
 #include "db/row_batches.h"
 #include "ledger/accounting_service.h"
+#include "ledger/ledger_texts.h"
 #include "ledger/opening_setup_service.h"
 #include "ledger/opening_setup_texts.h"
 #include "support/errors.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 

@@ -6,10 +6,12 @@
 #include "db/app_database.h"
 #include "db/schema_upgrade.h"
 #include "ledger/ledger_dates.h"
+#include "ledger/ledger_texts.h"
 #include "ledger/opening_setup_texts.h"
 #include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/support_texts.h"
 #include "support/values.h"
 

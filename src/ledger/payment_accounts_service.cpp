@@ -6,6 +6,7 @@
 #include "ledger/ledger_texts.h"
 #include "support/copy_text.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 namespace wexa {

@@ -2,6 +2,7 @@
 
 #include "records/records_texts.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 
 #include <utility>
 

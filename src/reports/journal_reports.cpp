@@ -3,6 +3,7 @@
 #include "context/app_settings_service.h"
 #include "db/app_database.h"
 #include "reports/reports_texts.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <QHash>

@@ -1,6 +1,7 @@
 #include "reports/report_builders.h"
 
 #include "reports/reports_texts.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <QDateTime>

@@ -5,6 +5,7 @@
 #include "fixtures/access_fixture.h"
 #include "fixtures/expect_failure.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <QCryptographicHash>

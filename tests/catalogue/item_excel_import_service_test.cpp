@@ -7,6 +7,7 @@
 #include "fixtures/expect_failure.h"
 #include "fixtures/test_folders.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "fixtures/expect_failure.h"
 #include "fixtures/invariant_fixture.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 #include "support/support_texts.h"
 #include "support/values.h"
 

@@ -1,5 +1,4 @@
 #include "access/key_derivation.h"
-#include "catalogue/catalogue_texts.h"
 #include "catalogue/test_workbooks.h"
 #include "catalogue/workbook_module.h"
 #include "cloud/http_transport.h"

@@ -1,5 +1,4 @@
 #include "context/app_settings_service.h"
-#include "access/access_texts.h"
 #include "context/context_texts.h"
 #include "fixtures/access_fixture.h"
 #include "support/errors.h"

@@ -5,6 +5,7 @@
 #include "fixtures/count.h"
 #include "fixtures/expect_failure.h"
 #include "fixtures/invariant_fixture.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "db/startup_steps.h"
 #include "fixtures/test_folders.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <QDir>

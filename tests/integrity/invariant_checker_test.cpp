@@ -14,11 +14,11 @@
 #include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_return_service.h"
 #include "ledger/accounting_service.h"
-#include "ledger/ledger_texts.h"
 #include "ledger/voucher_admin_service.h"
 #include "records/generic_repository.h"
 #include "records/sync_service.h"
 #include "records/table_registry.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <QFile>

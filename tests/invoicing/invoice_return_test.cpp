@@ -7,6 +7,7 @@
 #include "invoicing/return_texts.h"
 #include "ledger/ledger_texts.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 #include "support/support_texts.h"
 #include "support/values.h"
 

@@ -6,6 +6,7 @@
 #include "invoicing/medicine_card_texts.h"
 #include "records/records_texts.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 #include "support/support_texts.h"
 #include "support/values.h"
 

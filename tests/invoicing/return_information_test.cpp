@@ -4,6 +4,7 @@
 #include "invoicing/invoice_return_service.h"
 #include "invoicing/return_texts.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>

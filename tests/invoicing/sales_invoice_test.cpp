@@ -7,6 +7,7 @@
 #include "invoicing/invoice_texts.h"
 #include "invoicing/invoicing_fixture.h"
 #include "ledger/ledger_texts.h"
+#include "support/shared_texts.h"
 #include "support/support_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"

@@ -13,6 +13,7 @@
 #include "ledger/audit_texts.h"
 #include "ledger/ledger_texts.h"
 #include "ledger_fixture.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <QFile>

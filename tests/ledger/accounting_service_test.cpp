@@ -2,6 +2,7 @@
 #include "ledger/ledger_texts.h"
 #include "ledger_fixture.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "ledger/treasury_service.h"
 #include "ledger_fixture.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 

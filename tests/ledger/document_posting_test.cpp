@@ -7,6 +7,8 @@
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
+#include "support/support_texts.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include "records/generic_repository.h"
 #include "records/records_texts.h"
 #include "records/table_registry.h"
+#include "support/shared_texts.h"
 #include "support/support_texts.h"
 #include "support/values.h"
 

@@ -1,6 +1,7 @@
 #include "ledger/payment_accounts_service.h"
 #include "ledger/ledger_texts.h"
 #include "ledger_fixture.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "fixtures/access_fixture.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
+#include "support/shared_texts.h"
 
 #include <gtest/gtest.h>
 

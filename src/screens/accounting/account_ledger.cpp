@@ -4,6 +4,7 @@
 #include "screens/accounting/accounting_texts.h"
 #include "support/copy_text.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <QSet>

@@ -2,6 +2,7 @@
 
 #include "screens/accounting/accounting_texts.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"
 

@@ -3,6 +3,7 @@
 #include "screens/accounting/accounting_texts.h"
 #include "screens/accounting/ledger_widgets.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"
 #include "ui/page_header.h"

@@ -13,6 +13,7 @@
 #include "ui/py_muted.h"
 #include "ui/py_page_frame.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 #include "ui/view_parts.h"
 #include "ui/wexa_card.h"
 

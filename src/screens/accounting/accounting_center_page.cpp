@@ -3,6 +3,7 @@
 #include "screens/accounting/accounting_texts.h"
 #include "screens/accounting/accounts_ledger_page.h"
 #include "screens/accounting/official_tabbed_data_page.h"
+#include "support/shared_texts.h"
 
 namespace wexa {
 

@@ -3,6 +3,7 @@
 #include "screens/accounting/accounting_texts.h"
 #include "screens/accounting/ledger_widgets.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "ui/app_theme.h"
 #include "ui/busy_button.h"
 #include "ui/dialogs.h"

@@ -1,6 +1,7 @@
 #include "screens/accounting/accounts_ledger_page.h"
 
 #include "screens/accounting/accounting_texts.h"
+#include "support/shared_texts.h"
 #include "ui/page_header.h"
 #include "ui/responsive.h"
 

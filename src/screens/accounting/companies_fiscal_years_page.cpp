@@ -1,6 +1,7 @@
 #include "screens/accounting/companies_fiscal_years_page.h"
 
 #include "screens/accounting/companies_years_texts.h"
+#include "support/shared_texts.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/page_header.h"

@@ -1,6 +1,8 @@
 #include "screens/accounting/hub_logic.h"
 
 #include "screens/accounting/accounting_texts.h"
+#include "support/shared_texts.h"
+#include "ui/ui_texts.h"
 
 namespace wexa {
 

@@ -3,6 +3,7 @@
 #include "screens/accounting/treasury_texts.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
+#include "ui/ui_texts.h"
 #include "ui/view_parts.h"
 
 #include <QDialogButtonBox>

@@ -7,6 +7,7 @@
 #include "support/errors.h"
 #include "support/logging.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 
 namespace wexa {
 

@@ -1,6 +1,7 @@
 #include "screens/accounting/treasury_movements_model.h"
 
 #include "screens/accounting/treasury_texts.h"
+#include "support/shared_texts.h"
 #include "ui/app_theme.h"
 
 namespace wexa {

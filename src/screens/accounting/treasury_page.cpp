@@ -1,7 +1,9 @@
 #include "screens/accounting/treasury_page.h"
 
+#include "screens/accounting/accounting_texts.h"
 #include "screens/accounting/treasury_bank_dialog.h"
 #include "screens/accounting/treasury_texts.h"
+#include "support/shared_texts.h"
 #include "ui/app_theme.h"
 #include "ui/busy_button.h"
 #include "ui/busy_indicator.h"

@@ -5,7 +5,9 @@
 #include "screens/entities/entity_texts.h"
 #include "support/errors.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -21,6 +21,7 @@
 #include "ui/surface_box.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 #include "ui/wexa_card.h"
 
 #include <QAbstractSpinBox>

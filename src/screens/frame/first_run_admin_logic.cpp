@@ -2,6 +2,7 @@
 
 #include "access/auth_service.h"
 #include "screens/frame/frame_texts.h"
+#include "support/shared_texts.h"
 
 namespace wexa {
 

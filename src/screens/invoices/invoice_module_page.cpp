@@ -7,6 +7,7 @@
 #include "screens/invoices/purchases/purchase_texts.h"
 #include "screens/invoices/returns/invoice_archive_page.h"
 #include "screens/invoices/returns/return_invoice_page.h"
+#include "support/shared_texts.h"
 #include "ui/keyboard_focus.h"
 #include "ui/page_header.h"
 #include "ui/wexa_card.h"

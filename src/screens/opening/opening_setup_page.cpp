@@ -4,6 +4,7 @@
 #include "screens/opening/opening_texts.h"
 #include "screens/opening/opening_widgets.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
@@ -19,6 +20,7 @@
 #include "ui/saving_dialog.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 #include "ui/view_parts.h"
 #include "ui/wexa_card.h"
 

@@ -2,6 +2,7 @@
 
 #include "screens/partners/partner_dialog_widgets.h"
 #include "screens/partners/partners_texts.h"
+#include "support/shared_texts.h"
 #include "support/time_text.h"
 #include "ui/app_theme.h"
 #include "ui/content_scroll.h"

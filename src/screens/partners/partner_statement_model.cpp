@@ -1,6 +1,7 @@
 #include "screens/partners/partner_statement_model.h"
 
 #include "screens/partners/partners_texts.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "screens/partners/partners_texts.h"
 #include "support/mixed_text.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
 #include "ui/busy_indicator.h"
@@ -23,6 +24,7 @@
 #include "ui/saving_dialog.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 #include "ui/view_parts.h"
 #include "ui/wexa_card.h"
 

@@ -5,6 +5,7 @@
 #include "screens/payment_review/payment_review_colours.h"
 #include "screens/payment_review/payment_review_texts.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
 #include "ui/content_scroll.h"
@@ -15,6 +16,7 @@
 #include "ui/py_page_frame.h"
 #include "ui/responsive.h"
 #include "ui/table_rows.h"
+#include "ui/ui_texts.h"
 #include "ui/view_parts.h"
 #include "ui/wexa_card.h"
 

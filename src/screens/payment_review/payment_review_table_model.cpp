@@ -2,7 +2,9 @@
 
 #include "screens/payment_review/payment_review_colours.h"
 #include "screens/payment_review/payment_review_texts.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "screens/pharmacy/batches_table_model.h"
 
 #include "screens/pharmacy/pharmacy_texts.h"
+#include "support/shared_texts.h"
 
 namespace wexa {
 

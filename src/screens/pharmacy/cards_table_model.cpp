@@ -1,6 +1,8 @@
 #include "screens/pharmacy/cards_table_model.h"
 
 #include "screens/pharmacy/pharmacy_texts.h"
+#include "support/shared_texts.h"
+#include "ui/ui_texts.h"
 
 namespace wexa {
 

@@ -8,6 +8,7 @@
 #include "ui/flow_layout.h"
 #include "ui/number_text_validator.h"
 #include "ui/py_muted.h"
+#include "ui/ui_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,9 @@
 #include "invoicing/pharmacy_unit_service.h"
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "screens/pharmacy/pharmacy_values.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 namespace wexa {
 

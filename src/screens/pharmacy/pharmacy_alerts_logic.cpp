@@ -4,6 +4,7 @@
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "screens/pharmacy/pharmacy_values.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 namespace wexa {
 

@@ -4,6 +4,7 @@
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "screens/pharmacy/pharmacy_widgets.h"
 #include "support/mixed_text.h"
+#include "support/shared_texts.h"
 #include "ui/busy_indicator.h"
 #include "ui/py_muted.h"
 #include "ui/wexa_card.h"

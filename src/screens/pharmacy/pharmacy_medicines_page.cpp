@@ -9,6 +9,7 @@
 #include "screens/pharmacy/pharmacy_widgets.h"
 #include "ui/page_header.h"
 #include "ui/surface_box.h"
+#include "ui/ui_texts.h"
 
 #include <QHBoxLayout>
 #include <QTabBar>

@@ -9,6 +9,7 @@
 #include "support/money.h"
 #include "support/time_text.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 #include <QDate>
 

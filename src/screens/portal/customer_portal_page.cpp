@@ -2,6 +2,7 @@
 
 #include "screens/portal/portal_texts.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
 #include "ui/busy_indicator.h"
@@ -16,6 +17,7 @@
 #include "ui/py_muted.h"
 #include "ui/py_table_scroll.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 #include "ui/view_parts.h"
 #include "ui/wexa_card.h"
 

@@ -4,6 +4,7 @@
 #include "screens/reports/column_chooser_dialog.h"
 #include "screens/reports/report_table_card.h"
 #include "screens/reports/report_widgets.h"
+#include "support/shared_texts.h"
 #include "ui/app_theme.h"
 #include "ui/busy_indicator.h"
 #include "ui/flow_layout.h"

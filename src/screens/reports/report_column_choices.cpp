@@ -1,8 +1,7 @@
 #include "screens/reports/report_column_choices.h"
 
 #include "support/copy_text.h"
-
-#include "reports/reports_texts.h"
+#include "support/shared_texts.h"
 
 #include <algorithm>
 

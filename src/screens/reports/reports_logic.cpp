@@ -6,6 +6,7 @@
 #include "support/errors.h"
 #include "support/freed_memory.h"
 #include "support/logging.h"
+#include "support/shared_texts.h"
 
 namespace wexa {
 

@@ -5,6 +5,7 @@
 #include "ledger/treasury_service.h"
 #include "screens/shell/shell_texts.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 namespace wexa {

@@ -7,6 +7,7 @@
 #include "ui/py_muted.h"
 #include "ui/refused_field.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -15,6 +15,7 @@
 #include "ui/py_page_frame.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 #include "ui/wexa_card.h"
 
 #include <QComboBox>

@@ -5,6 +5,8 @@
 #include "context/installation_binding_service.h"
 #include "screens/shell/shell_texts.h"
 #include "support/logging.h"
+#include "support/shared_texts.h"
+#include "ui/ui_texts.h"
 
 #include <QDebug>
 

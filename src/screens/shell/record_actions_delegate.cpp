@@ -3,6 +3,7 @@
 #include "screens/shell/shell_texts.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"
+#include "ui/ui_texts.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>

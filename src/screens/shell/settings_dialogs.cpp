@@ -5,6 +5,7 @@
 #include "screens/shell/shell_texts.h"
 #include "ui/dialogs.h"
 #include "ui/py_muted.h"
+#include "ui/ui_texts.h"
 
 #include <QDialog>
 #include <QLabel>

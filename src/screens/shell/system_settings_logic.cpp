@@ -7,6 +7,7 @@
 #include "support/background_task.h"
 #include "support/errors.h"
 #include "support/logging.h"
+#include "ui/ui_texts.h"
 
 #include <QMetaObject>
 #include <QPointer>

@@ -7,6 +7,8 @@
 #include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
+#include "ui/ui_texts.h"
 
 #include <QRegularExpression>
 

@@ -5,6 +5,7 @@
 #include "screens/statements/statement_rows_tab.h"
 #include "screens/statements/statement_texts.h"
 #include "screens/statements/statement_widgets.h"
+#include "support/shared_texts.h"
 #include "ui/app_theme.h"
 #include "ui/busy_indicator.h"
 #include "ui/dialogs.h"

@@ -1,6 +1,7 @@
 #include "screens/stock/inventory_management_logic.h"
 
 #include "screens/stock/stock_texts.h"
+#include "support/shared_texts.h"
 
 namespace wexa {
 

@@ -14,6 +14,7 @@
 #include "ui/keyboard_focus.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 #include "ui/wexa_card.h"
 
 #include <QApplication>

@@ -3,7 +3,9 @@
 #include "screens/stock/stock_texts.h"
 #include "support/background_task.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 #include <QFile>
 #include <QFileInfo>

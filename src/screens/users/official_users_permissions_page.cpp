@@ -2,6 +2,7 @@
 
 #include "access/permission_catalog.h"
 #include "screens/users/users_texts.h"
+#include "support/shared_texts.h"
 #include "ui/app_theme.h"
 #include "ui/busy_indicator.h"
 #include "ui/content_scroll.h"
@@ -15,6 +16,7 @@
 #include "ui/py_table_scroll.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 #include "ui/view_parts.h"
 #include "ui/wexa_card.h"
 

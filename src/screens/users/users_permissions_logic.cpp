@@ -8,7 +8,9 @@
 #include "support/background_task.h"
 #include "support/errors.h"
 #include "support/logging.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "screens/users/users_table_model.h"
 
 #include "screens/users/users_texts.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 #include <algorithm>

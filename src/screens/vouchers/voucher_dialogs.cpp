@@ -3,10 +3,12 @@
 #include "screens/vouchers/party_picker_dialog.h"
 #include "screens/vouchers/voucher_texts.h"
 #include "screens/vouchers/voucher_widgets.h"
+#include "support/shared_texts.h"
 #include "ui/content_scroll.h"
 #include "ui/dialogs.h"
 #include "ui/number_text_validator.h"
 #include "ui/saving_dialog.h"
+#include "ui/ui_texts.h"
 
 #include <QComboBox>
 #include <QDialog>

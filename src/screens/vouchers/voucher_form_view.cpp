@@ -5,6 +5,7 @@
 #include "screens/vouchers/voucher_widgets.h"
 #include "support/errors.h"
 #include "support/logging.h"
+#include "support/shared_texts.h"
 #include "support/time_text.h"
 #include "ui/app_theme.h"
 #include "ui/busy_indicator.h"
@@ -18,6 +19,7 @@
 #include "ui/py_form_grid.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 #include "ui/view_parts.h"
 #include "ui/wexa_card.h"
 

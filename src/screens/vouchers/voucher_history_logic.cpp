@@ -6,8 +6,10 @@
 #include "screens/vouchers/voucher_form_logic.h"
 #include "screens/vouchers/voucher_texts.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 namespace wexa {
 

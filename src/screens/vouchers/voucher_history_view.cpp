@@ -5,6 +5,7 @@
 #include "screens/vouchers/voucher_widgets.h"
 #include "support/errors.h"
 #include "support/logging.h"
+#include "support/shared_texts.h"
 #include "support/time_text.h"
 #include "ui/app_theme.h"
 #include "ui/busy_indicator.h"

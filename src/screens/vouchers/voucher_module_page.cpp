@@ -2,6 +2,7 @@
 
 #include "screens/vouchers/voucher_texts.h"
 #include "screens/vouchers/voucher_widgets.h"
+#include "support/shared_texts.h"
 #include "ui/content_scroll.h"
 #include "ui/page_header.h"
 #include "ui/view_parts.h"

@@ -6,6 +6,7 @@
 
 #include "ledger/ledger_fixture.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 
 #include <QSignalSpy>
 #include <QTest>

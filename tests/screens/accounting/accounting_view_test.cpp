@@ -8,6 +8,7 @@
 
 #include "fixtures/widget_driving.h"
 #include "ledger/ledger_fixture.h"
+#include "support/shared_texts.h"
 #include "ui/py_table_scroll.h"
 #include "ui/typed_day_dialog.h"
 #include "ui/wexa_responsive_grid.h"

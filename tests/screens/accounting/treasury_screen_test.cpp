@@ -2,6 +2,7 @@
 #include "screens/accounting/treasury_texts.h"
 
 #include "ledger/ledger_fixture.h"
+#include "support/shared_texts.h"
 #include "ui/dialogs.h"
 #include "ui/latin_island.h"
 

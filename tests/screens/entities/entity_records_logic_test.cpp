@@ -7,7 +7,9 @@
 #include "fixtures/invariant_fixture.h"
 #include "records/table_registry.h"
 #include "screens/entities/entity_texts.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 #include <gtest/gtest.h>
 

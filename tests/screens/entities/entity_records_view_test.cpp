@@ -9,6 +9,7 @@
 #include "screens/entities/entity_texts.h"
 #include "support/values.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>

@@ -8,6 +8,7 @@
 #include "fixtures/widget_driving.h"
 #include "screens/frame/frame_texts.h"
 #include "screens/frame/wexa_app.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 #include "ui/busy_button.h"
 

@@ -1,5 +1,6 @@
 #include "screens/opening/opening_setup_logic.h"
 #include "screens/opening/opening_texts.h"
+#include "support/shared_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "screens/opening/opening_bank_dialog.h"
 #include "screens/opening/opening_setup_page.h"
 #include "screens/opening/opening_texts.h"
+#include "support/shared_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 #include "ui/dialogs.h"

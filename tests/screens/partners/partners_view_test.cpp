@@ -7,6 +7,7 @@
 #include "screens/partners/partners_texts.h"
 #include "support/values.h"
 #include "ui/dialogs.h"
+#include "ui/ui_texts.h"
 
 #include <QApplication>
 #include <QClipboard>

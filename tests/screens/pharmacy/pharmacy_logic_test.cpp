@@ -8,6 +8,7 @@
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "support/errors.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 #include <gtest/gtest.h>
 

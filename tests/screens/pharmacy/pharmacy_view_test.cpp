@@ -12,6 +12,7 @@
 #include "ui/busy_button.h"
 #include "ui/dialogs.h"
 #include "ui/page_header.h"
+#include "ui/ui_texts.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,6 +5,7 @@
 #include "customers/customer_notification_service.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/count.h"
+#include "ui/ui_texts.h"
 
 #include <QDir>
 #include <QFile>

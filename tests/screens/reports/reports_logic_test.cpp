@@ -4,6 +4,7 @@
 
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
+#include "support/shared_texts.h"
 
 #include <QSignalSpy>
 #include <QTest>

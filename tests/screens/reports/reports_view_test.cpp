@@ -7,6 +7,7 @@
 #include "context/branch_context_service.h"
 #include "fixtures/access_fixture.h"
 #include "fixtures/widget_driving.h"
+#include "support/shared_texts.h"
 #include "ui/typed_day_dialog.h"
 
 #include <QApplication>

@@ -15,6 +15,7 @@
 #include "screens/shell/shell_texts.h"
 #include "support/values.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

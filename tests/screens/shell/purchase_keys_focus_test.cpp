@@ -9,12 +9,12 @@
 #include "screens/invoices/counter/counter_sales_page.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchases/purchase_invoice_page.h"
-#include "screens/invoices/purchases/purchase_texts.h"
 #include "screens/shell/composed_shell.h"
 #include "screens/shell/main_shell.h"
 #include "screens/tour/app_tour.h"
 #include "screens/tour/layout_audit.h"
 #include "support/shared_texts.h"
+#include "ui/ui_texts.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -12,7 +12,6 @@
 #include "screens/shell/generic_table_page.h"
 #include "screens/shell/main_shell.h"
 #include "screens/shell/record_table_model.h"
-#include "screens/shell/shell_texts.h"
 #include "screens/stock/inventory_management_page.h"
 #include "support/support_texts.h"
 #include "support/values.h"

@@ -24,6 +24,7 @@
 #include "screens/tour/layout_audit.h"
 #include "support/values.h"
 #include "ui/elided_label.h"
+#include "ui/ui_texts.h"
 #include "ui/wexa_summary_strip.h"
 
 #include <QtTest/qtestspontaneevent.h>

@@ -4,7 +4,9 @@
 
 #include "fixtures/access_fixture.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 #include <QSignalSpy>
 #include <QTest>

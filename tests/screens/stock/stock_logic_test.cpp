@@ -3,6 +3,8 @@
 #include "catalogue/item_excel_import_service.h"
 #include "screens/stock/inventory_management_logic.h"
 #include "screens/stock/stock_texts.h"
+#include "support/shared_texts.h"
+#include "ui/ui_texts.h"
 
 #include <QFile>
 #include <QProcess>

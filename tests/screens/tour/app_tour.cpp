@@ -60,11 +60,13 @@
 #include "screens/shell/reset_dialog.h"
 #include "screens/shell/shell_texts.h"
 #include "screens/shell/system_settings_page.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 #include "ui/busy_button.h"
 #include "ui/confirmation_dialog.h"
 #include "ui/dialogs.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 #include "ui/wexa_summary_strip.h"
 
 #include <QComboBox>

@@ -4,7 +4,9 @@
 #include "access/permission_catalog.h"
 #include "fixtures/access_fixture.h"
 #include "screens/users/users_texts.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 #include <QSemaphore>
 #include <QTest>

@@ -3,7 +3,9 @@
 #include "screens/vouchers/voucher_form_logic.h"
 #include "screens/vouchers/voucher_history_logic.h"
 #include "screens/vouchers/voucher_texts.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 #include "voucher_fixture.h"
 
 #include <QTest>

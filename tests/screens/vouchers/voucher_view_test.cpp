@@ -8,6 +8,7 @@
 #include "screens/vouchers/voucher_module_page.h"
 #include "screens/vouchers/voucher_table_model.h"
 #include "screens/vouchers/voucher_texts.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 #include "ui/dialogs.h"
 #include "ui/transient_notice.h"

@@ -5,9 +5,11 @@
 #include "screens/invoices/counter/phone_texts.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "screens/invoices/shared/unit_box.h"
+#include "support/shared_texts.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"
 #include "ui/number_text_validator.h"
+#include "ui/ui_texts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

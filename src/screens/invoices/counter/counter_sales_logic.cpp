@@ -16,8 +16,9 @@
 #include "support/errors.h"
 #include "support/logging.h"
 #include "support/money.h"
-#include "support/support_texts.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,6 +11,7 @@
 #include "screens/invoices/shared/invoice_page_parts.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "ui/app_theme.h"
 #include "ui/bottom_sheet.h"
 #include "ui/content_scroll.h"
@@ -20,6 +21,7 @@
 #include "ui/py_form_grid.h"
 #include "ui/py_muted.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 #include "ui/wexa_card.h"
 #include "ui/wexa_disclosure_panel.h"
 

@@ -2,6 +2,7 @@
 
 #include "screens/invoices/counter/sales_texts.h"
 #include "screens/invoices/shared/sales_numbers.h"
+#include "support/shared_texts.h"
 
 namespace wexa::sales {
 

@@ -3,6 +3,7 @@
 #include "screens/invoices/counter/drafts_texts.h"
 #include "screens/invoices/counter/phone_texts.h"
 #include "screens/invoices/shared/sales_numbers.h"
+#include "support/shared_texts.h"
 
 namespace wexa::sales {
 

@@ -6,6 +6,7 @@
 #include "screens/invoices/shared/sales_numbers.h"
 #include "support/logging.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 
 namespace wexa::sales {

@@ -1,7 +1,7 @@
 #include "screens/invoices/counter/sales_print_snapshot.h"
 
-#include "screens/invoices/receipt/receipt_texts.h"
 #include "screens/invoices/shared/sales_numbers.h"
+#include "support/shared_texts.h"
 #include "support/time_text.h"
 #include "support/values.h"
 

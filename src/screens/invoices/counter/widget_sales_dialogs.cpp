@@ -11,7 +11,9 @@
 #include "screens/invoices/shared/picker_texts.h"
 #include "screens/invoices/shared/quick_create_texts.h"
 #include "screens/invoices/shared/text_fields_dialog.h"
+#include "support/shared_texts.h"
 #include "ui/dialogs.h"
+#include "ui/ui_texts.h"
 
 namespace wexa {
 

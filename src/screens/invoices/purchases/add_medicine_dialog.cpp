@@ -2,11 +2,13 @@
 
 #include "screens/invoices/purchases/purchase_texts.h"
 #include "support/logging.h"
+#include "support/shared_texts.h"
 #include "ui/busy_indicator.h"
 #include "ui/content_scroll.h"
 #include "ui/icons.h"
 #include "ui/number_text_validator.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 
 #include <QAction>
 #include <QCheckBox>

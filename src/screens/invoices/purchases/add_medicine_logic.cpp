@@ -2,6 +2,7 @@
 
 #include "screens/invoices/purchases/purchase_texts.h"
 #include "screens/invoices/shared/sales_numbers.h"
+#include "support/shared_texts.h"
 
 #include <cmath>
 

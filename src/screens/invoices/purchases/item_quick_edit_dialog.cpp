@@ -2,9 +2,11 @@
 
 #include "screens/invoices/counter/cart_line_widget.h"
 #include "screens/invoices/purchases/purchase_texts.h"
+#include "support/shared_texts.h"
 #include "ui/content_scroll.h"
 #include "ui/number_text_validator.h"
 #include "ui/transient_notice.h"
+#include "ui/ui_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,6 +7,7 @@
 #include "screens/invoices/shared/item_search_dialog.h"
 #include "screens/invoices/shared/picker_rows.h"
 #include "screens/invoices/shared/picker_texts.h"
+#include "support/shared_texts.h"
 
 namespace wexa {
 

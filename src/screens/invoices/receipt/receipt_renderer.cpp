@@ -2,7 +2,9 @@
 
 #include "screens/invoices/receipt/receipt_texts.h"
 #include "screens/invoices/shared/sales_numbers.h"
+#include "support/shared_texts.h"
 #include "ui/icons.h"
+#include "ui/ui_texts.h"
 
 #include <QFont>
 #include <QFontMetricsF>

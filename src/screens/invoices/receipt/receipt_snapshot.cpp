@@ -2,6 +2,7 @@
 
 #include "context/installation_binding_service.h"
 #include "screens/invoices/receipt/receipt_texts.h"
+#include "support/shared_texts.h"
 
 #include <algorithm>
 

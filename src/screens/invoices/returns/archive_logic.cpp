@@ -7,9 +7,11 @@
 #include "support/errors.h"
 #include "support/logging.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/time_text.h"
 #include "support/typed_numbers.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 #include <algorithm>
 #include <exception>

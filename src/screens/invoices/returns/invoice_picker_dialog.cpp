@@ -6,9 +6,11 @@
 #include "screens/invoices/shared/dialog_parts.h"
 #include "screens/invoices/shared/rows_table_model.h"
 #include "support/logging.h"
+#include "support/shared_texts.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/table_rows.h"
+#include "ui/ui_texts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -2,6 +2,7 @@
 
 #include "screens/invoices/returns/archive_texts.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 
 #include <QFont>
 

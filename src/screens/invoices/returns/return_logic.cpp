@@ -7,7 +7,9 @@
 #include "screens/invoices/returns/archive_texts.h"
 #include "support/logging.h"
 #include "support/money.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 #include <algorithm>
 #include <exception>

@@ -4,6 +4,7 @@
 #include "screens/invoices/shared/picker_parts.h"
 #include "screens/invoices/shared/picker_rows.h"
 #include "screens/invoices/shared/picker_texts.h"
+#include "support/shared_texts.h"
 #include "support/values.h"
 #include "ui/table_rows.h"
 

@@ -3,9 +3,10 @@
 #include "db/app_database.h"
 #include "records/generic_repository.h"
 #include "records/table_registry.h"
-#include "screens/invoices/shared/picker_texts.h"
 #include "screens/invoices/shared/quick_create_texts.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
+#include "ui/ui_texts.h"
 
 namespace wexa::sales {
 namespace {

@@ -17,8 +17,10 @@
 #include "screens/invoices/shared/picker_texts.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
 #include "support/support_texts.h"
 #include "support/values.h"
+#include "ui/ui_texts.h"
 
 #include <QLocale>
 

@@ -1,6 +1,7 @@
 #include "screens/invoices/counter/counter_extras_fixture.h"
 #include "screens/invoices/counter/quick_create_dialogs.h"
 #include "screens/invoices/shared/quick_create_texts.h"
+#include "ui/ui_texts.h"
 
 namespace wexa::test {
 namespace {

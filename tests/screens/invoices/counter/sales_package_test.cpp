@@ -1,6 +1,7 @@
 #include "screens/invoices/counter/counter_extras_fixture.h"
 #include "screens/invoices/counter/package_texts.h"
 #include "screens/invoices/counter/sales_packages_logic.h"
+#include "support/shared_texts.h"
 
 namespace wexa::test {
 namespace {

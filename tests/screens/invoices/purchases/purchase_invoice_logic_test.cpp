@@ -1,4 +1,3 @@
-#include "access/access_texts.h"
 #include "fixtures/cent_cases.h"
 #include "fixtures/invariant_fixture.h"
 #include "invoicing/invoice_texts.h"
@@ -7,7 +6,9 @@
 #include "screens/invoices/shared/bank_account_choice.h"
 #include "screens/invoices/shared/invoice_draft_texts.h"
 #include "screens/invoices/shared/quick_create_texts.h"
+#include "support/shared_texts.h"
 #include "support/time_text.h"
+#include "ui/ui_texts.h"
 
 #include <gtest/gtest.h>
 

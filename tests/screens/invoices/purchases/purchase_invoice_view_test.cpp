@@ -5,6 +5,7 @@
 #include "screens/invoices/purchases/purchase_invoice_page.h"
 #include "screens/invoices/purchases/purchase_texts.h"
 #include "screens/invoices/shared/quick_create_texts.h"
+#include "support/shared_texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "screens/invoices/purchases/purchase_texts.h"
 #include "screens/invoices/purchases/widget_purchase_dialogs.h"
 #include "screens/invoices/shared/picker_texts.h"
+#include "support/shared_texts.h"
 #include "support/support_texts.h"
 
 #include <QAction>

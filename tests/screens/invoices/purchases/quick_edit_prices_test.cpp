@@ -2,6 +2,7 @@
 // unreadable price is refused naming its field, never stored as 0.
 #include "screens/invoices/purchases/item_quick_edit_logic.h"
 #include "screens/invoices/purchases/purchase_texts.h"
+#include "support/shared_texts.h"
 
 #include <gtest/gtest.h>
 

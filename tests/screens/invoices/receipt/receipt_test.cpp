@@ -1,6 +1,8 @@
 #include "screens/invoices/receipt/receipt_print_port.h"
 #include "screens/invoices/receipt/receipt_texts.h"
 #include "support/errors.h"
+#include "support/shared_texts.h"
+#include "ui/ui_texts.h"
 
 #include <QDir>
 #include <QFile>

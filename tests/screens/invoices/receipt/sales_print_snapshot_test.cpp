@@ -1,6 +1,6 @@
 #include "screens/invoices/counter/sales_print_snapshot.h"
 #include "screens/invoices/counter/counter_extras_fixture.h"
-#include "screens/invoices/receipt/receipt_texts.h"
+#include "support/shared_texts.h"
 
 namespace wexa::test {
 namespace {

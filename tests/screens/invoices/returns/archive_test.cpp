@@ -8,6 +8,7 @@
 #include "screens/invoices/returns/delete_reason_dialog.h"
 #include "screens/invoices/returns/invoice_archive_page.h"
 #include "screens/invoices/shared/counter_sales_fixture.h"
+#include "support/shared_texts.h"
 #include "support/support_texts.h"
 #include "ui/dialogs.h"
 

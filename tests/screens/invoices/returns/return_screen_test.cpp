@@ -8,8 +8,10 @@
 #include "screens/invoices/returns/return_invoice_page.h"
 #include "screens/invoices/returns/return_logic.h"
 #include "screens/invoices/shared/counter_sales_fixture.h"
+#include "support/shared_texts.h"
 #include "support/support_texts.h"
 #include "ui/dialogs.h"
+#include "ui/ui_texts.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

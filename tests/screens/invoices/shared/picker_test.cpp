@@ -2,6 +2,7 @@
 #include "screens/invoices/shared/item_picker_dialog.h"
 #include "screens/invoices/shared/item_search_dialog.h"
 #include "screens/invoices/shared/picker_texts.h"
+#include "ui/ui_texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
