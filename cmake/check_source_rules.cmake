@@ -12,6 +12,9 @@ cmake_minimum_required(VERSION 3.25)
 #                  AppError's message() only go to the log: the text a person
 #                  reads comes from userText, which never carries SQL or a
 #                  message meant for developers.
+#   text_names     A text has one name: no alias in a texts header gives a
+#                  text another name (a re-export keeps the name), and a
+#                  column title's name starts with kColumn.
 # Usage: cmake -DSOURCE_DIR=<repo> -DRULE=<rule> -P check_source_rules.cmake
 
 # The file's text without comments; newlines are kept so positions still give
@@ -85,6 +88,24 @@ function(find_failure_texts source text)
     set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
+# Appends every alias of a texts header that gives the text another name, and
+# every text named as a column title by another prefix than kColumn.
+function(find_text_names source text)
+    set(alias "inline const QString& (k[A-Za-z0-9_]+) =[ \n]*([A-Za-z_:]*::)?(k[A-Za-z0-9_]+)${semicolon}")
+    string(REGEX MATCHALL "${alias}" aliases "${text}")
+    foreach(hit IN LISTS aliases)
+        string(REGEX REPLACE "${alias}" "\\1" name "${hit}")
+        string(REGEX REPLACE "${alias}" "\\3" target "${hit}")
+        if(NOT name STREQUAL target)
+            line_of("${text}" "${hit}" line)
+            string(REGEX REPLACE "[ \n]+" " " hit "${hit}")
+            list(APPEND failures "${source}:${line}: ${hit}")
+        endif()
+    endforeach()
+    find_lines(${source} "${text}" "QString&? k(Col|Head)[A-Z]")
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
 if(RULE STREQUAL "row_selection")
     set(folders src)
     set(advice "Select a row through selectTableRow (ui/table_rows.h)")
@@ -94,13 +115,20 @@ elseif(RULE STREQUAL "logging")
 elseif(RULE STREQUAL "user_failures")
     set(folders src/screens src/ui)
     set(advice "Show userText(error) to a person and keep the failure's own text for the log")
+elseif(RULE STREQUAL "text_names")
+    set(folders src)
+    set(advice "Call the text by its own name (no renaming alias), column titles kColumn*")
 else()
     message(FATAL_ERROR "Unknown RULE '${RULE}'")
 endif()
 
 set(globs "")
 foreach(folder IN LISTS folders)
-    list(APPEND globs ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+    if(RULE STREQUAL "text_names")
+        list(APPEND globs ${SOURCE_DIR}/${folder}/*_texts.h ${SOURCE_DIR}/${folder}/*_texts.cpp)
+    else()
+        list(APPEND globs ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+    endif()
 endforeach()
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${globs})
 list(LENGTH sources count)
@@ -115,6 +143,8 @@ foreach(source IN LISTS sources)
         find_lines(${source} "${text}" "(QTableView|QTableWidget)::selectRow|(\\.|->)selectRow\\(")
     elseif(RULE STREQUAL "logging")
         find_lines(${source} "${text}" "[^A-Za-z0-9_]q(Debug|Info|Warning|Critical) *\\(")
+    elseif(RULE STREQUAL "text_names")
+        find_text_names(${source} "${text}")
     else()
         find_failure_texts(${source} "${text}")
     endif()
