@@ -3,6 +3,7 @@
 #include "context/app_settings_service.h"
 #include "db/app_database.h"
 #include "db/sql_executor.h"
+#include "support/shared_texts.h"
 
 #include <QChar>
 
@@ -14,17 +15,18 @@ namespace wexa {
 namespace {
 
 // The item row's columns: every column of items, then the card's unit columns.
+// The unit names a card leaves empty are bound, in the order of unitNameArgs().
 const QString kItemColumns = QStringLiteral(
     "i.*, COALESCE(p.is_medicine,0) AS ph_is_medicine, p.generic_name AS ph_generic_name, "
     "p.active_ingredient AS ph_active_ingredient, "
     "CASE WHEN COALESCE(p.base_unit_name,'')<>'' THEN p.base_unit_name "
-    "WHEN COALESCE(p.is_medicine,0)=1 THEN 'حبة' "
-    "WHEN COALESCE(i.purchase_unit_name,'')<>'' THEN i.purchase_unit_name ELSE 'قطعة' END "
+    "WHEN COALESCE(p.is_medicine,0)=1 THEN ? "
+    "WHEN COALESCE(i.purchase_unit_name,'')<>'' THEN i.purchase_unit_name ELSE ? END "
     "AS ph_base_unit_name, "
-    "CASE WHEN COALESCE(p.strip_unit_name,'')<>'' THEN p.strip_unit_name ELSE 'شريط' END "
+    "CASE WHEN COALESCE(p.strip_unit_name,'')<>'' THEN p.strip_unit_name ELSE ? END "
     "AS ph_strip_unit_name, "
     "CASE WHEN COALESCE(p.box_unit_name,'')<>'' THEN p.box_unit_name "
-    "WHEN COALESCE(i.purchase_unit_name,'')<>'' THEN i.purchase_unit_name ELSE 'علبة' END "
+    "WHEN COALESCE(i.purchase_unit_name,'')<>'' THEN i.purchase_unit_name ELSE ? END "
     "AS ph_box_unit_name, "
     "CASE WHEN COALESCE(p.units_per_strip,0)<>0 THEN p.units_per_strip ELSE 1 END "
     "AS ph_units_per_strip, "
@@ -39,6 +41,12 @@ const QString kItemColumns = QStringLiteral(
     "AS ph_default_sale_unit, "
     "CASE WHEN COALESCE(p.purchase_unit_code,'')<>'' THEN p.purchase_unit_code ELSE 'BOX' END "
     "AS ph_purchase_unit_code");
+
+// The values of kItemColumns' placeholders, before those of the query's conditions.
+QVariantList unitNameArgs() {
+    return {shared_text::kPillUnit, shared_text::kPieceUnit, shared_text::kStripUnit,
+            shared_text::kBoxUnit};
+}
 
 // The scope and flag conditions every item query shares, with their values.
 QString scopeWhere(const ItemQuery& query, QVariantList& args) {
@@ -62,6 +70,7 @@ DatabaseHandle itemDatabase(const ItemQuery& query) {
 
 Rows runItemQuery(const ItemQuery& query, const QString& where, QVariantList args) {
     args << query.limit;
+    args = unitNameArgs() + args;
     return itemDatabase(query).rawQuery(
         QStringLiteral("SELECT ") + kItemColumns +
             QStringLiteral(" FROM items i LEFT JOIN pharmacy_drug_profiles p ON p.item_id=i.id "
@@ -116,6 +125,7 @@ Rows runFilteredQuery(const DatabaseHandle& db, const QString& from, const QStri
                       QVariantList args, int limit,
                       const QString& nameOrder = QStringLiteral("i.name COLLATE NOCASE")) {
     args << limit;
+    args = unitNameArgs() + args;
     return db.rawQuery(QStringLiteral("SELECT ") + kItemColumns + QStringLiteral(" FROM ") + from +
                            QStringLiteral(" LEFT JOIN pharmacy_drug_profiles p ON p.item_id=i.id "
                                           "WHERE ") +
