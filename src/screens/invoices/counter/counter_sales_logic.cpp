@@ -265,8 +265,7 @@ void CounterSalesLogic::addItem(const Row& item) {
             return option.factor <= free + kStockTolerance;
         });
         if (fits == options.end()) {
-            notice(sales_text::kNoStockFor + name + sales_text::kNoStockFree + money(free) +
-                   sales_text::kNoStockSmallest);
+            notice(sales_text::kNoStock.arg(name, money(free)));
             return;
         }
         unit = *fits;
@@ -343,7 +342,7 @@ void CounterSalesLogic::changeLineUnit(int index, const QString& code) {
         const double factor = option->factor > 0 ? option->factor : 1;
         const double need = baseInCart(line.itemId, index) + line.qty * factor;
         if (need - stock > kStockTolerance) {
-            notice(sales_text::kUnitShort + option->label + sales_text::kUnitShortEnd);
+            notice(sales_text::kUnitShort.arg(option->label));
             changed(CartValues, index);  // the unit field shows the line's unit again
             return;
         }
@@ -355,10 +354,9 @@ void CounterSalesLogic::changeLineUnit(int index, const QString& code) {
 void CounterSalesLogic::removeLine(int index) {
     if (index < 0 || index >= _cart.size())
         return;
-    if (!_dialogs.confirm(
-            sales_text::kRemoveTitle,
-            sales_text::kRemoveMessage + _cart[index].name + sales_text::kRemoveMessageEnd,
-            sales_text::kRemoveConfirm, true))
+    if (!_dialogs.confirm(sales_text::kRemoveTitle,
+                          sales_text::kRemoveLineQuestion.arg(_cart[index].name),
+                          sales_text::kRemoveConfirm, true))
         return;
     if (index < _cart.size()) {
         _cart.removeAt(index);

@@ -11,16 +11,15 @@ WEXA_TEXT_FIRST const QString kTabReturn = QStringLiteral("مرجع العملي
 WEXA_TEXT_FIRST const QString kTabArchive = QStringLiteral("الأرشيف والمرتجعات");
 WEXA_TEXT_FIRST const QString kNoCreatePermission =
     QStringLiteral("لا توجد صلاحية لإنشاء فواتير بيع");
-WEXA_TEXT_FIRST const QString kNoStockFor = QStringLiteral("لا توجد كمية كافية من ");
-WEXA_TEXT_FIRST const QString kNoStockFree = QStringLiteral(". المتاح ");
-WEXA_TEXT_FIRST const QString kNoStockSmallest = QStringLiteral(" من أصغر وحدة.");
+WEXA_TEXT_FIRST const QString kNoStock =
+    QStringLiteral("لا توجد كمية كافية من %1. المتاح %2 من أصغر وحدة.");
 WEXA_TEXT_FIRST const QString kCannotGrow =
     QStringLiteral("لا يمكن زيادة الكمية؛ المخزون المتاح لا يكفي لأصغر وحدة بيع مختارة.");
 WEXA_TEXT_FIRST const QString kUnitShort =
-    QStringLiteral("الكمية الحالية لا تكفي عند اختيار وحدة ");
-WEXA_TEXT_FIRST const QString kUnitShortEnd = QStringLiteral(".");
+    QStringLiteral("الكمية الحالية لا تكفي عند اختيار وحدة %1.");
 WEXA_TEXT_FIRST const QString kRemoveConfirm = QStringLiteral("حذف الصنف");
-WEXA_TEXT_FIRST const QString kRemoveMessageEnd = QStringLiteral(" من الفاتورة الحالية؟");
+WEXA_TEXT_FIRST const QString kRemoveLineQuestion =
+    QStringLiteral("هل تريد حذف %1 من الفاتورة الحالية؟");
 WEXA_TEXT_FIRST const QString kRemoveTitle = QStringLiteral("تأكيد حذف الصنف");
 WEXA_TEXT_FIRST const QString kSaveEmpty = QStringLiteral("الفاتورة فارغة");
 WEXA_TEXT_FIRST const QString kSaveCreditNeedsCustomer =

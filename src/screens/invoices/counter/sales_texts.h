@@ -17,16 +17,15 @@ extern const QString kTabArchive;
 extern const QString kNoCreatePermission;
 inline const QString& kNoReturnPermission = ui_text::kNoReturnPermission;
 inline const QString& kStatusMixed = ui_text::kStatusMixed;
-extern const QString kNoStockFor;
-extern const QString kNoStockFree;
-extern const QString kNoStockSmallest;
+// %1 the item, %2 the quantity free in its smallest unit.
+extern const QString kNoStock;
 extern const QString kCannotGrow;
+// %1 the unit chosen.
 extern const QString kUnitShort;
-extern const QString kUnitShortEnd;
 inline const QString& kPickItemTitle = ui_text::kPickItemTitle;
 extern const QString kRemoveConfirm;
-inline const QString& kRemoveMessage = ui_text::kRemoveMessage;
-extern const QString kRemoveMessageEnd;
+// %1 the item.
+extern const QString kRemoveLineQuestion;
 extern const QString kRemoveTitle;
 extern const QString kSaveEmpty;
 extern const QString kSaveCreditNeedsCustomer;

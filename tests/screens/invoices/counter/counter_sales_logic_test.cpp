@@ -439,7 +439,7 @@ TEST_F(CounterSalesTest, UnitsFitTheFreeStockFromBoxToPill) {
     // A strip line that would become a box is refused when short.
     counter().changeLineUnit(1, "BOX");
     EXPECT_EQ(counter().lastNotice(),
-              text::kUnitShort + counter().cart()[1].unitOptions[0].label + text::kUnitShortEnd);
+              text::kUnitShort.arg(counter().cart()[1].unitOptions[0].label));
     EXPECT_EQ(counter().cart()[1].unitCode, "STRIP");
     counter().changeLineUnit(2, "STRIP");  // 2 pills become 2 strips: 30 + 20 > 45
     EXPECT_EQ(counter().cart()[2].unitCode, "BASE");
@@ -454,16 +454,14 @@ TEST_F(CounterSalesTest, UnitsFitTheFreeStockFromBoxToPill) {
     counter().addItem(stripRow);
     counter().addItem(stripRow);
     counter().addItem(stripRow);
-    EXPECT_EQ(counter().lastNotice(), text::kNoStockFor + "دواء شرائط" + text::kNoStockFree +
-                                          "5.00" + text::kNoStockSmallest);
+    EXPECT_EQ(counter().lastNotice(), text::kNoStock.arg("دواء شرائط", "5.00"));
 
     // One box in stock, one box in the cart: nothing free.
     const qint64 one = medicine("علبة واحدة", 30, 30, 10, 3, false, false);
     counter().reload();
     counter().addItem(itemRow(one));
     counter().addItem(itemRow(one));
-    EXPECT_EQ(counter().lastNotice(), text::kNoStockFor + "علبة واحدة" + text::kNoStockFree +
-                                          "0.00" + text::kNoStockSmallest);
+    EXPECT_EQ(counter().lastNotice(), text::kNoStock.arg("علبة واحدة", "0.00"));
 }
 
 class CounterSaveTest : public test::CounterSalesFixture {
