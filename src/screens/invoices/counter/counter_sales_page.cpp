@@ -3,16 +3,16 @@
 #include "screens/invoices/counter/cart_line_widget.h"
 
 #include "ledger/payment_accounts_service.h"
-#include "screens/invoices/counter/counter_controls.h"
 #include "screens/invoices/counter/drafts_texts.h"
 #include "screens/invoices/counter/held_drafts_panel.h"
 #include "screens/invoices/counter/phone_texts.h"
 #include "screens/invoices/counter/quick_create_dialogs.h"
-#include "screens/invoices/counter/resizable_column_header.h"
 #include "screens/invoices/counter/sales_packages_logic.h"
 #include "screens/invoices/counter/sales_texts.h"
 #include "screens/invoices/counter/widget_sales_dialogs.h"
+#include "screens/invoices/shared/invoice_controls.h"
 #include "screens/invoices/shared/invoice_page_parts.h"
+#include "screens/invoices/shared/resizable_column_header.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "support/background_task.h"
 #include "support/values.h"
@@ -61,8 +61,8 @@ using sales::money;
 
 namespace {
 
-using counter_controls::button;
-using counter_controls::heading;
+using invoice_controls::button;
+using invoice_controls::heading;
 using invoice_page::regionCard;
 
 // The disclosure panel opens in 160 ms; the payment is revealed once open.
