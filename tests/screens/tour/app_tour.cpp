@@ -302,16 +302,30 @@ TourStop tillStop(const QString& name, std::function<QWidget*(AppTour&)> enter,
             sizes, std::move(inView)};
 }
 
-// The counter or the purchase page as it opens, reloaded with nothing typed.
-template <class Page>
-QWidget* freshPage(AppTour& tour, Page* (*open)(AppTour&)) {
+// The window over the counter or the purchase page once `prepare` has
+// worked the page and it has settled; nothing without the page.
+template <class Page, class Prepare>
+QWidget* preparedPage(AppTour& tour, Page* (*open)(AppTour&), Prepare prepare) {
     Page* page = open(tour);
     if (page == nullptr) {
         return nullptr;
     }
-    page->logic().reload();
+    prepare(*page);
     tour.settle();
     return &tour.window;
+}
+
+// The counter or the purchase page as it opens, reloaded with nothing typed.
+template <class Page>
+QWidget* freshPage(AppTour& tour, Page* (*open)(AppTour&)) {
+    return preparedPage(tour, open, [](Page& page) { page.logic().reload(); });
+}
+
+// Every item of the counter's list in its cart.
+void addEveryItem(CounterSalesPage& counter) {
+    for (const Row& item : counter.logic().items()) {
+        counter.logic().addItem(item);
+    }
 }
 
 // Collapses or opens the shell's side panel for the stops that follow.
@@ -853,32 +867,16 @@ QList<TourStop> tourStops() {
         kTillAndPhoneSizes, counterInView));
     stops.append(tillStop(
         QStringLiteral("10c0_sales_lines"),
-        [](AppTour& tour) -> QWidget* {
-            CounterSalesPage* counter = openCounter(tour);
-            if (counter == nullptr) {
-                return nullptr;
-            }
-            for (const Row& item : counter->logic().items()) {
-                counter->logic().addItem(item);
-            }
-            tour.settle();
-            return &tour.window;
-        },
-        kTillSizes, counterInView));
+        [](AppTour& tour) { return preparedPage(tour, openCounter, addEveryItem); }, kTillSizes,
+        counterInView));
     stops.append(tillStop(
         QStringLiteral("10c_sales_cart"),
-        [](AppTour& tour) -> QWidget* {
-            CounterSalesPage* counter = openCounter(tour);
-            if (counter == nullptr) {
-                return nullptr;
-            }
-            for (const Row& item : counter->logic().items()) {
-                counter->logic().addItem(item);
-            }
-            counter->logic().setCash(QStringLiteral("150"));
-            counter->logic().setPaymentDetailsOpen(true);
-            tour.settle();
-            return &tour.window;
+        [](AppTour& tour) {
+            return preparedPage(tour, openCounter, [](CounterSalesPage& counter) {
+                addEveryItem(counter);
+                counter.logic().setCash(QStringLiteral("150"));
+                counter.logic().setPaymentDetailsOpen(true);
+            });
         },
         kTillAndPhoneSizes, counterInView));
     // The same cart with the side panel collapsed: the counter takes its
@@ -898,21 +896,17 @@ QList<TourStop> tourStops() {
     // sheet over it.
     stops.append({QStringLiteral("10c2_phone_cart"),
                   Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
+                  [](AppTour& tour) {
                       collapseSidePanel(tour, false);
-                      CounterSalesPage* counter = openCounter(tour);
-                      if (counter == nullptr) {
-                          return nullptr;
-                      }
-                      counter->logic().clearInvoice();
-                      counter->logic().setPaymentDetailsOpen(false);
-                      const Rows items = counter->logic().items();
-                      for (int i = 0; i < 3 && i < items.size(); ++i) {
-                          counter->logic().addItem(items[i]);
-                      }
-                      counter->logic().setCash(QStringLiteral("20"));
-                      tour.settle();
-                      return &tour.window;
+                      return preparedPage(tour, openCounter, [](CounterSalesPage& counter) {
+                          counter.logic().clearInvoice();
+                          counter.logic().setPaymentDetailsOpen(false);
+                          const Rows items = counter.logic().items();
+                          for (int i = 0; i < 3 && i < items.size(); ++i) {
+                              counter.logic().addItem(items[i]);
+                          }
+                          counter.logic().setCash(QStringLiteral("20"));
+                      });
                   },
                   {},
                   true,
@@ -938,16 +932,12 @@ QList<TourStop> tourStops() {
     // clear of the totals it reports on.
     stops.append({QStringLiteral("10c4_sales_saved_notice"),
                   Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
+                  [](AppTour& tour) {
                       collapseSidePanel(tour, false);
-                      CounterSalesPage* counter = openCounter(tour);
-                      if (counter == nullptr) {
-                          return nullptr;
-                      }
-                      counter->logic().clearInvoice();
-                      counter->logic().setPaymentDetailsOpen(false);
-                      tour.settle();
-                      return &tour.window;
+                      return preparedPage(tour, openCounter, [](CounterSalesPage& counter) {
+                          counter.logic().clearInvoice();
+                          counter.logic().setPaymentDetailsOpen(false);
+                      });
                   },
                   {},
                   true,
@@ -991,35 +981,31 @@ QList<TourStop> tourStops() {
         purchaseInView));
     stops.append(tillStop(
         QStringLiteral("10g_purchase_lines"),
-        [](AppTour& tour) -> QWidget* {
-            PurchaseInvoicePage* page = openPurchases(tour);
-            if (page == nullptr) {
-                return nullptr;
-            }
-            auto& logic = page->logic();
-            const Rows items = AppDatabase::instance().db().rawQuery(
-                QStringLiteral("SELECT id FROM items ORDER BY id LIMIT 5"));
-            for (int i = 0; i < items.size(); ++i) {
-                const auto row =
-                    purchase::purchaseItemById(items[i].value(QStringLiteral("id")).toLongLong());
-                if (row) {
-                    logic.applyItemToRow(i, *row);
+        [](AppTour& tour) {
+            return preparedPage(tour, openPurchases, [](PurchaseInvoicePage& page) {
+                auto& logic = page.logic();
+                const Rows items = AppDatabase::instance().db().rawQuery(
+                    QStringLiteral("SELECT id FROM items ORDER BY id LIMIT 5"));
+                for (int i = 0; i < items.size(); ++i) {
+                    const auto row = purchase::purchaseItemById(
+                        items[i].value(QStringLiteral("id")).toLongLong());
+                    if (row) {
+                        logic.applyItemToRow(i, *row);
+                    }
                 }
-            }
-            if (QLineEdit* lot = page->lineField(0, "lot")) {
-                QTest::keyClicks(lot, QStringLiteral("LOT-2401"));
-            }
-            if (QLineEdit* expiry = page->lineField(0, "expiry")) {
-                QTest::keyClicks(expiry, QStringLiteral("2027-06-30"));
-            }
-            for (int step = 0; step < 3; ++step) {
-                logic.stepQuantity(1, +1);
-            }
-            logic.setDiscount(QStringLiteral("5"));
-            logic.setCash(QStringLiteral("50"));
-            logic.setPaymentDetailsOpen(true);
-            tour.settle();
-            return &tour.window;
+                if (QLineEdit* lot = page.lineField(0, "lot")) {
+                    QTest::keyClicks(lot, QStringLiteral("LOT-2401"));
+                }
+                if (QLineEdit* expiry = page.lineField(0, "expiry")) {
+                    QTest::keyClicks(expiry, QStringLiteral("2027-06-30"));
+                }
+                for (int step = 0; step < 3; ++step) {
+                    logic.stepQuantity(1, +1);
+                }
+                logic.setDiscount(QStringLiteral("5"));
+                logic.setCash(QStringLiteral("50"));
+                logic.setPaymentDetailsOpen(true);
+            });
         },
         kTillAndPhoneSizes, purchaseInView));
     stops.append(tillStop(

@@ -51,6 +51,19 @@ protected:
         QApplication::setActiveWindow(page.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
     }
+    // The correction of the archive's chosen invoice, started by Space on its
+    // button and on the question's "start the correction".
+    static void startCorrectionByKeys(InvoiceArchivePage* archive) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return archive->correctButton()->isEnabled(); }, 5000));
+        test::whenShown<QWidget>([](QWidget* dialog) {
+            ASSERT_TRUE(test::hasTheKeys(dialog));
+            for (QPushButton* b : dialog->findChildren<QPushButton*>())
+                if (b->text() == archive_text::kStartCorrection)
+                    QTest::keyClick(b, Qt::Key_Space);
+        });
+        archive->correctButton()->setFocus();
+        QTest::keyClick(archive->correctButton(), Qt::Key_Space);
+    }
     // F4 opens the customer picker; typing filters it and Enter picks.
     void pickCustomerByKeys(const QString& name) {
         test::whenShown<QWidget>([name](QWidget* dialog) {
@@ -342,15 +355,7 @@ TEST_F(CounterSalesViewTest, ACorrectedSaleIsEnteredAnewForItsCustomer) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !archive->state().loading() && archive->state().rows().size() == 1; }, 10000));
     archive->selectRow(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return archive->correctButton()->isEnabled(); }, 5000));
-    test::whenShown<QWidget>([](QWidget* dialog) {
-        ASSERT_TRUE(test::hasTheKeys(dialog));
-        for (QPushButton* b : dialog->findChildren<QPushButton*>())
-            if (b->text() == archive_text::kStartCorrection)
-                QTest::keyClick(b, Qt::Key_Space);
-    });
-    archive->correctButton()->setFocus();
-    QTest::keyClick(archive->correctButton(), Qt::Key_Space);
+    ASSERT_NO_FATAL_FAILURE(startCorrectionByKeys(archive));
     ASSERT_EQ(page->tabs()->currentIndex(), InvoiceModulePage::kReturnTab);
 
     refocus();
@@ -397,15 +402,7 @@ TEST_F(CounterSalesViewTest, AReturnAfterACorrectionLeavesTheNewInvoiceAlone) {
     for (int i = 0; i < 2; ++i)
         if (archive->state().rows()[i].value("entity_name").toString() == "منى")
             archive->selectRow(i);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return archive->correctButton()->isEnabled(); }, 5000));
-    test::whenShown<QWidget>([](QWidget* dialog) {
-        ASSERT_TRUE(test::hasTheKeys(dialog));
-        for (QPushButton* b : dialog->findChildren<QPushButton*>())
-            if (b->text() == archive_text::kStartCorrection)
-                QTest::keyClick(b, Qt::Key_Space);
-    });
-    archive->correctButton()->setFocus();
-    QTest::keyClick(archive->correctButton(), Qt::Key_Space);
+    ASSERT_NO_FATAL_FAILURE(startCorrectionByKeys(archive));
     refocus();
     ReturnInvoicePage* correction = page->returnPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return correction->state().lines().size() == 1; }, 10000));
