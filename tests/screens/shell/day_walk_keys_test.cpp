@@ -192,8 +192,14 @@ TEST_P(AtTillSizes, ThePermissionsTreeShowsTheLineTickedTenLinesDown) {
     EXPECT_TRUE(waitUntil([&] { return lineSeen(tree, line, window.get()); }))
         << "the ticked line is out of view: "
         << qPrintable(test::describe(tree->viewport(), window.get()));
-    EXPECT_GE(seenRows(tree, window.get()).height(), 3 * tree->visualRect(line).height())
+    const QRect seen = seenRows(tree, window.get());
+    EXPECT_GE(seen.height(), 3 * tree->visualRect(line).height())
         << "the tree shows fewer than three lines: "
+        << qPrintable(test::describe(tree->viewport(), window.get()));
+    // The page's height, not a strip under the form: most of the window
+    // goes to the permissions once they have the keys.
+    EXPECT_GE(seen.height(), window->height() / 2)
+        << "the tree has a strip of the page: "
         << qPrintable(test::describe(tree->viewport(), window.get()));
 }
 
