@@ -196,6 +196,10 @@ TEST_P(AtTillSizes, ThePermissionsTreeShowsTheLineTickedTenLinesDown) {
     EXPECT_GE(seen.height(), 3 * tree->visualRect(line).height())
         << "the tree shows fewer than three lines: "
         << qPrintable(test::describe(tree->viewport(), window.get()));
+    // With the actions that work on the ticks, above the tree.
+    EXPECT_TRUE(test::wholeInView(users->savePermissionsButton()))
+        << "the checklist's actions are cut: "
+        << qPrintable(test::describe(users->savePermissionsButton(), window.get()));
     // The page's height, not a strip under the form: most of the window
     // goes to the permissions once they have the keys.
     EXPECT_GE(seen.height(), window->height() / 2)
@@ -203,7 +207,7 @@ TEST_P(AtTillSizes, ThePermissionsTreeShowsTheLineTickedTenLinesDown) {
         << qPrintable(test::describe(tree->viewport(), window.get()));
 }
 
-// (a) The cashier corrects the day's third sale: chosen in the archive by
+// The cashier corrects the day's third sale: chosen in the archive by
 // Down, its correction opened, a quantity handed back and saved by F2; the
 // return stands against that sale.
 TEST_P(DayWalkKeysTest, ACashierCorrectsTheThirdSaleFromTheArchive) {
@@ -277,9 +281,10 @@ TEST_P(DayWalkKeysTest, ACashierCorrectsTheThirdSaleFromTheArchive) {
         << "the correction is not of the third sale";
 }
 
-// (b) The pharmacist's six-line purchase: six scans, then each line's
-// quantity reached by Down from the one above, typed there, and saved by
-// F2 with those quantities on those lines.
+// The pharmacist's six-line purchase: the supplier by F4, six scans, Up
+// from the last line's quantity to the first, then each line's quantity
+// reached by Down, typed there, and saved by F2 with those quantities on
+// those lines.
 TEST_P(DayWalkKeysTest, APharmacistRecordsASixLinePurchaseByUpAndDown) {
     ASSERT_NO_FATAL_FAILURE(composeAs(_pharmacist));
     InvoiceModulePage* module = openInvoicePage(QStringLiteral("purchases"));
@@ -341,7 +346,7 @@ TEST_P(DayWalkKeysTest, APharmacistRecordsASixLinePurchaseByUpAndDown) {
     }
 }
 
-// (c) Four permissions ticked for the cashier, each line in view where
+// Four permissions ticked for the cashier, each line in view where
 // Space ticks it, the checklist saved: the cashier holds what was ticked.
 TEST_P(DayWalkKeysTest, APharmacistTicksFourPermissionsForACashierSeeingEachTick) {
     ASSERT_NO_FATAL_FAILURE(composeAs(_pharmacist));
@@ -374,7 +379,7 @@ TEST_P(DayWalkKeysTest, APharmacistTicksFourPermissionsForACashierSeeingEachTick
         EXPECT_EQ(held.contains(it.key()), it.value()) << "permission " << it.key();
 }
 
-// (d) A workbook imported from the stores: after the file dialog the keys
+// A workbook imported from the stores: after the file dialog the keys
 // are on the first result action, Enter applies it, the items are in.
 TEST_P(DayWalkKeysTest, APharmacistImportsAWorkbook) {
     TwoNewItems picker;
