@@ -73,14 +73,6 @@ int main(int argc, char** argv) {
         tour.partIndex = part.captured(1).toInt() - 1;
         tour.partCount = part.captured(2).toInt();
     }
-    // Pages whose largest list is still below the fold at 1280x720: the
-    // counter and the customer portal, whose work is a list of lines or
-    // cards above it, and the account statement and the opening setup,
-    // whose tables are yet to be given the page's height. Their faults are
-    // printed, not counted, until each is mended and taken out of here.
-    const QRegularExpression rowRoomPending(QStringLiteral(
-        "^(10b_sales_empty|10c0?_sales_(cart|lines)|10c2_phone_cart|10c4_sales_saved_notice|"
-        "11b_account_statement|11[xyz]_opening_\\w+|19b_customer_portal\\w*)$"));
     int faults = 0;
     int views = 0;
     wexa::test::StrayWindowWatch strays;
@@ -105,15 +97,7 @@ int main(int argc, char** argv) {
         found += wexa::test::focusedButtonFaults(view.widget);
         // A page's main list at the host's own window.
         if (view.sizedByTour && view.width == 1280 && view.height == 720) {
-            const QStringList rowRoom = wexa::test::rowRoomFaults(view.widget);
-            if (rowRoomPending.match(view.stop).hasMatch()) {
-                for (const QString& fault : rowRoom) {
-                    std::printf("%s at %dx%d, %s: still to mend: %s\n", qPrintable(view.stop),
-                                view.width, view.height, qPrintable(view.theme), qPrintable(fault));
-                }
-            } else {
-                found += rowRoom;
-            }
+            found += wexa::test::rowRoomFaults(view.widget);
         }
         found += view.outOfView;
         for (const QString& fault : found) {
