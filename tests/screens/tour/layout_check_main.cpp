@@ -3,9 +3,10 @@
 // outside their window, overlapping controls, cut or elided texts, Arabic
 // laid out left to right, current rows not drawn selected, checkable buttons
 // that look alike on and off, Tab stops without a visible focus, widgets
-// that flash as windows of their own, and a page's main table or tree with
-// room for fewer than three rows at 1280x720; the pages of the side panel
-// also at the windows of a till, for columns, totals and fields out of view.
+// that flash as windows of their own, and a page's main list (the one it
+// marked, else its largest table or tree) with room for fewer than three rows
+// at 1280x720; the pages of the side panel also at the windows of a till, for
+// columns, totals and fields out of view.
 // Prints each fault and exits 1 when there is one.
 // Usage: wexa_layout_check [PART/PARTS], e.g. 2/4: only every fourth stop
 // from the second (counted from 1) is looked at, so parts run side by side.
