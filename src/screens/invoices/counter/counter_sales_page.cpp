@@ -20,6 +20,7 @@
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
+#include "ui/main_list.h"
 #include "ui/page_keys.h"
 #include "ui/py_muted.h"
 #include "ui/saving_dialog.h"
@@ -600,6 +601,7 @@ QWidget* CounterSalesPage::buildCart() {
     // the theme draws their fields) and its scroll bar; more lines scroll
     // inside it.
     _cartShell->setMinimumHeight(38 + 5 * 42 + 14);
+    markMainList(_cartScroll, 42);
     return _cartShell;
 }
 
