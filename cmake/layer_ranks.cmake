@@ -21,11 +21,11 @@ set(WEXA_RANK_screens 12)
 # The invoice screens are split by area, each a sub-folder with a rank of its
 # own inside the family: an area includes and links only itself and areas of
 # a lower rank. What they share lowest; the receipt and the returns (with the
-# archive) on it; the counter on the receipt; purchases on the counter; the
+# archive) on it; the counter and purchases side by side on the receipt; the
 # module page in the folder itself, composing them all.
 set(WEXA_RANK_screens/invoices/shared 0)
 set(WEXA_RANK_screens/invoices/receipt 1)
 set(WEXA_RANK_screens/invoices/returns 1)
 set(WEXA_RANK_screens/invoices/counter 2)
-set(WEXA_RANK_screens/invoices/purchases 3)
-set(WEXA_RANK_screens/invoices 4)
+set(WEXA_RANK_screens/invoices/purchases 2)
+set(WEXA_RANK_screens/invoices 3)

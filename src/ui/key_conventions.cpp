@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVariant>
 
 namespace wexa {
 namespace {
@@ -73,27 +74,50 @@ private:
 
 }  // namespace
 
+namespace {
+
+constexpr char kSection[] = "wexaShownWithSection";
+
+// The control itself, or the section it is seen with.
+QWidget* shownPart(QWidget* widget) {
+    auto* section = qobject_cast<QWidget*>(widget->property(kSection).value<QObject*>());
+    return section != nullptr && section->isAncestorOf(widget) ? section : widget;
+}
+
+}  // namespace
+
+void showWithSection(QWidget* control, QWidget* section) {
+    control->setProperty(kSection, QVariant::fromValue(static_cast<QObject*>(section)));
+}
+
 void scrollIntoView(QWidget* widget) {
-    for (QWidget* up = widget->parentWidget(); up != nullptr;
+    QWidget* const part = shownPart(widget);
+    for (QWidget* up = part->parentWidget(); up != nullptr;
          up = up->isWindow() ? nullptr : up->parentWidget()) {
         auto* area = qobject_cast<QScrollArea*>(up);
-        if (area == nullptr || area->widget() == nullptr || !area->widget()->isAncestorOf(widget))
+        if (area == nullptr || area->widget() == nullptr || !area->widget()->isAncestorOf(part))
             continue;
         const QRect shown = area->viewport()->rect();
-        const QRect at(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+        const QRect at(part->mapTo(area->viewport(), QPoint(0, 0)), part->size());
         if (shown.contains(at))
             continue;
+        const bool tooLarge =
+            part->height() + 16 > shown.height() || part->width() + 16 > shown.width();
+        // A section taller than the area: its top, where its heading is.
+        if (tooLarge && part != widget) {
+            area->verticalScrollBar()->setValue(part->mapTo(area->widget(), QPoint(0, 0)).y() - 8);
+            continue;
+        }
         // A control taller or wider than the area: as much of it as Qt
         // shows, around its cursor or centre.
-        if (widget->height() + 16 > shown.height() || widget->width() + 16 > shown.width()) {
+        if (tooLarge) {
             area->ensureWidgetVisible(widget, 8, 8);
             continue;
         }
         // The whole control with its frame: ensureWidgetVisible would bring
         // only a text field's cursor into view and leave its edge cut.
-        const QPoint centre = widget->mapTo(area->widget(), widget->rect().center());
-        area->ensureVisible(centre.x(), centre.y(), widget->width() / 2 + 8,
-                            widget->height() / 2 + 8);
+        const QPoint centre = part->mapTo(area->widget(), part->rect().center());
+        area->ensureVisible(centre.x(), centre.y(), part->width() / 2 + 8, part->height() / 2 + 8);
     }
 }
 

@@ -22,4 +22,9 @@ void installKeyConventions(QApplication* application);
 // where it is.
 void scrollIntoView(QWidget* widget);
 
+// A control seen with the part of the page it belongs to (a list under its
+// heading and its actions): when it takes the focus, `section`, which holds
+// it, is brought into view instead, whole where it fits, else from its top.
+void showWithSection(QWidget* control, QWidget* section);
+
 }  // namespace wexa

@@ -93,16 +93,40 @@ void revealCurrentRow(QAbstractItemView* view) {
     }
 }
 
+// Watches a view's current row through every selection model the view is
+// given: the view makes a new one with each model, so the watch is taken up
+// again on the new one (at the start and as the view takes the focus).
+class CurrentRowWatcher : public QObject {
+protected:
+    explicit CurrentRowWatcher(QAbstractItemView* view) : QObject(view), _view(view) {
+        view->installEventFilter(this);
+        follow();
+    }
+
+    void follow() {
+        QItemSelectionModel* selection = _view->selectionModel();
+        if (selection == nullptr || selection == _followed)
+            return;
+        _followed = selection;
+        connect(selection, &QItemSelectionModel::currentRowChanged, this,
+                [this] { currentRowChanged(); });
+    }
+
+    virtual void currentRowChanged() = 0;
+
+    QAbstractItemView* _view;
+
+private:
+    QPointer<QItemSelectionModel> _followed;
+};
+
 // Keeps the current row drawn selected: the view makes the first row current
 // without selecting it when it takes the focus, and a screen that follows the
 // current row (or a key that acts on it, as Space ticks a line) would then act
 // on a row the person does not see chosen.
-class CurrentRowKeeper : public QObject {
+class CurrentRowKeeper : public CurrentRowWatcher {
 public:
-    explicit CurrentRowKeeper(QAbstractItemView* view) : QObject(view), _view(view) {
-        view->installEventFilter(this);
-        follow();
-    }
+    explicit CurrentRowKeeper(QAbstractItemView* view) : CurrentRowWatcher(view) {}
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FocusIn) {
@@ -114,20 +138,13 @@ public:
     }
 
 private:
-    // The view makes a new selection model with each model it is given.
-    void follow() {
-        QItemSelectionModel* selection = _view->selectionModel();
-        if (selection == nullptr || selection == _followed)
-            return;
-        _followed = selection;
-        connect(selection, &QItemSelectionModel::currentRowChanged, this, [this] {
-            selectCurrent();
-            // Moved by the person (the view has the keys): the row follows
-            // into view once the view has scrolled itself.
-            if (_view->hasFocus())
-                QMetaObject::invokeMethod(
-                    this, [this] { revealCurrentRow(_view); }, Qt::QueuedConnection);
-        });
+    void currentRowChanged() override {
+        selectCurrent();
+        // Moved by the person (the view has the keys): the row follows into
+        // view once the view has scrolled itself.
+        if (_view->hasFocus())
+            QMetaObject::invokeMethod(
+                this, [this] { revealCurrentRow(_view); }, Qt::QueuedConnection);
     }
 
     void selectCurrent() {
@@ -139,9 +156,6 @@ private:
             selection->select(current,
                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
-
-    QAbstractItemView* _view;
-    QPointer<QItemSelectionModel> _followed;
 };
 
 }  // namespace
@@ -373,13 +387,10 @@ void steerPicker(QWidget* field, QAbstractItemView* table, std::function<void(in
 
 namespace {
 
-class RowChooser : public QObject {
+class RowChooser : public CurrentRowWatcher {
 public:
     RowChooser(QAbstractItemView* view, std::function<void(int)> choose)
-        : QObject(view), _view(view), _choose(std::move(choose)) {
-        view->installEventFilter(this);
-        follow();
-    }
+        : CurrentRowWatcher(view), _choose(std::move(choose)) {}
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FocusIn) {
@@ -402,16 +413,9 @@ public:
     }
 
 private:
-    // The view makes a new selection model with each model it is given.
-    void follow() {
-        QItemSelectionModel* selection = _view->selectionModel();
-        if (selection == nullptr || selection == _followed)
-            return;
-        _followed = selection;
-        connect(selection, &QItemSelectionModel::currentRowChanged, this, [this] {
-            if (screenSelecting == 0)
-                chooseCurrent();
-        });
+    void currentRowChanged() override {
+        if (screenSelecting == 0)
+            chooseCurrent();
     }
 
     void chooseCurrent() {
@@ -420,9 +424,7 @@ private:
             _choose(row);
     }
 
-    QAbstractItemView* _view;
     std::function<void(int)> _choose;
-    QPointer<QItemSelectionModel> _followed;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -102,6 +103,48 @@ TEST(KeyConventionsTest, AControlThatTakesTheFocusIsScrolledIntoView) {
     test::runPendingEvents();
     const QRect shown = area.viewport()->rect();
     EXPECT_TRUE(shown.contains(QRect(bottom->mapTo(area.viewport(), QPoint()), bottom->size())));
+}
+
+// A list seen with its heading: scrolled to by the keys from below, the
+// heading above it comes into view with it, as a whole where it fits and
+// from its top where it does not.
+TEST(KeyConventionsTest, AListTakingTheFocusBringsItsHeadingIntoView) {
+    installKeyConventions(qApp);
+    for (const int listHeight : {120, 600}) {
+        SCOPED_TRACE(listHeight);
+        QScrollArea area;
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        auto* top = new QLineEdit;
+        auto* section = new QWidget;
+        auto* sectionBox = new QVBoxLayout(section);
+        auto* heading = new QPushButton("heading");
+        auto* list = new QListWidget;
+        list->setFixedHeight(listHeight);
+        sectionBox->addWidget(heading);
+        sectionBox->addWidget(list);
+        showWithSection(list, section);
+        column->addWidget(top);
+        column->addSpacing(2000);
+        column->addWidget(section);
+        column->addSpacing(2000);
+        area.setWidget(content);
+        area.setWidgetResizable(true);
+        area.resize(300, 300);
+        area.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+        QApplication::setActiveWindow(&area);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+        top->setFocus();
+        test::runPendingEvents();
+        // From below, as Shift+Tab brings a person back to the list.
+        area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+        list->setFocus(Qt::BacktabFocusReason);
+        test::runPendingEvents();
+        const QRect shown = area.viewport()->rect();
+        EXPECT_TRUE(
+            shown.contains(QRect(heading->mapTo(area.viewport(), QPoint()), heading->size())));
+    }
 }
 
 TEST(KeyConventionsTest, NumberFieldsTakeArabicDigitsInTheirLatinForm) {

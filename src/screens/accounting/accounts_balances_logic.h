@@ -50,6 +50,10 @@ public:
     QString statementMessage() const;
     // The summary figures on a phone: two to a row from 390 wide, else one.
     static int summaryPhoneColumns(int width) { return width >= 390 ? 2 : 1; }
+    // From 900 wide the five figures stand in one row, each card still wide
+    // enough for its label and value: the statement under them then starts
+    // within the first screen of a till's window.
+    static int summaryTabletColumns(int width) { return width >= 900 ? 5 : 3; }
 
     // Creates missing default accounts, then reads the tree and the figures;
     // the chosen account's statement follows.

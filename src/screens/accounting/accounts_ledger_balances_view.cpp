@@ -101,7 +101,8 @@ void AccountsLedgerBalancesView::buildSummary(PyPageFrame* frame) {
     for (QPushButton* button : {static_cast<QPushButton*>(_postOld), _reload}) {
         actions->addWidget(button);
     }
-    summaryColumn->addWidget(actions);
+    _actions = actions;
+    _summaryColumn = summaryColumn;
     frame->addSection(summary);
 }
 
@@ -121,7 +122,11 @@ void AccountsLedgerBalancesView::buildTreeLauncher(PyPageFrame* frame) {
     _launcher->setMaximumHeight(_launcher->fontMetrics().lineSpacing() * 2 + 4);
     launcherText->addWidget(_launcher);
     launcherRow->addLayout(launcherText, 1);
+    // The actions on the figures stand in this row rather than in a row of
+    // their own, so that the statement under it starts higher.
+    launcherRow->addWidget(_actions, 0, Qt::AlignVCenter);
     launcherRow->addWidget(_openTree);
+    _launcherRow = launcherRow;
     launcher->body()->addLayout(launcherRow);
     frame->addSection(launcher);
 }
@@ -212,10 +217,19 @@ void AccountsLedgerBalancesView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     WexaResponsive::GridColumns columns;
     columns.phone = AccountsBalancesLogic::summaryPhoneColumns(width());
+    columns.tablet = AccountsBalancesLogic::summaryTabletColumns(width());
     _summaryGrid->setColumns(columns);
     const bool phone = WexaResponsive::isPhoneWidth(width());
     if (phone != _phone) {
         _phone = phone;
+        if (phone) {
+            _launcherRow->removeWidget(_actions);
+            _summaryColumn->addWidget(_actions);
+        } else {
+            _summaryColumn->removeWidget(_actions);
+            _launcherRow->insertWidget(_launcherRow->indexOf(_openTree), _actions, 0,
+                                       Qt::AlignVCenter);
+        }
         refresh();
     }
 }

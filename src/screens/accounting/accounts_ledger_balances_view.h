@@ -9,11 +9,13 @@
 
 #include <optional>
 
+class QHBoxLayout;
 class QLabel;
 class QListView;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
+class QVBoxLayout;
 
 namespace wexa {
 
@@ -57,6 +59,11 @@ private:
     QPushButton* _reload;
     QPushButton* _openTree;
     QLabel* _launcher;
+    // The posting and refresh actions: beside the tree's button from 680
+    // wide, under the figures on a phone.
+    QWidget* _actions = nullptr;
+    QVBoxLayout* _summaryColumn = nullptr;
+    QHBoxLayout* _launcherRow = nullptr;
     QStackedWidget* _statementParts;
     QLabel* _statementMessage;
     QLabel* _statementTitle;

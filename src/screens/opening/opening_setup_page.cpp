@@ -133,19 +133,23 @@ void OpeningSetupPage::build() {
     buildHeaderActions();
     QWidget* rules = buildRulesCard();
     QWidget* summary = buildSummaryTiles();
-    _formCard = buildForm();
     QWidget* records = buildRecordsCard();
+    _formCard = buildForm();
 
     _header = new PageHeader(opening_text::kTitle, opening_text::kSubtitleFresh,
                              {_post, _close, _refresh}, QStringLiteral("flag"));
     _header->setObjectName(QStringLiteral("openingHeader"));
     _header->giveTitleTheRoom();
+    // The records first, where the page opens: under the finance hub's
+    // sections a till's window has no room for them below the rules and the
+    // entry form. Their figures follow them, as totals follow a table, and
+    // the rules stand with the form they govern.
     _contentColumn->addWidget(_header);
     _contentColumn->addWidget(_progress);
-    _contentColumn->addWidget(rules);
-    _contentColumn->addWidget(summary);
-    _contentColumn->addWidget(_formCard);
     _contentColumn->addWidget(records);
+    _contentColumn->addWidget(summary);
+    _contentColumn->addWidget(rules);
+    _contentColumn->addWidget(_formCard);
     _contentColumn->addStretch();
     scroll->setWidget(content);
     _stack->addWidget(scroll);

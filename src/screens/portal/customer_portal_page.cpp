@@ -11,6 +11,7 @@
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/latin_island.h"
+#include "ui/main_list.h"
 #include "ui/number_text_validator.h"
 #include "ui/page_header.h"
 #include "ui/py_form_grid.h"
@@ -187,6 +188,7 @@ QWidget* CustomerPortalPage::buildNotifications() {
     _notificationColumn = new QVBoxLayout(_notificationList);
     _notificationColumn->setContentsMargins(0, 0, 0, 0);
     _notificationColumn->setSpacing(6);
+    markMainList(_notificationList, fontMetrics().lineSpacing() * 4);
     return titledCard(head, _notificationList);
 }
 
@@ -336,6 +338,10 @@ void CustomerPortalPage::renderNotifications() {
     }
     for (const Row& notification : shown)
         _notificationColumn->addWidget(notificationTile(notification));
+    // The notifications are what a customer comes to read: the page's main
+    // list, a row as tall as its first tile.
+    markMainList(_notificationList, _notificationColumn->itemAt(0)->widget()->sizeHint().height() +
+                                        _notificationColumn->spacing());
 }
 
 QWidget* CustomerPortalPage::notificationTile(const Row& notification) {
@@ -361,7 +367,10 @@ QWidget* CustomerPortalPage::notificationTile(const Row& notification) {
                                  toText(notification.value(QStringLiteral("notification_type")))),
                              unread ? primary : AppTheme::muted(this), 22),
                    0, Qt::AlignTop);
+    // The title, message and time close together, so that the tiles in view
+    // on the first screen are not spread apart.
     auto* lines = new QVBoxLayout;
+    lines->setSpacing(2);
     auto* head = new QHBoxLayout;
     auto* title = boldLabel(toText(notification.value(QStringLiteral("title"))));
     title->setWordWrap(true);

@@ -9,6 +9,7 @@
 #include "ui/dialogs.h"
 #include "ui/fitted_table.h"
 #include "ui/icons.h"
+#include "ui/key_conventions.h"
 #include "ui/page_header.h"
 #include "ui/py_form_grid.h"
 #include "ui/py_muted.h"
@@ -290,6 +291,11 @@ QWidget* OfficialUsersPermissionsPage::buildDetailsCard() {
                        210, 8, 8);
     card->body()->addWidget(grid);
 
+    // The permissions' heading, actions and tree, seen together when the
+    // tree has the keys.
+    auto* permissions = new QWidget;
+    auto* permissionsBox = new QVBoxLayout(permissions);
+    permissionsBox->setContentsMargins(0, 0, 0, 0);
     auto* permissionsRow = new QHBoxLayout;
     permissionsRow->addWidget(boldLabel(kPermissionsLabel));
     permissionsRow->addStretch();
@@ -305,7 +311,7 @@ QWidget* OfficialUsersPermissionsPage::buildDetailsCard() {
         permissionsRow->addWidget(_clear);
         permissionsRow->addWidget(_savePermissions);
     }
-    card->body()->addLayout(permissionsRow);
+    permissionsBox->addLayout(permissionsRow);
 
     _tree = new QTreeView;
     _tree->setModel(_treeModel);
@@ -318,7 +324,9 @@ QWidget* OfficialUsersPermissionsPage::buildDetailsCard() {
     keepCurrentRowSelected(_tree);
     _tree->setFrameShape(QFrame::NoFrame);
     _tree->setMinimumHeight(140);
-    card->body()->addWidget(_tree, 1);
+    permissionsBox->addWidget(_tree, 1);
+    showWithSection(_tree, permissions);
+    card->body()->addWidget(permissions, 1);
     return card;
 }
 

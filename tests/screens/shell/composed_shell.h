@@ -14,6 +14,7 @@
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchases/purchase_invoice_page.h"
 #include "screens/invoices/receipt/receipt_print_port.h"
+#include "screens/invoices/shared/invoice_page_texts.h"
 #include "screens/shell/main_shell.h"
 
 #include <QApplication>
@@ -205,6 +206,16 @@ inline std::string tillSizeName(const ::testing::TestParamInfo<QSize>& info) {
     return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
 }
 
+// How many rows the table of the signed-in tenant holds.
+inline qint64 rowsIn(const char* table) {
+    return AppDatabase::instance()
+        .db()
+        .rawQuery(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(table)))
+        .first()
+        .value(QStringLiteral("n"))
+        .toLongLong();
+}
+
 // The barcode of the key tests' stocked item `item`: 13 digits, as a reader
 // sends them.
 inline QString barcodeOf(int item) {
@@ -227,6 +238,15 @@ protected:
         AccessFixture::TearDown();
     }
 };
+
+// Answers the next save choice by keys: Tab to "save and print", then Space.
+inline void saveAndPrintByKeys() {
+    whenShown<QWidget>([](QWidget* dialog) {
+        ASSERT_TRUE(hasTheKeys(dialog));
+        EXPECT_TRUE(tabToButton(dialog, invoice_page_text::kSaveAndPrint));
+        press(Qt::Key_Space);
+    });
+}
 
 // Keeps each receipt handed to the printer in place of the print dialog,
 // for as long as it lives.

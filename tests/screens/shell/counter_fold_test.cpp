@@ -102,14 +102,7 @@ protected:
         test::type(text);
     }
 
-    qint64 savedSales() const {
-        return AppDatabase::instance()
-            .db()
-            .rawQuery(QStringLiteral("SELECT COUNT(*) AS n FROM sales_invoices"))
-            .first()
-            .value(QStringLiteral("n"))
-            .toLongLong();
-    }
+    static qint64 savedSales() { return test::rowsIn("sales_invoices"); }
 
     AppUser _admin;
 };
@@ -144,16 +137,7 @@ TEST_P(CounterFoldTest, TheChangeIsReadBesideTheCashAndOnTheReceipt) {
     }
 
     // Saved and printed by keys: F2, then Tab to "save and print" and Space.
-    test::whenShown<QWidget>([](QWidget* dialog) {
-        ASSERT_TRUE(test::hasTheKeys(dialog));
-        for (int i = 0; i < 6; ++i) {
-            auto* at = qobject_cast<QPushButton*>(dialog->focusWidget());
-            if (at != nullptr && at->text() == sales_text::kSaveAndPrint)
-                break;
-            test::press(Qt::Key_Tab);
-        }
-        test::press(Qt::Key_Space);
-    });
+    test::saveAndPrintByKeys();
     test::press(Qt::Key_F2);
     backFromDialog();
     ASSERT_TRUE(waitUntil([&] { return savedSales() == 1 && !counter->logic().saving(); }));

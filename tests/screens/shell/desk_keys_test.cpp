@@ -13,6 +13,7 @@
 #include "screens/invoices/counter/sales_texts.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchases/purchase_invoice_page.h"
+#include "screens/invoices/shared/invoice_page_texts.h"
 #include "screens/shell/composed_shell.h"
 #include "screens/shell/edit_record_dialog.h"
 #include "screens/shell/generic_table_page.h"
@@ -45,6 +46,7 @@ namespace wexa {
 namespace {
 
 using test::barcodeOf;
+using test::keyIn;
 using test::press;
 using test::waitUntil;
 using test::whenShown;
@@ -87,33 +89,6 @@ protected:
             return nullptr;
         return module->counter();
     }
-
-    // A key to the control of the dialog that has its focus.
-    static void keyIn(QWidget* dialog, Qt::Key key) {
-        QWidget* at = dialog->focusWidget();
-        QTest::keyClick(at != nullptr ? at : dialog, key);
-    }
-
-    // Moves the focus in the dialog with Tab or Shift+Tab until it is on
-    // the button with that text.
-    static void tabToButton(QWidget* dialog, const QString& text, Qt::Key key) {
-        for (int i = 0; i < 8; ++i) {
-            auto* at = qobject_cast<QPushButton*>(dialog->focusWidget());
-            if (at != nullptr && at->text() == text)
-                return;
-            keyIn(dialog, key);
-        }
-        FAIL() << "no button " << text.toStdString();
-    }
-
-    static qint64 count(const char* table) {
-        return AppDatabase::instance()
-            .db()
-            .rawQuery(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(table)))
-            .first()
-            .value(QStringLiteral("n"))
-            .toLongLong();
-    }
 };
 
 INSTANTIATE_TEST_SUITE_P(TillSizes, DeskKeysTest,
@@ -133,22 +108,22 @@ TEST_P(DeskKeysTest, EnterInTheSaveChoicePressesTheFocusedButton) {
     press(Qt::Key_F8);
 
     whenShown<QWidget>([](QWidget* dialog) {
-        tabToButton(dialog, sales_text::kCancel, Qt::Key_Tab);
+        ASSERT_TRUE(test::tabToButton(dialog, sales_text::kCancel));
         keyIn(dialog, Qt::Key_Return);
     });
     press(Qt::Key_F2);
     backFromDialog();
-    EXPECT_EQ(count("sales_invoices"), 0);
+    EXPECT_EQ(test::rowsIn("sales_invoices"), 0);
     EXPECT_EQ(counter->cartRowCount(), 1);
     EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
 
     whenShown<QWidget>([](QWidget* dialog) {
-        tabToButton(dialog, sales_text::kSaveAndPrint, Qt::Key_Backtab);
+        ASSERT_TRUE(test::tabToButton(dialog, invoice_page_text::kSaveAndPrint, true));
         keyIn(dialog, Qt::Key_Return);
     });
     press(Qt::Key_F2);
     backFromDialog();
-    ASSERT_TRUE(waitUntil([&] { return count("sales_invoices") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return test::rowsIn("sales_invoices") == 1; }));
     ASSERT_TRUE(waitUntil([&] { return !counter->logic().saving(); }));
     ASSERT_TRUE(waitUntil([&] { return printer.jobs.size() == 1; }));
     EXPECT_TRUE(printer.jobs.first().snapshot.isSales);
@@ -174,13 +149,13 @@ TEST_P(DeskKeysTest, EnterInTheSaveChoicePressesTheFocusedButton) {
     bool asked = false;
     whenShown<QWidget>([&asked](QWidget* dialog) {
         asked = true;
-        tabToButton(dialog, sales_text::kCancel, Qt::Key_Tab);
+        ASSERT_TRUE(test::tabToButton(dialog, sales_text::kCancel));
         keyIn(dialog, Qt::Key_Return);
     });
     press(Qt::Key_F2);
     backFromDialog();
     EXPECT_TRUE(asked);
-    EXPECT_EQ(count("purchase_invoices"), 0);
+    EXPECT_EQ(test::rowsIn("purchase_invoices"), 0);
 }
 
 // F9 takes the keys to the open page's side button, Up and Down walk the
@@ -241,7 +216,7 @@ TEST_P(DeskKeysTest, EscAtTheItemFormsConfirmationKeepsTheForm) {
         }
         return items != nullptr;
     }));
-    const qint64 before = count("items");
+    const qint64 before = test::rowsIn("items");
     bool asked = false;
     bool formKept = false;
     QString typedKept;
@@ -282,7 +257,7 @@ TEST_P(DeskKeysTest, EscAtTheItemFormsConfirmationKeepsTheForm) {
     EXPECT_TRUE(asked) << "the form never asked";
     EXPECT_TRUE(formKept);
     EXPECT_EQ(typedKept, QStringLiteral("مرهم"));
-    EXPECT_EQ(count("items"), before);
+    EXPECT_EQ(test::rowsIn("items"), before);
 }
 
 // "١٢٫٥" typed as a quantity at the counter is twelve and a half.
@@ -327,13 +302,13 @@ TEST_P(DeskKeysTest, EnterOnTheVoucherConfirmationsCancelWritesNothing) {
     bool asked = false;
     whenShown<ConfirmationDialog>([&asked](ConfirmationDialog* question) {
         asked = true;
-        tabToButton(question, question->cancelButton()->text(), Qt::Key_Tab);
+        ASSERT_TRUE(test::tabToButton(question, question->cancelButton()->text()));
         keyIn(question, Qt::Key_Return);
     });
     press(Qt::Key_F2);
     backFromDialog();
     ASSERT_TRUE(asked) << "the save asked nothing";
-    EXPECT_EQ(count("vouchers"), 0);
+    EXPECT_EQ(test::rowsIn("vouchers"), 0);
     // Declined, the keys are back in the form.
     ASSERT_TRUE(waitUntil([&] {
         QWidget* at = QApplication::focusWidget();
@@ -350,7 +325,7 @@ TEST_P(DeskKeysTest, EnterOnTheVoucherConfirmationsCancelWritesNothing) {
         [](ConfirmationDialog* question) { keyIn(question, Qt::Key_Return); });
     press(Qt::Key_F2);
     backFromDialog();
-    ASSERT_TRUE(waitUntil([&] { return count("vouchers") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return test::rowsIn("vouchers") == 1; }));
     ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field("voucherDate"); }))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
                                         : "nothing");

@@ -51,15 +51,6 @@ protected:
         test::runPendingEvents();
     }
 
-    qint64 count(const char* table) const {
-        return AppDatabase::instance()
-            .db()
-            .rawQuery(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(table)))
-            .first()
-            .value(QStringLiteral("n"))
-            .toLongLong();
-    }
-
     AppUser _admin;
 };
 
@@ -172,7 +163,7 @@ TEST_P(PageKeysTest, F2SavesTheReturn) {
     });
     press(Qt::Key_F2);
     backFromDialog();
-    ASSERT_TRUE(waitUntil([&] { return count("sales_invoices") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return test::rowsIn("sales_invoices") == 1; }));
     ASSERT_TRUE(waitUntil([&] { return !counter->logic().saving(); }));
 
     module->tabs()->setCurrentIndex(InvoiceModulePage::kReturnTab);
@@ -196,7 +187,7 @@ TEST_P(PageKeysTest, F2SavesTheReturn) {
     ASSERT_TRUE(waitUntil([&] { return page->state().lines()[0].qty() == 1.0; }));
     page->linesTable()->setFocus(Qt::TabFocusReason);
     press(Qt::Key_F2);
-    ASSERT_TRUE(waitUntil([&] { return count("sales_returns") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return test::rowsIn("sales_returns") == 1; }));
     EXPECT_EQ(yes.titles().size(), 1);
     EXPECT_TRUE(page->state().lines().isEmpty());
 }

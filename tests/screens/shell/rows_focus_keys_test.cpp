@@ -59,7 +59,9 @@
 namespace wexa {
 namespace {
 
+using test::keyIn;
 using test::press;
+using test::tabToButton;
 using test::waitUntil;
 using test::whenShown;
 
@@ -102,22 +104,6 @@ public:
 class RowsFocusKeysTest : public test::TillShellTest {
 protected:
     void compose(const AppUser& user) { composeShell(GetParam(), user); }
-
-    static void keyIn(QWidget* dialog, Qt::Key key) {
-        QWidget* at = dialog->focusWidget();
-        QTest::keyClick(at != nullptr ? at : dialog, key);
-    }
-
-    // Tab in the dialog until the focus is on the button with that text.
-    static bool tabToButton(QWidget* dialog, const QString& text) {
-        for (int i = 0; i < 10; ++i) {
-            auto* at = qobject_cast<QPushButton*>(dialog->focusWidget());
-            if (at != nullptr && at->text() == text)
-                return true;
-            keyIn(dialog, Qt::Key_Tab);
-        }
-        return false;
-    }
 
     // A walk-in sale of one line, paid in cash, through the invoice service.
     static qint64 sellOne(qint64 user, qint64 item, double quantity) {

@@ -116,14 +116,7 @@ protected:
         test::whenShown<QWidget>([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
     }
 
-    qint64 savedSales() const {
-        return AppDatabase::instance()
-            .db()
-            .rawQuery(QStringLiteral("SELECT COUNT(*) AS n FROM sales_invoices"))
-            .first()
-            .value(QStringLiteral("n"))
-            .toLongLong();
-    }
+    static qint64 savedSales() { return test::rowsIn("sales_invoices"); }
 
 private:
     AppUser _admin;
@@ -823,16 +816,7 @@ TEST_P(TillKeysTest, AFivePurchaseLinesWithLotsArePaidInPartSavedAndPrintedByKey
     EXPECT_DOUBLE_EQ(page->logic().remaining(), total - 1500);
 
     // F2, then Tab to "save and print" and Space: Enter would only save.
-    test::whenShown<QWidget>([](QWidget* dialog) {
-        ASSERT_TRUE(test::hasTheKeys(dialog));
-        for (int i = 0; i < 6; ++i) {
-            auto* at = qobject_cast<QPushButton*>(dialog->focusWidget());
-            if (at != nullptr && at->text() == sales_text::kSaveAndPrint)
-                break;
-            test::press(Qt::Key_Tab);
-        }
-        test::press(Qt::Key_Space);
-    });
+    test::saveAndPrintByKeys();
     key(Qt::Key_F2);
     backFromDialog();
     ASSERT_TRUE(waitUntil([&] { return !page->logic().saving(); }));

@@ -274,7 +274,7 @@ protected:
             key(Qt::Key_F8);
         }
         EXPECT_EQ(page->cashField()->text(), sales::money(totalOf(sale)));
-        const qint64 before = count("sales_invoices");
+        const qint64 before = test::rowsIn("sales_invoices");
         bool asked = false;
         test::whenItHasTheKeys<QWidget>([&asked](QWidget*) {
             asked = true;
@@ -283,7 +283,7 @@ protected:
         key(Qt::Key_F2);
         backFromDialog();
         ASSERT_TRUE(asked) << "no save choice";
-        ASSERT_TRUE(waitUntil([&] { return count("sales_invoices") == before + 1; }));
+        ASSERT_TRUE(waitUntil([&] { return test::rowsIn("sales_invoices") == before + 1; }));
         ASSERT_TRUE(waitUntil([&] { return !page->logic().saving(); }));
         ASSERT_TRUE(waitUntil([&] {
             return QApplication::focusWidget() == page->quickScanField();
@@ -365,15 +365,6 @@ protected:
         EXPECT_NEAR(page->logic().totals().total, totalOf(sale), 1e-9);
     }
 
-    static qint64 count(const char* table) {
-        return AppDatabase::instance()
-            .db()
-            .rawQuery(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(table)))
-            .first()
-            .value(QStringLiteral("n"))
-            .toLongLong();
-    }
-
     static double stockOf(int item) {
         return toDouble(
             AppDatabase::instance()
@@ -448,7 +439,7 @@ TEST_P(WorkingDayKeysTest, ACashiersTenSalesAndAPharmacistsBackOfficeByKeysAlone
         ASSERT_NO_FATAL_FAILURE(payAndSave(sale));
         book(sale);
     }
-    EXPECT_EQ(count("sales_invoices"), 10);
+    EXPECT_EQ(test::rowsIn("sales_invoices"), 10);
     EXPECT_TRUE(printer.jobs.isEmpty());
     for (int item = 0; item < kItems; ++item)
         EXPECT_NEAR(stockOf(item), kStock - sold[item], 1e-9) << nameOf(item).toStdString();
@@ -491,7 +482,7 @@ TEST_P(WorkingDayKeysTest, ACashiersTenSalesAndAPharmacistsBackOfficeByKeysAlone
     test::whenItHasTheKeys<QWidget>([](QWidget*) { key(Qt::Key_Return); });
     key(Qt::Key_F2);
     backFromDialog();
-    ASSERT_TRUE(waitUntil([&] { return count("purchase_invoices") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return test::rowsIn("purchase_invoices") == 1; }));
     ASSERT_TRUE(waitUntil([&] { return !purchase->logic().saving(); }));
     {
         const Row invoice = AppDatabase::instance()
@@ -508,7 +499,7 @@ TEST_P(WorkingDayKeysTest, ACashiersTenSalesAndAPharmacistsBackOfficeByKeysAlone
         qint64 lines = 2;
         for (const Sale& sale : sales)
             lines += static_cast<qint64>(linesOf(sale).size());
-        EXPECT_EQ(count("inventory_movements"), lines);
+        EXPECT_EQ(test::rowsIn("inventory_movements"), lines);
     }
     EXPECT_TRUE(
         waitUntil([&] { return QApplication::focusWidget() == purchase->quickSearchField(); }));
@@ -551,7 +542,7 @@ TEST_P(WorkingDayKeysTest, ACashiersTenSalesAndAPharmacistsBackOfficeByKeysAlone
     test::whenItHasTheKeys<ConfirmationDialog>([](ConfirmationDialog*) { key(Qt::Key_Return); });
     key(Qt::Key_F2);
     backFromDialog();
-    ASSERT_TRUE(waitUntil([&] { return count("vouchers") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return test::rowsIn("vouchers") == 1; }));
     {
         const Row voucher =
             AppDatabase::instance().db().rawQuery(QStringLiteral("SELECT * FROM vouchers")).first();

@@ -9,7 +9,6 @@
 #include "screens/accounting/accounts_ledger_balances_view.h"
 #include "screens/accounting/accounts_ledger_page.h"
 #include "screens/accounting/hub_page.h"
-#include "screens/accounting/payments_center_page.h"
 #include "screens/shell/main_shell.h"
 #include "support/values.h"
 
@@ -161,21 +160,9 @@ void addAccountingStops(QList<TourStop>& stops) {
                   {},
                   true,
                   widths});
-    stops.append({QStringLiteral("11f_payments_hub"),
-                  Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
-                      auto* hub = qobject_cast<PaymentsCenterPage*>(tour.openShellPage(
-                          QStringLiteral("payments_center"), "wexa::PaymentsCenterPage"));
-                      if (hub == nullptr ||
-                          !hub->selectSectionByKey(QStringLiteral("customer_payments"))) {
-                          return nullptr;
-                      }
-                      tour.settle();
-                      return &tour.window;
-                  },
-                  {},
-                  true,
-                  widths});
+    stops.append(hubSectionStop(QStringLiteral("11f_payments_hub"),
+                                QStringLiteral("payments_center"), "wexa::PaymentsCenterPage",
+                                QStringLiteral("customer_payments"), widths));
     // The sections shown by the table screen and by the vouchers screen.
     struct HubSectionStop {
         const char* name;
@@ -190,22 +177,26 @@ void addAccountingStops(QList<TourStop>& stops) {
         {"11f4_payments_hub_vouchers", "payments_center", "wexa::PaymentsCenterPage", "vouchers"},
     };
     for (const HubSectionStop& stop : sections) {
-        stops.append({QLatin1String(stop.name),
-                      Kind::Window,
-                      [stop](AppTour& tour) -> QWidget* {
-                          auto* hub = qobject_cast<HubPage*>(
-                              tour.openShellPage(QLatin1String(stop.page), stop.className));
-                          if (hub == nullptr ||
-                              hub->selectSectionByKey(QLatin1String(stop.section)) == nullptr) {
-                              return nullptr;
-                          }
-                          tour.settle();
-                          return &tour.window;
-                      },
-                      {},
-                      true,
-                      widths});
+        stops.append(hubSectionStop(QLatin1String(stop.name), QLatin1String(stop.page),
+                                    stop.className, QLatin1String(stop.section), widths));
     }
+}
+
+TourStop hubSectionStop(const QString& name, const QString& page, const char* className,
+                        const QString& section, const QList<int>& widths) {
+    return {name,
+            Kind::Window,
+            [page, className, section](AppTour& tour) -> QWidget* {
+                auto* hub = qobject_cast<HubPage*>(tour.openShellPage(page, className));
+                if (hub == nullptr || hub->selectSectionByKey(section) == nullptr) {
+                    return nullptr;
+                }
+                tour.settle();
+                return &tour.window;
+            },
+            {},
+            true,
+            widths};
 }
 
 }  // namespace wexa::test

@@ -37,7 +37,6 @@
 #include "screens/invoices/counter/package_choice_dialog.h"
 #include "screens/invoices/counter/sales_drafts_logic.h"
 #include "screens/invoices/counter/sales_texts.h"
-#include "screens/invoices/counter/save_choice_dialog.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchases/add_medicine_dialog.h"
 #include "screens/invoices/purchases/item_quick_edit_dialog.h"
@@ -51,6 +50,7 @@
 #include "screens/invoices/shared/item_search_dialog.h"
 #include "screens/invoices/shared/picker_texts.h"
 #include "screens/invoices/shared/quick_create_texts.h"
+#include "screens/invoices/shared/save_choice_dialog.h"
 #include "screens/invoices/shared/text_fields_dialog.h"
 #include "screens/shell/dashboard_page.h"
 #include "screens/shell/edit_record_dialog.h"
@@ -153,6 +153,8 @@ PurchaseInvoicePage* openPurchases(AppTour& tour) {
 
 // The sizes of a till: the host's own window and the common laptop screen.
 const QList<QSize> kTillSizes{{1280, 720}, {1366, 768}};
+// A till's sizes and two narrow windows, down to a phone's.
+const QList<QSize> kTillAndPhoneSizes{{1280, 720}, {1366, 768}, {700, 720}, {600, 720}};
 
 // The open page's counter or purchase screen, as the shell shows it.
 InvoiceModulePage* openModule(AppTour& tour) {
@@ -291,6 +293,40 @@ void tillInView(AppTour& tour) {
         scrollIntoView(counter->quickScanField(), 0);
         scrollIntoView(counter->saveButton(), 0);
         scrollIntoView(counter->cartArea(), 0);
+    }
+}
+
+// A stop over the counter or the purchase page at `sizes`, brought back into
+// view after each theme's checks, with what the till needs in view.
+TourStop tillStop(const QString& name, std::function<QWidget*(AppTour&)> enter,
+                  const QList<QSize>& sizes, std::function<QStringList(AppTour&)> inView) {
+    return {name,  TourStop::Kind::Window, std::move(enter), {}, true, {}, tillInView,
+            sizes, std::move(inView)};
+}
+
+// The window over the counter or the purchase page once `prepare` has
+// worked the page and it has settled; nothing without the page.
+template <class Page, class Prepare>
+QWidget* preparedPage(AppTour& tour, Page* (*open)(AppTour&), Prepare prepare) {
+    Page* page = open(tour);
+    if (page == nullptr) {
+        return nullptr;
+    }
+    prepare(*page);
+    tour.settle();
+    return &tour.window;
+}
+
+// The counter or the purchase page as it opens, reloaded with nothing typed.
+template <class Page>
+QWidget* freshPage(AppTour& tour, Page* (*open)(AppTour&)) {
+    return preparedPage(tour, open, [](Page& page) { page.logic().reload(); });
+}
+
+// Every item of the counter's list in its cart.
+void addEveryItem(CounterSalesPage& counter) {
+    for (const Row& item : counter.logic().items()) {
+        counter.logic().addItem(item);
     }
 }
 
@@ -825,101 +861,55 @@ QList<TourStop> tourStops() {
                           new EditRecordDialog(TableRegistry::byName(QStringLiteral("customers")),
                                                &first, &tour.window));
                   }});
-    stops.append({QStringLiteral("10b_sales_empty"),
-                  Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
-                      addSampleStock();
-                      CounterSalesPage* counter = openCounter(tour);
-                      if (counter == nullptr) {
-                          return nullptr;
-                      }
-                      counter->logic().reload();
-                      tour.settle();
-                      return &tour.window;
-                  },
-                  {},
-                  true,
-                  {},
-                  tillInView,
-                  {{1280, 720}, {1366, 768}, {700, 720}, {600, 720}},
-                  counterInView});
-    stops.append({QStringLiteral("10c0_sales_lines"),
-                  Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
-                      CounterSalesPage* counter = openCounter(tour);
-                      if (counter == nullptr) {
-                          return nullptr;
-                      }
-                      for (const Row& item : counter->logic().items()) {
-                          counter->logic().addItem(item);
-                      }
-                      tour.settle();
-                      return &tour.window;
-                  },
-                  {},
-                  true,
-                  {},
-                  tillInView,
-                  kTillSizes,
-                  counterInView});
-    stops.append({QStringLiteral("10c_sales_cart"),
-                  Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
-                      CounterSalesPage* counter = openCounter(tour);
-                      if (counter == nullptr) {
-                          return nullptr;
-                      }
-                      for (const Row& item : counter->logic().items()) {
-                          counter->logic().addItem(item);
-                      }
-                      counter->logic().setCash(QStringLiteral("150"));
-                      counter->logic().setPaymentDetailsOpen(true);
-                      tour.settle();
-                      return &tour.window;
-                  },
-                  {},
-                  true,
-                  {},
-                  tillInView,
-                  {{1280, 720}, {1366, 768}, {700, 720}, {600, 720}},
-                  counterInView});
+    stops.append(tillStop(
+        QStringLiteral("10b_sales_empty"),
+        [](AppTour& tour) {
+            addSampleStock();
+            return freshPage(tour, openCounter);
+        },
+        kTillAndPhoneSizes, counterInView));
+    stops.append(tillStop(
+        QStringLiteral("10c0_sales_lines"),
+        [](AppTour& tour) { return preparedPage(tour, openCounter, addEveryItem); }, kTillSizes,
+        counterInView));
+    stops.append(tillStop(
+        QStringLiteral("10c_sales_cart"),
+        [](AppTour& tour) {
+            return preparedPage(tour, openCounter, [](CounterSalesPage& counter) {
+                addEveryItem(counter);
+                counter.logic().setCash(QStringLiteral("150"));
+                counter.logic().setPaymentDetailsOpen(true);
+            });
+        },
+        kTillAndPhoneSizes, counterInView));
     // The same cart with the side panel collapsed: the counter takes its
     // three columns.
-    stops.append({QStringLiteral("10c1_sales_cart_collapsed"),
-                  Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
-                      collapseSidePanel(tour, true);
-                      if (CounterSalesPage* counter = openCounter(tour)) {
-                          counter->logic().setPaymentDetailsOpen(false);
-                      }
-                      tour.settle();
-                      return &tour.window;
-                  },
-                  {},
-                  true,
-                  {},
-                  tillInView,
-                  kTillSizes,
-                  counterInView});
+    stops.append(tillStop(
+        QStringLiteral("10c1_sales_cart_collapsed"),
+        [](AppTour& tour) -> QWidget* {
+            collapseSidePanel(tour, true);
+            if (CounterSalesPage* counter = openCounter(tour)) {
+                counter->logic().setPaymentDetailsOpen(false);
+            }
+            tour.settle();
+            return &tour.window;
+        },
+        kTillSizes, counterInView));
     // The phone arrangement: line cards and the totals card, then the drafts
     // sheet over it.
     stops.append({QStringLiteral("10c2_phone_cart"),
                   Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
+                  [](AppTour& tour) {
                       collapseSidePanel(tour, false);
-                      CounterSalesPage* counter = openCounter(tour);
-                      if (counter == nullptr) {
-                          return nullptr;
-                      }
-                      counter->logic().clearInvoice();
-                      counter->logic().setPaymentDetailsOpen(false);
-                      const Rows items = counter->logic().items();
-                      for (int i = 0; i < 3 && i < items.size(); ++i) {
-                          counter->logic().addItem(items[i]);
-                      }
-                      counter->logic().setCash(QStringLiteral("20"));
-                      tour.settle();
-                      return &tour.window;
+                      return preparedPage(tour, openCounter, [](CounterSalesPage& counter) {
+                          counter.logic().clearInvoice();
+                          counter.logic().setPaymentDetailsOpen(false);
+                          const Rows items = counter.logic().items();
+                          for (int i = 0; i < 3 && i < items.size(); ++i) {
+                              counter.logic().addItem(items[i]);
+                          }
+                          counter.logic().setCash(QStringLiteral("20"));
+                      });
                   },
                   {},
                   true,
@@ -945,16 +935,12 @@ QList<TourStop> tourStops() {
     // clear of the totals it reports on.
     stops.append({QStringLiteral("10c4_sales_saved_notice"),
                   Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
+                  [](AppTour& tour) {
                       collapseSidePanel(tour, false);
-                      CounterSalesPage* counter = openCounter(tour);
-                      if (counter == nullptr) {
-                          return nullptr;
-                      }
-                      counter->logic().clearInvoice();
-                      counter->logic().setPaymentDetailsOpen(false);
-                      tour.settle();
-                      return &tour.window;
+                      return preparedPage(tour, openCounter, [](CounterSalesPage& counter) {
+                          counter.logic().clearInvoice();
+                          counter.logic().setPaymentDetailsOpen(false);
+                      });
                   },
                   {},
                   true,
@@ -992,73 +978,46 @@ QList<TourStop> tourStops() {
                   },
                   {},
                   true});
-    stops.append({QStringLiteral("10f_purchase_empty"),
-                  Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
-                      PurchaseInvoicePage* page = openPurchases(tour);
-                      if (page == nullptr) {
-                          return nullptr;
-                      }
-                      page->logic().reload();
-                      tour.settle();
-                      return &tour.window;
-                  },
-                  {},
-                  true,
-                  {},
-                  tillInView,
-                  {{1280, 720}, {1366, 768}, {700, 720}, {600, 720}},
-                  purchaseInView});
-    stops.append({QStringLiteral("10g_purchase_lines"),
-                  Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
-                      PurchaseInvoicePage* page = openPurchases(tour);
-                      if (page == nullptr) {
-                          return nullptr;
-                      }
-                      auto& logic = page->logic();
-                      const Rows items = AppDatabase::instance().db().rawQuery(
-                          QStringLiteral("SELECT id FROM items ORDER BY id LIMIT 5"));
-                      for (int i = 0; i < items.size(); ++i) {
-                          const auto row = purchase::purchaseItemById(
-                              items[i].value(QStringLiteral("id")).toLongLong());
-                          if (row) {
-                              logic.applyItemToRow(i, *row);
-                          }
-                      }
-                      if (QLineEdit* lot = page->lineField(0, "lot")) {
-                          QTest::keyClicks(lot, QStringLiteral("LOT-2401"));
-                      }
-                      if (QLineEdit* expiry = page->lineField(0, "expiry")) {
-                          QTest::keyClicks(expiry, QStringLiteral("2027-06-30"));
-                      }
-                      for (int step = 0; step < 3; ++step) {
-                          logic.stepQuantity(1, +1);
-                      }
-                      logic.setDiscount(QStringLiteral("5"));
-                      logic.setCash(QStringLiteral("50"));
-                      logic.setPaymentDetailsOpen(true);
-                      tour.settle();
-                      return &tour.window;
-                  },
-                  {},
-                  true,
-                  {},
-                  tillInView,
-                  {{1280, 720}, {1366, 768}, {700, 720}, {600, 720}},
-                  purchaseInView});
-    stops.append({QStringLiteral("10g1_purchase_lines_collapsed"),
-                  Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
-                      collapseSidePanel(tour, true);
-                      return &tour.window;
-                  },
-                  {},
-                  true,
-                  {},
-                  tillInView,
-                  kTillSizes,
-                  purchaseInView});
+    stops.append(tillStop(
+        QStringLiteral("10f_purchase_empty"),
+        [](AppTour& tour) { return freshPage(tour, openPurchases); }, kTillAndPhoneSizes,
+        purchaseInView));
+    stops.append(tillStop(
+        QStringLiteral("10g_purchase_lines"),
+        [](AppTour& tour) {
+            return preparedPage(tour, openPurchases, [](PurchaseInvoicePage& page) {
+                auto& logic = page.logic();
+                const Rows items = AppDatabase::instance().db().rawQuery(
+                    QStringLiteral("SELECT id FROM items ORDER BY id LIMIT 5"));
+                for (int i = 0; i < items.size(); ++i) {
+                    const auto row = purchase::purchaseItemById(
+                        items[i].value(QStringLiteral("id")).toLongLong());
+                    if (row) {
+                        logic.applyItemToRow(i, *row);
+                    }
+                }
+                if (QLineEdit* lot = page.lineField(0, "lot")) {
+                    QTest::keyClicks(lot, QStringLiteral("LOT-2401"));
+                }
+                if (QLineEdit* expiry = page.lineField(0, "expiry")) {
+                    QTest::keyClicks(expiry, QStringLiteral("2027-06-30"));
+                }
+                for (int step = 0; step < 3; ++step) {
+                    logic.stepQuantity(1, +1);
+                }
+                logic.setDiscount(QStringLiteral("5"));
+                logic.setCash(QStringLiteral("50"));
+                logic.setPaymentDetailsOpen(true);
+            });
+        },
+        kTillAndPhoneSizes, purchaseInView));
+    stops.append(tillStop(
+        QStringLiteral("10g1_purchase_lines_collapsed"),
+        [](AppTour& tour) -> QWidget* {
+            collapseSidePanel(tour, true);
+            return &tour.window;
+        },
+        kTillSizes, purchaseInView));
     stops.append({QStringLiteral("10h_add_medicine"),
                   Kind::Dialog,
                   [](AppTour& tour) {

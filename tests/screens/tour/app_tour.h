@@ -121,5 +121,9 @@ QList<TourStop> tourStops();
 void addVoucherStops(QList<TourStop>& stops);
 // The finance and payments hubs' stops (accounting_stops.cpp).
 void addAccountingStops(QList<TourStop>& stops);
+// A stop at one section of a hub page: the shell's page `page` (of class
+// `className`) opened on `section`.
+TourStop hubSectionStop(const QString& name, const QString& page, const char* className,
+                        const QString& section, const QList<int>& widths);
 
 }  // namespace wexa::test

@@ -5,7 +5,6 @@
 #include "records/table_registry.h"
 #include "screens/accounting/companies_fiscal_years_page.h"
 #include "screens/accounting/hub_screens.h"
-#include "screens/accounting/payments_center_page.h"
 #include "screens/shell/generic_table_page.h"
 #include "support/values.h"
 
@@ -68,20 +67,9 @@ void addCompanyStops(QList<TourStop>& stops) {
     const QList<int> widths{1280, 680};
     stops.append(
         {QStringLiteral("11g_companies_years"), Kind::OwnWindow, companiesPage, {}, true, widths});
-    stops.append({QStringLiteral("11h_payments_hub_expenses"),
-                  Kind::Window,
-                  [](AppTour& tour) -> QWidget* {
-                      auto* hub = qobject_cast<PaymentsCenterPage*>(tour.openShellPage(
-                          QStringLiteral("payments_center"), "wexa::PaymentsCenterPage"));
-                      if (hub == nullptr || !hub->selectSectionByKey(QStringLiteral("expenses"))) {
-                          return nullptr;
-                      }
-                      tour.settle();
-                      return &tour.window;
-                  },
-                  {},
-                  true,
-                  widths});
+    stops.append(hubSectionStop(QStringLiteral("11h_payments_hub_expenses"),
+                                QStringLiteral("payments_center"), "wexa::PaymentsCenterPage",
+                                QStringLiteral("expenses"), widths));
 }
 
 }  // namespace wexa::test

@@ -1,5 +1,7 @@
 #include "screens/tour/layout_audit.h"
 
+#include "ui/main_list.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -694,34 +696,107 @@ int rowHeightOf(const QAbstractItemView* view) {
     return view->fontMetrics().height() + 8;
 }
 
-}  // namespace
+// The list the page marked as its main one.
+QWidget* markedMainList(QWidget* window) {
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (isMainList(widget) && shown(widget) && widget->window() == window) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
 
-QStringList rowRoomFaults(QWidget* window) {
-    const QAbstractItemView* main = nullptr;
-    qint64 mainArea = 0;
-    for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+// The largest table or tree shown.
+QAbstractItemView* largestList(QWidget* window) {
+    QAbstractItemView* largest = nullptr;
+    qint64 largestArea = 0;
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
         if ((qobject_cast<const QTableView*>(view) == nullptr &&
              qobject_cast<const QTreeView*>(view) == nullptr) ||
             !shown(view) || view->window() != window || isPartOfControl(view, window)) {
             continue;
         }
         const qint64 area = qint64(view->width()) * view->height();
-        if (area > mainArea) {
-            main = view;
-            mainArea = area;
+        if (area > largestArea) {
+            largest = view;
+            largestArea = area;
         }
+    }
+    return largest;
+}
+
+// The height of one row of a list: a table's or a tree's own; for a list of
+// row widgets, its first shown row's as laid out with the spacing after it,
+// else the height the page gave when it marked the list.
+int rowHeightOfList(QWidget* list) {
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(list)) {
+        return rowHeightOf(view);
+    }
+    if (qobject_cast<const QAbstractScrollArea*>(list) == nullptr) {
+        const QList<QWidget*> rows = list->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (int i = 0; i < rows.size(); ++i) {
+            if (!shown(rows[i])) {
+                continue;
+            }
+            if (i + 1 < rows.size() && shown(rows[i + 1])) {
+                return rows[i + 1]->y() - rows[i]->y();
+            }
+            return rows[i]->height();
+        }
+    }
+    return list->property(kMainListRowHeightProperty).toInt();
+}
+
+// Where the rows of a list are drawn: a scroll area's viewport, else the
+// list itself.
+QWidget* rowsPart(QWidget* list) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(list);
+    return area != nullptr ? area->viewport() : list;
+}
+
+// The height on screen a list's rows have. A scroll area's rows have its
+// viewport; a column of row widgets on a scrolling page is as tall as its
+// rows, so it has the room from its top down to the end of the page's
+// part on screen.
+int roomOnScreen(QWidget* list, QWidget* window) {
+    QWidget* rows = rowsPart(list);
+    if (rows != list) {
+        return visibleRectIn(rows, window).height();
+    }
+    const QRect whole = rectIn(list, window);
+    QRect screen = visibleRectIn(window, window);
+    for (QWidget* up = list->parentWidget(); up != nullptr && up != window;
+         up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(up)) {
+            screen = visibleRectIn(area->viewport(), window);
+            break;
+        }
+    }
+    const int top = std::max(whole.top(), screen.top());
+    return std::max(0, screen.bottom() - top + 1);
+}
+
+}  // namespace
+
+QStringList rowRoomFaults(QWidget* window) {
+    QWidget* main = markedMainList(window);
+    if (main == nullptr) {
+        main = largestList(window);
     }
     if (main == nullptr) {
         return {};
     }
-    const int rowHeight = std::max(1, rowHeightOf(main));
-    int rows = visibleRectIn(main->viewport(), window).height() / rowHeight;
+    const int rowHeight = std::max(1, rowHeightOfList(main));
+    int rows = roomOnScreen(main, window) / rowHeight;
     // A list scrolled up past the top of the view was not squeezed below the
     // fold: the stop went on down the page to a form under it. Such a page is
     // looked at as a person meets it, the scroll areas around the list at
     // their top, then put back as they were.
-    if (rows < 3 &&
-        rectIn(main->viewport(), window).top() < visibleRectIn(main->viewport(), window).top()) {
+    // A column of row widgets scrolled past is looked at so too: its room
+    // runs on to the end of the screen whatever part of it is left.
+    QWidget* rowsOf = rowsPart(main);
+    if ((rows < 3 || rowsOf == main) &&
+        rectIn(rowsOf, window).top() < visibleRectIn(rowsOf, window).top()) {
         QList<std::pair<QScrollBar*, int>> scrolled;
         for (QWidget* up = main->parentWidget(); up != nullptr && up != window;
              up = up->parentWidget()) {
@@ -731,7 +806,7 @@ QStringList rowRoomFaults(QWidget* window) {
                 area->verticalScrollBar()->setValue(0);
             }
         }
-        rows = visibleRectIn(main->viewport(), window).height() / rowHeight;
+        rows = roomOnScreen(main, window) / rowHeight;
         for (const auto& [bar, value] : scrolled) {
             bar->setValue(value);
         }

@@ -35,9 +35,9 @@ QStringList layoutFaults(QWidget* window);
 // what a notice says never hides the sums it is about.
 QStringList noticeFaults(QWidget* window);
 
-// A page's main table or tree (the largest one shown) with room for fewer
-// than three rows in the part of the window on screen, without scrolling the
-// page: a list that is the page's work, squeezed below the fold. A list the
+// A page's main list (the one it marked with markMainList, else its largest
+// table or tree shown) with room for fewer than three rows in the part of the window on screen,
+// without scrolling the page: a list that is the page's work, squeezed below the fold. A list the
 // stop scrolled up past (to a form under it) is looked at from the page's top.
 QStringList rowRoomFaults(QWidget* window);
 

@@ -3,9 +3,10 @@
 // outside their window, overlapping controls, cut or elided texts, Arabic
 // laid out left to right, current rows not drawn selected, checkable buttons
 // that look alike on and off, Tab stops without a visible focus, widgets
-// that flash as windows of their own, and a page's main table or tree with
-// room for fewer than three rows at 1280x720; the pages of the side panel
-// also at the windows of a till, for columns, totals and fields out of view.
+// that flash as windows of their own, and a page's main list (the one it
+// marked, else its largest table or tree) with room for fewer than three rows
+// at 1280x720; the pages of the side panel also at the windows of a till, for
+// columns, totals and fields out of view.
 // Prints each fault and exits 1 when there is one.
 // Usage: wexa_layout_check [PART/PARTS], e.g. 2/4: only every fourth stop
 // from the second (counted from 1) is looked at, so parts run side by side.
@@ -73,14 +74,6 @@ int main(int argc, char** argv) {
         tour.partIndex = part.captured(1).toInt() - 1;
         tour.partCount = part.captured(2).toInt();
     }
-    // Pages whose largest list is still below the fold at 1280x720: the
-    // counter and the customer portal, whose work is a list of lines or
-    // cards above it, and the account statement and the opening setup,
-    // whose tables are yet to be given the page's height. Their faults are
-    // printed, not counted, until each is mended and taken out of here.
-    const QRegularExpression rowRoomPending(QStringLiteral(
-        "^(10b_sales_empty|10c0?_sales_(cart|lines)|10c2_phone_cart|10c4_sales_saved_notice|"
-        "11b_account_statement|11[xyz]_opening_\\w+|19b_customer_portal\\w*)$"));
     int faults = 0;
     int views = 0;
     wexa::test::StrayWindowWatch strays;
@@ -105,15 +98,7 @@ int main(int argc, char** argv) {
         found += wexa::test::focusedButtonFaults(view.widget);
         // A page's main list at the host's own window.
         if (view.sizedByTour && view.width == 1280 && view.height == 720) {
-            const QStringList rowRoom = wexa::test::rowRoomFaults(view.widget);
-            if (rowRoomPending.match(view.stop).hasMatch()) {
-                for (const QString& fault : rowRoom) {
-                    std::printf("%s at %dx%d, %s: still to mend: %s\n", qPrintable(view.stop),
-                                view.width, view.height, qPrintable(view.theme), qPrintable(fault));
-                }
-            } else {
-                found += rowRoom;
-            }
+            found += wexa::test::rowRoomFaults(view.widget);
         }
         found += view.outOfView;
         for (const QString& fault : found) {

@@ -181,7 +181,7 @@ void addOpeningStops(QList<TourStop>& stops) {
     recordsStop("11y_opening_posted_records", widths);
     changedStop("11z_opening_closed",
                 [](const AppUser& user) { OpeningSetupService::instance().closeSetup(user); });
-    // Closed, the summary stands right above the locked records; on a phone
+    // Closed, the summary stands right under the locked records; on a phone
     // its tiles are stacked.
     recordsStop("11z_opening_closed_records", {1280, 680, 600});
 }

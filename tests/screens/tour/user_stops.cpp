@@ -72,7 +72,9 @@ void addUserStops(QList<TourStop>& stops) {
             tour.fail(QStringLiteral("the permissions tree is empty"));
             return;
         }
-        scrollIntoView(tree, 8);
+        // With the heading and actions above it, as the page shows the tree
+        // once it has the keys.
+        scrollIntoView(tree->parentWidget(), 8);
         tree->setFocus(Qt::TabFocusReason);
         const QModelIndex module = tree->model()->index(0, 0);
         tree->setCurrentIndex(tree->model()->index(0, 0, module));

@@ -3,12 +3,12 @@
 #include "screens/invoices/counter/counter_arrangement.h"
 #include "screens/invoices/counter/counter_sales_logic.h"
 #include "screens/invoices/counter/phone_texts.h"
+#include "screens/invoices/shared/invoice_page_parts.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "screens/invoices/shared/unit_box.h"
 #include "support/shared_texts.h"
 #include "ui/app_theme.h"
 #include "ui/icons.h"
-#include "ui/number_text_validator.h"
 #include "ui/ui_texts.h"
 
 #include <QComboBox>
@@ -27,17 +27,6 @@
 namespace wexa {
 
 using sales::money;
-
-QLineEdit* invoiceNumberField(const QString& value, int width) {
-    auto* field = new QLineEdit(value);
-    static const QRegularExpression allowed(QStringLiteral("[0-9.,]*"));
-    field->setValidator(new NumberTextValidator(allowed, field));
-    field->setAlignment(Qt::AlignCenter);
-    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    if (width > 0)
-        field->setFixedWidth(width);
-    return field;
-}
 
 CartColumns cartColumns(bool compact) {
     CartColumns columns;

@@ -15,9 +15,6 @@ namespace sales {
 class CounterSalesLogic;
 }
 
-// A number field of the invoice screens: only the digits, "." and "," pass.
-QLineEdit* invoiceNumberField(const QString& value, int width = 0);
-
 // The widths of a wide cart line's cells but the item name's, shared by the
 // lines and the cart's header; compact where the invoice column is narrow.
 struct CartColumns {

@@ -3,16 +3,16 @@
 #include "screens/invoices/counter/cart_line_widget.h"
 
 #include "ledger/payment_accounts_service.h"
-#include "screens/invoices/counter/counter_controls.h"
 #include "screens/invoices/counter/drafts_texts.h"
 #include "screens/invoices/counter/held_drafts_panel.h"
 #include "screens/invoices/counter/phone_texts.h"
 #include "screens/invoices/counter/quick_create_dialogs.h"
-#include "screens/invoices/counter/resizable_column_header.h"
 #include "screens/invoices/counter/sales_packages_logic.h"
 #include "screens/invoices/counter/sales_texts.h"
 #include "screens/invoices/counter/widget_sales_dialogs.h"
+#include "screens/invoices/shared/invoice_controls.h"
 #include "screens/invoices/shared/invoice_page_parts.h"
+#include "screens/invoices/shared/resizable_column_header.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "support/background_task.h"
 #include "support/shared_texts.h"
@@ -21,6 +21,7 @@
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
+#include "ui/main_list.h"
 #include "ui/page_keys.h"
 #include "ui/py_muted.h"
 #include "ui/saving_dialog.h"
@@ -63,8 +64,8 @@ using sales::money;
 
 namespace {
 
-using counter_controls::button;
-using counter_controls::heading;
+using invoice_controls::button;
+using invoice_controls::heading;
 using invoice_page::regionCard;
 
 // The disclosure panel opens in 160 ms; the payment is revealed once open.
@@ -602,6 +603,7 @@ QWidget* CounterSalesPage::buildCart() {
     // the theme draws their fields) and its scroll bar; more lines scroll
     // inside it.
     _cartShell->setMinimumHeight(38 + 5 * 42 + 14);
+    markMainList(_cartScroll, 42);
     return _cartShell;
 }
 

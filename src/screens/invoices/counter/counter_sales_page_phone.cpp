@@ -1,13 +1,13 @@
 // The counter's phone arrangement: a header card, the cart as line cards and
 // the totals with the payment, in one scrolling column; and the drafts sheet.
 #include "screens/invoices/counter/cart_line_widget.h"
-#include "screens/invoices/counter/counter_controls.h"
 #include "screens/invoices/counter/counter_sales_page.h"
 #include "screens/invoices/counter/phone_texts.h"
 #include "screens/invoices/counter/quick_create_dialogs.h"
 #include "screens/invoices/counter/sales_drafts_logic.h"
 #include "screens/invoices/counter/sales_packages_logic.h"
 #include "screens/invoices/counter/sales_texts.h"
+#include "screens/invoices/shared/invoice_controls.h"
 #include "screens/invoices/shared/invoice_page_parts.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "support/money.h"
@@ -43,7 +43,7 @@ using sales::money;
 
 namespace {
 
-using counter_controls::strong;
+using invoice_controls::strong;
 
 // At least `height` high: the theme may draw a button higher, and the wrap
 // places each button by the height it asks for.

@@ -1,7 +1,7 @@
 #include "screens/invoices/counter/credit_limit_dialog.h"
 
-#include "screens/invoices/counter/counter_controls.h"
 #include "screens/invoices/counter/sales_texts.h"
+#include "screens/invoices/shared/invoice_controls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,8 +11,8 @@
 namespace wexa {
 
 namespace {
-using counter_controls::button;
-using counter_controls::heading;
+using invoice_controls::button;
+using invoice_controls::heading;
 }  // namespace
 
 CreditLimitDialog::CreditLimitDialog(QWidget* parent, const QString& title, const QString& body)

@@ -1,9 +1,9 @@
 #include "screens/invoices/counter/drafts_sheet.h"
 
 #include "screens/invoices/counter/counter_arrangement.h"
-#include "screens/invoices/counter/counter_controls.h"
 #include "screens/invoices/counter/draft_tile_button.h"
 #include "screens/invoices/counter/phone_texts.h"
+#include "screens/invoices/shared/invoice_controls.h"
 #include "ui/bottom_sheet.h"
 #include "ui/content_scroll.h"
 #include "ui/icons.h"
@@ -17,7 +17,7 @@
 namespace wexa {
 
 namespace {
-using counter_controls::strong;
+using invoice_controls::strong;
 }  // namespace
 
 DraftsSheet::DraftsSheet(QWidget* anchor, const QList<sales::DraftTile>& tiles)

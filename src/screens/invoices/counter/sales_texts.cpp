@@ -27,11 +27,6 @@ WEXA_TEXT_FIRST const QString kSaveCreditNeedsCustomer =
 WEXA_TEXT_FIRST const QString kSaveBankExceeds =
     QStringLiteral("المدفوع البنكي لا يمكن أن يتجاوز صافي الفاتورة");
 WEXA_TEXT_FIRST const QString kDocumentLabel = QStringLiteral("فاتورة البيع");
-WEXA_TEXT_FIRST const QString kSaveChoiceTitlePrefix = QStringLiteral("تأكيد ");
-WEXA_TEXT_FIRST const QString kSaveChoiceBody = QStringLiteral(
-    "اختر الإجراء المطلوب. Enter = حفظ، و Esc = إلغاء. لن يتم تعديل المخزون أو الحسابات إلا بعد "
-    "نجاح الحفظ.");
-WEXA_TEXT_FIRST const QString kSaveAndPrint = QStringLiteral("حفظ وطباعة");
 WEXA_TEXT_FIRST const QString kCreditTitle = QStringLiteral("تنبيه تجاوز حد الدين");
 WEXA_TEXT_FIRST const QString kCreditIntro =
     QStringLiteral("لقد تجاوز الزبون حد الدين المسموح.\n\nحد الدين: ");
@@ -80,8 +75,6 @@ WEXA_TEXT_FIRST const QString kChipPaid = QStringLiteral("المدفوع:");
 WEXA_TEXT_FIRST const QString kChipRemaining = QStringLiteral("المتبقي (على الحساب):");
 WEXA_TEXT_FIRST const QString kChipChange = QStringLiteral("الباقي يرجع:");
 WEXA_TEXT_FIRST const QString kNoteWalkIn = QStringLiteral("الزبون: عادي / غير مسجل");
-WEXA_TEXT_FIRST const QString kGripTip =
-    QStringLiteral("اسحب لتغيير عرض العمود • نقرتان لإرجاع الحجم");
 WEXA_TEXT_FIRST const QString kCopied = QStringLiteral("تم نسخ بيانات فاتورة البيع إلى الحافظة");
 WEXA_TEXT_FIRST const QString kDraftCustomer = QStringLiteral("الزبون: ");
 WEXA_TEXT_FIRST const QString kDraftHeader = QStringLiteral("الصنف,الكمية,السعر,الإجمالي");

@@ -3,24 +3,18 @@
 #include "screens/invoices/counter/credit_limit_dialog.h"
 #include "screens/invoices/counter/drafts_sheet.h"
 #include "screens/invoices/counter/package_choice_dialog.h"
-#include "screens/invoices/counter/save_choice_dialog.h"
 #include "screens/invoices/receipt/system_receipt_print_port.h"
-#include "screens/invoices/shared/entity_picker_dialog.h"
 #include "screens/invoices/shared/item_picker_dialog.h"
-#include "screens/invoices/shared/picker_rows.h"
 #include "screens/invoices/shared/picker_texts.h"
-#include "screens/invoices/shared/quick_create_texts.h"
 #include "screens/invoices/shared/text_fields_dialog.h"
-#include "support/shared_texts.h"
+#include "screens/invoices/shared/widget_invoice_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/ui_texts.h"
 
 namespace wexa {
 
 std::optional<sales::SaveChoice> WidgetSalesDialogs::chooseSave(const QString& documentLabel) {
-    SaveChoiceDialog dialog(_parent, documentLabel);
-    dialog.exec();
-    return dialog.choice();
+    return invoice_dialogs::chooseSave(_parent, documentLabel);
 }
 
 bool WidgetSalesDialogs::confirmCreditLimit(const QString& title, const QString& body) {
@@ -40,17 +34,9 @@ std::optional<Row> WidgetSalesDialogs::pickItem(const QString& title, const Rows
 }
 
 std::optional<Row> WidgetSalesDialogs::pickCustomer(const Rows& customers) {
-    namespace pt = picker_text;
-    pickers::EntityPickerDialog dialog(
-        _parent, pt::kPickCustomer, customers,
-        {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"),
-         QStringLiteral("balance")},
-        {pt::kColumnId, shared_text::kName, shared_text::kPhone, shared_text::kBalance},
-        ui_text::kSupplierPickerHint, [](const QString& text) {
-            return pickers::searchParties(QStringLiteral("customers"), text);
-        });
-    dialog.exec();
-    return dialog.picked();
+    return invoice_dialogs::pickParty(_parent, picker_text::kPickCustomer,
+                                      ui_text::kSupplierPickerHint, customers,
+                                      QStringLiteral("customers"));
 }
 
 QString WidgetSalesDialogs::print(const sales::SavedInvoice& invoice) {
@@ -69,31 +55,13 @@ std::optional<QString> WidgetSalesDialogs::askText(const QString& title, const Q
     return dialog.values().value(0);
 }
 
-// A refused save keeps the form open with what was typed.
 bool WidgetSalesDialogs::fillNewParty(const QString& title, const QString& nameLabel,
                                       const QString& phoneLabel, const sales::SaveParty& save) {
-    namespace t = quick_create_text;
-    sales::TextFieldsDialog dialog(_parent, title,
-                                   {{nameLabel, {}}, {phoneLabel, QStringLiteral("0")}}, t::kCancel,
-                                   t::kSave, 380);
-    dialog.saveWith([&dialog, &save] {
-        const QStringList values = dialog.values();
-        return save(sales::NewPartyInput{values.value(0), values.value(1)});
-    });
-    return dialog.exec() == QDialog::Accepted;
+    return invoice_dialogs::fillNewParty(_parent, title, nameLabel, phoneLabel, save);
 }
 
 bool WidgetSalesDialogs::fillNewBankAccount(const sales::SaveBankAccount& save) {
-    namespace t = quick_create_text;
-    sales::TextFieldsDialog dialog(
-        _parent, ui_text::kAddBank,
-        {{t::kBankName, {}}, {ui_text::kBankCodeField, {}}, {t::kBankDetails, {}}}, t::kCancel,
-        t::kSave, 460);
-    dialog.saveWith([&dialog, &save] {
-        const QStringList values = dialog.values();
-        return save(sales::NewBankAccountInput{values.value(0), values.value(1), values.value(2)});
-    });
-    return dialog.exec() == QDialog::Accepted;
+    return invoice_dialogs::fillNewBankAccount(_parent, save);
 }
 
 std::optional<Row> WidgetSalesDialogs::choosePackage(const Rows& packages) {

@@ -1,7 +1,7 @@
 #include "screens/invoices/purchases/item_quick_edit_dialog.h"
 
-#include "screens/invoices/counter/cart_line_widget.h"
 #include "screens/invoices/purchases/purchase_texts.h"
+#include "screens/invoices/shared/invoice_page_parts.h"
 #include "support/shared_texts.h"
 #include "ui/content_scroll.h"
 #include "ui/number_text_validator.h"

@@ -1,11 +1,10 @@
 #include "screens/invoices/purchases/purchase_invoice_page.h"
 
-#include "screens/invoices/counter/cart_line_widget.h"
-#include "screens/invoices/counter/counter_controls.h"
-#include "screens/invoices/counter/resizable_column_header.h"
 #include "screens/invoices/purchases/purchase_texts.h"
 #include "screens/invoices/purchases/widget_purchase_dialogs.h"
+#include "screens/invoices/shared/invoice_controls.h"
 #include "screens/invoices/shared/invoice_page_parts.h"
+#include "screens/invoices/shared/resizable_column_header.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "screens/invoices/shared/unit_box.h"
 #include "support/mixed_text.h"
@@ -57,7 +56,7 @@ namespace {
 // lines keep on the desktop form.
 constexpr int kLinesRoom = 38 + 5 * 46 + 4 * 7;
 
-using counter_controls::button;
+using invoice_controls::button;
 using invoice_page::regionCard;
 
 // The button's symbol drawn from the icon font in the theme's text colour:

@@ -3,35 +3,26 @@
 #include "screens/invoices/purchases/add_medicine_dialog.h"
 #include "screens/invoices/purchases/item_quick_edit_dialog.h"
 #include "screens/invoices/purchases/purchase_texts.h"
-#include "screens/invoices/shared/entity_picker_dialog.h"
+#include "screens/invoices/receipt/system_receipt_print_port.h"
 #include "screens/invoices/shared/item_search_dialog.h"
-#include "screens/invoices/shared/picker_rows.h"
-#include "screens/invoices/shared/picker_texts.h"
-#include "support/shared_texts.h"
+#include "screens/invoices/shared/widget_invoice_dialogs.h"
+#include "ui/dialogs.h"
 
 namespace wexa {
 
 std::optional<purchase::SaveChoice> WidgetPurchaseDialogs::chooseSave(const QString& label) {
-    return _shared.chooseSave(label);
+    return invoice_dialogs::chooseSave(_parent, label);
 }
 
 bool WidgetPurchaseDialogs::confirm(const QString& title, const QString& message,
                                     const QString& confirmLabel, bool destructive) {
-    return _shared.confirm(title, message, confirmLabel, destructive);
+    return confirmDataMutation(_parent, title, message, confirmLabel, destructive);
 }
 
 std::optional<Row> WidgetPurchaseDialogs::pickSupplier(const Rows& suppliers) {
-    namespace pt = picker_text;
-    pickers::EntityPickerDialog dialog(
-        _parent, purchase_text::kSupplierPickerTitle, suppliers,
-        {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("phone"),
-         QStringLiteral("balance")},
-        {pt::kColumnId, shared_text::kName, shared_text::kPhone, shared_text::kBalance},
-        purchase_text::kSupplierPickerHint, [](const QString& typed) {
-            return pickers::searchParties(QStringLiteral("suppliers"), typed);
-        });
-    dialog.exec();
-    return dialog.picked();
+    return invoice_dialogs::pickParty(_parent, purchase_text::kSupplierPickerTitle,
+                                      purchase_text::kSupplierPickerHint, suppliers,
+                                      QStringLiteral("suppliers"));
 }
 
 std::optional<Row> WidgetPurchaseDialogs::pickItem(
@@ -63,15 +54,17 @@ std::optional<Row> WidgetPurchaseDialogs::quickEditItem(const Row& item) {
 
 bool WidgetPurchaseDialogs::fillNewParty(const QString& title, const QString& nameLabel,
                                          const QString& phoneLabel, const sales::SaveParty& save) {
-    return _shared.fillNewParty(title, nameLabel, phoneLabel, save);
+    return invoice_dialogs::fillNewParty(_parent, title, nameLabel, phoneLabel, save);
 }
 
 bool WidgetPurchaseDialogs::fillNewBankAccount(const sales::SaveBankAccount& save) {
-    return _shared.fillNewBankAccount(save);
+    return invoice_dialogs::fillNewBankAccount(_parent, save);
 }
 
 QString WidgetPurchaseDialogs::print(const purchase::SavedInvoice& invoice) {
-    return _shared.print(invoice);
+    receipt::SystemReceiptPrintPort port(_parent);
+    receipt::printInvoiceSnapshot(invoice.snapshot, port);
+    return {};
 }
 
 }  // namespace wexa

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "screens/invoices/counter/widget_sales_dialogs.h"
 #include "screens/invoices/purchases/purchase_dialogs.h"
 
 class QWidget;
 
 namespace wexa {
 
-// The real dialogs of the purchase screen; the shared ones are the counter's.
+// The real dialogs of the purchase screen.
 class WidgetPurchaseDialogs : public purchase::PurchaseDialogs {
 public:
-    explicit WidgetPurchaseDialogs(QWidget* parent) : _parent(parent), _shared(parent) {}
+    explicit WidgetPurchaseDialogs(QWidget* parent) : _parent(parent) {}
     std::optional<purchase::SaveChoice> chooseSave(const QString& documentLabel) override;
     bool confirm(const QString& title, const QString& message, const QString& confirmLabel,
                  bool destructive) override;
@@ -28,7 +27,6 @@ public:
 
 private:
     QWidget* _parent;
-    WidgetSalesDialogs _shared;
 };
 
 }  // namespace wexa

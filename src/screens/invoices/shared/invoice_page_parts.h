@@ -2,13 +2,19 @@
 
 #include <memory>
 
+class QLineEdit;
 class QScrollArea;
+class QString;
 class QVBoxLayout;
 class QWidget;
 
 namespace wexa {
 class WexaCard;
-}
+
+// A number field of the invoice screens: only the digits, "." and "," pass.
+QLineEdit* invoiceNumberField(const QString& value, int width = 0);
+
+}  // namespace wexa
 
 // What the counter's page and the purchase page are both built from, so that
 // they start, scroll and look alike.

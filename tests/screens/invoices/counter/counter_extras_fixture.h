@@ -6,22 +6,13 @@ namespace wexa::test {
 
 // The counter's scripted dialogs, also answering the draft, package and
 // quick-create dialogs and keeping each printed invoice whole.
-class ExtrasDialogs : public ScriptedSalesDialogs {
+class ExtrasDialogs : public ScriptedQuickCreate<ScriptedSalesDialogs> {
 public:
     std::optional<QString> askText(const QString& title, const QString&, const QString& initial,
                                    const QString&, const QString&) override {
         textTitles << title;
         textInitials << initial;
         return textAnswer;
-    }
-    std::optional<sales::NewPartyInput> askNewParty(const QString& title, const QString&,
-                                                    const QString&) override {
-        partyTitles << title;
-        return partyAnswer;
-    }
-    std::optional<sales::NewBankAccountInput> askNewBankAccount() override {
-        ++bankDialogs;
-        return bankAnswer;
     }
     std::optional<Row> choosePackage(const Rows& packages) override {
         packageLists << packages;
@@ -39,11 +30,8 @@ public:
     }
 
     std::optional<QString> textAnswer;
-    std::optional<sales::NewPartyInput> partyAnswer;
-    std::optional<sales::NewBankAccountInput> bankAnswer;
     bool takeFirstPackage = true;
-    QStringList textTitles, textInitials, partyTitles, messages;
-    int bankDialogs = 0;
+    QStringList textTitles, textInitials, messages;
     QList<Rows> packageLists;
     QList<sales::SavedInvoice> printedInvoices;
 };

@@ -6,6 +6,7 @@
 #include "screens/invoices/counter/held_drafts_panel.h"
 #include "screens/invoices/counter/sales_drafts_logic.h"
 #include "screens/invoices/counter/sales_texts.h"
+#include "screens/invoices/shared/invoice_page_texts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -77,7 +78,7 @@ TEST_F(HeldDraftsViewTest, TheItemColumnIsDraggedWithinItsBoundsAndResetByADoubl
     ASSERT_NE(grip, nullptr);
     auto* header = page->findChild<QWidget*>(QStringLiteral("itemColumnHeader"));
     ASSERT_NE(header, nullptr);
-    EXPECT_EQ(grip->toolTip(), sales_text::kGripTip);
+    EXPECT_EQ(grip->toolTip(), invoice_page_text::kGripTip);
     EXPECT_EQ(grip->cursor().shape(), Qt::SizeHorCursor);
 
     // The grip stands at the column's left end: dragging it left widens.

@@ -51,6 +51,45 @@ protected:
         QApplication::setActiveWindow(page.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
     }
+    // The correction of the archive's chosen invoice, started by Space on its
+    // button and on the question's "start the correction".
+    static void startCorrectionByKeys(InvoiceArchivePage* archive) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return archive->correctButton()->isEnabled(); }, 5000));
+        test::whenShown<QWidget>([](QWidget* dialog) {
+            ASSERT_TRUE(test::hasTheKeys(dialog));
+            for (QPushButton* b : dialog->findChildren<QPushButton*>())
+                if (b->text() == archive_text::kStartCorrection)
+                    QTest::keyClick(b, Qt::Key_Space);
+        });
+        archive->correctButton()->setFocus();
+        QTest::keyClick(archive->correctButton(), Qt::Key_Space);
+    }
+    // F4 opens the customer picker; typing filters it and Enter picks.
+    void pickCustomerByKeys(const QString& name) {
+        test::whenShown<QWidget>([name](QWidget* dialog) {
+            ASSERT_TRUE(test::hasTheKeys(dialog));
+            test::type(name);
+            test::press(Qt::Key_Return);
+        });
+        test::press(Qt::Key_F4);
+        refocus();
+    }
+    // The sale of one 12.50 line settled by keys: F8 fills the cash and keeps
+    // the keys in the scan field; F2, then Enter in the save choice, saves and
+    // empties the cart.
+    void fillCashAndSaveByKeys(CounterSalesPage* counter) {
+        test::press(Qt::Key_F8);
+        EXPECT_EQ(counter->cashField()->text(), "12.50");
+        EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
+        test::whenShown<QWidget>([](QWidget* dialog) {
+            ASSERT_TRUE(test::hasTheKeys(dialog));
+            test::press(Qt::Key_Return);
+        });
+        test::press(Qt::Key_F2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !counter->logic().saving(); }, 10000));
+        EXPECT_TRUE(counter->logic().cart().isEmpty());
+        EXPECT_EQ(counter->cartRowCount(), 0);
+    }
 
     std::unique_ptr<InvoiceModulePage> page;
 };
@@ -68,30 +107,11 @@ TEST_F(CounterSalesViewTest, SellsFromAnEmptyCounterWithKeysAlone) {
     ASSERT_EQ(counter->logic().cart().size(), 1);
     EXPECT_EQ(counter->cartRowCount(), 1);
 
-    // F4 opens the customer picker; typing filters it and Enter picks.
-    test::whenShown<QWidget>([](QWidget* dialog) {
-        ASSERT_TRUE(test::hasTheKeys(dialog));
-        test::type(QStringLiteral("منى"));
-        test::press(Qt::Key_Return);
-    });
-    test::press(Qt::Key_F4);
-    refocus();
+    pickCustomerByKeys(QStringLiteral("منى"));
     ASSERT_TRUE(counter->logic().selectedCustomer().has_value());
     EXPECT_EQ(counter->customerText(), "منى");
 
-    test::press(Qt::Key_F8);
-    EXPECT_EQ(counter->cashField()->text(), "12.50");
-    EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
-
-    // F2, then Enter in the save choice.
-    test::whenShown<QWidget>([](QWidget* dialog) {
-        ASSERT_TRUE(test::hasTheKeys(dialog));
-        test::press(Qt::Key_Return);
-    });
-    test::press(Qt::Key_F2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !counter->logic().saving(); }, 10000));
-    EXPECT_TRUE(counter->logic().cart().isEmpty());
-    EXPECT_EQ(counter->cartRowCount(), 0);
+    ASSERT_NO_FATAL_FAILURE(fillCashAndSaveByKeys(counter));
     const Row saved = rows("SELECT customer_id, cash, total FROM sales_invoices").value(0);
     EXPECT_EQ(toInt(saved.value("customer_id")), customer);
     EXPECT_DOUBLE_EQ(toDouble(saved.value("cash")), 12.5);
@@ -255,27 +275,10 @@ TEST_F(CounterSalesViewTest, SellsOnThePhoneArrangementWithKeysAlone) {
     EXPECT_FALSE(counter->emptyCartLabel()->isVisible());
     EXPECT_EQ(counter->phoneTotal()->text(), "12.50");
 
-    test::whenShown<QWidget>([](QWidget* dialog) {
-        ASSERT_TRUE(test::hasTheKeys(dialog));
-        test::type(QStringLiteral("منى"));
-        test::press(Qt::Key_Return);
-    });
-    test::press(Qt::Key_F4);
-    refocus();
+    pickCustomerByKeys(QStringLiteral("منى"));
     ASSERT_TRUE(counter->logic().selectedCustomer().has_value());
 
-    test::press(Qt::Key_F8);
-    EXPECT_EQ(counter->cashField()->text(), "12.50");
-    EXPECT_EQ(QApplication::focusWidget(), counter->quickScanField());
-
-    test::whenShown<QWidget>([](QWidget* dialog) {
-        ASSERT_TRUE(test::hasTheKeys(dialog));
-        test::press(Qt::Key_Return);
-    });
-    test::press(Qt::Key_F2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !counter->logic().saving(); }, 10000));
-    EXPECT_TRUE(counter->logic().cart().isEmpty());
-    EXPECT_EQ(counter->cartRowCount(), 0);
+    ASSERT_NO_FATAL_FAILURE(fillCashAndSaveByKeys(counter));
     EXPECT_EQ(counter->phoneSaveButton()->text(), phone_text::kSave);
     const Row saved = rows("SELECT customer_id, cash, total FROM sales_invoices").value(0);
     EXPECT_EQ(toInt(saved.value("customer_id")), customer);
@@ -352,15 +355,7 @@ TEST_F(CounterSalesViewTest, ACorrectedSaleIsEnteredAnewForItsCustomer) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !archive->state().loading() && archive->state().rows().size() == 1; }, 10000));
     archive->selectRow(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return archive->correctButton()->isEnabled(); }, 5000));
-    test::whenShown<QWidget>([](QWidget* dialog) {
-        ASSERT_TRUE(test::hasTheKeys(dialog));
-        for (QPushButton* b : dialog->findChildren<QPushButton*>())
-            if (b->text() == archive_text::kStartCorrection)
-                QTest::keyClick(b, Qt::Key_Space);
-    });
-    archive->correctButton()->setFocus();
-    QTest::keyClick(archive->correctButton(), Qt::Key_Space);
+    ASSERT_NO_FATAL_FAILURE(startCorrectionByKeys(archive));
     ASSERT_EQ(page->tabs()->currentIndex(), InvoiceModulePage::kReturnTab);
 
     refocus();
@@ -407,15 +402,7 @@ TEST_F(CounterSalesViewTest, AReturnAfterACorrectionLeavesTheNewInvoiceAlone) {
     for (int i = 0; i < 2; ++i)
         if (archive->state().rows()[i].value("entity_name").toString() == "منى")
             archive->selectRow(i);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return archive->correctButton()->isEnabled(); }, 5000));
-    test::whenShown<QWidget>([](QWidget* dialog) {
-        ASSERT_TRUE(test::hasTheKeys(dialog));
-        for (QPushButton* b : dialog->findChildren<QPushButton*>())
-            if (b->text() == archive_text::kStartCorrection)
-                QTest::keyClick(b, Qt::Key_Space);
-    });
-    archive->correctButton()->setFocus();
-    QTest::keyClick(archive->correctButton(), Qt::Key_Space);
+    ASSERT_NO_FATAL_FAILURE(startCorrectionByKeys(archive));
     refocus();
     ReturnInvoicePage* correction = page->returnPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return correction->state().lines().size() == 1; }, 10000));

@@ -12,7 +12,7 @@
 namespace wexa::test {
 
 // Purchase dialogs that answer from a script and remember what they were asked.
-class ScriptedPurchaseDialogs : public purchase::PurchaseDialogs {
+class ScriptedPurchaseDialogs : public ScriptedQuickCreate<purchase::PurchaseDialogs> {
 public:
     std::optional<purchase::SaveChoice> chooseSave(const QString& label) override {
         saveLabels << label;
@@ -52,15 +52,6 @@ public:
         printedInvoices << invoice;
         return printFailure;
     }
-    std::optional<sales::NewPartyInput> askNewParty(const QString& title, const QString&,
-                                                    const QString&) override {
-        partyTitles << title;
-        return partyAnswer;
-    }
-    std::optional<sales::NewBankAccountInput> askNewBankAccount() override {
-        ++bankDialogs;
-        return bankAnswer;
-    }
 
     std::optional<purchase::SaveChoice> choice = purchase::SaveChoice::Save;
     bool confirmAnswer = true;
@@ -70,8 +61,6 @@ public:
     std::optional<Row> medicine;
     std::optional<Row> quickEdit;
     QString printFailure;
-    std::optional<sales::NewPartyInput> partyAnswer;
-    std::optional<sales::NewBankAccountInput> bankAnswer;
 
     QStringList saveLabels;
     QStringList confirmations;
@@ -83,8 +72,6 @@ public:
     QList<Row> quickEdited;
     QStringList printed;
     QList<purchase::SavedInvoice> printedInvoices;
-    QStringList partyTitles;
-    int bankDialogs = 0;
 };
 
 // A tenant with a signed-in administrator, a supplier and a purchase screen

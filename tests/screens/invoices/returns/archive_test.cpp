@@ -44,6 +44,16 @@ protected:
             row.set(column, value);
         return insert("sales_invoices", row);
     }
+    // A line of the sale: `quantity` of the item at `price`, in the unit so
+    // named.
+    void saleLine(qint64 invoice, qint64 item, double quantity, double price,
+                  const QString& unitName) {
+        insert("sales_invoice_items", Row{{"sales_invoice_id", invoice},
+                                          {"item_id", item},
+                                          {"quantity", quantity},
+                                          {"price", price},
+                                          {"sale_unit_name", unitName}});
+    }
     qint64 salesReturn(qint64 invoice, int number, const QString& date, double total,
                        const QString& notes = {}) {
         return insert("sales_returns", Row{{"return_number", number},
@@ -156,11 +166,7 @@ TEST_F(ArchiveFixture, TheCopyTextNamesEveryFigureAndKeepsFiveFieldsALine) {
     const qint64 item = addItem("شراب, للأطفال");
     const qint64 invoice = sale(9, "2025-04-02T09:30:00", 1234.5, 1000, 0,
                                 {{"bank", 234.5}, {"bank_account_id", bank}});
-    insert("sales_invoice_items", Row{{"sales_invoice_id", invoice},
-                                      {"item_id", item},
-                                      {"quantity", 2},
-                                      {"price", 617.25},
-                                      {"sale_unit_name", ""}});
+    saleLine(invoice, item, 2, 617.25, "");
     const Rows rows = page().rows;
     ASSERT_EQ(rows.size(), 1);
     const Rows lines = archive::detailLines(rows.first());
@@ -184,11 +190,7 @@ TEST_F(ArchiveFixture, TheCopyTextCarriesNothingAPasteWouldObeyOrReorder) {
         "customers", Row{{"name", QString("@cmd") + QChar(0x202E) + "x\ty"}, {"company_id", 1}});
     const qint64 item = addItem(QString("-2+3") + QChar(0x2066) + "شراب" + QChar(0x1B));
     const qint64 invoice = sale(10, "2025-04-02", 10, 10, 0, {{"customer_id", customer}});
-    insert("sales_invoice_items", Row{{"sales_invoice_id", invoice},
-                                      {"item_id", item},
-                                      {"quantity", 1},
-                                      {"price", 10},
-                                      {"sale_unit_name", "=1"}});
+    saleLine(invoice, item, 1, 10, "=1");
     const Rows rows = page().rows;
     ASSERT_EQ(rows.size(), 1);
     const QStringList copied =
@@ -259,6 +261,13 @@ protected:
         return invoices().saveSalesInvoice(cashSale({line(item, qty, 5)}));
     }
     int count(const char* sql) { return static_cast<int>(number(sql)); }
+    // A return of one piece of the invoice's (only) item.
+    void returnOne(qint64 invoice) {
+        InvoiceReturnService::instance().saveReturnInvoice(
+            Rows{Row{{"item_id", qint64(number("SELECT item_id FROM sales_invoice_items"))},
+                     {"qty", 1}}},
+            {}, invoice, true, userId);
+    }
 };
 
 class Answers : public ArchiveDialogs {
@@ -303,10 +312,7 @@ InvoiceArchivePage* loaded(InvoiceArchivePage* page) {
 
 TEST_F(ArchiveActions, ADeletionReversesTheInvoiceAndHidesItWithItsReturns) {
     const qint64 invoice = soldInvoice();
-    InvoiceReturnService::instance().saveReturnInvoice(
-        Rows{Row{{"item_id", qint64(number("SELECT item_id FROM sales_invoice_items"))},
-                 {"qty", 1}}},
-        {}, invoice, true, userId);
+    returnOne(invoice);
     Answers answers;
     test::AnsweringDialogs confirmations;
     InvoiceArchivePage page(admin(), true, {}, {}, &answers);
@@ -366,10 +372,7 @@ TEST_F(ArchiveActions, ADeletionBehindAnotherProgramsWriteSaysSoInArabic) {
 
 TEST_F(ArchiveActions, ActionsAreOnlyForOriginalsAndOnlyWithTheEditPermission) {
     const qint64 invoice = soldInvoice();
-    InvoiceReturnService::instance().saveReturnInvoice(
-        Rows{Row{{"item_id", qint64(number("SELECT item_id FROM sales_invoice_items"))},
-                 {"qty", 1}}},
-        {}, invoice, true, userId);
+    returnOne(invoice);
     Answers answers;
     QList<Row> cancelled;
     QList<Row> corrected;

@@ -12,6 +12,28 @@
 namespace wexa::test {
 
 // Dialogs that answer from a script and remember what they were asked.
+// The quick add-party and add-bank-account forms of a scripted fake of the
+// counter's or the purchase page's dialogs: each answers from the script and
+// is remembered as asked.
+template <class Dialogs>
+class ScriptedQuickCreate : public Dialogs {
+public:
+    std::optional<sales::NewPartyInput> askNewParty(const QString& title, const QString&,
+                                                    const QString&) override {
+        partyTitles << title;
+        return partyAnswer;
+    }
+    std::optional<sales::NewBankAccountInput> askNewBankAccount() override {
+        ++bankDialogs;
+        return bankAnswer;
+    }
+
+    std::optional<sales::NewPartyInput> partyAnswer;
+    std::optional<sales::NewBankAccountInput> bankAnswer;
+    QStringList partyTitles;
+    int bankDialogs = 0;
+};
+
 class ScriptedSalesDialogs : public sales::SalesDialogs {
 public:
     std::optional<sales::SaveChoice> chooseSave(const QString&) override {

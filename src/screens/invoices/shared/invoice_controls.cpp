@@ -1,9 +1,9 @@
-#include "screens/invoices/counter/counter_controls.h"
+#include "screens/invoices/shared/invoice_controls.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-namespace wexa::counter_controls {
+namespace wexa::invoice_controls {
 
 QPushButton* button(const QString& label, bool primary, QWidget* parent) {
     auto* b = new QPushButton(label, parent);
@@ -37,4 +37,4 @@ QLabel* strong(const QString& label, int pixels, QColor color) {
     return l;
 }
 
-}  // namespace wexa::counter_controls
+}  // namespace wexa::invoice_controls

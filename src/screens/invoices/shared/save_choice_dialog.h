@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/invoices/counter/counter_sales_logic.h"
+#include "screens/invoices/shared/invoice_save_flow.h"
 
 #include <QDialog>
 

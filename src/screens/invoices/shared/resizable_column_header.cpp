@@ -1,6 +1,6 @@
-#include "screens/invoices/counter/resizable_column_header.h"
+#include "screens/invoices/shared/resizable_column_header.h"
 
-#include "screens/invoices/counter/sales_texts.h"
+#include "screens/invoices/shared/invoice_page_texts.h"
 #include "ui/app_theme.h"
 
 #include <QHBoxLayout>
@@ -22,7 +22,7 @@ public:
         setObjectName(QStringLiteral("itemColumnGrip"));
         setFixedSize(18, 30);
         setCursor(Qt::SizeHorCursor);
-        setToolTip(sales_text::kGripTip);
+        setToolTip(invoice_page_text::kGripTip);
     }
 
 protected:

@@ -1,7 +1,8 @@
-#include "screens/invoices/counter/save_choice_dialog.h"
+#include "screens/invoices/shared/save_choice_dialog.h"
 
-#include "screens/invoices/counter/counter_controls.h"
-#include "screens/invoices/counter/sales_texts.h"
+#include "screens/invoices/shared/invoice_controls.h"
+#include "screens/invoices/shared/invoice_page_texts.h"
+#include "ui/ui_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,28 +12,28 @@
 namespace wexa {
 
 namespace {
-using counter_controls::button;
-using counter_controls::heading;
+using invoice_controls::button;
+using invoice_controls::heading;
 }  // namespace
 
 SaveChoiceDialog::SaveChoiceDialog(QWidget* parent, const QString& documentLabel)
     : QDialog(parent) {
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
-    setWindowTitle(sales_text::kSaveChoiceTitlePrefix + documentLabel);
+    setWindowTitle(invoice_page_text::kSaveChoiceTitlePrefix + documentLabel);
     auto* layout = new QVBoxLayout(this);
-    auto* title = heading(sales_text::kSaveChoiceTitlePrefix + documentLabel);
-    auto* body = new QLabel(sales_text::kSaveChoiceBody);
+    auto* title = heading(invoice_page_text::kSaveChoiceTitlePrefix + documentLabel);
+    auto* body = new QLabel(invoice_page_text::kSaveChoiceBody);
     body->setWordWrap(true);
     body->setMinimumWidth(380);
     layout->addWidget(title);
     layout->addWidget(body);
     auto* row = new QHBoxLayout;
-    auto* cancel = new QPushButton(sales_text::kCancel);
+    auto* cancel = new QPushButton(ui_text::kCancel);
     cancel->setProperty("variant", QStringLiteral("text"));
-    auto* print = button(sales_text::kSaveAndPrint);
+    auto* print = button(invoice_page_text::kSaveAndPrint);
     print->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
-    _save = button(sales_text::kSave, true);
+    _save = button(ui_text::kSave, true);
     row->addStretch();
     row->addWidget(cancel);
     row->addWidget(print);
