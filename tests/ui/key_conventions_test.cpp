@@ -90,11 +90,7 @@ TEST(KeyConventionsTest, AControlThatTakesTheFocusIsScrolledIntoView) {
     column->addWidget(bottom);
     area.setWidget(content);
     area.setWidgetResizable(true);
-    area.resize(300, 200);
-    area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-    QApplication::setActiveWindow(&area);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    ASSERT_TRUE(test::showActive(area, {300, 200}));
     top->setFocus();
     test::runPendingEvents();
     ASSERT_EQ(area.verticalScrollBar()->value(), 0);
@@ -130,11 +126,7 @@ TEST(KeyConventionsTest, AListTakingTheFocusBringsItsHeadingIntoView) {
         column->addSpacing(2000);
         area.setWidget(content);
         area.setWidgetResizable(true);
-        area.resize(300, 300);
-        area.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-        QApplication::setActiveWindow(&area);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+        ASSERT_TRUE(test::showActive(area, {300, 300}));
         top->setFocus();
         test::runPendingEvents();
         // From below, as Shift+Tab brings a person back to the list.

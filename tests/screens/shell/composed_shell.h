@@ -14,6 +14,7 @@
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchases/purchase_invoice_page.h"
 #include "screens/invoices/receipt/receipt_print_port.h"
+#include "screens/invoices/returns/invoice_archive_page.h"
 #include "screens/invoices/shared/invoice_page_texts.h"
 #include "screens/shell/main_shell.h"
 
@@ -141,6 +142,26 @@ protected:
         });
         if (!ready) {
             ADD_FAILURE() << pageId.toStdString() << "'s working field never had the keys";
+            return nullptr;
+        }
+        return module;
+    }
+
+    // The sales page reached by keys, on its archive: the side panel, then
+    // Ctrl+Tab twice (the new sale, the return, the archive), once the
+    // archive lists its documents.
+    InvoiceModulePage* openSalesArchiveByKeys() {
+        auto* module = openByKeys<InvoiceModulePage>(QStringLiteral("sales"));
+        if (module == nullptr || !waitUntil([&] { return module->counter() != nullptr; })) {
+            ADD_FAILURE() << "the sales page never opened";
+            return nullptr;
+        }
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        InvoiceArchivePage* archive = module->archive();
+        if (archive == nullptr ||
+            !waitUntil([&] { return archive->isVisible() && !archive->state().loading(); })) {
+            ADD_FAILURE() << "the archive never listed its documents";
             return nullptr;
         }
         return module;

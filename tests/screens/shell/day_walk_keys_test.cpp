@@ -16,6 +16,7 @@
 #include "screens/invoices/returns/invoice_archive_page.h"
 #include "screens/invoices/returns/return_invoice_page.h"
 #include "screens/shell/composed_shell.h"
+#include "screens/shell/import_workbooks.h"
 #include "screens/stock/import_file_picker.h"
 #include "screens/stock/inventory_management_page.h"
 #include "screens/stock/item_excel_import_page.h"
@@ -80,21 +81,6 @@ QModelIndex tickNextPermission(QTreeView* tree) {
     EXPECT_NE(line.data(Qt::CheckStateRole).toInt(), before) << "Space did not tick the line";
     return line;
 }
-
-// A workbook of two new items, nothing to review, given in place of the
-// file dialog.
-class TwoNewItems : public ImportFilePicker {
-public:
-    std::optional<PickedFile> pick(QWidget*) override {
-        const QByteArray bytes = test::writeXlsx([](lxw_workbook* book) {
-            lxw_worksheet* sheet = workbook_add_worksheet(book, "Items");
-            worksheet_write_string(sheet, 0, 0, "اسم الصنف", nullptr);
-            worksheet_write_string(sheet, 1, 0, "Panadol Extra 24", nullptr);
-            worksheet_write_string(sheet, 2, 0, "Vitamin C 1000", nullptr);
-        });
-        return PickedFile{QStringLiteral("/tmp/items.xlsx"), QStringLiteral("items.xlsx"), bytes};
-    }
-};
 
 class DayWalkTest : public test::TillShellTest {
 protected:
@@ -227,15 +213,9 @@ TEST_P(DayWalkKeysTest, ACashierCorrectsTheThirdSaleFromTheArchive) {
         sales << InvoiceService::instance().saveSalesInvoice(request);
         ASSERT_GT(sales.last(), 0);
     }
-    auto* module = openByKeys<InvoiceModulePage>(QStringLiteral("sales"));
+    InvoiceModulePage* module = openSalesArchiveByKeys();
     ASSERT_NE(module, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return module->counter() != nullptr; }));
-    // Ctrl+Tab twice: the new sale, the return, the archive.
-    press(Qt::Key_Tab, Qt::ControlModifier);
-    press(Qt::Key_Tab, Qt::ControlModifier);
     InvoiceArchivePage* archive = module->archive();
-    ASSERT_NE(archive, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return archive->isVisible() && !archive->state().loading(); }));
     ASSERT_EQ(archive->state().rows().size(), 4);
     int third = -1;
     for (int row = 0; row < 4; ++row)
@@ -382,7 +362,7 @@ TEST_P(DayWalkKeysTest, APharmacistTicksFourPermissionsForACashierSeeingEachTick
 // A workbook imported from the stores: after the file dialog the keys
 // are on the first result action, Enter applies it, the items are in.
 TEST_P(DayWalkKeysTest, APharmacistImportsAWorkbook) {
-    TwoNewItems picker;
+    test::TwoNewItems picker;
     test::Installed<ImportFilePicker> picking(&picker);
     ASSERT_NO_FATAL_FAILURE(composeAs(_pharmacist));
     auto* stores = openByKeys<InventoryManagementPage>(QStringLiteral("inventory"));

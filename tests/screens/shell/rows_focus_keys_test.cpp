@@ -27,6 +27,7 @@
 #include "screens/shell/composed_shell.h"
 #include "screens/shell/edit_record_dialog.h"
 #include "screens/shell/generic_table_page.h"
+#include "screens/shell/import_workbooks.h"
 #include "screens/shell/main_shell.h"
 #include "screens/statements/official_entity_statement_page.h"
 #include "screens/stock/import_file_picker.h"
@@ -87,20 +88,6 @@ const char* focusName() {
     return at == nullptr ? "nothing" : at->metaObject()->className();
 }
 
-// A workbook of two new items, nothing to review.
-class TwoNewItems : public ImportFilePicker {
-public:
-    std::optional<PickedFile> pick(QWidget*) override {
-        const QByteArray bytes = test::writeXlsx([](lxw_workbook* book) {
-            lxw_worksheet* sheet = workbook_add_worksheet(book, "الأصناف");
-            worksheet_write_string(sheet, 0, 0, "اسم الصنف", nullptr);
-            worksheet_write_string(sheet, 1, 0, "Panadol Extra 24", nullptr);
-            worksheet_write_string(sheet, 2, 0, "Vitamin C 1000", nullptr);
-        });
-        return PickedFile{QStringLiteral("/tmp/items.xlsx"), QStringLiteral("items.xlsx"), bytes};
-    }
-};
-
 class RowsFocusKeysTest : public test::TillShellTest {
 protected:
     void compose(const AppUser& user) { composeShell(GetParam(), user); }
@@ -137,15 +124,9 @@ TEST_P(RowsFocusKeysTest, TheThirdDocumentOfTheArchiveIsCorrectedByKeys) {
     // Once the application's start has set up the branch the sales go to.
     for (int sale = 1; sale <= 4; ++sale)
         sellOne(admin.id, item, sale);
-    auto* module = openByKeys<InvoiceModulePage>(QStringLiteral("sales"));
+    InvoiceModulePage* module = openSalesArchiveByKeys();
     ASSERT_NE(module, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return module->counter() != nullptr; }));
-    // Ctrl+Tab twice: the new sale, the return, the archive.
-    press(Qt::Key_Tab, Qt::ControlModifier);
-    press(Qt::Key_Tab, Qt::ControlModifier);
     InvoiceArchivePage* archive = module->archive();
-    ASSERT_NE(archive, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return archive->isVisible() && !archive->state().loading(); }));
     ASSERT_GE(archive->state().rows().size(), 4);
     const QVariant third = archive->state().rows().at(2).value(QStringLiteral("doc_no"));
     ASSERT_TRUE(waitUntil([&] { return archive->state().selectedIndex() == 0; }));
@@ -218,7 +199,7 @@ TEST_P(RowsFocusKeysTest, APermissionTickedTenLinesDownIsSeen) {
 // After the file dialog the keys are on the import's first result action,
 // never on the back arrow, where Enter would leave and drop the preview.
 TEST_P(RowsFocusKeysTest, TheImportHandsTheKeysToItsResult) {
-    TwoNewItems picker;
+    test::TwoNewItems picker;
     test::Installed<ImportFilePicker> picking(&picker);
     compose(signInAsAdmin());
     auto* stores = openByKeys<InventoryManagementPage>(QStringLiteral("inventory"));
