@@ -370,7 +370,7 @@ TEST_F(CounterSalesViewTest, ACorrectedSaleIsEnteredAnewForItsCustomer) {
     QTest::keyClick(returns->linesTable(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), returns->notesField());
     QTest::keyClick(returns->notesField(), Qt::Key_Return);
-    EXPECT_TRUE(returns->lastNotice().startsWith(archive_text::kSavedPrefix));
+    EXPECT_TRUE(returns->lastNotice().startsWith(archive_text::kSaved.arg(QString())));
 
     EXPECT_EQ(page->tabs()->currentIndex(), 0);
     CounterSalesPage* after = counterPage();
@@ -420,7 +420,7 @@ TEST_F(CounterSalesViewTest, AReturnAfterACorrectionLeavesTheNewInvoiceAlone) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return plain->state().lines().size() == 1; }, 10000));
     plain->setQuantity(0, "1");
     plain->saveReturn();
-    EXPECT_TRUE(plain->lastNotice().startsWith(archive_text::kSavedPrefix));
+    EXPECT_TRUE(plain->lastNotice().startsWith(archive_text::kSaved.arg(QString())));
     EXPECT_EQ(page->tabs()->currentIndex(), InvoiceModulePage::kReturnTab);
     EXPECT_EQ(counterPage(), after);
     EXPECT_EQ(after->logic().cart().size(), 1);
