@@ -654,11 +654,9 @@ QString PurchaseInvoiceLogic::dateRefusal() const {
         if (!line.valid())
             continue;
         if (!line.expiryText.trimmed().isEmpty() && !parseTypedDate(line.expiryText))
-            return invoice_text::kInvalidExpiryDatePrefix + line.itemName +
-                   invoice_text::kDateFormatHint;
+            return invoice_text::kInvalidExpiryDate.arg(line.itemName);
         if (!line.mfgDateText.trimmed().isEmpty() && !parseTypedDate(line.mfgDateText))
-            return invoice_text::kInvalidManufactureDatePrefix + line.itemName +
-                   invoice_text::kDateFormatHint;
+            return invoice_text::kInvalidManufactureDate.arg(line.itemName);
     }
     return {};
 }

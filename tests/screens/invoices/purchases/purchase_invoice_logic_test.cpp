@@ -464,8 +464,7 @@ TEST_F(PurchaseSaveTest, RefusesInOrderWithTheSystemsTexts) {
              sixteen();
              screen().setLineExpiry(0, "2026-13-01");
          },
-         text::kSaveFailed + invoice_text::kInvalidExpiryDatePrefix + "قطن" +
-             invoice_text::kDateFormatHint},
+         text::kSaveFailed + invoice_text::kInvalidExpiryDate.arg("قطن")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
