@@ -420,7 +420,7 @@ void addPickerAndQuickCreateStops(QList<TourStop>& stops) {
                       namespace t = drafts_text;
                       return tour.keep(new sales::TextFieldsDialog(
                           &tour.window, t::kRenameTitle,
-                          {{shared_text::kName, t::kTitlePrefix + QStringLiteral("1")}}, t::kCancel,
+                          {{shared_text::kName, t::kTitle.arg(QStringLiteral("1"))}}, t::kCancel,
                           t::kSave, 380));
                   }});
     stops.append({QStringLiteral("10l_packages"), Kind::Dialog, [](AppTour& tour) {

@@ -33,7 +33,7 @@ void SalesDraftsLogic::newPending() {
     const int n = ++_draftCounter;
     HeldSalesInvoice draft;
     draft.id = drafts_text::kIdPrefix + QString::number(n);
-    draft.title = drafts_text::kTitlePrefix + QString::number(n);
+    draft.title = drafts_text::kTitle.arg(QString::number(n));
     _drafts.append(draft);
     _currentId = draft.id;
     InvoiceScreen empty;
