@@ -103,7 +103,7 @@ QWidget* CounterSalesPage::buildPhoneColumn() {
     _phoneHeaderColumn->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
     _phoneTitle = strong(shared_text::kSalesInvoiceNumberPrefix + QStringLiteral("1"), 14);
-    _pendingButton = outlined(phone_text::kPendingPrefix + QStringLiteral("0"), 34);
+    _pendingButton = outlined(phone_text::kPending.arg(QStringLiteral("0")), 34);
     _phoneIcons << PhoneIcon{_pendingButton, nullptr, QStringLiteral("pause")};
     top->addWidget(_phoneTitle);
     top->addStretch();
@@ -320,8 +320,8 @@ void CounterSalesPage::refreshPhone() {
     const sales::Totals totals = _logic->totals();
     _phoneTitle->setText(shared_text::kSalesInvoiceNumberPrefix +
                          QString::number(_logic->nextNumber()));
-    _pendingButton->setText(phone_text::kPendingPrefix +
-                            QString::number(_logic->drafts().drafts().size()));
+    _pendingButton->setText(
+        phone_text::kPending.arg(QString::number(_logic->drafts().drafts().size())));
     _phoneCustomer->setText(_logic->customerText());
     _phoneStatus->setText(totals.status);
     _phoneTotal->setText(money(totals.total));

@@ -851,7 +851,7 @@ TEST_F(CounterSalesTest, DraftsSheetListsTheDraftsAndSwitchesToTheChosenOne) {
     const QList<sales::DraftTile>& tiles = dialogs.sheets[0];
     ASSERT_EQ(tiles.size(), 2);
     // What was held, not what the screen shows now.
-    EXPECT_EQ(tiles[0].detail, "1" + phone_text::kSheetLines + "5.00");
+    EXPECT_EQ(tiles[0].detail, phone_text::kSheetDetail.arg("1", "5.00"));
     EXPECT_FALSE(tiles[0].current);
     EXPECT_TRUE(tiles[1].current);
     EXPECT_EQ(counter().drafts().currentId(), tiles[1].id);

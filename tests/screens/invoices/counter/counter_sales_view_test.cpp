@@ -263,7 +263,7 @@ TEST_F(CounterSalesViewTest, SellsOnThePhoneArrangementWithKeysAlone) {
     EXPECT_FALSE(counter->itemsTable()->isVisible());
     EXPECT_TRUE(counter->emptyCartLabel()->isVisible());
     EXPECT_EQ(counter->emptyCartLabel()->text(), phone_text::kEmptyCart);
-    EXPECT_EQ(counter->pendingButton()->text(), phone_text::kPendingPrefix + "1");
+    EXPECT_EQ(counter->pendingButton()->text(), phone_text::kPending.arg("1"));
 
     test::type("6221000");
     test::press(Qt::Key_Return);
@@ -295,7 +295,7 @@ TEST_F(CounterSalesViewTest, DraftsSheetOpensFromThePhoneHeaderAndSwitches) {
     counter->logic().addItem(itemRow(item));
     counter->logic().drafts().holdCurrent();
     counter->logic().drafts().newPending();
-    EXPECT_EQ(counter->pendingButton()->text(), phone_text::kPendingPrefix + "2");
+    EXPECT_EQ(counter->pendingButton()->text(), phone_text::kPending.arg("2"));
     const QString first = counter->logic().drafts().drafts()[0].id;
 
     int height = 0;
