@@ -331,7 +331,7 @@ void CounterSalesPage::refreshPhone() {
                                                ? AppTheme::error()
                                                : this->palette().color(QPalette::WindowText));
     _phoneRemaining->setPalette(palette);
-    _phoneCounts->setText(sales_text::kLinesPrefix + QString::number(_logic->cart().size()) +
+    _phoneCounts->setText(sales_text::kLines.arg(QString::number(_logic->cart().size())) +
                           QStringLiteral("    ") + phone_text::kDiscount + money(totals.discount) +
                           QStringLiteral("    ") + phone_text::kPaid + money(totals.paid));
     _phoneNote->setText(_note->text());
