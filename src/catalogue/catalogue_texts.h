@@ -21,7 +21,7 @@ extern const QString kEmptyWorkbook;
 extern const QString kNoNameColumn;
 extern const QString kNoReadableRows;
 extern const QString kInvalidNameNote;
-extern const QString kDuplicateNotePrefix;
+extern const QString kDuplicateNote;
 extern const QString kSeveralMatchesNote;
 extern const QString kSimilarItemNote;
 
@@ -42,21 +42,19 @@ inline const QStringList kQuantityHeaders = {
 // The commit of an analysed catalogue.
 extern const QString kAlreadyCommitted;
 extern const QString kCommittedMeanwhile;
-extern const QString kUnresolvedSuffix;
+extern const QString kUnresolved;
 extern const QString kStoreNotInCompany;
-extern const QString kRowPrefix;
-extern const QString kRowPendingSuffix;
-extern const QString kRowNoLinkSuffix;
-extern const QString kRowLinkGoneSuffix;
-extern const QString kRowSeveralMatchesSuffix;
-extern const QString kCreateFailedPrefix;
-extern const QString kNoItemForRowPrefix;
+extern const QString kRowBeyondBound;
+extern const QString kRowPending;
+extern const QString kRowNoLink;
+extern const QString kRowLinkGone;
+extern const QString kRowSeveralMatches;
+extern const QString kCreateFailed;
+extern const QString kNoItemForRow;
 extern const QString kGuardTripped;
 
 // What a created item card carries.
 extern const QString kImportedCategory;
-extern const QString kImportedNotesPrefix;
-extern const QString kImportedNotesRow;
-extern const QString kImportedNotesSuffix;
+extern const QString kImportedNotes;
 
 }  // namespace wexa::catalogue_text

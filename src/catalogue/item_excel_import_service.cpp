@@ -453,8 +453,7 @@ std::optional<ItemImportPreviewRow> previewRow(const XlsxRow& sheetRow,
     if (earlier != firstRowOfKey.constEnd()) {
         row.status = ItemImportStatus::duplicateInFile;
         row.decision = ItemImportDecision::skip;
-        row.note =
-            catalogue_text::kDuplicateNotePrefix + QString::number(*earlier) + QLatin1Char('.');
+        row.note = catalogue_text::kDuplicateNote.arg(QString::number(*earlier));
         return row;
     }
     firstRowOfKey.insert(key, row.sourceRow);

@@ -127,8 +127,8 @@ void insertAuditRow(Transaction& tx, const QString& batchId, const QString& deci
          createdItemId ? QVariant(*createdItemId) : QVariant(), row.note});
 }
 
-QString rowFailure(int sourceRow, const QString& suffix) {
-    return catalogue_text::kRowPrefix + QString::number(sourceRow) + suffix;
+QString rowFailure(int sourceRow, const QString& message) {
+    return message.arg(QString::number(sourceRow));
 }
 
 }  // namespace
@@ -171,8 +171,7 @@ ItemImportCommitResult ItemExcelImportService::commit(const ItemImportPreview& p
         throw UserError(catalogue_text::kAlreadyCommitted);
     }
     if (const int unresolved = preview.unresolvedCount(); unresolved > 0) {
-        throw UserError(shared_text::kThereArePrefix + QString::number(unresolved) +
-                        catalogue_text::kUnresolvedSuffix);
+        throw UserError(catalogue_text::kUnresolved.arg(QString::number(unresolved)));
     }
     const CompanyContext context = AppSettingsService::instance().getCurrentContext();
     const qint64 companyId = context.companyId;
@@ -214,14 +213,14 @@ ItemImportCommitResult ItemExcelImportService::commit(const ItemImportPreview& p
             // elsewhere, or a slip of a barcode into the quantity column, is
             // refused here before its audit row holds it.
             if (row.requestedQuantity && !isSaneQuantity(*row.requestedQuantity)) {
-                throw UserError(
-                    rowFailure(n, QStringLiteral(": ") + support_text::kQuantityBeyondBound));
+                throw UserError(catalogue_text::kRowBeyondBound.arg(
+                    QString::number(n), support_text::kQuantityBeyondBound));
             }
             qint64 itemId = 0;
             QString decision;
             switch (row.decision) {
                 case ItemImportDecision::pending:
-                    throw UserError(rowFailure(n, catalogue_text::kRowPendingSuffix));
+                    throw UserError(rowFailure(n, catalogue_text::kRowPending));
                 case ItemImportDecision::skip:
                     insertAuditRow(tx, batchId, kDecisionSkip, row, std::nullopt, std::nullopt);
                     ++result.skipped;
@@ -230,13 +229,13 @@ ItemImportCommitResult ItemExcelImportService::commit(const ItemImportPreview& p
                     itemId =
                         row.matchedItemId ? *row.matchedItemId : row.suggestedItemId.value_or(0);
                     if (itemId < 1) {
-                        throw UserError(rowFailure(n, catalogue_text::kRowNoLinkSuffix));
+                        throw UserError(rowFailure(n, catalogue_text::kRowNoLink));
                     }
                     if (tx.rawQuery("SELECT id FROM items WHERE id=? AND (company_id=? OR "
                                     "(company_id IS NULL AND ?=1)) LIMIT 1",
                                     {itemId, companyId, companyId})
                             .isEmpty()) {
-                        throw UserError(rowFailure(n, catalogue_text::kRowLinkGoneSuffix));
+                        throw UserError(rowFailure(n, catalogue_text::kRowLinkGone));
                     }
                     decision = kDecisionLink;
                     ++result.linked;
@@ -247,7 +246,7 @@ ItemImportCommitResult ItemExcelImportService::commit(const ItemImportPreview& p
                     const QList<qint64> candidates =
                         tables.candidates(row.normalizedName, row.barcode, uuid);
                     if (candidates.size() > 1) {
-                        throw UserError(rowFailure(n, catalogue_text::kRowSeveralMatchesSuffix));
+                        throw UserError(rowFailure(n, catalogue_text::kRowSeveralMatches));
                     }
                     if (candidates.size() == 1) {
                         itemId = candidates.first();
@@ -266,13 +265,10 @@ ItemImportCommitResult ItemExcelImportService::commit(const ItemImportPreview& p
                         {row.rawName.trimmed(), catalogue_text::kImportedCategory,
                          textOrNull(row.barcode), shared_text::kPieceUnit, storeId,
                          inventoryAccount, cogsAccount, revenueAccount,
-                         catalogue_text::kImportedNotesPrefix + preview.fileName +
-                             catalogue_text::kImportedNotesRow + QString::number(n) +
-                             catalogue_text::kImportedNotesSuffix,
+                         catalogue_text::kImportedNotes.arg(preview.fileName, QString::number(n)),
                          companyId, uuid, now});
                     if (itemId < 1) {
-                        throw UserError(catalogue_text::kCreateFailedPrefix + QString::number(n) +
-                                        QLatin1Char('.'));
+                        throw UserError(catalogue_text::kCreateFailed.arg(QString::number(n)));
                     }
                     tables.add(itemId, row.normalizedName, row.barcode, uuid);
                     decision = kDecisionCreate;
@@ -281,8 +277,7 @@ ItemImportCommitResult ItemExcelImportService::commit(const ItemImportPreview& p
                 }
             }
             if (itemId < 1) {
-                throw UserError(catalogue_text::kNoItemForRowPrefix + QString::number(n) +
-                                QLatin1Char('.'));
+                throw UserError(catalogue_text::kNoItemForRow.arg(QString::number(n)));
             }
             tx.rawInsert(
                 "INSERT OR IGNORE INTO item_import_aliases (company_id, item_id, alias, "

@@ -18,10 +18,9 @@ WEXA_TEXT_FIRST const QString kCustomerOfAnotherCompany =
     QStringLiteral("الزبون غير تابع للشركة الحالية");
 WEXA_TEXT_FIRST const QString kSomeItemOfAnotherCompany =
     QStringLiteral("أحد الأصناف غير تابع للشركة الحالية");
-WEXA_TEXT_FIRST const QString kStockShortForItem = QStringLiteral("المخزون غير كافٍ للصنف ");
-WEXA_TEXT_FIRST const QString kStockShortRequired = QStringLiteral(". المطلوب ");
-WEXA_TEXT_FIRST const QString kStockShortAvailable = QStringLiteral(" من أصغر وحدة والمتاح ");
-WEXA_TEXT_FIRST const QString kNotesNote = QStringLiteral("ملاحظات: ");
+WEXA_TEXT_FIRST const QString kStockShort =
+    QStringLiteral("المخزون غير كافٍ للصنف %1. المطلوب %2 من أصغر وحدة والمتاح %3");
+WEXA_TEXT_FIRST const QString kNotesNote = QStringLiteral("ملاحظات: %1");
 WEXA_TEXT_FIRST const QString kWalkInCustomerNote =
     QStringLiteral("نوع الزبون: زبون عادي / غير مسجل");
 WEXA_TEXT_FIRST const QString kSaleNotificationEnd = QStringLiteral(".");
@@ -33,13 +32,13 @@ WEXA_TEXT_FIRST const QString kInvalidPurchaseValues =
     QStringLiteral("قيم فاتورة الشراء غير صحيحة");
 WEXA_TEXT_FIRST const QString kSupplierOfAnotherCompany =
     QStringLiteral("المورد غير تابع للشركة الحالية");
-WEXA_TEXT_FIRST const QString kItemPrefix = QStringLiteral("الصنف ");
+WEXA_TEXT_FIRST const QString kItemNotOfCompany =
+    QStringLiteral("الصنف %1 غير تابع للشركة الحالية");
 WEXA_TEXT_FIRST const QString kInvalidPurchaseDate =
     QStringLiteral("تاريخ فاتورة الشراء غير صحيح، اكتبه بالصيغة YYYY-MM-DD");
-WEXA_TEXT_FIRST const QString kInvalidExpiryDatePrefix =
-    QStringLiteral("تاريخ الانتهاء غير صحيح في سطر الصنف ");
-WEXA_TEXT_FIRST const QString kInvalidManufactureDatePrefix =
-    QStringLiteral("تاريخ الإنتاج غير صحيح في سطر الصنف ");
-WEXA_TEXT_FIRST const QString kDateFormatHint = QStringLiteral("، اكتبه بالصيغة YYYY-MM-DD");
+WEXA_TEXT_FIRST const QString kInvalidExpiryDate =
+    QStringLiteral("تاريخ الانتهاء غير صحيح في سطر الصنف %1، اكتبه بالصيغة YYYY-MM-DD");
+WEXA_TEXT_FIRST const QString kInvalidManufactureDate =
+    QStringLiteral("تاريخ الإنتاج غير صحيح في سطر الصنف %1، اكتبه بالصيغة YYYY-MM-DD");
 
 }  // namespace wexa::invoice_text

@@ -19,9 +19,7 @@ extern const QString kCreditSaleNeedsCustomer;
 inline const QString& kChooseReceivingBank = shared_text::kChooseReceivingBank;
 extern const QString kCustomerOfAnotherCompany;
 extern const QString kSomeItemOfAnotherCompany;
-extern const QString kStockShortForItem;
-extern const QString kStockShortRequired;
-extern const QString kStockShortAvailable;
+extern const QString kStockShort;
 inline const QString& kCustomerPhoneNote = shared_text::kCustomerPhoneNote;
 inline const QString& kTransferReferenceNote = shared_text::kTransferReferenceNote;
 extern const QString kNotesNote;
@@ -39,12 +37,11 @@ inline const QString& kChoosePayingBank = shared_text::kChoosePayingBank;
 extern const QString kPurchasePricesNegative;
 extern const QString kInvalidPurchaseValues;
 extern const QString kSupplierOfAnotherCompany;
-extern const QString kItemPrefix;
+extern const QString kItemNotOfCompany;
 inline const QString& kMatchingNotesNote = shared_text::kMatchingNotesNote;
 
 extern const QString kInvalidPurchaseDate;
-extern const QString kInvalidExpiryDatePrefix;
-extern const QString kInvalidManufactureDatePrefix;
-extern const QString kDateFormatHint;
+extern const QString kInvalidExpiryDate;
+extern const QString kInvalidManufactureDate;
 
 }  // namespace wexa::invoice_text

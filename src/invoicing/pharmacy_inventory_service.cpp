@@ -116,8 +116,7 @@ std::optional<double> PharmacyInventoryService::allocateSaleTx(Transaction& tx,
                                 "LIMIT 1",
                                 {sale.itemId})));
     if (sale.baseQuantity - available > kStockTolerance) {
-        throw UserError(kStockShortRequired + moneyText(sale.baseQuantity) + kStockShortAvailable +
-                        moneyText(available));
+        throw UserError(kStockShort.arg(moneyText(sale.baseQuantity), moneyText(available)));
     }
     const Rows candidates = tx.rawQuery(
         "SELECT id, lot_number, expiry_date, quantity, reserved_quantity, unit_cost "

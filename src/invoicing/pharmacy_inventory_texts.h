@@ -8,8 +8,7 @@ namespace wexa::pharmacy_inventory_text {
 
 extern const QString kNoCurrentBranch;
 extern const QString kReferenceOfAnotherBranch;
-extern const QString kStockShortRequired;
-extern const QString kStockShortAvailable;
+extern const QString kStockShort;
 extern const QString kPurchaseBatchesShort;
 extern const QString kInvalidBatchDate;
 extern const QString kBatchNotFound;

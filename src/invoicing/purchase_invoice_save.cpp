@@ -32,13 +32,13 @@ using invoicing::isUsableAmount;
 
 // A typed date of a line, padded; empty stays empty; anything else is refused
 // naming the line, never stored as typed or as today.
-QString checkedLineDate(const QString& text, const QString& messagePrefix, const QString& name) {
+QString checkedLineDate(const QString& text, const QString& message, const QString& name) {
     if (text.trimmed().isEmpty()) {
         return {};
     }
     const std::optional<QString> date = parseTypedDate(text);
     if (!date) {
-        throw UserError(messagePrefix + name + kDateFormatHint);
+        throw UserError(message.arg(name));
     }
     return *date;
 }
@@ -72,9 +72,9 @@ QList<InvoiceLine> checkedLines(const QList<InvoiceLine>& lines) {
     // reported before a wrong date on any line.
     for (InvoiceLine& line : checked) {
         if (line.isTracked) {
-            line.expiryDate = checkedLineDate(line.expiryDate, kInvalidExpiryDatePrefix, line.name);
+            line.expiryDate = checkedLineDate(line.expiryDate, kInvalidExpiryDate, line.name);
             line.manufactureDate =
-                checkedLineDate(line.manufactureDate, kInvalidManufactureDatePrefix, line.name);
+                checkedLineDate(line.manufactureDate, kInvalidManufactureDate, line.name);
         }
     }
     return checked;
@@ -209,7 +209,7 @@ void writeLinesTx(Transaction& tx, const PreparedPurchase& purchase, qint64 invo
     for (const InvoiceLine& line : purchase.lines) {
         const auto current = salePrices.constFind(line.itemId);
         if (current == salePrices.constEnd()) {
-            throw UserError(kItemPrefix + line.name + shared_text::kNotOfCurrentCompany);
+            throw UserError(kItemNotOfCompany.arg(line.name));
         }
         writeLineTx(tx, purchase, invoiceId, line, *current);
     }

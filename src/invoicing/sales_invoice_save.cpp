@@ -68,7 +68,7 @@ QString composeNotes(const SalesInvoiceRequest& request) {
         notes.append(kTransferReferenceNote + reference);
     }
     if (const QString text = request.notes.trimmed(); !text.isEmpty()) {
-        notes.append(kNotesNote + text);
+        notes.append(kNotesNote.arg(text));
     }
     if (!isRegistered(request.customerId)) {
         notes.append(kWalkInCustomerNote);
@@ -114,9 +114,8 @@ void checkStock(const QList<InvoiceLine>& lines, const QHash<qint64, SaleItem>& 
             throw UserError(kSomeItemOfAnotherCompany);
         }
         if (required[id] - item->quantity > kStockTolerance) {
-            throw UserError(kStockShortForItem + names[id] + kStockShortRequired +
-                            moneyText(required[id]) + kStockShortAvailable +
-                            moneyText(item->quantity));
+            throw UserError(
+                kStockShort.arg(names[id], moneyText(required[id]), moneyText(item->quantity)));
         }
     }
 }

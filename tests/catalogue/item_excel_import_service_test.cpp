@@ -169,16 +169,16 @@ TEST_F(ItemImportTest, MarksDuplicatesInvalidNamesAndReadsQuantities) {
         std::optional<double> quantity;
         QString note;
     };
-    const QString dup = catalogue_text::kDuplicateNotePrefix;
+    const QString& dup = catalogue_text::kDuplicateNote;
     const QList<Expected> expected = {
         {2, Status::newItem, Decision::create, 12.5, ""},
-        {3, Status::duplicateInFile, Decision::skip, std::nullopt, dup + "2."},
+        {3, Status::duplicateInFile, Decision::skip, std::nullopt, dup.arg("2")},
         {4, Status::newItem, Decision::create, std::nullopt, ""},
-        {5, Status::duplicateInFile, Decision::skip, std::nullopt, dup + "4."},
+        {5, Status::duplicateInFile, Decision::skip, std::nullopt, dup.arg("4")},
         {6, Status::newItem, Decision::create, 3.0, ""},
         {7, Status::invalid, Decision::skip, std::nullopt, catalogue_text::kInvalidNameNote},
         {9, Status::newItem, Decision::create, std::nullopt, ""},
-        {10, Status::duplicateInFile, Decision::skip, 7.0, dup + "9."},
+        {10, Status::duplicateInFile, Decision::skip, 7.0, dup.arg("9")},
     };
     ASSERT_EQ(preview.rows.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {

@@ -105,9 +105,8 @@ TEST_F(ItemImportCommitTest, CreatesLinksAndSkipsInOneBatchAndLeavesTheLedgerAlo
     EXPECT_EQ(toText(item.value("local_uuid")),
               ItemExcelImportService::identityHash(1, "panadol 500"));
     EXPECT_EQ(toText(item.value("sync_status")), "pending");
-    EXPECT_EQ(toText(item.value("notes")), catalogue_text::kImportedNotesPrefix + "catalogue.xlsx" +
-                                               catalogue_text::kImportedNotesRow + "2" +
-                                               catalogue_text::kImportedNotesSuffix);
+    EXPECT_EQ(toText(item.value("notes")),
+              catalogue_text::kImportedNotes.arg("catalogue.xlsx", "2"));
 
     const Rows batch = rowsOf("SELECT * FROM item_import_batches");
     ASSERT_EQ(batch.size(), 1);
@@ -193,7 +192,6 @@ TEST_F(ItemImportCommitTest, AnyFailureLeavesNothingOfTheImport) {
         preview.rows[2].decision = Decision::skip;
         return preview;
     };
-    const QString row5 = catalogue_text::kRowPrefix + "5";
     struct Case {
         const char* name;
         std::function<void(ItemImportPreview&)> change;
@@ -202,13 +200,13 @@ TEST_F(ItemImportCommitTest, AnyFailureLeavesNothingOfTheImport) {
     };
     const QList<Case> cases = {
         {"a pending row", [](auto& p) { p.rows[3].decision = Decision::pending; },
-         row5 + catalogue_text::kRowPendingSuffix},
+         catalogue_text::kRowPending.arg("5")},
         {"a link without its item",
          [](auto& p) {
              p.rows[3].decision = Decision::link;
              p.rows[3].matchedItemId.reset();
          },
-         row5 + catalogue_text::kRowNoLinkSuffix},
+         catalogue_text::kRowNoLink.arg("5")},
         {"a link to an item deleted after the analysis",
          [&](auto& p) {
              const qint64 gone = addItem("Gone Later");
@@ -216,15 +214,15 @@ TEST_F(ItemImportCommitTest, AnyFailureLeavesNothingOfTheImport) {
              p.rows[3].matchedItemId = gone;
              database().db().rawDelete("DELETE FROM items WHERE id = ?", {gone});
          },
-         row5 + catalogue_text::kRowLinkGoneSuffix},
+         catalogue_text::kRowLinkGone.arg("5")},
         {"a row of two matches created anyway",
          [](auto& p) { p.rows[2].decision = Decision::create; },
-         catalogue_text::kRowPrefix + "4" + catalogue_text::kRowSeveralMatchesSuffix},
+         catalogue_text::kRowSeveralMatches.arg("4")},
         {"a store of another company", [](auto&) {}, catalogue_text::kStoreNotInCompany,
          otherStore},
         // A barcode that landed in the quantity column.
         {"a quantity beyond the bound", [](auto& p) { p.rows[3].requestedQuantity = 6.2e12; },
-         row5 + ": " + support_text::kQuantityBeyondBound},
+         catalogue_text::kRowBeyondBound.arg("5", support_text::kQuantityBeyondBound)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -293,9 +291,8 @@ TEST_F(ItemImportCommitTest, RefusalsBeforeTheTransactionWriteNothing) {
     addItem("cough syrup 100ml");
     const ItemImportPreview toReview = analyze({{"Cough 100ml Syrup"}, {"Zinc"}});
     const QList<qint64> before = footprint();
-    EXPECT_TRUE(test::failsWith<UserError>(
-        [&] { commit(toReview); },
-        shared_text::kThereArePrefix + "1" + catalogue_text::kUnresolvedSuffix));
+    EXPECT_TRUE(test::failsWith<UserError>([&] { commit(toReview); },
+                                           catalogue_text::kUnresolved.arg("1")));
     EXPECT_EQ(footprint(), before);
 }
 

@@ -89,10 +89,10 @@ TEST_F(PurchaseInvoiceTest, RefusesInTheOrderOfTheChecksAndWritesNothing) {
          text::kInvalidPurchaseValues},
         {"impossible expiry of a tracked line",
          [](auto& r) { r.lines[0].expiryDate = "2026-02-30"; },
-         text::kInvalidExpiryDatePrefix + "أوجمنتين" + text::kDateFormatHint},
+         text::kInvalidExpiryDate.arg("أوجمنتين")},
         {"manufacture date in another form",
          [](auto& r) { r.lines[0].manufactureDate = "1/2/2025"; },
-         text::kInvalidManufactureDatePrefix + "أوجمنتين" + text::kDateFormatHint},
+         text::kInvalidManufactureDate.arg("أوجمنتين")},
         {"month 13", [](auto& r) { r.date = "2025-13-01"; }, text::kInvalidPurchaseDate},
         {"slashes", [](auto& r) { r.date = "2025/01/01"; }, text::kInvalidPurchaseDate},
         {"quantity not a number", [=](auto& r) { r.lines[0].qty = nan; },
@@ -123,7 +123,7 @@ TEST_F(PurchaseInvoiceTest, RefusesInTheOrderOfTheChecksAndWritesNothing) {
         {"Arabic-Indic digits", [](auto& r) { r.date = QStringLiteral("٢٠٢٥-٠١-٠١"); },
          text::kInvalidPurchaseDate},
         {"expiry in month 13", [](auto& r) { r.lines[0].expiryDate = "2027-13-01"; },
-         text::kInvalidExpiryDatePrefix + "أوجمنتين" + text::kDateFormatHint},
+         text::kInvalidExpiryDate.arg("أوجمنتين")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,8 +268,7 @@ TEST_F(PurchaseInvoiceTest, SettlesOverpaymentAndScopeByTheRules) {
 
     const qint64 foreign = addItem("غريب", 0, 0, 0, 2);
     r = request({line(item, 1, 10), line(foreign, 1, 1, "غريب")});
-    EXPECT_TRUE(failsWith<UserError>(
-        [&] { save(r); }, text::kItemPrefix + "غريب" + shared_text::kNotOfCurrentCompany));
+    EXPECT_TRUE(failsWith<UserError>([&] { save(r); }, text::kItemNotOfCompany.arg("غريب")));
     EXPECT_EQ(count("SELECT COUNT(*) FROM purchase_invoices"), 1);
     EXPECT_DOUBLE_EQ(toDouble(itemRow().value("quantity")), 1);
     test::expectInvariantsHold();

@@ -199,8 +199,7 @@ TEST_F(SalesInvoiceTest, SavesACreditSaleWithCashAndBankAndPostsItsThreeEntries)
             request.userId = userId;
             sell(request);
         },
-        text::kStockShortForItem + "صنف" + text::kStockShortRequired + "100.50" +
-            text::kStockShortAvailable + "100.00"));
+        text::kStockShort.arg("صنف", "100.50", "100.00")));
 
     request.lines = {line(panadol, 10, 20)};
     request.discountAmount = 10;
@@ -222,7 +221,7 @@ TEST_F(SalesInvoiceTest, SavesACreditSaleWithCashAndBankAndPostsItsThreeEntries)
     EXPECT_EQ(toInt(row.value("is_posted")), 1);
     EXPECT_EQ(toText(row.value("notes")), text::kCustomerPhoneNote + "0599\n" +
                                               text::kTransferReferenceNote + "TR-1\n" +
-                                              text::kNotesNote + "ليلي");
+                                              text::kNotesNote.arg("ليلي"));
     EXPECT_DOUBLE_EQ(balanceOf("customers", customer), 25);
     EXPECT_EQ(toText(database().db().scalar("SELECT last_invoice_date FROM customers WHERE id=?",
                                             {customer})),

@@ -71,8 +71,8 @@ void BatchesLogic::reload(const QString& search, const QString& status,
 }
 
 QString BatchesLogic::statusDialogTitle(const Row& row) {
-    return kStatusDialogTitle +
-           pharmacy::text(row.value("lot_number"), kHash + toText(row.value("id")));
+    return kStatusDialogTitle.arg(
+        pharmacy::text(row.value("lot_number"), kHash + toText(row.value("id"))));
 }
 
 QString BatchesLogic::refusal(const AppUser& user) {

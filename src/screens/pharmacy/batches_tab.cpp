@@ -98,7 +98,7 @@ void BatchesTab::changeStatusAt(int row) {
         try {
             BatchesLogic::changeStatus(line.id, combo->currentText());
         } catch (const std::exception& error) {
-            TransientNotice::show(&dialog, kStatusSaveFailedPrefix + userText(error));
+            TransientNotice::show(&dialog, kStatusSaveFailed.arg(userText(error)));
             return false;
         }
         return true;

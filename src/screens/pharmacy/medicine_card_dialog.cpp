@@ -213,7 +213,7 @@ void MedicineCardDialog::save() {
         MedicineCardsLogic::save(current);
     } catch (const std::exception& error) {
         // The dialog stays open with what was typed, so nothing confirmed is lost.
-        _message->setText(kCardSaveFailedPrefix + userText(error));
+        _message->setText(kCardSaveFailed.arg(userText(error)));
         _message->show();
         return;
     }

@@ -81,24 +81,24 @@ CardEditorState CardEditorState::fromRow(const Row& row, bool isNew) {
 }
 
 QString CardEditorState::title() const {
-    return (isNew ? kAddTitle : ui_text::kColumnEdit) + kCardTitleMiddle + itemName;
+    return kCardTitle.arg(isNew ? kAddTitle : ui_text::kColumnEdit, itemName);
 }
 
 QString CardEditorState::saleChipLabel(const QString& code) const {
     if (code == QLatin1String("BASE")) {
-        return kSellPrefix + pharmacy::text(field("base_unit_name"), shared_text::kPillUnit);
+        return kSell.arg(pharmacy::text(field("base_unit_name"), shared_text::kPillUnit));
     }
     if (code == QLatin1String("STRIP")) {
-        return kSellPrefix + pharmacy::text(field("strip_unit_name"), shared_text::kStripUnit);
+        return kSell.arg(pharmacy::text(field("strip_unit_name"), shared_text::kStripUnit));
     }
-    return kSellPrefix + pharmacy::text(field("box_unit_name"), shared_text::kBoxUnit);
+    return kSell.arg(pharmacy::text(field("box_unit_name"), shared_text::kBoxUnit));
 }
 
 QString CardEditorState::stockLine() const {
     const double perBox = unitCount(field("units_per_strip")) * unitCount(field("strips_per_box"));
-    return kStockLinePrefix + pharmacy::text(field("box_unit_name"), shared_text::kBoxUnit) +
-           kEquals + pharmacy::money(perBox) + QLatin1Char(' ') +
-           pharmacy::text(field("base_unit_name"), shared_text::kPillUnit) + kStockLineSuffix;
+    return kStockLine.arg(pharmacy::text(field("box_unit_name"), shared_text::kBoxUnit),
+                          pharmacy::money(perBox),
+                          pharmacy::text(field("base_unit_name"), shared_text::kPillUnit));
 }
 
 Row CardEditorState::toCardMap() const {
@@ -149,9 +149,8 @@ CardLine MedicineCardsLogic::line(const Row& row) {
     line.generic = pharmacy::text(row.value("generic_name"));
     line.strength = pharmacy::text(row.value("strength"));
     line.form = pharmacy::text(row.value("dosage_form"));
-    line.packing = pharmacy::money(profile.stripsPerBox) + QLatin1Char(' ') +
-                   profile.stripUnitName + kTimes + pharmacy::money(profile.unitsPerStrip) +
-                   QLatin1Char(' ') + profile.baseUnitName;
+    line.packing = kPacking.arg(pharmacy::money(profile.stripsPerBox), profile.stripUnitName,
+                                pharmacy::money(profile.unitsPerStrip), profile.baseUnitName);
     line.stock = profile.formatBaseStock(pharmacy::num(row.value("quantity")));
     line.prescription = pharmacy::intOf(row.value("requires_prescription")) == 1;
     line.reorder = pharmacy::money(row.value("reorder_point"));

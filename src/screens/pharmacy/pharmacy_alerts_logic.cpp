@@ -34,17 +34,17 @@ ExpiryAlertCard PharmacyAlertsLogic::expiryCard(const Row& row) {
     card.icon = card.expired ? "dangerous" : "schedule";
     card.colour = card.expired ? "#DC2626" : (days > kSoonDays ? "#2563EB" : "#D97706");
     card.title =
-        toText(row.value("name")) + kLotSeparator + pharmacy::text(row.value("lot_number"), kNone);
-    card.subtitle = kExpiresPrefix + toText(row.value("expiry_date")) + kQuantitySeparator +
-                    pharmacy::money(row.value("quantity"));
-    card.trailing = card.expired ? kExpiredPrefix + QString::number(-days) + kDaysSuffix
-                                 : kLeftPrefix + QString::number(days) + kDaysSuffix;
+        kAlertTitle.arg(toText(row.value("name")), pharmacy::text(row.value("lot_number"), kNone));
+    card.subtitle = kAlertSubtitle.arg(toText(row.value("expiry_date")),
+                                       pharmacy::money(row.value("quantity")));
+    card.trailing = card.expired ? kExpiredDays.arg(QString::number(-days))
+                                 : kLeftDays.arg(QString::number(days));
     return card;
 }
 
 LowStockAlertCard PharmacyAlertsLogic::lowStockCard(const Row& row) {
-    return {toText(row.value("name")), kSellable + pharmacy::money(row.value("sellable_qty")),
-            kReorderPointPrefix + pharmacy::money(row.value("reorder_point"))};
+    return {toText(row.value("name")), kSellable.arg(pharmacy::money(row.value("sellable_qty"))),
+            kReorderPoint.arg(pharmacy::money(row.value("reorder_point")))};
 }
 
 QString PharmacyAlertsLogic::analyze(const QString& pharmacyName) {
@@ -74,31 +74,32 @@ QString PharmacyAlertsLogic::report(const Rows& expiry, const Rows& lowStock,
     const QString end = QStringLiteral("\n");
     const auto two = [](const QVariant& value) { return pharmacy::money(value); };
     QString text = ownTitle(kReportTitle, pharmacyName) + end + QString(44, QLatin1Char('-')) + end;
-    text += kReportExpiredCount + QString::number(expired.size()) + end;
-    text += kReportSoonCount + QString::number(soon.size()) + end;
-    text += kReportLowCount + QString::number(lowStock.size()) + end;
+    text += kReportExpiredCount.arg(QString::number(expired.size())) + end;
+    text += kReportSoonCount.arg(QString::number(soon.size())) + end;
+    text += kReportLowCount.arg(QString::number(lowStock.size())) + end;
     if (!expired.isEmpty()) {
         text += end + kPriority1 + end;
         for (const Row& row : expired.mid(0, kReportListLength)) {
-            text += kReportItemPrefix + toText(row.value("name")) + kReportLot +
-                    pharmacy::text(row.value("lot_number"), kNone) + kReportSeparator +
-                    two(row.value("quantity")) + kReportUnit + end;
+            text += kReportExpiredLine.arg(toText(row.value("name")),
+                                           pharmacy::text(row.value("lot_number"), kNone),
+                                           two(row.value("quantity"))) +
+                    end;
         }
     }
     if (!soon.isEmpty()) {
         text += end + kPriority2 + end;
         for (const Row& row : soon.mid(0, kReportListLength)) {
-            text += kReportItemPrefix + toText(row.value("name")) + kReportSeparator +
-                    toText(row.value("days_left")) + kReportDaysSeparator +
-                    two(row.value("quantity")) + kReportUnit + end;
+            text += kReportSoonLine.arg(toText(row.value("name")), toText(row.value("days_left")),
+                                        two(row.value("quantity"))) +
+                    end;
         }
     }
     if (!lowStock.isEmpty()) {
         text += end + kPriority3 + end;
         for (const Row& row : lowStock.mid(0, kReportListLength)) {
-            text += kReportItemPrefix + toText(row.value("name")) + kReportAvailable +
-                    two(row.value("sellable_qty")) + kReportReorder +
-                    two(row.value("reorder_point")) + end;
+            text += kReportLowLine.arg(toText(row.value("name")), two(row.value("sellable_qty")),
+                                       two(row.value("reorder_point"))) +
+                    end;
         }
     }
     text += end + kReportClosing + end;

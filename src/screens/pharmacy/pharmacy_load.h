@@ -21,7 +21,7 @@ void loadNewestPharmacyData(QWidget* owner, Start start, Show show, Settled sett
             settled();
         },
         [owner, settled](const QString& failure) {
-            TransientNotice::show(owner, pharmacy_text::kLoadFailedPrefix + failure);
+            TransientNotice::show(owner, pharmacy_text::kLoadFailed.arg(failure));
             settled();
         });
 }

@@ -54,9 +54,9 @@ QList<PharmacyTile> PharmacyOverviewLogic::tiles(const Row& summary) {
 QStringList PharmacyOverviewLogic::expiringLines(const Rows& expiring) {
     QStringList lines;
     for (const Row& row : expiring) {
-        lines << kBullet + toText(row.value("name")) + kBatchSeparator +
-                     pharmacy::text(row.value("lot_number"), kNoLotNumber) + kDash +
-                     toText(row.value("expiry_date")) + kDash + toText(row.value("quantity"));
+        lines << kExpiringLine.arg(toText(row.value("name")),
+                                   pharmacy::text(row.value("lot_number"), kNoLotNumber),
+                                   toText(row.value("expiry_date")), toText(row.value("quantity")));
     }
     return lines;
 }
@@ -64,9 +64,9 @@ QStringList PharmacyOverviewLogic::expiringLines(const Rows& expiring) {
 QStringList PharmacyOverviewLogic::shortageLines(const Rows& shortages) {
     QStringList lines;
     for (const Row& row : shortages) {
-        lines << kBullet + toText(row.value("name")) + kAvailable +
-                     pharmacy::money(row.value("sellable_qty")) + kReorderSeparator +
-                     pharmacy::money(row.value("reorder_point"));
+        lines << kShortageLine.arg(toText(row.value("name")),
+                                   pharmacy::money(row.value("sellable_qty")),
+                                   pharmacy::money(row.value("reorder_point")));
     }
     return lines;
 }

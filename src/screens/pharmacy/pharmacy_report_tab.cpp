@@ -65,7 +65,7 @@ void PharmacyReportTab::analyze() {
         },
         [this](const QString& failure) {
             _analyze->setBusy(false);
-            TransientNotice::show(this, kLoadFailedPrefix + failure);
+            TransientNotice::show(this, kLoadFailed.arg(failure));
             emit analyzed();
         });
 }

@@ -18,13 +18,10 @@ WEXA_TEXT_FIRST const QString kTileNearExpiry = QStringLiteral("قرب الان�
 WEXA_TEXT_FIRST const QString kTileExpired = QStringLiteral("دفعات منتهية");
 WEXA_TEXT_FIRST const QString kTileValue = QStringLiteral("قيمة الدفعات");
 WEXA_TEXT_FIRST const QString kSectionExpiring = QStringLiteral("أقرب تواريخ انتهاء");
-WEXA_TEXT_FIRST const QString kBullet = QStringLiteral("• ");
-WEXA_TEXT_FIRST const QString kBatchSeparator = QStringLiteral(" — دفعة ");
+WEXA_TEXT_FIRST const QString kShortageLine = QStringLiteral("• %1 — المتاح %2 / نقطة الطلب %3");
+WEXA_TEXT_FIRST const QString kExpiringLine = QStringLiteral("• %1 — دفعة %2 — %3 — %4");
 WEXA_TEXT_FIRST const QString kNoLotNumber = QStringLiteral("بدون رقم");
-WEXA_TEXT_FIRST const QString kDash = QStringLiteral(" — ");
 WEXA_TEXT_FIRST const QString kSectionShortages = QStringLiteral("نواقص تحتاج متابعة");
-WEXA_TEXT_FIRST const QString kAvailable = QStringLiteral(" — المتاح ");
-WEXA_TEXT_FIRST const QString kReorderSeparator = QStringLiteral(" / نقطة الطلب ");
 WEXA_TEXT_FIRST const QString kNoItems = QStringLiteral("لا توجد عناصر حاليًا");
 WEXA_TEXT_FIRST const QString kCardsSearchHint =
     QStringLiteral("اسم تجاري / علمي / مادة فعالة / باركود");
@@ -34,14 +31,14 @@ WEXA_TEXT_FIRST const QString kColumnForm = QStringLiteral("الشكل");
 WEXA_TEXT_FIRST const QString kColumnPacking = QStringLiteral("التعبئة");
 WEXA_TEXT_FIRST const QString kColumnRx = QStringLiteral("Rx");
 WEXA_TEXT_FIRST const QString kColumnReorder = QStringLiteral("إعادة الطلب");
-WEXA_TEXT_FIRST const QString kTimes = QStringLiteral(" × ");
+WEXA_TEXT_FIRST const QString kPacking = QStringLiteral("%1 %2 × %3 %4");
 WEXA_TEXT_FIRST const QString kNoAddPermission = QStringLiteral("لا توجد صلاحية لإضافة بطاقة دواء");
 WEXA_TEXT_FIRST const QString kPickerTitle = QStringLiteral("اختيار صنف لبطاقة دواء");
 WEXA_TEXT_FIRST const QString kPickerHint = QStringLiteral("اسم الصنف أو الباركود");
 WEXA_TEXT_FIRST const QString kNoBarcode = QStringLiteral("بدون باركود");
 WEXA_TEXT_FIRST const QString kScheduleNone = QStringLiteral("NONE");
 WEXA_TEXT_FIRST const QString kUnitBox = QStringLiteral("BOX");
-WEXA_TEXT_FIRST const QString kCardTitleMiddle = QStringLiteral(" بطاقة: ");
+WEXA_TEXT_FIRST const QString kCardTitle = QStringLiteral("%1 بطاقة: %2");
 WEXA_TEXT_FIRST const QString kFieldAtc = QStringLiteral("ATC / تصنيف");
 WEXA_TEXT_FIRST const QString kFieldReorderPoint = QStringLiteral("نقطة إعادة الطلب (أصغر وحدة)");
 WEXA_TEXT_FIRST const QString kFieldMinStock = QStringLiteral("الحد الأدنى (أصغر وحدة)");
@@ -53,14 +50,12 @@ WEXA_TEXT_FIRST const QString kPackingHeading = QStringLiteral("التعبئة �
 WEXA_TEXT_FIRST const QString kFieldBoxUnit = QStringLiteral("الوحدة الكبيرة (علبة)");
 WEXA_TEXT_FIRST const QString kFieldStripUnit = QStringLiteral("الوحدة الوسطى (شريط)");
 WEXA_TEXT_FIRST const QString kFieldBaseUnit = QStringLiteral("أصغر وحدة (حبة)");
-WEXA_TEXT_FIRST const QString kSellPrefix = QStringLiteral("بيع ");
+WEXA_TEXT_FIRST const QString kSell = QStringLiteral("بيع %1");
 WEXA_TEXT_FIRST const QString kUnitChoiceBox = QStringLiteral("الوحدة الكبيرة / علبة");
 WEXA_TEXT_FIRST const QString kUnitChoiceStrip = QStringLiteral("الوحدة الوسطى / شريط");
 WEXA_TEXT_FIRST const QString kUnitChoiceBase = QStringLiteral("أصغر وحدة / حبة");
-WEXA_TEXT_FIRST const QString kStockLinePrefix = QStringLiteral("المخزون الأساسي: كل ");
-WEXA_TEXT_FIRST const QString kEquals = QStringLiteral(" = ");
-WEXA_TEXT_FIRST const QString kStockLineSuffix =
-    QStringLiteral(". البيع من أي مستوى سيخصم تلقائيًا من أصغر وحدة.");
+WEXA_TEXT_FIRST const QString kStockLine =
+    QStringLiteral("المخزون الأساسي: كل %1 = %2 %3. البيع من أي مستوى سيخصم تلقائيًا من أصغر وحدة.");
 WEXA_TEXT_FIRST const QString kConfirmAddTitle = QStringLiteral("تأكيد إضافة بطاقة الدواء");
 WEXA_TEXT_FIRST const QString kConfirmAddMessage =
     QStringLiteral("هل تريد إنشاء بطاقة الدواء وحفظ وحدات التعبئة والأسعار؟");
@@ -75,18 +70,16 @@ WEXA_TEXT_FIRST const QString kColumnDays = QStringLiteral("أيام");
 WEXA_TEXT_FIRST const QString kNone = QStringLiteral("—");
 WEXA_TEXT_FIRST const QString kNoStatusPermission =
     QStringLiteral("لا توجد صلاحية لتغيير حالة الدفعة");
-WEXA_TEXT_FIRST const QString kStatusDialogTitle = QStringLiteral("حالة الدفعة ");
+WEXA_TEXT_FIRST const QString kStatusDialogTitle = QStringLiteral("حالة الدفعة %1");
 WEXA_TEXT_FIRST const QString kHash = QStringLiteral("#");
 WEXA_TEXT_FIRST const QString kReportInitial =
     QStringLiteral("اضغط «حلّل المخزون» للحصول على قراءة تشغيلية محلية.");
-WEXA_TEXT_FIRST const QString kLotSeparator = QStringLiteral(" — LOT ");
-WEXA_TEXT_FIRST const QString kExpiresPrefix = QStringLiteral("الانتهاء ");
-WEXA_TEXT_FIRST const QString kQuantitySeparator = QStringLiteral(" | الكمية ");
-WEXA_TEXT_FIRST const QString kExpiredPrefix = QStringLiteral("منتهي ");
-WEXA_TEXT_FIRST const QString kDaysSuffix = QStringLiteral(" يوم");
-WEXA_TEXT_FIRST const QString kLeftPrefix = QStringLiteral("باقي ");
-WEXA_TEXT_FIRST const QString kSellable = QStringLiteral("المتاح الصالح: ");
-WEXA_TEXT_FIRST const QString kReorderPointPrefix = QStringLiteral("نقطة الطلب: ");
+WEXA_TEXT_FIRST const QString kAlertTitle = QStringLiteral("%1 — LOT %2");
+WEXA_TEXT_FIRST const QString kAlertSubtitle = QStringLiteral("الانتهاء %1 | الكمية %2");
+WEXA_TEXT_FIRST const QString kExpiredDays = QStringLiteral("منتهي %1 يوم");
+WEXA_TEXT_FIRST const QString kLeftDays = QStringLiteral("باقي %1 يوم");
+WEXA_TEXT_FIRST const QString kSellable = QStringLiteral("المتاح الصالح: %1");
+WEXA_TEXT_FIRST const QString kReorderPoint = QStringLiteral("نقطة الطلب: %1");
 WEXA_TEXT_FIRST const QString kNoAlerts = QStringLiteral("لا توجد تنبيهات حالية");
 WEXA_TEXT_FIRST const QString kReportCardTitle =
     QStringLiteral("صيدلية د. أوستريل فارم Intelligence");
@@ -96,25 +89,21 @@ WEXA_TEXT_FIRST const QString kReportNote = QStringLiteral(
     "بيانات المرضى أو تقديم قرارات علاجية.");
 WEXA_TEXT_FIRST const QString kReportTitle =
     QStringLiteral("صيدلية د. أوستريل فارم Intelligence — تحليل تشغيلي محلي");
-WEXA_TEXT_FIRST const QString kReportExpiredCount = QStringLiteral("• دفعات منتهية وبها رصيد: ");
-WEXA_TEXT_FIRST const QString kReportSoonCount = QStringLiteral("• دفعات تنتهي خلال 30 يومًا: ");
+WEXA_TEXT_FIRST const QString kReportExpiredCount = QStringLiteral("• دفعات منتهية وبها رصيد: %1");
+WEXA_TEXT_FIRST const QString kReportSoonCount = QStringLiteral("• دفعات تنتهي خلال 30 يومًا: %1");
 WEXA_TEXT_FIRST const QString kReportLowCount =
-    QStringLiteral("• أصناف عند/تحت نقطة إعادة الطلب: ");
+    QStringLiteral("• أصناف عند/تحت نقطة إعادة الطلب: %1");
 WEXA_TEXT_FIRST const QString kPriority1 = QStringLiteral("أولوية 1 — عزل المنتهي:");
-WEXA_TEXT_FIRST const QString kReportItemPrefix = QStringLiteral("- ");
-WEXA_TEXT_FIRST const QString kReportLot = QStringLiteral(" | LOT ");
-WEXA_TEXT_FIRST const QString kReportSeparator = QStringLiteral(" | ");
-WEXA_TEXT_FIRST const QString kReportUnit = QStringLiteral(" وحدة");
+WEXA_TEXT_FIRST const QString kReportLowLine = QStringLiteral("- %1 | متاح %2 | نقطة الطلب %3");
+WEXA_TEXT_FIRST const QString kReportExpiredLine = QStringLiteral("- %1 | LOT %2 | %3 وحدة");
+WEXA_TEXT_FIRST const QString kReportSoonLine = QStringLiteral("- %1 | %2 يوم | %3 وحدة");
 WEXA_TEXT_FIRST const QString kPriority2 = QStringLiteral("أولوية 2 — قرب انتهاء:");
-WEXA_TEXT_FIRST const QString kReportDaysSeparator = QStringLiteral(" يوم | ");
 WEXA_TEXT_FIRST const QString kPriority3 = QStringLiteral("أولوية 3 — مشتريات مقترحة للمراجعة:");
-WEXA_TEXT_FIRST const QString kReportAvailable = QStringLiteral(" | متاح ");
-WEXA_TEXT_FIRST const QString kReportReorder = QStringLiteral(" | نقطة الطلب ");
 WEXA_TEXT_FIRST const QString kReportClosing = QStringLiteral(
     "هذا المحاكي للتحليل التشغيلي للمخزون فقط، وليس أداة تشخيص أو وصف جرعات أو بديلًا "
     "للصيدلي/الطبيب.");
-WEXA_TEXT_FIRST const QString kLoadFailedPrefix = QStringLiteral("تعذر تحميل البيانات: ");
-WEXA_TEXT_FIRST const QString kCardSaveFailedPrefix = QStringLiteral("لم تُحفظ بطاقة الدواء: ");
-WEXA_TEXT_FIRST const QString kStatusSaveFailedPrefix = QStringLiteral("لم تُحفظ حالة الدفعة: ");
+WEXA_TEXT_FIRST const QString kLoadFailed = QStringLiteral("تعذر تحميل البيانات: %1");
+WEXA_TEXT_FIRST const QString kCardSaveFailed = QStringLiteral("لم تُحفظ بطاقة الدواء: %1");
+WEXA_TEXT_FIRST const QString kStatusSaveFailed = QStringLiteral("لم تُحفظ حالة الدفعة: %1");
 
 }  // namespace wexa::pharmacy_text

@@ -29,15 +29,15 @@ ImportReviewDialog::ImportReviewDialog(const ItemImportPreviewRow& row,
     auto* name = wrappedLabel(row.rawName);
     name->setFont(scaled(name->font(), 1.25));
     layout->addWidget(name);
-    layout->addWidget(new QLabel(stock_text::kRowPrefix + QString::number(row.sourceRow)));
+    layout->addWidget(new QLabel(stock_text::kRow.arg(QString::number(row.sourceRow))));
     if (!row.suggestedItemName.isEmpty()) {
-        auto* suggested = wrappedLabel(stock_text::kSuggestedPrefix + row.suggestedItemName);
+        auto* suggested = wrappedLabel(stock_text::kSuggested.arg(row.suggestedItemName));
         QFont bold = suggested->font();
         bold.setBold(true);
         suggested->setFont(bold);
         layout->addWidget(suggested);
-        layout->addWidget(new QLabel(stock_text::kScorePrefix +
-                                     QString::number(row.score * 100, 'f', 0) + QLatin1Char('%')));
+        layout->addWidget(
+            new QLabel(stock_text::kScore.arg(QString::number(row.score * 100, 'f', 0))));
     }
     layout->addWidget(wrappedLabel(stock_text::kReviewHint));
     auto* actions = new PyActionWrap;

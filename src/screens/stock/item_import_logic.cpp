@@ -3,7 +3,6 @@
 #include "screens/stock/stock_texts.h"
 #include "support/background_task.h"
 #include "support/errors.h"
-#include "support/shared_texts.h"
 #include "support/values.h"
 #include "ui/ui_texts.h"
 
@@ -65,7 +64,7 @@ void ItemImportLogic::loadStores() {
     } catch (const std::exception& error) {
         _stores.clear();
         _storeId.reset();
-        _message = stock_text::kStoresLoadFailed + userText(error);
+        _message = stock_text::kStoresLoadFailed.arg(userText(error));
     }
     emit changed();
 }
@@ -130,7 +129,7 @@ void ItemImportLogic::applyAnalysis(const ImportAnalysis& analysis) {
     _preview = analysis.preview;
     ++_previewSerial;
     if (!_preview) {
-        setBusy(false, stock_text::kAnalysisFailed + analysis.error);
+        setBusy(false, stock_text::kAnalysisFailed.arg(analysis.error));
         emit notice(analysis.error);
         return;
     }
@@ -160,7 +159,7 @@ QList<ImportFilterChip> ItemImportLogic::chips() const {
     for (const ItemImportPreviewRow& row : _preview->rows)
         skipped += row.decision == ItemImportDecision::skip ? 1 : 0;
     const auto chip = [](const QString& key, const QString& label, qsizetype count) {
-        return ImportFilterChip{key, label + QString::number(count)};
+        return ImportFilterChip{key, label.arg(QString::number(count))};
     };
     return {chip(kAll, stock_text::kChipAll, _preview->rows.size()),
             chip(kNew, stock_text::kChipNew, _preview->newCount()),
@@ -174,10 +173,10 @@ QString ItemImportLogic::statusText() const {
     if (!_preview)
         return {};
     if (_preview->alreadyCommitted)
-        return stock_text::kCommittedBefore + _preview->committedAt.value_or(QString());
+        return stock_text::kCommittedBefore.arg(_preview->committedAt.value_or(QString()));
     const int unresolved = _preview->unresolvedCount();
     return unresolved == 0 ? stock_text::kReadyToCommit
-                           : stock_text::kLeftToReview + QString::number(unresolved);
+                           : stock_text::kLeftToReview.arg(QString::number(unresolved));
 }
 
 bool ItemImportLogic::commitEnabled() const {
@@ -213,12 +212,11 @@ ImportRowLine ItemImportLogic::rowLine(const ItemImportPreviewRow& row) {
     const QString existing =
         !row.matchedItemName.isEmpty() ? row.matchedItemName : row.suggestedItemName;
     if (!existing.isEmpty())
-        line.details.append(stock_text::kExistingItem + existing);
+        line.details.append(stock_text::kExistingItem.arg(existing));
     if (!row.note.isEmpty())
         line.details.append(row.note);
     if (row.requestedQuantity) {
-        line.details.append(stock_text::kRequestedQuantity + realText(*row.requestedQuantity) +
-                            stock_text::kRequestedQuantitySuffix);
+        line.details.append(stock_text::kRequestedQuantity.arg(realText(*row.requestedQuantity)));
     }
     line.reviewable = row.status == ItemImportStatus::needsReview;
     line.decisionLabel = line.reviewable && row.decision == ItemImportDecision::pending
@@ -294,7 +292,7 @@ QList<ItemImportExistingItem> ItemImportLogic::filterExisting(
 QString ItemImportLogic::existingItemLine(const ItemImportExistingItem& item) {
     return item.barcode.isEmpty()
                ? item.name
-               : item.name + QLatin1Char('\n') + stock_text::kBarcodePrefix + item.barcode;
+               : item.name + QLatin1Char('\n') + stock_text::kBarcode.arg(item.barcode);
 }
 
 CommitCheck ItemImportLogic::checkCommit() {
@@ -306,10 +304,7 @@ CommitCheck ItemImportLogic::checkCommit() {
         return {stock_text::kNoStore, {}, {}};
     if (const int unresolved = _preview->unresolvedCount(); unresolved > 0) {
         setFilterKey(kReview);
-        return {shared_text::kThereArePrefix + QString::number(unresolved) +
-                    stock_text::kUnresolvedSuffix,
-                {},
-                {}};
+        return {stock_text::kUnresolved.arg(QString::number(unresolved)), {}, {}};
     }
     int create = 0;
     int link = 0;
@@ -319,10 +314,8 @@ CommitCheck ItemImportLogic::checkCommit() {
         link += row.decision == ItemImportDecision::link ? 1 : 0;
         skip += row.decision == ItemImportDecision::skip ? 1 : 0;
     }
-    const QString text = stock_text::kConfirmCreate + QString::number(create) +
-                         stock_text::kConfirmLink + QString::number(link) +
-                         stock_text::kConfirmSkip + QString::number(skip) + QLatin1Char('.') +
-                         QStringLiteral("\n\n") + stock_text::kConfirmNote;
+    const QString text = stock_text::kConfirm.arg(QString::number(create), QString::number(link),
+                                                  QString::number(skip));
     return {{}, stock_text::kConfirmTitle, text};
 }
 
@@ -349,17 +342,15 @@ void ItemImportLogic::startCommit() {
                 emit committed(*outcome.result);
                 return;
             }
-            setBusy(false, stock_text::kCommitFailed + outcome.error);
+            setBusy(false, stock_text::kCommitFailed.arg(outcome.error));
             emit notice(outcome.error);
         });
 }
 
 QString ItemImportLogic::successText(const ItemImportCommitResult& result) {
-    return stock_text::kSuccessCreated + QString::number(result.created) + QLatin1Char('\n') +
-           stock_text::kSuccessLinked + QString::number(result.linked) + QLatin1Char('\n') +
-           stock_text::kSuccessSkipped + QString::number(result.skipped) + QLatin1Char('\n') +
-           stock_text::kSuccessDedup + QString::number(result.dedupAtCommit) +
-           QStringLiteral("\n\n") + stock_text::kSuccessNote;
+    return stock_text::kSuccess.arg(QString::number(result.created), QString::number(result.linked),
+                                    QString::number(result.skipped),
+                                    QString::number(result.dedupAtCommit));
 }
 
 }  // namespace wexa

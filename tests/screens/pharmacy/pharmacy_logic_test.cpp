@@ -10,6 +10,8 @@
 #include "support/values.h"
 #include "ui/ui_texts.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace wexa {
@@ -49,12 +51,10 @@ TEST_F(PharmacyOverviewTest, SectionsListTheEightNearestAndNameBlankLots) {
     const PharmacyOverviewData data = PharmacyOverviewLogic::load();
     const QStringList lines = PharmacyOverviewLogic::expiringLines(data.expiring);
     ASSERT_EQ(lines.size(), 8);
-    EXPECT_EQ(lines.first(),
-              kBullet + "بنادول" + kBatchSeparator + kNoLotNumber + kDash + day(0) + kDash + "1.0");
+    EXPECT_EQ(lines.first(), kExpiringLine.arg("بنادول", kNoLotNumber, day(0), "1.0"));
     EXPECT_TRUE(lines.last().contains("L7"));
-    EXPECT_EQ(
-        PharmacyOverviewLogic::shortageLines(data.shortages),
-        QStringList({kBullet + "بنادول" + kAvailable + "10.00" + kReorderSeparator + "10.00"}));
+    EXPECT_EQ(PharmacyOverviewLogic::shortageLines(data.shortages),
+              QStringList({kShortageLine.arg("بنادول", "10.00", "10.00")}));
 }
 
 TEST_F(PharmacyOverviewTest, AnEmptyDatabaseShowsZeros) {
@@ -76,10 +76,10 @@ TEST_F(PharmacyAlertsTest, ExpiryCardsTakeTheirColourAndWordsFromTheDaysLeft) {
         QString trailing;
     };
     const Case cases[] = {
-        {-5, "#DC2626", kExpiredPrefix + "5" + kDaysSuffix},
-        {0, "#D97706", kLeftPrefix + "0" + kDaysSuffix},
-        {30, "#D97706", kLeftPrefix + "30" + kDaysSuffix},
-        {31, "#2563EB", kLeftPrefix + "31" + kDaysSuffix},
+        {-5, "#DC2626", kExpiredDays.arg("5")},
+        {0, "#D97706", kLeftDays.arg("0")},
+        {30, "#D97706", kLeftDays.arg("30")},
+        {31, "#2563EB", kLeftDays.arg("31")},
     };
     const qint64 item = card(addItem("دواء"));
     for (const Case& c : cases)
@@ -91,8 +91,7 @@ TEST_F(PharmacyAlertsTest, ExpiryCardsTakeTheirColourAndWordsFromTheDaysLeft) {
         const ExpiryAlertCard alert = PharmacyAlertsLogic::expiryCard(rows[i]);
         EXPECT_EQ(alert.colour, cases[i].colour);
         EXPECT_EQ(alert.trailing, cases[i].trailing);
-        EXPECT_EQ(alert.subtitle,
-                  kExpiresPrefix + day(cases[i].days) + kQuantitySeparator + "3.00");
+        EXPECT_EQ(alert.subtitle, kAlertSubtitle.arg(day(cases[i].days), "3.00"));
     }
 }
 
@@ -104,24 +103,26 @@ TEST_F(PharmacyAlertsTest, TheReportCountsEveryExpiredBatchAndListsTheFirstEight
     batch(item, 1, day(31), "LATER");
     batch(item, 1, day(120), "FAR");
     const QString report = PharmacyAlertsLogic::analyze();
-    EXPECT_TRUE(report.contains(kReportExpiredCount + "9\n"));
-    EXPECT_TRUE(report.contains(kReportSoonCount + "1\n"));
-    EXPECT_EQ(report.count(kReportLot), 8);
-    EXPECT_TRUE(report.contains(kReportItemPrefix + "منتهي" + kReportLot + "X9" + kReportSeparator +
-                                "2.00" + kReportUnit + "\n"));
+    EXPECT_TRUE(report.contains(kReportExpiredCount.arg("9") + "\n"));
+    EXPECT_TRUE(report.contains(kReportSoonCount.arg("1") + "\n"));
+    // Every placeholder of the expired line's template matches any value.
+    QString expiredPattern = QRegularExpression::escape(kReportExpiredLine);
+    expiredPattern.replace(QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral(".+"));
+    const QRegularExpression expiredLine(QLatin1Char('^') + expiredPattern + QLatin1Char('$'));
+    EXPECT_EQ(report.split('\n').filter(expiredLine).size(), 8);
+    EXPECT_TRUE(report.contains(kReportExpiredLine.arg("منتهي", "X9", "2.00") + "\n"));
     EXPECT_FALSE(report.contains("X1 "));
-    EXPECT_TRUE(report.contains(kReportItemPrefix + "منتهي" + kReportSeparator + "30" +
-                                kReportDaysSeparator + "1.00" + kReportUnit));
+    EXPECT_TRUE(report.contains(kReportSoonLine.arg("منتهي", "30", "1.00")));
     // 120 days out: in the alerts tab's 180-day window only.
     EXPECT_EQ(PharmacyAlertsLogic::loadAlerts().expiry.size(), 12);
 }
 
 TEST_F(PharmacyAlertsTest, AReportWithoutAlertsHasThreeZerosAndTheClosingNote) {
     const QString end = "\n";
-    EXPECT_EQ(PharmacyAlertsLogic::analyze(), kReportTitle + end + QString(44, '-') + end +
-                                                  kReportExpiredCount + "0" + end +
-                                                  kReportSoonCount + "0" + end + kReportLowCount +
-                                                  "0" + end + end + kReportClosing + end);
+    EXPECT_EQ(PharmacyAlertsLogic::analyze(),
+              kReportTitle + end + QString(44, '-') + end + kReportExpiredCount.arg("0") + end +
+                  kReportSoonCount.arg("0") + end + kReportLowCount.arg("0") + end + end +
+                  kReportClosing + end);
 }
 
 class BatchesLogicTest : public test::PharmacyFixture {};
@@ -174,7 +175,7 @@ TEST_F(BatchesLogicTest, TheStatusChangeGoesThroughTheServiceAndMarksTheRowForSy
     const qint64 id = batch(item, 1, day(5), " ", "");
     database().db().rawUpdate("UPDATE pharmacy_batches SET sync_status='synced'");
     EXPECT_EQ(BatchesLogic::statusDialogTitle(BatchesLogic::load("", "ALL").value(0)),
-              kStatusDialogTitle + "#" + QString::number(id));
+              kStatusDialogTitle.arg("#" + QString::number(id)));
 
     EXPECT_TRUE(BatchesLogic::changeStatus(id, "RECALLED"));
     Row stored = rows("SELECT status, sync_status FROM pharmacy_batches WHERE id=?", {id}).value(0);
@@ -259,14 +260,13 @@ TEST_F(MedicineCardsLogicTest, SavesTypedValuesWithADecimalComma) {
     CardEditorState state = CardEditorState::fromRow(
         MedicineCardsLogic::newCardRow(rows("SELECT * FROM items WHERE id=?", {item}).value(0)),
         true);
-    EXPECT_EQ(state.title(), kAddTitle + kCardTitleMiddle + "سيتال");
+    EXPECT_EQ(state.title(), kCardTitle.arg(kAddTitle, "سيتال"));
     state.fields["sale_price_box"] = "12,5";
     state.fields["strips_per_box"] = "2";
     state.fields["units_per_strip"] = "";
     state.fields["reorder_point"] = "abc";
     state.fields["strength"] = " 500mg ";
-    EXPECT_EQ(state.stockLine(),
-              kStockLinePrefix + "علبة" + kEquals + "2.00 حبة" + kStockLineSuffix);
+    EXPECT_EQ(state.stockLine(), kStockLine.arg("علبة", "2.00", "حبة"));
     MedicineCardsLogic::save(state);
 
     const Row saved = cardRow(item);
@@ -276,7 +276,7 @@ TEST_F(MedicineCardsLogicTest, SavesTypedValuesWithADecimalComma) {
     EXPECT_DOUBLE_EQ(toDouble(saved.value("reorder_point")), 0);
     EXPECT_EQ(toText(saved.value("concentration")), "500mg");
     const CardLine line = MedicineCardsLogic::line(saved);
-    EXPECT_EQ(line.packing, "2.00 شريط" + kTimes + "1.00 حبة");
+    EXPECT_EQ(line.packing, kPacking.arg("2.00", "شريط", "1.00", "حبة"));
     EXPECT_EQ(line.stock, "12 علبة + 1 حبة");
 }
 

@@ -87,7 +87,7 @@ TEST_F(PharmacyViews, EditsACardsPriceAndSavesByKeysAlone) {
     whenModal([&](QWidget* dialog) {
         auto* editor = qobject_cast<MedicineCardDialog*>(dialog);
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->windowTitle(), ui_text::kColumnEdit + kCardTitleMiddle + "أوجمنتين");
+        EXPECT_EQ(editor->windowTitle(), kCardTitle.arg(ui_text::kColumnEdit, "أوجمنتين"));
         QLineEdit* price = editor->field("sale_price_box");
         for (int step = 0; step < 40 && !price->hasFocus(); ++step)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -122,7 +122,7 @@ TEST_F(PharmacyViews, AFailedSaveKeepsTheEditorOpenAndSaysSo) {
     QTest::keyClick(editor.field("sale_price_box"), Qt::Key_Return);
     EXPECT_TRUE(editor.isVisible());
     EXPECT_TRUE(editor.message()->isVisible());
-    EXPECT_TRUE(editor.message()->text().startsWith(kCardSaveFailedPrefix));
+    EXPECT_TRUE(editor.message()->text().startsWith(kCardSaveFailed.arg(QString())));
     EXPECT_EQ(editor.field("sale_price_box")->text(), "9");
 }
 
@@ -186,7 +186,7 @@ TEST_F(PharmacyViews, TheReportTabWritesTheReportOnRequest) {
         5000));
     QTest::keyClick(tab->analyzeButton(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return tab->reportText() != kReportInitial; }, 5000));
-    EXPECT_TRUE(tab->reportText().contains(kReportExpiredCount + "1"));
+    EXPECT_TRUE(tab->reportText().contains(kReportExpiredCount.arg("1")));
     // The report's heading, shown with its Latin word isolated.
     EXPECT_TRUE(tab->reportText().startsWith("صيدلية الاختبار "))
         << tab->reportText().toStdString();

@@ -55,15 +55,15 @@ TEST_F(ItemImportLogicTest, APreviewWithRowsToReviewOpensOnReviewAndCommitsOnceE
     EXPECT_EQ(logic.message(), kAnalysed);
     EXPECT_EQ(logic.filterKey(), "REVIEW");
     EXPECT_EQ(logic.filteredRows().size(), 2);
-    const QList<ImportFilterChip> chips{{"ALL", kChipAll + "6"},
-                                        {"NEW", kChipNew + "1"},
-                                        {"MATCHED", kChipMatched + "1"},
-                                        {"REVIEW", kChipReview + "2"},
-                                        {"DUPLICATE", kChipDuplicate + "1"},
-                                        {"SKIP", kChipSkip + "2"}};
+    const QList<ImportFilterChip> chips{{"ALL", kChipAll.arg("6")},
+                                        {"NEW", kChipNew.arg("1")},
+                                        {"MATCHED", kChipMatched.arg("1")},
+                                        {"REVIEW", kChipReview.arg("2")},
+                                        {"DUPLICATE", kChipDuplicate.arg("1")},
+                                        {"SKIP", kChipSkip.arg("2")}};
     // The duplicate and the invalid row are skipped from the start.
     EXPECT_EQ(logic.chips(), chips);
-    EXPECT_EQ(logic.statusText(), kLeftToReview + "2");
+    EXPECT_EQ(logic.statusText(), kLeftToReview.arg("2"));
     EXPECT_FALSE(logic.commitEnabled());
 
     const int close = indexOf(logic, "cough 100ml syrup", Status::needsReview);
@@ -71,7 +71,7 @@ TEST_F(ItemImportLogicTest, APreviewWithRowsToReviewOpensOnReviewAndCommitsOnceE
     ASSERT_GE(close, 0);
     ASSERT_GE(twin, 0);
     logic.applyResolution(close, {Decision::link, cough, "Cough Syrup 100ml"});
-    EXPECT_EQ(logic.statusText(), kLeftToReview + "1");
+    EXPECT_EQ(logic.statusText(), kLeftToReview.arg("1"));
     logic.applyResolution(twin, {Decision::skip, {}, {}});
     EXPECT_EQ(logic.statusText(), kReadyToCommit);
     EXPECT_TRUE(logic.commitEnabled());
@@ -83,8 +83,7 @@ TEST_F(ItemImportLogicTest, APreviewWithRowsToReviewOpensOnReviewAndCommitsOnceE
     const CommitCheck check = logic.checkCommit();
     ASSERT_TRUE(check.mayCommit());
     EXPECT_EQ(check.confirmTitle, kConfirmTitle);
-    EXPECT_TRUE(check.confirmText.startsWith(kConfirmCreate + "1" + kConfirmLink + "2" +
-                                             kConfirmSkip + "3.\n\n"));
+    EXPECT_EQ(check.confirmText, kConfirm.arg("1", "2", "3"));
 
     QSignalSpy committed(&logic, &ItemImportLogic::committed);
     logic.startCommit();
@@ -95,15 +94,13 @@ TEST_F(ItemImportLogicTest, APreviewWithRowsToReviewOpensOnReviewAndCommitsOnceE
     EXPECT_EQ(committed[0][0].value<ItemImportCommitResult>(),
               (ItemImportCommitResult{1, 2, 3, 0}));
     EXPECT_EQ(count("items"), 5);
-    EXPECT_EQ(ItemImportLogic::successText({1, 2, 3, 0}).split('\n').mid(0, 4),
-              (QStringList{kSuccessCreated + "1", kSuccessLinked + "2", kSuccessSkipped + "3",
-                           kSuccessDedup + "0"}));
+    EXPECT_EQ(ItemImportLogic::successText({1, 2, 3, 0}), kSuccess.arg("1", "2", "3", "0"));
 
     // The same file again: refused at once, with the time of its commit.
     analyse(logic, bytes);
     EXPECT_EQ(logic.message(), kAlreadyCommittedMessage);
     ASSERT_TRUE(logic.preview()->committedAt);
-    EXPECT_EQ(logic.statusText(), kCommittedBefore + *logic.preview()->committedAt);
+    EXPECT_EQ(logic.statusText(), kCommittedBefore.arg(*logic.preview()->committedAt));
     EXPECT_FALSE(logic.commitEnabled());
     EXPECT_EQ(logic.checkCommit().notice, kCommitRepeated);
 }
@@ -161,13 +158,13 @@ TEST_F(ItemImportLogicTest, LinesShowTheStatusTheExistingItemAndTheQuantity) {
     }
     const int fresh = indexOf(logic, "Panadol 500", Status::newItem);
     EXPECT_EQ(ItemImportLogic::rowLine(logic.preview()->rows[fresh]).details,
-              QStringList{kRequestedQuantity + "12.5" + kRequestedQuantitySuffix});
+              QStringList{kRequestedQuantity.arg("12.5")});
 
     // A row linked to a picked item names it and reads "ربط".
     const int close = indexOf(logic, "cough 100ml syrup", Status::needsReview);
     logic.applyResolution(close, {Decision::link, brufen, "Brufen 400"});
     const ImportRowLine linked = ItemImportLogic::rowLine(logic.preview()->rows[close]);
-    EXPECT_EQ(linked.details.value(0), kExistingItem + "Brufen 400");
+    EXPECT_EQ(linked.details.value(0), kExistingItem.arg("Brufen 400"));
     EXPECT_EQ(linked.decisionLabel, kDecisionLink);
 }
 
@@ -178,7 +175,7 @@ TEST_F(ItemImportLogicTest, TheCommitStopsWithoutAStoreOrWithRowsLeftToReview) {
     EXPECT_EQ(logic.checkCommit().notice, kNoStore);
     logic.loadStores();
     const CommitCheck check = logic.checkCommit();
-    EXPECT_EQ(check.notice, shared_text::kThereArePrefix + "2" + kUnresolvedSuffix);
+    EXPECT_EQ(check.notice, kUnresolved.arg("2"));
     EXPECT_EQ(logic.filterKey(), "REVIEW");
     EXPECT_EQ(count("item_import_batches"), 0);
 }
@@ -192,11 +189,11 @@ TEST_F(ItemImportLogicTest, FailuresShowInTheMessageLineAndLeaveTheScreenIdle) {
         QString message;
     };
     const Case cases[] = {
-        {"nothing read", {}, {}, kAnalysisFailed + kFileUnreadable},
+        {"nothing read", {}, {}, kAnalysisFailed.arg(kFileUnreadable)},
         {"a path that cannot be read",
          {},
          "/nonexistent/catalogue.xlsx",
-         kAnalysisFailed + kFileUnreadable},
+         kAnalysisFailed.arg(kFileUnreadable)},
         {"not a workbook", "not a zip", {}, {}},
     };
     for (const Case& c : cases) {
@@ -208,7 +205,7 @@ TEST_F(ItemImportLogicTest, FailuresShowInTheMessageLineAndLeaveTheScreenIdle) {
         EXPECT_EQ(notices.size(), 1);
         EXPECT_FALSE(logic.preview());
         EXPECT_FALSE(logic.busy());
-        EXPECT_TRUE(logic.message().startsWith(kAnalysisFailed));
+        EXPECT_TRUE(logic.message().startsWith(kAnalysisFailed.arg(QString())));
         if (!c.message.isEmpty()) {
             EXPECT_EQ(logic.message(), c.message);
         }
@@ -241,7 +238,7 @@ TEST_F(ItemImportLogicTest, ARefusedCommitSaysWhyAndWritesNothing) {
     ASSERT_EQ(notices.size(), 1);
     const QString reason = notices[0][0].toString();
     EXPECT_FALSE(reason.isEmpty());
-    EXPECT_EQ(logic.message(), kCommitFailed + reason);
+    EXPECT_EQ(logic.message(), kCommitFailed.arg(reason));
     EXPECT_TRUE(logic.commitEnabled());
     EXPECT_EQ(count("item_import_batches"), 0);
     EXPECT_EQ(count("items"), 4);
@@ -358,8 +355,7 @@ TEST(ExistingItemFilter, KeepsNamesAndBarcodesHoldingTheTrimmedText) {
             ids.append(item.id);
         EXPECT_EQ(ids, c.ids);
     }
-    EXPECT_EQ(ItemImportLogic::existingItemLine(items[0]),
-              "Cough Syrup\n" + kBarcodePrefix + "6221");
+    EXPECT_EQ(ItemImportLogic::existingItemLine(items[0]), "Cough Syrup\n" + kBarcode.arg("6221"));
     EXPECT_EQ(ItemImportLogic::existingItemLine(items[1]), "Brufen 400");
 }
 

@@ -113,7 +113,7 @@ TEST_F(StockViewTest, ImportsAWorkbookLinkingOneRowAndCommitsByKeys) {
     EXPECT_EQ(rows[close].rawName, "cough 100ml syrup");
     EXPECT_EQ(rows[close].decision, ItemImportDecision::link);
     EXPECT_EQ(rows[close].matchedItemId, cough);
-    EXPECT_EQ(page.statusLine()->text(), kLeftToReview + "1");
+    EXPECT_EQ(page.statusLine()->text(), kLeftToReview.arg("1"));
 
     // The row that matched two items offers no new item; it is skipped.
     test::whenShown<ImportReviewDialog>([](ImportReviewDialog* review) {

@@ -420,7 +420,7 @@ void addPickerAndQuickCreateStops(QList<TourStop>& stops) {
                       namespace t = drafts_text;
                       return tour.keep(new sales::TextFieldsDialog(
                           &tour.window, t::kRenameTitle,
-                          {{shared_text::kName, t::kTitlePrefix + QStringLiteral("1")}}, t::kCancel,
+                          {{shared_text::kName, t::kTitle.arg(QStringLiteral("1"))}}, t::kCancel,
                           t::kSave, 380));
                   }});
     stops.append({QStringLiteral("10l_packages"), Kind::Dialog, [](AppTour& tour) {
@@ -964,20 +964,18 @@ QList<TourStop> tourStops() {
                   },
                   {},
                   true});
-    stops.append({QStringLiteral("10e_credit_limit"),
-                  Kind::Dialog,
-                  [](AppTour& tour) {
-                      return tour.keep(new CreditLimitDialog(
-                          &tour.window, sales_text::kCreditTitle,
-                          sales_text::kCreditIntro + QStringLiteral("500.00") +
-                              sales_text::kCreditBalance + QStringLiteral("450.00") +
-                              sales_text::kCreditDue + QStringLiteral("100.00") +
-                              sales_text::kCreditExpected + QStringLiteral("550.00") +
-                              sales_text::kCreditExcess + QStringLiteral("50.00") +
-                              sales_text::kCreditQuestion));
-                  },
-                  {},
-                  true});
+    stops.append(
+        {QStringLiteral("10e_credit_limit"),
+         Kind::Dialog,
+         [](AppTour& tour) {
+             return tour.keep(new CreditLimitDialog(
+                 &tour.window, sales_text::kCreditTitle,
+                 sales_text::kCreditWarning.arg(QStringLiteral("500.00"), QStringLiteral("450.00"),
+                                                QStringLiteral("100.00"), QStringLiteral("550.00"),
+                                                QStringLiteral("50.00"))));
+         },
+         {},
+         true});
     stops.append(tillStop(
         QStringLiteral("10f_purchase_empty"),
         [](AppTour& tour) { return freshPage(tour, openPurchases); }, kTillAndPhoneSizes,

@@ -471,8 +471,8 @@ QString CounterSalesLogic::draftText() const {
     line(shared_text::kSalesInvoiceNumberPrefix + QString::number(nextNumber()));
     QString customer =
         _selectedCustomer ? toText(_selectedCustomer->value(QStringLiteral("name"))) : QString();
-    line(sales_text::kDraftCustomer +
-         (customer.isEmpty() ? shared_text::kWalkInCustomerName : customer));
+    line(sales_text::kDraftCustomer.arg(customer.isEmpty() ? shared_text::kWalkInCustomerName
+                                                           : customer));
     const QString phone = _customerPhone.trimmed();
     line(shared_text::kCustomerPhoneNote + (phone.isEmpty() ? sales_text::kDash : phone));
     const QString reference = _transferReference.trimmed();
@@ -542,10 +542,8 @@ bool CounterSalesLogic::creditLimitAccepted(const Totals& totals) {
     const double expected = clampLow(balance + due, 0);
     if (expected <= limit)
         return true;
-    const QString body = sales_text::kCreditIntro + money(limit) + sales_text::kCreditBalance +
-                         money(balance) + sales_text::kCreditDue + money(due) +
-                         sales_text::kCreditExpected + money(expected) + sales_text::kCreditExcess +
-                         money(expected - limit) + sales_text::kCreditQuestion;
+    const QString body = sales_text::kCreditWarning.arg(money(limit), money(balance), money(due),
+                                                        money(expected), money(expected - limit));
     return _dialogs.confirmCreditLimit(sales_text::kCreditTitle, body);
 }
 

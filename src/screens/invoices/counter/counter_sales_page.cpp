@@ -1064,7 +1064,7 @@ void CounterSalesPage::refreshTotals() {
          {ui_text::kNet, money(t.total), AppTheme::amber()},
          {sales_text::kSumRemaining, money(t.remaining), AppTheme::error()}});
     _status->setText(t.status);
-    _linesLabel->setText(sales_text::kLinesPrefix + QString::number(_logic->cart().size()));
+    _linesLabel->setText(sales_text::kLines.arg(QString::number(_logic->cart().size())));
     _chips->setText(
         colored(sales_text::kChipSubtotal, money(t.subtotal), AppTheme::amber(), true) +
         QStringLiteral("&nbsp;&nbsp;") +

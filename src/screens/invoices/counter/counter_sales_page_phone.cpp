@@ -103,7 +103,7 @@ QWidget* CounterSalesPage::buildPhoneColumn() {
     _phoneHeaderColumn->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
     _phoneTitle = strong(shared_text::kSalesInvoiceNumberPrefix + QStringLiteral("1"), 14);
-    _pendingButton = outlined(phone_text::kPendingPrefix + QStringLiteral("0"), 34);
+    _pendingButton = outlined(phone_text::kPending.arg(QStringLiteral("0")), 34);
     _phoneIcons << PhoneIcon{_pendingButton, nullptr, QStringLiteral("pause")};
     top->addWidget(_phoneTitle);
     top->addStretch();
@@ -320,8 +320,8 @@ void CounterSalesPage::refreshPhone() {
     const sales::Totals totals = _logic->totals();
     _phoneTitle->setText(shared_text::kSalesInvoiceNumberPrefix +
                          QString::number(_logic->nextNumber()));
-    _pendingButton->setText(phone_text::kPendingPrefix +
-                            QString::number(_logic->drafts().drafts().size()));
+    _pendingButton->setText(
+        phone_text::kPending.arg(QString::number(_logic->drafts().drafts().size())));
     _phoneCustomer->setText(_logic->customerText());
     _phoneStatus->setText(totals.status);
     _phoneTotal->setText(money(totals.total));
@@ -331,7 +331,7 @@ void CounterSalesPage::refreshPhone() {
                                                ? AppTheme::error()
                                                : this->palette().color(QPalette::WindowText));
     _phoneRemaining->setPalette(palette);
-    _phoneCounts->setText(sales_text::kLinesPrefix + QString::number(_logic->cart().size()) +
+    _phoneCounts->setText(sales_text::kLines.arg(QString::number(_logic->cart().size())) +
                           QStringLiteral("    ") + phone_text::kDiscount + money(totals.discount) +
                           QStringLiteral("    ") + phone_text::kPaid + money(totals.paid));
     _phoneNote->setText(_note->text());

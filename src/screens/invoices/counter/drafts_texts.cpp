@@ -5,7 +5,7 @@
 namespace wexa::drafts_text {
 
 WEXA_TEXT_FIRST const QString kIdPrefix = QStringLiteral("sale_hold_");
-WEXA_TEXT_FIRST const QString kTitlePrefix = QStringLiteral("فاتورة ");
+WEXA_TEXT_FIRST const QString kTitle = QStringLiteral("فاتورة %1");
 WEXA_TEXT_FIRST const QString kHeld = QStringLiteral("تم تعليق الفاتورة الحالية");
 WEXA_TEXT_FIRST const QString kCloseConfirmLabel = QStringLiteral("إغلاق المسودة");
 WEXA_TEXT_FIRST const QString kCloseMessage =
@@ -16,8 +16,7 @@ WEXA_TEXT_FIRST const QString kRenameConfirmLabel = QStringLiteral("حفظ ال�
 WEXA_TEXT_FIRST const QString kRenameMessage =
     QStringLiteral("هل تريد حفظ الاسم الجديد للفاتورة المعلقة؟");
 WEXA_TEXT_FIRST const QString kRenameConfirmTitle = QStringLiteral("تأكيد تعديل اسم المسودة");
-WEXA_TEXT_FIRST const QString kTileSeparator = QStringLiteral("  —  ");
-WEXA_TEXT_FIRST const QString kTileLines = QStringLiteral(" بنود  —  ");
+WEXA_TEXT_FIRST const QString kTile = QStringLiteral("%1  —  %2 بنود  —  %3");
 WEXA_TEXT_FIRST const QString kNewButton = QStringLiteral("➕ جديد (Ctrl+N)");
 WEXA_TEXT_FIRST const QString kHoldButton = QStringLiteral("⏸ تعليق (F6)");
 WEXA_TEXT_FIRST const QString kRenameButton = QStringLiteral("✏️ اسم (Ctrl+M)");

@@ -9,7 +9,7 @@
 namespace wexa::drafts_text {
 
 extern const QString kIdPrefix;
-extern const QString kTitlePrefix;
+extern const QString kTitle;
 extern const QString kHeld;
 extern const QString kCloseConfirmLabel;
 extern const QString kCloseMessage;
@@ -26,8 +26,7 @@ extern const QString kRenameConfirmTitle;
 // The held drafts panel and the counter's quick-add buttons.
 namespace wexa::drafts_text {
 
-extern const QString kTileSeparator;
-extern const QString kTileLines;
+extern const QString kTile;
 extern const QString kNewButton;
 extern const QString kHoldButton;
 extern const QString kRenameButton;

@@ -72,10 +72,10 @@ void HeldDraftsPanel::refresh() {
         delete item;
     }
     for (const HeldSalesInvoice& draft : _drafts.drafts()) {
-        auto* tile = new DraftTileButton(draft.title + drafts_text::kTileSeparator +
-                                             QString::number(draft.lineCount()) +
-                                             drafts_text::kTileLines + money(draft.heldTotal()),
-                                         {}, draft.id == _drafts.currentId());
+        auto* tile = new DraftTileButton(
+            drafts_text::kTile.arg(draft.title, QString::number(draft.lineCount()),
+                                   money(draft.heldTotal())),
+            {}, draft.id == _drafts.currentId());
         tile->setFocusPolicy(Qt::StrongFocus);
         // Side by side in the band the tiles share its room: their titles
         // wrap to two lines and are cut there, whole in the tooltip.

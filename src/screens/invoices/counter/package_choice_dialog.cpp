@@ -44,8 +44,7 @@ PackageChoiceDialog::PackageChoiceDialog(QWidget* parent, const Rows& packages) 
         const Qt::Alignment start = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
         name->setAlignment(start);
         texts->addWidget(name);
-        auto* detail = new QLabel(t::kCodePrefix + (code.isEmpty() ? t::kNoCode : code) +
-                                  t::kNotesSeparator + notes);
+        auto* detail = new QLabel(t::kDetail.arg(code.isEmpty() ? t::kNoCode : code, notes));
         detail->setAlignment(start);
         texts->addWidget(detail);
         line->addLayout(texts, 1);

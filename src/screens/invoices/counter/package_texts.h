@@ -11,15 +11,13 @@ namespace wexa::package_text {
 
 extern const QString kNoPackages;
 extern const QString kChooseTitle;
-extern const QString kCodePrefix;
+extern const QString kDetail;
 extern const QString kNoCode;
-extern const QString kNotesSeparator;
 inline const QString& kCancel = ui_text::kCancel;
 extern const QString kNoSellableItems;
-extern const QString kAvailable;
-extern const QString kRequired;
+extern const QString kShortageEntry;
 extern const QString kShortage;
 extern const QString kJoin;
-extern const QString kAddedPrefix;
+extern const QString kAdded;
 
 }  // namespace wexa::package_text

@@ -4,7 +4,7 @@
 
 namespace wexa::phone_text {
 
-WEXA_TEXT_FIRST const QString kPendingPrefix = QStringLiteral("معلقة ");
+WEXA_TEXT_FIRST const QString kPending = QStringLiteral("معلقة %1");
 WEXA_TEXT_FIRST const QString kCustomerHint = QStringLiteral("زبون عادي / غير مسجل (اختياري)");
 WEXA_TEXT_FIRST const QString kSearchCustomer = QStringLiteral("🔎");
 WEXA_TEXT_FIRST const QString kMedicines = QStringLiteral("الأدوية");
@@ -15,7 +15,7 @@ WEXA_TEXT_FIRST const QString kSave = QStringLiteral("💾 حفظ الفاتور
 WEXA_TEXT_FIRST const QString kTaxPercent = QStringLiteral("ضريبة %");
 WEXA_TEXT_FIRST const QString kPayStatus = QStringLiteral("حالة الدفع");
 WEXA_TEXT_FIRST const QString kSheetTitle = QStringLiteral("الفواتير المعلقة");
-WEXA_TEXT_FIRST const QString kSheetLines = QStringLiteral(" بنود • ");
+WEXA_TEXT_FIRST const QString kSheetDetail = QStringLiteral("%1 بنود • %2");
 WEXA_TEXT_FIRST const QString kSheetEmpty = QStringLiteral("لا توجد فواتير معلقة");
 WEXA_TEXT_FIRST const QString kClearConfirmLabel = QStringLiteral("تفريغ الفاتورة");
 WEXA_TEXT_FIRST const QString kClearMessage =

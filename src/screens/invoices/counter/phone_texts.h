@@ -10,7 +10,7 @@
 // Their wording is in phone_texts.cpp.
 namespace wexa::phone_text {
 
-extern const QString kPendingPrefix;
+extern const QString kPending;
 extern const QString kCustomerHint;
 extern const QString kSearchCustomer;
 extern const QString kMedicines;
@@ -34,7 +34,7 @@ inline const QString& kDiscountAmount = shared_text::kDiscountAmount;
 extern const QString kTaxPercent;
 extern const QString kPayStatus;
 extern const QString kSheetTitle;
-extern const QString kSheetLines;
+extern const QString kSheetDetail;
 extern const QString kSheetEmpty;
 extern const QString kClearConfirmLabel;
 extern const QString kClearMessage;

@@ -33,7 +33,7 @@ void SalesDraftsLogic::newPending() {
     const int n = ++_draftCounter;
     HeldSalesInvoice draft;
     draft.id = drafts_text::kIdPrefix + QString::number(n);
-    draft.title = drafts_text::kTitlePrefix + QString::number(n);
+    draft.title = drafts_text::kTitle.arg(QString::number(n));
     _drafts.append(draft);
     _currentId = draft.id;
     InvoiceScreen empty;
@@ -107,10 +107,10 @@ void SalesDraftsLogic::renameCurrent() {
 QList<DraftTile> SalesDraftsLogic::sheetTiles() const {
     QList<DraftTile> tiles;
     for (const HeldSalesInvoice& draft : _drafts)
-        tiles << DraftTile{
-            draft.id, draft.title,
-            QString::number(draft.lineCount()) + phone_text::kSheetLines + money(draft.heldTotal()),
-            draft.id == _currentId};
+        tiles << DraftTile{draft.id, draft.title,
+                           phone_text::kSheetDetail.arg(QString::number(draft.lineCount()),
+                                                        money(draft.heldTotal())),
+                           draft.id == _currentId};
     return tiles;
 }
 

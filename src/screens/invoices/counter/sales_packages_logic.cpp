@@ -52,8 +52,9 @@ QStringList packageShortages(const QList<InvoiceLine>& cart, const QList<Package
     for (qint64 id : order) {
         const PackageItem& item = *first.value(id);
         if (wanted.value(id) > item.stock + kStockTolerance)
-            entries << item.name + package_text::kAvailable + QString::number(item.stock, 'f', 2) +
-                           package_text::kRequired + QString::number(wanted.value(id), 'f', 2);
+            entries << package_text::kShortageEntry.arg(item.name,
+                                                        QString::number(item.stock, 'f', 2),
+                                                        QString::number(wanted.value(id), 'f', 2));
     }
     return entries;
 }
@@ -164,14 +165,14 @@ void SalesPackagesLogic::addPackageToCart(const Row& package) {
     }
     const QStringList shortages = packageShortages(_counter.cart(), items);
     if (!shortages.isEmpty()) {
-        _counter.notify(package_text::kShortage + shortages.join(package_text::kJoin));
+        _counter.notify(package_text::kShortage.arg(shortages.join(package_text::kJoin)));
         return;
     }
     const double price = packagePrice(package.value(QStringLiteral("sale_price")), items);
     _counter.setCart(cartWithPackage(_counter.cart(), items, price));
     _counter.click();
-    _counter.notify(package_text::kAddedPrefix + toText(package.value(QStringLiteral("name"))) +
-                    shared_text::kValueInfix + money(price));
+    _counter.notify(
+        package_text::kAdded.arg(toText(package.value(QStringLiteral("name"))), money(price)));
     _counter.focusScan();
 }
 

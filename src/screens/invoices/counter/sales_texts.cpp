@@ -28,14 +28,10 @@ WEXA_TEXT_FIRST const QString kSaveBankExceeds =
     QStringLiteral("المدفوع البنكي لا يمكن أن يتجاوز صافي الفاتورة");
 WEXA_TEXT_FIRST const QString kDocumentLabel = QStringLiteral("فاتورة البيع");
 WEXA_TEXT_FIRST const QString kCreditTitle = QStringLiteral("تنبيه تجاوز حد الدين");
-WEXA_TEXT_FIRST const QString kCreditIntro =
-    QStringLiteral("لقد تجاوز الزبون حد الدين المسموح.\n\nحد الدين: ");
-WEXA_TEXT_FIRST const QString kCreditBalance = QStringLiteral("\nالرصيد الحالي: ");
-WEXA_TEXT_FIRST const QString kCreditDue = QStringLiteral("\nالمبلغ على الحساب في هذه الفاتورة: ");
-WEXA_TEXT_FIRST const QString kCreditExpected = QStringLiteral("\nالرصيد المتوقع بعد الحفظ: ");
-WEXA_TEXT_FIRST const QString kCreditExcess = QStringLiteral("\nقيمة التجاوز: ");
-WEXA_TEXT_FIRST const QString kCreditQuestion =
-    QStringLiteral("\n\nهل تريد المتابعة وحفظ الفاتورة؟");
+WEXA_TEXT_FIRST const QString kCreditWarning = QStringLiteral(
+    "لقد تجاوز الزبون حد الدين المسموح.\n\nحد الدين: %1\nالرصيد الحالي: %2\nالمبلغ على الحساب في "
+    "هذه الفاتورة: %3\nالرصيد المتوقع بعد الحفظ: %4\nقيمة التجاوز: %5\n\nهل تريد المتابعة وحفظ "
+    "الفاتورة؟");
 WEXA_TEXT_FIRST const QString kCreditContinue = QStringLiteral("متابعة الحفظ");
 WEXA_TEXT_FIRST const QString kSavedPrefix = QStringLiteral("تم حفظ فاتورة البيع رقم ");
 WEXA_TEXT_FIRST const QString kSaveFailed = QStringLiteral("فشل حفظ الفاتورة: ");
@@ -66,7 +62,7 @@ WEXA_TEXT_FIRST const QString kTaxPercentLabel = QStringLiteral("ضريبة %:")
 WEXA_TEXT_FIRST const QString kCashLabel = QStringLiteral("نقدي:");
 WEXA_TEXT_FIRST const QString kBankLabel = QStringLiteral("بنكي:");
 WEXA_TEXT_FIRST const QString kStatusLabel = QStringLiteral("الحالة:");
-WEXA_TEXT_FIRST const QString kLinesPrefix = QStringLiteral("بنود: ");
+WEXA_TEXT_FIRST const QString kLines = QStringLiteral("بنود: %1");
 WEXA_TEXT_FIRST const QString kChipSubtotal = QStringLiteral("Subtotal:");
 WEXA_TEXT_FIRST const QString kChipDiscount = QStringLiteral("خصم:");
 WEXA_TEXT_FIRST const QString kChipTax = QStringLiteral("ضريبة:");
@@ -76,7 +72,7 @@ WEXA_TEXT_FIRST const QString kChipRemaining = QStringLiteral("المتبقي (�
 WEXA_TEXT_FIRST const QString kChipChange = QStringLiteral("الباقي يرجع:");
 WEXA_TEXT_FIRST const QString kNoteWalkIn = QStringLiteral("الزبون: عادي / غير مسجل");
 WEXA_TEXT_FIRST const QString kCopied = QStringLiteral("تم نسخ بيانات فاتورة البيع إلى الحافظة");
-WEXA_TEXT_FIRST const QString kDraftCustomer = QStringLiteral("الزبون: ");
+WEXA_TEXT_FIRST const QString kDraftCustomer = QStringLiteral("الزبون: %1");
 WEXA_TEXT_FIRST const QString kDraftHeader = QStringLiteral("الصنف,الكمية,السعر,الإجمالي");
 
 }  // namespace wexa::sales_text

@@ -35,9 +35,9 @@ double AddMedicineLogic::unitsPerBox() const {
 }
 
 QString AddMedicineLogic::conversionLine() const {
-    return purchase_text::kAmConversionPrefix + nameOr(boxUnitName, purchase_text::kBoxUnit) +
-           QStringLiteral(" = ") + money(unitsPerBox()) + QStringLiteral(" ") +
-           nameOr(baseUnitName, shared_text::kPillUnit);
+    return purchase_text::kAmConversion.arg(nameOr(boxUnitName, purchase_text::kBoxUnit),
+                                            money(unitsPerBox()),
+                                            nameOr(baseUnitName, shared_text::kPillUnit));
 }
 
 Row AddMedicineLogic::result(bool manualOverride, const QString& lastSuggestion) const {

@@ -81,9 +81,8 @@ void IngredientSuggestion::answered(const std::optional<LocalMedicineSuggestion>
         _confidence = suggestion->confidence;
         if (onIngredient)
             onIngredient(suggestion->activeIngredient);
-        _status = purchase_text::kAiSuggestedPrefix + QLatin1Char('"') + suggestion->medicineName +
-                  QLatin1Char('"') + purchase_text::kAiConfidence +
-                  QString::number(std::round(suggestion->confidence * 100)) + QLatin1Char('%');
+        _status = purchase_text::kAiSuggested.arg(
+            suggestion->medicineName, QString::number(std::round(suggestion->confidence * 100)));
     }
     changed();
 }

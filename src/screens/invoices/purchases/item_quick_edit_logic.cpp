@@ -45,7 +45,7 @@ std::optional<double> typedPrice(const QString& text) {
 }
 
 QString priceRefusal(const QString& label) {
-    return purchase_text::kQePriceRefusalPrefix + label + purchase_text::kQePriceRefusalSuffix;
+    return purchase_text::kQePriceRefusal.arg(label);
 }
 
 }  // namespace

@@ -258,8 +258,7 @@ void PurchaseInvoiceLogic::quickAddItem() {
             return;
         }
         if (matches.size() > 1) {
-            notice(purchase_text::kBarcodeSharedPrefix + typed +
-                   purchase_text::kBarcodeSharedSuffix);
+            notice(purchase_text::kBarcodeShared.arg(typed));
             return;
         }
         if (matches.size() == 1) {
@@ -312,7 +311,7 @@ void PurchaseInvoiceLogic::deleteRow(int index) {
     if (label.isEmpty())
         label = purchase_text::kCurrentLine;
     if (!_dialogs.confirm(purchase_text::kDeleteLineTitle,
-                          ui_text::kRemoveMessage + label + purchase_text::kDeleteLineSuffix,
+                          purchase_text::kDeleteLineMessage.arg(label),
                           purchase_text::kDeleteLineLabel, true))
         return;
     if (index >= _lines.size())
@@ -359,7 +358,7 @@ void PurchaseInvoiceLogic::editItem(int index) {
             QString owner = toText(outcome.barcodeOwner->value(QStringLiteral("name")));
             if (outcome.barcodeOwner->value(QStringLiteral("name")).isNull())
                 owner = QString::number(idOf(*outcome.barcodeOwner));
-            notice(purchase_text::kBarcodeUsedPrefix + owner + QStringLiteral("."));
+            notice(purchase_text::kBarcodeUsed.arg(owner));
             return;
         }
         const std::optional<Row> fresh = purchaseItemById(itemId);
@@ -619,7 +618,7 @@ QString PurchaseInvoiceLogic::draftText() const {
     if (_selectedSupplier && !_selectedSupplier->value(QStringLiteral("name")).isNull() &&
         _selectedSupplier->value(QStringLiteral("name")).isValid())
         supplier = toText(_selectedSupplier->value(QStringLiteral("name")));
-    out << purchase_text::kDraftSupplier + supplier;
+    out << purchase_text::kDraftSupplier.arg(supplier);
     out << purchase_text::kDraftDate + _date;
     out << purchase_text::kDraftHeader;
     for (const PurchaseLine& line : _lines) {
@@ -654,11 +653,9 @@ QString PurchaseInvoiceLogic::dateRefusal() const {
         if (!line.valid())
             continue;
         if (!line.expiryText.trimmed().isEmpty() && !parseTypedDate(line.expiryText))
-            return invoice_text::kInvalidExpiryDatePrefix + line.itemName +
-                   invoice_text::kDateFormatHint;
+            return invoice_text::kInvalidExpiryDate.arg(line.itemName);
         if (!line.mfgDateText.trimmed().isEmpty() && !parseTypedDate(line.mfgDateText))
-            return invoice_text::kInvalidManufactureDatePrefix + line.itemName +
-                   invoice_text::kDateFormatHint;
+            return invoice_text::kInvalidManufactureDate.arg(line.itemName);
     }
     return {};
 }

@@ -984,14 +984,14 @@ void PurchaseInvoicePage::refreshFields() {
 void PurchaseInvoicePage::refreshSupplier() {
     const auto& supplier = _logic->selectedSupplier();
     setIfChanged(_supplier, _logic->supplierText());
-    _balance->setText(purchase_text::kBalancePrefix +
-                      (supplier ? money(sales::num(supplier->value(QStringLiteral("balance"))))
-                                : purchase_text::kDash));
+    _balance->setText(purchase_text::kBalance.arg(
+        supplier ? money(sales::num(supplier->value(QStringLiteral("balance"))))
+                 : purchase_text::kDash));
     QString last =
         supplier ? toText(supplier->value(QStringLiteral("last_invoice_date"))) : QString();
     // Isolated, so the day after the Arabic label keeps its YYYY-MM-DD order.
-    _lastInvoice->setText(purchase_text::kLastInvoicePrefix +
-                          (last.isEmpty() ? purchase_text::kDash : isolatedRun(last)));
+    _lastInvoice->setText(
+        purchase_text::kLastInvoice.arg(last.isEmpty() ? purchase_text::kDash : isolatedRun(last)));
 }
 
 void PurchaseInvoicePage::refreshAccounts() {

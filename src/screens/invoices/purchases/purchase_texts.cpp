@@ -15,23 +15,23 @@ WEXA_TEXT_FIRST const QString kConfirmNewTitle = QStringLiteral("تأكيد إن
 WEXA_TEXT_FIRST const QString kConfirmNewMessage =
     QStringLiteral("سيتم تفريغ مسودة فاتورة الشراء الحالية غير المحفوظة. هل تريد المتابعة؟");
 WEXA_TEXT_FIRST const QString kConfirmNewLabel = QStringLiteral("فاتورة جديدة");
-WEXA_TEXT_FIRST const QString kBarcodeSharedPrefix = QStringLiteral("الباركود ");
-WEXA_TEXT_FIRST const QString kBarcodeSharedSuffix =
-    QStringLiteral(" مرتبط بأكثر من صنف. راجع بطاقات الأصناف.");
+WEXA_TEXT_FIRST const QString kBarcodeShared =
+    QStringLiteral("الباركود %1 مرتبط بأكثر من صنف. راجع بطاقات الأصناف.");
 WEXA_TEXT_FIRST const QString kCurrentLine = QStringLiteral("السطر الحالي");
 WEXA_TEXT_FIRST const QString kDeleteLineTitle = QStringLiteral("تأكيد حذف السطر");
-WEXA_TEXT_FIRST const QString kDeleteLineSuffix = QStringLiteral(" من فاتورة الشراء الحالية؟");
+WEXA_TEXT_FIRST const QString kDeleteLineMessage =
+    QStringLiteral("هل تريد حذف %1 من فاتورة الشراء الحالية؟");
 WEXA_TEXT_FIRST const QString kDeleteLineLabel = QStringLiteral("حذف السطر");
 WEXA_TEXT_FIRST const QString kChooseItemFirst =
     QStringLiteral("اختر الصنف أولًا ثم استخدم زر التعديل.");
 WEXA_TEXT_FIRST const QString kItemCardMissing = QStringLiteral("تعذر العثور على بطاقة الصنف.");
-WEXA_TEXT_FIRST const QString kBarcodeUsedPrefix = QStringLiteral("هذا الباركود مستخدم للصنف ");
+WEXA_TEXT_FIRST const QString kBarcodeUsed = QStringLiteral("هذا الباركود مستخدم للصنف %1.");
 WEXA_TEXT_FIRST const QString kItemUpdated =
     QStringLiteral("تم تحديث بطاقة الصنف والباركود داخل فاتورة الشراء.");
 WEXA_TEXT_FIRST const QString kConfirmAddTitle = QStringLiteral("تأكيد إضافة الدواء / الصنف");
 WEXA_TEXT_FIRST const QString kConfirmAddMessage =
     QStringLiteral("هل تريد إنشاء هذا الصنف وحفظ بطاقة الدواء ووحدات التعبئة؟");
-WEXA_TEXT_FIRST const QString kDraftSupplier = QStringLiteral("المورد: ");
+WEXA_TEXT_FIRST const QString kDraftSupplier = QStringLiteral("المورد: %1");
 WEXA_TEXT_FIRST const QString kDraftHeader = QStringLiteral("الصنف,الكمية,سعر الشراء,الإجمالي");
 WEXA_TEXT_FIRST const QString kDash = QStringLiteral("—");
 WEXA_TEXT_FIRST const QString kCopied = QStringLiteral("تم نسخ بيانات فاتورة الشراء إلى الحافظة");
@@ -39,8 +39,8 @@ WEXA_TEXT_FIRST const QString kTitle = QStringLiteral("مشتريات الأدو
 WEXA_TEXT_FIRST const QString kSupplierHint = QStringLiteral("اختيار المورد F4");
 WEXA_TEXT_FIRST const QString kClearMark = QStringLiteral("✖");
 WEXA_TEXT_FIRST const QString kAddMark = QStringLiteral("➕");
-WEXA_TEXT_FIRST const QString kBalancePrefix = QStringLiteral("الرصيد: ");
-WEXA_TEXT_FIRST const QString kLastInvoicePrefix = QStringLiteral("آخر فاتورة: ");
+WEXA_TEXT_FIRST const QString kBalance = QStringLiteral("الرصيد: %1");
+WEXA_TEXT_FIRST const QString kLastInvoice = QStringLiteral("آخر فاتورة: %1");
 WEXA_TEXT_FIRST const QString kSupplierHintCompact = QStringLiteral("اختيار المورد");
 WEXA_TEXT_FIRST const QString kSearchMark = QStringLiteral("🔎");
 WEXA_TEXT_FIRST const QString kQuickSearchHint =
@@ -98,7 +98,8 @@ WEXA_TEXT_FIRST const QString kAmSellBase = QStringLiteral("بيع حبة");
 WEXA_TEXT_FIRST const QString kAmPurchasePrice = QStringLiteral("سعر شراء الوحدة المختارة");
 WEXA_TEXT_FIRST const QString kAmBatchHeading = QStringLiteral("بيانات الدفعة في فاتورة الشراء");
 WEXA_TEXT_FIRST const QString kAmQuantity = QStringLiteral("الكمية المشتراة");
-WEXA_TEXT_FIRST const QString kAmConversionPrefix = QStringLiteral("المخزون سيُحفظ بأصغر وحدة: 1 ");
+WEXA_TEXT_FIRST const QString kAmConversion =
+    QStringLiteral("المخزون سيُحفظ بأصغر وحدة: 1 %1 = %2 %3");
 WEXA_TEXT_FIRST const QString kAiReady =
     QStringLiteral("الذكاء المحلي جاهز للتعلّم من بطاقات الصيدلية");
 WEXA_TEXT_FIRST const QString kAmCategory = QStringLiteral("دواء / منتج صيدلي");
@@ -110,8 +111,7 @@ WEXA_TEXT_FIRST const QString kAiManualKept =
 WEXA_TEXT_FIRST const QString kAiSearching = QStringLiteral("يبحث محليًا في المعرفة المتعلّمة…");
 WEXA_TEXT_FIRST const QString kAiNothing =
     QStringLiteral("لا توجد معرفة محلية كافية بعد — أدخل المادة الفعالة وسيحفظها النظام ويتعلمها");
-WEXA_TEXT_FIRST const QString kAiSuggestedPrefix = QStringLiteral("اقتراح محلي من ");
-WEXA_TEXT_FIRST const QString kAiConfidence = QStringLiteral(" — ثقة ");
+WEXA_TEXT_FIRST const QString kAiSuggested = QStringLiteral("اقتراح محلي من \"%1\" — ثقة %2%");
 WEXA_TEXT_FIRST const QString kAiFailed =
     QStringLiteral("تعذر الاقتراح المحلي الآن؛ يمكنك إدخال المادة الفعالة يدويًا");
 WEXA_TEXT_FIRST const QString kAiManualEdit =
@@ -125,8 +125,7 @@ WEXA_TEXT_FIRST const QString kQeActive = QStringLiteral("الصنف فعال");
 WEXA_TEXT_FIRST const QString kQeNote =
     QStringLiteral("التعديل لا يمسح كمية السطر ولا LOT/BATCH ولا تواريخ الدفعة الحالية.");
 WEXA_TEXT_FIRST const QString kQeNameRequired = QStringLiteral("اسم الصنف مطلوب");
-WEXA_TEXT_FIRST const QString kQePriceRefusalPrefix = QStringLiteral("اكتب ");
-WEXA_TEXT_FIRST const QString kQePriceRefusalSuffix =
-    QStringLiteral(" رقماً، بالأرقام 0-9 والفاصلة أو النقطة");
+WEXA_TEXT_FIRST const QString kQePriceRefusal =
+    QStringLiteral("اكتب %1 رقماً، بالأرقام 0-9 والفاصلة أو النقطة");
 
 }  // namespace wexa::purchase_text

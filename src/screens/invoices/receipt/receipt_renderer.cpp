@@ -317,7 +317,7 @@ double ReceiptPainter::footer(double top) {
     } else {
         const QString own = _s.pharmacyName.trimmed();
         _y += text(kSide, _y, kInner,
-                   own.isEmpty() ? t::kPurchaseFooter : t::kPurchaseFooterPrefix + own, 18,
+                   own.isEmpty() ? t::kPurchaseFooter : t::kPurchaseFooterOwn.arg(own), 18,
                    Heaviest, Qt::AlignHCenter);
     }
     return _y - top;

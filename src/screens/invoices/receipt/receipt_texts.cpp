@@ -29,7 +29,7 @@ WEXA_TEXT_FIRST const QString kSalesThanks = QStringLiteral("شكراً لثقت
 WEXA_TEXT_FIRST const QString kSalesWishes = QStringLiteral("نتمنى لكم دوام الصحة والعافية");
 WEXA_TEXT_FIRST const QString kPurchaseFooter =
     QStringLiteral("مستند شراء داخلي — صيدلية د. أوستريل فارم");
-WEXA_TEXT_FIRST const QString kPurchaseFooterPrefix = QStringLiteral("مستند شراء داخلي — ");
+WEXA_TEXT_FIRST const QString kPurchaseFooterOwn = QStringLiteral("مستند شراء داخلي — %1");
 WEXA_TEXT_FIRST const QString kPartialOnAccount = QStringLiteral("دفع جزئي / على الحساب");
 WEXA_TEXT_FIRST const QString kMixed = QStringLiteral("مختلط (نقدي + بنكي)");
 WEXA_TEXT_FIRST const QString kUnspecified = QStringLiteral("غير محدد");

@@ -40,7 +40,7 @@ inline const QString& kNotes = ui_text::kNotes;
 extern const QString kSalesThanks;
 extern const QString kSalesWishes;
 extern const QString kPurchaseFooter;
-extern const QString kPurchaseFooterPrefix;
+extern const QString kPurchaseFooterOwn;
 inline const QString& kOnAccount = ui_text::kOnAccount;
 extern const QString kPartialOnAccount;
 extern const QString kMixed;

@@ -262,14 +262,14 @@ QString copyText(const Row& row, const Rows& lines, bool isSales) {
     out << ui_text::kDraftDate + datePart(row.value(QStringLiteral("date")));
     out << (isSales ? archive_text::kCustomer : archive_text::kSupplier) + QStringLiteral(": ") +
                copiedText(str(row.value(QStringLiteral("entity_name"))));
-    out << archive_text::kCopyNet + money(row.value(QStringLiteral("total")));
+    out << archive_text::kCopyNet.arg(money(row.value(QStringLiteral("total"))));
     out << archive_text::kCopyPaid + money(row.value(QStringLiteral("paid")));
-    out << archive_text::kCopyCash + money(row.value(QStringLiteral("cash_amount")));
-    out << archive_text::kCopyBank + money(row.value(QStringLiteral("bank_amount")));
+    out << archive_text::kCopyCash.arg(money(row.value(QStringLiteral("cash_amount"))));
+    out << archive_text::kCopyBank.arg(money(row.value(QStringLiteral("bank_amount"))));
     const QString bankName = str(row.value(QStringLiteral("bank_account_name")));
     if (isAboveCent(num(row.value(QStringLiteral("bank_amount")))) && !bankName.isEmpty())
-        out << archive_text::kCopyBankAccount + copiedText(bankName);
-    out << archive_text::kCopyDue + money(row.value(QStringLiteral("due")));
+        out << archive_text::kCopyBankAccount.arg(copiedText(bankName));
+    out << archive_text::kCopyDue.arg(money(row.value(QStringLiteral("due"))));
     out << QString();
     out << archive_text::kCopyHeader;
     for (const Row& line : lines) {
@@ -287,20 +287,19 @@ bool reasonAcceptable(const QString& reason) {
 }
 
 QString deleteConfirmMessage(const Row& row, const QString& reason) {
-    return archive_text::kDeleteConfirmPrefix + docNo(row) + archive_text::kDeleteConfirmMiddle +
-           reason.trimmed();
+    return archive_text::kDeleteConfirm.arg(docNo(row), reason.trimmed());
 }
 
 QString reasonIntro(const Row& row) {
-    return archive_text::kReasonIntroPrefix + docNo(row) + archive_text::kReasonIntroSuffix;
+    return archive_text::kReasonIntro.arg(docNo(row));
 }
 
 QString cancelMessage(const Row& row) {
-    return archive_text::kCancelPrefix + docNo(row) + archive_text::kCancelSuffix;
+    return archive_text::kCancelMessage.arg(docNo(row));
 }
 
 QString correctionMessage(const Row& row) {
-    return archive_text::kCorrectPrefix + docNo(row) + archive_text::kCorrectSuffix;
+    return archive_text::kCorrectMessage.arg(docNo(row));
 }
 
 PageResult loadPage(bool isSales, const ArchiveFilters& filters, int page) {
@@ -319,7 +318,7 @@ PageResult loadPage(bool isSales, const ArchiveFilters& filters, int page) {
         result.contextLabel = context.label;
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote()
-            << archive_text::kLoadFailedLog + QString::fromUtf8(error.what());
+            << archive_text::kLoadFailedLog.arg(QString::fromUtf8(error.what()));
         result.failure = failureOf(error);
     }
     return result;
@@ -367,7 +366,7 @@ void ArchiveLogic::takePage(const PageResult& result) {
     if (result.failure) {
         _rows.clear();
         _selected = -1;
-        _error = archive_text::kLoadFailed + *result.failure;
+        _error = archive_text::kLoadFailed.arg(*result.failure);
         return;
     }
     _contextLabel = result.contextLabel;
@@ -398,7 +397,7 @@ void ArchiveLogic::loadDetails(int index, std::function<void()> settled) {
                 return archive::detailLines(row);
             } catch (const std::exception& error) {
                 qCWarning(lcScreens).noquote()
-                    << archive_text::kDetailsFailedLog + QString::fromUtf8(error.what());
+                    << archive_text::kDetailsFailedLog.arg(QString::fromUtf8(error.what()));
                 return std::nullopt;
             }
         },
@@ -487,7 +486,7 @@ ArchiveLogic::DeleteOutcome ArchiveLogic::deleteInvoice(const Row& row,
     try {
         const ReturnResult result = InvoiceReturnService::instance().deleteInvoiceWithReason(
             id(row.value(QStringLiteral("id"))), reason.trimmed(), _isSales, _user.id);
-        return {true, archive_text::kDeleted + QString::number(result.returnNumber)};
+        return {true, archive_text::kDeleted.arg(QString::number(result.returnNumber))};
     } catch (const std::exception& error) {
         return {false, failureOf(error)};
     }

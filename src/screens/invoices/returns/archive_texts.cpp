@@ -29,37 +29,36 @@ WEXA_TEXT_FIRST const QString kCopyTooltip = QStringLiteral("نسخ التفاص
 WEXA_TEXT_FIRST const QString kCorrect = QStringLiteral("تعديل / تصحيح");
 WEXA_TEXT_FIRST const QString kCancelReverse = QStringLiteral("إلغاء / عكس");
 WEXA_TEXT_FIRST const QString kLinesHeading = QStringLiteral("بنود المستند");
-WEXA_TEXT_FIRST const QString kItemsSuffix = QStringLiteral(" صنف");
-WEXA_TEXT_FIRST const QString kTimes = QStringLiteral(" × ");
+WEXA_TEXT_FIRST const QString kItems = QStringLiteral("%1 صنف");
+WEXA_TEXT_FIRST const QString kLineQuantity = QStringLiteral("%1 %2 × %3");
 WEXA_TEXT_FIRST const QString kNoLines = QStringLiteral("لا توجد بنود مسجلة لهذا المستند");
-WEXA_TEXT_FIRST const QString kLoadFailedLog = QStringLiteral("Invoice archive load failed: ");
-WEXA_TEXT_FIRST const QString kLoadFailed = QStringLiteral("تعذر تحميل الأرشيف. تم تسجيل الخطأ: ");
+WEXA_TEXT_FIRST const QString kLoadFailedLog = QStringLiteral("Invoice archive load failed: %1");
+WEXA_TEXT_FIRST const QString kLoadFailed =
+    QStringLiteral("تعذر تحميل الأرشيف. تم تسجيل الخطأ: %1");
 WEXA_TEXT_FIRST const QString kFromDefault = QStringLiteral("0000-01-01");
 WEXA_TEXT_FIRST const QString kToDefault = QStringLiteral("9999-12-31");
 WEXA_TEXT_FIRST const QString kDetailsFailedLog =
-    QStringLiteral("Invoice archive details failed: ");
+    QStringLiteral("Invoice archive details failed: %1");
 WEXA_TEXT_FIRST const QString kDocument = QStringLiteral("مستند");
-WEXA_TEXT_FIRST const QString kCopyNet = QStringLiteral("الصافي: ");
-WEXA_TEXT_FIRST const QString kCopyCash = QStringLiteral("نقدي: ");
-WEXA_TEXT_FIRST const QString kCopyBank = QStringLiteral("بنكي: ");
-WEXA_TEXT_FIRST const QString kCopyBankAccount = QStringLiteral("الحساب البنكي: ");
-WEXA_TEXT_FIRST const QString kCopyDue = QStringLiteral("على الحساب: ");
+WEXA_TEXT_FIRST const QString kCopyNet = QStringLiteral("الصافي: %1");
+WEXA_TEXT_FIRST const QString kCopyCash = QStringLiteral("نقدي: %1");
+WEXA_TEXT_FIRST const QString kCopyBank = QStringLiteral("بنكي: %1");
+WEXA_TEXT_FIRST const QString kCopyBankAccount = QStringLiteral("الحساب البنكي: %1");
+WEXA_TEXT_FIRST const QString kCopyDue = QStringLiteral("على الحساب: %1");
 WEXA_TEXT_FIRST const QString kCopyHeader = QStringLiteral("الصنف,الكمية,الوحدة,السعر,الإجمالي");
 WEXA_TEXT_FIRST const QString kCopied = QStringLiteral("تم نسخ تفاصيل المستند");
 WEXA_TEXT_FIRST const QString kReversalMarker = QStringLiteral("[WEXA_DELETE_REVERSAL]");
 WEXA_TEXT_FIRST const QString kDetailsFailed = QStringLiteral("تعذر تحميل تفاصيل الفاتورة: ");
 WEXA_TEXT_FIRST const QString kDeleteConfirmTitle = QStringLiteral("تأكيد حذف الفاتورة");
-WEXA_TEXT_FIRST const QString kDeleteConfirmPrefix = QStringLiteral("سيتم عكس الفاتورة رقم ");
-WEXA_TEXT_FIRST const QString kDeleteConfirmMiddle =
-    QStringLiteral(" بالكامل وإخفاؤها من الأرشيف التشغيلي. السبب: ");
+WEXA_TEXT_FIRST const QString kDeleteConfirm =
+    QStringLiteral("سيتم عكس الفاتورة رقم %1 بالكامل وإخفاؤها من الأرشيف التشغيلي. السبب: %2");
 WEXA_TEXT_FIRST const QString kDeleteConfirmLabel = QStringLiteral("حذف مع العكس");
 WEXA_TEXT_FIRST const QString kDeleted =
-    QStringLiteral("تم حذف الفاتورة محاسبيًا وحفظ السبب. رقم قيد العكس/المرجع: ");
+    QStringLiteral("تم حذف الفاتورة محاسبيًا وحفظ السبب. رقم قيد العكس/المرجع: %1");
 WEXA_TEXT_FIRST const QString kReasonTitle = QStringLiteral("حذف الفاتورة مع سبب");
-WEXA_TEXT_FIRST const QString kReasonIntroPrefix = QStringLiteral("سيتم حذف الفاتورة رقم ");
-WEXA_TEXT_FIRST const QString kReasonIntroSuffix = QStringLiteral(
-    " من الأرشيف التشغيلي، لكن النظام سيعكس أثرها بالكامل ويحفظ السبب في سجل التدقيق. لا يمكن "
-    "تنفيذ الحذف بدون سبب.");
+WEXA_TEXT_FIRST const QString kReasonIntro = QStringLiteral(
+    "سيتم حذف الفاتورة رقم %1 من الأرشيف التشغيلي، لكن النظام سيعكس أثرها بالكامل ويحفظ السبب في "
+    "سجل التدقيق. لا يمكن تنفيذ الحذف بدون سبب.");
 WEXA_TEXT_FIRST const QString kReasonLabel = QStringLiteral("سبب الحذف *");
 WEXA_TEXT_FIRST const QString kReasonHint =
     QStringLiteral("مثال: فاتورة تجريبية / إدخال خاطئ / تكرار فاتورة");
@@ -67,17 +66,14 @@ WEXA_TEXT_FIRST const QString kReasonNote = QStringLiteral(
     "الحذف هنا محاسبي آمن: عكس مخزون + دفع/ذمة + قيود، وليس حذفًا أعمى من قاعدة البيانات.");
 WEXA_TEXT_FIRST const QString kContinueDelete = QStringLiteral("متابعة الحذف");
 WEXA_TEXT_FIRST const QString kCancelTitle = QStringLiteral("إلغاء / عكس الفاتورة");
-WEXA_TEXT_FIRST const QString kCancelPrefix = QStringLiteral("لن يتم حذف الفاتورة رقم ");
-WEXA_TEXT_FIRST const QString kCancelSuffix = QStringLiteral(
-    " من السجل. سيتم فتح مرجع العملية حتى يُعكس أثر الكميات والدفع والذمة بطريقة محاسبية قابلة "
-    "للتدقيق.");
+WEXA_TEXT_FIRST const QString kCancelMessage = QStringLiteral(
+    "لن يتم حذف الفاتورة رقم %1 من السجل. سيتم فتح مرجع العملية حتى يُعكس أثر الكميات والدفع والذمة "
+    "بطريقة محاسبية قابلة للتدقيق.");
 WEXA_TEXT_FIRST const QString kOpenReversal = QStringLiteral("فتح العكس");
 WEXA_TEXT_FIRST const QString kCorrectTitle = QStringLiteral("تصحيح فاتورة مرحّلة");
-WEXA_TEXT_FIRST const QString kCorrectPrefix = QStringLiteral(
+WEXA_TEXT_FIRST const QString kCorrectMessage = QStringLiteral(
     "للحفاظ على القيود والمخزون وسجل التدقيق، الفاتورة المرحّلة لا يتم تعديلها فوق الأصل. سيتم فتح "
-    "مرجع العملية على الفاتورة رقم ");
-WEXA_TEXT_FIRST const QString kCorrectSuffix =
-    QStringLiteral("، وبعد عكسها تنتقل لعملية جديدة لإصدار النسخة المصححة.");
+    "مرجع العملية على الفاتورة رقم %1، وبعد عكسها تنتقل لعملية جديدة لإصدار النسخة المصححة.");
 WEXA_TEXT_FIRST const QString kStartCorrection = QStringLiteral("بدء التصحيح");
 WEXA_TEXT_FIRST const QString kReturnTitleSales = QStringLiteral("فاتورة مرجع البيع");
 WEXA_TEXT_FIRST const QString kReturnTitlePurchases = QStringLiteral("فاتورة مرجع الشراء");
@@ -114,14 +110,14 @@ WEXA_TEXT_FIRST const QString kSaveReturn = QStringLiteral("حفظ المرجع"
 WEXA_TEXT_FIRST const QString kPickerTitleSales = QStringLiteral("اختيار فاتورة بيع أصلية");
 WEXA_TEXT_FIRST const QString kPickerTitlePurchases = QStringLiteral("اختيار فاتورة شراء أصلية");
 WEXA_TEXT_FIRST const QString kPickerHint = QStringLiteral("بحث برقم الفاتورة أو الاسم");
-WEXA_TEXT_FIRST const QString kPickerFailedLog = QStringLiteral("Invoice picker load failed: ");
+WEXA_TEXT_FIRST const QString kPickerFailedLog = QStringLiteral("Invoice picker load failed: %1");
 WEXA_TEXT_FIRST const QString kPickInvoiceFirst = QStringLiteral("اختر الفاتورة الأصلية أولاً");
 WEXA_TEXT_FIRST const QString kSaveConfirmTitle = QStringLiteral("تأكيد حفظ المرجع");
 WEXA_TEXT_FIRST const QString kSaveConfirmSales =
     QStringLiteral("هل تريد حفظ مرتجع البيع وتطبيق أثره على المخزون والحسابات؟");
 WEXA_TEXT_FIRST const QString kSaveConfirmPurchases =
     QStringLiteral("هل تريد حفظ مرتجع الشراء وتطبيق أثره على المخزون والحسابات؟");
-WEXA_TEXT_FIRST const QString kSavedPrefix = QStringLiteral("تم حفظ فاتورة المرجع رقم ");
-WEXA_TEXT_FIRST const QString kLabelSeparator = QStringLiteral(" - ");
+WEXA_TEXT_FIRST const QString kSaved = QStringLiteral("تم حفظ فاتورة المرجع رقم %1");
+WEXA_TEXT_FIRST const QString kInvoiceLabel = QStringLiteral("#%1 - %2");
 
 }  // namespace wexa::archive_text

@@ -424,9 +424,9 @@ QTableView* InvoiceArchivePage::buildDetailLines() {
          [](const Row& row, int role) -> QVariant {
              if (role != Qt::DisplayRole)
                  return {};
-             return money(row.value(QStringLiteral("qty"))) + QLatin1Char(' ') +
-                    qs(row, "unit_name") + archive_text::kTimes +
-                    money(row.value(QStringLiteral("price")));
+             return archive_text::kLineQuantity.arg(money(row.value(QStringLiteral("qty"))),
+                                                    qs(row, "unit_name"),
+                                                    money(row.value(QStringLiteral("price"))));
          },
          [](const Row& row, int role) -> QVariant {
              return role == Qt::DisplayRole ? money(row.value(QStringLiteral("total")))
@@ -556,7 +556,7 @@ void InvoiceArchivePage::showDetails() {
     }
     const Rows& lines = _state.detailLines();
     _linesHeading->setText(archive_text::kLinesHeading + QStringLiteral(" ") +
-                           QString::number(lines.size()) + archive_text::kItemsSuffix);
+                           archive_text::kItems.arg(QString::number(lines.size())));
     _linesModel->setRows(lines);
     _noLines->setVisible(lines.isEmpty());
     _linesTable->setVisible(!lines.isEmpty());

@@ -85,7 +85,7 @@ void InvoicePickerDialog::search(const QString& query) {
             } catch (const std::exception& error) {
                 // A failed load shows an empty list.
                 qCWarning(lcScreens).noquote()
-                    << archive_text::kPickerFailedLog + QString::fromUtf8(error.what());
+                    << archive_text::kPickerFailedLog.arg(QString::fromUtf8(error.what()));
                 return Rows();
             }
         },

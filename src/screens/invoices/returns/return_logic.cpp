@@ -148,8 +148,7 @@ void ReturnLogic::take(const Row& row, const LoadedInvoice& loaded) {
     if (number.isEmpty())
         number = str(row.value(QStringLiteral("doc_no")));
     _selected = row;
-    _label = QStringLiteral("#") + number + archive_text::kLabelSeparator +
-             str(row.value(QStringLiteral("entity_name")));
+    _label = archive_text::kInvoiceLabel.arg(number, str(row.value(QStringLiteral("entity_name"))));
     _available = loaded.availableRefund;
     _info = loaded.financialInfo;
     _lines.clear();
@@ -213,7 +212,7 @@ ReturnLogic::SaveOutcome ReturnLogic::save(const SaveCheck& check, const QString
             check.lines, notes, archive::id(_selected->value(QStringLiteral("id"))), _isSales,
             _user.id);
         outcome.saved = true;
-        outcome.notice = archive_text::kSavedPrefix + QString::number(result.returnNumber);
+        outcome.notice = archive_text::kSaved.arg(QString::number(result.returnNumber));
         outcome.correctionDone = _correction;
         _load.cancel();  // a load still under way belongs to the invoice just returned
         _selected.reset();

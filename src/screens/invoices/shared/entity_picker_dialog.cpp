@@ -50,7 +50,7 @@ void EntityPickerDialog::refill() {
     const PickerRows& state = _search->state();
     _busy->setVisible(state.searching());
     _failure->setVisible(!state.failure().isEmpty());
-    _failure->setText(picker_text::kSearchFailed + state.failure());
+    _failure->setText(picker_text::kSearchFailed.arg(state.failure()));
     const Rows& rows = state.rows();
     _table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rows.size(); ++r)

@@ -99,7 +99,7 @@ void ItemSearchDialog::redraw() {
     const PickerRows& state = _search->state();
     _busy->setVisible(state.searching());
     _failure->setVisible(!state.failure().isEmpty());
-    _failure->setText(picker_text::kSearchFailed + state.failure());
+    _failure->setText(picker_text::kSearchFailed.arg(state.failure()));
     _shown = rankItems(state.rows(), _field->text());
     _selected = clampSelection(_selected, static_cast<int>(_shown.size()));
     _list->clear();

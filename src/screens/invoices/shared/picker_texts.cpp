@@ -15,6 +15,6 @@ WEXA_TEXT_FIRST const QString kDisplaySeparator = QStringLiteral("  |  ");
 WEXA_TEXT_FIRST const QString kDisplayPurchase = QStringLiteral("  |  شراء: ");
 WEXA_TEXT_FIRST const QString kDisplaySale = QStringLiteral("  |  بيع: ");
 WEXA_TEXT_FIRST const QString kSearchFailed =
-    QStringLiteral("تعذر البحث، النتائج المعروضة سابقة: ");
+    QStringLiteral("تعذر البحث، النتائج المعروضة سابقة: %1");
 
 }  // namespace wexa::picker_text

@@ -12,8 +12,8 @@ namespace wexa::sales {
 namespace {
 
 struct PartyTexts {
-    QString permission, refused, title, nameLabel, confirmLabel, messagePrefix, confirmTitle,
-        failed, table, readBack;
+    QString permission, refused, title, nameLabel, confirmLabel, message, confirmTitle, failed,
+        table, readBack;
 };
 
 PartyTexts partyTexts(PartyKind kind) {
@@ -23,7 +23,7 @@ PartyTexts partyTexts(PartyKind kind) {
                 quick_create_text::kAddCustomerTitle,
                 quick_create_text::kCustomerName,
                 quick_create_text::kAddCustomerConfirm,
-                quick_create_text::kAddCustomerMessagePrefix,
+                quick_create_text::kAddCustomerMessage,
                 quick_create_text::kAddCustomerConfirmTitle,
                 quick_create_text::kAddCustomerFailed,
                 QStringLiteral("customers"),
@@ -33,7 +33,7 @@ PartyTexts partyTexts(PartyKind kind) {
             quick_create_text::kAddSupplierTitle,
             quick_create_text::kSupplierName,
             quick_create_text::kAddSupplierConfirm,
-            quick_create_text::kAddSupplierMessagePrefix,
+            quick_create_text::kAddSupplierMessage,
             quick_create_text::kAddSupplierConfirmTitle,
             quick_create_text::kAddSupplierFailed,
             QStringLiteral("suppliers"),
@@ -68,9 +68,8 @@ std::optional<Row> quickAddParty(PartyKind kind, const AppUser& user, QuickCreat
             const QString name = input.name.trimmed();
             if (name.isEmpty())
                 return false;
-            if (!dialogs.confirm(texts.confirmTitle,
-                                 texts.messagePrefix + name + quick_create_text::kAddMessageSuffix,
-                                 texts.confirmLabel, false))
+            if (!dialogs.confirm(texts.confirmTitle, texts.message.arg(name), texts.confirmLabel,
+                                 false))
                 return false;
             const QString phone = input.phone.trimmed();
             try {
@@ -84,7 +83,7 @@ std::optional<Row> quickAddParty(PartyKind kind, const AppUser& user, QuickCreat
                     created = rows.first();
                 return true;
             } catch (const std::exception& error) {
-                notify(texts.failed + userText(error));
+                notify(texts.failed.arg(userText(error)));
                 return false;
             }
         });
@@ -103,8 +102,7 @@ std::optional<PaymentAccountOption> showCreateBankAccountDialog(const AppUser& u
         const QString shownName =
             input.name.trimmed().isEmpty() ? quick_create_text::kNewBankName : input.name.trimmed();
         if (!dialogs.confirm(ui_text::kAddBankConfirmTitle,
-                             quick_create_text::kCreateBankMessagePrefix + shownName +
-                                 quick_create_text::kCreateBankMessageSuffix,
+                             quick_create_text::kCreateBankMessage.arg(shownName),
                              ui_text::kAddBankConfirmLabel, false))
             return false;
         try {

@@ -44,7 +44,7 @@ TEST_F(HeldDraftsViewTest, KeysAndTilesDriveTheHeldDrafts) {
     QApplication::processEvents();
     ASSERT_EQ(tiles().size(), 3);
     EXPECT_TRUE(tiles()[2]->isCurrent());
-    EXPECT_TRUE(tiles()[2]->text().startsWith(drafts_text::kTitlePrefix + "3"));
+    EXPECT_TRUE(tiles()[2]->text().startsWith(drafts_text::kTitle.arg("3")));
 
     QTest::mouseClick(tiles()[0], Qt::LeftButton);
     QApplication::processEvents();
@@ -52,7 +52,7 @@ TEST_F(HeldDraftsViewTest, KeysAndTilesDriveTheHeldDrafts) {
     press(Qt::Key_W, Qt::ControlModifier);
     QApplication::processEvents();
     ASSERT_EQ(tiles().size(), 2);
-    EXPECT_TRUE(tiles()[0]->text().startsWith(drafts_text::kTitlePrefix + "2"));
+    EXPECT_TRUE(tiles()[0]->text().startsWith(drafts_text::kTitle.arg("2")));
 }
 
 // A mouse drag of the widget by dx pixels to the right (negative: to the

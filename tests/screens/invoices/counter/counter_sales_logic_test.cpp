@@ -740,10 +740,8 @@ TEST_F(CounterSaveTest, CreditLimitReadsTheBalanceAfresh) {
     counter().save();
     ASSERT_EQ(dialogs.creditBodies.size(), 1);
     EXPECT_EQ(dialogs.creditTitles[0], text::kCreditTitle);
-    EXPECT_EQ(dialogs.creditBodies[0], text::kCreditIntro + "500.00" + text::kCreditBalance +
-                                           "450.00" + text::kCreditDue + "100.00" +
-                                           text::kCreditExpected + "550.00" + text::kCreditExcess +
-                                           "50.00" + text::kCreditQuestion);
+    EXPECT_EQ(dialogs.creditBodies[0],
+              text::kCreditWarning.arg("500.00", "450.00", "100.00", "550.00", "50.00"));
     EXPECT_EQ(sales(), 0);
     dialogs.continueOverLimit = true;
     counter().save();
@@ -765,7 +763,7 @@ TEST_F(CounterSalesTest, DraftTextWritesLatinAmountsAndCleanNames) {
     ASSERT_EQ(lines.size(), 16);
     EXPECT_EQ(lines[0],
               shared_text::kSalesInvoiceNumberPrefix + QString::number(counter().nextNumber()));
-    EXPECT_EQ(lines[1], text::kDraftCustomer + shared_text::kWalkInCustomerName);
+    EXPECT_EQ(lines[1], text::kDraftCustomer.arg(shared_text::kWalkInCustomerName));
     EXPECT_EQ(lines[4], shared_text::kMatchingNotesNote + "ملاحظة");
     EXPECT_EQ(lines[6], "فيتامين  500,1.00,1234.50,1234.50");
     EXPECT_EQ(lines[7], invoice_draft_text::kDraftSubtotal + "1234.50");
@@ -851,7 +849,7 @@ TEST_F(CounterSalesTest, DraftsSheetListsTheDraftsAndSwitchesToTheChosenOne) {
     const QList<sales::DraftTile>& tiles = dialogs.sheets[0];
     ASSERT_EQ(tiles.size(), 2);
     // What was held, not what the screen shows now.
-    EXPECT_EQ(tiles[0].detail, "1" + phone_text::kSheetLines + "5.00");
+    EXPECT_EQ(tiles[0].detail, phone_text::kSheetDetail.arg("1", "5.00"));
     EXPECT_FALSE(tiles[0].current);
     EXPECT_TRUE(tiles[1].current);
     EXPECT_EQ(counter().drafts().currentId(), tiles[1].id);

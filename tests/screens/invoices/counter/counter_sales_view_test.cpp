@@ -263,7 +263,7 @@ TEST_F(CounterSalesViewTest, SellsOnThePhoneArrangementWithKeysAlone) {
     EXPECT_FALSE(counter->itemsTable()->isVisible());
     EXPECT_TRUE(counter->emptyCartLabel()->isVisible());
     EXPECT_EQ(counter->emptyCartLabel()->text(), phone_text::kEmptyCart);
-    EXPECT_EQ(counter->pendingButton()->text(), phone_text::kPendingPrefix + "1");
+    EXPECT_EQ(counter->pendingButton()->text(), phone_text::kPending.arg("1"));
 
     test::type("6221000");
     test::press(Qt::Key_Return);
@@ -295,7 +295,7 @@ TEST_F(CounterSalesViewTest, DraftsSheetOpensFromThePhoneHeaderAndSwitches) {
     counter->logic().addItem(itemRow(item));
     counter->logic().drafts().holdCurrent();
     counter->logic().drafts().newPending();
-    EXPECT_EQ(counter->pendingButton()->text(), phone_text::kPendingPrefix + "2");
+    EXPECT_EQ(counter->pendingButton()->text(), phone_text::kPending.arg("2"));
     const QString first = counter->logic().drafts().drafts()[0].id;
 
     int height = 0;
@@ -370,7 +370,7 @@ TEST_F(CounterSalesViewTest, ACorrectedSaleIsEnteredAnewForItsCustomer) {
     QTest::keyClick(returns->linesTable(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), returns->notesField());
     QTest::keyClick(returns->notesField(), Qt::Key_Return);
-    EXPECT_TRUE(returns->lastNotice().startsWith(archive_text::kSavedPrefix));
+    EXPECT_TRUE(returns->lastNotice().startsWith(archive_text::kSaved.arg(QString())));
 
     EXPECT_EQ(page->tabs()->currentIndex(), 0);
     CounterSalesPage* after = counterPage();
@@ -420,7 +420,7 @@ TEST_F(CounterSalesViewTest, AReturnAfterACorrectionLeavesTheNewInvoiceAlone) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return plain->state().lines().size() == 1; }, 10000));
     plain->setQuantity(0, "1");
     plain->saveReturn();
-    EXPECT_TRUE(plain->lastNotice().startsWith(archive_text::kSavedPrefix));
+    EXPECT_TRUE(plain->lastNotice().startsWith(archive_text::kSaved.arg(QString())));
     EXPECT_EQ(page->tabs()->currentIndex(), InvoiceModulePage::kReturnTab);
     EXPECT_EQ(counterPage(), after);
     EXPECT_EQ(after->logic().cart().size(), 1);

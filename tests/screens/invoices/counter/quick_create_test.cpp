@@ -41,7 +41,7 @@ TEST_F(QuickCreateTest, ACustomerIsRefusedAskedConfirmedThenSelectedFirst) {
     sales::openAddCustomerDialog(counter(), extras);
     EXPECT_EQ(extras.partyTitles.last(), t::kAddCustomerTitle);
     EXPECT_EQ(extras.confirmations.last(), t::kAddCustomerConfirmTitle);
-    EXPECT_EQ(extras.messages.last(), t::kAddCustomerMessagePrefix + "Amal" + t::kAddMessageSuffix);
+    EXPECT_EQ(extras.messages.last(), t::kAddCustomerMessage.arg("Amal"));
     const Rows stored = rows("SELECT id, phone, balance FROM customers WHERE name='Amal'");
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored[0].value("phone").toString(), "0");
@@ -73,8 +73,7 @@ TEST_F(QuickCreateTest, ABankAccountOnlyForThoseWhoMayManageAccounts) {
     EXPECT_FALSE(
         sales::showCreateBankAccountDialog(cashierWith({"accounts.edit"}), extras, notify));
     EXPECT_EQ(extras.bankDialogs, 1);
-    EXPECT_EQ(extras.messages.last(),
-              t::kCreateBankMessagePrefix + t::kNewBankName + t::kCreateBankMessageSuffix);
+    EXPECT_EQ(extras.messages.last(), t::kCreateBankMessage.arg(t::kNewBankName));
     EXPECT_TRUE(notice.startsWith(ui_text::kAddBankFailedPrefix)) << notice.toStdString();
     EXPECT_GT(notice.size(), ui_text::kAddBankFailedPrefix.size())
         << "the service's reason follows";

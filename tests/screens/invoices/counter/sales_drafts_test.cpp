@@ -30,7 +30,7 @@ public:
 
 TEST_F(HeldDraftsTest, NumbersRunOnAndAreNeverReused) {
     EXPECT_EQ(ids(), QStringList{"sale_hold_1"});
-    EXPECT_EQ(drafts().drafts().first().title, drafts_text::kTitlePrefix + "1");
+    EXPECT_EQ(drafts().drafts().first().title, drafts_text::kTitle.arg("1"));
     key(CounterKey::NewDraft);
     key(CounterKey::NewDraft);
     key(CounterKey::NewDraft);
@@ -121,7 +121,7 @@ TEST_F(HeldDraftsTest, ASavedSaleIsNoLongerHeld) {
     key(CounterKey::HoldDraft);
     counter().save();
     ASSERT_EQ(counter().cart().size(), 0) << counter().lastNotice().toStdString();
-    EXPECT_EQ(drafts().current()->title, drafts_text::kTitlePrefix + "1");
+    EXPECT_EQ(drafts().current()->title, drafts_text::kTitle.arg("1"));
     EXPECT_EQ(drafts().current()->lineCount(), 0);
     key(CounterKey::NewDraft);
     drafts().switchTo("sale_hold_1");
@@ -164,14 +164,14 @@ TEST_F(HeldDraftsTest, ASaveEmptiesTheDraftItStartedOnNotTheOneShownWhenItEnds) 
 TEST_F(HeldDraftsTest, RenameAsksForATitleThenConfirms) {
     extras.textAnswer = QString("   ");
     key(CounterKey::RenameDraft);
-    EXPECT_EQ(extras.textInitials, QStringList{drafts_text::kTitlePrefix + "1"});
+    EXPECT_EQ(extras.textInitials, QStringList{drafts_text::kTitle.arg("1")});
     EXPECT_TRUE(extras.confirmations.isEmpty()) << "a blank name asks nothing";
-    EXPECT_EQ(drafts().current()->title, drafts_text::kTitlePrefix + "1");
+    EXPECT_EQ(drafts().current()->title, drafts_text::kTitle.arg("1"));
 
     extras.textAnswer = QString("  Ahmad  ");
     extras.confirmAnswer = false;
     key(CounterKey::RenameDraft);
-    EXPECT_EQ(drafts().current()->title, drafts_text::kTitlePrefix + "1");
+    EXPECT_EQ(drafts().current()->title, drafts_text::kTitle.arg("1"));
     extras.confirmAnswer = true;
     key(CounterKey::RenameDraft);
     EXPECT_EQ(extras.confirmations.last(), drafts_text::kRenameConfirmTitle);

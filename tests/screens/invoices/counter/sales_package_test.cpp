@@ -87,20 +87,20 @@ TEST(PackageStock, NamesEveryShortItemCountingBaseUnits) {
         QList<PackageItem> items;
         QStringList entries;
     };
-    const QString a = package_text::kAvailable, r = package_text::kRequired;
+    const QString& entry = package_text::kShortageEntry;
     const Case cases[] = {
         {"one short item among three",
          {},
          {item(1, 1, 1, 5, "A"), item(2, 6, 1, 5, "B"), item(3, 1, 1, 5, "C")},
-         {"B" + a + "5.00" + r + "6.00"}},
+         {entry.arg("B", "5.00", "6.00")}},
         {"a box in the cart counts as its pieces",
          {cartLine(1, 2, 10, "BOX", 10)},
          {item(1, 1, 1, 20, "A")},
-         {"A" + a + "20.00" + r + "21.00"}},
+         {entry.arg("A", "20.00", "21.00")}},
         {"an item listed twice is summed",
          {},
          {item(1, 3, 1, 5, "A"), item(2, 1, 1, 5, "B"), item(1, 3, 1, 5, "A")},
-         {"A" + a + "5.00" + r + "6.00"}},
+         {entry.arg("A", "5.00", "6.00")}},
         {"exactly the stock is enough", {cartLine(1, 2, 1)}, {item(1, 3, 1, 5, "A")}, {}},
     };
     for (const Case& c : cases) {
@@ -136,16 +136,15 @@ TEST_F(PackageCounterTest, SellsAPackageOrSaysWhyNot) {
     database().db().rawUpdate("UPDATE items SET is_active=0 WHERE id=?", {gone});
     package("Winter", 90.0, {{a, 2}, {gone, 1}, {b, 2}});
     packages.openPackagesDialog();
-    EXPECT_EQ(counter().lastNotice(), package_text::kShortage + "Zinc" + package_text::kAvailable +
-                                          "1.00" + package_text::kRequired + "2.00");
+    EXPECT_EQ(counter().lastNotice(), package_text::kShortage.arg(package_text::kShortageEntry.arg(
+                                          "Zinc", "1.00", "2.00")));
     EXPECT_TRUE(counter().cart().isEmpty());
 
     database().db().rawUpdate("UPDATE sales_package_items SET qty=1 WHERE item_id=?", {b});
     packages.openPackagesDialog();
     ASSERT_EQ(counter().cart().size(), 2) << "the inactive item is dropped";
     EXPECT_NEAR(counter().cart()[0].amount() + counter().cart()[1].amount(), 90, 1e-9);
-    EXPECT_EQ(counter().lastNotice(),
-              package_text::kAddedPrefix + "Winter" + shared_text::kValueInfix + "90.00");
+    EXPECT_EQ(counter().lastNotice(), package_text::kAdded.arg("Winter", "90.00"));
 }
 
 }  // namespace

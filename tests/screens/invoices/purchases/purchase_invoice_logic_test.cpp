@@ -285,8 +285,7 @@ TEST_F(PurchaseLineTest, ASharedBarcodeChangesNothingAndNoMatchOpensTheSearch) {
     stockedItem("ب", 0, 3, "999");
     screen().setQuickSearch("999");
     screen().quickAddItem();
-    EXPECT_EQ(screen().lastNotice(),
-              text::kBarcodeSharedPrefix + "999" + text::kBarcodeSharedSuffix);
+    EXPECT_EQ(screen().lastNotice(), text::kBarcodeShared.arg("999"));
     EXPECT_EQ(screen().lines()[0].itemId, 0);
     EXPECT_EQ(screen().quickSearch(), "999");
 
@@ -363,7 +362,7 @@ TEST_F(PurchaseLineTest, TheDraftCopyKeepsWhatWasTyped) {
     EXPECT_TRUE(noBank.endsWith(invoice_draft_text::kDraftRemaining + "7.00\n"));
     EXPECT_TRUE(noBank.startsWith(shared_text::kPurchaseInvoiceNumberPrefix +
                                   QString::number(screen().nextNumber()) + "\n" +
-                                  text::kDraftSupplier + "المورد\n"));
+                                  text::kDraftSupplier.arg("المورد") + "\n"));
 
     screen().setBank("5");
     screen().selectBankAccount(std::nullopt);
@@ -464,8 +463,7 @@ TEST_F(PurchaseSaveTest, RefusesInOrderWithTheSystemsTexts) {
              sixteen();
              screen().setLineExpiry(0, "2026-13-01");
          },
-         text::kSaveFailed + invoice_text::kInvalidExpiryDatePrefix + "قطن" +
-             invoice_text::kDateFormatHint},
+         text::kSaveFailed + invoice_text::kInvalidExpiryDate.arg("قطن")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

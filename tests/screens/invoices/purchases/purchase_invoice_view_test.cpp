@@ -360,13 +360,13 @@ TEST_F(PurchaseViewTest, TheSuppliersLastInvoiceDayReadsYearFirst) {
     test::press(Qt::Key_F4);
     QLabel* line = nullptr;
     for (QLabel* label : page->findChildren<QLabel*>()) {
-        if (label->text().startsWith(text::kLastInvoicePrefix))
+        if (label->text().startsWith(text::kLastInvoice.arg(QString())))
             line = label;
     }
     ASSERT_NE(line, nullptr);
     const QChar isolate(0x2066);
     const QChar popIsolate(0x2069);
-    EXPECT_EQ(line->text(), text::kLastInvoicePrefix + isolate + "2026-12-18" + popIsolate);
+    EXPECT_EQ(line->text(), text::kLastInvoice.arg(QString(isolate) + "2026-12-18" + popIsolate));
 }
 
 }  // namespace

@@ -132,8 +132,7 @@ TEST(IngredientSuggestion, ShowsTheAnswerWithItsConfidence) {
     rig.answers.last()(LocalMedicineSuggestion{"باراسيتامول", 0.875, "بنادول اكسترا"}, false);
     EXPECT_EQ(rig.suggestion.mark(), IngredientMark::Suggested);
     EXPECT_EQ(rig.ingredientField, "باراسيتامول");
-    EXPECT_EQ(rig.suggestion.status(),
-              text::kAiSuggestedPrefix + "\"بنادول اكسترا\"" + text::kAiConfidence + "88%");
+    EXPECT_EQ(rig.suggestion.status(), text::kAiSuggested.arg("بنادول اكسترا", "88"));
     EXPECT_FALSE(rig.suggestion.manualOverride());
 
     rig.type("بنادو");
@@ -242,7 +241,7 @@ TEST_F(PurchaseItemFlowTest, QuickEditRefusesABarcodeOfAnyOtherItem) {
     purchaseDialogs.quickEdit = quickEditOf("شاش طبي", "222");
     const auto before = test::tableHashes();
     screen().editItem(0);
-    EXPECT_EQ(screen().lastNotice(), text::kBarcodeUsedPrefix + "قطن.");
+    EXPECT_EQ(screen().lastNotice(), text::kBarcodeUsed.arg("قطن"));
     EXPECT_EQ(test::tableHashes(), before);
 
     // Its own barcode, and an empty one, are no duplicates.

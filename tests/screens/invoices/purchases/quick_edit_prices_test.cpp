@@ -38,8 +38,7 @@ TEST(QuickEditPrices, ABlankOrUnreadablePriceIsRefusedNamingItsField) {
             QString refusal;
             QString key;
             EXPECT_FALSE(edit.result(&refusal, &key).has_value());
-            EXPECT_EQ(refusal,
-                      text::kQePriceRefusalPrefix + field.label + text::kQePriceRefusalSuffix);
+            EXPECT_EQ(refusal, text::kQePriceRefusal.arg(field.label));
             EXPECT_EQ(key, QLatin1String(field.column));
         }
     }

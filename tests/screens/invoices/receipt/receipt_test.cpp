@@ -158,7 +158,7 @@ TEST(ReceiptLayout, CarriesThePharmacysOwnNameOrTheFixedOne) {
     EXPECT_EQ(printJobName(s), "صيدلية_النور_فرع_2_Sales_Invoice_7.pdf");
     s.isSales = false;
     texts = textsOf(renderReceipt(s));
-    EXPECT_TRUE(texts.contains(t::kPurchaseFooterPrefix + "صيدلية النور / فرع 2"));
+    EXPECT_TRUE(texts.contains(t::kPurchaseFooterOwn.arg("صيدلية النور / فرع 2")));
     EXPECT_FALSE(texts.contains(t::kPurchaseFooter));
 
     s.pharmacyName = QStringLiteral("  ");

@@ -331,7 +331,7 @@ TEST_F(ArchiveActions, ADeletionReversesTheInvoiceAndHidesItWithItsReturns) {
 
     confirmations.answer = true;
     page.requestDelete();
-    EXPECT_TRUE(page.lastNotice().startsWith(text::kDeleted));
+    EXPECT_TRUE(page.lastNotice().startsWith(text::kDeleted.arg(QString())));
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales_returns"), 2);
     loaded(&page);
     EXPECT_TRUE(page.state().rows().isEmpty());

@@ -154,7 +154,7 @@ TEST_F(ReturnScreen, ACorrectionIsHandedBackOnceAndACancellationNever) {
         state.setQuantityText(0, "1");
         const auto outcome = state.save(state.checkSave(), "ملاحظة");
         EXPECT_TRUE(outcome.saved) << outcome.notice.toStdString();
-        EXPECT_TRUE(outcome.notice.startsWith(text::kSavedPrefix));
+        EXPECT_TRUE(outcome.notice.startsWith(text::kSaved.arg(QString())));
         EXPECT_EQ(outcome.correctionDone, correction);
         EXPECT_FALSE(state.selectedInvoice().has_value());
         EXPECT_TRUE(state.lines().isEmpty());
@@ -295,7 +295,7 @@ TEST_F(ReturnScreen, APartialReturnByKeysAlone) {
     QTest::keyClick(page.notesField(), Qt::Key_Return);
 
     EXPECT_EQ(yes.titles(), QStringList({text::kSaveConfirmTitle}));
-    EXPECT_TRUE(page.lastNotice().startsWith(text::kSavedPrefix));
+    EXPECT_TRUE(page.lastNotice().startsWith(text::kSaved.arg(QString())));
     const Rows saved = rows(
         "SELECT r.notes, i.item_id, i.quantity FROM sales_returns r JOIN "
         "sales_return_items i ON i.sales_return_id = r.id");
