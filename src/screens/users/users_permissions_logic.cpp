@@ -551,7 +551,7 @@ void UsersPermissionsLogic::deleteUser() {
         [this](const WriteResult& result) {
             setBusy(false);
             if (!result.ok) {
-                emit notice(kDeleteFailedPrefix + result.error);
+                emit notice(kDeleteFailed.arg(result.error));
                 return;
             }
             resetForm();

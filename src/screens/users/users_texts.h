@@ -63,7 +63,7 @@ extern const QString kConfirmDeleteSuffix;
 extern const QString kConfirmDeleteNote;
 inline const QString& kConfirm = ui_text::kConfirm;
 extern const QString kUserDeleted;
-inline const QString& kDeleteFailedPrefix = ui_text::kDeleteFailedPrefix;
+inline const QString& kDeleteFailed = ui_text::kDeleteFailed;
 
 // A customer's portal login is kept by the portal; here it is only shown.
 extern const QString kPortalReadOnly;

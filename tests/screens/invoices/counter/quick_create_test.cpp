@@ -75,9 +75,9 @@ TEST_F(QuickCreateTest, ABankAccountOnlyForThoseWhoMayManageAccounts) {
     EXPECT_EQ(extras.bankDialogs, 1);
     EXPECT_EQ(extras.messages.last(),
               t::kCreateBankMessagePrefix + t::kNewBankName + t::kCreateBankMessageSuffix);
-    EXPECT_TRUE(notice.startsWith(ui_text::kAddBankFailedPrefix)) << notice.toStdString();
-    EXPECT_GT(notice.size(), ui_text::kAddBankFailedPrefix.size())
-        << "the service's reason follows";
+    const QString lead = ui_text::kAddBankFailed.arg(QString());
+    EXPECT_TRUE(notice.startsWith(lead)) << notice.toStdString();
+    EXPECT_GT(notice.size(), lead.size()) << "the service's reason follows";
 }
 
 TEST_F(QuickCreateTest, TheNewBankAccountIsChosenForTheBankPayment) {
