@@ -307,8 +307,7 @@ bool EntityRecordsLogic::nextPage() {
 }
 
 QString EntityRecordsLogic::pageLabel() const {
-    return entities_text::kPage.arg(QString::number(_page + 1)) + entities_text::kShownInfix +
-           QString::number(_rows.size());
+    return entities_text::kPageShown.arg(QString::number(_page + 1), QString::number(_rows.size()));
 }
 
 void EntityRecordsLogic::select(int index) {
@@ -362,7 +361,7 @@ WritePlan EntityRecordsLogic::planSave() const {
         }
         const Typed typed = typedValue(column, text);
         if (!typed.valid) {
-            plan.notice = table().label(column) + entities_text::kInvalidSuffix;
+            plan.notice = entities_text::kInvalid.arg(table().label(column));
             plan.column = column;
             return plan;
         }
@@ -387,7 +386,7 @@ EntityRecordsLogic::WriteOutcome EntityRecordsLogic::save(const Row& values) {
             return {true, entities_text::kSaved};
         }
         const qint64 id = GenericRepository::instance().insert(table(), values);
-        return {true, entities_text::kAddedPrefix + QString::number(id)};
+        return {true, entities_text::kAdded.arg(QString::number(id))};
     } catch (const std::exception& error) {
         return {false, entities_text::kSaveFailed.arg(userText(error))};
     }

@@ -44,7 +44,7 @@ inline const QString& kEditTitle = ui_text::kEditTitle;
 inline const QString& kEditMessage = ui_text::kEditMessage;
 inline const QString& kQuestionMark = ui_text::kQuestionMark;
 inline const QString& kEditConfirm = ui_text::kEditConfirm;
-extern const QString kAddedPrefix;
+extern const QString kAdded;
 inline const QString& kSaved = ui_text::kSaved;
 inline const QString& kSaveFailed = ui_text::kSaveFailed;
 extern const QString kNoDeleteRight;
@@ -67,8 +67,7 @@ inline const QString& kNoPurchaseCreate = ui_text::kNoPurchaseCreate;
 extern const QString kNewPurchaseInvoiceBar;
 extern const QString kNewPaymentVoucherBar;
 extern const QString kNewReceiptVoucherBar;
-inline const QString& kPage = ui_text::kPage;
-extern const QString kShownInfix;
+extern const QString kPageShown;
 inline const QString& kPrevious = ui_text::kPrevious;
 inline const QString& kNext = ui_text::kNext;
 inline const QString& kNoData = ui_text::kNoData;
@@ -89,8 +88,8 @@ extern const QString kCustomersSubtitle;
 extern const QString kSuppliersSubtitle;
 extern const QString kEmployeesSubtitle;
 // "<label> غير صالح": a number field whose text does not read as a number.
-extern const QString kInvalidSuffix;
+extern const QString kInvalid;
 // A save or delete that committed, whose page could not be read again after it.
-extern const QString kReloadFailedPrefix;
+extern const QString kReloadFailed;
 
 }  // namespace wexa::entities_text

@@ -309,7 +309,7 @@ TEST_F(EntityRecordsStoreTest, PagesHoldTwoHundredRowsAndNextOpensOnlyForMore) {
     loadPage(logic);
     ASSERT_EQ(logic.rows().size(), 1);
     EXPECT_EQ(rowId(logic.rows().first()), oldest);
-    EXPECT_EQ(logic.pageLabel(), t::kPage.arg("2") + t::kShownInfix + "1");
+    EXPECT_EQ(logic.pageLabel(), t::kPageShown.arg("2", "1"));
     EXPECT_FALSE(logic.canGoNext());
     EXPECT_TRUE(logic.previousPage());
 }
@@ -332,7 +332,7 @@ TEST_F(EntityRecordsStoreTest, SaveChecksEveryFieldBeforeAskingAndWritesTypedVal
     EXPECT_TRUE(plan.title.isEmpty());
     logic.setText("name", "سالم");
     logic.setText("credit_limit", "1.2.3");
-    EXPECT_EQ(logic.planSave().notice, logic.table().label("credit_limit") + t::kInvalidSuffix);
+    EXPECT_EQ(logic.planSave().notice, t::kInvalid.arg(logic.table().label("credit_limit")));
 
     logic.setText("credit_limit", "12,5");
     logic.setText("wallet_number", "");
@@ -381,7 +381,7 @@ TEST_F(EntityRecordsStoreTest, ASelectionSearchedAwayClearsTheFormAndSaveAddsNoC
     const auto outcome = logic.save(plan.values);
     ASSERT_TRUE(outcome.committed);
     const qint64 added = toInt(database().db().scalar("SELECT MAX(id) FROM customers"));
-    EXPECT_EQ(outcome.notice, t::kAddedPrefix + QString::number(added));
+    EXPECT_EQ(outcome.notice, t::kAdded.arg(QString::number(added)));
     EXPECT_EQ(customerCount(), before + 1);
     EXPECT_FALSE(logic.selected().has_value());
     EXPECT_EQ(logic.text("name"), "نادر");
