@@ -10,7 +10,7 @@ WEXA_TEXT_FIRST const QString kPasswordNeedsLettersAndDigits =
     QStringLiteral("كلمة المرور يجب أن تحتوي حروفاً وأرقاماً");
 WEXA_TEXT_FIRST const QString kPasswordContainsUsername =
     QStringLiteral("كلمة المرور لا يجب أن تحتوي اسم المستخدم");
-WEXA_TEXT_FIRST const QString kUnknownRolePrefix = QStringLiteral("الدور غير معروف: ");
+WEXA_TEXT_FIRST const QString kUnknownRole = QStringLiteral("الدور غير معروف: %1");
 WEXA_TEXT_FIRST const QString kCannotGrantWexaRole =
     QStringLiteral("لا يمكن منح دور WEXA من حساب عميل");
 WEXA_TEXT_FIRST const QString kUsersAlreadySetUp =
@@ -21,7 +21,7 @@ WEXA_TEXT_FIRST const QString kUserNotFound = QStringLiteral("المستخدم �
 WEXA_TEXT_FIRST const QString kCurrentPasswordWrong =
     QStringLiteral("كلمة المرور الحالية غير صحيحة");
 WEXA_TEXT_FIRST const QString kSignInRequired = QStringLiteral("يجب تسجيل الدخول لتنفيذ العملية");
-WEXA_TEXT_FIRST const QString kNoPermissionPrefix = QStringLiteral("لا توجد صلاحية: ");
+WEXA_TEXT_FIRST const QString kNoPermission = QStringLiteral("لا توجد صلاحية: %1");
 WEXA_TEXT_FIRST const QString kCannotManageWexaAccount =
     QStringLiteral("لا يمكن إدارة حساب WEXA من حساب عميل");
 WEXA_TEXT_FIRST const QString kCannotGrantWexaAdminRole =
@@ -31,10 +31,9 @@ WEXA_TEXT_FIRST const QString kCannotDeleteMainAdmin =
     QStringLiteral("ممنوع حذف المستخدم الرئيسي admin");
 WEXA_TEXT_FIRST const QString kCannotGrantWexaPermissions =
     QStringLiteral("لا يمكن منح صلاحيات WEXA الداخلية من حساب عميل");
-WEXA_TEXT_FIRST const QString kFieldNotAllowedPrefix =
-    QStringLiteral("لا يمكن تعديل هذا الحقل من إدارة المستخدمين: ");
-WEXA_TEXT_FIRST const QString kFieldRepeatedPrefix =
-    QStringLiteral("حقل مكرر في بيانات المستخدم: ");
+WEXA_TEXT_FIRST const QString kFieldNotAllowed =
+    QStringLiteral("لا يمكن تعديل هذا الحقل من إدارة المستخدمين: %1");
+WEXA_TEXT_FIRST const QString kFieldRepeated = QStringLiteral("حقل مكرر في بيانات المستخدم: %1");
 WEXA_TEXT_FIRST const QString kUsernameTaken =
     QStringLiteral("اسم المستخدم مستخدم مسبقاً، اختر اسماً آخر");
 WEXA_TEXT_FIRST const QString kPermissionDashboardView = QStringLiteral("عرض اللوحة");

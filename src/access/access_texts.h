@@ -12,7 +12,7 @@ namespace wexa::access_text {
 extern const QString kPasswordTooShort;
 extern const QString kPasswordNeedsLettersAndDigits;
 extern const QString kPasswordContainsUsername;
-extern const QString kUnknownRolePrefix;
+extern const QString kUnknownRole;
 extern const QString kCannotGrantWexaRole;
 extern const QString kUsersAlreadySetUp;
 extern const QString kNoPermissionToChangePassword;
@@ -20,7 +20,7 @@ extern const QString kUserNotFound;
 extern const QString kCurrentPasswordWrong;
 extern const QString kSignInRequired;
 inline const QString& kActorMismatch = shared_text::kActorMismatch;
-extern const QString kNoPermissionPrefix;
+extern const QString kNoPermission;
 inline const QString& kNoPermissionToManageUsers = shared_text::kNoPermissionToManageUsers;
 extern const QString kCannotManageWexaAccount;
 extern const QString kCannotGrantWexaAdminRole;
@@ -29,8 +29,8 @@ inline const QString& kCannotDeleteCurrentUser = shared_text::kCannotDeleteCurre
 extern const QString kCannotDeleteMainAdmin;
 extern const QString kCannotGrantWexaPermissions;
 // Values a caller may not write, and a blank or taken user name.
-extern const QString kFieldNotAllowedPrefix;
-extern const QString kFieldRepeatedPrefix;
+extern const QString kFieldNotAllowed;
+extern const QString kFieldRepeated;
 inline const QString& kUsernameRequired = shared_text::kUsernameRequired;
 extern const QString kUsernameTaken;
 

@@ -190,7 +190,7 @@ void AuthService::assignPrimaryRoleTx(Transaction& tx, qint64 userId,
     const Rows roles =
         tx.rawQuery("SELECT id, is_wexa_only FROM roles WHERE code = ? LIMIT 1", {roleCode});
     if (roles.isEmpty()) {
-        throw UserError(access_text::kUnknownRolePrefix + roleCode);
+        throw UserError(access_text::kUnknownRole.arg(roleCode));
     }
     if (toInt(roles.first().value("is_wexa_only"), 0) == 1) {
         const auto current = currentUser();

@@ -17,7 +17,7 @@ AppUser AuthorizationGuard::require(const QString& permission, std::optional<qin
     if (user->hasPermission(permission)) {
         return *user;
     }
-    throw UserError(access_text::kNoPermissionPrefix + permission);
+    throw UserError(access_text::kNoPermission.arg(permission));
 }
 
 }  // namespace wexa

@@ -77,14 +77,14 @@ Row AuthService::checkedUserValues(const Row& values, const AppUser& manager) co
     for (const auto& [column, value] : values) {
         // Only the first of two equal names would be checked, the last written.
         if (seen.contains(column)) {
-            throw UserError(access_text::kFieldRepeatedPrefix + column);
+            throw UserError(access_text::kFieldRepeated.arg(column));
         }
         seen.insert(column);
         const bool allowed = kStaffColumns.contains(column) ||
                              (kPortalColumns.contains(column) &&
                               (portal || (column == "user_type" && manager.isWexaSuperAdmin())));
         if (!allowed) {
-            throw UserError(access_text::kFieldNotAllowedPrefix + column);
+            throw UserError(access_text::kFieldNotAllowed.arg(column));
         }
     }
     const QString userType = toText(values.value("user_type")).trimmed().toLower();

@@ -136,7 +136,7 @@ PaymentNoticeApproval CustomerPaymentReviewService::approve(qint64 noticeId) con
         {"total", amount},
         {"date", date},
         {"description",
-         kVoucherDescription + (blankReference ? QString::number(noticeId) : toText(referenceNo))},
+         kVoucherDescription.arg(blankReference ? QString::number(noticeId) : toText(referenceNo))},
         {"user_id", reviewer},
         {"payment_method", "BANK"},
         {"reference", blankReference ? QString() : toText(referenceNo)},
@@ -159,8 +159,8 @@ PaymentNoticeApproval CustomerPaymentReviewService::approve(qint64 noticeId) con
                      {reviewer, voucherId}, noticeId, context.companyId, kNotPendingForApproval);
             CustomerNotification approved;
             approved.customerId = customerId;
-            approved.message = kApprovedMessageStart + moneyText(amount) + kApprovedMessageVoucher +
-                               QString::number(result.voucherNumber) + kApprovedMessageEnd;
+            approved.message =
+                kApprovedMessage.arg(moneyText(amount), QString::number(result.voucherNumber));
             approved.referenceId = noticeId;
             approved.referenceType = kNoticeReference;
             approved.title = kApprovedTitle;
@@ -192,7 +192,7 @@ void CustomerPaymentReviewService::reject(qint64 noticeId) const {
                  kNotPendingForRejection);
         CustomerNotification rejected;
         rejected.customerId = toInt(notice.value("customer_id"));
-        rejected.message = kRejectedMessageStart + moneyText(amount) + kRejectedMessageEnd;
+        rejected.message = kRejectedMessage.arg(moneyText(amount));
         rejected.referenceId = noticeId;
         rejected.referenceType = kNoticeReference;
         rejected.title = kRejectedTitle;

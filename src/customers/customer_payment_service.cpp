@@ -127,8 +127,7 @@ qint64 CustomerPaymentService::createConfirmation(qint64 customerId, const QStri
             submitted.referenceType = QStringLiteral("CUSTOMER_PAYMENT_CONFIRMATION");
             submitted.notificationType = QStringLiteral("payment_submitted");
             submitted.title = kPaymentSubmittedTitle;
-            submitted.message =
-                kPaymentSubmittedMessageStart + moneyText(amount) + kPaymentSubmittedMessageEnd;
+            submitted.message = kPaymentSubmittedMessage.arg(moneyText(amount));
             submitted.amount = amount;
             submitted.companyId = context.companyId;
             submitted.fiscalYearId = context.fiscalYearId;

@@ -12,10 +12,8 @@ WEXA_TEXT_FIRST const QString kAttachmentNotImage =
     QStringLiteral("ملف إشعار التحويل يجب أن يكون صورة لا يتجاوز حجمها 10 ميغابايت");
 WEXA_TEXT_FIRST const QString kSalesInvoiceMessageEnd = QStringLiteral(".");
 WEXA_TEXT_FIRST const QString kPaymentSubmittedTitle = QStringLiteral("تم استلام إشعار التحويل");
-WEXA_TEXT_FIRST const QString kPaymentSubmittedMessageStart =
-    QStringLiteral("تم إرسال إشعار تحويل بقيمة ");
-WEXA_TEXT_FIRST const QString kPaymentSubmittedMessageEnd =
-    QStringLiteral(" وهو الآن بانتظار مراجعة المحاسب.");
+WEXA_TEXT_FIRST const QString kPaymentSubmittedMessage =
+    QStringLiteral("تم إرسال إشعار تحويل بقيمة %1 وهو الآن بانتظار مراجعة المحاسب.");
 WEXA_TEXT_FIRST const QString kNoPermissionForNotifications =
     QStringLiteral("لا توجد صلاحية لعرض إشعارات هذا الزبون");
 

@@ -22,8 +22,7 @@ extern const QString kAttachmentNotImage;
 // Notifications: titles and the pieces of their messages.
 extern const QString kSalesInvoiceMessageEnd;
 extern const QString kPaymentSubmittedTitle;
-extern const QString kPaymentSubmittedMessageStart;
-extern const QString kPaymentSubmittedMessageEnd;
+extern const QString kPaymentSubmittedMessage;
 // Our own: a customer reads only his own notifications.
 extern const QString kNoPermissionForNotifications;
 

@@ -7,15 +7,13 @@ namespace wexa::payment_review_text {
 WEXA_TEXT_FIRST const QString kRejectionReason = QStringLiteral("تم الرفض من المحاسب");
 WEXA_TEXT_FIRST const QString kNotPendingForApproval =
     QStringLiteral("لا يمكن اعتماد دفعة غير معلقة");
-WEXA_TEXT_FIRST const QString kVoucherDescription = QStringLiteral("اعتماد إشعار تحويل رقم ");
-WEXA_TEXT_FIRST const QString kApprovedMessageStart = QStringLiteral("تم اعتماد دفعة بقيمة ");
-WEXA_TEXT_FIRST const QString kApprovedMessageVoucher = QStringLiteral(" وإنشاء سند قبض رقم ");
+WEXA_TEXT_FIRST const QString kVoucherDescription = QStringLiteral("اعتماد إشعار تحويل رقم %1");
+WEXA_TEXT_FIRST const QString kApprovedMessage =
+    QStringLiteral("تم اعتماد دفعة بقيمة %1 وإنشاء سند قبض رقم %2.");
 WEXA_TEXT_FIRST const QString kApprovedTitle = QStringLiteral("تم اعتماد دفعتك");
-WEXA_TEXT_FIRST const QString kRejectedMessageStart = QStringLiteral("تم رفض إشعار تحويل بقيمة ");
-WEXA_TEXT_FIRST const QString kRejectedMessageEnd =
-    QStringLiteral(". يرجى مراجعة الإدارة أو إرسال صورة أوضح.");
+WEXA_TEXT_FIRST const QString kRejectedMessage =
+    QStringLiteral("تم رفض إشعار تحويل بقيمة %1. يرجى مراجعة الإدارة أو إرسال صورة أوضح.");
 WEXA_TEXT_FIRST const QString kRejectedTitle = QStringLiteral("تم رفض إشعار التحويل");
-WEXA_TEXT_FIRST const QString kApprovedMessageEnd = QStringLiteral(".");
 WEXA_TEXT_FIRST const QString kCannotApprove =
     QStringLiteral("لا يمكن اعتماد هذه الدفعة: المبلغ أو الزبون أو رقم الإشعار غير صالح");
 WEXA_TEXT_FIRST const QString kNotPendingForRejection =

@@ -10,13 +10,10 @@ namespace wexa::payment_review_text {
 extern const QString kRejectionReason;
 extern const QString kNotPendingForApproval;
 extern const QString kVoucherDescription;
-extern const QString kApprovedMessageStart;
-extern const QString kApprovedMessageVoucher;
+extern const QString kApprovedMessage;
 extern const QString kApprovedTitle;
-extern const QString kRejectedMessageStart;
-extern const QString kRejectedMessageEnd;
+extern const QString kRejectedMessage;
 extern const QString kRejectedTitle;
-extern const QString kApprovedMessageEnd;
 // Our own: what the review refuses beyond the fixed texts.
 extern const QString kCannotApprove;
 extern const QString kNotPendingForRejection;

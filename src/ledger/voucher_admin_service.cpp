@@ -221,7 +221,7 @@ VoucherAdminResult VoucherAdminService::edit(qint64 voucherId, const VoucherCorr
     if (!correction.date.trimmed().isEmpty()) {
         const std::optional<QString> typed = parseTypedDate(correction.date);
         if (!typed) {
-            throw UserError(records_text::kInvalidDatePrefix + correction.date.trimmed());
+            throw UserError(records_text::kInvalidDate.arg(correction.date.trimmed()));
         }
         date = *typed;
     }

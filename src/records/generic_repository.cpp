@@ -243,7 +243,7 @@ void checkScopedValues(const QString& table, const Row& values, const Row& store
     }
     for (const QString& column : dateColumns()) {
         if (values.contains(column) && !isStorableDate(values.value(column))) {
-            throw UserError(records_text::kInvalidDatePrefix + toText(values.value(column)));
+            throw UserError(records_text::kInvalidDate.arg(toText(values.value(column))));
         }
     }
     const auto current = [&](const QString& column) {
@@ -453,10 +453,10 @@ Row GenericRepository::checkedValues(const QString& table, const Row& values) co
         };
         const QString column = spelt();
         if (column.isEmpty() || !isValidIdentifier(column)) {
-            throw UserError(records_text::kUnknownColumnPrefix + key);
+            throw UserError(records_text::kUnknownColumn.arg(key));
         }
         if (checked.contains(column)) {
-            throw UserError(records_text::kRepeatedColumnPrefix + key);
+            throw UserError(records_text::kRepeatedColumn.arg(key));
         }
         // Stored as a copy shows it, so searching the plain text finds it.
         checked.append(column, value.typeId() == QMetaType::QString
@@ -823,7 +823,7 @@ NumberScope GenericRepository::numberScope(const TableDefinition& definition, co
 qint64 GenericRepository::nextNumber(const QString& table, const QString& column) const {
     const TableDefinition& definition = TableRegistry::byName(table);
     if (!tableColumns(table).contains(column)) {
-        throw UserError(records_text::kUnknownColumnPrefix + column);
+        throw UserError(records_text::kUnknownColumn.arg(column));
     }
     const NumberStatement next = highestNumberStatement(
         numberScope(definition, column, AppSettingsService::instance().getCurrentContext(),
@@ -835,7 +835,7 @@ qint64 GenericRepository::nextNumberTx(Transaction& tx, const QString& table, co
                                        const CompanyContext& context) const {
     const TableDefinition& definition = TableRegistry::byName(table);
     if (!tableColumns(table).contains(column)) {
-        throw UserError(records_text::kUnknownColumnPrefix + column);
+        throw UserError(records_text::kUnknownColumn.arg(column));
     }
     const NumberStatement next = highestNumberStatement(numberScope(
         definition, column, context,

@@ -88,8 +88,8 @@ WEXA_TEXT_FIRST const QString kOtherCompanyOrYear =
     QStringLiteral("لا يمكن الحفظ في شركة أو سنة مالية غير الشركة والسنة الحاليتين");
 WEXA_TEXT_FIRST const QString kPartyOutsideCompany =
     QStringLiteral("الجهة المحددة غير موجودة ضمن الشركة الحالية");
-WEXA_TEXT_FIRST const QString kInvalidDatePrefix =
-    QStringLiteral("التاريخ غير صحيح، استخدم الصيغة YYYY-MM-DD: ");
+WEXA_TEXT_FIRST const QString kInvalidDate =
+    QStringLiteral("التاريخ غير صحيح، استخدم الصيغة YYYY-MM-DD: %1");
 WEXA_TEXT_FIRST const QString kOtherBranchRow =
     QStringLiteral("السجل يتبع فرعاً آخر ولا يمكن تعديله من الفرع الحالي");
 WEXA_TEXT_FIRST const QString kOtherCompanyRow =
@@ -107,9 +107,8 @@ WEXA_TEXT_FIRST const QString kPostedDocument = QStringLiteral(
 WEXA_TEXT_FIRST const QString kWalkInPhone = QStringLiteral("__WEXA_WALK_IN__");
 WEXA_TEXT_FIRST const QString kUsersTablesOwnService =
     QStringLiteral("المستخدمون والأدوار والصلاحيات تُدار من شاشة المستخدمين والصلاحيات فقط");
-WEXA_TEXT_FIRST const QString kUnknownColumnPrefix =
-    QStringLiteral("حقل غير معروف في هذا الجدول: ");
-WEXA_TEXT_FIRST const QString kRepeatedColumnPrefix = QStringLiteral("الحقل مكرر: ");
+WEXA_TEXT_FIRST const QString kUnknownColumn = QStringLiteral("حقل غير معروف في هذا الجدول: %1");
+WEXA_TEXT_FIRST const QString kRepeatedColumn = QStringLiteral("الحقل مكرر: %1");
 WEXA_TEXT_FIRST const QString kInvalidOrder = QStringLiteral("ترتيب القائمة غير صالح");
 WEXA_TEXT_FIRST const QString kAccountUsedByPaymentMethod =
     QStringLiteral("لا يمكن حذف حساب مرتبط بطريقة دفع");

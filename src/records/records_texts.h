@@ -102,7 +102,7 @@ extern const QString kNoPermissionPrefix;
 // another company or fiscal year, a party outside the company, a bad date.
 extern const QString kOtherCompanyOrYear;
 extern const QString kPartyOutsideCompany;
-extern const QString kInvalidDatePrefix;
+extern const QString kInvalidDate;
 extern const QString kOtherBranchRow;
 // Changing or deleting by id a row that the current company or fiscal year
 // does not hold (it is not in any list the user sees).
@@ -121,8 +121,8 @@ extern const QString kWalkInPhone;
 // columns, an order that is not a list of columns, and accounts other records
 // still point at.
 extern const QString kUsersTablesOwnService;
-extern const QString kUnknownColumnPrefix;
-extern const QString kRepeatedColumnPrefix;
+extern const QString kUnknownColumn;
+extern const QString kRepeatedColumn;
 extern const QString kInvalidOrder;
 extern const QString kAccountUsedByPaymentMethod;
 extern const QString kAccountUsedByItem;

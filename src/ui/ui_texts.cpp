@@ -34,15 +34,15 @@ WEXA_TEXT_FIRST const QString kConfirm = QStringLiteral("تأكيد");
 // Questions before a change, and what became of it.
 WEXA_TEXT_FIRST const QString kConfirmAddTitle = QStringLiteral("تأكيد الإضافة");
 WEXA_TEXT_FIRST const QString kCreatedStart = QStringLiteral("تم إنشاء ");
-WEXA_TEXT_FIRST const QString kDeleteFailedPrefix = QStringLiteral("فشل الحذف: ");
-WEXA_TEXT_FIRST const QString kDeleteMessagePrefix = QStringLiteral("حذف السجل رقم ");
+WEXA_TEXT_FIRST const QString kDeleteFailed = QStringLiteral("فشل الحذف: %1");
+WEXA_TEXT_FIRST const QString kDeleteMessage = QStringLiteral("حذف السجل رقم %1؟");
 WEXA_TEXT_FIRST const QString kDeleteTitle = QStringLiteral("تأكيد الحذف");
-WEXA_TEXT_FIRST const QString kEditMessagePrefix =
-    QStringLiteral("هل تريد حفظ التعديلات على السجل رقم ");
+WEXA_TEXT_FIRST const QString kEditMessage =
+    QStringLiteral("هل تريد حفظ التعديلات على السجل رقم %1؟");
 WEXA_TEXT_FIRST const QString kEditTitle = QStringLiteral("تأكيد التعديل");
 WEXA_TEXT_FIRST const QString kQuestionMark = QStringLiteral("؟");
 WEXA_TEXT_FIRST const QString kRemoveMessage = QStringLiteral("هل تريد حذف ");
-WEXA_TEXT_FIRST const QString kSaveFailedPrefix = QStringLiteral("فشل الحفظ: ");
+WEXA_TEXT_FIRST const QString kSaveFailed = QStringLiteral("فشل الحفظ: %1");
 WEXA_TEXT_FIRST const QString kSaved = QStringLiteral("تم الحفظ");
 WEXA_TEXT_FIRST const QString kSavedDone = QStringLiteral(" بنجاح");
 WEXA_TEXT_FIRST const QString kSavedPrintFailed = QStringLiteral("، لكن تعذرت الطباعة: ");
@@ -63,24 +63,24 @@ WEXA_TEXT_FIRST const QString kNotYetAvailable =
 
 // Fields, hints and paging.
 WEXA_TEXT_FIRST const QString kAmountLabel = QStringLiteral("المبلغ *");
-WEXA_TEXT_FIRST const QString kFromPrefix = QStringLiteral("من ");
+WEXA_TEXT_FIRST const QString kFrom = QStringLiteral("من %1");
 WEXA_TEXT_FIRST const QString kNoData = QStringLiteral("لا توجد بيانات");
 WEXA_TEXT_FIRST const QString kNotesLabel = QStringLiteral("ملاحظات (اختيارية)");
-WEXA_TEXT_FIRST const QString kPagePrefix = QStringLiteral("صفحة ");
+WEXA_TEXT_FIRST const QString kPage = QStringLiteral("صفحة %1");
 WEXA_TEXT_FIRST const QString kReferenceHint =
     QStringLiteral("اختياري — رقم الحوالة أو رقم العملية إن وجد");
 WEXA_TEXT_FIRST const QString kReferenceLabel = QStringLiteral("مرجع الحركة / التحويل");
 WEXA_TEXT_FIRST const QString kRequiredHint = QStringLiteral("مطلوب");
-WEXA_TEXT_FIRST const QString kRequiredSuffix = QStringLiteral(" مطلوب");
+WEXA_TEXT_FIRST const QString kFieldRequired = QStringLiteral("%1 مطلوب");
 WEXA_TEXT_FIRST const QString kSearchHint = QStringLiteral("بحث سريع");
-WEXA_TEXT_FIRST const QString kToPrefix = QStringLiteral("إلى ");
+WEXA_TEXT_FIRST const QString kTo = QStringLiteral("إلى %1");
 WEXA_TEXT_FIRST const QString kToday = QStringLiteral("اليوم");
 
 // Bank accounts and the cash box.
 WEXA_TEXT_FIRST const QString kAddBank = QStringLiteral("إضافة حساب بنكي");
 WEXA_TEXT_FIRST const QString kAddBankConfirmLabel = QStringLiteral("إنشاء الحساب");
 WEXA_TEXT_FIRST const QString kAddBankConfirmTitle = QStringLiteral("تأكيد إضافة الحساب البنكي");
-WEXA_TEXT_FIRST const QString kAddBankFailedPrefix = QStringLiteral("فشل إضافة الحساب البنكي: ");
+WEXA_TEXT_FIRST const QString kAddBankFailed = QStringLiteral("فشل إضافة الحساب البنكي: %1");
 WEXA_TEXT_FIRST const QString kBankTransfer = QStringLiteral("بنك / تحويل");
 WEXA_TEXT_FIRST const QString kBankAccountHint = QStringLiteral("اختر الحساب عند الدفع البنكي");
 WEXA_TEXT_FIRST const QString kBankCodeField = QStringLiteral("كود الحساب (اختياري)");

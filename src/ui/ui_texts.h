@@ -59,14 +59,14 @@ extern const QString kConfirm;
 // Questions before a change, and what became of it.
 extern const QString kConfirmAddTitle;
 extern const QString kCreatedStart;
-extern const QString kDeleteFailedPrefix;
-extern const QString kDeleteMessagePrefix;
+extern const QString kDeleteFailed;
+extern const QString kDeleteMessage;
 extern const QString kDeleteTitle;
-extern const QString kEditMessagePrefix;
+extern const QString kEditMessage;
 extern const QString kEditTitle;
 extern const QString kQuestionMark;
 extern const QString kRemoveMessage;
-extern const QString kSaveFailedPrefix;
+extern const QString kSaveFailed;
 extern const QString kSaved;
 extern const QString kSavedDone;
 extern const QString kSavedPrintFailed;
@@ -84,23 +84,23 @@ extern const QString kNotYetAvailable;
 
 // Fields, hints and paging.
 extern const QString kAmountLabel;
-extern const QString kFromPrefix;
+extern const QString kFrom;
 extern const QString kNoData;
 extern const QString kNotesLabel;
-extern const QString kPagePrefix;
+extern const QString kPage;
 extern const QString kReferenceHint;
 extern const QString kReferenceLabel;
 extern const QString kRequiredHint;
-extern const QString kRequiredSuffix;
+extern const QString kFieldRequired;
 extern const QString kSearchHint;
-extern const QString kToPrefix;
+extern const QString kTo;
 extern const QString kToday;
 
 // Bank accounts and the cash box.
 extern const QString kAddBank;
 extern const QString kAddBankConfirmLabel;
 extern const QString kAddBankConfirmTitle;
-extern const QString kAddBankFailedPrefix;
+extern const QString kAddBankFailed;
 extern const QString kBankTransfer;
 extern const QString kBankAccountHint;
 extern const QString kBankCodeField;

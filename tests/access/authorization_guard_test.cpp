@@ -32,10 +32,10 @@ TEST_F(Guard, ChecksSessionThenActorThenPermission) {
         {"actor of 0 or below is not compared", "admin", "users.manage", -5, ""},
         {"own id is accepted", "admin", "users.manage", 0, ""},
         {"vendor-only permission refused to the admin", "admin", "companies.view", std::nullopt,
-         access_text::kNoPermissionPrefix + "companies.view"},
+         access_text::kNoPermission.arg("companies.view")},
         {"name checked trimmed and in lower case", "admin", " USERS.Manage ", std::nullopt, ""},
         {"message repeats the name as passed", "cashier", " Users.Manage", std::nullopt,
-         access_text::kNoPermissionPrefix + " Users.Manage"},
+         access_text::kNoPermission.arg(" Users.Manage")},
     };
     const qint64 cashier = addUser("till", "cashier");
     const AppUser admin = signInAsAdmin();

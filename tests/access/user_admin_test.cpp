@@ -67,24 +67,24 @@ TEST_F(UserAdmin, EveryRefusalHappensBeforeAnyWrite) {
         {"vendor user type", [&] { auth().createUser(vendorType); },
          access_text::kCannotGrantWexaAdminRole},
         {"stored hash column", [&] { auth().createUser(withHash); },
-         access_text::kFieldNotAllowedPrefix + "password_hash"},
+         access_text::kFieldNotAllowed.arg("password_hash")},
         {"customer link on a staff account", [&] { auth().createUser(portalLink); },
-         access_text::kFieldNotAllowedPrefix + "customer_id"},
+         access_text::kFieldNotAllowed.arg("customer_id")},
         {"a second role after an allowed one",
          [&] {
              auth().updateUser(clerk, Row{{"role", "cashier"}, {"role", "wexa_super_admin"}});
          },
-         access_text::kFieldRepeatedPrefix + "role"},
+         access_text::kFieldRepeated.arg("role")},
         {"a second password after a blank one",
          [&] {
              auth().updateUser(clerk, Row{{"password", ""}, {"password", "x"}});
          },
-         access_text::kFieldRepeatedPrefix + "password"},
+         access_text::kFieldRepeated.arg("password")},
         {"last login",
          [&] {
              auth().updateUser(clerk, Row{{"last_login", "2020"}});
          },
-         access_text::kFieldNotAllowedPrefix + "last_login"},
+         access_text::kFieldNotAllowed.arg("last_login")},
         {"blank password on create", [&] { auth().createUser(blankPassword); },
          access_text::kPasswordRequired},
         {"blank user name on create", [&] { auth().createUser(staff("  ")); },

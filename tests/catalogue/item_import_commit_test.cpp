@@ -275,7 +275,7 @@ TEST_F(ItemImportCommitTest, RefusalsBeforeTheTransactionWriteNothing) {
             "SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'item_import_%'"));
     };
     EXPECT_TRUE(test::failsWith<UserError>([&] { service().commit(preview, 1, cashier); },
-                                           access_text::kNoPermissionPrefix + "inventory.create"));
+                                           access_text::kNoPermission.arg("inventory.create")));
     EXPECT_EQ(importTables(), 0);
 
     // An acting id that is not the signed-in user is refused too.

@@ -79,7 +79,7 @@ TEST_F(Review, ApprovingMakesOnePostedReceiptTheApprovedNoticeItsNotificationAnd
     EXPECT_DOUBLE_EQ(toDouble(voucher.value("bank")), 250);
     EXPECT_DOUBLE_EQ(toDouble(voucher.value("cash")), 0);
     EXPECT_EQ(toText(voucher.value("date")), "2025-03-12");
-    EXPECT_EQ(toText(voucher.value("description")), review_text::kVoucherDescription + "REF-7");
+    EXPECT_EQ(toText(voucher.value("description")), review_text::kVoucherDescription.arg("REF-7"));
     EXPECT_EQ(toText(voucher.value("reference")), "REF-7");
     EXPECT_EQ(toInt(voucher.value("user_id")), reviewer);
     EXPECT_EQ(toInt(voucher.value("is_posted")), 1);
@@ -101,9 +101,8 @@ TEST_F(Review, ApprovingMakesOnePostedReceiptTheApprovedNoticeItsNotificationAnd
         {id});
     ASSERT_EQ(notes.size(), 1);
     EXPECT_EQ(toText(notes[0].value("title")), review_text::kApprovedTitle);
-    EXPECT_EQ(toText(notes[0].value("message")), review_text::kApprovedMessageStart + "250.00" +
-                                                     review_text::kApprovedMessageVoucher +
-                                                     QString::number(approval.voucherNumber) + ".");
+    EXPECT_EQ(toText(notes[0].value("message")),
+              review_text::kApprovedMessage.arg("250.00", QString::number(approval.voucherNumber)));
 
     EXPECT_EQ(queued("vouchers", approval.voucherId), 1);
     EXPECT_EQ(queued("customer_notifications", toInt(notes[0].value("id"))), 1);
@@ -157,8 +156,7 @@ TEST_F(Review, RejectingRecordsTheRefusalTellsTheCustomerAndQueuesTheNotice) {
         "notification_type='payment_rejected'",
         {id});
     ASSERT_EQ(notes.size(), 1);
-    EXPECT_EQ(toText(notes[0].value("message")),
-              review_text::kRejectedMessageStart + "80.50" + review_text::kRejectedMessageEnd);
+    EXPECT_EQ(toText(notes[0].value("message")), review_text::kRejectedMessage.arg("80.50"));
     EXPECT_EQ(queued("customer_payment_confirmations", id), 1);
     EXPECT_EQ(queued("customer_notifications", toInt(notes[0].value("id"))), 1);
     test::expectInvariantsHold();
@@ -233,7 +231,7 @@ TEST_F(Review, AReceiptFillsWhatTheNoticeLacksAndNeedsItsCustomer) {
             .rawQuery("SELECT * FROM vouchers WHERE id=?", {review().approve(bare).voucherId})
             .value(0);
     EXPECT_EQ(toText(first.value("description")),
-              review_text::kVoucherDescription + QString::number(bare));
+              review_text::kVoucherDescription.arg(QString::number(bare)));
     EXPECT_EQ(toText(first.value("reference")), "");
     EXPECT_EQ(toText(first.value("date")).left(10), todayText());
     // The portal sends an empty reference as text, not NULL: the receipt is
@@ -245,7 +243,7 @@ TEST_F(Review, AReceiptFillsWhatTheNoticeLacksAndNeedsItsCustomer) {
                 .rawQuery("SELECT * FROM vouchers WHERE id=?", {review().approve(blank).voucherId})
                 .value(0);
         EXPECT_EQ(toText(voucher.value("description")),
-                  review_text::kVoucherDescription + QString::number(blank))
+                  review_text::kVoucherDescription.arg(QString::number(blank)))
             << "'" << empty << "'";
         EXPECT_EQ(toText(voucher.value("reference")), "");
     }

@@ -116,8 +116,7 @@ TEST_F(Notices, ANoticeAndItsNotificationAreWrittenAndQueuedTogether) {
                           {id})
                       .value(0);
     EXPECT_EQ(toText(n.value("title")), kPaymentSubmittedTitle);
-    EXPECT_EQ(toText(n.value("message")),
-              kPaymentSubmittedMessageStart + "250.00" + kPaymentSubmittedMessageEnd);
+    EXPECT_EQ(toText(n.value("message")), kPaymentSubmittedMessage.arg("250.00"));
     EXPECT_EQ(toText(n.value("reference_type")), "CUSTOMER_PAYMENT_CONFIRMATION");
     EXPECT_EQ(count("SELECT COUNT(*) FROM sync_queue WHERE table_name IN "
                     "('customer_payment_confirmations', 'customer_notifications')"),

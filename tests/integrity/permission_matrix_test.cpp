@@ -181,20 +181,20 @@ protected:
              [&](qint64, qint64) { auth().changePassword("Secret123", "NewPassw0rd1", otherId); }},
             {"AccountingService::postMissingHistoricalDocuments",
              {"accounting.post"},
-             access_text::kNoPermissionPrefix + "accounting.post",
+             access_text::kNoPermission.arg("accounting.post"),
              [&](qint64, qint64) {
                  AccountingService::instance().postMissingHistoricalDocuments();
              }},
             {"ApiConfigService::setApiBaseUrl",
              {"settings.edit"},
-             access_text::kNoPermissionPrefix + "settings.edit",
+             access_text::kNoPermission.arg("settings.edit"),
              [&](qint64, qint64) {
                  ApiConfigService::instance().setApiBaseUrl(
                      ApiConfigService::instance().apiBaseUrl());
              }},
             {"AppSettingsService::updateThemeLanguage",
              {"settings.edit"},
-             access_text::kNoPermissionPrefix + "settings.edit",
+             access_text::kNoPermission.arg("settings.edit"),
              [&](qint64, qint64) {
                  AppSettingsService::instance().updateThemeLanguage("ar", "light");
              }},
@@ -209,7 +209,7 @@ protected:
              true},
             {"InvoiceService::saveSalesInvoice",
              {"sales.create"},
-             access_text::kNoPermissionPrefix + "sales.create",
+             access_text::kNoPermission.arg("sales.create"),
              [&](qint64 actor, qint64) {
                  SalesInvoiceRequest request;
                  request.userId = actor;
@@ -220,7 +220,7 @@ protected:
              true},
             {"InvoiceService::savePurchaseInvoice",
              {"purchase.create"},
-             access_text::kNoPermissionPrefix + "purchase.create",
+             access_text::kNoPermission.arg("purchase.create"),
              [&](qint64 actor, qint64) {
                  PurchaseInvoiceRequest request;
                  request.userId = actor;
@@ -231,7 +231,7 @@ protected:
              true},
             {"InvoiceReturnService::saveReturnInvoice of a sale",
              {"sales.edit"},
-             access_text::kNoPermissionPrefix + "sales.edit",
+             access_text::kNoPermission.arg("sales.edit"),
              [&](qint64 actor, qint64 target) {
                  InvoiceReturnService::instance().saveReturnInvoice(
                      {Row{{"item_id", itemId}, {"qty", 1}}}, "", target, true, actor);
@@ -240,7 +240,7 @@ protected:
              [&] { return savedInvoice(true); }},
             {"InvoiceReturnService::saveReturnInvoice of a purchase",
              {"purchase.edit"},
-             access_text::kNoPermissionPrefix + "purchase.edit",
+             access_text::kNoPermission.arg("purchase.edit"),
              [&](qint64 actor, qint64 target) {
                  InvoiceReturnService::instance().saveReturnInvoice(
                      {Row{{"item_id", itemId}, {"qty", 1}}}, "", target, false, actor);
@@ -249,7 +249,7 @@ protected:
              [&] { return savedInvoice(false); }},
             {"InvoiceReturnService::deleteInvoiceWithReason",
              {"sales.edit"},
-             access_text::kNoPermissionPrefix + "sales.edit",
+             access_text::kNoPermission.arg("sales.edit"),
              [&](qint64 actor, qint64 target) {
                  InvoiceReturnService::instance().deleteInvoiceWithReason(target, "سبب", true,
                                                                           actor);
@@ -258,7 +258,7 @@ protected:
              [&] { return savedInvoice(true); }},
             {"PharmacyMedicineCardService::saveMedicineProfile (new card)",
              {"pharmacy.create"},
-             access_text::kNoPermissionPrefix + "pharmacy.create",
+             access_text::kNoPermission.arg("pharmacy.create"),
              [&](qint64, qint64 target) {
                  PharmacyMedicineCardService::instance().saveMedicineProfile(
                      target, Row{{"generic_name", "باراسيتامول"}});
@@ -267,7 +267,7 @@ protected:
              [&] { return recordOf("items"); }},
             {"PharmacyMedicineCardService::saveMedicineProfile (existing card)",
              {"pharmacy.edit"},
-             access_text::kNoPermissionPrefix + "pharmacy.edit",
+             access_text::kNoPermission.arg("pharmacy.edit"),
              [&](qint64, qint64 target) {
                  PharmacyMedicineCardService::instance().saveMedicineProfile(
                      target, Row{{"generic_name", "باراسيتامول"}});
@@ -280,7 +280,7 @@ protected:
              }},
             {"PharmacyBatchStatusService::setStatus",
              {"pharmacy.edit"},
-             access_text::kNoPermissionPrefix + "pharmacy.edit",
+             access_text::kNoPermission.arg("pharmacy.edit"),
              [&](qint64, qint64 target) {
                  PharmacyBatchStatusService::instance().setStatus(target, "RECALLED");
              },
@@ -291,13 +291,13 @@ protected:
              }},
             {"ItemQuickEditService::updateItem",
              {"inventory.edit"},
-             access_text::kNoPermissionPrefix + "inventory.edit",
+             access_text::kNoPermission.arg("inventory.edit"),
              [&](qint64, qint64) {
                  ItemQuickEditService::instance().updateItem(itemId, Row{{"name", "صنف معدل"}});
              }},
             {"OpeningSetupService::addDraft",
              {"accounting.post"},
-             access_text::kNoPermissionPrefix + "accounting.post",
+             access_text::kNoPermission.arg("accounting.post"),
              [&](qint64 actor, qint64) {
                  OpeningSetupService::instance().addDraft(test::ownerFundingDraft(100),
                                                           actorRow(actor));
@@ -305,7 +305,7 @@ protected:
              true},
             {"OpeningSetupService::deleteDraft",
              {"accounting.post"},
-             access_text::kNoPermissionPrefix + "accounting.post",
+             access_text::kNoPermission.arg("accounting.post"),
              [&](qint64 actor, qint64 target) {
                  OpeningSetupService::instance().deleteDraft(target, actorRow(actor));
              },
@@ -313,7 +313,7 @@ protected:
              [&] { return draftAsAdmin(); }},
             {"OpeningSetupService::postDrafts",
              {"accounting.post"},
-             access_text::kNoPermissionPrefix + "accounting.post",
+             access_text::kNoPermission.arg("accounting.post"),
              [&](qint64 actor, qint64) {
                  OpeningSetupService::instance().postDrafts(actorRow(actor));
              },
@@ -321,20 +321,20 @@ protected:
              [&] { return draftAsAdmin(); }},
             {"OpeningSetupService::closeSetup",
              {"accounting.post"},
-             access_text::kNoPermissionPrefix + "accounting.post",
+             access_text::kNoPermission.arg("accounting.post"),
              [&](qint64 actor, qint64) {
                  OpeningSetupService::instance().closeSetup(actorRow(actor));
              },
              true},
             {"PartnerService::savePartner, a new owner",
              {"partners.create"},
-             access_text::kNoPermissionPrefix + "partners.create",
+             access_text::kNoPermission.arg("partners.create"),
              [&](qint64, qint64) {
                  PartnerService::instance().savePartner(std::nullopt, true, "شريك", "", "", 1, "");
              }},
             {"PartnerService::savePartner, an owner changed",
              {"partners.edit"},
-             access_text::kNoPermissionPrefix + "partners.edit",
+             access_text::kNoPermission.arg("partners.edit"),
              [&](qint64, qint64 target) {
                  PartnerService::instance().savePartner(target, true, "شريك", "", "", 2, "");
              },
@@ -342,7 +342,7 @@ protected:
              [&] { return partnerAsAdmin(); }},
             {"PartnerService::addTransaction",
              {"partners.edit"},
-             access_text::kNoPermissionPrefix + "partners.edit",
+             access_text::kNoPermission.arg("partners.edit"),
              [&](qint64 actor, qint64 target) {
                  PartnerService::instance().addTransaction("2025-03-10", "", target, "CASH",
                                                            "DEPOSIT", 10, actor);
@@ -351,13 +351,13 @@ protected:
              [&] { return partnerAsAdmin(); }},
             {"CustomerAccountService::provisionMissingCustomerAccounts",
              {"users.manage"},
-             access_text::kNoPermissionPrefix + "users.manage",
+             access_text::kNoPermission.arg("users.manage"),
              [&](qint64, qint64) {
                  CustomerAccountService::instance().provisionMissingCustomerAccounts();
              }},
             {"CustomerAccountService::provisionCustomerAccount",
              {"users.manage"},
-             access_text::kNoPermissionPrefix + "users.manage",
+             access_text::kNoPermission.arg("users.manage"),
              [&](qint64, qint64) {
                  CustomerAccountService::instance().provisionCustomerAccount(customerId);
              }},
@@ -398,7 +398,7 @@ protected:
              }},
             {"ItemExcelImportService::commit",
              {"inventory.create"},
-             access_text::kNoPermissionPrefix + "inventory.create",
+             access_text::kNoPermission.arg("inventory.create"),
              [&](qint64 actor, qint64) {
                  ItemExcelImportService::instance().commit(importPreview, 1, actor);
              },
@@ -414,7 +414,7 @@ protected:
              }},
             {"FullTenantSyncService::synchronize",
              {"sync.transfer"},
-             access_text::kNoPermissionPrefix + "sync.transfer",
+             access_text::kNoPermission.arg("sync.transfer"),
              [&](qint64, qint64) { FullTenantSyncService::instance().synchronize({}); }},
         };
         // The repository guards each table of a module by module.action.
@@ -601,8 +601,7 @@ TEST_F(PermissionMatrix, AdministrativeVoucherActionsNeedEachOfTheirPermissions)
             signInTesterHolding(held);
             const qint64 target = voucherHere();
             const auto before = test::tableHashes();
-            EXPECT_EQ(refusal([&] { row.call(target); }),
-                      access_text::kNoPermissionPrefix + missing);
+            EXPECT_EQ(refusal([&] { row.call(target); }), access_text::kNoPermission.arg(missing));
             EXPECT_TRUE(test::tableHashes() == before) << "a refused action changed the database";
         }
         signInTesterHolding(row.needs);
@@ -635,7 +634,7 @@ TEST_F(PermissionMatrix, AFirstCardChangesTheItemsPriceOnlyWithTheCardEditorsPer
     signInTesterHolding({"pharmacy.create"});
     qint64 item = newItem();
     const auto before = test::tableHashes();
-    EXPECT_EQ(refusal([&] { save(item, 9); }), access_text::kNoPermissionPrefix + "pharmacy.edit");
+    EXPECT_EQ(refusal([&] { save(item, 9); }), access_text::kNoPermission.arg("pharmacy.edit"));
     EXPECT_TRUE(test::tableHashes() == before) << "a refused card changed the database";
     // A box price the item already has changes no price.
     EXPECT_EQ(refusal([&] { save(item, 5); }), QString());

@@ -316,7 +316,7 @@ TEST_F(PharmacyInventoryTest, ChecksTheReturnPermissionAndTheInvoiceBranch) {
                     tx, {.itemId = item, .baseQuantity = 1, .salesInvoiceId = sale});
             });
         },
-        access_text::kNoPermissionPrefix + "sales.edit"));
+        access_text::kNoPermission.arg("sales.edit")));
 }
 
 // The batches tab changes the status of the current branch's batches of the

@@ -242,7 +242,7 @@ TEST_F(VoucherAdmin, RefusalsAndAFaultAtTheLastStepLeaveNothingCommitted) {
 
     correction.date = "2025-02-30";
     EXPECT_EQ(refusal([&] { admin().edit(receipt, correction, kReason); }),
-              records_text::kInvalidDatePrefix + "2025-02-30");
+              records_text::kInvalidDate.arg("2025-02-30"));
     correction.date = "2025-02-03";
     EXPECT_EQ(refusal([&] { admin().edit(receipt, correction, "  "); }), kReasonRequired);
     EXPECT_EQ(refusal([&] { admin().writeOff(receipt + 100, kReason); }),

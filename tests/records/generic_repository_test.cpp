@@ -363,17 +363,17 @@ TEST_F(Repository, EveryGuardRefusesBeforeAnyWrite) {
          [&] {
              repo().insert(def("customers"), {{"name", "x"}, {"nickname", "y"}});
          },
-         records_text::kUnknownColumnPrefix + "nickname"},
+         records_text::kUnknownColumn.arg("nickname")},
         {"a key that is SQL",
          [&] {
              repo().update(def("customers"), 2, {{"name=1,balance", 9}});
          },
-         records_text::kUnknownColumnPrefix + "name=1,balance"},
+         records_text::kUnknownColumn.arg("name=1,balance")},
         {"a repeated key",
          [&] {
              repo().update(def("customers"), 2, {{"name", "x"}, {"NAME", "y"}});
          },
-         records_text::kRepeatedColumnPrefix + "NAME"},
+         records_text::kRepeatedColumn.arg("NAME")},
         {"a cashier without customers.edit",
          [&] {
              signIn(cashier);
@@ -566,7 +566,7 @@ TEST_F(Repository, WritesThatPostStayWithinTheCurrentScope) {
         Row values = receipt(ours);
         values.set("date", date);
         EXPECT_TRUE(test::failsWith<UserError>([&] { repo().insert(def("vouchers"), values); },
-                                               records_text::kInvalidDatePrefix + date));
+                                               records_text::kInvalidDate.arg(date)));
     }
     EXPECT_EQ(toInt(scalar("SELECT COUNT(*) FROM vouchers")), vouchers);
     EXPECT_TRUE(test::failsWith<UserError>(

@@ -195,8 +195,8 @@ void AccountsLedgerBalancesView::refresh() {
     _statementParts->setCurrentIndex(shown == Shown::PickHint ? 0 : 1);
     _linesOrEmpty->setCurrentIndex(shown == Shown::NoLines ? 1 : 0);
     _statementTitle->setText(kMovementsOfPrefix + statement.accountName);
-    _from->setText(kFromPrefix + latinIsland(_logic.fromDay()));
-    _to->setText(kToPrefix + latinIsland(_logic.toDay()));
+    _from->setText(kFrom.arg(latinIsland(_logic.fromDay())));
+    _to->setText(kTo.arg(latinIsland(_logic.toDay())));
     _opening->setText((_phone ? kOpeningBalancePrefix : kOpeningPrefix) +
                       latinIsland(moneyText(statement.openingBalance)));
     _copy->setText(_phone ? kCopyShort : kCopyStatement);

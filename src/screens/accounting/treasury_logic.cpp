@@ -349,7 +349,7 @@ bool TreasuryLogic::addBank(const TreasuryBankDraft& draft) {
         created = PaymentAccountsService::instance().createBankAccount(draft.code, draft.details,
                                                                        draft.name, _user.id);
     } catch (const std::exception& error) {
-        emit notice(kAddBankFailedPrefix + userText(error));
+        emit notice(kAddBankFailed.arg(userText(error)));
         return false;
     }
     if (created.accountId > 0) {

@@ -49,7 +49,7 @@ inline const QString& kAddBankConfirmTitle = ui_text::kAddBankConfirmTitle;
 extern const QString kAddBankConfirmMessage;
 inline const QString& kAddBankConfirmLabel = ui_text::kAddBankConfirmLabel;
 extern const QString kBankAddedPrefix;
-inline const QString& kAddBankFailedPrefix = ui_text::kAddBankFailedPrefix;
+inline const QString& kAddBankFailed = ui_text::kAddBankFailed;
 extern const QString kSubtitleSuffix;
 extern const QString kSubtitleEmpty;
 inline const QString& kRefresh = ui_text::kRefresh;

@@ -307,8 +307,7 @@ bool EntityRecordsLogic::nextPage() {
 }
 
 QString EntityRecordsLogic::pageLabel() const {
-    return entities_text::kPagePrefix + QString::number(_page + 1) + entities_text::kShownInfix +
-           QString::number(_rows.size());
+    return entities_text::kPageShown.arg(QString::number(_page + 1), QString::number(_rows.size()));
 }
 
 void EntityRecordsLogic::select(int index) {
@@ -356,13 +355,13 @@ WritePlan EntityRecordsLogic::planSave() const {
     for (const QString& column : formColumns()) {
         const QString text = _texts.value(column).trimmed();
         if (text.isEmpty() && table().requiredFields().contains(column)) {
-            plan.notice = table().label(column) + entities_text::kRequiredSuffix;
+            plan.notice = entities_text::kFieldRequired.arg(table().label(column));
             plan.column = column;
             return plan;
         }
         const Typed typed = typedValue(column, text);
         if (!typed.valid) {
-            plan.notice = table().label(column) + entities_text::kInvalidSuffix;
+            plan.notice = entities_text::kInvalid.arg(table().label(column));
             plan.column = column;
             return plan;
         }
@@ -370,8 +369,7 @@ WritePlan EntityRecordsLogic::planSave() const {
     }
     if (_selected) {
         plan.title = entities_text::kEditTitle;
-        plan.message = entities_text::kEditMessagePrefix + formText(_selected->value("id")) +
-                       entities_text::kQuestionMark;
+        plan.message = entities_text::kEditMessage.arg(formText(_selected->value("id")));
         plan.confirmLabel = entities_text::kEditConfirm;
     } else {
         plan.title = ui_text::kConfirmAddTitle;
@@ -388,9 +386,9 @@ EntityRecordsLogic::WriteOutcome EntityRecordsLogic::save(const Row& values) {
             return {true, entities_text::kSaved};
         }
         const qint64 id = GenericRepository::instance().insert(table(), values);
-        return {true, entities_text::kAddedPrefix + QString::number(id)};
+        return {true, entities_text::kAdded.arg(QString::number(id))};
     } catch (const std::exception& error) {
-        return {false, entities_text::kSaveFailedPrefix + userText(error)};
+        return {false, entities_text::kSaveFailed.arg(userText(error))};
     }
 }
 
@@ -403,8 +401,7 @@ WritePlan EntityRecordsLogic::planDelete() const {
         return plan;
     }
     plan.title = entities_text::kDeleteTitle;
-    plan.message = entities_text::kDeleteMessagePrefix + formText(_selected->value("id")) +
-                   entities_text::kQuestionMark;
+    plan.message = entities_text::kDeleteMessage.arg(formText(_selected->value("id")));
     plan.confirmLabel = entities_text::kDelete;
     return plan;
 }
@@ -415,7 +412,7 @@ EntityRecordsLogic::WriteOutcome EntityRecordsLogic::remove() {
     try {
         GenericRepository::instance().remove(table(), rowId(*_selected));
     } catch (const std::exception& error) {
-        return {false, entities_text::kDeleteFailedPrefix + userText(error)};
+        return {false, entities_text::kDeleteFailed.arg(userText(error))};
     }
     _selected.reset();
     resetTexts();

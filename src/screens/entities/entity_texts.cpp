@@ -36,7 +36,7 @@ WEXA_TEXT_FIRST const QString kCreditLimitHint =
     QStringLiteral("0 = بدون حد، ويظهر تنبيه عند تجاوزه");
 WEXA_TEXT_FIRST const QString kAddMessage =
     QStringLiteral("هل تريد إضافة السجل الجديد وحفظ البيانات؟");
-WEXA_TEXT_FIRST const QString kAddedPrefix = QStringLiteral("تمت الإضافة رقم ");
+WEXA_TEXT_FIRST const QString kAdded = QStringLiteral("تمت الإضافة رقم %1");
 WEXA_TEXT_FIRST const QString kNoDeleteRight = QStringLiteral("لا توجد صلاحية للحذف");
 WEXA_TEXT_FIRST const QString kChooseRecordFirst = QStringLiteral("اختر سجلاً أولاً");
 WEXA_TEXT_FIRST const QString kMatchStatement = QStringLiteral("كشف حساب");
@@ -46,7 +46,7 @@ WEXA_TEXT_FIRST const QString kNoPurchaseView = QStringLiteral("لا توجد ص
 WEXA_TEXT_FIRST const QString kNewPurchaseInvoiceBar = QStringLiteral("فاتورة شراء جديدة");
 WEXA_TEXT_FIRST const QString kNewPaymentVoucherBar = QStringLiteral("سند صرف جديد");
 WEXA_TEXT_FIRST const QString kNewReceiptVoucherBar = QStringLiteral("سند قبض جديد");
-WEXA_TEXT_FIRST const QString kShownInfix = QStringLiteral(" • ظاهر ");
+WEXA_TEXT_FIRST const QString kPageShown = QStringLiteral("صفحة %1 • ظاهر %2");
 WEXA_TEXT_FIRST const QString kEmojiPeople = QStringLiteral("👥");
 WEXA_TEXT_FIRST const QString kEmojiShipping = QStringLiteral("🚚");
 WEXA_TEXT_FIRST const QString kEmojiBadge = QStringLiteral("👷");
@@ -63,7 +63,7 @@ WEXA_TEXT_FIRST const QString kSuppliersSubtitle =
     QStringLiteral("جدول موردين + بيانات المورد + اختصارات كشف الحساب والشراء");
 WEXA_TEXT_FIRST const QString kEmployeesSubtitle =
     QStringLiteral("جدول + بيانات الموظف + حفظ/حذف واختصارات");
-WEXA_TEXT_FIRST const QString kInvalidSuffix = QStringLiteral(" غير صالح");
-WEXA_TEXT_FIRST const QString kReloadFailedPrefix = QStringLiteral("تعذر تحميل السجلات: ");
+WEXA_TEXT_FIRST const QString kInvalid = QStringLiteral("%1 غير صالح");
+WEXA_TEXT_FIRST const QString kReloadFailed = QStringLiteral("تعذر تحميل السجلات: %1");
 
 }  // namespace wexa::entities_text

@@ -428,7 +428,7 @@ void OfficialEntityCrudPage::read(bool resetPage, bool reportFailure) {
             // A plain list read fails quietly; after a committed write the
             // person learns that the list may be out of date.
             if (reportFailure)
-                notice(entities_text::kReloadFailedPrefix + failure);
+                notice(entities_text::kReloadFailed.arg(failure));
             showState();
             return;
         }

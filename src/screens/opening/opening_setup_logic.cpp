@@ -617,7 +617,7 @@ bool OpeningSetupLogic::addBank(const OpeningBankEntry& entry) {
         added = true;
     } catch (const std::exception& failure) {
         qCWarning(lcScreens).noquote() << "bank account not added:" << failure.what();
-        error(ui_text::kAddBankFailedPrefix + userText(failure));
+        error(ui_text::kAddBankFailed.arg(userText(failure)));
     }
     saving = false;
     formChanged();

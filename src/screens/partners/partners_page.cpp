@@ -331,8 +331,8 @@ void PartnersPage::refreshStatement() {
     QStackedWidget* state = _stateStack;
     _statementTitle->setText(ui_text::kCsvStatementOf + toText(row->value("name")));
     _fromButton->setText(
-        mixedText(kFromPrefix + _logic->from().toString(QStringLiteral("yyyy-MM-dd"))));
-    _toButton->setText(mixedText(kToPrefix + _logic->to().toString(QStringLiteral("yyyy-MM-dd"))));
+        mixedText(kFrom.arg(_logic->from().toString(QStringLiteral("yyyy-MM-dd")))));
+    _toButton->setText(mixedText(kTo.arg(_logic->to().toString(QStringLiteral("yyyy-MM-dd")))));
     const auto& statement = _logic->statement();
     _copyButton->setEnabled(statement.has_value());
     if (_logic->statementLoading()) {

@@ -146,8 +146,8 @@ PaymentReviewQuestion PaymentReviewLogic::askApprove(const Row& notice) {
         _message = payment_review_text::kCannotApprove;
         return {};
     }
-    return {true, kConfirmApproveTitle,
-            kConfirmApproveStart + moneyText(amount) + kConfirmApproveEnd, kApproveNotice, false};
+    return {true, kConfirmApproveTitle, kConfirmApprove.arg(moneyText(amount)), kApproveNotice,
+            false};
 }
 
 PaymentReviewQuestion PaymentReviewLogic::askReject(const Row& notice) {
@@ -155,8 +155,8 @@ PaymentReviewQuestion PaymentReviewLogic::askReject(const Row& notice) {
     if (id <= 0 || !isPending(notice)) {
         return {};
     }
-    return {true, kConfirmRejectTitle,
-            kConfirmRejectStart + QString::number(id) + kConfirmRejectEnd, kRejectNotice, true};
+    return {true, kConfirmRejectTitle, kConfirmReject.arg(QString::number(id)), kRejectNotice,
+            true};
 }
 
 bool PaymentReviewLogic::approve(const Row& notice) {
@@ -166,10 +166,10 @@ bool PaymentReviewLogic::approve(const Row& notice) {
     bool done = false;
     try {
         const PaymentNoticeApproval approval = CustomerPaymentReviewService::instance().approve(id);
-        _message = kApprovedStart + QString::number(approval.voucherNumber) + kApprovedEnd;
+        _message = kApproved.arg(QString::number(approval.voucherNumber));
         done = true;
     } catch (const std::exception& error) {
-        _message = kApproveFailed + userText(error);
+        _message = kApproveFailed.arg(userText(error));
     }
     _busyId = 0;
     return done;
@@ -185,7 +185,7 @@ bool PaymentReviewLogic::reject(const Row& notice) {
         _message = kRejectedDone;
         done = true;
     } catch (const std::exception& error) {
-        _message = kRejectFailed + userText(error);
+        _message = kRejectFailed.arg(userText(error));
     }
     _busyId = 0;
     return done;

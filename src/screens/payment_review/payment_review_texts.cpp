@@ -26,22 +26,19 @@ WEXA_TEXT_FIRST const QString kDetailsTitle = QStringLiteral("تفاصيل ال�
 WEXA_TEXT_FIRST const QString kSentToServer = QStringLiteral("الإرسال للسيرفر");
 WEXA_TEXT_FIRST const QString kApproveNotice = QStringLiteral("اعتماد الدفعة");
 WEXA_TEXT_FIRST const QString kConfirmApproveTitle = QStringLiteral("تأكيد اعتماد الدفعة");
-WEXA_TEXT_FIRST const QString kConfirmApproveStart = QStringLiteral("سيتم اعتماد الدفعة بقيمة ");
-WEXA_TEXT_FIRST const QString kConfirmApproveEnd =
-    QStringLiteral(" وإنشاء سند قبض مرتبط بها. هل تريد المتابعة؟");
+WEXA_TEXT_FIRST const QString kConfirmApprove =
+    QStringLiteral("سيتم اعتماد الدفعة بقيمة %1 وإنشاء سند قبض مرتبط بها. هل تريد المتابعة؟");
 WEXA_TEXT_FIRST const QString kApproving = QStringLiteral("جاري اعتماد الدفعة وإنشاء سند القبض...");
-WEXA_TEXT_FIRST const QString kApprovedStart =
-    QStringLiteral("تم اعتماد الدفعة محلياً وإنشاء سند قبض رقم ");
-WEXA_TEXT_FIRST const QString kApprovedEnd = QStringLiteral(". ستُرحّل للسيرفر مع الترحيل اليدوي.");
-WEXA_TEXT_FIRST const QString kApproveFailed = QStringLiteral("فشل اعتماد الدفعة: ");
+WEXA_TEXT_FIRST const QString kApproved = QStringLiteral(
+    "تم اعتماد الدفعة محلياً وإنشاء سند قبض رقم %1. ستُرحّل للسيرفر مع الترحيل اليدوي.");
+WEXA_TEXT_FIRST const QString kApproveFailed = QStringLiteral("فشل اعتماد الدفعة: %1");
 WEXA_TEXT_FIRST const QString kConfirmRejectTitle = QStringLiteral("تأكيد رفض الدفعة");
-WEXA_TEXT_FIRST const QString kConfirmRejectStart = QStringLiteral("هل تريد رفض إشعار الدفعة رقم ");
-WEXA_TEXT_FIRST const QString kConfirmRejectEnd =
-    QStringLiteral("؟ سيتم حفظ قرار الرفض وإشعار الزبون.");
+WEXA_TEXT_FIRST const QString kConfirmReject =
+    QStringLiteral("هل تريد رفض إشعار الدفعة رقم %1؟ سيتم حفظ قرار الرفض وإشعار الزبون.");
 WEXA_TEXT_FIRST const QString kRejectNotice = QStringLiteral("رفض الدفعة");
 WEXA_TEXT_FIRST const QString kRejecting = QStringLiteral("جاري رفض الإشعار...");
 WEXA_TEXT_FIRST const QString kRejectedDone =
     QStringLiteral("تم رفض الإشعار محلياً، وسيُرحّل التحديث للسيرفر مع الترحيل اليدوي.");
-WEXA_TEXT_FIRST const QString kRejectFailed = QStringLiteral("فشل رفض الإشعار: ");
+WEXA_TEXT_FIRST const QString kRejectFailed = QStringLiteral("فشل رفض الإشعار: %1");
 
 }  // namespace wexa::payment_review_screen_text

@@ -145,15 +145,14 @@ bool CustomerPortalLogic::submit() {
         return false;
     }
     if (!linked()) {
-        _formMessage = portal_text::kFailedPrefix + portal_text::kUnknownCustomer;
+        _formMessage = portal_text::kFailed.arg(portal_text::kUnknownCustomer);
         _formSuccess = false;
         emit changed();
         return false;
     }
     const QString amountShown = moneyText(amount);
     if (_confirm &&
-        !_confirm(portal_text::kConfirmTitle,
-                  portal_text::kConfirmPrefix + amountShown + portal_text::kConfirmSuffix))
+        !_confirm(portal_text::kConfirmTitle, portal_text::kConfirmPayment.arg(amountShown)))
         return false;
     _submitting = true;
     _formMessage = portal_text::kRecording;
@@ -168,10 +167,10 @@ bool CustomerPortalLogic::submit() {
         notes.clear();
         _pickedPath.reset();
         _formSuccess = true;
-        _formMessage = portal_text::kSavedPrefix + QString::number(id) + portal_text::kSavedSuffix;
+        _formMessage = portal_text::kSavedForReview.arg(QString::number(id));
         recorded = true;
     } catch (const std::exception& error) {
-        _formMessage = portal_text::kFailedPrefix + userText(error);
+        _formMessage = portal_text::kFailed.arg(userText(error));
         _formSuccess = false;
     }
     _submitting = false;

@@ -136,7 +136,7 @@ QWidget* CustomerPortalPage::buildTitleBar(const QString& name) {
         if (_onLogout)
             _onLogout();
     });
-    return new PageHeader(portal_text::kTitlePrefix + name, {}, {logout}, QStringLiteral("person"));
+    return new PageHeader(portal_text::kTitle.arg(name), {}, {logout}, QStringLiteral("person"));
 }
 
 QWidget* CustomerPortalPage::buildUnlinked() {
@@ -295,8 +295,8 @@ void CustomerPortalPage::render() {
     _submitButton->setEnabled(!busy);
     if (_logic.pickedPath()) {
         const QString name = QFileInfo(*_logic.pickedPath()).fileName();
-        _pictureButton->setText(portal_text::kPicked +
-                                fontMetrics().elidedText(name, Qt::ElideMiddle, 180));
+        _pictureButton->setText(
+            portal_text::kPickedFile.arg(fontMetrics().elidedText(name, Qt::ElideMiddle, 180)));
     } else {
         _pictureButton->setText(portal_text::kPickPicture);
     }

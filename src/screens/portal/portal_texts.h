@@ -9,7 +9,7 @@
 // Their wording is in portal_texts.cpp.
 namespace wexa::portal_text {
 
-extern const QString kTitlePrefix;
+extern const QString kTitle;
 extern const QString kLogout;
 extern const QString kBalance;
 inline const QString& kInvoiceCount = shared_text::kInvoiceCount;
@@ -23,17 +23,15 @@ extern const QString kFormTitle;
 extern const QString kReference;
 inline const QString& kNotes = ui_text::kNotes;
 extern const QString kPickPicture;
-extern const QString kPicked;
+extern const QString kPickedFile;
 extern const QString kSubmit;
 extern const QString kSubmitting;
 extern const QString kBadAmount;
 extern const QString kConfirmTitle;
-extern const QString kConfirmPrefix;
-extern const QString kConfirmSuffix;
+extern const QString kConfirmPayment;
 extern const QString kRecording;
-extern const QString kSavedPrefix;
-extern const QString kSavedSuffix;
-extern const QString kFailedPrefix;
+extern const QString kSavedForReview;
+extern const QString kFailed;
 extern const QString kInvoicesTitle;
 inline const QString& kInvoiceNumber = ui_text::kInvoiceNumber;
 inline const QString& kDate = shared_text::kDate;

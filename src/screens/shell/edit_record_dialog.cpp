@@ -41,7 +41,7 @@ EditRecordDialog::EditRecordDialog(const TableDefinition& definition, const Row*
       _cancel(new QPushButton(shell_text::kCancel)) {
     setModal(true);
     const QString title =
-        (row ? shell_text::kEditDialogPrefix : shell_text::kAddDialogPrefix) + definition.title();
+        (row ? shell_text::kEditDialog : shell_text::kAddDialog).arg(definition.title());
     setWindowTitle(title);
     setMinimumWidth(320);
     fitDialogToWindow(this, 860);

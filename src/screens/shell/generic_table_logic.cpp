@@ -89,7 +89,7 @@ EditOutcome collect(const TableDefinition& definition, const QStringList& texts)
         const QString& column = columns[i];
         const QString text = texts.value(i).trimmed();
         if (text.isEmpty() && definition.requiredFields().contains(column))
-            return {std::nullopt, definition.label(column) + shell_text::kRequiredSuffix, column};
+            return {std::nullopt, shell_text::kFieldRequired.arg(definition.label(column)), column};
         values.append(column, valueFor(column, text));
     }
     return {values, {}};
@@ -211,7 +211,7 @@ QString GenericTableLogic::insert(const Row& values) const {
         GenericRepository::instance().insert(current(), values);
         return {};
     } catch (const std::exception& error) {
-        return shell_text::kSaveFailedPrefix + userText(error);
+        return shell_text::kSaveFailed.arg(userText(error));
     }
 }
 
@@ -220,7 +220,7 @@ QString GenericTableLogic::update(const Row& row, const Row& values) const {
         GenericRepository::instance().update(current(), rowId(row), values);
         return {};
     } catch (const std::exception& error) {
-        return shell_text::kSaveFailedPrefix + userText(error);
+        return shell_text::kSaveFailed.arg(userText(error));
     }
 }
 
@@ -229,7 +229,7 @@ QString GenericTableLogic::remove(const Row& row) const {
         GenericRepository::instance().remove(current(), rowId(row));
         return {};
     } catch (const std::exception& error) {
-        return shell_text::kDeleteFailedPrefix + userText(error);
+        return shell_text::kDeleteFailed.arg(userText(error));
     }
 }
 
@@ -240,11 +240,11 @@ qint64 GenericTableLogic::rowId(const Row& row) {
 }
 
 QString GenericTableLogic::editMessage(const Row& row) {
-    return shell_text::kEditMessagePrefix + cellText(row.value("id")) + shell_text::kQuestionMark;
+    return shell_text::kEditMessage.arg(cellText(row.value("id")));
 }
 
 QString GenericTableLogic::deleteMessage(const Row& row) {
-    return shell_text::kDeleteMessagePrefix + cellText(row.value("id")) + shell_text::kQuestionMark;
+    return shell_text::kDeleteMessage.arg(cellText(row.value("id")));
 }
 
 QString GenericTableLogic::cellText(const QVariant& value) {

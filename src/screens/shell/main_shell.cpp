@@ -607,7 +607,7 @@ void MainShell::switchBranch(const QString& branchId) {
         return;
     refresh();
     if (previous != _state.branchId())
-        TransientNotice::show(this, shell_text::kCurrentBranchPrefix + _state.branchLabel());
+        TransientNotice::show(this, shell_text::kCurrentBranch.arg(_state.branchLabel()));
 }
 
 QString MainShell::askBranch(QWidget* anchor) {

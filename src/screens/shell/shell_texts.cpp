@@ -18,7 +18,7 @@ WEXA_TEXT_FIRST const QString kBranchLoadFailed = QStringLiteral("تعذر تح�
 WEXA_TEXT_FIRST const QString kChooseBranch = QStringLiteral("اختيار الفرع");
 WEXA_TEXT_FIRST const QString kChooseBranchHint =
     QStringLiteral("ستُسجل الحركات الجديدة على الفرع المحدد.");
-WEXA_TEXT_FIRST const QString kCurrentBranchPrefix = QStringLiteral("الفرع الحالي: ");
+WEXA_TEXT_FIRST const QString kCurrentBranch = QStringLiteral("الفرع الحالي: %1");
 WEXA_TEXT_FIRST const QString kDefaultBusinessName = QStringLiteral("WEXA Pharmacy");
 WEXA_TEXT_FIRST const QString kCurrentUser = QStringLiteral("المستخدم الحالي");
 WEXA_TEXT_FIRST const QString kChangeBranch = QStringLiteral("تغيير الفرع");
@@ -29,8 +29,8 @@ WEXA_TEXT_FIRST const QString kAddMessage =
 WEXA_TEXT_FIRST const QString kEmptyHint =
     QStringLiteral("استخدم زر الإضافة أو حدّث البحث لعرض النتائج");
 WEXA_TEXT_FIRST const QString kActions = QStringLiteral("إجراءات");
-WEXA_TEXT_FIRST const QString kAddDialogPrefix = QStringLiteral("إضافة ");
-WEXA_TEXT_FIRST const QString kEditDialogPrefix = QStringLiteral("تعديل ");
+WEXA_TEXT_FIRST const QString kAddDialog = QStringLiteral("إضافة %1");
+WEXA_TEXT_FIRST const QString kEditDialog = QStringLiteral("تعديل %1");
 WEXA_TEXT_FIRST const QString kDash = QStringLiteral("—");
 WEXA_TEXT_FIRST const QString kDashboardTitle = QStringLiteral("لوحة التحكم التنفيذية");
 WEXA_TEXT_FIRST const QString kDashboardSubtitle =
@@ -52,7 +52,7 @@ WEXA_TEXT_FIRST const QString kSettingsSubtitle =
     QStringLiteral("المظهر، مسار قاعدة البيانات، والمزامنة الكاملة الآمنة");
 WEXA_TEXT_FIRST const QString kLanguageEnglish = QStringLiteral("English");
 WEXA_TEXT_FIRST const QString kSaveAppearance = QStringLiteral("حفظ المظهر");
-WEXA_TEXT_FIRST const QString kDatabasePathPrefix = QStringLiteral("DB: ");
+WEXA_TEXT_FIRST const QString kDatabasePath = QStringLiteral("DB: %1");
 WEXA_TEXT_FIRST const QString kSyncTitle = QStringLiteral("Local-First + Full Tenant Sync v2");
 WEXA_TEXT_FIRST const QString kSyncText = QStringLiteral(
     "البيع والشراء والمخزون والمحاسبة تحفظ محلياً أولاً. عند الضغط على المزامنة تُوحّد بيانات العمل "
@@ -75,13 +75,9 @@ WEXA_TEXT_FIRST const QString kSyncDialogText = QStringLiteral(
 WEXA_TEXT_FIRST const QString kSyncStart = QStringLiteral("بدء المزامنة");
 WEXA_TEXT_FIRST const QString kSyncRunning =
     QStringLiteral("جاري فحص ودمج ومزامنة بيانات الصيدلية… لا تغلق البرنامج.");
-WEXA_TEXT_FIRST const QString kSyncSentLabel = QStringLiteral(" — رفع: ");
-WEXA_TEXT_FIRST const QString kSyncPulledLabel = QStringLiteral(" / تنزيل: ");
-WEXA_TEXT_FIRST const QString kSyncAppliedLabel = QStringLiteral(" / تطبيق: ");
-WEXA_TEXT_FIRST const QString kSyncConflictsLabel = QStringLiteral(" / تعارض: ");
-WEXA_TEXT_FIRST const QString kSyncFailedLabel = QStringLiteral(" / فشل: ");
-WEXA_TEXT_FIRST const QString kSyncRemainingLabel = QStringLiteral(" / متبقٍ: ");
-WEXA_TEXT_FIRST const QString kSyncFailedPrefix = QStringLiteral("تعذر إكمال المزامنة: ");
+WEXA_TEXT_FIRST const QString kSyncSummary =
+    QStringLiteral("%1 — رفع: %2 / تنزيل: %3 / تطبيق: %4 / تعارض: %5 / فشل: %6 / متبقٍ: %7");
+WEXA_TEXT_FIRST const QString kSyncFailed = QStringLiteral("تعذر إكمال المزامنة: %1");
 WEXA_TEXT_FIRST const QString kSyncDialogSecrets = QStringLiteral(
     "لا تُنسخ بيانات هذا الجهاز السرية، مثل رمز الوصول ومسارات الملفات، بين الأجهزة.");
 WEXA_TEXT_FIRST const QString kRefreshStatus = QStringLiteral("تحديث الحالة");
@@ -112,13 +108,13 @@ WEXA_TEXT_FIRST const QString kProvisionMessage =
 WEXA_TEXT_FIRST const QString kProvisionConfirm = QStringLiteral("إنشاء الحسابات");
 WEXA_TEXT_FIRST const QString kNoNewCustomers =
     QStringLiteral("لا يوجد زبائن جدد يحتاجون إلى حسابات.");
-WEXA_TEXT_FIRST const QString kProvisionedSuffix =
-    QStringLiteral(" حساب زبون بكلمات مرور مؤقتة منفصلة.");
+WEXA_TEXT_FIRST const QString kProvisioned =
+    QStringLiteral("تم إنشاء %1 حساب زبون بكلمات مرور مؤقتة منفصلة.");
 WEXA_TEXT_FIRST const QString kCredentialsTitle = QStringLiteral("بيانات دخول الزبائن الجديدة");
 WEXA_TEXT_FIRST const QString kCredentialsText = QStringLiteral(
     "احفظ هذه البيانات الآن وسلّم كل زبون بياناته فقط. سيُطلب تغيير كلمة المرور عند أول دخول.");
-WEXA_TEXT_FIRST const QString kUsernamePrefix = QStringLiteral("اسم المستخدم: ");
-WEXA_TEXT_FIRST const QString kTemporaryPasswordPrefix = QStringLiteral("كلمة المرور المؤقتة: ");
+WEXA_TEXT_FIRST const QString kLoginCredentials =
+    QStringLiteral("اسم المستخدم: %1\nكلمة المرور المؤقتة: %2");
 WEXA_TEXT_FIRST const QString kApiVendorOnly =
     QStringLiteral("إعداد رابط الخادم متاح لإدارة WEXA فقط.");
 WEXA_TEXT_FIRST const QString kSaveApiTitle = QStringLiteral("تأكيد تعديل رابط الخادم");
@@ -157,10 +153,8 @@ WEXA_TEXT_FIRST const QString kResetFinalMessage = QStringLiteral(
 WEXA_TEXT_FIRST const QString kResetFinalConfirm = QStringLiteral("تفريغ الآن");
 WEXA_TEXT_FIRST const QString kResetRunning =
     QStringLiteral("جاري إنشاء النسخة الاحتياطية ثم تفريغ قاعدة البيانات…");
-WEXA_TEXT_FIRST const QString kResetDonePrefix =
-    QStringLiteral("تم تفريغ قاعدة البيانات المحلية بنجاح. حُذف ");
-WEXA_TEXT_FIRST const QString kResetDoneRowsFrom = QStringLiteral(" سجل من ");
-WEXA_TEXT_FIRST const QString kResetDoneTablesSuffix = QStringLiteral(" جدول.");
+WEXA_TEXT_FIRST const QString kResetDone =
+    QStringLiteral("تم تفريغ قاعدة البيانات المحلية بنجاح. حُذف %1 سجل من %2 جدول.");
 WEXA_TEXT_FIRST const QString kResetDoneTitle = QStringLiteral("تم التفريغ بنجاح");
 WEXA_TEXT_FIRST const QString kResetDoneClean =
     QStringLiteral("قاعدة بيانات العمل على هذا الجهاز أصبحت نظيفة وصفرية.");
@@ -168,6 +162,6 @@ WEXA_TEXT_FIRST const QString kResetDoneBackupAt = QStringLiteral("تم حفظ �
 WEXA_TEXT_FIRST const QString kResetDoneNote = QStringLiteral(
     "ملاحظة: بيانات السيرفر لم تُحذف. لا تعمل مزامنة/استيراد من السيرفر إذا كانت عليه بيانات "
     "تجريبية قديمة قبل تنظيفها.");
-WEXA_TEXT_FIRST const QString kResetFailedPrefix = QStringLiteral("تعذر تفريغ قاعدة البيانات: ");
+WEXA_TEXT_FIRST const QString kResetFailed = QStringLiteral("تعذر تفريغ قاعدة البيانات: %1");
 
 }  // namespace wexa::shell_text

@@ -7,7 +7,6 @@
 #include "support/background_task.h"
 #include "support/errors.h"
 #include "support/logging.h"
-#include "ui/ui_texts.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -105,16 +104,15 @@ std::variant<SyncResult, QString> SystemSettingsLogic::runSync(
 
 void SystemSettingsLogic::finishSync(const SyncResult& result) {
     using namespace shell_text;
-    message = result.message + kSyncSentLabel + QString::number(result.sent) + kSyncPulledLabel +
-              QString::number(result.pulled) + kSyncAppliedLabel + QString::number(result.applied) +
-              kSyncConflictsLabel + QString::number(result.conflicts) + kSyncFailedLabel +
-              QString::number(result.failed) + kSyncRemainingLabel +
-              QString::number(result.remaining);
+    message = kSyncSummary.arg(result.message, QString::number(result.sent),
+                               QString::number(result.pulled), QString::number(result.applied),
+                               QString::number(result.conflicts), QString::number(result.failed),
+                               QString::number(result.remaining));
     syncing = false;
 }
 
 void SystemSettingsLogic::failSync(const QString& failure) {
-    message = shell_text::kSyncFailedPrefix + failure;
+    message = shell_text::kSyncFailed.arg(failure);
     syncing = false;
 }
 
@@ -135,16 +133,14 @@ QList<ProvisionedLogin> SystemSettingsLogic::provisionCustomers() {
         return {};
     const QList<ProvisionedLogin> created = provisioner->provisionMissingCustomerAccounts();
     message = created.isEmpty() ? shell_text::kNoNewCustomers
-                                : ui_text::kCreatedStart + QString::number(created.size()) +
-                                      shell_text::kProvisionedSuffix;
+                                : shell_text::kProvisioned.arg(QString::number(created.size()));
     return created;
 }
 
 QString SystemSettingsLogic::credentialsText(const QList<ProvisionedLogin>& logins) {
     QStringList blocks;
     for (const ProvisionedLogin& login : logins) {
-        blocks.append(shell_text::kUsernamePrefix + login.username + "\n" +
-                      shell_text::kTemporaryPasswordPrefix + login.temporaryPassword);
+        blocks.append(shell_text::kLoginCredentials.arg(login.username, login.temporaryPassword));
     }
     return blocks.join(QStringLiteral("\n\n"));
 }
@@ -214,13 +210,12 @@ void SystemSettingsLogic::startReset() {
 }
 
 void SystemSettingsLogic::finishReset(const DatabaseResetResult& result) {
-    message = shell_text::kResetDonePrefix + QString::number(result.deletedRows) +
-              shell_text::kResetDoneRowsFrom + QString::number(result.clearedTables) +
-              shell_text::kResetDoneTablesSuffix;
+    message = shell_text::kResetDone.arg(QString::number(result.deletedRows),
+                                         QString::number(result.clearedTables));
 }
 
 void SystemSettingsLogic::failReset(const QString& failure) {
-    message = shell_text::kResetFailedPrefix + failure;
+    message = shell_text::kResetFailed.arg(failure);
     resetting = false;
 }
 

@@ -98,7 +98,7 @@ QWidget* SystemSettingsPage::buildAppearanceCard() {
     appearance->body()->addWidget(new PyFormGrid(
         {captionedField(kTheme, _theme), captionedField(kLanguage, _language), saveCell}, 230, 8,
         8));
-    _path = latinText(kDatabasePathPrefix);
+    _path = latinText(kDatabasePath.arg(QString()));
     // A long path is cut rather than widening the page; the tooltip holds it whole.
     _path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _path->setMaximumHeight(_path->fontMetrics().lineSpacing() * 2 + 4);
@@ -201,7 +201,7 @@ QWidget* SystemSettingsPage::buildTechnicalSettings(const AppUser& user) {
 void SystemSettingsPage::showState() {
     _theme->setCurrentIndex(std::max(0, _theme->findData(_state.theme)));
     _language->setCurrentIndex(std::max(0, _language->findData(_state.language)));
-    _path->setText(shell_text::kDatabasePathPrefix + _state.databasePath);
+    _path->setText(shell_text::kDatabasePath.arg(_state.databasePath));
     _path->setToolTip(_state.databasePath);
     const auto items = _state.statusItems();
     if (!items.isEmpty()) {

@@ -230,8 +230,8 @@ void OfficialEntityStatementPage::render() {
     }
     const QColor closing = _logic.closingIsDebt() ? AppTheme::error() : AppTheme::primary(this);
     _statValues.last()->setStyleSheet(QStringLiteral("color: %1;").arg(closing.name()));
-    _fromButton->setText(kFromPrefix + latinIsland(_logic.fromDay()));
-    _toButton->setText(kToPrefix + latinIsland(_logic.toDay()));
+    _fromButton->setText(kFrom.arg(latinIsland(_logic.fromDay())));
+    _toButton->setText(kTo.arg(latinIsland(_logic.toDay())));
 
     _linesModel->setLines(_logic.lines(), _logic.runningBalances());
     _linesBody->setCurrentIndex(_logic.lines().isEmpty() ? 0 : 1);

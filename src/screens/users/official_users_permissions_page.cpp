@@ -381,7 +381,7 @@ void OfficialUsersPermissionsPage::renderUsers() {
     if (!_sideBySide) {
         relayoutWork();
     }
-    _count->setText(kCountPrefix + QString::number(_usersModel->rowCount()));
+    _count->setText(kCount.arg(QString::number(_usersModel->rowCount())));
     _tableOrEmpty->setCurrentIndex(_usersModel->rowCount() > 0 ? 1 : 0);
     syncTableSelection();
 }

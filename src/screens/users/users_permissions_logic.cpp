@@ -248,7 +248,7 @@ void UsersPermissionsLogic::reloadAll() {
         },
         [this](const QString& failure) {
             _loading = false;
-            emit notice(kLoadFailedPrefix + failure);
+            emit notice(kLoadFailed.arg(failure));
             emit stateChanged();
         });
 }
@@ -327,7 +327,7 @@ void UsersPermissionsLogic::loadTicks(std::function<QSet<qint64>()> read) {
             // Left unsaveable: storing an unread checklist would
             // wipe the account's permissions.
             _ticksState = TicksState::Failed;
-            emit notice(kLoadFailedPrefix + failure);
+            emit notice(kLoadFailed.arg(failure));
             emit ticksChanged();
             emit stateChanged();
         });
@@ -374,10 +374,8 @@ void UsersPermissionsLogic::saveUser() {
     }
     const UsersConfirmation question =
         creating
-            ? UsersConfirmation{kConfirmCreateTitle,
-                                kConfirmCreatePrefix + name + kConfirmCreateSuffix,
-                                kConfirmCreateButton}
-            : UsersConfirmation{kConfirmUpdateTitle, kConfirmUpdatePrefix + name + kQuestionMark,
+            ? UsersConfirmation{kConfirmCreateTitle, kConfirmCreate.arg(name), kConfirmCreateButton}
+            : UsersConfirmation{kConfirmUpdateTitle, kConfirmUpdate.arg(name),
                                 ui_text::kEditConfirm};
     if (!ask(question)) {
         return;
@@ -422,7 +420,7 @@ void UsersPermissionsLogic::saveUser() {
         [this, values, creating](const WriteResult& result) {
             setBusy(false);
             if (!result.ok) {
-                emit notice(kSaveUserFailedPrefix + result.error);
+                emit notice(kSaveUserFailed.arg(result.error));
                 return;
             }
             if (creating) {
@@ -435,7 +433,7 @@ void UsersPermissionsLogic::saveUser() {
                                         {}};
             }
             if (!result.permissionsError.isEmpty()) {
-                emit notice(kSavePermissionsFailedPrefix + result.permissionsError);
+                emit notice(kSavePermissionsFailed.arg(result.permissionsError));
             }
             emit notice(creating ? kUserCreated : kUserSaved);
             reloadAll();
@@ -469,8 +467,7 @@ void UsersPermissionsLogic::savePermissions() {
         },
         [this](const WriteResult& result) {
             setBusy(false);
-            emit notice(result.ok ? kPermissionsSaved
-                                  : kSavePermissionsFailedPrefix + result.error);
+            emit notice(result.ok ? kPermissionsSaved : kSavePermissionsFailed.arg(result.error));
         });
 }
 
@@ -492,8 +489,8 @@ void UsersPermissionsLogic::changePassword() {
         return;
     }
     const QString name = _username.trimmed();
-    if (_busy || !ask({ui_text::kChangePasswordConfirmTitle,
-                       kConfirmPasswordPrefix + name + kQuestionMark, kChangePassword})) {
+    if (_busy ||
+        !ask({ui_text::kChangePasswordConfirmTitle, kConfirmPassword.arg(name), kChangePassword})) {
         return;
     }
     const qint64 target = _selected->id;
@@ -507,7 +504,7 @@ void UsersPermissionsLogic::changePassword() {
         [this](const WriteResult& result) {
             setBusy(false);
             if (!result.ok) {
-                emit notice(kChangePasswordFailedPrefix + result.error);
+                emit notice(kChangePasswordFailed.arg(result.error));
                 return;
             }
             _password.clear();
@@ -538,10 +535,9 @@ void UsersPermissionsLogic::deleteUser() {
         emit notice(kCannotDeleteAdmin);
         return;
     }
-    if (_busy || !ask({ui_text::kDeleteTitle,
-                       kConfirmDeletePrefix + name.toLower() + kConfirmDeleteSuffix + "\n" +
-                           kConfirmDeleteNote,
-                       kConfirm, true, 420})) {
+    if (_busy ||
+        !ask({ui_text::kDeleteTitle, kConfirmDelete.arg(name.toLower()) + "\n" + kConfirmDeleteNote,
+              kConfirm, true, 420})) {
         return;
     }
     setBusy(true);
@@ -551,7 +547,7 @@ void UsersPermissionsLogic::deleteUser() {
         [this](const WriteResult& result) {
             setBusy(false);
             if (!result.ok) {
-                emit notice(kDeleteFailedPrefix + result.error);
+                emit notice(kDeleteFailed.arg(result.error));
                 return;
             }
             resetForm();

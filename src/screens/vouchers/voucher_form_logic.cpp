@@ -170,9 +170,9 @@ std::optional<QString> VoucherFormLogic::check() const {
         return voucher_text::kChequeNumberRequired;
     // Typed dates are stored only when they are real dates.
     if (!parseTypedDate(date))
-        return records_text::kInvalidDatePrefix + date.trimmed();
+        return records_text::kInvalidDate.arg(date.trimmed());
     if (isCheque() && !chequeDue.trimmed().isEmpty() && !parseTypedDate(chequeDue))
-        return records_text::kInvalidDatePrefix + chequeDue.trimmed();
+        return records_text::kInvalidDate.arg(chequeDue.trimmed());
     return std::nullopt;
 }
 

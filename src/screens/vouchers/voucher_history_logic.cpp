@@ -248,7 +248,7 @@ std::optional<QString> VoucherHistoryLogic::editDateRefusal(const VoucherEditFor
     const QString typed = form.date.trimmed();
     if (typed.isEmpty() || parseTypedDate(typed))
         return std::nullopt;
-    return records_text::kInvalidDatePrefix + typed;
+    return records_text::kInvalidDate.arg(typed);
 }
 
 QString VoucherHistoryLogic::writeOff(const QString& reason) {

@@ -282,7 +282,7 @@ TEST_F(TreasuryScreenTest, AddingABankAccountSelectsItOrSaysWhyNot) {
         SCOPED_TRACE(c.name);
         answers.draft = TreasuryBankDraft{QString::fromUtf8(c.name), {}, {}};
         logic.addBankAccount();
-        EXPECT_EQ(notices.last().first().toString(), tt::kAddBankFailedPrefix + c.refusal);
+        EXPECT_EQ(notices.last().first().toString(), tt::kAddBankFailed.arg(c.refusal));
         EXPECT_TRUE(answers.formKept);
     }
     EXPECT_EQ(PaymentAccountsService::instance().listBankAccounts().size(), 2);

@@ -309,7 +309,7 @@ TEST_F(EntityRecordsStoreTest, PagesHoldTwoHundredRowsAndNextOpensOnlyForMore) {
     loadPage(logic);
     ASSERT_EQ(logic.rows().size(), 1);
     EXPECT_EQ(rowId(logic.rows().first()), oldest);
-    EXPECT_EQ(logic.pageLabel(), t::kPagePrefix + "2" + t::kShownInfix + "1");
+    EXPECT_EQ(logic.pageLabel(), t::kPageShown.arg("2", "1"));
     EXPECT_FALSE(logic.canGoNext());
     EXPECT_TRUE(logic.previousPage());
 }
@@ -328,18 +328,18 @@ TEST_F(EntityRecordsStoreTest, SaveChecksEveryFieldBeforeAskingAndWritesTypedVal
 
     logic.setText("name", "   ");
     WritePlan plan = logic.planSave();
-    EXPECT_EQ(plan.notice, logic.table().label("name") + t::kRequiredSuffix);
+    EXPECT_EQ(plan.notice, t::kFieldRequired.arg(logic.table().label("name")));
     EXPECT_TRUE(plan.title.isEmpty());
     logic.setText("name", "سالم");
     logic.setText("credit_limit", "1.2.3");
-    EXPECT_EQ(logic.planSave().notice, logic.table().label("credit_limit") + t::kInvalidSuffix);
+    EXPECT_EQ(logic.planSave().notice, t::kInvalid.arg(logic.table().label("credit_limit")));
 
     logic.setText("credit_limit", "12,5");
     logic.setText("wallet_number", "");
     plan = logic.planSave();
     ASSERT_TRUE(plan.notice.isEmpty());
     EXPECT_EQ(plan.title, t::kEditTitle);
-    EXPECT_EQ(plan.message, t::kEditMessagePrefix + QString::number(id) + t::kQuestionMark);
+    EXPECT_EQ(plan.message, t::kEditMessage.arg(QString::number(id)));
     const auto outcome = logic.save(plan.values);
     EXPECT_TRUE(outcome.committed);
     EXPECT_EQ(outcome.notice, t::kSaved);
@@ -371,7 +371,7 @@ TEST_F(EntityRecordsStoreTest, ASelectionSearchedAwayClearsTheFormAndSaveAddsNoC
         EXPECT_EQ(logic.text(column), fresh.text(column)) << column.toStdString();
 
     const int before = customerCount();
-    EXPECT_EQ(logic.planSave().notice, logic.table().label("name") + t::kRequiredSuffix);
+    EXPECT_EQ(logic.planSave().notice, t::kFieldRequired.arg(logic.table().label("name")));
     EXPECT_EQ(customerCount(), before);
 
     // Typed afresh, the new record is added once and the form keeps its texts.
@@ -381,7 +381,7 @@ TEST_F(EntityRecordsStoreTest, ASelectionSearchedAwayClearsTheFormAndSaveAddsNoC
     const auto outcome = logic.save(plan.values);
     ASSERT_TRUE(outcome.committed);
     const qint64 added = toInt(database().db().scalar("SELECT MAX(id) FROM customers"));
-    EXPECT_EQ(outcome.notice, t::kAddedPrefix + QString::number(added));
+    EXPECT_EQ(outcome.notice, t::kAdded.arg(QString::number(added)));
     EXPECT_EQ(customerCount(), before + 1);
     EXPECT_FALSE(logic.selected().has_value());
     EXPECT_EQ(logic.text("name"), "نادر");
@@ -403,7 +403,7 @@ TEST_F(EntityRecordsStoreTest, DeletingWithoutTheCreateRightLeavesAFormThatCanno
     logic.select(0);
     EXPECT_EQ(logic.planSave().notice, t::kNoEditRight);
     const WritePlan plan = logic.planDelete();
-    EXPECT_EQ(plan.message, t::kDeleteMessagePrefix + QString::number(id) + t::kQuestionMark);
+    EXPECT_EQ(plan.message, t::kDeleteMessage.arg(QString::number(id)));
     const auto outcome = logic.remove();
     ASSERT_TRUE(outcome.committed) << outcome.notice.toStdString();
     EXPECT_TRUE(customer(id).isEmpty());

@@ -122,7 +122,7 @@ TEST_F(EntityRecordsViewTest, ACustomersPhoneIsEditedAndSavedByKeysAlone) {
     ASSERT_EQ(dialogs.asked.size(), 3);
     EXPECT_EQ(dialogs.asked.last().title, ui_text::kConfirmAddTitle);
     const qint64 added = toInt(database().db().scalar("SELECT MAX(id) FROM customers"));
-    EXPECT_EQ(lastNotice(), t::kAddedPrefix + QString::number(added));
+    EXPECT_EQ(lastNotice(), t::kAdded.arg(QString::number(added)));
     EXPECT_EQ(toText(database().db().scalar("SELECT phone FROM customers WHERE id = ?", {added})),
               "0");
 }
@@ -192,7 +192,7 @@ TEST_F(EntityRecordsViewTest, ASaveIsReportedSavedEvenWhenTheListCannotBeReadAft
     database().db().execute("ALTER TABLE customers RENAME TO customers_away");
     hold.release(pool->maxThreadCount());
     const bool reported =
-        waitUntil([&] { return lastNotice().startsWith(t::kReloadFailedPrefix); });
+        waitUntil([&] { return lastNotice().startsWith(t::kReloadFailed.arg(QString())); });
     database().db().execute("ALTER TABLE customers_away RENAME TO customers");
     EXPECT_TRUE(reported) << lastNotice().toStdString();
     EXPECT_EQ(toText(database().db().scalar("SELECT phone FROM customers WHERE id = ?", {id})),

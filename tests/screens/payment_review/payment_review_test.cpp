@@ -177,8 +177,7 @@ TEST_F(PaymentReviewScreen, TheLogicAsksRefusesAndKeepsTheSelectionAcrossALoad) 
     const Row row = *logic.selected();
     const PaymentReviewQuestion ask = logic.askApprove(row);
     EXPECT_TRUE(ask.ask);
-    EXPECT_EQ(ask.message,
-              screen_text::kConfirmApproveStart + "125.50" + screen_text::kConfirmApproveEnd);
+    EXPECT_EQ(ask.message, screen_text::kConfirmApprove.arg("125.50"));
     EXPECT_TRUE(logic.askReject(row).destructive);
 
     Row decided = row;
@@ -203,7 +202,7 @@ TEST_F(PaymentReviewScreen, TheLogicAsksRefusesAndKeepsTheSelectionAcrossALoad) 
     EXPECT_EQ(logic.selectedId(), id);
     EXPECT_EQ(logic.approvedCount(), 1);
     EXPECT_FALSE(logic.approve(row));  // decided already: refused, shown
-    EXPECT_TRUE(logic.message().startsWith(screen_text::kApproveFailed));
+    EXPECT_TRUE(logic.message().startsWith(screen_text::kApproveFailed.arg(QString())));
 }
 
 TEST_F(PaymentReviewScreen, ADecisionBehindAnotherProgramsWriteSaysSoInArabic) {
@@ -215,9 +214,9 @@ TEST_F(PaymentReviewScreen, ADecisionBehindAnotherProgramsWriteSaysSoInArabic) {
     {
         test::WriterHeldElsewhere held;
         EXPECT_FALSE(logic.approve(row));
-        EXPECT_EQ(logic.message(), screen_text::kApproveFailed + support_text::kDatabaseBusy);
+        EXPECT_EQ(logic.message(), screen_text::kApproveFailed.arg(support_text::kDatabaseBusy));
         EXPECT_FALSE(logic.reject(row));
-        EXPECT_EQ(logic.message(), screen_text::kRejectFailed + support_text::kDatabaseBusy);
+        EXPECT_EQ(logic.message(), screen_text::kRejectFailed.arg(support_text::kDatabaseBusy));
     }
     EXPECT_TRUE(logic.approve(row));
 }
@@ -247,7 +246,8 @@ TEST_F(PaymentReviewScreen, ApproveANoticeByKeysAlone) {
                          .value("status")),
               "approved");
     EXPECT_EQ(test::count("SELECT COUNT(*) FROM vouchers WHERE is_posted=1"), 1);
-    EXPECT_TRUE(page->messageText().startsWith(screen_text::kApprovedStart));
+    EXPECT_TRUE(
+        page->messageText().startsWith(screen_text::kApproved.section(QStringLiteral("%1"), 0, 0)));
     EXPECT_EQ(page->logic().selectedId(), id);
     EXPECT_FALSE(page->approveButton()->isVisible());
 }

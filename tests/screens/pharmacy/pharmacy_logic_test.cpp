@@ -192,7 +192,7 @@ TEST_F(BatchesLogicTest, TheStatusChangeGoesThroughTheServiceAndMarksTheRowForSy
     const AppUser viewer = signInHolding("viewer", {"pharmacy.view"});
     EXPECT_EQ(BatchesLogic::refusal(viewer), kNoStatusPermission);
     EXPECT_EQ(refusal([&] { BatchesLogic::changeStatus(id, "ACTIVE"); }),
-              access_text::kNoPermissionPrefix + "pharmacy.edit");
+              access_text::kNoPermission.arg("pharmacy.edit"));
 }
 
 class MedicineCardsLogicTest : public test::PharmacyFixture {
@@ -309,7 +309,7 @@ TEST_F(MedicineCardsLogicTest, ANewCardNeedsCreateAndAChangeNeedsEdit) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM pharmacy_drug_profiles WHERE item_id=?", {item}), 1);
     CardEditorState change = CardEditorState::fromRow({{"item_id", existing}}, false);
     EXPECT_EQ(refusal([&] { MedicineCardsLogic::save(change); }),
-              access_text::kNoPermissionPrefix + "pharmacy.edit");
+              access_text::kNoPermission.arg("pharmacy.edit"));
 
     const AppUser editor = signInHolding("editor", {"pharmacy.view", "pharmacy.edit"});
     EXPECT_EQ(MedicineCardsLogic::addRefusal(editor), kNoAddPermission);
@@ -318,7 +318,7 @@ TEST_F(MedicineCardsLogicTest, ANewCardNeedsCreateAndAChangeNeedsEdit) {
     EXPECT_EQ(refusal([&] {
                   MedicineCardsLogic::save(CardEditorState::fromRow({{"item_id", other}}, true));
               }),
-              access_text::kNoPermissionPrefix + "pharmacy.create");
+              access_text::kNoPermission.arg("pharmacy.create"));
     MedicineCardsLogic::save(change);
 }
 

@@ -153,7 +153,7 @@ TEST_F(Portal, AnUnlinkedAccountWritesNothing) {
         EXPECT_FALSE(logic.loading());
         logic.amountText = "20";
         EXPECT_FALSE(logic.submit());
-        EXPECT_EQ(logic.formMessage(), pt::kFailedPrefix + pt::kUnknownCustomer);
+        EXPECT_EQ(logic.formMessage(), pt::kFailed.arg(pt::kUnknownCustomer));
         logic.markAllRead();
         EXPECT_EQ(rows("customer_payment_confirmations"), 0);
         EXPECT_EQ(rows("customer_notifications"), 0);

@@ -288,7 +288,7 @@ TEST_F(GenericTablePageTest, RefusedWritesShowTheirNotice) {
     test::AnsweringDialogs dialogs(true);
     form.answer = Row{{"name", "مجموعة"}};
     page.add();
-    EXPECT_TRUE(lastNotice(&page).startsWith(shell_text::kSaveFailedPrefix))
+    EXPECT_TRUE(lastNotice(&page).startsWith(shell_text::kSaveFailed.arg(QString())))
         << lastNotice(&page).toStdString();
     EXPECT_NE(cashier.id, 0);
 }
@@ -322,7 +322,7 @@ TEST_F(GenericTablePageTest, AConstraintFailureReachesThePersonAsASentenceWithou
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString notice = c.write();
-        EXPECT_EQ(notice, shell_text::kSaveFailedPrefix + c.sentence);
+        EXPECT_EQ(notice, shell_text::kSaveFailed.arg(c.sentence));
         EXPECT_FALSE(notice.contains("INSERT", Qt::CaseInsensitive));
         EXPECT_FALSE(notice.contains("constraint", Qt::CaseInsensitive));
     }

@@ -97,8 +97,9 @@ TEST_F(SettingsTransferTest, ThePressRunsTheTransferOnAWorkerWithItsLinesAndSumm
     })) << lines.join('\n').toStdString();
 
     const QString summary = page.messageLabel()->text();
-    EXPECT_TRUE(summary.contains(shell_text::kSyncSentLabel)) << summary.toStdString();
-    EXPECT_TRUE(summary.contains(shell_text::kSyncRemainingLabel));
+    EXPECT_TRUE(summary.contains(shell_text::kSyncSummary.section(QStringLiteral("%2"), 0, 0)
+                                     .section(QStringLiteral("%1"), 1)))
+        << summary.toStdString();
     EXPECT_FALSE(page.syncSpinner()->isVisible());
     EXPECT_TRUE(page.syncButton()->isEnabled());
     EXPECT_EQ(page.syncButton()->text(), shell_text::kSyncNow);
@@ -139,7 +140,7 @@ TEST_F(SettingsTransferTest, ASecondScreenJoinsTheRunningTransferAndAFailureIsSh
     cloud->setFaults(refused);
     QTest::mouseClick(first.syncButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !first.state().syncing; }));
-    EXPECT_TRUE(first.messageLabel()->text().startsWith(shell_text::kSyncFailedPrefix +
+    EXPECT_TRUE(first.messageLabel()->text().startsWith(shell_text::kSyncFailed.arg(QString()) +
                                                         cloud_text::kPullFailedPrefix));
     EXPECT_TRUE(first.syncButton()->isEnabled());
 }

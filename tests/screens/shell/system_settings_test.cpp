@@ -94,16 +94,14 @@ TEST(SystemSettingsLogicTest, TheTransferNeedsTheManagerAndShowsItsOutcomeOnOneL
     EXPECT_EQ(state.message, cloud_text::kProgressUploadPrefix + "4 / 10 (40%) — items");
     state.finishSync({5, 1, 2, 7, 6, 0, "تمت"});
     using namespace shell_text;
-    EXPECT_EQ(state.message, QString("تمت") + kSyncSentLabel + "5" + kSyncPulledLabel + "7" +
-                                 kSyncAppliedLabel + "6" + kSyncConflictsLabel + "0" +
-                                 kSyncFailedLabel + "1" + kSyncRemainingLabel + "2");
+    EXPECT_EQ(state.message, kSyncSummary.arg("تمت", "5", "7", "6", "0", "1", "2"));
     EXPECT_TRUE(state.syncButtonEnabled());
     // A line arriving after the end does not replace the outcome.
     state.showSyncProgress({"finalize", {}, 0, 0, 0});
     EXPECT_TRUE(state.message.startsWith("تمت"));
     state.startSync();
     state.failSync("لا صلاحية");
-    EXPECT_EQ(state.message, shell_text::kSyncFailedPrefix + "لا صلاحية");
+    EXPECT_EQ(state.message, shell_text::kSyncFailed.arg("لا صلاحية"));
     EXPECT_FALSE(state.syncing);
 }
 
@@ -290,7 +288,8 @@ TEST_F(SystemSettingsPageTest, AConfirmedResetEmptiesTheDataAndShowsTheBackup) {
     ASSERT_TRUE(waitUntil([&] { return !page.state().resetting; }));
     ASSERT_TRUE(reset.done.has_value());
     EXPECT_TRUE(QFileInfo::exists(reset.done->backupPath));
-    EXPECT_TRUE(page.messageLabel()->text().startsWith(shell_text::kResetDonePrefix));
+    EXPECT_TRUE(page.messageLabel()->text().startsWith(
+        shell_text::kResetDone.section(QStringLiteral("%1"), 0, 0)));
     EXPECT_EQ(customers(), 0);
     test::expectInvariantsHold();
     EXPECT_TRUE(page.resetButton()->isEnabled());

@@ -206,7 +206,7 @@ TEST_F(UsersLogicTest, SavingANewUserStoresTheAccountAndItsChecklist) {
     logic->saveUser();
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions[0].title, kConfirmCreateTitle);
-    EXPECT_EQ(questions[0].message, kConfirmCreatePrefix + "nadia" + kConfirmCreateSuffix);
+    EXPECT_EQ(questions[0].message, kConfirmCreate.arg("nadia"));
     settle(*logic);
 
     EXPECT_EQ(notices, QStringList{kUserCreated});
@@ -232,7 +232,7 @@ TEST_F(UsersLogicTest, AnAccountSavedWhileItsChecklistFailsReportsBothOutcomes) 
     logic->saveUser();
     settle(*logic);
     EXPECT_EQ(notices,
-              (QStringList{kSavePermissionsFailedPrefix + access_text::kCannotGrantWexaPermissions,
+              (QStringList{kSavePermissionsFailed.arg(access_text::kCannotGrantWexaPermissions),
                            kUserSaved}));
     EXPECT_EQ(toText(userRow(till).value("full_name")), "Renamed");
     EXPECT_EQ(overrides(till), 0);
@@ -343,7 +343,7 @@ TEST_F(UsersLogicTest, DeclinedOrFailingSavesKeepTheStoredAccount) {
     logic->setPassword("short1");
     logic->saveUser();
     settle(*logic);
-    EXPECT_EQ(notices, QStringList{kSaveUserFailedPrefix + access_text::kPasswordTooShort});
+    EXPECT_EQ(notices, QStringList{kSaveUserFailed.arg(access_text::kPasswordTooShort)});
     EXPECT_EQ(toText(userRow(till).value("full_name")), "till");
     // The form keeps what was typed.
     EXPECT_EQ(logic->fullName(), "Declined");
@@ -367,7 +367,7 @@ TEST_F(UsersLogicTest, ChangingAPasswordStoresOnlyThePassword) {
     logic->setPassword("NewPass2025");
     logic->changePassword();
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions[0].message, kConfirmPasswordPrefix + "till" + kQuestionMark);
+    EXPECT_EQ(questions[0].message, kConfirmPassword.arg("till"));
     settle(*logic);
     EXPECT_EQ(notices, QStringList{kPasswordChanged});
     EXPECT_TRUE(logic->password().isEmpty());
@@ -406,8 +406,7 @@ TEST_F(UsersLogicTest, DeletionRefusesProtectedAccountsBeforeAsking) {
     logic->deleteUser();
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions[0].title, ui_text::kDeleteTitle);
-    EXPECT_EQ(questions[0].message,
-              kConfirmDeletePrefix + "till" + kConfirmDeleteSuffix + "\n" + kConfirmDeleteNote);
+    EXPECT_EQ(questions[0].message, kConfirmDelete.arg("till") + "\n" + kConfirmDeleteNote);
     EXPECT_EQ(questions[0].maxWidth, 420);
     settle(*logic);
     EXPECT_EQ(notices, QStringList{kUserDeleted});

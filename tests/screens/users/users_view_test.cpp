@@ -40,7 +40,7 @@ TEST_F(UsersPageTest, ChoosesAUserTicksAPermissionAndSavesByKeysAlone) {
     OfficialUsersPermissionsPage page(admin);
     open(page, 1280);
     EXPECT_TRUE(page.sideBySide());
-    EXPECT_EQ(page.countLabel()->text(), kCountPrefix + "3");
+    EXPECT_EQ(page.countLabel()->text(), kCount.arg("3"));
     EXPECT_EQ(page.roleBox()->count(), 6);
 
     page.searchEdit()->setFocus();

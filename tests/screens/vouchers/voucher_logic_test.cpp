@@ -147,7 +147,7 @@ TEST(VoucherForm, RowBuilderStoresEachKindOfVoucherAsTheLedgerReadsIt) {
 }
 
 TEST(VoucherForm, ChecksRunInTheirOrderAndDatesMustBeReal) {
-    const auto prefix = records_text::kInvalidDatePrefix;
+    const auto& badDate = records_text::kInvalidDate;
     const struct {
         const char* name;
         std::function<void(VoucherFormLogic&)> change;
@@ -168,15 +168,16 @@ TEST(VoucherForm, ChecksRunInTheirOrderAndDatesMustBeReal) {
         {"cheque without number", [](VoucherFormLogic& l) { l.paymentMethod = "CHEQUE"; },
          text::kChequeNumberRequired},
         {"date typed the other way", [](VoucherFormLogic& l) { l.date = "15/03/2024"; },
-         prefix + "15/03/2024"},
-        {"no such day", [](VoucherFormLogic& l) { l.date = "2025-02-30"; }, prefix + "2025-02-30"},
+         badDate.arg("15/03/2024")},
+        {"no such day", [](VoucherFormLogic& l) { l.date = "2025-02-30"; },
+         badDate.arg("2025-02-30")},
         {"cheque due date",
          [](VoucherFormLogic& l) {
              l.paymentMethod = "CHEQUE";
              l.chequeNo = "5";
              l.chequeDue = "soon";
          },
-         prefix + "soon"},
+         badDate.arg("soon")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -339,7 +339,7 @@ void PurchaseInvoiceLogic::editItem(int index) {
         return;
     }
     if (!mayEditItems()) {
-        notice(access_text::kNoPermissionPrefix + QStringLiteral("inventory.edit"));
+        notice(access_text::kNoPermission.arg(QStringLiteral("inventory.edit")));
         return;
     }
     const qint64 itemId = _lines[index].itemId;
@@ -377,7 +377,7 @@ std::optional<Row> PurchaseInvoiceLogic::addNewItem() {
     // Both permissions before the form, so nobody fills it in for nothing.
     for (const char* permission : {"inventory.create", "pharmacy.edit"}) {
         if (!_user.hasPermission(QString::fromLatin1(permission))) {
-            notice(access_text::kNoPermissionPrefix + QString::fromLatin1(permission));
+            notice(access_text::kNoPermission.arg(QString::fromLatin1(permission)));
             return std::nullopt;
         }
     }

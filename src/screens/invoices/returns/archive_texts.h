@@ -30,7 +30,7 @@ extern const QString kEmptyPurchases;
 extern const QString kShowAllDates;
 extern const QString kSalesLog;
 extern const QString kPurchasesLog;
-inline const QString& kPagePrefix = ui_text::kPagePrefix;
+inline const QString& kPage = ui_text::kPage;
 inline const QString& kPrevious = ui_text::kPrevious;
 inline const QString& kNext = ui_text::kNext;
 extern const QString kColumnDocument;

@@ -511,7 +511,7 @@ void InvoiceArchivePage::showState() {
     _refresh->setEnabled(!_state.loading());
     _context->setText(_state.contextLabel());
     _context->setVisible(!_state.contextLabel().isEmpty());
-    _pageLabel->setText(archive_text::kPagePrefix + QString::number(_state.page() + 1));
+    _pageLabel->setText(archive_text::kPage.arg(QString::number(_state.page() + 1)));
     _previous->setEnabled(_state.canPrevious());
     _next->setEnabled(_state.canNext());
     _summary->setItems({{archive_text::kDocuments, QString::number(rows.size()), {}},

@@ -110,7 +110,7 @@ std::optional<PaymentAccountOption> showCreateBankAccountDialog(const AppUser& u
                 input.code, input.details, input.name, user.id);
             return true;
         } catch (const std::exception& error) {
-            notify(ui_text::kAddBankFailedPrefix + userText(error));
+            notify(ui_text::kAddBankFailed.arg(userText(error)));
             return false;
         }
     });

@@ -74,9 +74,9 @@ TEST_F(QuickCreateTest, ABankAccountOnlyForThoseWhoMayManageAccounts) {
         sales::showCreateBankAccountDialog(cashierWith({"accounts.edit"}), extras, notify));
     EXPECT_EQ(extras.bankDialogs, 1);
     EXPECT_EQ(extras.messages.last(), t::kCreateBankMessage.arg(t::kNewBankName));
-    EXPECT_TRUE(notice.startsWith(ui_text::kAddBankFailedPrefix)) << notice.toStdString();
-    EXPECT_GT(notice.size(), ui_text::kAddBankFailedPrefix.size())
-        << "the service's reason follows";
+    const QString lead = ui_text::kAddBankFailed.arg(QString());
+    EXPECT_TRUE(notice.startsWith(lead)) << notice.toStdString();
+    EXPECT_GT(notice.size(), lead.size()) << "the service's reason follows";
 }
 
 TEST_F(QuickCreateTest, TheNewBankAccountIsChosenForTheBankPayment) {

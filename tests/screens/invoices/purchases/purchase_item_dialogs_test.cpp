@@ -324,7 +324,7 @@ TEST_F(PurchaseItemFlowTest, QuickEditNeedsInventoryEdit) {
     EXPECT_FALSE(screen().mayEditItems());
     screen().editItem(0);
     EXPECT_TRUE(purchaseDialogs.quickEdited.isEmpty());
-    EXPECT_EQ(screen().lastNotice(), access_text::kNoPermissionPrefix + "inventory.edit");
+    EXPECT_EQ(screen().lastNotice(), access_text::kNoPermission.arg("inventory.edit"));
 }
 
 class NewMedicineTest : public test::PurchaseFixture {
@@ -371,7 +371,7 @@ TEST_F(NewMedicineTest, IsRefusedBeforeTheFormWithoutBothPermissions) {
         resetScreen(buyer);
         EXPECT_FALSE(screen().addNewItem().has_value());
         EXPECT_EQ(purchaseDialogs.medicineForms, 0);
-        EXPECT_EQ(screen().lastNotice(), access_text::kNoPermissionPrefix + missing);
+        EXPECT_EQ(screen().lastNotice(), access_text::kNoPermission.arg(missing));
     }
 }
 
