@@ -94,7 +94,8 @@ qint64 ownerAccountTx(Transaction& tx, const CompanyContext& context, qint64 par
         return found;
     }
     return accounting.getOrCreateAccountTx(
-        tx, context, prefix + ownerName + ledger_text::kSameNameSuffix + QString::number(partnerId),
+        tx, context,
+        ledger_text::kSameNameAccount.arg(prefix + ownerName, QString::number(partnerId)),
         account_type::kEquity, header);
 }
 
