@@ -113,12 +113,10 @@ void AuditRun::partners(double periodResult) {
                     kNoActivePartnersDetails, AccountingAuditSeverity::info});
     } else if (exceedsByMoreThanCent(activeShares, 100)) {
         addFinding({QStringLiteral("PARTNER_SHARES_OVER_100"), kSharesOver100Title,
-                    kSharesCurrentSum + sum + kSharesOver100Suffix,
-                    AccountingAuditSeverity::failure, 100, activeShares});
+                    kSharesOver100.arg(sum), AccountingAuditSeverity::failure, 100, activeShares});
     } else if (differsByMoreThanCent(activeShares, 100)) {
         addFinding({QStringLiteral("PARTNER_SHARES_NOT_100"), kSharesNot100Title,
-                    kSharesCurrentSum + sum + kSharesNot100Suffix, AccountingAuditSeverity::warning,
-                    100, activeShares});
+                    kSharesNot100.arg(sum), AccountingAuditSeverity::warning, 100, activeShares});
     } else {
         addFinding({QStringLiteral("PARTNER_SHARES_100"), kShares100Title, kShares100Details,
                     AccountingAuditSeverity::pass, 100, activeShares});

@@ -63,7 +63,7 @@ void AuditRun::journalIntegrity() {
         countFinding(
             QStringLiteral("JOURNAL_ENTRY_BALANCE"), kEntryBalanceTitle,
             QStringLiteral("invalid_journal_entries"), AccountingAuditSeverity::failure,
-            kEntryBalanceNone, kEntryBalanceSuffix,
+            kEntryBalanceNone, kEntryBalanceFound,
             sample(QStringLiteral(
                        "SELECT je.id, COUNT(jl.id) AS line_count, "
                        "COALESCE(SUM(COALESCE(jl.debit,0)),0) AS debit, "
@@ -83,7 +83,7 @@ void AuditRun::journalIntegrity() {
         countFinding(
             QStringLiteral("JOURNAL_LINES_VALID"), kLinesValidTitle,
             QStringLiteral("invalid_journal_lines"), AccountingAuditSeverity::failure,
-            kLinesValidNone, kLinesValidSuffix,
+            kLinesValidNone, kLinesValidFound,
             sample(QStringLiteral("SELECT jl.id, jl.journal_entry_id, jl.debit, jl.credit "
                                   "FROM journal_lines jl WHERE %1 AND (COALESCE(jl.debit,0)<0 OR "
                                   "COALESCE(jl.credit,0)<0 OR (COALESCE(jl.debit,0)>0 AND "
@@ -104,12 +104,11 @@ void AuditRun::journalIntegrity() {
                        .arg(scope),
                    args));
         metadata.append(QStringLiteral("orphan_journal_lines"), orphans);
-        addFinding({QStringLiteral("NO_ORPHAN_LINES"), kOrphanLinesTitle,
-                    orphans == 0 ? kOrphanLinesNone
-                                 : shared_text::kThereArePrefix + QString::number(orphans) +
-                                       kOrphanLinesSuffix,
-                    orphans == 0 ? AccountingAuditSeverity::pass : AccountingAuditSeverity::failure,
-                    QVariant(), orphans});
+        addFinding(
+            {QStringLiteral("NO_ORPHAN_LINES"), kOrphanLinesTitle,
+             orphans == 0 ? kOrphanLinesNone : kOrphanLinesFound.arg(QString::number(orphans)),
+             orphans == 0 ? AccountingAuditSeverity::pass : AccountingAuditSeverity::failure,
+             QVariant(), orphans});
     }
     {
         QVariantList args;
@@ -117,7 +116,7 @@ void AuditRun::journalIntegrity() {
             scopeClause(QStringLiteral("journal_entries"), QStringLiteral("je"), args);
         countFinding(QStringLiteral("NO_DUPLICATE_POSTING"), kDuplicatePostingTitle,
                      QStringLiteral("duplicate_postings"), AccountingAuditSeverity::failure,
-                     kDuplicatePostingNone, kDuplicatePostingSuffix,
+                     kDuplicatePostingNone, kDuplicatePostingFound,
                      sample(QStringLiteral("SELECT je.reference_type, je.reference_id, COUNT(*) AS "
                                            "total FROM journal_entries je WHERE %1 AND "
                                            "COALESCE(je.reference_type,'')<>'' AND "
@@ -184,9 +183,8 @@ void AuditRun::documents() {
                 args);
             if (found.count > 0) {
                 addFinding({QStringLiteral("DUE_MISMATCH_") + table.toUpper(),
-                            kDueMismatchTitle + table,
-                            shared_text::kThereArePrefix + QString::number(found.count) +
-                                kDueMismatchSuffix,
+                            kDueMismatchTitle.arg(table),
+                            kDueMismatchFound.arg(QString::number(found.count)),
                             AccountingAuditSeverity::failure, QVariant(), auditRows(found.rows)});
             }
         }
@@ -206,9 +204,8 @@ void AuditRun::documents() {
                 args);
             if (found.count > 0) {
                 addFinding({QStringLiteral("RETURN_SETTLEMENT_MISMATCH_") + table.toUpper(),
-                            kSettlementMismatchTitle + table,
-                            shared_text::kThereArePrefix + QString::number(found.count) +
-                                kSettlementMismatchSuffix,
+                            kSettlementMismatchTitle.arg(table),
+                            kSettlementMismatchFound.arg(QString::number(found.count)),
                             AccountingAuditSeverity::failure, QVariant(), auditRows(found.rows)});
             }
         }
@@ -218,15 +215,13 @@ void AuditRun::documents() {
     addFinding(
         {QStringLiteral("POSTED_DOCUMENTS_HAVE_ENTRIES"), kPostedDocumentsTitle,
          missingCount == 0 ? kPostedDocumentsNone
-                           : shared_text::kThereArePrefix + QString::number(missingCount) +
-                                 kPostedDocumentsSuffix,
+                           : kPostedDocumentsFound.arg(QString::number(missingCount)),
          missingCount == 0 ? AccountingAuditSeverity::pass : AccountingAuditSeverity::failure,
          QVariant(), auditRows(missing)});
     if (unposted > 0) {
-        addFinding(
-            {QStringLiteral("UNPOSTED_DOCUMENTS"), kUnpostedDocumentsTitle,
-             shared_text::kThereArePrefix + QString::number(unposted) + kUnpostedDocumentsSuffix,
-             AccountingAuditSeverity::warning, QVariant(), unposted});
+        addFinding({QStringLiteral("UNPOSTED_DOCUMENTS"), kUnpostedDocumentsTitle,
+                    kUnpostedDocumentsFound.arg(QString::number(unposted)),
+                    AccountingAuditSeverity::warning, QVariant(), unposted});
     }
 }
 
@@ -239,10 +234,10 @@ void AuditRun::fiscalYear() {
         "WHERE id=? AND company_id=? LIMIT 1",
         {_fiscalYearId, _companyId});
     if (found.isEmpty()) {
-        addFinding({QStringLiteral("FISCAL_YEAR_NOT_FOUND"), kFiscalYearNotFoundTitle,
-                    kFiscalYearNotFoundPrefix + QString::number(_fiscalYearId) +
-                        kFiscalYearNotFoundCompany + QString::number(_companyId) + QLatin1Char('.'),
-                    AccountingAuditSeverity::failure});
+        addFinding(
+            {QStringLiteral("FISCAL_YEAR_NOT_FOUND"), kFiscalYearNotFoundTitle,
+             kFiscalYearNotFound.arg(QString::number(_fiscalYearId), QString::number(_companyId)),
+             AccountingAuditSeverity::failure});
         return;
     }
     const Row& year = found.first();
@@ -253,8 +248,7 @@ void AuditRun::fiscalYear() {
     const QVariant name = year.value("name");
     const QString shownName = name.isNull() ? QString::number(_fiscalYearId) : toText(name);
     addFinding({QStringLiteral("FISCAL_YEAR_STATUS"), kFiscalYearStatusTitle,
-                kFiscalYearStatusYear + shownName + kFiscalYearStatusState + status +
-                    kFiscalYearStatusFrom + start + shared_text::kToInfix + end + QLatin1Char('.'),
+                kFiscalYearStatus.arg(shownName, status, start, end),
                 status == QLatin1String("OPEN") ? AccountingAuditSeverity::pass
                                                 : AccountingAuditSeverity::info,
                 QVariant(), status});
@@ -268,7 +262,7 @@ void AuditRun::fiscalYear() {
         scopeClause(QStringLiteral("journal_entries"), QStringLiteral("je"), args);
     args << start << end;
     countFinding(QStringLiteral("ENTRIES_INSIDE_FISCAL_YEAR"), kEntriesInsideYearTitle, {},
-                 AccountingAuditSeverity::failure, kEntriesInsideYearNone, kEntriesInsideYearSuffix,
+                 AccountingAuditSeverity::failure, kEntriesInsideYearNone, kEntriesInsideYearFound,
                  sample(QStringLiteral("SELECT je.id, je.date, je.reference_type, je.reference_id "
                                        "FROM journal_entries je WHERE %1 AND "
                                        "COALESCE(je.is_posted,1)=1 AND (date(je.date)<date(?) OR "
@@ -305,7 +299,7 @@ void AuditRun::duplicateNumbers() {
     }
     countFinding(QStringLiteral("UNIQUE_DOCUMENT_NUMBERS"), kUniqueNumbersTitle,
                  QStringLiteral("duplicate_document_numbers"), AccountingAuditSeverity::failure,
-                 kUniqueNumbersNone, kUniqueNumbersSuffix, all);
+                 kUniqueNumbersNone, kUniqueNumbersFound, all);
 }
 
 void AuditRun::inventoryControls() {
@@ -318,7 +312,7 @@ void AuditRun::inventoryControls() {
     args.append(kAuditNegativeQuantity);
     countFinding(QStringLiteral("NO_NEGATIVE_INVENTORY"), kNegativeInventoryTitle,
                  QStringLiteral("negative_inventory_items"), AccountingAuditSeverity::warning,
-                 kNegativeInventoryNone, kNegativeInventorySuffix,
+                 kNegativeInventoryNone, kNegativeInventoryFound,
                  sample(QStringLiteral("SELECT id, name, quantity FROM items WHERE %1 AND "
                                        "quantity<? ORDER BY quantity, id")
                             .arg(scope),
@@ -380,7 +374,7 @@ void AuditRun::paymentRecords() {
     }
     countFinding(QStringLiteral("PAYMENT_RECORDS_MATCH"), kPaymentRecordsTitle,
                  QStringLiteral("payment_record_mismatches"), AccountingAuditSeverity::warning,
-                 kPaymentRecordsNone, kPaymentRecordsSuffix, all);
+                 kPaymentRecordsNone, kPaymentRecordsFound, all);
 }
 
 }  // namespace wexa::audit

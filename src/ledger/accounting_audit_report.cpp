@@ -143,15 +143,14 @@ QString AccountingAuditReport::toPrettyJson() const {
 QString AccountingAuditReport::toArabicText() const {
     const Status overall = status();
     QString text = kReportHeading + '\n';
-    text += kReportContext + _fields.contextLabel + '\n';
-    text += kReportDate + generatedText() + '\n';
-    text += kReportResult +
-            (overall == Status::failed    ? kReportFailed
-             : overall == Status::warning ? kReportWarning
-                                          : kReportPassed) +
+    text += kReportContext.arg(_fields.contextLabel) + '\n';
+    text += kReportDate.arg(generatedText()) + '\n';
+    text += kReportResult.arg(overall == Status::failed    ? kReportFailed
+                              : overall == Status::warning ? kReportWarning
+                                                           : kReportPassed) +
             '\n';
-    text += kReportPasses + QString::number(passCount()) + kReportWarnings +
-            QString::number(warningCount()) + kReportFailures + QString::number(failureCount()) +
+    text += kReportCounts.arg(QString::number(passCount()), QString::number(warningCount()),
+                              QString::number(failureCount())) +
             '\n';
     text += '\n';
     for (const auto& [label, amount] : _fields.totals) {

@@ -60,9 +60,9 @@ public:
         const QString& code, const QString& description, const QString& title, double actual,
         double expected,
         AccountingAuditSeverity mismatchSeverity = AccountingAuditSeverity::failure);
-    // A count check: details for none, else "يوجد " + count + suffix.
+    // A count check: `none` when nothing is found, else `counted` with the count as %1.
     void countFinding(const QString& code, const QString& title, const QString& metadataKey,
-                      AccountingAuditSeverity severity, const QString& none, const QString& suffix,
+                      AccountingAuditSeverity severity, const QString& none, const QString& counted,
                       const Sample& sample);
     // The first rows of the statement and, when there are more, their count.
     Sample sample(const QString& sql, const QVariantList& args);

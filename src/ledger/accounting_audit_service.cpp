@@ -74,22 +74,21 @@ AccountingAuditFinding AuditRun::moneyFinding(const QString& code, const QString
                                               const QString& title, double actual, double expected,
                                               AccountingAuditSeverity mismatchSeverity) {
     const bool matches = !differsByMoreThanCent(expected, actual);
-    const QString details =
-        matches ? description + kAuditMatches
-                : description + kAuditDifference + moneyText(actual - expected) + QLatin1Char('.');
+    const QString details = matches
+                                ? kAuditMatches.arg(description)
+                                : kAuditDifference.arg(description, moneyText(actual - expected));
     return {code,     title, details, matches ? AccountingAuditSeverity::pass : mismatchSeverity,
             expected, actual};
 }
 
 void AuditRun::countFinding(const QString& code, const QString& title, const QString& metadataKey,
                             AccountingAuditSeverity severity, const QString& none,
-                            const QString& suffix, const Sample& found) {
+                            const QString& counted, const Sample& found) {
     if (!metadataKey.isEmpty()) {
         metadata.append(metadataKey, found.count);
     }
     const bool clean = found.count == 0;
-    addFinding({code, title,
-                clean ? none : shared_text::kThereArePrefix + QString::number(found.count) + suffix,
+    addFinding({code, title, clean ? none : counted.arg(QString::number(found.count)),
                 clean ? AccountingAuditSeverity::pass : severity, QVariant(),
                 auditRows(found.rows)});
 }

@@ -225,23 +225,22 @@ void AuditRun::liquidityTotals() {
     // A balance of exactly minus one cent is still within the cent.
     const bool negativeCash = exceedsByMoreThanCent(0, cash.balance());
     addFinding(negativeCash
-                   ? AccountingAuditFinding(
-                         QStringLiteral("NEGATIVE_CASH"), kNegativeCashTitle,
-                         kNegativeCashPrefix + moneyText(cash.balance()) + kNegativeCashSuffix,
-                         AccountingAuditSeverity::warning, QVariant(), cash.balance())
+                   ? AccountingAuditFinding(QStringLiteral("NEGATIVE_CASH"), kNegativeCashTitle,
+                                            kNegativeCash.arg(moneyText(cash.balance())),
+                                            AccountingAuditSeverity::warning, QVariant(),
+                                            cash.balance())
                    : AccountingAuditFinding(QStringLiteral("CASH_BALANCE_OK"), kCashBalanceTitle,
                                             kCashBalanceOkDetails, AccountingAuditSeverity::pass,
                                             QVariant(), cash.balance()));
     const bool negativeBank = exceedsByMoreThanCent(0, bank.balance());
-    addFinding(negativeBank
-                   ? AccountingAuditFinding(
-                         QStringLiteral("NEGATIVE_BANK"), kNegativeBankTitle,
-                         kNegativeBankPrefix + moneyText(bank.balance()) + kNegativeBankSuffix,
-                         AccountingAuditSeverity::warning, QVariant(), bank.balance())
-                   : AccountingAuditFinding(QStringLiteral("BANK_BALANCE_OK"),
-                                            shared_text::kBankBalances, kBankBalanceOkDetails,
-                                            AccountingAuditSeverity::pass, QVariant(),
-                                            bank.balance()));
+    addFinding(
+        negativeBank
+            ? AccountingAuditFinding(QStringLiteral("NEGATIVE_BANK"), kNegativeBankTitle,
+                                     kNegativeBank.arg(moneyText(bank.balance())),
+                                     AccountingAuditSeverity::warning, QVariant(), bank.balance())
+            : AccountingAuditFinding(QStringLiteral("BANK_BALANCE_OK"), shared_text::kBankBalances,
+                                     kBankBalanceOkDetails, AccountingAuditSeverity::pass,
+                                     QVariant(), bank.balance()));
 }
 
 // Parties: totals 19 to 23.

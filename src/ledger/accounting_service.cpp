@@ -298,7 +298,7 @@ qint64 AccountingService::resolveEntityAccountTx(Transaction& tx, const CompanyC
     if (name.isEmpty()) {
         name = kMissingNamePrefix + QString::number(entityId);
     }
-    const QString accountName = party->prefix + kPartyAccountSeparator + name;
+    const QString accountName = kPartyAccountName.arg(party->prefix, name);
     qint64 accountId = getOrCreateAccountTx(tx, context, accountName, party->type, party->header);
     // Two parties of one name must not share a ledger account, or each
     // statement would show the other's debts; the second gets its id.
@@ -308,9 +308,9 @@ qint64 AccountingService::resolveEntityAccountTx(Transaction& tx, const CompanyC
                                         {accountId, type, entityId})
                                       .isEmpty();
     if (linkedToAnother) {
-        accountId = getOrCreateAccountTx(tx, context,
-                                         accountName + kSameNameSuffix + QString::number(entityId),
-                                         party->type, party->header);
+        accountId = getOrCreateAccountTx(
+            tx, context, kSameNameAccount.arg(accountName, QString::number(entityId)), party->type,
+            party->header);
     }
     tx.rawInsert(
         "INSERT OR IGNORE INTO entity_accounts (entity_type, entity_id, account_id, company_id) "
@@ -385,8 +385,7 @@ void AccountingService::addBalancedEntryTx(Transaction& tx, const CompanyContext
         credit += checkedLineAmount(line.value("credit"));
     }
     if (differsByMoreThanCent(debit, credit)) {
-        throw UserError(kUnbalancedEntryDebit + realText(debit) + kUnbalancedEntryCredit +
-                        realText(credit));
+        throw UserError(kUnbalancedEntry.arg(realText(debit), realText(credit)));
     }
     const qint64 entryId =
         createEntryTx(tx, context, date, description, userId, referenceId, referenceType);

@@ -63,8 +63,8 @@ WEXA_TEXT_FIRST const QString kResultForDistribution =
 
 namespace wexa::ledger_text {
 
-WEXA_TEXT_FIRST const QString kAuditMatches = QStringLiteral(" — مطابق.");
-WEXA_TEXT_FIRST const QString kAuditDifference = QStringLiteral(" — الفرق ");
+WEXA_TEXT_FIRST const QString kAuditMatches = QStringLiteral("%1 — مطابق.");
+WEXA_TEXT_FIRST const QString kAuditDifference = QStringLiteral("%1 — الفرق %2.");
 WEXA_TEXT_FIRST const QString kCoreTablesMissingTitle =
     QStringLiteral("جداول المحاسبة الأساسية غير مكتملة");
 WEXA_TEXT_FIRST const QString kCoreTablesMissingDetails =
@@ -79,14 +79,13 @@ WEXA_TEXT_FIRST const QString kCashBalanceTitle = QStringLiteral("رصيد ال�
 WEXA_TEXT_FIRST const QString kCashBalanceOkDetails =
     QStringLiteral("رصيد الصندوق محسوب من القيود الفعلية.");
 WEXA_TEXT_FIRST const QString kNegativeCashTitle = QStringLiteral("رصيد صندوق سالب");
-WEXA_TEXT_FIRST const QString kNegativeCashPrefix = QStringLiteral("رصيد الصندوق ");
-WEXA_TEXT_FIRST const QString kNegativeCashSuffix =
-    QStringLiteral(". راجع القيود أو أرصدة البداية.");
+WEXA_TEXT_FIRST const QString kNegativeCash =
+    QStringLiteral("رصيد الصندوق %1. راجع القيود أو أرصدة البداية.");
 WEXA_TEXT_FIRST const QString kBankBalanceOkDetails =
     QStringLiteral("إجمالي أرصدة كل الحسابات البنكية محسوب من القيود الفعلية.");
 WEXA_TEXT_FIRST const QString kNegativeBankTitle = QStringLiteral("إجمالي أرصدة البنوك سالب");
-WEXA_TEXT_FIRST const QString kNegativeBankPrefix = QStringLiteral("إجمالي أرصدة البنوك ");
-WEXA_TEXT_FIRST const QString kNegativeBankSuffix = QStringLiteral(". راجع القيود أو حدود السحب.");
+WEXA_TEXT_FIRST const QString kNegativeBank =
+    QStringLiteral("إجمالي أرصدة البنوك %1. راجع القيود أو حدود السحب.");
 WEXA_TEXT_FIRST const QString kCustomerLedgerTitle = QStringLiteral("مطابقة ديون الزبائن");
 WEXA_TEXT_FIRST const QString kCustomerLedgerDescription =
     QStringLiteral("رصيد ملفات الزبائن يجب أن يطابق حساباتهم في الأستاذ");
@@ -103,59 +102,56 @@ WEXA_TEXT_FIRST const QString kDepreciationTitle = QStringLiteral("مطابقة 
 WEXA_TEXT_FIRST const QString kDepreciationDescription =
     QStringLiteral("سطور الإهلاك مقارنة بحسابات مجمع الإهلاك المرتبطة");
 WEXA_TEXT_FIRST const QString kReportHeading = QStringLiteral("تقرير الفحص المحاسبي الشامل");
-WEXA_TEXT_FIRST const QString kReportContext = QStringLiteral("السياق: ");
-WEXA_TEXT_FIRST const QString kReportDate = QStringLiteral("تاريخ الفحص: ");
-WEXA_TEXT_FIRST const QString kReportResult = QStringLiteral("النتيجة: ");
+WEXA_TEXT_FIRST const QString kReportContext = QStringLiteral("السياق: %1");
+WEXA_TEXT_FIRST const QString kReportDate = QStringLiteral("تاريخ الفحص: %1");
+WEXA_TEXT_FIRST const QString kReportResult = QStringLiteral("النتيجة: %1");
 WEXA_TEXT_FIRST const QString kReportFailed = QStringLiteral("فشل");
 WEXA_TEXT_FIRST const QString kReportWarning = QStringLiteral("تحذيرات");
 WEXA_TEXT_FIRST const QString kReportPassed = QStringLiteral("سليم");
-WEXA_TEXT_FIRST const QString kReportPasses = QStringLiteral("نجح: ");
-WEXA_TEXT_FIRST const QString kReportWarnings = QStringLiteral(" | تحذيرات: ");
-WEXA_TEXT_FIRST const QString kReportFailures = QStringLiteral(" | أخطاء: ");
+WEXA_TEXT_FIRST const QString kReportCounts = QStringLiteral("نجح: %1 | تحذيرات: %2 | أخطاء: %3");
 WEXA_TEXT_FIRST const QString kEntryBalanceTitle = QStringLiteral("سلامة القيود اليومية");
 WEXA_TEXT_FIRST const QString kEntryBalanceNone =
     QStringLiteral("كل القيود تحتوي سطرين على الأقل ومتوازنة.");
-WEXA_TEXT_FIRST const QString kEntryBalanceSuffix =
-    QStringLiteral(" قيد غير متوازن أو ناقص السطور.");
+WEXA_TEXT_FIRST const QString kEntryBalanceFound =
+    QStringLiteral("يوجد %1 قيد غير متوازن أو ناقص السطور.");
 WEXA_TEXT_FIRST const QString kLinesValidTitle = QStringLiteral("سلامة سطور القيود");
 WEXA_TEXT_FIRST const QString kLinesValidNone =
     QStringLiteral("لا توجد مبالغ سالبة أو سطور صفرية أو سطور مدين ودائن معًا.");
-WEXA_TEXT_FIRST const QString kLinesValidSuffix = QStringLiteral(" سطر قيد غير سليم.");
+WEXA_TEXT_FIRST const QString kLinesValidFound = QStringLiteral("يوجد %1 سطر قيد غير سليم.");
 WEXA_TEXT_FIRST const QString kOrphanLinesTitle = QStringLiteral("ارتباط سطور القيود");
 WEXA_TEXT_FIRST const QString kOrphanLinesNone =
     QStringLiteral("كل سطور القيود مرتبطة بقيد وحساب موجود.");
-WEXA_TEXT_FIRST const QString kOrphanLinesSuffix = QStringLiteral(" سطر يتيم.");
+WEXA_TEXT_FIRST const QString kOrphanLinesFound = QStringLiteral("يوجد %1 سطر يتيم.");
 WEXA_TEXT_FIRST const QString kDuplicatePostingTitle = QStringLiteral("عدم تكرار ترحيل المستند");
 WEXA_TEXT_FIRST const QString kDuplicatePostingNone =
     QStringLiteral("لا يوجد مرجع محاسبي مكرر من نفس النوع.");
-WEXA_TEXT_FIRST const QString kDuplicatePostingSuffix = QStringLiteral(" مرجع محاسبي مكرر.");
-WEXA_TEXT_FIRST const QString kDueMismatchTitle = QStringLiteral("عدم تطابق المتبقي في ");
-WEXA_TEXT_FIRST const QString kDueMismatchSuffix =
-    QStringLiteral(" مستند لا يطابق فيه المتبقي: الإجمالي - النقدي - البنكي.");
-WEXA_TEXT_FIRST const QString kSettlementMismatchTitle = QStringLiteral("عدم تطابق تسوية ");
-WEXA_TEXT_FIRST const QString kSettlementMismatchSuffix =
-    QStringLiteral(" مرتجع لا يساوي فيه الإجمالي مجموع النقدي والبنكي وتخفيض الذمة.");
+WEXA_TEXT_FIRST const QString kDuplicatePostingFound = QStringLiteral("يوجد %1 مرجع محاسبي مكرر.");
+WEXA_TEXT_FIRST const QString kDueMismatchTitle = QStringLiteral("عدم تطابق المتبقي في %1");
+WEXA_TEXT_FIRST const QString kDueMismatchFound =
+    QStringLiteral("يوجد %1 مستند لا يطابق فيه المتبقي: الإجمالي - النقدي - البنكي.");
+WEXA_TEXT_FIRST const QString kSettlementMismatchTitle = QStringLiteral("عدم تطابق تسوية %1");
+WEXA_TEXT_FIRST const QString kSettlementMismatchFound =
+    QStringLiteral("يوجد %1 مرتجع لا يساوي فيه الإجمالي مجموع النقدي والبنكي وتخفيض الذمة.");
 WEXA_TEXT_FIRST const QString kPostedDocumentsTitle = QStringLiteral("ترحيل المستندات المنشورة");
 WEXA_TEXT_FIRST const QString kPostedDocumentsNone =
     QStringLiteral("كل المستندات المنشورة لها قيود محاسبية.");
-WEXA_TEXT_FIRST const QString kPostedDocumentsSuffix = QStringLiteral(" مستند منشور دون قيد.");
+WEXA_TEXT_FIRST const QString kPostedDocumentsFound =
+    QStringLiteral("يوجد %1 مستند منشور دون قيد.");
 WEXA_TEXT_FIRST const QString kUnpostedDocumentsTitle = QStringLiteral("مستندات غير مرحلة");
-WEXA_TEXT_FIRST const QString kUnpostedDocumentsSuffix =
-    QStringLiteral(" مستند محفوظ لكنه غير مرحل بعد.");
+WEXA_TEXT_FIRST const QString kUnpostedDocumentsFound =
+    QStringLiteral("يوجد %1 مستند محفوظ لكنه غير مرحل بعد.");
 WEXA_TEXT_FIRST const QString kFiscalYearNotFoundTitle = QStringLiteral("السنة المالية غير موجودة");
-WEXA_TEXT_FIRST const QString kFiscalYearNotFoundPrefix =
-    QStringLiteral("لم يتم العثور على السنة المالية ");
-WEXA_TEXT_FIRST const QString kFiscalYearNotFoundCompany = QStringLiteral(" للشركة ");
+WEXA_TEXT_FIRST const QString kFiscalYearNotFound =
+    QStringLiteral("لم يتم العثور على السنة المالية %1 للشركة %2.");
 WEXA_TEXT_FIRST const QString kFiscalYearStatusTitle = QStringLiteral("حالة السنة المالية");
-WEXA_TEXT_FIRST const QString kFiscalYearStatusYear = QStringLiteral("السنة ");
-WEXA_TEXT_FIRST const QString kFiscalYearStatusState = QStringLiteral(" حالتها ");
-WEXA_TEXT_FIRST const QString kFiscalYearStatusFrom = QStringLiteral(" من ");
+WEXA_TEXT_FIRST const QString kFiscalYearStatus =
+    QStringLiteral("السنة %1 حالتها %2 من %3 إلى %4.");
 WEXA_TEXT_FIRST const QString kEntriesInsideYearTitle =
     QStringLiteral("تواريخ القيود ضمن السنة المالية");
 WEXA_TEXT_FIRST const QString kEntriesInsideYearNone =
     QStringLiteral("كل القيود المنشورة تقع ضمن فترة السنة المالية.");
-WEXA_TEXT_FIRST const QString kEntriesInsideYearSuffix =
-    QStringLiteral(" قيد خارج فترة السنة المالية.");
+WEXA_TEXT_FIRST const QString kEntriesInsideYearFound =
+    QStringLiteral("يوجد %1 قيد خارج فترة السنة المالية.");
 WEXA_TEXT_FIRST const QString kFiscalYearDatesMissingTitle =
     QStringLiteral("تواريخ السنة المالية ناقصة");
 WEXA_TEXT_FIRST const QString kFiscalYearDatesMissingDetails =
@@ -163,17 +159,17 @@ WEXA_TEXT_FIRST const QString kFiscalYearDatesMissingDetails =
 WEXA_TEXT_FIRST const QString kUniqueNumbersTitle = QStringLiteral("عدم تكرار أرقام المستندات");
 WEXA_TEXT_FIRST const QString kUniqueNumbersNone =
     QStringLiteral("لا توجد أرقام فواتير أو سندات أو مرتجعات مكررة داخل السنة.");
-WEXA_TEXT_FIRST const QString kUniqueNumbersSuffix = QStringLiteral(" رقم مستند مكرر.");
+WEXA_TEXT_FIRST const QString kUniqueNumbersFound = QStringLiteral("يوجد %1 رقم مستند مكرر.");
 WEXA_TEXT_FIRST const QString kNegativeInventoryTitle = QStringLiteral("المخزون السالب");
 WEXA_TEXT_FIRST const QString kNegativeInventoryNone =
     QStringLiteral("لا توجد أصناف بكميات سالبة.");
-WEXA_TEXT_FIRST const QString kNegativeInventorySuffix = QStringLiteral(" صنف بكميات سالبة.");
+WEXA_TEXT_FIRST const QString kNegativeInventoryFound = QStringLiteral("يوجد %1 صنف بكميات سالبة.");
 WEXA_TEXT_FIRST const QString kPaymentRecordsTitle =
     QStringLiteral("مطابقة سجلات الدفع مع الفواتير");
 WEXA_TEXT_FIRST const QString kPaymentRecordsNone =
     QStringLiteral("سجلات الدفع النقدي والبنكي تطابق الفواتير.");
-WEXA_TEXT_FIRST const QString kPaymentRecordsSuffix =
-    QStringLiteral(" فاتورة لا تطابق سجل payments.");
+WEXA_TEXT_FIRST const QString kPaymentRecordsFound =
+    QStringLiteral("يوجد %1 فاتورة لا تطابق سجل payments.");
 WEXA_TEXT_FIRST const QString kPartnersOptionalTitle = QStringLiteral("وحدة الشركاء غير موجودة");
 WEXA_TEXT_FIRST const QString kPartnersOptionalDetails =
     QStringLiteral("المنشأة تعامل كمنشأة فردية، أو لم يتم تركيب وحدة الشركاء بعد.");
@@ -181,11 +177,10 @@ WEXA_TEXT_FIRST const QString kNoActivePartnersTitle = QStringLiteral("لا يو
 WEXA_TEXT_FIRST const QString kNoActivePartnersDetails =
     QStringLiteral("لا يتم تطبيق توزيع الحصص ما لم تتم إضافة شركاء نشطين.");
 WEXA_TEXT_FIRST const QString kSharesOver100Title = QStringLiteral("مجموع حصص الشركاء يتجاوز 100%");
-WEXA_TEXT_FIRST const QString kSharesCurrentSum = QStringLiteral("المجموع الحالي ");
-WEXA_TEXT_FIRST const QString kSharesOver100Suffix = QStringLiteral("%.");
+WEXA_TEXT_FIRST const QString kSharesOver100 = QStringLiteral("المجموع الحالي %1%.");
 WEXA_TEXT_FIRST const QString kSharesNot100Title = QStringLiteral("حصص الشركاء لا تساوي 100%");
-WEXA_TEXT_FIRST const QString kSharesNot100Suffix =
-    QStringLiteral("%. يجوز ذلك أثناء الإعداد، لكنه يجب أن يكتمل قبل توزيع الأرباح.");
+WEXA_TEXT_FIRST const QString kSharesNot100 = QStringLiteral(
+    "المجموع الحالي %1%. يجوز ذلك أثناء الإعداد، لكنه يجب أن يكتمل قبل توزيع الأرباح.");
 WEXA_TEXT_FIRST const QString kShares100Title = QStringLiteral("مجموع حصص الشركاء");
 WEXA_TEXT_FIRST const QString kShares100Details =
     QStringLiteral("مجموع حصص الشركاء النشطين يساوي 100%.");

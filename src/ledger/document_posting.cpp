@@ -430,8 +430,8 @@ void AccountingService::postAssetTx(Transaction& tx, const CompanyContext& conte
     entry.credit(dueAccount, due);
     const QString name = toText(values.value("name")).trimmed();
     addBalancedEntryTx(tx, context, entryDate(toText(values.value("purchase_date"))),
-                       kAssetEntryPrefix + QString::number(id) + kPartyAccountSeparator + name,
-                       entry.rows(), toInt(values.value("user_id")), id, reference_type::kAsset);
+                       kAssetEntry.arg(QString::number(id), name), entry.rows(),
+                       toInt(values.value("user_id")), id, reference_type::kAsset);
     if (supplierId >= 1 && isPresent(due)) {
         changePartyBalance(tx, "suppliers", supplierId, due);
     }

@@ -26,14 +26,14 @@ WEXA_TEXT_FIRST const QString kBanksHeader = QStringLiteral("البنوك");
 WEXA_TEXT_FIRST const QString kCustomerAccountPrefix = QStringLiteral("ذمة زبون");
 WEXA_TEXT_FIRST const QString kSupplierAccountPrefix = QStringLiteral("ذمة مورد");
 WEXA_TEXT_FIRST const QString kEmployeeAccountPrefix = QStringLiteral("ذمة موظف");
-WEXA_TEXT_FIRST const QString kPartyAccountSeparator = QStringLiteral(" - ");
+WEXA_TEXT_FIRST const QString kPartyAccountName = QStringLiteral("%1 - %2");
 WEXA_TEXT_FIRST const QString kMissingNamePrefix = QStringLiteral("#");
-WEXA_TEXT_FIRST const QString kSameNameSuffix = QStringLiteral(" #");
+WEXA_TEXT_FIRST const QString kSameNameAccount = QStringLiteral("%1 #%2");
 WEXA_TEXT_FIRST const QString kWalkInPhone = QStringLiteral("__WEXA_WALK_IN__");
 WEXA_TEXT_FIRST const QString kInvalidAccountName = QStringLiteral("اسم الحساب غير صحيح");
 WEXA_TEXT_FIRST const QString kInvalidPartyId = QStringLiteral("رقم الجهة غير صحيح");
-WEXA_TEXT_FIRST const QString kUnbalancedEntryDebit = QStringLiteral("القيد غير متوازن: المدين ");
-WEXA_TEXT_FIRST const QString kUnbalancedEntryCredit = QStringLiteral(" والدائن ");
+WEXA_TEXT_FIRST const QString kUnbalancedEntry =
+    QStringLiteral("القيد غير متوازن: المدين %1 والدائن %2");
 WEXA_TEXT_FIRST const QString kInvalidLineAccount = QStringLiteral("account_id غير صحيح");
 WEXA_TEXT_FIRST const QString kNegativeLineAmount =
     QStringLiteral("لا يجوز إدخال مدين/دائن بالسالب");
@@ -46,7 +46,7 @@ WEXA_TEXT_FIRST const QString kReturnOriginalInvoiceClose = QStringLiteral(")");
 WEXA_TEXT_FIRST const QString kReceiptVoucherPrefix = QStringLiteral("سند قبض #");
 WEXA_TEXT_FIRST const QString kPaymentVoucherPrefix = QStringLiteral("سند صرف #");
 WEXA_TEXT_FIRST const QString kExpenseVoucherPrefix = QStringLiteral("سند مصروف #");
-WEXA_TEXT_FIRST const QString kAssetEntryPrefix = QStringLiteral("شراء أصل #");
+WEXA_TEXT_FIRST const QString kAssetEntry = QStringLiteral("شراء أصل #%1 - %2");
 WEXA_TEXT_FIRST const QString kSaleNegativeValues =
     QStringLiteral("قيم فاتورة البيع وتكلفة البضاعة لا يمكن أن تكون سالبة");
 WEXA_TEXT_FIRST const QString kSaleDiscountTooLarge =

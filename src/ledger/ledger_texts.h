@@ -36,10 +36,10 @@ extern const QString kBanksHeader;
 extern const QString kCustomerAccountPrefix;
 extern const QString kSupplierAccountPrefix;
 extern const QString kEmployeeAccountPrefix;
-extern const QString kPartyAccountSeparator;
+extern const QString kPartyAccountName;
 extern const QString kMissingNamePrefix;
 // Our own: the account of a second party of the same name carries its id.
-extern const QString kSameNameSuffix;
+extern const QString kSameNameAccount;
 
 // The walk-in customer of unregistered counter sales.
 extern const QString kWalkInPhone;
@@ -48,8 +48,7 @@ inline const QString& kWalkInCustomerName = shared_text::kWalkInCustomerName;
 // Account lookups and the journal entry writer.
 extern const QString kInvalidAccountName;
 extern const QString kInvalidPartyId;
-extern const QString kUnbalancedEntryDebit;
-extern const QString kUnbalancedEntryCredit;
+extern const QString kUnbalancedEntry;
 extern const QString kInvalidLineAccount;
 extern const QString kNegativeLineAmount;
 
@@ -70,7 +69,7 @@ inline const QString& kPurchaseReturnRefundEntryPrefix =
 extern const QString kReceiptVoucherPrefix;
 extern const QString kPaymentVoucherPrefix;
 extern const QString kExpenseVoucherPrefix;
-extern const QString kAssetEntryPrefix;
+extern const QString kAssetEntry;
 
 // Checks of the posting rules.
 inline const QString& kNotOfCurrentCompany = shared_text::kNotOfCurrentCompany;

@@ -162,7 +162,7 @@ qint64 RecordPoster::funding(const QString& code, qint64 bankId, const QString& 
         if (creditor.isEmpty()) {
             throw UserError(kCreditorRequired);
         }
-        return account(kSetupPayablePrefix + creditor, account_type::kLiability,
+        return account(kSetupPayableAccount.arg(creditor), account_type::kLiability,
                        kCurrentLiabilitiesHeader);
     }
     throw UserError(kInvalidFunding);
@@ -204,7 +204,7 @@ qint64 RecordPoster::insertAsset(const Row& record, qint64 assetAccountId) {
         "total, user_id, company_id, fiscal_year_id) "
         "VALUES (?, ?, ?, ?, ?, 0, NULL, ?, NULL, NULL, ?, 0, ?, 0, 0, 0, ?, ?, ?, ?)",
         {number, toText(record.value("asset_name")).trimmed(),
-         kAssetDescriptionPrefix + toText(record.value("description")).trimmed(), date, amount,
+         kAssetDescription.arg(toText(record.value("description")).trimmed()), date, amount,
          assetAccountId, life >= 1 ? life : 60, date, amount, _userId, _context.companyId,
          _context.fiscalYearId});
 }
@@ -259,7 +259,7 @@ void RecordPoster::post(const Row& record) {
         if (creditor.isEmpty()) {
             throw UserError(kLenderMissingIn + idText);
         }
-        credit = account(kLenderPrefix + creditor, account_type::kLiability, kLoansHeader);
+        credit = account(kLenderAccount.arg(creditor), account_type::kLiability, kLoansHeader);
     } else if (type == kOpeningCashBank) {
         debit = destination(destinationCode, bankId);
         credit = opening();
@@ -267,20 +267,21 @@ void RecordPoster::post(const Row& record) {
         if (category.isEmpty()) {
             throw UserError(kCategoryMissingIn + idText);
         }
-        debit =
-            account(kSetupExpensePrefix + category, account_type::kExpense, kSetupExpensesHeader);
+        debit = account(kSetupExpenseAccount.arg(category), account_type::kExpense,
+                        kSetupExpensesHeader);
         credit = funding(fundingCode, bankId, creditor);
     } else if (type == kPrepaidDeposit) {
         if (category.isEmpty()) {
             throw UserError(kPrepaidKindMissingIn + idText);
         }
-        debit = account(kPrepaidPrefix + category, account_type::kAsset, kPrepaidHeader);
+        debit = account(kPrepaidAccount.arg(category), account_type::kAsset, kPrepaidHeader);
         credit = funding(fundingCode, bankId, creditor);
     } else if (type == kFixedAsset) {
         if (assetName.isEmpty()) {
             throw UserError(kAssetNameMissingIn + idText);
         }
-        debit = account(kFixedAssetPrefix + assetName, account_type::kAsset, kFixedAssetsHeader);
+        debit =
+            account(kFixedAssetAccount.arg(assetName), account_type::kAsset, kFixedAssetsHeader);
         credit = funding(fundingCode, bankId, creditor);
         linkedTable = QStringLiteral("assets");
         linkedId = insertAsset(record, debit);
@@ -303,7 +304,7 @@ void RecordPoster::post(const Row& record) {
                                  ? opened->first
                                  : toDouble(items.first().value("quantity"));
         if (std::fabs(stock) > kStockTolerance) {
-            throw UserError(kItemStockIn + idText + kItemStockNotZero);
+            throw UserError(kItemStockNotZero.arg(idText));
         }
         if (differsByMoreThanCent(quantity * unitCost, amount)) {
             throw UserError(kStockValueMismatchIn + idText);
@@ -317,16 +318,14 @@ void RecordPoster::post(const Row& record) {
             throw UserError(kCreditorMissingIn + idText);
         }
         debit = opening();
-        credit = account(kOpeningLiabilityPrefix + creditor, account_type::kLiability,
+        credit = account(kOpeningLiabilityAccount.arg(creditor), account_type::kLiability,
                          kCurrentLiabilitiesHeader);
     } else {
-        throw UserError(kUnsupportedType + type);
+        throw UserError(kUnsupportedType.arg(type));
     }
 
-    PostingEntry entry{toText(record.value("date")).trimmed(),
-                       kEntryPrefix + idText + kEntrySeparator + description,
-                       id,
-                       {}};
+    PostingEntry entry{
+        toText(record.value("date")).trimmed(), kEntryDescription.arg(idText, description), id, {}};
     PostingLine line;
     if (AccountingService::checkLine(debit, amount, 0, line)) {
         entry.lines.append(line);

@@ -6,19 +6,18 @@ namespace wexa::opening_text {
 
 WEXA_TEXT_FIRST const QString kOpeningEquity = QStringLiteral("حقوق الملكية الافتتاحية");
 WEXA_TEXT_FIRST const QString kFundingCapital = QStringLiteral("رأس المال / تمويل التأسيس");
-WEXA_TEXT_FIRST const QString kLenderPrefix = QStringLiteral("قرض / تمويل - ");
+WEXA_TEXT_FIRST const QString kLenderAccount = QStringLiteral("قرض / تمويل - %1");
 WEXA_TEXT_FIRST const QString kLoansHeader = QStringLiteral("قروض والتزامات");
-WEXA_TEXT_FIRST const QString kSetupPayablePrefix = QStringLiteral("التزامات تأسيسية - ");
-WEXA_TEXT_FIRST const QString kSetupExpensePrefix = QStringLiteral("مصاريف تأسيس - ");
+WEXA_TEXT_FIRST const QString kSetupPayableAccount = QStringLiteral("التزامات تأسيسية - %1");
+WEXA_TEXT_FIRST const QString kSetupExpenseAccount = QStringLiteral("مصاريف تأسيس - %1");
 WEXA_TEXT_FIRST const QString kSetupExpensesHeader = QStringLiteral("مصاريف تأسيس وتشغيل");
-WEXA_TEXT_FIRST const QString kPrepaidPrefix = QStringLiteral("دفعات مقدمة وتأمينات - ");
+WEXA_TEXT_FIRST const QString kPrepaidAccount = QStringLiteral("دفعات مقدمة وتأمينات - %1");
 WEXA_TEXT_FIRST const QString kPrepaidHeader = QStringLiteral("دفعات مقدمة وتأمينات");
-WEXA_TEXT_FIRST const QString kFixedAssetPrefix = QStringLiteral("أصول ثابتة - ");
+WEXA_TEXT_FIRST const QString kFixedAssetAccount = QStringLiteral("أصول ثابتة - %1");
 WEXA_TEXT_FIRST const QString kFixedAssetsHeader = QStringLiteral("الأصول الثابتة");
-WEXA_TEXT_FIRST const QString kOpeningLiabilityPrefix = QStringLiteral("التزام افتتاحي - ");
-WEXA_TEXT_FIRST const QString kEntryPrefix = QStringLiteral("تأسيس #");
-WEXA_TEXT_FIRST const QString kEntrySeparator = QStringLiteral(" - ");
-WEXA_TEXT_FIRST const QString kAssetDescriptionPrefix = QStringLiteral("تأسيس: ");
+WEXA_TEXT_FIRST const QString kOpeningLiabilityAccount = QStringLiteral("التزام افتتاحي - %1");
+WEXA_TEXT_FIRST const QString kEntryDescription = QStringLiteral("تأسيس #%1 - %2");
+WEXA_TEXT_FIRST const QString kAssetDescription = QStringLiteral("تأسيس: %1");
 WEXA_TEXT_FIRST const QString kAddAfterClose =
     QStringLiteral("تم إغلاق مرحلة التأسيس نهائيًا لهذه السنة المالية ولا يمكن إضافة عمليات جديدة");
 WEXA_TEXT_FIRST const QString kUnknownType = QStringLiteral("نوع عملية التأسيس غير معروف");
@@ -76,13 +75,12 @@ WEXA_TEXT_FIRST const QString kAssetNameMissingIn = QStringLiteral("اسم ال�
 WEXA_TEXT_FIRST const QString kStockIncompleteIn =
     QStringLiteral("بيانات المخزون الافتتاحي غير مكتملة في سجل #");
 WEXA_TEXT_FIRST const QString kItemMissingIn = QStringLiteral("الصنف غير موجود في سجل #");
-WEXA_TEXT_FIRST const QString kItemStockIn = QStringLiteral("رصيد الصنف في سجل #");
 WEXA_TEXT_FIRST const QString kItemStockNotZero =
     QStringLiteral(" لم يعد صفرًا؛ أوقف الاعتماد وراجع البيانات");
 WEXA_TEXT_FIRST const QString kStockValueMismatchIn =
     QStringLiteral("قيمة المخزون غير متطابقة في سجل #");
 WEXA_TEXT_FIRST const QString kCreditorMissingIn = QStringLiteral("اسم الدائن مطلوب في سجل #");
-WEXA_TEXT_FIRST const QString kUnsupportedType = QStringLiteral("نوع سجل غير مدعوم: ");
+WEXA_TEXT_FIRST const QString kUnsupportedType = QStringLiteral("نوع سجل غير مدعوم: %1");
 WEXA_TEXT_FIRST const QString kBankNotChosen = QStringLiteral("الحساب البنكي غير محدد");
 WEXA_TEXT_FIRST const QString kBankOfOtherCompany =
     QStringLiteral("الحساب البنكي لا يتبع الشركة الحالية");

@@ -14,22 +14,21 @@ namespace wexa::opening_text {
 // record's trimmed text.
 extern const QString kOpeningEquity;
 extern const QString kFundingCapital;
-extern const QString kLenderPrefix;
+extern const QString kLenderAccount;
 extern const QString kLoansHeader;
-extern const QString kSetupPayablePrefix;
+extern const QString kSetupPayableAccount;
 inline const QString& kCurrentLiabilitiesHeader = ledger_text::kCurrentLiabilitiesHeader;
-extern const QString kSetupExpensePrefix;
+extern const QString kSetupExpenseAccount;
 extern const QString kSetupExpensesHeader;
-extern const QString kPrepaidPrefix;
+extern const QString kPrepaidAccount;
 extern const QString kPrepaidHeader;
-extern const QString kFixedAssetPrefix;
+extern const QString kFixedAssetAccount;
 extern const QString kFixedAssetsHeader;
-extern const QString kOpeningLiabilityPrefix;
+extern const QString kOpeningLiabilityAccount;
 
 // Entry description: prefix + record id + separator + record description.
-extern const QString kEntryPrefix;
-extern const QString kEntrySeparator;
-extern const QString kAssetDescriptionPrefix;
+extern const QString kEntryDescription;
+extern const QString kAssetDescription;
 
 // Drafts.
 extern const QString kAddAfterClose;
@@ -72,7 +71,6 @@ extern const QString kPrepaidKindMissingIn;
 extern const QString kAssetNameMissingIn;
 extern const QString kStockIncompleteIn;
 extern const QString kItemMissingIn;
-extern const QString kItemStockIn;
 extern const QString kItemStockNotZero;
 extern const QString kStockValueMismatchIn;
 extern const QString kCreditorMissingIn;

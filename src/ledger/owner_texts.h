@@ -13,8 +13,8 @@ namespace wexa::owner_text {
 // Accounts and the headers they hang under.
 extern const QString kCapitalHeader;
 extern const QString kWithdrawalsHeader;
-extern const QString kCapitalAccountPrefix;
-extern const QString kWithdrawalsAccountPrefix;
+extern const QString kCapitalAccount;
+extern const QString kWithdrawalsAccount;
 extern const QString kRetainedEarningsAccount;
 
 // Movement labels.
@@ -23,15 +23,13 @@ extern const QString kWithdrawalLabel;
 extern const QString kProfitDistributionLabel;
 extern const QString kLossAllocationLabel;
 // Entry description: prefix + owner's name + separator + label.
-extern const QString kEntryPrefix;
-extern const QString kEntrySeparator;
+extern const QString kEntry;
 
 // Refusals.
 extern const QString kNameRequired;
 extern const QString kShareOutOfRange;
 // Followed by the current total with two decimals and kSharesTotalClose.
-extern const QString kSharesTotalOpen;
-extern const QString kSharesTotalClose;
+extern const QString kSharesTotal;
 extern const QString kNotInCompany;
 inline const QString& kAmountNotPositive = shared_text::kAmountNotPositive;
 extern const QString kInvalidMovementType;

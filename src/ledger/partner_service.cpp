@@ -80,9 +80,9 @@ double activeTotal(const SqlExecutor& db, qint64 companyId, std::optional<qint64
 // account that another owner already uses is never shared: two owners of the
 // same name would otherwise see each other's capital in their balances.
 qint64 ownerAccountTx(Transaction& tx, const CompanyContext& context, qint64 partnerId,
-                      const QString& prefix, const QString& header, const QString& ownerName) {
+                      const QString& named, const QString& header, const QString& ownerName) {
     AccountingService& accounting = AccountingService::instance();
-    const qint64 found = accounting.getOrCreateAccountTx(tx, context, prefix + ownerName,
+    const qint64 found = accounting.getOrCreateAccountTx(tx, context, named.arg(ownerName),
                                                          account_type::kEquity, header);
     const bool usedByAnother =
         !tx.rawQuery(
@@ -94,7 +94,8 @@ qint64 ownerAccountTx(Transaction& tx, const CompanyContext& context, qint64 par
         return found;
     }
     return accounting.getOrCreateAccountTx(
-        tx, context, prefix + ownerName + ledger_text::kSameNameSuffix + QString::number(partnerId),
+        tx, context,
+        ledger_text::kSameNameAccount.arg(named.arg(ownerName), QString::number(partnerId)),
         account_type::kEquity, header);
 }
 
@@ -157,7 +158,7 @@ qint64 PartnerService::savePartner(std::optional<qint64> id, bool isActive, cons
         // cannot each pass against the total without the other.
         const double others = activeTotal(tx, context.companyId, id);
         if (isActive && others + ownershipPercent > kShareLimit) {
-            throw UserError(kSharesTotalOpen + moneyText(others) + kSharesTotalClose);
+            throw UserError(kSharesTotal.arg(moneyText(others)));
         }
         const QVariantList values{trimmedName,       phone.trimmed(), nationalId.trimmed(),
                                   ownershipPercent,  notes.trimmed(), isActive ? 1 : 0,
@@ -192,11 +193,11 @@ qint64 PartnerService::savePartner(std::optional<qint64> id, bool isActive, cons
         qint64 capitalId = toInt(stored.value("capital_account_id"));
         qint64 withdrawalId = toInt(stored.value("withdrawal_account_id"));
         if (!accountExists(tx, capitalId)) {
-            capitalId = ownerAccountTx(tx, context, partnerId, kCapitalAccountPrefix,
-                                       kCapitalHeader, trimmedName);
+            capitalId = ownerAccountTx(tx, context, partnerId, kCapitalAccount, kCapitalHeader,
+                                       trimmedName);
         }
         if (!accountExists(tx, withdrawalId)) {
-            withdrawalId = ownerAccountTx(tx, context, partnerId, kWithdrawalsAccountPrefix,
+            withdrawalId = ownerAccountTx(tx, context, partnerId, kWithdrawalsAccount,
                                           kWithdrawalsHeader, trimmedName);
         }
         tx.rawUpdate(
@@ -268,8 +269,8 @@ void PartnerService::addTransaction(const QString& date, const QString& notes, q
             debitId = profit ? retained : capitalId;
             creditId = profit ? capitalId : retained;
         }
-        const QString description = owner_text::kEntryPrefix + toText(owner.value("name")) +
-                                    owner_text::kEntrySeparator + movement->label;
+        const QString description =
+            owner_text::kEntry.arg(toText(owner.value("name")), movement->label);
         accounting.addBalancedEntryTx(
             tx, context, day, description,
             {journalLine(debitId, amount, 0), journalLine(creditId, 0, amount)}, userId, movementId,

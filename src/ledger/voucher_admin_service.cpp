@@ -127,23 +127,23 @@ qint64 insertReversalTx(const ActionScope& scope, const Row& stored, const QStri
     row.set("voucher_number", number);
     row.set("voucher_no", QString::number(number));
     row.set("voucher_type", type);
-    row.set("description", voucher_admin_text::kReversalDescriptionPrefix + shownNumber(stored) +
-                               voucher_admin_text::kReasonInfix + reason);
+    row.set("description",
+            voucher_admin_text::kReversalDescription.arg(shownNumber(stored), reason));
     row.set("user_id", scope.actorId);
     row.set("admin_hidden", 1);
-    row.set("admin_action_note", voucher_admin_text::kReversalNotePrefix + reason);
+    row.set("admin_action_note", voucher_admin_text::kReversalNote.arg(reason));
     row.set("admin_action_by", scope.actorId);
     row.set("edit_reason", reason);
     row.set("corrected_from_voucher_id", stored.value("id"));
     return insertPostedTx(scope, row);
 }
 
-void hideTx(const ActionScope& scope, const Row& stored, const QString& notePrefix,
+void hideTx(const ActionScope& scope, const Row& stored, const QString& note,
             const QString& reason) {
     QString sql = QStringLiteral(
         "UPDATE vouchers SET admin_hidden=1, admin_action_note=?, admin_action_by=?, "
         "admin_action_at=?, edit_reason=?");
-    QVariantList args{notePrefix + reason, scope.actorId, nowStamp(), reason};
+    QVariantList args{note.arg(reason), scope.actorId, nowStamp(), reason};
     // Changed by a statement of our own, the row is marked as the outbox's
     // readers expect of a changed row.
     if (scope.tx.columnsOf(kVouchers).contains(QStringLiteral("sync_status"))) {
@@ -208,7 +208,7 @@ VoucherAdminResult VoucherAdminService::writeOff(qint64 voucherId, const QString
         if (result.wasPosted) {
             result.reversalId = insertReversalTx(scope, stored, why, result.reversalNumber);
         }
-        hideTx(scope, stored, voucher_admin_text::kHiddenNotePrefixWriteOff, why);
+        hideTx(scope, stored, voucher_admin_text::kHiddenNoteWriteOff, why);
         return result;
     });
 }
@@ -234,7 +234,7 @@ VoucherAdminResult VoucherAdminService::edit(qint64 voucherId, const VoucherCorr
         if (result.wasPosted) {
             result.reversalId = insertReversalTx(scope, stored, why, result.reversalNumber);
         }
-        hideTx(scope, stored, voucher_admin_text::kHiddenNotePrefixEdit, why);
+        hideTx(scope, stored, voucher_admin_text::kHiddenNoteEdit, why);
 
         result.correctedNumber = nextNumberOfTypeTx(scope, type);
         const QString description = correction.description.trimmed();
@@ -250,11 +250,9 @@ VoucherAdminResult VoucherAdminService::edit(qint64 voucherId, const VoucherCorr
         row.set("voucher_number", result.correctedNumber);
         row.set("voucher_no", QString::number(result.correctedNumber));
         row.set("description", description.isEmpty()
-                                   ? voucher_admin_text::kCorrectionPrefix + shownNumber(stored) +
-                                         voucher_admin_text::kCorrectionColon + why
-                                   : description + voucher_admin_text::kCorrectionInfix +
-                                         shownNumber(stored) +
-                                         voucher_admin_text::kCorrectionColon + why);
+                                   ? voucher_admin_text::kCorrection.arg(shownNumber(stored), why)
+                                   : voucher_admin_text::kCorrectionAfterDescription.arg(
+                                         description, shownNumber(stored), why));
         row.set("user_id", scope.actorId);
         row.set("admin_hidden", 0);
         row.set("admin_action_note", QVariant());

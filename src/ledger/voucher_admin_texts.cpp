@@ -4,14 +4,14 @@
 
 namespace wexa::voucher_admin_text {
 
-WEXA_TEXT_FIRST const QString kHiddenNotePrefixWriteOff = QStringLiteral("شطب إداري: ");
-WEXA_TEXT_FIRST const QString kHiddenNotePrefixEdit = QStringLiteral("تعديل إداري: ");
-WEXA_TEXT_FIRST const QString kReversalNotePrefix = QStringLiteral("سند عكسي مخفي بسبب: ");
-WEXA_TEXT_FIRST const QString kReversalDescriptionPrefix = QStringLiteral("عكس إداري للسند رقم ");
-WEXA_TEXT_FIRST const QString kReasonInfix = QStringLiteral(" | السبب: ");
-WEXA_TEXT_FIRST const QString kCorrectionInfix = QStringLiteral(" | تعديل للسند رقم ");
-WEXA_TEXT_FIRST const QString kCorrectionColon = QStringLiteral(": ");
-WEXA_TEXT_FIRST const QString kCorrectionPrefix = QStringLiteral("تعديل للسند رقم ");
+WEXA_TEXT_FIRST const QString kHiddenNoteWriteOff = QStringLiteral("شطب إداري: %1");
+WEXA_TEXT_FIRST const QString kHiddenNoteEdit = QStringLiteral("تعديل إداري: %1");
+WEXA_TEXT_FIRST const QString kReversalNote = QStringLiteral("سند عكسي مخفي بسبب: %1");
+WEXA_TEXT_FIRST const QString kReversalDescription =
+    QStringLiteral("عكس إداري للسند رقم %1 | السبب: %2");
+WEXA_TEXT_FIRST const QString kCorrectionAfterDescription =
+    QStringLiteral("%1 | تعديل للسند رقم %2: %3");
+WEXA_TEXT_FIRST const QString kCorrection = QStringLiteral("تعديل للسند رقم %1: %2");
 WEXA_TEXT_FIRST const QString kReasonRequired = QStringLiteral("سبب الإجراء الإداري مطلوب");
 WEXA_TEXT_FIRST const QString kAlreadyHidden =
     QStringLiteral("السند مخفي مسبقاً بإجراء إداري ولا يمكن شطبه أو تعديله مرة أخرى");

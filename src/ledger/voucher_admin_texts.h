@@ -7,14 +7,12 @@
 // Their wording is in voucher_admin_texts.cpp.
 namespace wexa::voucher_admin_text {
 
-extern const QString kHiddenNotePrefixWriteOff;
-extern const QString kHiddenNotePrefixEdit;
-extern const QString kReversalNotePrefix;
-extern const QString kReversalDescriptionPrefix;
-extern const QString kReasonInfix;
-extern const QString kCorrectionInfix;
-extern const QString kCorrectionColon;
-extern const QString kCorrectionPrefix;
+extern const QString kHiddenNoteWriteOff;
+extern const QString kHiddenNoteEdit;
+extern const QString kReversalNote;
+extern const QString kReversalDescription;
+extern const QString kCorrectionAfterDescription;
+extern const QString kCorrection;
 // Our own refusals: an action without a reason, and a second action on a
 // voucher that an earlier one already hid (a retry must not reverse it twice).
 extern const QString kReasonRequired;

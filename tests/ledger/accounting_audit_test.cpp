@@ -279,7 +279,7 @@ TEST_F(Audit, TotalsStandInTheirOrderWith57WithOwnersAnd54Without) {
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(report.findings().at(i).severity(), AccountingAuditSeverity::pass);
     }
-    EXPECT_TRUE(report.findings().at(0).details().endsWith(kAuditMatches));
+    EXPECT_TRUE(report.findings().at(0).details().endsWith(kAuditMatches.arg(QString())));
 }
 
 TEST_F(Audit, MoneyBoundariesPassWithinTheCentAndFailBeyondIt) {
@@ -298,17 +298,17 @@ TEST_F(Audit, MoneyBoundariesPassWithinTheCentAndFailBeyondIt) {
          {{expense, 100, 0}, {revenue, 0, 99.995}},
          "TRIAL_BALANCE",
          AccountingAuditSeverity::pass,
-         kTrialBalanceDescription + kAuditMatches},
+         kAuditMatches.arg(kTrialBalanceDescription)},
         {"two cents short",
          {{expense, 100, 0}, {revenue, 0, 99.98}},
          "TRIAL_BALANCE",
          AccountingAuditSeverity::failure,
-         kTrialBalanceDescription + kAuditDifference + "-0.02."},
+         kAuditDifference.arg(kTrialBalanceDescription, "-0.02")},
         {"exactly one cent",
          {{expense, 100, 0}, {revenue, 0, 99.99}},
          "TRIAL_BALANCE",
          AccountingAuditSeverity::pass,
-         kTrialBalanceDescription + kAuditMatches},
+         kAuditMatches.arg(kTrialBalanceDescription)},
         {"cash at minus a cent",
          {{expense, 0.01, 0}, {cash, 0, 0.01}},
          "CASH_BALANCE_OK",
@@ -318,7 +318,7 @@ TEST_F(Audit, MoneyBoundariesPassWithinTheCentAndFailBeyondIt) {
          {{expense, 0.02, 0}, {cash, 0, 0.02}},
          "NEGATIVE_CASH",
          AccountingAuditSeverity::warning,
-         kNegativeCashPrefix + "-0.02" + kNegativeCashSuffix},
+         kNegativeCash.arg("-0.02")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -593,8 +593,8 @@ TEST_F(Audit, OwnersSharesAndMovements) {
          "PARTNER_SHARES_100",
          kShares100Details},
         {"100.005", {{100.005, 1}}, "PARTNER_SHARES_100", kShares100Details},
-        {"100.02", {{100.02, 1}}, "PARTNER_SHARES_OVER_100", kSharesCurrentSum + "100.02%."},
-        {"99.98", {{99.98, 1}}, "PARTNER_SHARES_NOT_100", kSharesCurrentSum + "99.98%. "},
+        {"100.02", {{100.02, 1}}, "PARTNER_SHARES_OVER_100", kSharesOver100.arg("100.02")},
+        {"99.98", {{99.98, 1}}, "PARTNER_SHARES_NOT_100", kSharesNot100.arg("99.98")},
         {"all inactive", {{50, 0}}, "NO_ACTIVE_PARTNERS", kNoActivePartnersDetails},
     };
     for (const Case& c : cases) {
@@ -655,11 +655,11 @@ TEST(AuditReport, StatusCountsAndJsonValues) {
         report({{"A", "a", "d", S::pass}, {"B", "b", "d", S::info}});
     EXPECT_EQ(passed.status(), AccountingAuditReport::Status::passed);
     EXPECT_EQ(passed.passCount() + passed.warningCount() + passed.failureCount(), 1);
-    EXPECT_TRUE(passed.toArabicText().contains("\n" + kReportResult + kReportPassed + "\n"));
+    EXPECT_TRUE(passed.toArabicText().contains("\n" + kReportResult.arg(kReportPassed) + "\n"));
     const AccountingAuditReport failed = report(
         {{"A", "a", "d", S::warning}, {"B", "b", "d", S::failure}}, {{"x", 1234.5}, {"y", 0}});
     EXPECT_EQ(failed.toJson()["status"], "FAILED");
-    EXPECT_TRUE(failed.toArabicText().contains(kReportResult + kReportFailed));
+    EXPECT_TRUE(failed.toArabicText().contains(kReportResult.arg(kReportFailed)));
     const QString json = failed.toPrettyJson();
     EXPECT_TRUE(json.contains("\"x\": 1234.5,")) << json.toStdString();
     EXPECT_TRUE(json.contains("\"y\": 0.0\n"));

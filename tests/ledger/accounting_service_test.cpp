@@ -212,7 +212,7 @@ TEST_F(Accounts, WriterChecksInOrderWithExactMessages) {
          2},
         {"two cents apart is unbalanced",
          {journalLine(a, 100.0, 0.0), journalLine(b, 0.0, 99.98)},
-         kUnbalancedEntryDebit + "100.0" + kUnbalancedEntryCredit + "99.98",
+         kUnbalancedEntry.arg("100.0", "99.98"),
          0},
         {"a line of half a millionth is dropped",
          {journalLine(a, 0.0, 0.0000005), journalLine(b, 0.000001, 0.0)},

@@ -281,7 +281,7 @@ TEST_F(Opening, EachKindPostsItsDebitAndCredit) {
                    d.destinationType = "CASH";
                    d.creditorName = "البنك العربي";
                }),
-         {{cash, 500, 0}, {kLenderPrefix + "البنك العربي", 0, 500}}},
+         {{cash, 500, 0}, {kLenderAccount.arg("البنك العربي"), 0, 500}}},
         {"opening cash",
          draft(kOpeningCashBank, 300, [](auto& d) { d.destinationType = "CASH"; }),
          {{cash, 300, 0}, {kOpeningEquity, 0, 300}}},
@@ -291,7 +291,7 @@ TEST_F(Opening, EachKindPostsItsDebitAndCredit) {
                    d.fundingSource = "OWNER";
                    d.expenseCategory = "ترخيص";
                }),
-         {{kSetupExpensePrefix + "ترخيص", 200, 0}, {shared_text::kOwnerFunding, 0, 200}}},
+         {{kSetupExpenseAccount.arg("ترخيص"), 200, 0}, {shared_text::kOwnerFunding, 0, 200}}},
         {"second expense of that category on account",
          draft(kSetupExpense, 50,
                [](auto& d) {
@@ -299,14 +299,15 @@ TEST_F(Opening, EachKindPostsItsDebitAndCredit) {
                    d.creditorName = "المحامي";
                    d.expenseCategory = "ترخيص";
                }),
-         {{kSetupExpensePrefix + "ترخيص", 50, 0}, {kSetupPayablePrefix + "المحامي", 0, 50}}},
+         {{kSetupExpenseAccount.arg("ترخيص"), 50, 0},
+          {kSetupPayableAccount.arg("المحامي"), 0, 50}}},
         {"deposit",
          draft(kPrepaidDeposit, 80,
                [](auto& d) {
                    d.fundingSource = "CASH";
                    d.expenseCategory = "تأمين إيجار";
                }),
-         {{kPrepaidPrefix + "تأمين إيجار", 80, 0}, {cash, 0, 80}}},
+         {{kPrepaidAccount.arg("تأمين إيجار"), 80, 0}, {cash, 0, 80}}},
         {"fixed asset",
          draft(kFixedAsset, 1200,
                [&](auto& d) {
@@ -314,7 +315,7 @@ TEST_F(Opening, EachKindPostsItsDebitAndCredit) {
                    d.bankAccountId = bank;
                    d.assetName = "ثلاجة";
                }),
-         {{kFixedAssetPrefix + "ثلاجة", 1200, 0}, {"بنك فلسطين", 0, 1200}}},
+         {{kFixedAssetAccount.arg("ثلاجة"), 1200, 0}, {"بنك فلسطين", 0, 1200}}},
         {"stock without own account", stock(plain), {{inventory, 10, 0}, {kOpeningEquity, 0, 10}}},
         {"stock with own asset account",
          stock(withOwn),
@@ -327,7 +328,7 @@ TEST_F(Opening, EachKindPostsItsDebitAndCredit) {
          {{inventory, 10, 0}, {kOpeningEquity, 0, 10}}},
         {"liability",
          draft(kOpeningLiability, 40, [](auto& d) { d.creditorName = "مورد قديم"; }),
-         {{kOpeningEquity, 40, 0}, {kOpeningLiabilityPrefix + "مورد قديم", 0, 40}}},
+         {{kOpeningEquity, 40, 0}, {kOpeningLiabilityAccount.arg("مورد قديم"), 0, 40}}},
     };
     QList<qint64> ids;
     for (const Case& c : cases) {
@@ -347,11 +348,12 @@ TEST_F(Opening, EachKindPostsItsDebitAndCredit) {
         EXPECT_EQ(
             toText(database().db().scalar("SELECT description FROM journal_entries WHERE id = ?",
                                           {row.value("journal_entry_id")})),
-            kEntryPrefix + QString::number(ids[i]) + " - وصف");
+            kEntryDescription.arg(QString::number(ids[i]), "وصف"));
     }
     expectAllEntriesBalanced();
-    EXPECT_EQ(
-        count("SELECT COUNT(*) FROM accounts WHERE name = '" + kSetupExpensePrefix + "ترخيص'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM accounts WHERE name = '" +
+                    kSetupExpenseAccount.arg("ترخيص") + "'"),
+              1);
     // The stock record of the item with a store of its own.
     const Row stockRow = record(ids[7]);
     EXPECT_EQ(toText(stockRow.value("linked_table")), "inventory_movements");
@@ -386,7 +388,7 @@ TEST_F(Opening, TheFixedAssetIsPostedOnceAndKeptFromChange) {
         database().db().rawQuery("SELECT * FROM assets WHERE id = ?", {assetId}).value(0);
     EXPECT_EQ(toInt(asset.value("asset_number")), 42);
     EXPECT_EQ(toInt(asset.value("useful_life_months")), 60);
-    EXPECT_EQ(toText(asset.value("description")), kAssetDescriptionPrefix + "وصف");
+    EXPECT_EQ(toText(asset.value("description")), kAssetDescription.arg("وصف"));
     EXPECT_DOUBLE_EQ(toDouble(asset.value("total")), 900);
     test::expectInvariantsHold();
 
@@ -468,7 +470,7 @@ TEST_F(Opening, StockThatArrivedAfterDraftingStopsThePosting) {
     }));
     database().db().rawUpdate("UPDATE items SET quantity = 1 WHERE id = ?", {itemId});
     EXPECT_TRUE(test::failsWith<UserError>([&] { opening().postDrafts(admin); },
-                                           kItemStockIn + QString::number(id) + kItemStockNotZero));
+                                           kItemStockNotZero.arg(QString::number(id))));
     // An item moved to another company since is no longer its own.
     database().db().rawUpdate("UPDATE items SET quantity = 0, company_id = 2 WHERE id = ?",
                               {itemId});
@@ -525,10 +527,10 @@ TEST_F(OpeningRun, EachDraftOfAManyPageRunGetsItsOwnEntryMovementAndAsset) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM opening_setup_records r JOIN journal_entries e "
                     "ON e.id = r.journal_entry_id WHERE e.reference_type = 'OPENING_SETUP' "
                     "AND e.reference_id = r.id AND e.date = r.date AND e.is_posted = 1 "
-                    "AND e.description = ?1 || r.id || ?2 || r.description "
+                    "AND e.description = replace(replace(?1, '%1', r.id), '%2', r.description) "
                     "AND (SELECT COUNT(*) FROM journal_lines l WHERE l.journal_entry_id = e.id "
                     "AND l.debit + l.credit = r.amount AND l.company_id = 1) = 2",
-                    {kEntryPrefix, kEntrySeparator}),
+                    {kEntryDescription}),
               kTotal);
     EXPECT_EQ(count("SELECT COUNT(*) FROM journal_entries"), kTotal);
     // Entries, like movements, are numbered in the order of their drafts.
@@ -578,9 +580,8 @@ TEST_F(OpeningRun, AnItemOpenedTwiceStopsTheRunWhereverTheOtherDraftIs) {
             "opening_setup_records WHERE id = ?1) WHERE id = ?2",
             {firstId, secondId});
         const auto before = test::tableHashes();
-        EXPECT_TRUE(test::failsWith<UserError>(
-            [&] { opening().postDrafts(admin); },
-            kItemStockIn + QString::number(secondId) + kItemStockNotZero));
+        EXPECT_TRUE(test::failsWith<UserError>([&] { opening().postDrafts(admin); },
+                                               kItemStockNotZero.arg(QString::number(secondId))));
         EXPECT_EQ(test::tableHashes(), before);
     }
 }

@@ -51,7 +51,7 @@ TEST_F(Partners, SharesOfActiveOwnersMayReachOneHundredWithinTheMargin) {
     };
     const Case cases[] = {
         {"within 100.0001", 0.00005, true, {}},
-        {"over the margin", 0.001, true, kSharesTotalOpen + "100.00" + kSharesTotalClose},
+        {"over the margin", 0.001, true, kSharesTotal.arg("100.00")},
         {"inactive is not counted", 0.001, false, {}},
         {"zero share", 0, true, kShareOutOfRange},
         {"over 100", 100.5, false, kShareOutOfRange},
@@ -77,7 +77,7 @@ TEST_F(Partners, AnEditLeavesTheOwnersOwnShareOut) {
     EXPECT_NO_THROW(save("سالم", 35, true, other));
     EXPECT_NO_THROW(save("سالم", 40, true, other));
     EXPECT_TRUE(test::failsWith<UserError>([&] { save("سالم", 45, true, other); },
-                                           kSharesTotalOpen + "60.00" + kSharesTotalClose));
+                                           kSharesTotal.arg("60.00")));
     EXPECT_DOUBLE_EQ(partners().activeOwnershipTotal(other), 60);
     EXPECT_TRUE(test::failsWith<UserError>([&] { save("سالم", 10, false, 999); }, kNotInCompany));
 }
@@ -88,19 +88,18 @@ TEST_F(Partners, ASoleOwnerMayHoldTheWholeShareAndIsStoredTrimmedWithBothAccount
     EXPECT_EQ(toText(row.value("name")), "أحمد");
     EXPECT_EQ(toText(row.value("phone")), "0599");
     EXPECT_EQ(toText(row.value("notes")), "ملاحظة");
-    EXPECT_EQ(toInt(row.value("capital_account_id")), account(kCapitalAccountPrefix + "أحمد"));
-    EXPECT_EQ(toInt(row.value("withdrawal_account_id")),
-              account(kWithdrawalsAccountPrefix + "أحمد"));
+    EXPECT_EQ(toInt(row.value("capital_account_id")), account(kCapitalAccount.arg("أحمد")));
+    EXPECT_EQ(toInt(row.value("withdrawal_account_id")), account(kWithdrawalsAccount.arg("أحمد")));
     // A rename keeps the accounts made for the first name.
     save("أحمد علي", 100, true, id);
     EXPECT_EQ(toInt(partnerRow(id).value("capital_account_id")),
-              account(kCapitalAccountPrefix + "أحمد"));
+              account(kCapitalAccount.arg("أحمد")));
 }
 
 TEST_F(Partners, EachMovementTypePostsItsTwoLines) {
     const qint64 id = save("أحمد", 100);
-    const QString capital = kCapitalAccountPrefix + "أحمد";
-    const QString withdrawals = kWithdrawalsAccountPrefix + "أحمد";
+    const QString capital = kCapitalAccount.arg("أحمد");
+    const QString withdrawals = kWithdrawalsAccount.arg("أحمد");
     struct Case {
         QString type;
         QString source;
@@ -157,7 +156,7 @@ TEST_F(Partners, EachMovementTypePostsItsTwoLines) {
                       "SELECT description FROM journal_entries WHERE reference_type = "
                       "'PARTNER_TRANSACTION' AND reference_id = ?",
                       {movement})),
-                  owner_text::kEntryPrefix + "أحمد - " + c.label);
+                  owner_text::kEntry.arg("أحمد", c.label));
         EXPECT_EQ(PartnerService::transactionTypeLabel(c.type), c.label);
     }
     EXPECT_EQ(PartnerService::transactionTypeLabel("OTHER"), "OTHER");
@@ -208,9 +207,11 @@ TEST_F(Partners, OwnersOfOneNameGetSeparateAccountsAndAVanishedAccountIsMadeAgai
     const Row b = partnerRow(second);
     EXPECT_NE(toInt(a.value("capital_account_id")), toInt(b.value("capital_account_id")));
     EXPECT_EQ(toInt(b.value("capital_account_id")),
-              account(kCapitalAccountPrefix + "أحمد #" + QString::number(second)));
+              account(ledger_text::kSameNameAccount.arg(kCapitalAccount.arg("أحمد"),
+                                                        QString::number(second))));
     EXPECT_EQ(toInt(b.value("withdrawal_account_id")),
-              account(kWithdrawalsAccountPrefix + "أحمد #" + QString::number(second)));
+              account(ledger_text::kSameNameAccount.arg(kWithdrawalsAccount.arg("أحمد"),
+                                                        QString::number(second))));
     // A stored id whose account is gone is found or made again on the next save.
     // Only a database written without foreign keys can hold such an id.
     database().db().execute("PRAGMA foreign_keys = OFF");
@@ -219,7 +220,7 @@ TEST_F(Partners, OwnersOfOneNameGetSeparateAccountsAndAVanishedAccountIsMadeAgai
     database().db().execute("PRAGMA foreign_keys = ON");
     save("أحمد", 50, true, first);
     EXPECT_EQ(toInt(partnerRow(first).value("withdrawal_account_id")),
-              account(kWithdrawalsAccountPrefix + "أحمد"));
+              account(kWithdrawalsAccount.arg("أحمد")));
     EXPECT_NO_THROW(move(first, "WITHDRAWAL", 10));
     test::expectInvariantsHold();
 }
@@ -258,7 +259,7 @@ TEST_F(Partners, TheStatementRunsFromTheBalanceBeforeThePeriod) {
     EXPECT_EQ(toText(statement.rows[0].value("date")), "2024-02-05");
     EXPECT_DOUBLE_EQ(toDouble(statement.rows[0].value("movement")), -200);
     EXPECT_DOUBLE_EQ(toDouble(statement.rows[0].value("running_balance")), 800);
-    EXPECT_EQ(toText(statement.rows[1].value("account_name")), kCapitalAccountPrefix + "أحمد");
+    EXPECT_EQ(toText(statement.rows[1].value("account_name")), kCapitalAccount.arg("أحمد"));
     EXPECT_DOUBLE_EQ(toDouble(statement.rows[1].value("movement")), 500);
     EXPECT_DOUBLE_EQ(toDouble(statement.rows[1].value("running_balance")), 1300);
     EXPECT_DOUBLE_EQ(statement.closingBalance, 1300);

@@ -113,7 +113,7 @@ TEST_F(VoucherAdmin, WriteOffOfAnUnpostedVoucherOnlyHidesIt) {
     EXPECT_EQ(count("vouchers"), 1);
     const Row row = voucher(id);
     EXPECT_EQ(toInt(row.value("admin_hidden")), 1);
-    EXPECT_EQ(toText(row.value("admin_action_note")), kHiddenNotePrefixWriteOff + kReason);
+    EXPECT_EQ(toText(row.value("admin_action_note")), kHiddenNoteWriteOff.arg(kReason));
     EXPECT_EQ(toInt(row.value("admin_action_by")), adminId);
     EXPECT_FALSE(toText(row.value("admin_action_at")).isEmpty());
     EXPECT_EQ(toText(row.value("edit_reason")), kReason);
@@ -136,11 +136,10 @@ TEST_F(VoucherAdmin, WriteOffOfAPostedReceiptStoresItsHiddenReversalNumberedByTy
     EXPECT_EQ(toInt(reversal.value("voucher_number")), 4);
     EXPECT_EQ(toText(reversal.value("voucher_no")), "4");
     EXPECT_EQ(toText(reversal.value("voucher_type")), "PAYMENT");
-    EXPECT_EQ(toText(reversal.value("description")),
-              kReversalDescriptionPrefix + "7" + kReasonInfix + kReason);
+    EXPECT_EQ(toText(reversal.value("description")), kReversalDescription.arg("7", kReason));
     EXPECT_EQ(toInt(reversal.value("corrected_from_voucher_id")), receipt);
     EXPECT_EQ(toInt(reversal.value("admin_hidden")), 1);
-    EXPECT_EQ(toText(reversal.value("admin_action_note")), kReversalNotePrefix + kReason);
+    EXPECT_EQ(toText(reversal.value("admin_action_note")), kReversalNote.arg(kReason));
     EXPECT_TRUE(reversal.value("admin_action_at").isNull());
     EXPECT_EQ(toInt(reversal.value("is_posted")), 1);
     EXPECT_NE(toText(reversal.value("local_uuid")), "uuid-7");
@@ -210,12 +209,12 @@ TEST_F(VoucherAdmin, EditThatChangesTheTypeNumbersTheCopyAfterTheReversal) {
     const Row copy = voucher(result.correctedId);
     EXPECT_EQ(toText(copy.value("voucher_type")), "PAYMENT");
     EXPECT_EQ(toText(copy.value("date")), "2025-04-02");
-    EXPECT_EQ(toText(copy.value("description")), kCorrectionPrefix + "9: " + kReason);
+    EXPECT_EQ(toText(copy.value("description")), kCorrection.arg("9", kReason));
     EXPECT_EQ(toInt(copy.value("entity_id")), customerId);
     EXPECT_EQ(toInt(copy.value("admin_hidden")), 0);
     EXPECT_EQ(toInt(copy.value("corrected_from_voucher_id")), receipt);
     EXPECT_EQ(toInt(copy.value("is_posted")), 1);
-    EXPECT_EQ(toText(voucher(receipt).value("admin_action_note")), kHiddenNotePrefixEdit + kReason);
+    EXPECT_EQ(toText(voucher(receipt).value("admin_action_note")), kHiddenNoteEdit.arg(kReason));
     // The original's receipt undone, then a payment of 30 to the customer.
     EXPECT_NEAR(balanceOf("customers", customerId), 10 + 30, 0.001);
 
@@ -224,7 +223,7 @@ TEST_F(VoucherAdmin, EditThatChangesTheTypeNumbersTheCopyAfterTheReversal) {
     correction.date.clear();
     const VoucherAdminResult second = admin().edit(result.correctedId, correction, kReason);
     EXPECT_EQ(toText(voucher(second.correctedId).value("description")),
-              "تصحيح" + kCorrectionInfix + "7: " + kReason);
+              kCorrectionAfterDescription.arg("تصحيح", "7", kReason));
 }
 
 TEST_F(VoucherAdmin, RefusalsAndAFaultAtTheLastStepLeaveNothingCommitted) {

@@ -46,8 +46,7 @@ QVariant AccountTreeModel::data(const QModelIndex& index, int role) const {
             case 4:
                 return moneyText(row.credit);
             case 5:
-                return kRolledDebitPrefix + moneyText(row.rolledDebit) + kRolledCreditInfix +
-                       moneyText(row.rolledCredit);
+                return kRolledTotals.arg(moneyText(row.rolledDebit), moneyText(row.rolledCredit));
             case 6:
                 return moneyText(row.balance);
             default:

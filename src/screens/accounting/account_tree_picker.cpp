@@ -169,7 +169,7 @@ void AccountTreePicker::refilter() {
     _filter.setType(_type->currentData().toString());
     _model->setRows(_filter.filtered());
     _cardsModel->setRows(_model->rows(), _selectedAccountId);
-    _count->setText(QString::number(_model->rowCount()) + kResultsSuffix);
+    _count->setText(kResultsCount.arg(QString::number(_model->rowCount())));
     _listOrEmpty->setCurrentIndex(_model->rowCount() == 0 ? 1 : 0);
     for (int i = 0; i < _model->rowCount(); ++i) {
         if (_selectedAccountId && _model->rows()[i].id == *_selectedAccountId) {

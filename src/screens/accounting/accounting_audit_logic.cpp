@@ -166,14 +166,15 @@ AuditPartnerCard AccountingAuditLogic::partnerCard(const Row& partner) {
     AuditPartnerCard card;
     card.name = toText(partner.value(QStringLiteral("name")));
     card.lines = {
-        audit_screen_text::kShare +
-            plainNumber(partner.value(QStringLiteral("ownership_percent"))) + "%",
-        audit_screen_text::kCapital + plainNumber(partner.value(QStringLiteral("capital_balance"))),
-        audit_screen_text::kWithdrawals +
-            plainNumber(partner.value(QStringLiteral("withdrawals_balance"))),
-        audit_screen_text::kNetEquity + plainNumber(partner.value(QStringLiteral("net_equity"))),
-        audit_screen_text::kResultShare +
-            plainNumber(partner.value(QStringLiteral("period_result_share")))};
+        audit_screen_text::kShare.arg(
+            plainNumber(partner.value(QStringLiteral("ownership_percent")))),
+        audit_screen_text::kCapital.arg(
+            plainNumber(partner.value(QStringLiteral("capital_balance")))),
+        audit_screen_text::kWithdrawals.arg(
+            plainNumber(partner.value(QStringLiteral("withdrawals_balance")))),
+        audit_screen_text::kNetEquity.arg(plainNumber(partner.value(QStringLiteral("net_equity")))),
+        audit_screen_text::kResultShare.arg(
+            plainNumber(partner.value(QStringLiteral("period_result_share"))))};
     const double difference = toDouble(partner.value(QStringLiteral("difference")), 0.0);
     card.balanced = std::isfinite(difference) ? !differsByMoreThanCent(difference, 0) : true;
     return card;
@@ -206,8 +207,8 @@ AuditTone AccountingAuditLogic::findingTone(AccountingAuditSeverity severity) {
 QString AccountingAuditLogic::findingValues(const AccountingAuditFinding& finding) {
     if (finding.expected().isNull() && finding.actual().isNull())
         return {};
-    return audit_screen_text::kExpected + plainNumber(finding.expected()) +
-           audit_screen_text::kActual + plainNumber(finding.actual());
+    return audit_screen_text::kExpectedActual.arg(plainNumber(finding.expected()),
+                                                  plainNumber(finding.actual()));
 }
 
 QString AccountingAuditLogic::runTime(const QDateTime& at) {

@@ -270,8 +270,8 @@ QWidget* AccountingAuditPage::statusCard(const AccountingAuditReport& report) {
     sentence->setWordWrap(true);
     lines->addWidget(sentence);
     lines->addWidget(wrapped(report.contextLabel()));
-    lines->addWidget(new PyMuted(audit_screen_text::kLastRun +
-                                 latinIsland(AccountingAuditLogic::runTime(report.generatedAt()))));
+    lines->addWidget(new PyMuted(audit_screen_text::kLastRun.arg(
+        latinIsland(AccountingAuditLogic::runTime(report.generatedAt())))));
     row->addLayout(lines, 1);
     card->body()->addLayout(row);
     auto* chips = new PyActionWrap;

@@ -31,8 +31,8 @@ AccountsBalancesLogic::AccountsBalancesLogic(const QDateTime& now, QObject* pare
 
 QString AccountsBalancesLogic::launcherLine() const {
     const QString chosen =
-        _selectedAccountId ? kSelectedAccountPrefix + _statement.accountName : kNoAccountSelected;
-    return chosen + QStringLiteral(" • ") + QString::number(_rows.size()) + kAccountsSuffix;
+        _selectedAccountId ? kSelectedAccount.arg(_statement.accountName) : kNoAccountSelected;
+    return chosen + QStringLiteral(" • ") + kAccountsCount.arg(QString::number(_rows.size()));
 }
 
 AccountsBalancesLogic::StatementShown AccountsBalancesLogic::statementShown() const {
@@ -47,7 +47,7 @@ QString AccountsBalancesLogic::statementMessage() const {
         case StatementShown::PickHint:
             return kPickAccountHint;
         case StatementShown::NoLines:
-            return kNoMovementsPrefix + _statement.accountName;
+            return kNoMovements.arg(_statement.accountName);
         case StatementShown::Lines:
             break;
     }
@@ -170,13 +170,12 @@ void AccountsBalancesLogic::postMissingDocuments() {
         [this](const PostingResult& result) {
             _loading = false;
             if (!result.ok) {
-                emit notice(kPostFailedPrefix + result.error);
+                emit notice(kPostFailed.arg(result.error));
                 emit changed();
                 return;
             }
-            emit notice(result.posted != 0
-                            ? kPostedPrefix + QString::number(result.posted) + kPostedSuffix
-                            : kNothingToPost);
+            emit notice(result.posted != 0 ? kPosted.arg(QString::number(result.posted))
+                                           : kNothingToPost);
             load();
         });
 }

@@ -194,11 +194,11 @@ void AccountsLedgerBalancesView::refresh() {
     _noLines->setText(_logic.statementMessage());
     _statementParts->setCurrentIndex(shown == Shown::PickHint ? 0 : 1);
     _linesOrEmpty->setCurrentIndex(shown == Shown::NoLines ? 1 : 0);
-    _statementTitle->setText(kMovementsOfPrefix + statement.accountName);
+    _statementTitle->setText(kMovementsOf.arg(statement.accountName));
     _from->setText(kFrom.arg(latinIsland(_logic.fromDay())));
     _to->setText(kTo.arg(latinIsland(_logic.toDay())));
-    _opening->setText((_phone ? kOpeningBalancePrefix : kOpeningPrefix) +
-                      latinIsland(moneyText(statement.openingBalance)));
+    _opening->setText((_phone ? kOpeningBalance : kOpeningShort)
+                          .arg(latinIsland(moneyText(statement.openingBalance))));
     _copy->setText(_phone ? kCopyShort : kCopyStatement);
     _tableOrCards->setCurrentIndex(_phone ? 1 : 0);
     _model->setStatement(statement);

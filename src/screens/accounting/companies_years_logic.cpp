@@ -115,8 +115,9 @@ QList<CompaniesYearsChoice> CompaniesYearsLogic::fiscalYearChoices() const {
     QList<CompaniesYearsChoice> choices;
     for (const Row& row : yearsOf(_companyId)) {
         const QVariant status = row.value("status");
-        choices.append({rowId(row), nameOf(row) + companies_years_text::kYearSeparator +
-                                        (status.isNull() ? QString() : toText(status))});
+        choices.append(
+            {rowId(row), companies_years_text::kYearChoice.arg(
+                             nameOf(row), status.isNull() ? QString() : toText(status))});
     }
     return choices;
 }

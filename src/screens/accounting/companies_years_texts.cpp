@@ -10,7 +10,7 @@ WEXA_TEXT_FIRST const QString kTitle = QStringLiteral("الشركات والسن
 WEXA_TEXT_FIRST const QString kSubtitle =
     QStringLiteral("اختيار السياق الحالي + إدارة الشركات والسنوات");
 WEXA_TEXT_FIRST const QString kYearLabel = QStringLiteral("السنة المالية الحالية");
-WEXA_TEXT_FIRST const QString kYearSeparator = QStringLiteral(" — ");
+WEXA_TEXT_FIRST const QString kYearChoice = QStringLiteral("%1 — %2");
 WEXA_TEXT_FIRST const QString kTablesTitle = QStringLiteral("إدارة الشركات والسنوات");
 WEXA_TEXT_FIRST const QString kVendorOnlyNotice = QStringLiteral("هذه الصفحة خاصة بإدارة WEXA");
 WEXA_TEXT_FIRST const QString kChooseAllFirst =

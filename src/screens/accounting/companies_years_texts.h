@@ -13,7 +13,7 @@ extern const QString kRefusal;
 extern const QString kTitle;
 extern const QString kSubtitle;
 extern const QString kYearLabel;
-extern const QString kYearSeparator;
+extern const QString kYearChoice;
 inline const QString& kApply = ui_text::kApply;
 extern const QString kTablesTitle;
 extern const QString kVendorOnlyNotice;

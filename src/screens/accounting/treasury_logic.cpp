@@ -104,11 +104,11 @@ bool TreasuryLogic::canAddBank() const {
 }
 
 QString TreasuryLogic::subtitle() const {
-    return _contextLabel.isEmpty() ? kSubtitleEmpty : _contextLabel + kSubtitleSuffix;
+    return _contextLabel.isEmpty() ? kSubtitleEmpty : kSubtitle.arg(_contextLabel);
 }
 
 QString TreasuryLogic::cashTabTitle() const {
-    return kCashTabPrefix + QString::number(_cashMovements.size()) + kTabCountSuffix;
+    return kCashTab.arg(QString::number(_cashMovements.size()));
 }
 
 QString TreasuryLogic::bankTabTitle() const {
@@ -119,12 +119,11 @@ QString TreasuryLogic::bankTabTitle() const {
             break;
         }
     }
-    return kBankTabPrefix + name + kTabCountPrefix + QString::number(_bankMovements.size()) +
-           kTabCountSuffix;
+    return kBankTab.arg(name, QString::number(_bankMovements.size()));
 }
 
 QString TreasuryLogic::chipLabel(const PaymentAccountOption& bank) const {
-    return bank.name + kChipSeparator + money(bankBalance(bank.accountId));
+    return kChipLabel.arg(bank.name, money(bankBalance(bank.accountId)));
 }
 
 QList<TreasuryMovement> TreasuryLogic::shownMovements() const {
@@ -137,10 +136,10 @@ QString TreasuryLogic::statementTitle() const {
     }
     for (const PaymentAccountOption& bank : _bankAccounts) {
         if (_selectedBank && bank.accountId == *_selectedBank) {
-            return kStatementPrefix + bank.name;
+            return kStatement.arg(bank.name);
         }
     }
-    return kStatementPrefix + shared_text::kBankAccount;
+    return kStatement.arg(shared_text::kBankAccount);
 }
 
 QString TreasuryLogic::statementCsv() const {
@@ -254,7 +253,7 @@ void TreasuryLogic::loadThen(std::function<void()> then) {
               },
               [this, settle](const QString& failure) {
                   _loading = false;
-                  emit notice(kLoadFailedPrefix + failure);
+                  emit notice(kLoadFailed.arg(failure));
                   settle();
               });
 }
@@ -288,7 +287,7 @@ void TreasuryLogic::copyCurrentStatement() {
     if (_clipboard) {
         _clipboard(text);
     }
-    emit notice(kCopiedPrefix + statementTitle() + kCopiedSuffix);
+    emit notice(kCopied.arg(statementTitle()));
 }
 
 void TreasuryLogic::rebuild() {
@@ -315,14 +314,13 @@ void TreasuryLogic::rebuild() {
         [this](const TreasuryRebuildResult& result) {
             if (!result.ok) {
                 _rebuilding = false;
-                emit notice(kRebuildFailedPrefix + result.error);
+                emit notice(kRebuildFailed.arg(result.error));
                 emit changed();
                 return;
             }
             emit notice(result.posted == 0
                             ? kAllPosted
-                            : treasury_text::kPostedPrefix + QString::number(result.posted) +
-                                  treasury_text::kPostedSuffix);
+                            : treasury_text::kPosted.arg(QString::number(result.posted)));
             loadThen([this] {
                 _rebuilding = false;
                 emit changed();
@@ -355,7 +353,7 @@ bool TreasuryLogic::addBank(const TreasuryBankDraft& draft) {
     if (created.accountId > 0) {
         _selectedBank = created.accountId;
     }
-    loadThen([this, name = created.name] { emit notice(kBankAddedPrefix + name); });
+    loadThen([this, name = created.name] { emit notice(kBankAdded.arg(name)); });
     return true;
 }
 

@@ -4,8 +4,7 @@
 
 namespace wexa::treasury_text {
 
-WEXA_TEXT_FIRST const QString kLoadFailedPrefix =
-    QStringLiteral("فشل تحميل أرصدة الصندوق والبنك: ");
+WEXA_TEXT_FIRST const QString kLoadFailed = QStringLiteral("فشل تحميل أرصدة الصندوق والبنك: %1");
 WEXA_TEXT_FIRST const QString kRefSalePayment = QStringLiteral("تحصيل فاتورة بيع");
 WEXA_TEXT_FIRST const QString kRefPurchasePayment = QStringLiteral("سداد فاتورة شراء");
 WEXA_TEXT_FIRST const QString kRefVoucher = QStringLiteral("سند قبض/صرف");
@@ -20,38 +19,36 @@ WEXA_TEXT_FIRST const QString kCopyTab = QStringLiteral("نسخ كشف التب�
 WEXA_TEXT_FIRST const QString kNothingToCopy =
     QStringLiteral("لا توجد حركات لنسخها في التبويب الحالي");
 WEXA_TEXT_FIRST const QString kCashStatementTitle = QStringLiteral("كشف الصندوق النقدي");
-WEXA_TEXT_FIRST const QString kStatementPrefix = QStringLiteral("كشف ");
+WEXA_TEXT_FIRST const QString kStatement = QStringLiteral("كشف %1");
 WEXA_TEXT_FIRST const QString kCsvContext = QStringLiteral("السياق,");
 WEXA_TEXT_FIRST const QString kCsvBalance = QStringLiteral("الرصيد الحالي,");
 WEXA_TEXT_FIRST const QString kCsvHeader =
     QStringLiteral("التاريخ,البيان,المرجع,رقم المرجع,مدين/داخل,دائن/خارج,الرصيد بعد الحركة");
-WEXA_TEXT_FIRST const QString kCopiedPrefix = QStringLiteral("تم نسخ ");
-WEXA_TEXT_FIRST const QString kCopiedSuffix = QStringLiteral(" بصيغة CSV ويمكن لصقه في Excel");
+WEXA_TEXT_FIRST const QString kCopied = QStringLiteral("تم نسخ %1 بصيغة CSV ويمكن لصقه في Excel");
 WEXA_TEXT_FIRST const QString kRebuild = QStringLiteral("ترحيل المستندات القديمة");
 WEXA_TEXT_FIRST const QString kRebuildConfirmTitle = QStringLiteral("تأكيد إعادة بناء القيود");
 WEXA_TEXT_FIRST const QString kRebuildConfirmMessage =
     QStringLiteral("سيتم إنشاء القيود المحاسبية الناقصة للمستندات القديمة. هل تريد المتابعة؟");
 WEXA_TEXT_FIRST const QString kRebuildConfirmLabel = QStringLiteral("إعادة البناء");
 WEXA_TEXT_FIRST const QString kAllPosted = QStringLiteral("جميع الفواتير والسندات مرحلة محاسبيًا.");
-WEXA_TEXT_FIRST const QString kPostedSuffix = QStringLiteral(" مستند قديم إلى القيود المحاسبية.");
-WEXA_TEXT_FIRST const QString kRebuildFailedPrefix = QStringLiteral("تعذر ترحيل القيود القديمة: ");
+WEXA_TEXT_FIRST const QString kPosted =
+    QStringLiteral("تم ترحيل %1 مستند قديم إلى القيود المحاسبية.");
+WEXA_TEXT_FIRST const QString kRebuildFailed = QStringLiteral("تعذر ترحيل القيود القديمة: %1");
 WEXA_TEXT_FIRST const QString kBankDetailsField = QStringLiteral("رقم الحساب / تفاصيل (اختياري)");
 WEXA_TEXT_FIRST const QString kAddBankConfirmMessage =
     QStringLiteral("هل تريد إنشاء الحساب البنكي وحفظه ضمن حسابات الدفع؟");
-WEXA_TEXT_FIRST const QString kBankAddedPrefix = QStringLiteral("تمت إضافة الحساب البنكي ");
-WEXA_TEXT_FIRST const QString kSubtitleSuffix =
-    QStringLiteral(" — الرصيد الفعلي محسوب من القيود المحاسبية");
+WEXA_TEXT_FIRST const QString kBankAdded = QStringLiteral("تمت إضافة الحساب البنكي %1");
+WEXA_TEXT_FIRST const QString kSubtitle =
+    QStringLiteral("%1 — الرصيد الفعلي محسوب من القيود المحاسبية");
 WEXA_TEXT_FIRST const QString kSubtitleEmpty =
     QStringLiteral("رصيد فعلي محسوب من القيود المحاسبية");
 WEXA_TEXT_FIRST const QString kNegativeWarning = QStringLiteral("تنبيه: الرصيد سالب");
 WEXA_TEXT_FIRST const QString kBankAccountsTitle = QStringLiteral("الحسابات البنكية");
-WEXA_TEXT_FIRST const QString kChipSeparator = QStringLiteral(": ");
+WEXA_TEXT_FIRST const QString kChipLabel = QStringLiteral("%1: %2");
 WEXA_TEXT_FIRST const QString kSearchHint =
     QStringLiteral("بحث بالتاريخ أو البيان أو نوع المرجع أو الرقم…");
-WEXA_TEXT_FIRST const QString kCashTabPrefix = QStringLiteral("حركات الصندوق (");
-WEXA_TEXT_FIRST const QString kTabCountSuffix = QStringLiteral(")");
-WEXA_TEXT_FIRST const QString kBankTabPrefix = QStringLiteral("حركات ");
-WEXA_TEXT_FIRST const QString kTabCountPrefix = QStringLiteral(" (");
+WEXA_TEXT_FIRST const QString kCashTab = QStringLiteral("حركات الصندوق (%1)");
+WEXA_TEXT_FIRST const QString kBankTab = QStringLiteral("حركات %1 (%2)");
 WEXA_TEXT_FIRST const QString kNoCashMovements =
     QStringLiteral("لا توجد حركات على الصندوق النقدي.");
 WEXA_TEXT_FIRST const QString kNoBankMovements =

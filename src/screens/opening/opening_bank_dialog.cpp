@@ -36,9 +36,9 @@ OpeningBankDialog::OpeningBankDialog(QWidget* parent) : SavingDialog(parent) {
     intro->setWordWrap(true);
     column->addWidget(intro);
     _name = new QLineEdit;
-    _name->setPlaceholderText(opening_text::kExample + QStringLiteral("بنك فلسطين - حساب جاري"));
+    _name->setPlaceholderText(opening_text::kExample.arg(QStringLiteral("بنك فلسطين - حساب جاري")));
     _branch = new QLineEdit;
-    _branch->setPlaceholderText(opening_text::kExample + QStringLiteral("فرع رام الله"));
+    _branch->setPlaceholderText(opening_text::kExample.arg(QStringLiteral("فرع رام الله")));
     _number = new QLineEdit;
     _number->setLayoutDirection(Qt::LeftToRight);
     _code = new QLineEdit;

@@ -174,14 +174,11 @@ QString OpeningSetupLogic::postRefusal() const {
 
 QString OpeningSetupLogic::closeRefusal() const {
     const int drafts = draftCount();
-    return drafts > 0 ? shared_text::kThereArePrefix + QString::number(drafts) +
-                            opening_text::kCloseRefusedEnd
-                      : QString();
+    return drafts > 0 ? opening_text::kCloseRefused.arg(QString::number(drafts)) : QString();
 }
 
 QString OpeningSetupLogic::postQuestion() const {
-    return opening_text::kPostMessageStart + QString::number(draftCount()) +
-           opening_text::kPostMessageEnd;
+    return opening_text::kPostMessage.arg(QString::number(draftCount()));
 }
 
 OpeningQuestion OpeningSetupLogic::postConfirmation() const {
@@ -312,28 +309,27 @@ QString OpeningSetupLogic::accountingPreview() const {
         funding = opening_text::kNamePayable;
     const QString& type = form.recordType;
     if (type == opening_record::kOwnerFunding)
-        return opening_text::kDebit + destination + opening_text::kLineOwnerFunding;
+        return opening_text::kLineOwnerFunding.arg(destination);
     if (type == opening_record::kLoanFunding)
-        return opening_text::kDebit + destination + opening_text::kLineLoanFunding;
+        return opening_text::kLineLoanFunding.arg(destination);
     if (type == opening_record::kOpeningCashBank)
-        return opening_text::kDebit + destination + opening_text::kLineOpeningEquity;
+        return opening_text::kLineOpeningEquity.arg(destination);
     if (type == opening_record::kSetupExpense)
-        return opening_text::kLineSetupStart + form.category.trimmed() +
-               opening_text::kLineSetupEnd + funding;
+        return opening_text::kLineSetup.arg(form.category.trimmed(), funding);
     if (type == opening_record::kFixedAsset)
-        return opening_text::kLineFixedAsset + funding;
+        return opening_text::kLineFixedAsset.arg(funding);
     if (type == opening_record::kOpeningInventory)
         return opening_text::kLineInventory;
     if (type == opening_record::kOpeningLiability)
         return opening_text::kLineLiability;
     if (type == opening_record::kPrepaidDeposit)
-        return opening_text::kLinePrepaid + funding;
+        return opening_text::kLinePrepaid.arg(funding);
     return {};
 }
 
 QString OpeningSetupLogic::itemEntry(const Row& item) const {
-    return rowText(item, QStringLiteral("name")) + opening_text::kItemBalance +
-           money(toDouble(item.value(QStringLiteral("quantity"))));
+    return opening_text::kItemBalance.arg(rowText(item, QStringLiteral("name")),
+                                          money(toDouble(item.value(QStringLiteral("quantity")))));
 }
 
 QString OpeningSetupLogic::check() const {
@@ -396,7 +392,7 @@ void OpeningSetupLogic::clearEntryFields() {
 }
 
 QString OpeningSetupLogic::bankNote() const {
-    return banks.size() > 1 ? QString::number(banks.size()) + opening_text::kBankOptionsCount
+    return banks.size() > 1 ? opening_text::kBankOptionsCount.arg(QString::number(banks.size()))
                             : opening_text::kBankOptionsInvite;
 }
 
@@ -414,9 +410,9 @@ bool OpeningSetupLogic::canAddBank() const {
 QString OpeningSetupLogic::bankDetails(const QString& branch, const QString& number) {
     QStringList parts;
     if (!branch.trimmed().isEmpty())
-        parts << opening_text::kBranchPrefix + branch.trimmed();
+        parts << opening_text::kBranch.arg(branch.trimmed());
     if (!number.trimmed().isEmpty())
-        parts << opening_text::kNumberPrefix + number.trimmed();
+        parts << opening_text::kBankAccountNumber.arg(number.trimmed());
     return parts.join(QStringLiteral(" | "));
 }
 
@@ -613,7 +609,7 @@ bool OpeningSetupLogic::addBank(const OpeningBankEntry& entry) {
             entry.code.trimmed(), bankDetails(entry.branch, entry.number), name, user.id);
         banks = PaymentAccountsService::instance().listBankAccounts();
         form.bankAccountId = created.accountId;
-        notice(opening_text::kCreatedStart + created.name + opening_text::kCreatedEnd);
+        notice(opening_text::kBankCreated.arg(created.name));
         added = true;
     } catch (const std::exception& failure) {
         qCWarning(lcScreens).noquote() << "bank account not added:" << failure.what();

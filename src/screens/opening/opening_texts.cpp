@@ -56,16 +56,15 @@ WEXA_TEXT_FIRST const QString kDeleteMessage = QStringLiteral(
     "استمرار التأسيس.");
 WEXA_TEXT_FIRST const QString kNoDraftsToPost = QStringLiteral("لا توجد مسودات لترحيلها");
 WEXA_TEXT_FIRST const QString kPostTitle = QStringLiteral("ترحيل مسودات التأسيس الحالية");
-WEXA_TEXT_FIRST const QString kPostMessageStart = QStringLiteral("سيتم ترحيل ");
-WEXA_TEXT_FIRST const QString kPostMessageEnd = QStringLiteral(
-    " عملية محاسبيًا في معاملة واحدة.\n\nلن يتم إغلاق مرحلة التأسيس؛ يمكنك بعد الترحيل إضافة صيانة "
-    "أو تجهيزات أو تمويل أو أصول جديدة ما دامت مرحلة التأسيس مستمرة.\n\nالسجلات التي يتم ترحيلها "
-    "تصبح مقفلة ولا تُعدّل أو تُحذف مباشرة.");
+WEXA_TEXT_FIRST const QString kPostMessage = QStringLiteral(
+    "سيتم ترحيل %1 عملية محاسبيًا في معاملة واحدة.\n\nلن يتم إغلاق مرحلة التأسيس؛ يمكنك بعد الترحيل "
+    "إضافة صيانة أو تجهيزات أو تمويل أو أصول جديدة ما دامت مرحلة التأسيس مستمرة.\n\nالسجلات التي "
+    "يتم ترحيلها تصبح مقفلة ولا تُعدّل أو تُحذف مباشرة.");
 WEXA_TEXT_FIRST const QString kBackToReview = QStringLiteral("رجوع للمراجعة");
 WEXA_TEXT_FIRST const QString kPosted =
     QStringLiteral("تم ترحيل المسودات. مرحلة التأسيس ما زالت مفتوحة لإضافة عمليات جديدة.");
-WEXA_TEXT_FIRST const QString kCloseRefusedEnd =
-    QStringLiteral(" مسودة. رحّلها أو احذفها قبل الإغلاق النهائي.");
+WEXA_TEXT_FIRST const QString kCloseRefused =
+    QStringLiteral("يوجد %1 مسودة. رحّلها أو احذفها قبل الإغلاق النهائي.");
 WEXA_TEXT_FIRST const QString kCloseTitle = QStringLiteral("إغلاق مرحلة التأسيس نهائيًا؟");
 WEXA_TEXT_FIRST const QString kCloseMessage = QStringLiteral(
     "استخدم هذا الإجراء فقط بعد انتهاء التأسيس والصيانة والتجهيز بالكامل.\n\nبعد الإغلاق لن يسمح "
@@ -115,7 +114,7 @@ WEXA_TEXT_FIRST const QString kPayingBank = QStringLiteral("الحساب الب�
 WEXA_TEXT_FIRST const QString kAssetName = QStringLiteral("اسم الأصل");
 WEXA_TEXT_FIRST const QString kAssetHint = QStringLiteral("مثال: رفوف الصيدلية");
 WEXA_TEXT_FIRST const QString kUsefulLife = QStringLiteral("العمر المحاسبي بالأشهر");
-WEXA_TEXT_FIRST const QString kItemBalance = QStringLiteral(" — الرصيد الحالي ");
+WEXA_TEXT_FIRST const QString kItemBalance = QStringLiteral("%1 — الرصيد الحالي %2");
 WEXA_TEXT_FIRST const QString kQuantity = QStringLiteral("الكمية الافتتاحية");
 WEXA_TEXT_FIRST const QString kUnitCost = QStringLiteral("تكلفة الوحدة");
 WEXA_TEXT_FIRST const QString kStockValue = QStringLiteral("قيمة المخزون");
@@ -133,32 +132,26 @@ WEXA_TEXT_FIRST const QString kDraftAdded =
     QStringLiteral("تمت إضافة العملية كمسودة. لا تأثير محاسبي حتى الاعتماد النهائي.");
 WEXA_TEXT_FIRST const QString kNamePayable = QStringLiteral("التزامات تأسيسية / دائن");
 WEXA_TEXT_FIRST const QString kNameFundingOther = QStringLiteral("مصدر التمويل");
-WEXA_TEXT_FIRST const QString kDebit = QStringLiteral("مدين: ");
-WEXA_TEXT_FIRST const QString kCreditSep = QStringLiteral("دائن: ");
 WEXA_TEXT_FIRST const QString kLineOwnerFunding =
-    QStringLiteral("  ←  دائن: رأس المال / تمويل التأسيس");
-WEXA_TEXT_FIRST const QString kLineLoanFunding = QStringLiteral("  ←  دائن: قرض / تمويل خارجي");
+    QStringLiteral("مدين: %1  ←  دائن: رأس المال / تمويل التأسيس");
+WEXA_TEXT_FIRST const QString kLineLoanFunding =
+    QStringLiteral("مدين: %1  ←  دائن: قرض / تمويل خارجي");
 WEXA_TEXT_FIRST const QString kLineOpeningEquity =
-    QStringLiteral("  ←  دائن: حقوق الملكية الافتتاحية");
-WEXA_TEXT_FIRST const QString kLineSetupStart = QStringLiteral("مدين: مصروف تأسيس (");
-WEXA_TEXT_FIRST const QString kLineSetupEnd = QStringLiteral(")  ←  دائن: ");
-WEXA_TEXT_FIRST const QString kLineFixedAsset = QStringLiteral("مدين: أصل ثابت  ←  دائن: ");
+    QStringLiteral("مدين: %1  ←  دائن: حقوق الملكية الافتتاحية");
+WEXA_TEXT_FIRST const QString kLineSetup = QStringLiteral("مدين: مصروف تأسيس (%1)  ←  دائن: %2");
+WEXA_TEXT_FIRST const QString kLineFixedAsset = QStringLiteral("مدين: أصل ثابت  ←  دائن: %1");
 WEXA_TEXT_FIRST const QString kLineInventory =
     QStringLiteral("مدين: المخزون  ←  دائن: حقوق الملكية الافتتاحية + حركة مخزون افتتاحية");
 WEXA_TEXT_FIRST const QString kLineLiability =
     QStringLiteral("مدين: حقوق الملكية الافتتاحية  ←  دائن: التزام افتتاحي");
 WEXA_TEXT_FIRST const QString kLinePrepaid =
-    QStringLiteral("مدين: دفعات مقدمة وتأمينات  ←  دائن: ");
-WEXA_TEXT_FIRST const QString kBankOptionsCount = QStringLiteral(" حسابات بنكية متاحة");
+    QStringLiteral("مدين: دفعات مقدمة وتأمينات  ←  دائن: %1");
+WEXA_TEXT_FIRST const QString kBankOptionsCount = QStringLiteral("%1 حسابات بنكية متاحة");
 WEXA_TEXT_FIRST const QString kBankOptionsInvite =
     QStringLiteral("أضف حسابات البنوك الفعلية من زر +");
 WEXA_TEXT_FIRST const QString kQuickAddTip = QStringLiteral("إضافة حساب بنكي جديد وربطه محاسبيًا");
 WEXA_TEXT_FIRST const QString kQuickAddTitle = QStringLiteral("إضافة حساب بنكي سريع");
-WEXA_TEXT_FIRST const QString kQuickAddIntroStart = QStringLiteral("سيتم إنشاء حساب أصل فرعي تحت ");
-WEXA_TEXT_FIRST const QString kQuickAddIntroEnd = QStringLiteral(
-    " وربطه تلقائيًا بطرق الدفع. إضافة الحساب هنا لا تنشئ رصيدًا أو قيدًا ماليًا بمفردها؛ "
-    "الرصيد/المبلغ يُرحّل من عملية التأسيس الحالية عند الاعتماد.");
-WEXA_TEXT_FIRST const QString kExample = QStringLiteral("مثال: ");
+WEXA_TEXT_FIRST const QString kExample = QStringLiteral("مثال: %1");
 WEXA_TEXT_FIRST const QString kBankBranch = QStringLiteral("فرع البنك (اختياري)");
 WEXA_TEXT_FIRST const QString kBankNumber = QStringLiteral("رقم الحساب / IBAN (اختياري)");
 WEXA_TEXT_FIRST const QString kBankCode = QStringLiteral("كود الحساب المحاسبي (اختياري)");
@@ -166,10 +159,10 @@ WEXA_TEXT_FIRST const QString kBankCodeHint =
     QStringLiteral("اتركه فارغًا ليعمل النظام بدون كود يدوي");
 WEXA_TEXT_FIRST const QString kCreateAndChoose = QStringLiteral("إنشاء واختيار");
 WEXA_TEXT_FIRST const QString kBankNameRequired = QStringLiteral("اسم البنك / الحساب مطلوب");
-WEXA_TEXT_FIRST const QString kBranchPrefix = QStringLiteral("الفرع: ");
-WEXA_TEXT_FIRST const QString kNumberPrefix = QStringLiteral("رقم الحساب/IBAN: ");
-WEXA_TEXT_FIRST const QString kCreatedEnd =
-    QStringLiteral(" وربطه بالحسابات وطرق الدفع، وتم اختياره لهذه العملية.");
+WEXA_TEXT_FIRST const QString kBranch = QStringLiteral("الفرع: %1");
+WEXA_TEXT_FIRST const QString kBankAccountNumber = QStringLiteral("رقم الحساب/IBAN: %1");
+WEXA_TEXT_FIRST const QString kBankCreated =
+    QStringLiteral("تم إنشاء %1 وربطه بالحسابات وطرق الدفع، وتم اختياره لهذه العملية.");
 WEXA_TEXT_FIRST const QString kQuickAddIntro = QStringLiteral(
     "سيتم إنشاء حساب أصل فرعي تحت \"البنوك\" وربطه تلقائيًا بطرق الدفع. إضافة الحساب هنا لا تنشئ "
     "رصيدًا أو قيدًا ماليًا بمفردها؛ الرصيد/المبلغ يُرحّل من عملية التأسيس الحالية عند الاعتماد.");

@@ -19,7 +19,7 @@ using namespace reports_text;
 ColumnChooserDialog::ColumnChooserDialog(const QString& title, const QStringList& headers,
                                          const QSet<int>& visible, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(kColumnsTitlePrefix + title);
+    setWindowTitle(kColumnsTitle.arg(title));
     setLayoutDirection(Qt::RightToLeft);
     auto* column = new QVBoxLayout(this);
     auto* list = new QWidget;

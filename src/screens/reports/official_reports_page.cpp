@@ -199,8 +199,8 @@ void OfficialReportsPage::showKpis(QWidget* bar, const reports::MoneyKpis& kpis)
 }
 
 void OfficialReportsPage::render() {
-    _fromButton->setText(kFromPrefix + latinIsland(_logic.fromDay()));
-    _toButton->setText(kToPrefix + latinIsland(_logic.toDay()));
+    _fromButton->setText(kFrom.arg(latinIsland(_logic.fromDay())));
+    _toButton->setText(kTo.arg(latinIsland(_logic.toDay())));
     _spinner->setVisible(_logic.loading());
     if (_logic.loading()) {
         _spinner->move(8, (_refresh->height() - _spinner->sizeHint().height()) / 2);

@@ -128,7 +128,7 @@ void ReportsLogic::refreshAll() {
         },
         [this](const QString& failure) {
             _loading = false;
-            emit notice(kLoadFailed + failure);
+            emit notice(kLoadFailed.arg(failure));
             emit changed();
         });
 }
@@ -220,7 +220,7 @@ void ReportsLogic::startDetails() {
         },
         [this, balances](const QString& failure) {
             _detailLoading = false;
-            emit notice((balances ? kBalancesFailed : kMovementFailed) + failure);
+            emit notice((balances ? kBalancesFailed : kMovementFailed).arg(failure));
             emit changed();
         });
 }

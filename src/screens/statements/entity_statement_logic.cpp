@@ -92,14 +92,13 @@ QString EntityStatementLogic::displayName() const {
 }
 
 QString EntityStatementLogic::pageTitle() const {
-    const QString tail = _party.label + kTitleSeparator + _entityName;
     if (_party.hasInvoices() && _initialTab == 1) {
-        return kTitleInvoicesPrefix + tail;
+        return kTitleInvoices.arg(_party.label, _entityName);
     }
     if (_initialTab == _party.voucherTabIndex) {
-        return kTitleVouchersPrefix + tail;
+        return kTitleVouchers.arg(_party.label, _entityName);
     }
-    return kTitleStatementPrefix + tail;
+    return kTitleStatement.arg(_party.label, _entityName);
 }
 
 int EntityStatementLogic::firstTab() const {
@@ -200,7 +199,7 @@ void EntityStatementLogic::load() {
         },
         [this](const QString& failure) {
             _loading = false;
-            emit notice(kLoadFailed + failure);
+            emit notice(kLoadFailed.arg(failure));
             emit changed();
         });
 }
@@ -288,8 +287,8 @@ StatementData EntityStatementLogic::read(const StatementParty& party, qint64 ent
             EntityStatementLine line;
             line.date = rowDate(row);
             line.kind = referenceLabel(reports::fmt(row.value("reference_type")));
-            line.reference = line.kind + kRefNumberSeparator +
-                             QString::number(reports::integer(row.value("reference_id")));
+            line.reference = kReference.arg(
+                line.kind, QString::number(reports::integer(row.value("reference_id"))));
             line.description = reports::fmt(row.value("description"));
             line.debit = reports::num(row.value("debit"));
             line.credit = reports::num(row.value("credit"));
@@ -402,15 +401,15 @@ QString EntityStatementLogic::tableTitle(const QString& title, int rows) {
 }
 
 QString EntityStatementLogic::emptyTableText(const QString& title) {
-    return kNoRowsPrefix + title + kNoRowsSuffix;
+    return kNoRows.arg(title);
 }
 
 // ---- copy ----
 
 QString EntityStatementLogic::statementCsv() const {
     QStringList lines{
-        kTitleStatementPrefix + _party.label + kLabelSeparator + csvValue(displayName()),
-        kCsvPeriodPrefix + fromDay() + shared_text::kToInfix + toDay(),
+        kCsvTitle.arg(_party.label, csvValue(displayName())),
+        kCsvPeriod.arg(fromDay(), toDay()),
         kCsvOpening + reports::money(_data.opening),
         kCsvHeader,
     };

@@ -130,12 +130,12 @@ double VoucherFormLogic::amountOf(const QString& typed) {
 }
 
 QString VoucherFormLogic::headerLine() const {
-    return voucherCodeLabel(voucherType) + voucher_text::kNextNumberInfix +
-           QString::number(nextNumber);
+    return voucher_text::kNextNumber.arg(voucherCodeLabel(voucherType),
+                                         QString::number(nextNumber));
 }
 
 QString VoucherFormLogic::balanceLine() const {
-    return voucher_text::kBalanceDownPrefix + moneyText(paidValue() + discountValue());
+    return voucher_text::kBalanceDown.arg(moneyText(paidValue() + discountValue()));
 }
 
 QString VoucherFormLogic::saveLabel() const {
@@ -147,7 +147,7 @@ QString VoucherFormLogic::saveLabel() const {
 }
 
 QString VoucherFormLogic::pickTitle() const {
-    return voucher_text::kPickTitlePrefix + entityLabel();
+    return voucher_text::kPickTitle.arg(entityLabel());
 }
 
 std::optional<QString> VoucherFormLogic::check() const {
@@ -159,7 +159,7 @@ std::optional<QString> VoucherFormLogic::check() const {
     if (name.isEmpty())
         return voucher_text::kPartyRequired;
     if (entityType != kOther && partyId < 1)
-        return voucher_text::kChoosePrefix + entityLabel() + voucher_text::kChooseSuffix;
+        return voucher_text::kChooseFirst.arg(entityLabel());
     if (p + d <= kTiny)
         return voucher_text::kAmountRequired;
     const bool discountAllowed = (voucherType == kReceipt && entityType == kCustomer) ||
@@ -180,18 +180,17 @@ QString VoucherFormLogic::confirmationText() const {
     const double p = paidValue();
     const double d = discountValue();
     QStringList lines{
-        voucher_text::kConfirmSaveQuestion + voucherCodeLabel(voucherType) +
-            voucher_text::kQuestionMark,
+        voucher_text::kConfirmSave.arg(voucherCodeLabel(voucherType)),
         QString(),
-        voucher_text::kNumberLine + QString::number(nextNumber),
+        voucher_text::kNumberLine.arg(QString::number(nextNumber)),
         ui_text::kDraftDate + date + QStringLiteral(" (") + weekdayOf(date) + QStringLiteral(")"),
-        voucher_text::kPartyLine + (entityType == kOther ? otherName : partyName).trimmed(),
+        voucher_text::kPartyLine.arg((entityType == kOther ? otherName : partyName).trimmed()),
         ui_text::kCopyPaid + moneyText(p),
-        voucher_text::kDiscountLine + moneyText(d),
-        voucher_text::kBalanceDownPrefix + moneyText(p + d),
-        voucher_text::kMethodLine + voucherCodeLabel(paymentMethod)};
+        voucher_text::kDiscountLine.arg(moneyText(d)),
+        voucher_text::kBalanceDown.arg(moneyText(p + d)),
+        voucher_text::kMethodLine.arg(voucherCodeLabel(paymentMethod))};
     if (employeeChoiceShown())
-        lines.append(voucher_text::kEmployeePayLine + voucherCodeLabel(employeePayType));
+        lines.append(voucher_text::kEmployeePayLine.arg(voucherCodeLabel(employeePayType)));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -205,7 +204,7 @@ QString VoucherFormLogic::composedDescription() const {
     }
     const double d = discountValue();
     if (d > 0 && !result.contains(voucher_text::kSettlementDiscount))
-        result = joined(result, voucher_text::kDiscountWord + moneyText(d));
+        result = joined(result, voucher_text::kDiscountWord.arg(moneyText(d)));
     return result;
 }
 
@@ -377,11 +376,11 @@ VoucherFormLogic::SaveOutcome VoucherFormLogic::commitSave() {
     try {
         const qint64 stored = save(now.time());
         outcome.saved = true;
-        outcome.notice = voucher_text::kSavedPrefix + voucherCodeLabel(voucherType) +
-                         voucher_text::kSavedNumberInfix + QString::number(stored);
+        outcome.notice =
+            voucher_text::kSaved.arg(voucherCodeLabel(voucherType), QString::number(stored));
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote() << "voucher not saved:" << error.what();
-        outcome.notice = voucher_text::kSaveFailedPrefix + userText(error);
+        outcome.notice = voucher_text::kSaveFailed.arg(userText(error));
         saving = false;
     }
     return outcome;

@@ -329,7 +329,7 @@ void VoucherFormView::refresh() {
     };
     paintMode(_receiptMode, receipt, kGreen);
     paintMode(_paymentMode, !receipt, kRed);
-    _weekday->setText(voucher_text::kWeekdayPrefix + weekdayOf(_logic.date));
+    _weekday->setText(voucher_text::kWeekday.arg(weekdayOf(_logic.date)));
     const bool other = _logic.entityType == QLatin1String("OTHER");
     _partyBox->setVisible(!other);
     _otherBox->setVisible(other);

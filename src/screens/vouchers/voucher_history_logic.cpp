@@ -121,7 +121,7 @@ QString VoucherHistoryLogic::payLabel(const Row& row) {
         label = upper(row, "payment_method") == QLatin1String("CHEQUE") ? voucher_text::kChequeShort
                                                                         : shared_text::kBankShort;
     if (toDouble(row.value("settlement_discount")) > kNoAmount)
-        label += voucher_text::kWithDiscount;
+        label = voucher_text::kWithDiscount.arg(label);
     return label;
 }
 
@@ -191,12 +191,11 @@ std::optional<QString> VoucherHistoryLogic::editRefusal() const {
 }
 
 QString VoucherHistoryLogic::writeOffMessage() const {
-    return voucher_text::kWriteOffMessagePrefix +
-           (_selected ? shownNumber(*_selected) : QString()) + voucher_text::kWriteOffMessageSuffix;
+    return voucher_text::kWriteOffMessage.arg(_selected ? shownNumber(*_selected) : QString());
 }
 
 QString VoucherHistoryLogic::editTitle() const {
-    return voucher_text::kEditTitlePrefix + (_selected ? shownNumber(*_selected) : QString());
+    return voucher_text::kEditTitle.arg(_selected ? shownNumber(*_selected) : QString());
 }
 
 VoucherEditForm VoucherHistoryLogic::editFormOf(const Row& stored) {

@@ -173,7 +173,7 @@ void VoucherHistoryView::writeOff() {
         reload();
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote() << "voucher not written off:" << error.what();
-        TransientNotice::show(this, voucher_text::kWriteOffFailedPrefix + userText(error));
+        TransientNotice::show(this, voucher_text::kWriteOffFailed.arg(userText(error)));
         _logic.busy = false;
         refresh();
     }
@@ -204,7 +204,7 @@ bool VoucherHistoryView::saveEdit(const VoucherEditForm& values) {
         return true;
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote() << "voucher not corrected:" << error.what();
-        TransientNotice::show(noticeHost(this), voucher_text::kEditFailedPrefix + userText(error));
+        TransientNotice::show(noticeHost(this), voucher_text::kEditFailed.arg(userText(error)));
         _logic.busy = false;
         refresh();
         return false;

@@ -243,7 +243,7 @@ TEST_F(BalancesViewTest, ACustomerStatementOpenedFromTheTreeAndCopiedByKeys) {
     bool saysEmpty = false;
     for (const QLabel* label : view->findChildren<QLabel*>())
         saysEmpty = saysEmpty ||
-                    (label->text() == kNoMovementsPrefix + "ذمة الزبون سامر" && label->isVisible());
+                    (label->text() == kNoMovements.arg("ذمة الزبون سامر") && label->isVisible());
     EXPECT_TRUE(saysEmpty);
     EXPECT_FALSE(view->statementTable()->isVisible());
     view->logic().setFrom(QDate::currentDate());

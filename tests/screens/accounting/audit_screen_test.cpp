@@ -121,9 +121,10 @@ TEST(AuditScreenLogicTest, PartnerMarkIsGreenWithinOneCent) {
                                            {"withdrawals_balance", 1250.25},
                                            {"net_equity", 8749.75},
                                            {"period_result_share", 0.1}});
-    EXPECT_EQ(card.lines, QStringList({ast::kShare + "37.5%", ast::kCapital + "10000",
-                                       ast::kWithdrawals + "1250.25", ast::kNetEquity + "8749.75",
-                                       ast::kResultShare + "0.1"}));
+    EXPECT_EQ(card.lines,
+              QStringList({ast::kShare.arg("37.5"), ast::kCapital.arg("10000"),
+                           ast::kWithdrawals.arg("1250.25"), ast::kNetEquity.arg("8749.75"),
+                           ast::kResultShare.arg("0.1")}));
 }
 
 TEST(AuditScreenLogicTest, FindingsWorstFirstWithTheirValues) {
@@ -136,7 +137,7 @@ TEST(AuditScreenLogicTest, FindingsWorstFirstWithTheirValues) {
         order.append(finding.code());
     EXPECT_EQ(order, QStringList({"f", "w", "i", "p"}));
     EXPECT_EQ(AccountingAuditLogic::findingValues(report.findings()[2]),
-              ast::kExpected + "100.5" + ast::kActual + "-");
+              ast::kExpectedActual.arg("100.5", "-"));
     EXPECT_TRUE(AccountingAuditLogic::findingValues(report.findings()[0]).isEmpty());
 }
 

@@ -116,7 +116,7 @@ TEST(CompaniesYearsLogicTest, ListsTheYearsOfTheChosenCompanyWithTheirStatus) {
     CompaniesYearsLogic logic = loaded(threeCompanies(1, 1));
     const QList<CompaniesYearsChoice> years = logic.fiscalYearChoices();
     ASSERT_EQ(years.size(), 2);
-    EXPECT_EQ(years[0], (CompaniesYearsChoice{4, "2026" + cy::kYearSeparator + "OPEN"}));
+    EXPECT_EQ(years[0], (CompaniesYearsChoice{4, cy::kYearChoice.arg("2026", "OPEN")}));
     EXPECT_EQ(years[1].id, 1);
     logic.pickCompany(0);
     EXPECT_EQ(logic.fiscalYearChoices().size(), 3);

@@ -149,7 +149,7 @@ struct TreasuryAnswers {
 TEST_F(TreasuryScreenTest, TheSelectionFallsBackToTheFirstBankWhenItsAccountLeaves) {
     TreasuryLogic logic(_admin);
     // Before the first load there is no bank: the tab says so and nothing copies.
-    EXPECT_EQ(logic.bankTabTitle(), tt::kBankTabPrefix + shared_text::kBankAccountName + " (0)");
+    EXPECT_EQ(logic.bankTabTitle(), tt::kBankTab.arg(shared_text::kBankAccountName, "0"));
     EXPECT_FALSE(logic.canCopy());
     logic.load();
     waitLoaded(logic);
@@ -196,7 +196,7 @@ TEST_F(TreasuryScreenTest, TheCashStatementIsCopiedOldestFirstWithItsContext) {
     logic.load();
     waitLoaded(logic);
     ASSERT_EQ(logic.cashMovements().size(), 3);
-    EXPECT_EQ(logic.cashTabTitle(), tt::kCashTabPrefix + "3" + tt::kTabCountSuffix);
+    EXPECT_EQ(logic.cashTabTitle(), tt::kCashTab.arg("3"));
 
     logic.copyCurrentStatement();
     ASSERT_EQ(answers.copied.size(), 1);
@@ -209,8 +209,7 @@ TEST_F(TreasuryScreenTest, TheCashStatementIsCopiedOldestFirstWithItsContext) {
         tt::kRefExpenseVoucher + ",4,0.00,30.50,69.50\n" + "2025-01-04,تسوية," + tt::kRefJournal +
         ",,5.00,0.00,74.50\n";
     EXPECT_EQ(answers.copied.first(), expected);
-    EXPECT_EQ(notices.last().first().toString(),
-              tt::kCopiedPrefix + tt::kCashStatementTitle + tt::kCopiedSuffix);
+    EXPECT_EQ(notices.last().first().toString(), tt::kCopied.arg(tt::kCashStatementTitle));
 
     // The search narrows the copy too; the bank tab without movements copies nothing.
     logic.setSearchText("expense");
@@ -271,7 +270,7 @@ TEST_F(TreasuryScreenTest, AddingABankAccountSelectsItOrSaysWhyNot) {
                      [](const PaymentAccountOption& bank) { return bank.name == "بنك الخليج"; });
     ASSERT_NE(added, logic.bankAccounts().cend());
     EXPECT_EQ(logic.selectedBank(), added->accountId);
-    EXPECT_EQ(notices.last().first().toString(), tt::kBankAddedPrefix + "بنك الخليج");
+    EXPECT_EQ(notices.last().first().toString(), tt::kBankAdded.arg("بنك الخليج"));
 
     const struct {
         const char* name;
@@ -375,14 +374,14 @@ TEST_F(TreasuryScreenTest, ABankStatementIsChosenAndCopiedByKeys) {
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->logic().tab() == TreasuryLogic::BankTab; }));
     EXPECT_EQ(page->table()->model()->rowCount(), 2);
-    EXPECT_EQ(page->tabs()->tabText(1), tt::kBankTabPrefix + "بنك الاستثمار (2)");
+    EXPECT_EQ(page->tabs()->tabText(1), tt::kBankTab.arg("بنك الاستثمار", "2"));
     EXPECT_EQ(page->table()->model()->index(0, 2).data().toString(), tt::kRefPurchasePayment);
 
     page->copyButton()->setFocus();
     QTest::keyClick(page->copyButton(), Qt::Key_Return);
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
     ASSERT_EQ(lines.size(), 7);
-    EXPECT_EQ(lines[0], tt::kStatementPrefix + "بنك الاستثمار");
+    EXPECT_EQ(lines[0], tt::kStatement.arg("بنك الاستثمار"));
     EXPECT_EQ(lines[2], tt::kCsvBalance + "250.00");
     EXPECT_EQ(lines[4], "2025-02-01,إيداع نقدي," + tt::kRefVoucher + ",9,400.00,0.00,400.00");
     EXPECT_EQ(lines[5],

@@ -139,7 +139,7 @@ TEST(OpeningForm, TypeChangesSetTheCategoryAndItemsTheirPrice) {
     EXPECT_EQ(logic.form.unitCost, "9");
     logic.chooseItem(2);
     EXPECT_EQ(logic.form.unitCost, "4.00");
-    EXPECT_EQ(logic.itemEntry(logic.items[0]), "أ" + ot::kItemBalance + "2.00");
+    EXPECT_EQ(logic.itemEntry(logic.items[0]), ot::kItemBalance.arg("أ", "2.00"));
 
     logic.form.amount = QStringLiteral("5");
     logic.form.description = QStringLiteral("x");
@@ -166,20 +166,21 @@ TEST(OpeningPreview, EachKindHasItsLine) {
     const QString arrow = QStringLiteral("  ←  ");
     const Case cases[] = {
         {kind::kOwnerFunding, "BANK", "CASH", "",
-         "مدين: " + shared_text::kBankAccount + ot::kLineOwnerFunding},
+         ot::kLineOwnerFunding.arg(shared_text::kBankAccount)},
         {kind::kLoanFunding, "CASH", "BANK", "",
-         "مدين: " + shared_text::kCashBoxShortName + ot::kLineLoanFunding},
+         ot::kLineLoanFunding.arg(shared_text::kCashBoxShortName)},
         {kind::kOpeningCashBank, "CASH", "BANK", "",
-         "مدين: " + shared_text::kCashBoxShortName + ot::kLineOpeningEquity},
+         ot::kLineOpeningEquity.arg(shared_text::kCashBoxShortName)},
         {kind::kSetupExpense, "BANK", "CASH", ot::kCatTransport,
          "مدين: مصروف تأسيس (" + ot::kCatTransport + ")" + arrow +
              "دائن: " + shared_text::kCashBoxShortName},
-        {kind::kFixedAsset, "BANK", "PAYABLE", "", ot::kLineFixedAsset + ot::kNamePayable},
-        {kind::kFixedAsset, "BANK", "ELSE", "", ot::kLineFixedAsset + ot::kNameFundingOther},
+        {kind::kFixedAsset, "BANK", "PAYABLE", "", ot::kLineFixedAsset.arg(ot::kNamePayable)},
+        {kind::kFixedAsset, "BANK", "ELSE", "", ot::kLineFixedAsset.arg(ot::kNameFundingOther)},
         {kind::kOpeningInventory, "BANK", "BANK", "", ot::kLineInventory},
         {kind::kOpeningLiability, "BANK", "BANK", "", ot::kLineLiability},
         {kind::kOpeningLiability, "CASH", "OWNER", "", ot::kLineLiability},
-        {kind::kPrepaidDeposit, "BANK", "OWNER", "", ot::kLinePrepaid + shared_text::kOwnerFunding},
+        {kind::kPrepaidDeposit, "BANK", "OWNER", "",
+         ot::kLinePrepaid.arg(shared_text::kOwnerFunding)},
         {"OTHER", "BANK", "OWNER", "", ""},
     };
     for (const Case& c : cases) {
@@ -279,8 +280,8 @@ TEST(OpeningSummary, TextsFollowTheState) {
                  false,
                  {}});
     EXPECT_EQ(logic.postRefusal(), "");
-    EXPECT_EQ(logic.closeRefusal(), shared_text::kThereArePrefix + "2" + ot::kCloseRefusedEnd);
-    EXPECT_TRUE(logic.postQuestion().startsWith(ot::kPostMessageStart + "2 "));
+    EXPECT_EQ(logic.closeRefusal(), ot::kCloseRefused.arg("2"));
+    EXPECT_TRUE(logic.postQuestion() == ot::kPostMessage.arg("2"));
 }
 
 // Each question names its own answers: posting and closing say what declining
@@ -344,7 +345,7 @@ TEST(OpeningBanks, AReloadKeepsTheChoiceAndTheNoteCountsOptions) {
     logic.apply({{}, {}, {first, second}, false, {}});
     EXPECT_EQ(logic.form.bankAccountId, 12);
     EXPECT_TRUE(logic.bankShown());
-    EXPECT_EQ(logic.bankNote(), "2" + ot::kBankOptionsCount);
+    EXPECT_EQ(logic.bankNote(), ot::kBankOptionsCount.arg("2"));
     // Gone from the list: not shown as chosen, but the choice stays.
     logic.apply({{}, {}, {first}, false, {}});
     EXPECT_EQ(logic.form.bankAccountId, 12);
@@ -355,10 +356,10 @@ TEST(OpeningBanks, AReloadKeepsTheChoiceAndTheNoteCountsOptions) {
     EXPECT_EQ(logic.banks.size(), 1);
     EXPECT_FALSE(logic.closed);
 
-    EXPECT_EQ(OpeningSetupLogic::bankDetails(" الرئيسي ", " "), ot::kBranchPrefix + "الرئيسي");
-    EXPECT_EQ(OpeningSetupLogic::bankDetails("", "PS12"), ot::kNumberPrefix + "PS12");
+    EXPECT_EQ(OpeningSetupLogic::bankDetails(" الرئيسي ", " "), ot::kBranch.arg("الرئيسي"));
+    EXPECT_EQ(OpeningSetupLogic::bankDetails("", "PS12"), ot::kBankAccountNumber.arg("PS12"));
     EXPECT_EQ(OpeningSetupLogic::bankDetails("أ", "1"),
-              ot::kBranchPrefix + "أ | " + ot::kNumberPrefix + "1");
+              ot::kBranch.arg("أ") + " | " + ot::kBankAccountNumber.arg("1"));
     EXPECT_EQ(OpeningSetupLogic::bankDetails("", ""), "");
 }
 

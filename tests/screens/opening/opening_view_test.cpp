@@ -105,7 +105,7 @@ TEST_F(OpeningViews, RecordAnOpeningCashBalanceAndPostItByKeysAlone) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(page->logic().form.recordType, "OPENING_CASH_BANK");
     EXPECT_EQ(find<QLabel>("openingPreview")->text(),
-              "مدين: " + shared_text::kCashBoxShortName + ot::kLineOpeningEquity);
+              ot::kLineOpeningEquity.arg(shared_text::kCashBoxShortName));
     tabTo(find("openingAmount"));
     test::type("1500,5");
     tabTo(find("openingDescription"));
@@ -318,7 +318,9 @@ TEST_F(OpeningViews, TheFlowsRunWithoutWidgetsAndReportEachOutcomeOnce) {
     dialogs.bank = OpeningBankEntry{" بنك الجزيرة ", "الرياض", "123", ""};
     logic.quickAddBankAccount();
     EXPECT_EQ(logic.banks.size(), banks + 1);
-    EXPECT_TRUE(notices.last().startsWith(ot::kCreatedStart));
+    const QStringList around = ot::kBankCreated.split(QStringLiteral("%1"));
+    EXPECT_TRUE(notices.last().startsWith(around.first()) && notices.last().endsWith(around.last()))
+        << notices.last().toStdString();
     EXPECT_TRUE(logic.form.bankAccountId.has_value());
     EXPECT_EQ(errors.size(), 1);
 }

@@ -114,8 +114,7 @@ TEST_F(PartnersLogicTest, ARefusedSaveShowsTheServicesMessageAlone) {
     values.share = "30";
     EXPECT_FALSE(logic.savePartner(values));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.at(0).at(0).toString(),
-              owner_text::kSharesTotalOpen + "75.00" + owner_text::kSharesTotalClose);
+    EXPECT_EQ(messages.at(0).at(0).toString(), owner_text::kSharesTotal.arg("75.00"));
     values.active = false;
     EXPECT_TRUE(logic.savePartner(values));
 }

@@ -113,7 +113,7 @@ TEST_F(ReportsLoadTest, TheNewestRequestWinsAndAFailureKeepsWhatWasShown) {
     logic.setGrouping(kDaily);
     ASSERT_TRUE(settled(logic));
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices[0][0].toString().startsWith(kLoadFailed));
+    EXPECT_TRUE(notices[0][0].toString().startsWith(kLoadFailed.arg(QString())));
     EXPECT_EQ(logic.salesRows()->row(0).value(0), "2024-01");
 }
 

@@ -83,8 +83,8 @@ TEST_F(ReportsPageTest, BuildsLastMonthsSalesReportAndCopiesItByKeys) {
     const auto island = [](const QDate& day) {
         return QChar(0x2066) + day.toString(Qt::ISODate) + QChar(0x2069);
     };
-    EXPECT_EQ(page.fromButton()->text(), kFromPrefix + island(first));
-    EXPECT_EQ(page.toButton()->text(), kToPrefix + island(last));
+    EXPECT_EQ(page.fromButton()->text(), kFrom.arg(island(first)));
+    EXPECT_EQ(page.toButton()->text(), kTo.arg(island(last)));
 
     QApplication::clipboard()->clear();
     ASSERT_TRUE(test::tabTo(page.salesCard()->copyButton()));
@@ -110,7 +110,7 @@ TEST_F(ReportsPageTest, HiddenColumnsSurviveTabSwitchesAndResetOnReopen) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return page.openDialog() != nullptr; }, 5000));
         auto* chooser = qobject_cast<ColumnChooserDialog*>(page.openDialog());
         ASSERT_NE(chooser, nullptr);
-        EXPECT_EQ(chooser->windowTitle(), kColumnsTitlePrefix + kSalesTitle);
+        EXPECT_EQ(chooser->windowTitle(), kColumnsTitle.arg(kSalesTitle));
         // Every box unticked: the choice cannot be confirmed.
         for (QCheckBox* box : chooser->boxes()) {
             QTest::keyClick(box, Qt::Key_Space);

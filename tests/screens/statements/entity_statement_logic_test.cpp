@@ -30,19 +30,19 @@ TEST(EntityStatementTextsTest, TitlesAndFirstTabFollowTheKindAndTheInitialTab) {
         QString firstTabTitle;
     };
     const Case cases[] = {
-        {"customer statement", "customer", 0,
-         kTitleStatementPrefix + shared_text::kCustomer + " - سعيد", 0, kTabStatement},
-        {"customer invoices", "Customer", 1,
-         kTitleInvoicesPrefix + shared_text::kCustomer + " - سعيد", 1, kTabInvoices},
-        {"customer vouchers", "customer", 2,
-         kTitleVouchersPrefix + shared_text::kCustomer + " - سعيد", 2, shared_text::kVouchers},
-        // Index 1 is the vouchers tab of an employee, who has no invoices.
-        {"employee on 1", "EMPLOYEE", 1, kTitleVouchersPrefix + kLabelEmployee + " - سعيد", 1,
+        {"customer statement", "customer", 0, kTitleStatement.arg(shared_text::kCustomer, "سعيد"),
+         0, kTabStatement},
+        {"customer invoices", "Customer", 1, kTitleInvoices.arg(shared_text::kCustomer, "سعيد"), 1,
+         kTabInvoices},
+        {"customer vouchers", "customer", 2, kTitleVouchers.arg(shared_text::kCustomer, "سعيد"), 2,
          shared_text::kVouchers},
-        {"past the last tab", "supplier", 9,
-         kTitleStatementPrefix + shared_text::kSupplier + " - سعيد", 2, shared_text::kVouchers},
-        {"below the first", "supplier", -3,
-         kTitleStatementPrefix + shared_text::kSupplier + " - سعيد", 0, kTabStatement},
+        // Index 1 is the vouchers tab of an employee, who has no invoices.
+        {"employee on 1", "EMPLOYEE", 1, kTitleVouchers.arg(kLabelEmployee, "سعيد"), 1,
+         shared_text::kVouchers},
+        {"past the last tab", "supplier", 9, kTitleStatement.arg(shared_text::kSupplier, "سعيد"), 2,
+         shared_text::kVouchers},
+        {"below the first", "supplier", -3, kTitleStatement.arg(shared_text::kSupplier, "سعيد"), 0,
+         kTabStatement},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,8 +172,8 @@ TEST_F(EntityStatementLoadTest, TheFirstOpeningLinksTheAccountAndTheSecondFindsI
     nobody.load();
     ASSERT_TRUE(settled(nobody));
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices[0][0].toString().startsWith(kLoadFailed));
-    EXPECT_GT(notices[0][0].toString().size(), kLoadFailed.size());
+    EXPECT_TRUE(notices[0][0].toString().startsWith(kLoadFailed.arg(QString())));
+    EXPECT_GT(notices[0][0].toString().size(), kLoadFailed.arg(QString()).size());
 }
 
 TEST_F(EntityStatementLoadTest, TheOpeningCountsPostedLinesBeforeThePeriodOfThisFiscalYear) {
@@ -216,14 +216,14 @@ TEST_F(EntityStatementLoadTest, TheOpeningCountsPostedLinesBeforeThePeriodOfThis
     EXPECT_DOUBLE_EQ(logic.totalDebit(), 120);
     EXPECT_DOUBLE_EQ(logic.totalCredit(), 500);
 
-    EXPECT_EQ(
-        logic.statementCsv(),
-        kTitleStatementPrefix + shared_text::kSupplier + ": مستودع النور\n" + kCsvPeriodPrefix +
-            "2024-02-01" + shared_text::kToInfix + "2024-02-29\n" + kCsvOpening + "250.00\n" +
-            kCsvHeader + "\n2024-02-01," + ui_text::kMatchPurchaseInvoice +
-            " #9,شراء  آجل,0.00,500.00,750.00\n"
-            "2024-02-05," +
-            kRefEntry + " #0,'=HYPERLINK(1)دفعة,120.00,0.00,630.00\n" + kCsvClosing + "630.00\n");
+    EXPECT_EQ(logic.statementCsv(), kCsvTitle.arg(shared_text::kSupplier, "مستودع النور") + "\n" +
+                                        kCsvPeriod.arg("2024-02-01", "2024-02-29") + "\n" +
+                                        kCsvOpening + "250.00\n" + kCsvHeader + "\n2024-02-01," +
+                                        ui_text::kMatchPurchaseInvoice +
+                                        " #9,شراء  آجل,0.00,500.00,750.00\n"
+                                        "2024-02-05," +
+                                        kRefEntry + " #0,'=HYPERLINK(1)دفعة,120.00,0.00,630.00\n" +
+                                        kCsvClosing + "630.00\n");
 }
 
 TEST_F(EntityStatementLoadTest, DocumentsOfThePartyInThePeriodAreListedNewestFirst) {
@@ -314,9 +314,9 @@ TEST_F(EntityStatementLoadTest, NothingToCopyWithoutLinesAndAZeroOpening) {
     ASSERT_TRUE(logic.canCopy());
     QSignalSpy notices(&logic, &EntityStatementLogic::notice);
     logic.copyStatement();
-    EXPECT_EQ(copied, kTitleStatementPrefix + shared_text::kCustomer + ": هدى\n" +
-                          kCsvPeriodPrefix + "2024-02-01" + shared_text::kToInfix + "2024-06-20\n" +
-                          kCsvOpening + "120.00\n" + kCsvHeader + "\n" + kCsvClosing + "120.00\n");
+    EXPECT_EQ(copied, kCsvTitle.arg(shared_text::kCustomer, "هدى") + "\n" +
+                          kCsvPeriod.arg("2024-02-01", "2024-06-20") + "\n" + kCsvOpening +
+                          "120.00\n" + kCsvHeader + "\n" + kCsvClosing + "120.00\n");
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0][0].toString(), kCopied);
 }

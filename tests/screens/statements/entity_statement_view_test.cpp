@@ -69,8 +69,7 @@ protected:
 TEST_F(EntityStatementPageTest, ACustomerStatementShowsItsLinesAndIsCopiedByKeys) {
     OfficialEntityStatementPage page("customer", customerId, "سعيد", 0);
     open(page);
-    EXPECT_EQ(page.titleLabel()->text(),
-              kTitleStatementPrefix + shared_text::kCustomer + " - سعيد");
+    EXPECT_EQ(page.titleLabel()->text(), kTitleStatement.arg(shared_text::kCustomer, "سعيد"));
     EXPECT_EQ(page.nameLabel()->text(), shared_text::kCustomer + ": سعيد الخطيب");
     EXPECT_EQ(page.tabs()->count(), 4);
     EXPECT_EQ(page.tabs()->currentIndex(), 0);

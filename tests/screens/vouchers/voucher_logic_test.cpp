@@ -117,7 +117,7 @@ TEST(VoucherForm, RowBuilderStoresEachKindOfVoucherAsTheLedgerReadsIt) {
           {"bank", 0.0},
           {"total", 10.0},
           {"settlement_discount", 10.0},
-          {"description", text::kDiscountWord + "10.00"}}},
+          {"description", text::kDiscountWord.arg("10.00")}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +157,7 @@ TEST(VoucherForm, ChecksRunInTheirOrderAndDatesMustBeReal) {
          ui_text::kNoVoucherCreate},
         {"no name", [](VoucherFormLogic& l) { l.partyName = "  "; }, text::kPartyRequired},
         {"no party", [](VoucherFormLogic& l) { l.partyId = 0; },
-         text::kChoosePrefix + text::kCustomer + text::kChooseSuffix},
+         text::kChooseFirst.arg(text::kCustomer)},
         {"nothing paid", [](VoucherFormLogic& l) { l.paid = "1.2.3"; }, text::kAmountRequired},
         {"discount on a customer payment",
          [](VoucherFormLogic& l) {
@@ -200,7 +200,7 @@ TEST(VoucherForm, DescriptionAddsOnlyWhatTheNotesLack) {
         QString kind, pay, notes, discount, expected;
     } cases[] = {
         {"notes and discount", "CUSTOMER", "", " دفعة ", "5",
-         "دفعة" + text::kJoin + text::kDiscountWord + "5.00"},
+         "دفعة" + text::kJoin + text::kDiscountWord.arg("5.00")},
         {"notes name the discount", "CUSTOMER", "", text::kSettlementDiscount + " مسبق", "5",
          text::kSettlementDiscount + " مسبق"},
         {"salary word already there", "EMPLOYEE", "SALARY", "راتب آذار", "0", "راتب آذار"},
@@ -237,10 +237,10 @@ TEST(VoucherForm, WeekdaysAmountsAndTheConfirmation) {
     logic.employeePayType = "SALARY";
     const QStringList lines = logic.confirmationText().split('\n');
     ASSERT_EQ(lines.size(), 10);
-    EXPECT_EQ(lines[0], text::kConfirmSaveQuestion + text::kPayment + text::kQuestionMark);
+    EXPECT_EQ(lines[0], text::kConfirmSave.arg(text::kPayment));
     EXPECT_EQ(lines[3], ui_text::kDraftDate + "2025-03-10 (" + text::kMonday + ")");
     EXPECT_EQ(lines[5], ui_text::kCopyPaid + "50.00");
-    EXPECT_EQ(lines[9], text::kEmployeePayLine + text::kSalary);
+    EXPECT_EQ(lines[9], text::kEmployeePayLine.arg(text::kSalary));
 
     // Switching to a receipt keeps the employee and drops the payment choice.
     EXPECT_TRUE(logic.setMode("RECEIPT"));
@@ -257,10 +257,11 @@ TEST(VoucherHistory, CellsPayLabelsAndTheEditDialogsValues) {
         QString method, paid, label;
     } rows[] = {
         {"mixed", 10, 5, 15, 0, "MIXED", "15.00", ui_text::kStatusMixed},
-        {"cash with discount", 10, 0, 12, 2, "CASH", "10.00", text::kCashBox + text::kWithDiscount},
+        {"cash with discount", 10, 0, 12, 2, "CASH", "10.00",
+         text::kWithDiscount.arg(text::kCashBox)},
         {"cheque", 0, 8, 8, 0, "CHEQUE", "8.00", text::kChequeShort},
         {"bank", 0, 8, 8, 0, "BANK", "8.00", shared_text::kBankShort},
-        {"discount only", 0, 0, 4, 4, "CASH", "4.00", text::kNoDate + text::kWithDiscount},
+        {"discount only", 0, 0, 4, 4, "CASH", "4.00", text::kWithDiscount.arg(text::kNoDate)},
     };
     for (const auto& c : rows) {
         SCOPED_TRACE(c.name);
@@ -410,7 +411,7 @@ TEST_F(VoucherStore, ASaveReadsTheClockOnceAndEveryFailureIsLoggedAndShown) {
     ASSERT_FALSE(logic.check().has_value());
     const VoucherFormLogic::SaveOutcome saved = logic.commitSave();
     ASSERT_TRUE(saved.saved) << saved.notice.toStdString();
-    EXPECT_TRUE(saved.notice.startsWith(text::kSavedPrefix));
+    EXPECT_TRUE(saved.notice.startsWith(text::kSaved.split("%1").first()));
     EXPECT_EQ(toText(vouchers().value(0).value("date")), "2031-05-06T14:15:16");
     EXPECT_EQ(clockReads, 2);  // the start and the save
     logic.startNextVoucher(saved.day);
@@ -424,7 +425,7 @@ TEST_F(VoucherStore, ASaveReadsTheClockOnceAndEveryFailureIsLoggedAndShown) {
     logic.paid = "5";
     const VoucherFormLogic::SaveOutcome refused = logic.commitSave();
     EXPECT_FALSE(refused.saved);
-    EXPECT_TRUE(refused.notice.startsWith(text::kSaveFailedPrefix));
+    EXPECT_TRUE(refused.notice.startsWith(text::kSaveFailed.arg(QString())));
     EXPECT_FALSE(logic.saving);
 
     // The number and the preset party cannot be read: the form keeps what it

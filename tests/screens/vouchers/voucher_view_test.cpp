@@ -149,13 +149,14 @@ TEST_F(VoucherViews, ACommittedSaveIsReportedSavedWhenTheNextNumberCannotBeRead)
     QStringList notices;
     for (const QLabel* notice : page->findChildren<TransientNotice*>())
         notices << notice->text();
-    EXPECT_EQ(notices.filter(
-                  QRegularExpression("^" + QRegularExpression::escape(text::kSaveFailedPrefix))),
+    EXPECT_EQ(notices.filter(QRegularExpression(
+                  "^" + QRegularExpression::escape(text::kSaveFailed.arg(QString())))),
               QStringList());
-    EXPECT_EQ(
-        notices.filter(QRegularExpression("^" + QRegularExpression::escape(text::kSavedPrefix)))
-            .size(),
-        1);
+    EXPECT_EQ(notices
+                  .filter(QRegularExpression(
+                      "^" + QRegularExpression::escape(text::kSaved.split("%1").first())))
+                  .size(),
+              1);
     EXPECT_EQ(page->historyVersion(), 1);
     EXPECT_FALSE(page->form()->logic().saving);
 }
