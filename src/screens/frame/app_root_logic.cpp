@@ -63,7 +63,7 @@ StartupResult runStartupSequence() {
         result.ok = true;
     } catch (const std::exception& error) {
         result.error = startupFailureText(error);
-        qCWarning(lcScreens).noquote() << frame_text::kStartupErrorLog + result.error;
+        qCWarning(lcScreens).noquote() << frame_text::kStartupErrorLog.arg(result.error);
     }
     return result;
 }
@@ -74,7 +74,7 @@ std::optional<QString> runDeferredStartup() {
         return std::nullopt;
     } catch (const std::exception& error) {
         const QString text = startupFailureText(error);
-        qCWarning(lcScreens).noquote() << frame_text::kStartupErrorLog + text;
+        qCWarning(lcScreens).noquote() << frame_text::kStartupErrorLog.arg(text);
         return text;
     }
 }
@@ -105,7 +105,7 @@ void AppRootLogic::load(bool closeFirst) {
                     AppDatabase::instance().close();
                 } catch (const std::exception& error) {
                     qCWarning(lcScreens).noquote()
-                        << frame_text::kCloseDuringRetryLog + QString::fromUtf8(error.what());
+                        << frame_text::kCloseDuringRetryLog.arg(QString::fromUtf8(error.what()));
                 }
             }
             return runStartupSequence();
@@ -198,7 +198,7 @@ void AppRootLogic::refreshSettings() {
         emit changed();
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote()
-            << frame_text::kSettingsRefreshLog + QString::fromUtf8(error.what());
+            << frame_text::kSettingsRefreshLog.arg(QString::fromUtf8(error.what()));
     }
 }
 

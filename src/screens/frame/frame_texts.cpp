@@ -5,17 +5,15 @@
 namespace wexa::frame_text {
 
 WEXA_TEXT_FIRST const QString kDefaultTitle = QStringLiteral("WEXA Pharmacy");
-WEXA_TEXT_FIRST const QString kStartupErrorLog = QStringLiteral("WEXA Pharmacy startup error: ");
+WEXA_TEXT_FIRST const QString kStartupErrorLog = QStringLiteral("WEXA Pharmacy startup error: %1");
 WEXA_TEXT_FIRST const QString kSettingsRefreshLog =
-    QStringLiteral("WEXA Pharmacy settings refresh error: ");
+    QStringLiteral("WEXA Pharmacy settings refresh error: %1");
 WEXA_TEXT_FIRST const QString kCloseDuringRetryLog =
-    QStringLiteral("WEXA Pharmacy database close during retry: ");
-WEXA_TEXT_FIRST const QString kLoadingPrefix = QStringLiteral("جاري تحميل ");
-WEXA_TEXT_FIRST const QString kLoadingSuffix = QStringLiteral("…");
-WEXA_TEXT_FIRST const QString kStartupFailedPrefix = QStringLiteral("تعذر إكمال تشغيل ");
-WEXA_TEXT_FIRST const QString kErrorWhilePrefix = QStringLiteral("حصل خطأ أثناء ");
+    QStringLiteral("WEXA Pharmacy database close during retry: %1");
+WEXA_TEXT_FIRST const QString kLoading = QStringLiteral("جاري تحميل %1…");
+WEXA_TEXT_FIRST const QString kStartupFailed = QStringLiteral("تعذر إكمال تشغيل %1");
 WEXA_TEXT_FIRST const QString kErrorWhileBinding =
-    QStringLiteral("ربط المنشأة أو فتح قاعدة البيانات المحلية.");
+    QStringLiteral("حصل خطأ أثناء ربط المنشأة أو فتح قاعدة البيانات المحلية.");
 WEXA_TEXT_FIRST const QString kNothingDeleted = QStringLiteral("لن يتم حذف أي بيانات تلقائياً.");
 WEXA_TEXT_FIRST const QString kDetailsInConsole =
     QStringLiteral("تفاصيل الخطأ مطبوعة أيضاً في سجل التشخيص للمراجعة.");

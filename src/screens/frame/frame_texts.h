@@ -16,10 +16,8 @@ extern const QString kSettingsRefreshLog;
 extern const QString kCloseDuringRetryLog;
 
 // Splash and start-up error screens.
-extern const QString kLoadingPrefix;
-extern const QString kLoadingSuffix;
-extern const QString kStartupFailedPrefix;
-extern const QString kErrorWhilePrefix;
+extern const QString kLoading;
+extern const QString kStartupFailed;
 extern const QString kErrorWhileBinding;
 inline const QString& kRetry = ui_text::kRetry;
 extern const QString kNothingDeleted;

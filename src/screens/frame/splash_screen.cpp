@@ -14,7 +14,7 @@
 namespace wexa {
 
 QString loadingLine(const QString& company) {
-    return frame_text::kLoadingPrefix + company + frame_text::kLoadingSuffix;
+    return frame_text::kLoading.arg(company);
 }
 
 SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {

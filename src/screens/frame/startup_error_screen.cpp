@@ -17,7 +17,7 @@
 namespace wexa {
 
 QString startupTitle(const QString& company) {
-    return frame_text::kStartupFailedPrefix + company;
+    return frame_text::kStartupFailed.arg(company);
 }
 
 StartupErrorScreen::StartupErrorScreen(const QString& error, std::function<void()> retry,
@@ -41,7 +41,7 @@ StartupErrorScreen::StartupErrorScreen(const QString& error, std::function<void(
     titleRow->addWidget(_title, 1);
     body->addLayout(titleRow);
 
-    auto* cause = new QLabel(frame_text::kErrorWhilePrefix + frame_text::kErrorWhileBinding);
+    auto* cause = new QLabel(frame_text::kErrorWhileBinding);
     cause->setProperty("role", QStringLiteral("muted"));
     cause->setWordWrap(true);
     QFont causeFont = cause->font();

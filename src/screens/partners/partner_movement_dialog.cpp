@@ -34,7 +34,7 @@ PartnerMovementDialog::PartnerMovementDialog(const QString& partnerName, QWidget
       _channelLabel(new QLabel),
       _channel(new QComboBox),
       _notes(notesField(2)) {
-    setWindowTitle(kTransactionTitlePrefix + partnerName);
+    setWindowTitle(kTransactionTitle.arg(partnerName));
     for (const PartnerMovementKind& kind : PartnersLogic::movementKinds()) {
         _type->addItem(kind.label, kind.code);
     }

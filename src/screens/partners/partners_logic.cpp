@@ -98,7 +98,7 @@ void PartnersLogic::load(std::function<void()> then) {
                   [this](const QString& failure) {
                       _loading = false;
                       emit changed();
-                      emit message(kLoadFailedPrefix + failure);
+                      emit message(kLoadFailed.arg(failure));
                   });
 }
 
@@ -141,7 +141,7 @@ void PartnersLogic::loadStatement(bool silent) {
         },
         [this](const QString& failure) {
             _statementLoading = false;
-            emit message(kStatementFailedPrefix + failure);
+            emit message(kStatementFailed.arg(failure));
             emit changed();
         });
 }

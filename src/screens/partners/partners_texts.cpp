@@ -4,7 +4,7 @@
 
 namespace wexa::partners_text {
 
-WEXA_TEXT_FIRST const QString kLoadFailedPrefix = QStringLiteral("فشل تحميل الشركاء: ");
+WEXA_TEXT_FIRST const QString kLoadFailed = QStringLiteral("فشل تحميل الشركاء: %1");
 WEXA_TEXT_FIRST const QString kEditPartnerTitle = QStringLiteral("تعديل الشريك");
 WEXA_TEXT_FIRST const QString kNameLabel = QStringLiteral("اسم الشريك *");
 WEXA_TEXT_FIRST const QString kShareLabel = QStringLiteral("نسبة الملكية % *");
@@ -36,14 +36,14 @@ WEXA_TEXT_FIRST const QString kWithdrawalChannel = QStringLiteral("جهة الص
 WEXA_TEXT_FIRST const QString kProfitType = QStringLiteral("توزيع أرباح إلى رأس المال");
 WEXA_TEXT_FIRST const QString kLossType = QStringLiteral("تحميل خسائر على رأس المال");
 WEXA_TEXT_FIRST const QString kMiniSeparator = QStringLiteral(": ");
-WEXA_TEXT_FIRST const QString kStatementFailedPrefix = QStringLiteral("فشل تحميل كشف الشريك: ");
+WEXA_TEXT_FIRST const QString kStatementFailed = QStringLiteral("فشل تحميل كشف الشريك: %1");
 WEXA_TEXT_FIRST const QString kCsvTitle = QStringLiteral("كشف حساب شريك,");
 WEXA_TEXT_FIRST const QString kCsvShare = QStringLiteral("الحصة,");
 WEXA_TEXT_FIRST const QString kCsvHeader =
     QStringLiteral("التاريخ,المرجع,البيان,الحساب,مدين,دائن,الحركة,الرصيد");
 WEXA_TEXT_FIRST const QString kReferenceSeparator = QStringLiteral(" #");
 WEXA_TEXT_FIRST const QString kCopied = QStringLiteral("تم نسخ كشف حساب الشريك بصيغة CSV");
-WEXA_TEXT_FIRST const QString kTransactionTitlePrefix = QStringLiteral("حركة للشريك: ");
+WEXA_TEXT_FIRST const QString kTransactionTitle = QStringLiteral("حركة للشريك: %1");
 WEXA_TEXT_FIRST const QString kTypeLabel = QStringLiteral("نوع الحركة");
 WEXA_TEXT_FIRST const QString kDateLabel = QStringLiteral("التاريخ YYYY-MM-DD");
 WEXA_TEXT_FIRST const QString kPostEntry = QStringLiteral("ترحيل القيد");

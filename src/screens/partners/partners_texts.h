@@ -9,7 +9,7 @@
 // Their wording is in partners_texts.cpp.
 namespace wexa::partners_text {
 
-extern const QString kLoadFailedPrefix;
+extern const QString kLoadFailed;
 inline const QString& kAddPartner = shared_text::kAddPartner;
 extern const QString kEditPartnerTitle;
 extern const QString kNameLabel;
@@ -42,7 +42,7 @@ extern const QString kWithdrawalChannel;
 extern const QString kProfitType;
 extern const QString kLossType;
 extern const QString kMiniSeparator;
-extern const QString kStatementFailedPrefix;
+extern const QString kStatementFailed;
 extern const QString kCsvTitle;
 extern const QString kCsvShare;
 inline const QString& kCsvPeriod = ui_text::kCsvPeriod;
@@ -52,7 +52,7 @@ extern const QString kCsvHeader;
 extern const QString kReferenceSeparator;
 inline const QString& kCsvClosing = ui_text::kCsvClosing;
 extern const QString kCopied;
-extern const QString kTransactionTitlePrefix;
+extern const QString kTransactionTitle;
 extern const QString kTypeLabel;
 inline const QString& kAmountLabel = ui_text::kAmountLabel;
 extern const QString kDateLabel;
