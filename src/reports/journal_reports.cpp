@@ -4,6 +4,7 @@
 #include "db/app_database.h"
 #include "reports/reports_texts.h"
 #include "support/shared_texts.h"
+#include "support/time_text.h"
 #include "support/values.h"
 
 #include <QHash>
@@ -359,7 +360,7 @@ public:
         }
         return of(row.utf8(column));
     }
-    // The date a line shows: the column's text up to its first blank.
+    // The day a line shows: the column's text without its time.
     const QString& dateOf(const RowCursor& row, int column) {
         if (row.kind(column) != RowCursor::Kind::Text) {
             _known = false;
@@ -368,14 +369,11 @@ public:
                 _text.clear();
                 return _text;
             }
-            const QString text = toText(value);
-            const qsizetype blank = text.indexOf(QLatin1Char(' '));
-            _text = blank < 0 ? text : text.left(blank);
+            _text = dateText(toText(value));
             return _text;
         }
-        const QByteArrayView text = row.utf8(column);
-        const qsizetype blank = text.indexOf(' ');
-        return of(blank < 0 ? text : text.first(blank));
+        const QByteArrayView text = row.utf8(column).trimmed();
+        return of(text.first(dateTextLength(text)));
     }
 
 private:

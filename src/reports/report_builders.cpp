@@ -2,6 +2,7 @@
 
 #include "reports/reports_texts.h"
 #include "support/shared_texts.h"
+#include "support/time_text.h"
 #include "support/values.h"
 
 #include <QDateTime>
@@ -17,10 +18,6 @@
 namespace wexa::reports {
 
 namespace {
-
-QString dayText(const QDate& date) {
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
-}
 
 std::optional<QDate> parseDate(const QString& text) {
     const QDate date = QDate::fromString(text, Qt::ISODate);
@@ -88,9 +85,7 @@ public:
             if (value.isNull()) {
                 continue;
             }
-            const QString text = toText(value);
-            const qsizetype blank = text.indexOf(QLatin1Char(' '));
-            return blank < 0 ? text : text.left(blank);
+            return dateText(toText(value));
         }
         return {};
     }
@@ -118,7 +113,7 @@ QString periodKey(const QString& date, const QString& grouping, const QDate& tod
         return day.toString(QStringLiteral("yyyy-MM"));
     }
     const QDate monday = day.addDays(-(day.dayOfWeek() - 1));
-    return dayText(monday) + QStringLiteral(" → ") + dayText(monday.addDays(6));
+    return dateText(monday) + QStringLiteral(" → ") + dateText(monday.addDays(6));
 }
 
 MoneyReportTally::MoneyReportTally(const QString& grouping, const QDate& today)

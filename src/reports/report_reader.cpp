@@ -6,6 +6,7 @@
 #include "records/table_registry.h"
 #include "reports/report_values.h"
 #include "reports/reports_texts.h"
+#include "support/time_text.h"
 #include "support/values.h"
 
 #include <algorithm>
@@ -354,24 +355,19 @@ double amountAt(const RowCursor& row, int index) {
 // share it, so most rows make no text of their own.
 class RecurringText {
 public:
-    // fmt() of a column, or of the part of a text before its first blank
-    // when `cutAtBlank` (a blank in UTF-8 is never part of another character).
-    const QString& at(const RowCursor& row, int column, bool cutAtBlank) {
+    // fmt() of a column, or, when `asDay`, the day it holds as dateText
+    // gives it (a blank or a "T" in UTF-8 is never part of another character).
+    const QString& at(const RowCursor& row, int column, bool asDay) {
         const RowCursor::Kind kind = row.kind(column);
         if (kind != RowCursor::Kind::Text) {
             _heldBytes = false;
-            _text = fmt(row.value(column));
-            if (cutAtBlank) {
-                cut(_text);
-            }
+            _text = asDay ? dateText(fmt(row.value(column))) : fmt(row.value(column));
             return _text;
         }
         QByteArrayView bytes = row.utf8(column);
-        if (cutAtBlank) {
-            const qsizetype blank = bytes.indexOf(' ');
-            if (blank >= 0) {
-                bytes = bytes.first(blank);
-            }
+        if (asDay) {
+            bytes = bytes.trimmed();
+            bytes = bytes.first(dateTextLength(bytes));
         }
         if (!_heldBytes || !sameBytes(bytes, _bytes)) {
             _bytes = bytes.toByteArray();
@@ -381,20 +377,13 @@ public:
         return _text;
     }
 
-    static void cut(QString& text) {
-        const qsizetype blank = text.indexOf(QLatin1Char(' '));
-        if (blank >= 0) {
-            text.truncate(blank);
-        }
-    }
-
 private:
     QByteArray _bytes;
     bool _heldBytes = false;
     QString _text;
 };
 
-// The first date column that is not null, cut at its first blank.
+// The day of the first date column that is not null.
 QString dayAt(const RowCursor& row, const QList<int>& dates, RecurringText& days) {
     for (const int index : dates) {
         if (!row.isNull(index)) {

@@ -54,7 +54,28 @@ QString nowStamp() {
 }
 
 QString todayText() {
-    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return dateText(QDate::currentDate());
+}
+
+QString dateText(const QDate& day) {
+    return day.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString dateText(const QString& stored) {
+    const QString trimmed = stored.trimmed();
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        if (trimmed[i] == QLatin1Char('T') || trimmed[i] == QLatin1Char(' '))
+            return trimmed.left(i);
+    }
+    return trimmed;
+}
+
+qsizetype dateTextLength(QByteArrayView utf8) {
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == 'T' || utf8[i] == ' ')
+            return i;
+    }
+    return utf8.size();
 }
 
 std::optional<QString> parseTypedDate(const QString& text) {

@@ -14,10 +14,7 @@ namespace wexa {
 
 TypedDayDialog::TypedDayDialog(const QDate& initial, const QDate& first, const QDate& last,
                                const QString& cancelText, QWidget* parent)
-    : DayDialog(parent),
-      _first(first),
-      _last(last),
-      _edit(new QLineEdit(initial.toString(QStringLiteral("yyyy-MM-dd")))) {
+    : DayDialog(parent), _first(first), _last(last), _edit(new QLineEdit(dateText(initial))) {
     setLayoutDirection(Qt::RightToLeft);
     // A date is a Latin island in the right-to-left dialog.
     _edit->setLayoutDirection(Qt::LeftToRight);

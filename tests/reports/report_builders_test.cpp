@@ -48,9 +48,10 @@ TEST(ReportValuesTest, ConvertersReadCommasAsPointsAndFallBackToZero) {
     }
 }
 
-TEST(ReportBuildersTest, RowDateTakesTheFirstDateColumnUpToItsBlank) {
+// A day stored with its time, either way a stamp is written, shows alone.
+TEST(ReportBuildersTest, RowDateTakesTheDayOfTheFirstDateColumn) {
     EXPECT_EQ(rowDate(dated(QStringLiteral("2024-01-05 09:30:00"))), "2024-01-05");
-    EXPECT_EQ(rowDate(dated(QStringLiteral("2024-01-05T09:30:00"))), "2024-01-05T09:30:00");
+    EXPECT_EQ(rowDate(dated(QStringLiteral("2024-01-05T09:30:00"))), "2024-01-05");
     EXPECT_EQ(rowDate(Row{{QStringLiteral("date"), QVariant()},
                           {QStringLiteral("created_at"), QStringLiteral("2024-02-01 10:00")}}),
               "2024-02-01");

@@ -237,7 +237,7 @@ TEST_F(ReportReadsTest, DocumentsCarryTheirDayAndAmountsAsTheReportsReadThem) {
               (QList<double>{50.5, 20, 0, 30.5}));
     ASSERT_EQ(read.salesReturns.size(), 1);
     const MoneyDocument& ret = read.salesReturns[0];
-    EXPECT_EQ(ret.date, "2024-01-06T10:00");
+    EXPECT_EQ(ret.date, "2024-01-06");
     EXPECT_EQ((QList<double>{ret.total, ret.cash, ret.bank, ret.due}),
               (QList<double>{12, 2, 10, 0}));
     ASSERT_EQ(read.movements.size(), 2);
@@ -457,8 +457,8 @@ TEST_F(JournalReportsTest, MovementShowsNaturalSignsWithinThePeriodAndStatus) {
 
     const JournalRequest suppliers{shared_text::kSuppliers, kModeMovement, "2024-01-01",
                                    "2024-01-31", kPostedOnly};
-    EXPECT_EQ(rows(suppliers), (QList<ReportRow>{{"2024-01-05T10:00:00", "SALE #7", "قيد",
-                                                  "مورد الأدوية", "0.00", "150.00", "150.00"}}));
+    EXPECT_EQ(rows(suppliers), (QList<ReportRow>{{"2024-01-05", "SALE #7", "قيد", "مورد الأدوية",
+                                                  "0.00", "150.00", "150.00"}}));
 
     JournalRequest customers = suppliers;
     customers.scope = shared_text::kCustomers;

@@ -300,6 +300,28 @@ TEST(TimeText, StampsAndTypedDates) {
     }
 }
 
+// A day reads the same wherever it is shown, whether it was stored alone or
+// with the time of day; the bytes a streaming reader keeps agree with it.
+TEST(TimeText, ADayShowsYearFirstWithoutItsTime) {
+    EXPECT_EQ(dateText(QDate(2026, 12, 18)), "2026-12-18");
+    EXPECT_EQ(dateText(QDate(987, 1, 2)), "0987-01-02");
+    const std::pair<const char*, const char*> stored[] = {
+        {"2026-12-18", "2026-12-18"},
+        {"2026-12-18T10:30:00", "2026-12-18"},
+        {"2026-12-18T10:30:00.123456", "2026-12-18"},
+        {"2026-12-18 10:30:00", "2026-12-18"},
+        {" 2026-12-18 ", "2026-12-18"},
+        {"", ""},
+        {"18-12-2026", "18-12-2026"},
+    };
+    for (const auto& [text, shown] : stored) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(dateText(QString::fromUtf8(text)), QString::fromUtf8(shown));
+        const QByteArray bytes = QString::fromUtf8(text).trimmed().toUtf8();
+        EXPECT_EQ(QString::fromUtf8(bytes.first(dateTextLength(bytes))), QString::fromUtf8(shown));
+    }
+}
+
 TEST(Identifiers, CheckedAndQuoted) {
     const std::pair<const char*, bool> names[] = {
         {"sales_invoices", true}, {"_x1", true},      {"A", true}, {"1abc", false},

@@ -155,13 +155,6 @@ double naturalBalance(const QString& type, double debit, double credit) {
     return creditNatured(type) ? credit - debit : debit - credit;
 }
 
-QString dateText(const QDate& day) {
-    return QStringLiteral("%1-%2-%3")
-        .arg(day.year(), 4, 10, QLatin1Char('0'))
-        .arg(day.month(), 2, 10, QLatin1Char('0'))
-        .arg(day.day(), 2, 10, QLatin1Char('0'));
-}
-
 AccountBalanceRows buildAccountTree(const AccountBalanceRows& accounts) {
     return TreeBuilder(accounts).build();
 }

@@ -70,9 +70,6 @@ namespace ledger {
 double naturalBalance(const QString& type, double debit, double credit);
 bool creditNatured(const QString& type);
 
-// YYYY-MM-DD with a four-digit year.
-QString dateText(const QDate& day);
-
 // Rolls the accounts (in query order) up their tree and returns them in
 // display order: each root, then its sub-accounts, depth first, siblings by
 // code and then name compared as text. An account whose parent is missing is a

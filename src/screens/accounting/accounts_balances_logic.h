@@ -2,6 +2,7 @@
 
 #include "db/newest_load.h"
 #include "screens/accounting/account_ledger.h"
+#include "support/time_text.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -41,8 +42,8 @@ public:
     const Statement& statement() const { return _statement; }
     QDate from() const { return _from; }
     QDate to() const { return _to; }
-    QString fromDay() const { return ledger::dateText(_from); }
-    QString toDay() const { return ledger::dateText(_to); }
+    QString fromDay() const { return dateText(_from); }
+    QString toDay() const { return dateText(_to); }
     // The launcher card's line: the chosen account and the number of accounts.
     QString launcherLine() const;
     StatementShown statementShown() const;

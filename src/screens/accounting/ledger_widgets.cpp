@@ -14,10 +14,6 @@
 
 namespace wexa::ledger_widgets {
 
-QString dayOf(const QString& stored) {
-    return stored.section(QLatin1Char('T'), 0, 0);
-}
-
 // A figure card: icon, label and value.
 QWidget* figureCard(const QString& icon, const QString& label, QLabel* value) {
     auto* card = new WexaCard(nullptr, {10, 8, 10, 8}, 10);

@@ -14,7 +14,6 @@ namespace wexa {
 // the card list and the day and labelled values of a card.
 namespace ledger_widgets {
 
-QString dayOf(const QString& stored);
 // A figure card: icon, label and value.
 QWidget* figureCard(const QString& icon, const QString& label, QLabel* value);
 QTableView* plainTable(QAbstractItemModel* model);

@@ -4,6 +4,7 @@
 #include "screens/accounting/ledger_widgets.h"
 #include "support/money.h"
 #include "support/shared_texts.h"
+#include "support/time_text.h"
 #include "ui/latin_island.h"
 
 namespace wexa {
@@ -44,7 +45,7 @@ QVariant StatementCardsModel::data(const QModelIndex& index, int role) const {
     }
     values.append(labelled(shared_text::kBalance, latinIsland(moneyText(line.runningBalance))));
     return (description.isEmpty() ? kMovementFallback : description) + QStringLiteral("   ") +
-           latinIsland(dayOf(line.date)) + u'\n' + values.join(QStringLiteral("   "));
+           latinIsland(dateText(line.date)) + u'\n' + values.join(QStringLiteral("   "));
 }
 
 }  // namespace wexa

@@ -4,6 +4,7 @@
 #include "screens/accounting/ledger_widgets.h"
 #include "support/money.h"
 #include "support/shared_texts.h"
+#include "support/time_text.h"
 
 namespace wexa {
 
@@ -34,7 +35,7 @@ QVariant StatementModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
             case 0:
-                return dayOf(line.date);
+                return dateText(line.date);
             case 1:
                 return line.description;
             case 2:

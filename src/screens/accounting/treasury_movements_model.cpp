@@ -2,6 +2,7 @@
 
 #include "screens/accounting/treasury_texts.h"
 #include "support/shared_texts.h"
+#include "support/time_text.h"
 #include "ui/app_theme.h"
 
 namespace wexa {
@@ -37,7 +38,7 @@ QVariant TreasuryMovementsModel::data(const QModelIndex& index, int role) const 
     if (role == Qt::DisplayRole) {
         switch (column) {
             case kDateCol:
-                return movement.date;
+                return dateText(movement.date);
             case kDescriptionCol:
                 return movement.description;
             case kReferenceCol:

@@ -6,6 +6,7 @@
 #include "support/errors.h"
 #include "support/money.h"
 #include "support/shared_texts.h"
+#include "support/time_text.h"
 #include "support/values.h"
 #include "ui/ui_texts.h"
 
@@ -135,9 +136,12 @@ QString formText(const QVariant& value) {
 }
 
 QString cellText(const QString& column, const QVariant& value) {
-    static const QRegularExpression money(QStringLiteral("balance|salary|price|total"));
+    static const QRegularExpression money(
+        QStringLiteral("balance|credit_limit|salary|price|total"));
     if (money.match(column).hasMatch())
         return moneyText(toDoubleCommaAsPoint(value));
+    if (column.endsWith(QLatin1String("date")))
+        return dateText(formText(value));
     return formText(value);
 }
 

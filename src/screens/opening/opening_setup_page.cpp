@@ -386,7 +386,7 @@ void OpeningSetupPage::pickDate() {
     column->addWidget(picker);
     connect(picker, &QCalendarWidget::activated, &dialog, &QDialog::accept);
     if (dialog.exec() == QDialog::Accepted) {
-        _logic.form.date = picker->selectedDate().toString(QStringLiteral("yyyy-MM-dd"));
+        _logic.form.date = dateText(picker->selectedDate());
         refreshForm();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "screens/partners/partners_texts.h"
 #include "support/shared_texts.h"
+#include "support/time_text.h"
 #include "support/values.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ QVariant PartnerStatementModel::data(const QModelIndex& index, int role) const {
     }
     switch (index.column()) {
         case 0:
-            return toText(row.value("date")).section(QLatin1Char('T'), 0, 0);
+            return dateText(toText(row.value("date")));
         case 1:
             return toText(row.value("reference_type")) + kReferenceSeparator +
                    toText(row.value("reference_id"));

@@ -5,6 +5,7 @@
 #include "support/copy_text.h"
 #include "support/errors.h"
 #include "support/money.h"
+#include "support/time_text.h"
 #include "support/values.h"
 
 #include <utility>
@@ -22,10 +23,6 @@ constexpr double kShareLimit = 100.0001;
 // the record stays one line with its columns in place.
 QString csvField(const QString& value) {
     return copiedCell(value);
-}
-
-QString dayText(const QDate& day) {
-    return day.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 }  // namespace
@@ -238,7 +235,7 @@ QString PartnersLogic::statementCsv() const {
     QString text;
     text += kCsvTitle + csvField(toText(row->value("name"))) + u'\n';
     text += kCsvShare + money(row->value("ownership_percent")) + QLatin1Char('%') + u'\n';
-    text += kCsvPeriod + dayText(_from) + kCsvTo + dayText(_to) + u'\n';
+    text += kCsvPeriod + dateText(_from) + kCsvTo + dateText(_to) + u'\n';
     text += kCsvOpening + moneyText(_statement->openingBalance) + u'\n';
     text += kCsvHeader + u'\n';
     for (const Row& line : _statement->rows) {

@@ -6,6 +6,7 @@
 #include "support/mixed_text.h"
 #include "support/money.h"
 #include "support/shared_texts.h"
+#include "support/time_text.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
 #include "ui/busy_indicator.h"
@@ -330,9 +331,8 @@ void PartnersPage::refreshStatement() {
     }
     QStackedWidget* state = _stateStack;
     _statementTitle->setText(ui_text::kCsvStatementOf + toText(row->value("name")));
-    _fromButton->setText(
-        mixedText(kFrom.arg(_logic->from().toString(QStringLiteral("yyyy-MM-dd")))));
-    _toButton->setText(mixedText(kTo.arg(_logic->to().toString(QStringLiteral("yyyy-MM-dd")))));
+    _fromButton->setText(mixedText(kFrom.arg(dateText(_logic->from()))));
+    _toButton->setText(mixedText(kTo.arg(dateText(_logic->to()))));
     const auto& statement = _logic->statement();
     _copyButton->setEnabled(statement.has_value());
     if (_logic->statementLoading()) {

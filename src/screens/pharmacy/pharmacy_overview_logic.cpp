@@ -5,6 +5,7 @@
 #include "screens/pharmacy/pharmacy_texts.h"
 #include "screens/pharmacy/pharmacy_values.h"
 #include "support/money.h"
+#include "support/time_text.h"
 #include "support/values.h"
 
 namespace wexa {
@@ -25,7 +26,7 @@ PharmacyOverviewData PharmacyOverviewLogic::load() {
         " AND expiry_date BETWEEN ?1 AND ?2) AS near_expiry, "
         "(SELECT COALESCE(SUM(quantity*unit_cost),0) FROM pharmacy_batches "
         "WHERE quantity>" WEXA_SQL_STOCK_TOLERANCE ") AS batch_value",
-        {today.toString(Qt::ISODate), today.addDays(kNearExpiryDays).toString(Qt::ISODate)});
+        {dateText(today), dateText(today.addDays(kNearExpiryDays))});
     PharmacyOverviewData data;
     data.summary = summary.value(0);
     data.expiring = inventory.expiryAlerts(kNearExpiryDays).mid(0, kListLength);

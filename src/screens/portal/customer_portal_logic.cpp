@@ -200,6 +200,17 @@ QString CustomerPortalLogic::notificationTime(const Row& notification) {
     return dot < 0 ? stamp : stamp.left(dot);
 }
 
+QString CustomerPortalLogic::tableCell(const QString& column, const QVariant& value) {
+    if (value.isNull())
+        return {};
+    static const QStringList amounts{"total", "cash", "bank", "account_due", "amount"};
+    if (amounts.contains(column))
+        return moneyText(toDoubleCommaAsPoint(value));
+    if (column == QLatin1String("date") || column.endsWith(QLatin1String("_date")))
+        return dateText(toText(value));
+    return toText(value);
+}
+
 PortalBadge CustomerPortalLogic::statusBadge(const QVariant& status) {
     const QString state = toText(status).trimmed();
     if (state == QStringLiteral("approved"))

@@ -75,6 +75,10 @@ public:
     static bool isUnread(const Row& notification);
     // created_at without its fraction of a second.
     static QString notificationTime(const Row& notification);
+    // A cell of the invoices' or the notices' table: an amount with two
+    // decimals, a day year first without its time, anything else as stored
+    // (empty for NULL).
+    static QString tableCell(const QString& column, const QVariant& value);
     static PortalBadge statusBadge(const QVariant& status);
     static PortalBadge syncBadge(const QVariant& syncStatus, const QVariant& syncError);
     // The picture column: "cloud_done", "image" or none.

@@ -81,10 +81,6 @@ QWidget* titledCard(QWidget* title, QWidget* content) {
     return card;
 }
 
-QString cellText(const QVariant& value) {
-    return value.isNull() ? QString() : toText(value);
-}
-
 }  // namespace
 
 CustomerPortalPage::CustomerPortalPage(const AppUser& user, std::function<void()> onLogout,
@@ -391,20 +387,26 @@ QWidget* CustomerPortalPage::notificationTile(const Row& notification) {
     return tile;
 }
 
+QAbstractItemModel* CustomerPortalPage::invoicesModel() const {
+    return _invoiceModel;
+}
+
 void CustomerPortalPage::renderTables() {
     _invoiceModel->setRowCount(0);
     for (const Row& invoice : _logic.invoices()) {
         QList<QStandardItem*> cells;
         for (const char* column :
              {"invoice_number", "date", "total", "cash", "bank", "account_due"})
-            cells.append(new QStandardItem(cellText(invoice.value(QLatin1String(column)))));
+            cells.append(new QStandardItem(CustomerPortalLogic::tableCell(
+                QLatin1String(column), invoice.value(QLatin1String(column)))));
         _invoiceModel->appendRow(cells);
     }
     _noticeModel->setRowCount(0);
     for (const Row& notice : _logic.notices()) {
         QList<QStandardItem*> cells;
         for (const char* column : {"amount", "transfer_date", "reference_no"})
-            cells.append(new QStandardItem(cellText(notice.value(QLatin1String(column)))));
+            cells.append(new QStandardItem(CustomerPortalLogic::tableCell(
+                QLatin1String(column), notice.value(QLatin1String(column)))));
         for (const PortalBadge& badge :
              {CustomerPortalLogic::statusBadge(notice.value(QStringLiteral("status"))),
               CustomerPortalLogic::syncBadge(notice.value(QStringLiteral("sync_status")),

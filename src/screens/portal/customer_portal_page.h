@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QStandardItemModel;
+class QAbstractItemModel;
 class QTableView;
 class QVBoxLayout;
 
@@ -39,6 +40,7 @@ public:
     QLabel* notificationsTitle() const { return _notificationsTitle; }
     QLabel* emptyState() const { return _emptyState; }
     QTableView* noticesTable() const { return _noticesTable; }
+    QAbstractItemModel* invoicesModel() const;
     QStackedWidget* body() const { return _body; }
 
 protected:

@@ -7,6 +7,7 @@
 #include "support/freed_memory.h"
 #include "support/logging.h"
 #include "support/shared_texts.h"
+#include "support/time_text.h"
 
 namespace wexa {
 
@@ -21,10 +22,6 @@ struct ReleaseFreedMemoryAtEnd {
     ReleaseFreedMemoryAtEnd& operator=(const ReleaseFreedMemoryAtEnd&) = delete;
     ~ReleaseFreedMemoryAtEnd() { releaseFreedMemory(); }
 };
-
-QString dayText(const QDate& day) {
-    return day.toString(QStringLiteral("yyyy-MM-dd"));
-}
 
 }  // namespace
 
@@ -51,11 +48,11 @@ ReportsLogic::ReportsLogic(const QDateTime& now, QObject* parent)
 ReportsLogic::~ReportsLogic() = default;
 
 QString ReportsLogic::fromDay() const {
-    return dayText(_from);
+    return dateText(_from);
 }
 
 QString ReportsLogic::toDay() const {
-    return dayText(_to);
+    return dateText(_to);
 }
 
 QStringList ReportsLogic::salesHeaders() {

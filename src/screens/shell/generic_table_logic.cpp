@@ -4,6 +4,7 @@
 #include "screens/shell/shell_texts.h"
 #include "support/errors.h"
 #include "support/money.h"
+#include "support/time_text.h"
 #include "support/values.h"
 
 #include <QDebug>
@@ -48,6 +49,12 @@ bool isMoneyColumn(const QString& column) {
                                      "refund_cash",   "refund_bank",   "refund_total",
                                      "due_reduction", "salvage_value", "settlement_discount"};
     return amounts.contains(column) || column.endsWith(QLatin1String("_price"));
+}
+
+bool isDayColumn(const QString& column) {
+    static const QStringList stamps{"created_at", "closed_at", "posted_at"};
+    return column == QLatin1String("date") || column.endsWith(QLatin1String("_date")) ||
+           stamps.contains(column);
 }
 
 QVariant valueFor(const QString& column, const QString& text) {
@@ -262,6 +269,8 @@ QString GenericTableLogic::listText(const QString& column, const QVariant& value
                 break;
         }
     }
+    if (record_form::isDayColumn(column) && !value.isNull())
+        return dateText(cellText(value));
     return cellText(value);
 }
 

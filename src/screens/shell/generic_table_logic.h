@@ -46,6 +46,9 @@ bool isNumericColumn(const QString& column);
 bool isWholeNumberColumn(const QString& column);
 // An amount of money (a price, a total, a balance): listed with two decimals.
 bool isMoneyColumn(const QString& column);
+// Whether the column holds a day (a date, or the stamp a list heads with a
+// date: created, closed, posted), which the list shows without its time.
+bool isDayColumn(const QString& column);
 // The value a trimmed text is written as: NULL when empty; a number in a
 // numeric column when it reads as one; else the text as typed.
 QVariant valueFor(const QString& column, const QString& text);

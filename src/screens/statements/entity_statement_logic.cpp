@@ -8,6 +8,7 @@
 #include "support/errors.h"
 #include "support/money.h"
 #include "support/shared_texts.h"
+#include "support/time_text.h"
 #include "ui/ui_texts.h"
 
 #include <QRegularExpression>
@@ -19,10 +20,6 @@ namespace wexa {
 namespace {
 
 using namespace statement_text;
-
-QString dayText(const QDate& day) {
-    return day.toString(QStringLiteral("yyyy-MM-dd"));
-}
 
 // The first ten characters of a date column, empty when null, "T" read as a blank.
 QString dayOf(const char* column) {
@@ -118,11 +115,11 @@ QStringList EntityStatementLogic::tabTitles() const {
 }
 
 QString EntityStatementLogic::fromDay() const {
-    return dayText(_from);
+    return dateText(_from);
 }
 
 QString EntityStatementLogic::toDay() const {
-    return dayText(_to);
+    return dateText(_to);
 }
 
 void EntityStatementLogic::setFrom(const QDate& day) {
@@ -354,7 +351,7 @@ QString EntityStatementLogic::rowDate(const Row& row) {
     for (const char* column : {"date", "transfer_date", "created_at"}) {
         const QVariant value = row.value(QLatin1String(column));
         if (!value.isNull()) {
-            return reports::fmt(value).section(QLatin1Char(' '), 0, 0);
+            return dateText(reports::fmt(value));
         }
     }
     return {};
@@ -393,7 +390,11 @@ RowTableColumns EntityStatementLogic::confirmationColumns() {
 QString EntityStatementLogic::cellText(const QString& key, const QVariant& value) {
     static const QRegularExpression moneyKeys(
         QStringLiteral("total|subtotal|cash|bank|tax|discount|amount|balance|credit_limit|due"));
-    return moneyKeys.match(key).hasMatch() ? reports::money(value) : reports::fmt(value);
+    if (moneyKeys.match(key).hasMatch())
+        return reports::money(value);
+    if (key == QLatin1String("date") || key == QLatin1String("transfer_date"))
+        return dateText(reports::fmt(value));
+    return reports::fmt(value);
 }
 
 QString EntityStatementLogic::tableTitle(const QString& title, int rows) {

@@ -108,8 +108,8 @@ TEST(AccountTreeTest, NaturalBalanceAndDatesFollowTheirRules) {
     EXPECT_DOUBLE_EQ(ledger::naturalBalance("equity", 10, 25), 15);
     EXPECT_DOUBLE_EQ(ledger::naturalBalance("HEADER", 10, 25), -15);
     EXPECT_DOUBLE_EQ(ledger::naturalBalance("", 10, 25), -15);
-    EXPECT_EQ(ledger::dateText(QDate(2024, 3, 5)), "2024-03-05");
-    EXPECT_EQ(ledger::dateText(QDate(999, 1, 1)), "0999-01-01");
+    EXPECT_EQ(dateText(QDate(2024, 3, 5)), "2024-03-05");
+    EXPECT_EQ(dateText(QDate(999, 1, 1)), "0999-01-01");
 }
 
 TEST(AccountTreeLogicTest, SearchesCodeNameAndTypeNameAndFiltersByType) {

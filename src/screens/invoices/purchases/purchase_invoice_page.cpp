@@ -9,6 +9,7 @@
 #include "screens/invoices/shared/unit_box.h"
 #include "support/mixed_text.h"
 #include "support/shared_texts.h"
+#include "support/time_text.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
 #include "ui/elided_label.h"
@@ -987,8 +988,9 @@ void PurchaseInvoicePage::refreshSupplier() {
     _balance->setText(purchase_text::kBalance.arg(
         supplier ? money(sales::num(supplier->value(QStringLiteral("balance"))))
                  : purchase_text::kDash));
-    QString last =
-        supplier ? toText(supplier->value(QStringLiteral("last_invoice_date"))) : QString();
+    const QString last =
+        supplier ? dateText(toText(supplier->value(QStringLiteral("last_invoice_date"))))
+                 : QString();
     // Isolated, so the day after the Arabic label keeps its YYYY-MM-DD order.
     _lastInvoice->setText(
         purchase_text::kLastInvoice.arg(last.isEmpty() ? purchase_text::kDash : isolatedRun(last)));

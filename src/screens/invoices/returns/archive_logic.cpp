@@ -39,9 +39,7 @@ QString failureOf(const std::exception& error) {
 }
 
 QString datePart(const QVariant& value) {
-    const QString textValue = value.isNull() ? QString() : toText(value);
-    const qsizetype t = textValue.indexOf(QLatin1Char('T'));
-    return t < 0 ? textValue : textValue.left(t);
+    return value.isNull() ? QString() : dateText(toText(value));
 }
 
 namespace {
