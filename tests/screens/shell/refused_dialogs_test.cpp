@@ -13,6 +13,8 @@
 #include "screens/invoices/returns/archive_texts.h"
 #include "screens/invoices/returns/invoice_archive_page.h"
 #include "screens/shell/composed_shell.h"
+#include "screens/shell/shell_texts.h"
+#include "screens/shell/system_settings_page.h"
 #include "screens/vouchers/voucher_form_logic.h"
 #include "screens/vouchers/voucher_history_view.h"
 #include "screens/vouchers/voucher_module_page.h"
@@ -305,6 +307,74 @@ TEST_P(RefusedDialogsTest, AReasonFormKeepsTheReasonTypedWhenItsWriteIsRefused) 
             [&] { return toInt(db.scalar(QString::fromLatin1(c.writtenQuery))) > 0; }, 3000));
         closeShell();
     }
+}
+
+// The local database's reset: a wrong password, then a declined final
+// question, each keep the form with the reason, password and phrase typed;
+// nothing is deleted.
+TEST_P(RefusedDialogsTest, TheResetFormKeepsWhatWasTypedThroughARefusedPasswordAndANo) {
+    const AppUser owner = signIn(addUser("owner", "client_admin", "Secret123"));
+    test::addCustomer(QStringLiteral("سالم"));
+    composeShell(GetParam(), owner);
+    auto* page = openByKeys<SystemSettingsPage>(QStringLiteral("system_settings"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return page->loaded() && page->resetButton()->isEnabled(); }));
+    ASSERT_TRUE(test::tabTo(page->resetButton()));
+
+    const QString reason = QStringLiteral("بداية العمل الفعلي");
+    struct Seen {
+        bool open = false;
+        QString notice;
+        QStringList kept;
+    };
+    Seen afterPassword;
+    Seen afterNo;
+    test::whenShown<QWidget>([&](QWidget* form) {
+        ASSERT_TRUE(test::hasTheKeys(form));
+        auto* reasonField = form->findChild<QPlainTextEdit*>();
+        QLineEdit* password = nullptr;
+        QLineEdit* phrase = nullptr;
+        for (auto* field : form->findChildren<QLineEdit*>())
+            (field->echoMode() == QLineEdit::Password ? password : phrase) = field;
+        ASSERT_TRUE(reasonField != nullptr && password != nullptr && phrase != nullptr);
+        const auto typed = [&] {
+            return QStringList{reasonField->toPlainText(), password->text(), phrase->text()};
+        };
+        reasonField->setFocus(Qt::TabFocusReason);
+        test::type(reason);
+        retype(password, QStringLiteral("Secret12"));
+        retype(phrase, shell_text::kResetDatabase);
+        ASSERT_TRUE(test::tabToButton(form, shell_text::kResetContinue));
+        test::press(Qt::Key_Space);
+        std::ignore = waitUntil([&] { return !noticeOver(form).isEmpty(); }, 3000);
+        afterPassword = {form->isVisible() && QApplication::activeModalWidget() == form,
+                         noticeOver(form), typed()};
+        if (!afterPassword.open)
+            return;
+        retype(password, QStringLiteral("Secret123"));
+        test::whenShown<ConfirmationDialog>([](ConfirmationDialog* question) {
+            if (test::tabToButton(question, question->cancelButton()->text()))
+                test::keyIn(question, Qt::Key_Return);
+            else
+                question->reject();
+        });
+        ASSERT_TRUE(test::tabToButton(form, shell_text::kResetContinue));
+        test::press(Qt::Key_Space);
+        afterNo = {form->isVisible(), {}, typed()};
+        ASSERT_TRUE(backToForm(form));
+        test::press(Qt::Key_Escape);
+    });
+    test::press(Qt::Key_Space);
+    backFromDialog();
+
+    EXPECT_TRUE(afterPassword.open);
+    EXPECT_EQ(afterPassword.notice, shell_text::kResetPasswordWrong);
+    EXPECT_EQ(afterPassword.kept,
+              (QStringList{reason, QStringLiteral("Secret12"), shell_text::kResetDatabase}));
+    EXPECT_TRUE(afterNo.open);
+    EXPECT_EQ(afterNo.kept,
+              (QStringList{reason, QStringLiteral("Secret123"), shell_text::kResetDatabase}));
+    EXPECT_EQ(test::rowsIn("customers"), 1);
 }
 
 }  // namespace
