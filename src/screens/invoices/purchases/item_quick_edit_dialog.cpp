@@ -57,10 +57,6 @@ ItemQuickEditDialog::ItemQuickEditDialog(QWidget* parent, const Row& item)
     _name->setObjectName(QStringLiteral("name"));
     _barcode->setObjectName(QStringLiteral("barcode"));
     _pieces->setObjectName(QStringLiteral("pieces_per_carton"));
-    // Each field named by its column, so a refusal about a column finds it.
-    _name->setObjectName(QStringLiteral("name"));
-    _barcode->setObjectName(QStringLiteral("barcode"));
-    _pieces->setObjectName(QStringLiteral("pieces_per_carton"));
     _purchasePrice->setObjectName(QStringLiteral("purchase_price"));
     _salePrice->setObjectName(QStringLiteral("sale_price"));
     _active = new QCheckBox(purchase_text::kQeActive);
