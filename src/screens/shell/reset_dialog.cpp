@@ -20,7 +20,7 @@ namespace wexa {
 using settings_widgets::heavyLabel;
 
 ResetDialog::ResetDialog(const QString& username, QWidget* parent)
-    : QDialog(parent),
+    : SavingDialog(parent),
       _reason(new QPlainTextEdit),
       _password(new QLineEdit),
       _phrase(new QLineEdit),

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "screens/shell/system_settings_logic.h"
-
-#include <QDialog>
+#include "ui/saving_dialog.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -11,8 +10,9 @@ class QPushButton;
 namespace wexa {
 
 // Asks for the reset's reason, the administrator's password and the typed
-// confirmation phrase; closing it any way but "متابعة" gives nothing.
-class ResetDialog : public QDialog {
+// confirmation phrase; closing it any way but "متابعة" gives nothing. Given a
+// save, it stays open with what was typed until the save takes it.
+class ResetDialog : public SavingDialog {
     Q_OBJECT
 public:
     ResetDialog(const QString& username, QWidget* parent = nullptr);

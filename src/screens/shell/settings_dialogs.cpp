@@ -52,6 +52,21 @@ public:
             return std::nullopt;
         return dialog.request();
     }
+    std::optional<ResetRequest> fillResetRequest(QWidget* parent, const QString& username,
+                                                 const CheckReset& check) override {
+        ResetDialog dialog(username, parent);
+        std::optional<ResetRequest> taken;
+        dialog.saveWith([&dialog, &check, &taken] {
+            ResetRequest request = dialog.request();
+            if (!check(request))
+                return false;
+            taken = request;
+            return true;
+        });
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return taken;
+    }
     void showResetDone(QWidget* parent, const DatabaseResetResult& result) override {
         showInformation(
             parent, shell_text::kResetDoneTitle,

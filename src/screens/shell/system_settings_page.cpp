@@ -17,12 +17,14 @@
 #include "ui/py_form_grid.h"
 #include "ui/py_muted.h"
 #include "ui/py_page_frame.h"
+#include "ui/saving_dialog.h"
 #include "ui/transient_notice.h"
 #include "ui/view_parts.h"
 #include "ui/wexa_card.h"
 #include "ui/wexa_summary_strip.h"
 
 #include <QComboBox>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -318,45 +320,75 @@ void SystemSettingsPage::resetLocalDatabase() {
         return;
     }
     QPointer<SystemSettingsPage> alive(this);
-    std::optional<ResetRequest> request =
-        SettingsDialogs::current().askReset(this, _state.user().username);
-    if (!alive || !request)
-        return;
-    if (!_state.checkResetRequest(*request)) {
-        showState();
-        return;
-    }
-    // The password is derived on a worker, as at sign-in.
-    _reset->setEnabled(false);
-    _state.checkPasswordInBackground(
-        this, request->password,
-        [this, request = *request](const std::variant<bool, QString>& checked) {
-            if (const auto* failure = std::get_if<QString>(&checked)) {
-                // The check itself failed: the message line keeps its text.
-                TransientNotice::show(this, *failure);
-                showState();
-                return;
-            }
-            if (!std::get<bool>(checked)) {
-                _state.refusePassword();
-                showState();
-                return;
-            }
-            continueReset(request);
-        });
-}
-
-void SystemSettingsPage::continueReset(ResetRequest request) {
-    using namespace shell_text;
-    QPointer<SystemSettingsPage> alive(this);
-    const bool confirmed =
-        confirmDataMutation(this, kResetFinalTitle, kResetFinalMessage, kResetFinalConfirm, true);
+    // The texts, the password and the final question are the form's save: a
+    // refusal or a "no" keeps the form open with what was typed.
+    const std::optional<ResetRequest> request = SettingsDialogs::current().fillResetRequest(
+        this, _state.user().username, [this](ResetRequest& typed) { return mayReset(typed); });
     if (!alive)
         return;
-    if (!confirmed) {
+    if (!request) {
         showState();
         return;
     }
+    startReset(*request);
+}
+
+bool SystemSettingsPage::mayReset(ResetRequest& request) {
+    using namespace shell_text;
+    if (!_state.checkResetRequest(request)) {
+        refuseReset();
+        return false;
+    }
+    const std::optional<std::variant<bool, QString>> checked = passwordChecked(request.password);
+    if (!checked)
+        return false;
+    if (const auto* failure = std::get_if<QString>(&*checked)) {
+        // The check itself failed: the message line keeps its text.
+        showState();
+        TransientNotice::show(noticeHost(this), *failure);
+        return false;
+    }
+    if (!std::get<bool>(*checked)) {
+        _state.refusePassword();
+        refuseReset();
+        return false;
+    }
+    const QPointer<SystemSettingsPage> alive(this);
+    const bool confirmed = confirmDataMutation(noticeHost(this), kResetFinalTitle,
+                                               kResetFinalMessage, kResetFinalConfirm, true);
+    if (alive)
+        showState();
+    return confirmed && alive;
+}
+
+void SystemSettingsPage::refuseReset() {
+    showState();
+    // The message line is behind the form: the refusal is read over it.
+    if (QWidget* form = noticeHost(this); form != this)
+        TransientNotice::show(form, _state.message);
+}
+
+std::optional<std::variant<bool, QString>> SystemSettingsPage::passwordChecked(
+    const QString& password) {
+    // Derived on a worker, as at sign-in, while the form waits open for it.
+    std::optional<std::variant<bool, QString>> checked;
+    QEventLoop waiting;
+    const QPointer<SystemSettingsPage> alive(this);
+    connect(this, &QObject::destroyed, &waiting, &QEventLoop::quit);
+    _reset->setEnabled(false);
+    _state.checkPasswordInBackground(
+        this, password, [&checked, &waiting](const std::variant<bool, QString>& answer) {
+            checked = answer;
+            waiting.quit();
+        });
+    if (!checked)
+        waiting.exec();
+    if (!alive)
+        return std::nullopt;
+    return checked;
+}
+
+void SystemSettingsPage::startReset(const ResetRequest& request) {
     _state.resetInBackground(
         this, request.reason,
         [this](const DatabaseResetProgress& step) {

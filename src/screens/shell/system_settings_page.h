@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 class QComboBox;
 class QLabel;
@@ -58,7 +59,13 @@ private:
     QWidget* buildSyncCard();
     QWidget* buildDangerZone();
     QWidget* buildTechnicalSettings(const AppUser& user);
-    void continueReset(ResetRequest request);
+    // The request's texts, the password and the final question; false, the
+    // refusal shown, when the reset may not start.
+    bool mayReset(ResetRequest& request);
+    void refuseReset();
+    // The password's check, or nothing when the page went meanwhile.
+    std::optional<std::variant<bool, QString>> passwordChecked(const QString& password);
+    void startReset(const ResetRequest& request);
 
     SystemSettingsLogic _state;
     std::function<void()> _settingsSaved;

@@ -118,7 +118,16 @@ public:
     }
 
     std::optional<QString> askReason(QWidget* parent) override {
-        QDialog dialog(parent);
+        std::optional<QString> reason;
+        writeOffWithReason(parent, [&reason](const QString& typed) {
+            reason = typed;
+            return true;
+        });
+        return reason;
+    }
+
+    bool writeOffWithReason(QWidget* parent, const WriteOff& writeOff) override {
+        SavingDialog dialog(parent);
         dialog.setWindowTitle(voucher_text::kReasonTitle);
         dialog.setLayoutDirection(Qt::RightToLeft);
         auto* column = new QVBoxLayout(&dialog);
@@ -136,12 +145,11 @@ public:
             if (!field->toPlainText().trimmed().isEmpty())
                 dialog.accept();
         });
+        dialog.saveWith([&field, &writeOff] { return writeOff(field->toPlainText().trimmed()); });
         column->addWidget(buttons);
         fitDialogToWindow(&dialog, 460);
         field->setFocus();
-        if (dialog.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return field->toPlainText().trimmed();
+        return dialog.exec() == QDialog::Accepted;
     }
 
     bool editVoucher(QWidget* parent, const QString& title, const VoucherEditForm& start,

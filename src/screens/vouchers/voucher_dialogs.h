@@ -22,6 +22,14 @@ public:
                                          const QString& title) = 0;
     // The reason of a write-off, trimmed and not empty, or none.
     virtual std::optional<QString> askReason(QWidget* parent) = 0;
+    // The reason form kept open until `writeOff` writes the voucher off with
+    // the reason typed (a declined confirmation or a refusal keeps the
+    // reason); true once written off. By default asked once, tried once.
+    using WriteOff = std::function<bool(const QString& reason)>;
+    virtual bool writeOffWithReason(QWidget* parent, const WriteOff& writeOff) {
+        const std::optional<QString> reason = askReason(parent);
+        return reason && writeOff(*reason);
+    }
     // Saves the edit dialog's values with the reason: true once saved; a
     // declined confirmation or a refusal keeps the dialog with what was typed.
     using EditSave = std::function<bool(const VoucherEditForm& values)>;

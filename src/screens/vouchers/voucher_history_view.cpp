@@ -158,24 +158,30 @@ void VoucherHistoryView::writeOff() {
         TransientNotice::show(this, *refusal);
         return;
     }
-    const std::optional<QString> reason = VoucherDialogs::current().askReason(this);
-    if (!reason)
-        return;
-    if (!confirmDataMutation(this, voucher_text::kWriteOffTitle, _logic.writeOffMessage(),
-                             voucher_text::kWriteOffConfirm, true))
-        return;
+    // The write-off is the reason form's save: a declined confirmation or a
+    // refusal keeps the form open with the reason typed, the refusal over it.
+    VoucherDialogs::current().writeOffWithReason(
+        this, [this](const QString& reason) { return writeOffWith(reason); });
+}
+
+bool VoucherHistoryView::writeOffWith(const QString& reason) {
+    if (!confirmDataMutation(noticeHost(this), voucher_text::kWriteOffTitle,
+                             _logic.writeOffMessage(), voucher_text::kWriteOffConfirm, true))
+        return false;
     _logic.busy = true;
     refresh();
     try {
-        const QString notice = _logic.writeOff(*reason);
-        TransientNotice::show(this, notice);
+        const QString notice = _logic.writeOff(reason);
+        TransientNotice::show(noticeHost(this), notice);
         _logic.busy = false;
         reload();
+        return true;
     } catch (const std::exception& error) {
         qCWarning(lcScreens).noquote() << "voucher not written off:" << error.what();
-        TransientNotice::show(this, voucher_text::kWriteOffFailed.arg(userText(error)));
+        TransientNotice::show(noticeHost(this), voucher_text::kWriteOffFailed.arg(userText(error)));
         _logic.busy = false;
         refresh();
+        return false;
     }
 }
 

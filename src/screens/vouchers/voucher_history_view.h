@@ -29,6 +29,7 @@ private:
     void refresh();
     void selectAt(const QModelIndex& index);
     void writeOff();
+    bool writeOffWith(const QString& reason);
     void edit();
     // Asks, then saves the edit dialog's values; true once saved.
     bool saveEdit(const VoucherEditForm& values);

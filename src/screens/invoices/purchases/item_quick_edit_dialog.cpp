@@ -5,6 +5,7 @@
 #include "support/shared_texts.h"
 #include "ui/content_scroll.h"
 #include "ui/number_text_validator.h"
+#include "ui/refused_field.h"
 #include "ui/transient_notice.h"
 #include "ui/ui_texts.h"
 
@@ -34,7 +35,7 @@ QWidget* labelled(const QString& label, QWidget* field) {
 }  // namespace
 
 ItemQuickEditDialog::ItemQuickEditDialog(QWidget* parent, const Row& item)
-    : QDialog(parent), _logic(item) {
+    : SavingDialog(parent), _logic(item) {
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
     setWindowTitle(_logic.title());
@@ -52,6 +53,10 @@ ItemQuickEditDialog::ItemQuickEditDialog(QWidget* parent, const Row& item)
     // only, so no letter can be saved as a price.
     _purchasePrice = invoiceNumberField(_logic.purchasePrice);
     _salePrice = invoiceNumberField(_logic.salePrice);
+    // Each field named by its column, so a refusal about a column finds it.
+    _name->setObjectName(QStringLiteral("name"));
+    _barcode->setObjectName(QStringLiteral("barcode"));
+    _pieces->setObjectName(QStringLiteral("pieces_per_carton"));
     _purchasePrice->setObjectName(QStringLiteral("purchase_price"));
     _salePrice->setObjectName(QStringLiteral("sale_price"));
     _active = new QCheckBox(purchase_text::kQeActive);
@@ -90,12 +95,13 @@ ItemQuickEditDialog::ItemQuickEditDialog(QWidget* parent, const Row& item)
     layout->addWidget(scroll, 1);
     layout->addLayout(actions);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(saveButton, &QPushButton::clicked, this, &ItemQuickEditDialog::save);
+    connect(saveButton, &QPushButton::clicked, this, &QDialog::accept);
+    saveWith([this] { return save(); });
     resize(560, 520);
     _name->setFocus();
 }
 
-void ItemQuickEditDialog::save() {
+bool ItemQuickEditDialog::save() {
     _logic.name = _name->text();
     _logic.barcode = _barcode->text();
     _logic.piecesPerCarton = _pieces->text();
@@ -104,21 +110,21 @@ void ItemQuickEditDialog::save() {
     _logic.active = _active->isChecked();
     QString refusal;
     QString refusedKey;
-    _edited = _logic.result(&refusal, &refusedKey);
-    if (!_edited) {
-        // Everything typed stays; the keyboard goes to what must be corrected.
-        const std::pair<const char*, QLineEdit*> fields[] = {
-            {"name", _name}, {"purchase_price", _purchasePrice}, {"sale_price", _salePrice}};
-        for (const auto& [key, field] : fields) {
-            if (refusedKey == QLatin1String(key)) {
-                field->setFocus(Qt::OtherFocusReason);
-                field->selectAll();
-            }
-        }
+    const std::optional<Row> edited = _logic.result(&refusal, &refusedKey);
+    if (!edited) {
         TransientNotice::show(this, refusal, 4000);
-        return;
+        if (!refusedKey.isEmpty())
+            focusRefusedField(findChild<QLineEdit*>(refusedKey));
+        return false;
     }
-    accept();
+    if (!_write)
+        return true;
+    // What the write refused was said over the form; the keys go to the
+    // field at fault so the person types over it.
+    const purchase::QuickEditSaved written = _write(*edited);
+    if (!written.saved && !written.refusedColumn.isEmpty())
+        focusRefusedField(findChild<QLineEdit*>(written.refusedColumn));
+    return written.saved;
 }
 
 }  // namespace wexa

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "screens/invoices/purchases/item_quick_edit_logic.h"
+#include "screens/invoices/purchases/purchase_dialogs.h"
 #include "support/row.h"
-
-#include <QDialog>
-
-#include <optional>
+#include "ui/saving_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,15 +11,17 @@ class QLineEdit;
 
 namespace wexa {
 
-// The quick correction of an item card from a purchase line.
-class ItemQuickEditDialog : public QDialog {
+// The quick correction of an item card from a purchase line. Its confirm
+// button checks the values typed, then writes them with the given write; a
+// refusal of either keeps the form open with every value typed.
+class ItemQuickEditDialog : public SavingDialog {
     Q_OBJECT
 public:
     ItemQuickEditDialog(QWidget* parent, const Row& item);
-    std::optional<Row> edited() const { return _edited; }
+    void writeWith(purchase::SaveQuickEdit write) { _write = std::move(write); }
 
 private:
-    void save();
+    bool save();
 
     purchase::ItemQuickEditLogic _logic;
     QLineEdit* _name;
@@ -31,7 +31,7 @@ private:
     QLineEdit* _purchasePrice;
     QLineEdit* _salePrice;
     QCheckBox* _active;
-    std::optional<Row> _edited;
+    purchase::SaveQuickEdit _write;
 };
 
 }  // namespace wexa

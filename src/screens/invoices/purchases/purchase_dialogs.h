@@ -16,6 +16,14 @@ using sales::SavedInvoice;
 // The item search's query for a typed text; it may run on a worker.
 using ItemSearch = std::function<Rows(const QString&)>;
 
+// What writing a quick edit's values answered: written, or refused (the
+// reason already shown) with the column at fault when one is.
+struct QuickEditSaved {
+    bool saved = false;
+    QString refusedColumn;
+};
+using SaveQuickEdit = std::function<QuickEditSaved(const Row& edited)>;
+
 // The dialogs the purchase screen asks; the application shows real ones, the
 // tests a scripted fake.
 class PurchaseDialogs : public sales::QuickCreateDialogs {
@@ -41,8 +49,10 @@ public:
     // The same form kept open until `save` takes its row (a refusal keeps
     // what was typed); true when saved. By default asked once, saved once.
     virtual bool fillNewMedicine(const std::function<bool(const Row&)>& save);
-    // The quick edit of an `items` row: the edited values, or nothing.
-    virtual std::optional<Row> quickEditItem(const Row& item) = 0;
+    // The quick edit of an `items` row, kept open until `save` writes its
+    // edited values: a refusal keeps every value typed, the keys in the field
+    // of the refused column; true when saved.
+    virtual bool quickEditItem(const Row& item, const SaveQuickEdit& save) = 0;
     // Empty when printed, else the failure's text.
     virtual QString print(const SavedInvoice& invoice) = 0;
 };

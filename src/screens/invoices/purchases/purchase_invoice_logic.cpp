@@ -343,24 +343,40 @@ void PurchaseInvoiceLogic::editItem(int index) {
         return;
     }
     const qint64 itemId = _lines[index].itemId;
+    std::optional<Row> stored;
     try {
-        const std::optional<Row> stored = ItemQuickEditService::instance().itemRow(itemId);
-        if (!stored) {
-            notice(purchase_text::kItemCardMissing);
-            return;
-        }
-        const std::optional<Row> edited = _dialogs.quickEditItem(*stored);
-        if (!edited)
-            return;
-        const ItemQuickEditService::Outcome outcome =
-            ItemQuickEditService::instance().updateItem(itemId, *edited);
-        if (outcome.barcodeOwner) {
-            QString owner = toText(outcome.barcodeOwner->value(QStringLiteral("name")));
-            if (outcome.barcodeOwner->value(QStringLiteral("name")).isNull())
-                owner = QString::number(idOf(*outcome.barcodeOwner));
-            notice(purchase_text::kBarcodeUsed.arg(owner));
-            return;
-        }
+        stored = ItemQuickEditService::instance().itemRow(itemId);
+    } catch (const std::exception& error) {
+        notice(userText(error));
+        return;
+    }
+    if (!stored) {
+        notice(purchase_text::kItemCardMissing);
+        return;
+    }
+    // The write is the form's save: a duplicate barcode or a refused write
+    // keeps the form open with what was typed, the refusal shown over it.
+    const bool saved =
+        _dialogs.quickEditItem(*stored, [this, itemId](const Row& edited) -> QuickEditSaved {
+            try {
+                const ItemQuickEditService::Outcome outcome =
+                    ItemQuickEditService::instance().updateItem(itemId, edited);
+                if (outcome.barcodeOwner) {
+                    const QVariant name = outcome.barcodeOwner->value(QStringLiteral("name"));
+                    notice(purchase_text::kBarcodeUsed.arg(
+                        name.isNull() ? QString::number(idOf(*outcome.barcodeOwner))
+                                      : toText(name)));
+                    return {false, QStringLiteral("barcode")};
+                }
+                return {true, {}};
+            } catch (const std::exception& error) {
+                notice(userText(error));
+                return {false, {}};
+            }
+        });
+    if (!saved)
+        return;
+    try {
         const std::optional<Row> fresh = purchaseItemById(itemId);
         if (!fresh || index >= _lines.size())
             return;

@@ -46,10 +46,10 @@ bool WidgetPurchaseDialogs::fillNewMedicine(const std::function<bool(const Row&)
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<Row> WidgetPurchaseDialogs::quickEditItem(const Row& item) {
+bool WidgetPurchaseDialogs::quickEditItem(const Row& item, const purchase::SaveQuickEdit& save) {
     ItemQuickEditDialog dialog(_parent, item);
-    dialog.exec();
-    return dialog.edited();
+    dialog.writeWith(save);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool WidgetPurchaseDialogs::fillNewParty(const QString& title, const QString& nameLabel,

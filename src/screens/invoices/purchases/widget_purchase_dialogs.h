@@ -19,7 +19,7 @@ public:
                                 const purchase::ItemSearch& search) override;
     std::optional<Row> addMedicine() override;
     bool fillNewMedicine(const std::function<bool(const Row&)>& save) override;
-    std::optional<Row> quickEditItem(const Row& item) override;
+    bool quickEditItem(const Row& item, const purchase::SaveQuickEdit& save) override;
     bool fillNewParty(const QString& title, const QString& nameLabel, const QString& phoneLabel,
                       const sales::SaveParty& save) override;
     bool fillNewBankAccount(const sales::SaveBankAccount& save) override;

@@ -20,7 +20,7 @@ namespace {
 using sales::noDefaultButton;
 }  // namespace
 
-DeleteReasonDialog::DeleteReasonDialog(QWidget* parent, const Row& row) : QDialog(parent) {
+DeleteReasonDialog::DeleteReasonDialog(QWidget* parent, const Row& row) : SavingDialog(parent) {
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(archive_text::kReasonTitle);
     setModal(true);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "support/row.h"
-
-#include <QDialog>
+#include "ui/saving_dialog.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -10,8 +9,9 @@ class QPushButton;
 namespace wexa {
 
 // The reason of a deletion: "متابعة الحذف" only while the trimmed reason has
-// three characters or more; not closed by a click outside it.
-class DeleteReasonDialog : public QDialog {
+// three characters or more; not closed by a click outside it. Given a save,
+// it stays open with the reason until the deletion is done.
+class DeleteReasonDialog : public SavingDialog {
     Q_OBJECT
 public:
     DeleteReasonDialog(QWidget* parent, const Row& row);

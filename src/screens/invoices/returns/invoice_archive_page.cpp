@@ -16,6 +16,7 @@
 #include "ui/icons.h"
 #include "ui/py_action_wrap.h"
 #include "ui/py_muted.h"
+#include "ui/saving_dialog.h"
 #include "ui/table_rows.h"
 #include "ui/transient_notice.h"
 #include "ui/ui_texts.h"
@@ -60,6 +61,12 @@ public:
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.reason();
+    }
+    bool deleteWithReason(QWidget* parent, const Row& row,
+                          const DeleteWithReason& remove) override {
+        DeleteReasonDialog dialog(parent, row);
+        dialog.saveWith([&dialog, &remove] { return remove(dialog.reason()); });
+        return dialog.exec() == QDialog::Accepted;
     }
     bool askCancel(QWidget* parent, const Row& row) override {
         ArchiveQuestionDialog dialog(parent, archive_text::kCancelTitle,
@@ -572,7 +579,8 @@ QList<std::pair<QString, QString>> InvoiceArchivePage::detailAmounts() const {
 
 void InvoiceArchivePage::notify(const QString& notice) {
     _lastNotice = notice;
-    TransientNotice::show(this, notice);
+    // Over the form the person has open, where the refusal is read.
+    TransientNotice::show(noticeHost(this), notice);
 }
 
 void InvoiceArchivePage::copySelected() {
@@ -589,17 +597,23 @@ void InvoiceArchivePage::requestDelete() {
         return;
     const Row row = *selected;
     QPointer<InvoiceArchivePage> alive(this);
-    const std::optional<QString> reason = _dialogs->askDeleteReason(this, row);
-    if (!alive || !reason || !archive::reasonAcceptable(*reason))
-        return;
-    if (!confirmDataMutation(this, archive_text::kDeleteConfirmTitle,
-                             archive::deleteConfirmMessage(row, *reason),
-                             archive_text::kDeleteConfirmLabel, true) ||
-        !alive)
-        return;
-    const auto outcome = _state.deleteInvoice(row, *reason);
-    notify(outcome.notice);
-    if (outcome.deleted)
+    // The deletion is the reason form's save: a declined confirmation or a
+    // refused deletion keeps the form open with the reason typed, the
+    // refusal shown over it.
+    const bool deleted =
+        _dialogs->deleteWithReason(this, row, [this, &alive, &row](const QString& reason) {
+            if (!alive || !archive::reasonAcceptable(reason))
+                return false;
+            if (!confirmDataMutation(noticeHost(this), archive_text::kDeleteConfirmTitle,
+                                     archive::deleteConfirmMessage(row, reason),
+                                     archive_text::kDeleteConfirmLabel, true) ||
+                !alive)
+                return false;
+            const auto outcome = _state.deleteInvoice(row, reason);
+            notify(outcome.notice);
+            return outcome.deleted;
+        });
+    if (alive && deleted)
         load(true);
 }
 

@@ -43,9 +43,15 @@ public:
         ++medicineForms;
         return medicine;
     }
-    std::optional<Row> quickEditItem(const Row& item) override {
+    // The scripted edit saved once, as a person's one press of the button;
+    // no edit is a cancelled form.
+    bool quickEditItem(const Row& item, const purchase::SaveQuickEdit& save) override {
         quickEdited << item;
-        return quickEdit;
+        if (!quickEdit)
+            return false;
+        const purchase::QuickEditSaved saved = save(*quickEdit);
+        quickEditRefusedColumn = saved.refusedColumn;
+        return saved.saved;
     }
     QString print(const purchase::SavedInvoice& invoice) override {
         printed << invoice.number;
@@ -70,6 +76,7 @@ public:
     purchase::ItemSearch pickerSearch;
     int medicineForms = 0;
     QList<Row> quickEdited;
+    QString quickEditRefusedColumn;
     QStringList printed;
     QList<purchase::SavedInvoice> printedInvoices;
 };

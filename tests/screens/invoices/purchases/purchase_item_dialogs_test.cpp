@@ -242,6 +242,7 @@ TEST_F(PurchaseItemFlowTest, QuickEditRefusesABarcodeOfAnyOtherItem) {
     const auto before = test::tableHashes();
     screen().editItem(0);
     EXPECT_EQ(screen().lastNotice(), text::kBarcodeUsed.arg("قطن"));
+    EXPECT_EQ(purchaseDialogs.quickEditRefusedColumn, "barcode");
     EXPECT_EQ(test::tableHashes(), before);
 
     // Its own barcode, and an empty one, are no duplicates.
