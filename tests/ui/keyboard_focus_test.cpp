@@ -1,5 +1,8 @@
 #include "ui/keyboard_focus.h"
 
+#include "fixtures/widget_driving.h"
+#include "ui/app_theme.h"
+
 #include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QComboBox>
@@ -21,13 +24,16 @@
 namespace wexa {
 namespace {
 
-// A notch of the wheel over the widget, as the window system delivers it.
+// A notch of the wheel with the pointer over the widget's centre, as the
+// window system delivers it: to the window, which hands it to the control
+// under the pointer (a number's or a date's own text field).
 void notchOver(QWidget* widget, int notch) {
-    const QPointF at = QRectF(widget->rect()).center();
-    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+    QWidget* top = widget->window();
+    const QPointF at = widget->mapTo(top, QRectF(widget->rect()).center());
+    QWheelEvent wheel(at, top->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
-    qApp->notify(widget, &wheel);
+    qApp->notify(top->windowHandle(), &wheel);
     QCoreApplication::processEvents();
 }
 
@@ -57,34 +63,44 @@ TEST(KeyboardFocusTest, TheWheelTurnsOnlyTheControlThatHasTheFocus) {
         {"date", [] { return new QDateEdit(QDate(2026, 3, 15)); },
          [](QWidget* w) { return static_cast<QDateEdit*>(w)->date().toString(Qt::ISODate); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        // The control in a long page that scrolls, the focus elsewhere.
-        QScrollArea area;
-        auto* content = new QWidget;
-        auto* column = new QVBoxLayout(content);
-        auto* elsewhere = new QLineEdit;
-        column->addWidget(elsewhere);
-        column->addSpacing(300);
-        QWidget* control = c.make();
-        column->addWidget(control);
-        column->addSpacing(1200);
-        area.setWidget(content);
-        area.setWidgetResizable(true);
-        area.resize(300, 500);
-        area.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-        QApplication::setActiveWindow(&area);
-        elsewhere->setFocus();
-        const QString before = c.value(control);
-        notchOver(control, -120);
-        EXPECT_EQ(c.value(control), before);
-        EXPECT_NE(QApplication::focusWidget(), control);
-        EXPECT_GT(area.verticalScrollBar()->value(), 0) << "the page did not scroll";
+    // Under the application's look, as it always runs; light last, as the
+    // other tests of the program leave it.
+    for (const bool dark : {true, false}) {
+        AppTheme::apply(*qApp, dark ? AppTheme::dark() : AppTheme::light());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(dark ? "dark" : "light");
+            SCOPED_TRACE(c.what);
+            // The control in a long page that scrolls, the focus elsewhere.
+            QScrollArea area;
+            auto* content = new QWidget;
+            auto* column = new QVBoxLayout(content);
+            auto* elsewhere = new QLineEdit;
+            column->addWidget(elsewhere);
+            column->addSpacing(300);
+            QWidget* control = c.make();
+            column->addWidget(control);
+            column->addSpacing(1200);
+            area.setWidget(content);
+            area.setWidgetResizable(true);
+            area.resize(300, 500);
+            area.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+            QApplication::setActiveWindow(&area);
+            elsewhere->setFocus();
+            // The page brings the field that took the focus into view on the
+            // loop's next turn; the person's wheel comes after that, not before.
+            test::runPendingEvents();
+            const QString before = c.value(control);
+            const int shownFrom = area.verticalScrollBar()->value();
+            notchOver(control, -120);
+            EXPECT_EQ(c.value(control), before);
+            EXPECT_EQ(QApplication::focusWidget(), elsewhere);
+            EXPECT_GT(area.verticalScrollBar()->value(), shownFrom) << "the page did not scroll";
 
-        control->setFocus();
-        notchOver(control, -120);
-        EXPECT_NE(c.value(control), before);
+            control->setFocus();
+            notchOver(control, -120);
+            EXPECT_NE(c.value(control), before);
+        }
     }
 }
 
