@@ -446,7 +446,9 @@ void CounterSalesPage::addPaymentRow(QVBoxLayout* column) {
     second->addWidget(new QLabel(sales_text::kStatusLabel));
     second->addWidget(_status);
     column->addLayout(second);
-    _desktopHomes << Home{_cash, second, 1, 104} << Home{_bank, second, 4, 104};
+    // The change keeps the width it measures for itself wherever it goes.
+    _desktopHomes << Home{_cash, second, 1, 104} << Home{_changeChip, second, 2, -1}
+                  << Home{_bank, second, 4, 104};
 }
 
 // The bank account field with its cash box line under it, one piece the

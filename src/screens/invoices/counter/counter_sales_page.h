@@ -153,7 +153,7 @@ private:
         QWidget* widget;
         QBoxLayout* layout;
         int index;
-        int fixedWidth;  // 0: as wide as its place
+        int fixedWidth;  // 0: as wide as its place; below 0: its own width
     };
 
     std::unique_ptr<sales::SalesDialogs> _ownDialogs;

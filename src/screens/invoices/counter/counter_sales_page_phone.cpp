@@ -201,6 +201,8 @@ QWidget* CounterSalesPage::buildPhonePayment() {
     cell(phone_text::kDiscountAmount, _discountAmount);
     cell(phone_text::kTaxPercent, _taxPercent);
     cell(shared_text::kCashMethod, _cash);
+    // The change to hand back reads under the cash as it is typed.
+    _phoneHomes << Home{_changeChip, _phoneHomes.last().layout, _phoneHomes.last().index + 1, -1};
     cell(ui_text::kBankTransfer, _bank);
     cell({}, _bankBox);
     fieldsColumn->addWidget(new PyFormGrid(cells, 145, 8, 8));
@@ -285,7 +287,7 @@ void CounterSalesPage::moveShared(bool phone) {
         home.layout->insertWidget(home.index, home.widget);
         if (home.fixedWidth > 0) {
             home.widget->setFixedWidth(home.fixedWidth);
-        } else {
+        } else if (home.fixedWidth == 0) {
             home.widget->setMinimumWidth(0);
             home.widget->setMaximumWidth(QWIDGETSIZE_MAX);
         }

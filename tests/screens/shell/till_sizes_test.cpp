@@ -1,0 +1,203 @@
+// What stays where a cashier reads it as the counter's window narrows to a
+// phone's and as a sale comes and goes: the change to hand back beside the
+// cash in every arrangement, and the scan row, the cash and the totals in
+// their places from the first line to the save.
+#include "db/app_database.h"
+#include "fixtures/access_fixture.h"
+#include "screens/invoices/counter/counter_arrangement.h"
+#include "screens/invoices/counter/counter_sales_page.h"
+#include "screens/invoices/counter/sales_drafts_logic.h"
+#include "screens/invoices/counter/sales_texts.h"
+#include "screens/invoices/invoice_module_page.h"
+#include "screens/shell/composed_shell.h"
+#include "screens/shell/main_shell.h"
+#include "screens/tour/layout_audit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace wexa {
+namespace {
+
+using test::waitUntil;
+
+QString sizedBarcode(int item) {
+    return QStringLiteral("62210000003%1").arg(item, 2, 10, QLatin1Char('0'));
+}
+
+// The counter at a window size (the parameter), the side panel as the shell
+// leaves it at that width; the first item sells at 62.50.
+class TillSizesTest : public test::TillShellTest {
+protected:
+    void SetUp() override {
+        test::TillShellTest::SetUp();
+        _admin = signInAsAdmin();
+        const auto db = AppDatabase::instance().db();
+        const QList<double> prices{62.5, 10, 12};
+        for (int i = 0; i < prices.size(); ++i)
+            db.rawInsert(QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
+                                        "purchase_price, company_id) VALUES (?, ?, 50, ?, 5, 1)"),
+                         {QStringLiteral("صنف %1").arg(i), sizedBarcode(i), prices[i]});
+    }
+
+    CounterSalesPage* openCounter() {
+        composeShell(GetParam(), _admin);
+        if (shell == nullptr)
+            return nullptr;
+        shell->openPage(positionOf(QStringLiteral("sales")));
+        CounterSalesPage* counter = nullptr;
+        std::ignore = waitUntil([&] {
+            auto* module = qobject_cast<InvoiceModulePage*>(shell->pageWidget());
+            counter = module != nullptr ? module->counter() : nullptr;
+            return counter != nullptr && counter->isVisible();
+        });
+        test::runPendingEvents();
+        return counter;
+    }
+
+    // Scanned as a reader sends it, into the scan field.
+    static void scan(CounterSalesPage* counter, int item) {
+        counter->quickScanField()->setFocus(Qt::TabFocusReason);
+        test::burst(sizedBarcode(item));
+    }
+
+    static void typeInto(QLineEdit* field, const QString& text) {
+        field->setFocus(Qt::TabFocusReason);
+        test::press(Qt::Key_A, Qt::ControlModifier);
+        test::type(text);
+    }
+
+    // The shown labels that read the change to hand back.
+    static QList<QLabel*> changesShown(CounterSalesPage* counter) {
+        QList<QLabel*> found;
+        for (QLabel* label : counter->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().contains(sales_text::kChipChange))
+                found << label;
+        }
+        return found;
+    }
+
+    // How far apart two widgets stand in the window, 0 when they touch.
+    int gapBetween(const QWidget* a, const QWidget* b) const {
+        const QRect one = test::rectIn(a, window.get());
+        const QRect two = test::rectIn(b, window.get());
+        const int across = std::max({0, one.left() - two.right(), two.left() - one.right()});
+        const int down = std::max({0, one.top() - two.bottom(), two.top() - one.bottom()});
+        return std::max(across, down);
+    }
+
+    AppUser _admin;
+};
+
+class NarrowCounterTest : public TillSizesTest {};
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, NarrowCounterTest,
+                         ::testing::Values(QSize(600, 720), QSize(700, 720)), test::tillSizeName);
+
+// On a phone's width the cash is typed in the payment card: the change to
+// hand back reads there, beside it, and says nothing to hand back when the
+// cash is what is due or less.
+TEST_P(NarrowCounterTest, TheChangeStandsBesideTheCashInThePaymentCard) {
+    CounterSalesPage* counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_EQ(counter->arrangement(), sales::Arrangement::Phone);
+    scan(counter, 0);
+    ASSERT_TRUE(waitUntil([&] { return counter->cartRowCount() == 1; }));
+    counter->logic().setPaymentDetailsOpen(true);
+    ASSERT_TRUE(waitUntil([&] { return counter->cashField()->isVisible(); }));
+
+    const struct {
+        const char* cash;
+        const char* change;
+    } cases[]{{"100", "37.50"}, {"62.50", "0.00"}, {"50", "0.00"}, {"100.00", "37.50"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.cash);
+        typeInto(counter->cashField(), QString::fromLatin1(each.cash));
+        const QList<QLabel*> shown = changesShown(counter);
+        ASSERT_EQ(shown.size(), 1);
+        QLabel* change = shown.first();
+        EXPECT_TRUE(change->text().contains(QString::fromLatin1(each.change)))
+            << change->text().toStdString();
+        EXPECT_TRUE(waitUntil([&] {
+            return test::wholeInView(counter->cashField()) && test::wholeInView(change);
+        })) << test::describe(change, window.get()).toStdString();
+        EXPECT_LE(gapBetween(change, counter->cashField()), 12)
+            << test::describe(change, window.get()).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TillSizes, TillSizesTest,
+                         ::testing::Values(QSize(1280, 720), QSize(1366, 768)), test::tillSizeName);
+
+// The scan field, the cash, the change and the totals' save stay where the
+// cashier found them as the first lines come, as a line goes and after the
+// save, with the payment details closed and open.
+TEST_P(TillSizesTest, TheTillsRowsKeepTheirPlacesAsLinesComeAndGo) {
+    CounterSalesPage* counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "details open" : "details closed");
+        counter->logic().setPaymentDetailsOpen(open);
+        test::runPendingEvents();
+        ASSERT_TRUE(waitUntil([&] { return test::wholeInView(counter->saveButton()); }));
+        QList<QWidget*> kept{counter->quickScanField(), counter->saveButton()};
+        QList<QWidget*> maybe{counter->cashField()};
+        for (QLabel* change : changesShown(counter))
+            maybe << change;
+        for (QWidget* widget : maybe) {
+            if (test::wholeInView(widget))
+                kept << widget;
+        }
+        QList<QRect> places;
+        for (QWidget* widget : kept)
+            places << test::rectIn(widget, window.get());
+        const auto expectInPlace = [&](const char* when) {
+            SCOPED_TRACE(when);
+            test::runPendingEvents();
+            for (int i = 0; i < kept.size(); ++i)
+                EXPECT_EQ(test::rectIn(kept[i], window.get()), places[i])
+                    << test::describe(kept[i], window.get()).toStdString();
+        };
+        scan(counter, 1);
+        ASSERT_TRUE(waitUntil([&] { return counter->cartRowCount() == 1; }));
+        expectInPlace("the first line");
+        scan(counter, 2);
+        scan(counter, 0);
+        ASSERT_TRUE(waitUntil([&] { return counter->cartRowCount() == 3; }));
+        typeInto(counter->cashField(), QStringLiteral("100"));
+        expectInPlace("three lines and the cash");
+        test::whenShown<QWidget>([](QWidget* dialog) {
+            ASSERT_TRUE(test::hasTheKeys(dialog));
+            EXPECT_TRUE(test::tabToButton(dialog, sales_text::kRemoveConfirm));
+            test::press(Qt::Key_Space);
+        });
+        counter->logic().removeLine(2);
+        backFromDialog();
+        ASSERT_TRUE(waitUntil([&] { return counter->cartRowCount() == 2; }));
+        expectInPlace("a line gone");
+        const qint64 before = test::rowsIn("sales_invoices");
+        counter->quickScanField()->setFocus(Qt::TabFocusReason);
+        // The save's choice, answered by its default button: saved, not printed.
+        test::whenShown<QWidget>([](QWidget* dialog) {
+            ASSERT_TRUE(test::hasTheKeys(dialog));
+            test::press(Qt::Key_Return);
+        });
+        test::press(Qt::Key_F2);
+        backFromDialog();
+        ASSERT_TRUE(waitUntil([&] {
+            return test::rowsIn("sales_invoices") == before + 1 && !counter->logic().saving() &&
+                   counter->cartRowCount() == 0;
+        }));
+        expectInPlace("after the save");
+    }
+}
+
+}  // namespace
+}  // namespace wexa
