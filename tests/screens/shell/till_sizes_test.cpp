@@ -4,20 +4,25 @@
 // their places from the first line to the save.
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
+#include "records/table_registry.h"
 #include "screens/invoices/counter/counter_arrangement.h"
 #include "screens/invoices/counter/counter_sales_page.h"
 #include "screens/invoices/counter/sales_drafts_logic.h"
 #include "screens/invoices/counter/sales_texts.h"
 #include "screens/invoices/invoice_module_page.h"
+#include "screens/invoices/purchases/purchase_invoice_page.h"
 #include "screens/shell/composed_shell.h"
+#include "screens/shell/edit_record_dialog.h"
 #include "screens/shell/main_shell.h"
 #include "screens/tour/layout_audit.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +202,51 @@ TEST_P(TillSizesTest, TheTillsRowsKeepTheirPlacesAsLinesComeAndGo) {
         }));
         expectInPlace("after the save");
     }
+}
+
+// Whether each paragraph of the box, the empty one too, runs right to left
+// as the form around it does; a fault line per box that does not.
+QStringList leftToRightNotes(QWidget* holder, QWidget* window) {
+    QStringList faults;
+    for (QPlainTextEdit* box : holder->findChildren<QPlainTextEdit*>()) {
+        if (!box->isVisible() || box->isReadOnly())
+            continue;
+        for (const QString& text : {QString(), QStringLiteral("INV-22 ملاحظة")}) {
+            box->setPlainText(text);
+            if (box->document()->begin().textDirection() != Qt::RightToLeft)
+                faults << QStringLiteral("\"%1\" left to right in ").arg(text) +
+                              test::describe(box, window);
+        }
+    }
+    return faults;
+}
+
+// The notes of the counter, of a purchase and of a record's form open with a
+// code or a Latin word as often as not: they still run from the form's
+// right edge, as does the cursor of an empty box.
+TEST_P(TillSizesTest, NotesRunInTheFormsDirection) {
+    CounterSalesPage* counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    QStringList faults = leftToRightNotes(counter, window.get());
+    EXPECT_TRUE(counter->notesField() != nullptr);
+
+    shell->openPage(positionOf(QStringLiteral("purchases")));
+    PurchaseInvoicePage* purchases = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        auto* module = qobject_cast<InvoiceModulePage*>(shell->pageWidget());
+        purchases = module != nullptr ? module->purchases() : nullptr;
+        return purchases != nullptr && purchases->isVisible();
+    }));
+    purchases->logic().setPaymentDetailsOpen(true);
+    test::runPendingEvents();
+    faults += leftToRightNotes(purchases, window.get());
+
+    EditRecordDialog form(TableRegistry::byName(QStringLiteral("items")), nullptr, window.get());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_FALSE(form.findChildren<QPlainTextEdit*>().isEmpty());
+    faults += leftToRightNotes(&form, &form);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
