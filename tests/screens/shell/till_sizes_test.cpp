@@ -4,6 +4,7 @@
 // their places from the first line to the save.
 #include "db/app_database.h"
 #include "fixtures/access_fixture.h"
+#include "fixtures/answering_dialogs.h"
 #include "records/table_registry.h"
 #include "screens/invoices/counter/counter_arrangement.h"
 #include "screens/invoices/counter/counter_sales_page.h"
@@ -11,6 +12,8 @@
 #include "screens/invoices/counter/sales_texts.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchases/purchase_invoice_page.h"
+#include "screens/invoices/returns/invoice_picker_dialog.h"
+#include "screens/invoices/returns/return_invoice_page.h"
 #include "screens/shell/composed_shell.h"
 #include "screens/shell/edit_record_dialog.h"
 #include "screens/shell/main_shell.h"
@@ -21,6 +24,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 
@@ -202,6 +208,106 @@ TEST_P(TillSizesTest, TheTillsRowsKeepTheirPlacesAsLinesComeAndGo) {
         }));
         expectInPlace("after the save");
     }
+}
+
+// The notice a save leaves, once it is shown: never over the totals it
+// reports on. Empty when it came and stood clear.
+QStringList noticeOverTotals(QWidget* window) {
+    const bool shown = waitUntil([&] {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->inherits("wexa::TransientNotice") && w->isVisible())
+                return true;
+        }
+        return false;
+    });
+    if (!shown)
+        return {QStringLiteral("no notice came")};
+    test::runPendingEvents();
+    return test::noticeFaults(window);
+}
+
+// A return and a purchase saved by F2: the notice of each leaves the
+// return's and the purchase's totals readable.
+TEST_P(TillSizesTest, TheNoticesOfAReturnAndAPurchaseLeaveTheirTotals) {
+    test::AnsweringDialogs yes;
+    AppDatabase::instance().db().rawInsert(
+        QStringLiteral("INSERT INTO suppliers (name, phone, company_id) "
+                       "VALUES ('مستودع الشفاء', '0791', 1)"));
+    CounterSalesPage* counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    scan(counter, 1);
+    scan(counter, 1);
+    ASSERT_TRUE(waitUntil([&] { return counter->cartRowCount() == 1; }));
+    test::press(Qt::Key_F8);
+    test::whenShown<QWidget>([](QWidget* dialog) {
+        ASSERT_TRUE(test::hasTheKeys(dialog));
+        test::press(Qt::Key_Return);
+    });
+    test::press(Qt::Key_F2);
+    backFromDialog();
+    ASSERT_TRUE(waitUntil([&] { return test::rowsIn("sales_invoices") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !counter->logic().saving(); }));
+
+    auto* module = qobject_cast<InvoiceModulePage*>(shell->pageWidget());
+    ASSERT_NE(module, nullptr);
+    module->tabs()->setCurrentIndex(InvoiceModulePage::kReturnTab);
+    ReturnInvoicePage* page = module->returnPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return page->isVisible(); }));
+    page->invoiceField()->setFocus(Qt::TabFocusReason);
+    test::whenShown<InvoicePickerDialog>([](InvoicePickerDialog* picker) {
+        ASSERT_TRUE(test::hasTheKeys(picker));
+        std::ignore = waitUntil(
+            [&] { return !picker->state().searching() && picker->state().rows().size() == 1; });
+        test::press(Qt::Key_Return);
+    });
+    test::press(Qt::Key_Return);
+    backFromDialog();
+    ASSERT_TRUE(waitUntil([&] { return !page->state().lines().isEmpty(); }));
+    ASSERT_TRUE(test::tabTo(page->linesTable()));
+    test::type(QStringLiteral("1"));
+    test::press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return page->state().lines()[0].qty() == 1.0; }));
+    page->linesTable()->setFocus(Qt::TabFocusReason);
+    test::press(Qt::Key_F2);
+    ASSERT_TRUE(waitUntil([&] { return test::rowsIn("sales_returns") == 1; }));
+    QStringList faults = noticeOverTotals(window.get());
+
+    shell->openPage(positionOf(QStringLiteral("purchases")));
+    PurchaseInvoicePage* purchases = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        auto* shown = qobject_cast<InvoiceModulePage*>(shell->pageWidget());
+        purchases = shown != nullptr ? shown->purchases() : nullptr;
+        return purchases != nullptr && purchases->isVisible();
+    }));
+    // Gone before the next save shows its own.
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->inherits("wexa::TransientNotice") && w->isVisible())
+                return false;
+        }
+        return true;
+    }));
+    // The supplier by F4: a part of the name, Enter on the one found.
+    test::whenItHasTheKeys<QWidget>([](QWidget* dialog) {
+        test::type(QStringLiteral("الشفاء"));
+        auto* table = dialog->findChild<QTableWidget*>();
+        std::ignore = waitUntil([table] { return table != nullptr && table->rowCount() == 1; });
+        test::press(Qt::Key_Return);
+    });
+    test::press(Qt::Key_F4);
+    backFromDialog();
+    ASSERT_TRUE(purchases->logic().selectedSupplier().has_value());
+    purchases->quickSearchField()->setFocus(Qt::TabFocusReason);
+    test::burst(sizedBarcode(2));
+    ASSERT_TRUE(waitUntil([&] { return purchases->logic().validLines().size() == 1; }));
+    test::whenItHasTheKeys<QWidget>([](QWidget*) { test::press(Qt::Key_Return); });
+    test::press(Qt::Key_F2);
+    backFromDialog();
+    ASSERT_TRUE(waitUntil([&] { return test::rowsIn("purchase_invoices") == 1; }))
+        << yes.titles().join(QLatin1Char('|')).toStdString();
+    faults += noticeOverTotals(window.get());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // Whether each paragraph of the box, the empty one too, runs right to left
