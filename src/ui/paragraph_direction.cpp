@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -14,9 +15,14 @@ namespace {
 
 void applyDirection(QPlainTextEdit* box) {
     QTextOption option = box->document()->defaultTextOption();
-    if (option.textDirection() == box->layoutDirection())
+    // The plain text layout takes a leading alignment as the left edge
+    // whatever the direction: the lines and the empty box's cursor start
+    // at the form's edge only when it is named.
+    const Qt::Alignment edge = QStyle::visualAlignment(box->layoutDirection(), Qt::AlignLeading);
+    if (option.textDirection() == box->layoutDirection() && option.alignment() == edge)
         return;
     option.setTextDirection(box->layoutDirection());
+    option.setAlignment(edge);
     box->document()->setDefaultTextOption(option);
 }
 

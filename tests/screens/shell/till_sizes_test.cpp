@@ -29,6 +29,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -319,7 +320,11 @@ QStringList leftToRightNotes(QWidget* holder, QWidget* window) {
             continue;
         for (const QString& text : {QString(), QStringLiteral("INV-22 ملاحظة")}) {
             box->setPlainText(text);
-            if (box->document()->begin().textDirection() != Qt::RightToLeft)
+            box->moveCursor(QTextCursor::Start);
+            // The cursor of the box (at its end) stands at the form's reading start.
+            const bool cursorAtRight =
+                box->cursorRect().center().x() > box->viewport()->width() / 2;
+            if (box->document()->begin().textDirection() != Qt::RightToLeft || !cursorAtRight)
                 faults << QStringLiteral("\"%1\" left to right in ").arg(text) +
                               test::describe(box, window);
         }
