@@ -143,10 +143,63 @@ TEST_P(NarrowCounterTest, TheChangeStandsBesideTheCashInThePaymentCard) {
         EXPECT_LE(gapBetween(change, counter->cashField()), 12)
             << test::describe(change, window.get()).toStdString();
     }
+    // The payment card folded away with the cash in it: the totals card
+    // reads the change in place of nothing left to pay.
+    counter->logic().setPaymentDetailsOpen(false);
+    ASSERT_TRUE(waitUntil([&] { return !counter->cashField()->isVisible(); }));
+    bool titled = false;
+    bool amount = false;
+    for (QLabel* label : counter->findChildren<QLabel*>()) {
+        titled = titled || (label->isVisible() && label->text() == sales_text::kSumChange);
+        amount = amount || (label->isVisible() && label->text() == QStringLiteral("37.50"));
+        EXPECT_FALSE(label->isVisible() && label->text() == sales_text::kSumRemaining);
+    }
+    EXPECT_TRUE(titled && amount);
 }
 
 INSTANTIATE_TEST_SUITE_P(TillSizes, TillSizesTest,
                          ::testing::Values(QSize(1280, 720), QSize(1366, 768)), test::tillSizeName);
+
+// With the side panel folded the counter takes its three columns: the cash
+// is typed in the payment details, its change read beside it; with the
+// details closed again, the totals read the change in place of nothing left
+// to pay.
+TEST_P(TillSizesTest, TheChangeStaysInViewWithThePanelFolded) {
+    CounterSalesPage* counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    shell->setSidePanelCollapsed(true);
+    ASSERT_TRUE(
+        waitUntil([&] { return counter->arrangement() == sales::Arrangement::ThreeColumns; }));
+    scan(counter, 0);
+    ASSERT_TRUE(waitUntil([&] { return counter->cartRowCount() == 1; }));
+    counter->logic().setPaymentDetailsOpen(true);
+    ASSERT_TRUE(waitUntil([&] { return counter->cashField()->isVisible(); }));
+    typeInto(counter->cashField(), QStringLiteral("100"));
+    QLabel* beside = nullptr;
+    for (QLabel* label : changesShown(counter))
+        beside = gapBetween(label, counter->cashField()) <= 12 ? label : beside;
+    ASSERT_NE(beside, nullptr);
+    EXPECT_TRUE(beside->text().contains(QStringLiteral("37.50")));
+    EXPECT_TRUE(waitUntil([&] {
+        return test::wholeInView(counter->cashField()) && test::wholeInView(beside);
+    })) << test::describe(beside, window.get()).toStdString();
+
+    counter->logic().setPaymentDetailsOpen(false);
+    ASSERT_TRUE(waitUntil([&] { return !counter->cashField()->isVisible(); }));
+    QLabel* inTotals = nullptr;
+    for (QLabel* label : counter->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text().contains(sales_text::kSumChange) &&
+            label->text().contains(QStringLiteral("37.50")))
+            inTotals = label;
+    }
+    ASSERT_NE(inTotals, nullptr);
+    EXPECT_TRUE(test::wholeInView(inTotals))
+        << test::describe(inTotals, window.get()).toStdString();
+    // Nothing is left to pay: no line of the counter says so in red.
+    for (QLabel* label : counter->findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisible() && label->text().contains(sales_text::kSumRemaining))
+            << label->text().toStdString();
+}
 
 // The scan field, the cash, the change and the totals' save stay where the
 // cashier found them as the first lines come, as a line goes and after the

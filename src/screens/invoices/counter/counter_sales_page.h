@@ -245,6 +245,7 @@ private:
     QLabel* _phoneStatus = nullptr;
     QLabel* _phoneTotal = nullptr;
     QLabel* _phoneRemaining = nullptr;
+    QLabel* _phoneRemainingTitle = nullptr;
     QLabel* _phoneCounts = nullptr;
     QLabel* _phoneNote = nullptr;
     QPushButton* _phonePayment = nullptr;

@@ -229,7 +229,8 @@ QWidget* CounterSalesPage::buildPhoneTotals() {
     _phoneTotal = strong(QStringLiteral("0.00"), 22, AppTheme::amber());
     net->addWidget(_phoneTotal);
     auto* remaining = new QVBoxLayout;
-    remaining->addWidget(new QLabel(ui_text::kSumRemaining), 0, Qt::AlignLeading);
+    _phoneRemainingTitle = new QLabel(ui_text::kSumRemaining);
+    remaining->addWidget(_phoneRemainingTitle, 0, Qt::AlignLeading);
     _phoneRemaining = strong(QStringLiteral("0.00"), 18);
     remaining->addWidget(_phoneRemaining);
     figures->addLayout(net);
@@ -327,9 +328,14 @@ void CounterSalesPage::refreshPhone() {
     _phoneCustomer->setText(_logic->customerText());
     _phoneStatus->setText(totals.status);
     _phoneTotal->setText(money(totals.total));
-    _phoneRemaining->setText(money(totals.remaining));
+    // The change to hand back in place of nothing left to pay, as in the
+    // desktop's totals.
+    const bool change = isAboveCent(totals.change);
+    _phoneRemainingTitle->setText(change ? sales_text::kSumChange : ui_text::kSumRemaining);
+    _phoneRemaining->setText(money(change ? totals.change : totals.remaining));
     QPalette palette = _phoneRemaining->palette();
-    palette.setColor(QPalette::WindowText, isAboveCent(totals.remaining)
+    palette.setColor(QPalette::WindowText, change ? AppTheme::primary(this)
+                                           : isAboveCent(totals.remaining)
                                                ? AppTheme::error()
                                                : this->palette().color(QPalette::WindowText));
     _phoneRemaining->setPalette(palette);
