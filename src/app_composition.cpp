@@ -30,6 +30,7 @@
 #include "support/freed_memory.h"
 #include "ui/key_conventions.h"
 #include "ui/keyboard_focus.h"
+#include "ui/paragraph_direction.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -162,6 +163,7 @@ void composeApplication(WexaApp& app) {
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         installWheelGuard(application);
         installKeyConventions(application);
+        installParagraphDirections(application);
     }
     // Vouchers, expense vouchers and assets entered through the table screens
     // are posted by the ledger in the repository's insert transaction.

@@ -1,5 +1,6 @@
 #pragma once
 
+class QApplication;
 class QPlainTextEdit;
 
 namespace wexa {
@@ -11,5 +12,11 @@ namespace wexa {
 // cursor, would sit at the left. Followed again when the box's direction
 // changes.
 void followFormDirection(QPlainTextEdit* box);
+
+// Every text box a person types in, in every form of the application, follows
+// its form's direction from the moment it is first shown; a read-only box
+// (a log, a report) keeps the toolkit's direction per paragraph. Installed
+// once for the whole application.
+void installParagraphDirections(QApplication* application);
 
 }  // namespace wexa

@@ -15,6 +15,7 @@
 #include "screens/invoices/shared/resizable_column_header.h"
 #include "screens/invoices/shared/sales_numbers.h"
 #include "support/background_task.h"
+#include "support/money.h"
 #include "support/shared_texts.h"
 #include "support/values.h"
 #include "ui/app_theme.h"
@@ -446,7 +447,9 @@ void CounterSalesPage::addPaymentRow(QVBoxLayout* column) {
     second->addWidget(new QLabel(sales_text::kStatusLabel));
     second->addWidget(_status);
     column->addLayout(second);
-    _desktopHomes << Home{_cash, second, 1, 104} << Home{_bank, second, 4, 104};
+    // The change keeps the width it measures for itself wherever it goes.
+    _desktopHomes << Home{_cash, second, 1, 104} << Home{_changeChip, second, 2, -1}
+                  << Home{_bank, second, 4, 104};
 }
 
 // The bank account field with its cash box line under it, one piece the
@@ -1062,7 +1065,11 @@ void CounterSalesPage::refreshTotals() {
          {sales_text::kSumDiscount, money(t.discount), AppTheme::error()},
          {sales_text::kSumPaid, money(t.paid), std::nullopt},
          {ui_text::kNet, money(t.total), AppTheme::amber()},
-         {sales_text::kSumRemaining, money(t.remaining), AppTheme::error()}});
+         // Cash beyond what is due leaves nothing to pay and change to hand
+         // back: the totals read the change, in view where the cash is not.
+         isAboveCent(t.change)
+             ? WexaSummaryItem{sales_text::kSumChange, money(t.change), primary}
+             : WexaSummaryItem{sales_text::kSumRemaining, money(t.remaining), AppTheme::error()}});
     _status->setText(t.status);
     _linesLabel->setText(sales_text::kLines.arg(QString::number(_logic->cart().size())));
     _chips->setText(

@@ -153,7 +153,7 @@ private:
         QWidget* widget;
         QBoxLayout* layout;
         int index;
-        int fixedWidth;  // 0: as wide as its place
+        int fixedWidth;  // 0: as wide as its place; below 0: its own width
     };
 
     std::unique_ptr<sales::SalesDialogs> _ownDialogs;
@@ -245,6 +245,7 @@ private:
     QLabel* _phoneStatus = nullptr;
     QLabel* _phoneTotal = nullptr;
     QLabel* _phoneRemaining = nullptr;
+    QLabel* _phoneRemainingTitle = nullptr;
     QLabel* _phoneCounts = nullptr;
     QLabel* _phoneNote = nullptr;
     QPushButton* _phonePayment = nullptr;

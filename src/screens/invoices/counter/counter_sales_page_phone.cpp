@@ -201,6 +201,8 @@ QWidget* CounterSalesPage::buildPhonePayment() {
     cell(phone_text::kDiscountAmount, _discountAmount);
     cell(phone_text::kTaxPercent, _taxPercent);
     cell(shared_text::kCashMethod, _cash);
+    // The change to hand back reads under the cash as it is typed.
+    _phoneHomes << Home{_changeChip, _phoneHomes.last().layout, _phoneHomes.last().index + 1, -1};
     cell(ui_text::kBankTransfer, _bank);
     cell({}, _bankBox);
     fieldsColumn->addWidget(new PyFormGrid(cells, 145, 8, 8));
@@ -227,7 +229,8 @@ QWidget* CounterSalesPage::buildPhoneTotals() {
     _phoneTotal = strong(QStringLiteral("0.00"), 22, AppTheme::amber());
     net->addWidget(_phoneTotal);
     auto* remaining = new QVBoxLayout;
-    remaining->addWidget(new QLabel(ui_text::kSumRemaining), 0, Qt::AlignLeading);
+    _phoneRemainingTitle = new QLabel(ui_text::kSumRemaining);
+    remaining->addWidget(_phoneRemainingTitle, 0, Qt::AlignLeading);
     _phoneRemaining = strong(QStringLiteral("0.00"), 18);
     remaining->addWidget(_phoneRemaining);
     figures->addLayout(net);
@@ -285,7 +288,7 @@ void CounterSalesPage::moveShared(bool phone) {
         home.layout->insertWidget(home.index, home.widget);
         if (home.fixedWidth > 0) {
             home.widget->setFixedWidth(home.fixedWidth);
-        } else {
+        } else if (home.fixedWidth == 0) {
             home.widget->setMinimumWidth(0);
             home.widget->setMaximumWidth(QWIDGETSIZE_MAX);
         }
@@ -325,9 +328,14 @@ void CounterSalesPage::refreshPhone() {
     _phoneCustomer->setText(_logic->customerText());
     _phoneStatus->setText(totals.status);
     _phoneTotal->setText(money(totals.total));
-    _phoneRemaining->setText(money(totals.remaining));
+    // The change to hand back in place of nothing left to pay, as in the
+    // desktop's totals.
+    const bool change = isAboveCent(totals.change);
+    _phoneRemainingTitle->setText(change ? sales_text::kSumChange : ui_text::kSumRemaining);
+    _phoneRemaining->setText(money(change ? totals.change : totals.remaining));
     QPalette palette = _phoneRemaining->palette();
-    palette.setColor(QPalette::WindowText, isAboveCent(totals.remaining)
+    palette.setColor(QPalette::WindowText, change ? AppTheme::primary(this)
+                                           : isAboveCent(totals.remaining)
                                                ? AppTheme::error()
                                                : this->palette().color(QPalette::WindowText));
     _phoneRemaining->setPalette(palette);

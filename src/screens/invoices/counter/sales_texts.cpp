@@ -70,6 +70,8 @@ WEXA_TEXT_FIRST const QString kChipTotal = QStringLiteral("الإجمالي:");
 WEXA_TEXT_FIRST const QString kChipPaid = QStringLiteral("المدفوع:");
 WEXA_TEXT_FIRST const QString kChipRemaining = QStringLiteral("المتبقي (على الحساب):");
 WEXA_TEXT_FIRST const QString kChipChange = QStringLiteral("الباقي يرجع:");
+// Read in the totals in place of what is left to pay once the cash exceeds it.
+WEXA_TEXT_FIRST const QString kSumChange = QStringLiteral("الباقي يرجع");
 WEXA_TEXT_FIRST const QString kNoteWalkIn = QStringLiteral("الزبون: عادي / غير مسجل");
 WEXA_TEXT_FIRST const QString kCopied = QStringLiteral("تم نسخ بيانات فاتورة البيع إلى الحافظة");
 WEXA_TEXT_FIRST const QString kDraftCustomer = QStringLiteral("الزبون: %1");

@@ -87,6 +87,7 @@ extern const QString kChipTotal;
 extern const QString kChipPaid;
 extern const QString kChipRemaining;
 extern const QString kChipChange;
+extern const QString kSumChange;
 extern const QString kNoteWalkIn;
 extern const QString kCopied;
 extern const QString kDraftCustomer;
