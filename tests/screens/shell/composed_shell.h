@@ -237,6 +237,16 @@ inline qint64 rowsIn(const char* table) {
         .toLongLong();
 }
 
+// An item in stock in the tenant's first company, as the key tests sell and
+// buy it; its id.
+inline qint64 stockItem(const QString& name, const QString& barcode, double quantity,
+                        double salePrice, double purchasePrice) {
+    return AppDatabase::instance().db().rawInsert(
+        QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, purchase_price, "
+                       "company_id) VALUES (?, ?, ?, ?, ?, 1)"),
+        {name, barcode, quantity, salePrice, purchasePrice});
+}
+
 // The barcode of the key tests' stocked item `item`: 13 digits, as a reader
 // sends them.
 inline QString barcodeOf(int item) {

@@ -57,12 +57,9 @@ protected:
         test::TillShellTest::SetUp();
         _admin = signInAsAdmin();
         // The first sells at 62.50, the others at whole prices.
-        const auto db = AppDatabase::instance().db();
         const QList<double> prices{62.5, 10, 12, 14};
         for (int i = 0; i < prices.size(); ++i)
-            db.rawInsert(QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
-                                        "purchase_price, company_id) VALUES (?, ?, 50, ?, 5, 1)"),
-                         {QStringLiteral("صنف %1").arg(i), foldBarcode(i), prices[i]});
+            test::stockItem(QStringLiteral("صنف %1").arg(i), foldBarcode(i), 50, prices[i], 5);
     }
 
     // The counter opened from the side panel by keys, the panel left open.

@@ -88,10 +88,7 @@ protected:
         test::TillShellTest::SetUp();
         const auto db = AppDatabase::instance().db();
         for (int i = 0; i < 6; ++i)
-            _items << db.rawInsert(
-                QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
-                               "purchase_price, company_id) VALUES (?, ?, 100, 10, 4, 1)"),
-                {QStringLiteral("صنف %1").arg(i), itemBarcode(i)});
+            _items << test::stockItem(QStringLiteral("صنف %1").arg(i), itemBarcode(i), 100, 10, 4);
         db.rawInsert(
             QStringLiteral("INSERT INTO suppliers (name, phone, company_id) "
                            "VALUES ('مستودع الشفاء', '0791', 1)"));

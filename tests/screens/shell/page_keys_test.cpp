@@ -40,11 +40,8 @@ protected:
     void SetUp() override {
         test::TillShellTest::SetUp();
         _admin = signInAsAdmin();
-        const auto db = AppDatabase::instance().db();
         for (int i = 0; i < 6; ++i)
-            db.rawInsert(QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
-                                        "purchase_price, company_id) VALUES (?, ?, 100, ?, 40, 1)"),
-                         {QStringLiteral("صنف %1").arg(i), barcodeOfItem(i), 90 + i});
+            test::stockItem(QStringLiteral("صنف %1").arg(i), barcodeOfItem(i), 100, 90 + i, 40);
     }
     static void scan(const QString& barcode) {
         test::burst(barcode);

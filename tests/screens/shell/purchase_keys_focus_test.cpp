@@ -60,10 +60,8 @@ protected:
         _admin = signInAsAdmin();
         const auto db = AppDatabase::instance().db();
         for (int i = 0; i < 6; ++i) {
-            const qint64 id = db.rawInsert(
-                QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
-                               "purchase_price, company_id) VALUES (?, ?, ?, ?, ?, 1)"),
-                {QStringLiteral("صنف %1").arg(i), boughtBarcode(i), 100, 9, 5});
+            const qint64 id =
+                test::stockItem(QStringLiteral("صنف %1").arg(i), boughtBarcode(i), 100, 9, 5);
             // The first is a syrup sold by the bottle, the carton and the
             // piece: the longest names a card gives.
             if (i == 0) {

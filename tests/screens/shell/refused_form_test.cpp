@@ -193,7 +193,7 @@ TEST_P(RefusedFormTest, AQuickCustomerWithoutANameKeepsTheFormAndThePhoneTyped) 
     EXPECT_EQ(toText(db.scalar("SELECT name FROM customers WHERE phone = '0912345678'")), name);
 }
 
-TEST(ListTextTest, AmountsShowTwoDecimalsAndTheRestAsStored) {
+TEST(ListTextTest, AmountsShowTwoDecimalsDaysTheirDayAndTheRestAsStored) {
     struct Case {
         const char* column;
         QVariant value;
@@ -210,6 +210,17 @@ TEST(ListTextTest, AmountsShowTwoDecimalsAndTheRestAsStored) {
         {"discount_percent", 12.5, "12.5"},
         {"price", QString("abc"), "abc"},
         {"price", QVariant(), ""},
+        // A date column shows its day whether the row stored it alone or
+        // with the time of day.
+        {"date", "2026-12-18T10:30:00", "2026-12-18"},
+        {"date", "2026-12-18", "2026-12-18"},
+        {"close_date", "2026-12-18 23:59:59", "2026-12-18"},
+        {"closed_at", "2026-12-18T10:30:00.123456", "2026-12-18"},
+        {"created_at", "2026-12-18 08:00:00", "2026-12-18"},
+        {"date", QVariant(), ""},
+        // The time of the last change is what that column tells.
+        {"updated_at", "2026-12-18T10:30:00.123456", "2026-12-18T10:30:00.123456"},
+        {"name", "مسكن T 500", "مسكن T 500"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);

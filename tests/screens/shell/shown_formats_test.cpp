@@ -5,7 +5,6 @@
 #include "screens/entities/entity_rows_model.h"
 #include "screens/entities/official_entity_crud_page.h"
 #include "screens/shell/composed_shell.h"
-#include "screens/shell/generic_table_logic.h"
 #include "support/values.h"
 #include "ui/latin_island.h"
 
@@ -17,31 +16,6 @@ namespace wexa {
 namespace {
 
 using test::waitUntil;
-
-// A date column of the generic list shows its day whether the row stored it
-// alone or with the time of day; a time column keeps its time.
-TEST(ShownDayTest, TheGenericListShowsTheDayOfADateColumn) {
-    struct Case {
-        const char* column;
-        QVariant value;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"date", "2026-12-18T10:30:00", "2026-12-18"},
-        {"date", "2026-12-18", "2026-12-18"},
-        {"close_date", "2026-12-18 23:59:59", "2026-12-18"},
-        {"closed_at", "2026-12-18T10:30:00.123456", "2026-12-18"},
-        {"created_at", "2026-12-18 08:00:00", "2026-12-18"},
-        {"date", QVariant(), ""},
-        // The time of the last change is what that column tells.
-        {"updated_at", "2026-12-18T10:30:00.123456", "2026-12-18T10:30:00.123456"},
-        {"name", "مسكن T 500", "مسكن T 500"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.column);
-        EXPECT_EQ(GenericTableLogic::listText(c.column, c.value), c.shown);
-    }
-}
 
 class ShownFormatsTest : public test::TillShellTest {};
 

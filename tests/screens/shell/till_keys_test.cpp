@@ -66,10 +66,8 @@ protected:
     void stockItems() {
         const auto db = AppDatabase::instance().db();
         for (int i = 0; i < 8; ++i) {
-            const qint64 id = db.rawInsert(
-                QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
-                               "purchase_price, company_id) VALUES (?, ?, ?, ?, ?, 1)"),
-                {QStringLiteral("صنف %1").arg(i), barcodeOf(i), 100, 120 - i, 50});
+            const qint64 id =
+                test::stockItem(QStringLiteral("صنف %1").arg(i), barcodeOf(i), 100, 120 - i, 50);
             if (i == 0) {
                 db.rawInsert(QStringLiteral("INSERT OR IGNORE INTO pharmacy_drug_profiles "
                                             "(item_id, is_medicine, units_per_strip, "

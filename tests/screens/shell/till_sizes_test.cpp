@@ -51,12 +51,9 @@ protected:
     void SetUp() override {
         test::TillShellTest::SetUp();
         _admin = signInAsAdmin();
-        const auto db = AppDatabase::instance().db();
         const QList<double> prices{62.5, 10, 12};
         for (int i = 0; i < prices.size(); ++i)
-            db.rawInsert(QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
-                                        "purchase_price, company_id) VALUES (?, ?, 50, ?, 5, 1)"),
-                         {QStringLiteral("صنف %1").arg(i), sizedBarcode(i), prices[i]});
+            test::stockItem(QStringLiteral("صنف %1").arg(i), sizedBarcode(i), 50, prices[i], 5);
     }
 
     CounterSalesPage* openCounter() {

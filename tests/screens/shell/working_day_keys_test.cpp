@@ -106,9 +106,7 @@ protected:
         test::TillShellTest::SetUp();
         const auto db = AppDatabase::instance().db();
         for (int i = 0; i < kItems; ++i)
-            db.rawInsert(QStringLiteral("INSERT INTO items (name, barcode, quantity, sale_price, "
-                                        "purchase_price, company_id) VALUES (?, ?, ?, ?, 2, 1)"),
-                         {nameOf(i), barcodeOf(i), kStock, priceOf(i)});
+            test::stockItem(nameOf(i), barcodeOf(i), kStock, priceOf(i), 2);
         _supplier = db.rawInsert(QStringLiteral(
             "INSERT INTO suppliers (name, phone, company_id) VALUES ('مستودع الشفاء', '0791', 1)"));
         _cashier = addUser(QStringLiteral("cashier"), QStringLiteral("cashier"), kPassword);
