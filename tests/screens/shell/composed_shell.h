@@ -33,6 +33,16 @@
 
 namespace wexa::test {
 
+// How many rows the table of the signed-in tenant holds.
+inline qint64 rowsIn(const char* table) {
+    return AppDatabase::instance()
+        .db()
+        .rawQuery(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(table)))
+        .first()
+        .value(QStringLiteral("n"))
+        .toLongLong();
+}
+
 class ComposedShell {
 protected:
     // The host's window at `size`, shown and active, `user` signed in and
@@ -187,6 +197,22 @@ protected:
         runPendingEvents();
     }
 
+    // The sale in progress paid in cash and saved by keys (F8, F2, Enter on
+    // the save choice's first action); true once it is written and the
+    // counter is ready for the next sale.
+    bool saveCashSaleByKeys(CounterSalesPage* counter) {
+        const qint64 before = rowsIn("sales_invoices");
+        press(Qt::Key_F8);
+        whenShown<QWidget>([](QWidget* dialog) {
+            ASSERT_TRUE(hasTheKeys(dialog));
+            press(Qt::Key_Return);
+        });
+        press(Qt::Key_F2);
+        backFromDialog();
+        return waitUntil(
+            [&] { return rowsIn("sales_invoices") == before + 1 && !counter->logic().saving(); });
+    }
+
     std::unique_ptr<QMainWindow> window;
     WexaApp* app = nullptr;
     MainShell* shell = nullptr;
@@ -225,16 +251,6 @@ private:
 // The tests' names at each till size: 1280x720, 1366x768.
 inline std::string tillSizeName(const ::testing::TestParamInfo<QSize>& info) {
     return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
-}
-
-// How many rows the table of the signed-in tenant holds.
-inline qint64 rowsIn(const char* table) {
-    return AppDatabase::instance()
-        .db()
-        .rawQuery(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(table)))
-        .first()
-        .value(QStringLiteral("n"))
-        .toLongLong();
 }
 
 // An item in stock in the tenant's first company, as the key tests sell and

@@ -228,14 +228,7 @@ TEST_P(CounterFoldTest, TheScanRowKeepsItsPlaceAndTheNoticeLeavesTheTotals) {
     ASSERT_TRUE(waitUntil([&] { return counter->cartRowCount() == 1; }));
     test::runPendingEvents();
     EXPECT_EQ(test::rectIn(counter->quickScanField(), window.get()), empty);
-    test::press(Qt::Key_F8);
-    test::whenShown<QWidget>([](QWidget* dialog) {
-        ASSERT_TRUE(test::hasTheKeys(dialog));
-        test::press(Qt::Key_Return);
-    });
-    test::press(Qt::Key_F2);
-    backFromDialog();
-    ASSERT_TRUE(waitUntil([&] { return savedSales() == 1 && !counter->logic().saving(); }));
+    ASSERT_TRUE(saveCashSaleByKeys(counter));
     ASSERT_TRUE(waitUntil([&] { return counter->cartRowCount() == 0; }));
     test::runPendingEvents();
     EXPECT_EQ(test::rectIn(counter->quickScanField(), window.get()), empty);

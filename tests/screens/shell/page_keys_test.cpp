@@ -153,15 +153,7 @@ TEST_P(PageKeysTest, F2SavesTheReturn) {
     CounterSalesPage* counter = module->counter();
     scan(barcodeOfItem(2));
     scan(barcodeOfItem(2));
-    press(Qt::Key_F8);
-    test::whenShown<QWidget>([](QWidget* dialog) {
-        ASSERT_TRUE(test::hasTheKeys(dialog));
-        press(Qt::Key_Return);
-    });
-    press(Qt::Key_F2);
-    backFromDialog();
-    ASSERT_TRUE(waitUntil([&] { return test::rowsIn("sales_invoices") == 1; }));
-    ASSERT_TRUE(waitUntil([&] { return !counter->logic().saving(); }));
+    ASSERT_TRUE(saveCashSaleByKeys(counter));
 
     module->tabs()->setCurrentIndex(InvoiceModulePage::kReturnTab);
     ReturnInvoicePage* page = module->returnPage();

@@ -289,15 +289,7 @@ TEST_P(TillSizesTest, TheNoticesOfAReturnAndAPurchaseLeaveTheirTotals) {
     scan(counter, 1);
     scan(counter, 1);
     ASSERT_TRUE(waitUntil([&] { return counter->cartRowCount() == 1; }));
-    test::press(Qt::Key_F8);
-    test::whenShown<QWidget>([](QWidget* dialog) {
-        ASSERT_TRUE(test::hasTheKeys(dialog));
-        test::press(Qt::Key_Return);
-    });
-    test::press(Qt::Key_F2);
-    backFromDialog();
-    ASSERT_TRUE(waitUntil([&] { return test::rowsIn("sales_invoices") == 1; }));
-    ASSERT_TRUE(waitUntil([&] { return !counter->logic().saving(); }));
+    ASSERT_TRUE(saveCashSaleByKeys(counter));
 
     auto* module = qobject_cast<InvoiceModulePage*>(shell->pageWidget());
     ASSERT_NE(module, nullptr);
