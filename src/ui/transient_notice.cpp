@@ -3,7 +3,14 @@
 #include "ui/app_theme.h"
 #include "ui/wexa_summary_strip.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,6 +31,40 @@ QList<QRect> keptClearRects(QWidget* window, const QWidget* notice) {
         rects << QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
     }
     return rects;
+}
+
+// A form's controls in `window`: its buttons, or also the fields typed in.
+QList<QRect> controlRects(QWidget* window, const QWidget* notice, bool withFields) {
+    QList<QRect> rects;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget == notice || !widget->isVisible() || widget->window() != window)
+            continue;
+        const bool field = qobject_cast<QLineEdit*>(widget) != nullptr ||
+                           qobject_cast<QComboBox*>(widget) != nullptr ||
+                           qobject_cast<QAbstractSpinBox*>(widget) != nullptr ||
+                           qobject_cast<QPlainTextEdit*>(widget) != nullptr ||
+                           qobject_cast<QTextEdit*>(widget) != nullptr;
+        if (qobject_cast<QAbstractButton*>(widget) != nullptr || (withFields && field))
+            rects << QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    }
+    return rects;
+}
+
+// `at` moved up above whatever of `clear` it would cover, one after the
+// other; false when that would take it off the window's top.
+bool standAbove(QRect& at, const QList<QRect>& clear) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const QRect& kept : clear) {
+            if (at.intersects(kept)) {
+                at.moveBottom(kept.top() - 8);
+                moved = true;
+            }
+        }
+        if (at.top() < 8)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -65,17 +106,23 @@ void TransientNotice::place() {
     adjustSize();
     QRect at((window->width() - this->width()) / 2, window->height() - height() - 24, this->width(),
              height());
-    // Up above whatever it would cover, one after the other, but never off
-    // the window's top.
+    // Up above whatever it would cover, but never off the window's top. Over
+    // a form, the person reads why it was refused while correcting it: the
+    // notice stands clear of its fields and buttons where the form has room
+    // (over its title), else at least of its buttons, which stay in reach.
     const QList<QRect> clear = keptClearRects(window, this);
-    for (bool moved = true; moved && at.top() > 8;) {
-        moved = false;
-        for (const QRect& kept : clear) {
-            if (at.intersects(kept)) {
-                at.moveBottom(kept.top() - 8);
-                moved = true;
-            }
+    const QRect bottom = at;
+    bool placed = false;
+    if (qobject_cast<QDialog*>(window) != nullptr) {
+        placed = standAbove(at, clear + controlRects(window, this, true));
+        if (!placed) {
+            at = bottom;
+            placed = standAbove(at, clear + controlRects(window, this, false));
         }
+    }
+    if (!placed) {
+        at = bottom;
+        standAbove(at, clear);
     }
     at.moveTop(std::max(8, at.top()));
     move(at.topLeft());

@@ -13,7 +13,8 @@ public:
     static TransientNotice* show(QWidget* anchor, const QString& text, int milliseconds = 4000);
     // A notice never covers the totals: it stands above every shown totals
     // strip of its window, and above every widget marked here (a till's
-    // scan and cash row beside them).
+    // scan and cash row beside them). Over a form it stands clear of the
+    // form's buttons, and of its fields too where the form has room.
     static void keepClear(QWidget* widget);
     // Whether a notice keeps clear of the widget.
     static bool keptClear(const QWidget* widget);

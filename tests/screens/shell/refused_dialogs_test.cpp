@@ -7,6 +7,9 @@
 #include "invoicing/invoice_line.h"
 #include "invoicing/invoice_service.h"
 #include "screens/accounting/hub_page.h"
+#include "screens/invoices/counter/counter_sales_logic.h"
+#include "screens/invoices/counter/counter_sales_page.h"
+#include "screens/invoices/counter/sales_drafts_logic.h"
 #include "screens/invoices/invoice_module_page.h"
 #include "screens/invoices/purchases/purchase_invoice_page.h"
 #include "screens/invoices/purchases/purchase_texts.h"
@@ -47,6 +50,22 @@ const QString kOtherBarcode = QStringLiteral("6221000000302");
 QString noticeOver(QWidget* form) {
     const auto notices = form->findChildren<TransientNotice*>();
     return notices.isEmpty() ? QString() : notices.last()->text();
+}
+
+// The form's buttons the refusal's notice lies over, by their texts (or
+// tooltips); empty while the notice leaves every button in view.
+QStringList buttonsUnderTheNotice(QWidget* form) {
+    const auto notices = form->findChildren<TransientNotice*>();
+    if (notices.isEmpty())
+        return {QStringLiteral("(no notice)")};
+    const QRect notice = notices.last()->geometry();
+    QStringList covered;
+    for (auto* button : form->findChildren<QPushButton*>()) {
+        if (button->isVisible() &&
+            QRect(button->mapTo(form, QPoint(0, 0)), button->size()).intersects(notice))
+            covered << (button->text().isEmpty() ? button->toolTip() : button->text());
+    }
+    return covered;
 }
 
 // The field's text replaced by `text`, typed a key a character.
@@ -182,6 +201,7 @@ TEST_P(RefusedDialogsTest, AQuickEditWithAnotherItemsBarcodeKeepsEveryValueTyped
     QStringList kept;
     bool barcodeHasTheKeys = false;
     QStringList storedWhileOpen;
+    QStringList coveredButtons;
     test::whenShown<QWidget>([&](QWidget* dialog) {
         ASSERT_TRUE(test::hasTheKeys(dialog));
         for (const auto& [column, text] : typed) {
@@ -194,6 +214,7 @@ TEST_P(RefusedDialogsTest, AQuickEditWithAnotherItemsBarcodeKeepsEveryValueTyped
         std::ignore = waitUntil([&] { return !noticeOver(dialog).isEmpty(); }, 3000);
         stayedOpen = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
         notice = noticeOver(dialog);
+        coveredButtons = buttonsUnderTheNotice(dialog);
         for (const auto& entry : typed)
             kept << dialog->findChild<QLineEdit*>(QString::fromLatin1(entry.first))->text();
         auto* barcode = dialog->findChild<QLineEdit*>(QStringLiteral("barcode"));
@@ -214,6 +235,7 @@ TEST_P(RefusedDialogsTest, AQuickEditWithAnotherItemsBarcodeKeepsEveryValueTyped
 
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(notice, purchase_text::kBarcodeUsed.arg(QStringLiteral("قطن")));
+    EXPECT_EQ(coveredButtons, QStringList());
     QStringList expected;
     for (const auto& entry : typed)
         expected << entry.second;
@@ -265,6 +287,7 @@ TEST_P(RefusedDialogsTest, AReasonFormKeepsTheReasonTypedWhenItsWriteIsRefused) 
         bool stayedOpen = false;
         QString notice;
         QString kept;
+        QStringList coveredButtons;
         qint64 writtenWhileRefused = -1;
         // Each question of the save answered yes by its confirm button.
         const std::function<void(ConfirmationDialog*)> yes = [](ConfirmationDialog* question) {
@@ -285,6 +308,7 @@ TEST_P(RefusedDialogsTest, AReasonFormKeepsTheReasonTypedWhenItsWriteIsRefused) 
             std::ignore = waitUntil([&] { return !noticeOver(form).isEmpty(); }, 3000);
             stayedOpen = form->isVisible() && QApplication::activeModalWidget() == form;
             notice = noticeOver(form);
+            coveredButtons = buttonsUnderTheNotice(form);
             kept = field->toPlainText();
             writtenWhileRefused = toInt(db.scalar(QString::fromLatin1(c.writtenQuery)));
             db.execute(QStringLiteral("DROP TRIGGER refused_for_the_test"));
@@ -301,6 +325,7 @@ TEST_P(RefusedDialogsTest, AReasonFormKeepsTheReasonTypedWhenItsWriteIsRefused) 
 
         EXPECT_TRUE(stayedOpen);
         EXPECT_FALSE(notice.isEmpty());
+        EXPECT_EQ(coveredButtons, QStringList());
         EXPECT_EQ(kept, reason);
         EXPECT_EQ(writtenWhileRefused, 0);
         EXPECT_TRUE(waitUntil(
@@ -326,6 +351,7 @@ TEST_P(RefusedDialogsTest, TheResetFormKeepsWhatWasTypedThroughARefusedPasswordA
         bool open = false;
         QString notice;
         QStringList kept;
+        QStringList coveredButtons;
     };
     Seen afterPassword;
     Seen afterNo;
@@ -348,7 +374,7 @@ TEST_P(RefusedDialogsTest, TheResetFormKeepsWhatWasTypedThroughARefusedPasswordA
         test::press(Qt::Key_Space);
         std::ignore = waitUntil([&] { return !noticeOver(form).isEmpty(); }, 3000);
         afterPassword = {form->isVisible() && QApplication::activeModalWidget() == form,
-                         noticeOver(form), typed()};
+                         noticeOver(form), typed(), buttonsUnderTheNotice(form)};
         if (!afterPassword.open)
             return;
         retype(password, QStringLiteral("Secret123"));
@@ -360,7 +386,7 @@ TEST_P(RefusedDialogsTest, TheResetFormKeepsWhatWasTypedThroughARefusedPasswordA
         });
         ASSERT_TRUE(test::tabToButton(form, shell_text::kResetContinue));
         test::press(Qt::Key_Space);
-        afterNo = {form->isVisible(), {}, typed()};
+        afterNo = {form->isVisible(), {}, typed(), {}};
         ASSERT_TRUE(backToForm(form));
         test::press(Qt::Key_Escape);
     });
@@ -369,12 +395,62 @@ TEST_P(RefusedDialogsTest, TheResetFormKeepsWhatWasTypedThroughARefusedPasswordA
 
     EXPECT_TRUE(afterPassword.open);
     EXPECT_EQ(afterPassword.notice, shell_text::kResetPasswordWrong);
+    EXPECT_EQ(afterPassword.coveredButtons, QStringList());
     EXPECT_EQ(afterPassword.kept,
               (QStringList{reason, QStringLiteral("Secret12"), shell_text::kResetDatabase}));
     EXPECT_TRUE(afterNo.open);
     EXPECT_EQ(afterNo.kept,
               (QStringList{reason, QStringLiteral("Secret123"), shell_text::kResetDatabase}));
     EXPECT_EQ(test::rowsIn("customers"), 1);
+}
+
+// The held draft's rename: a No to the question keeps the form with the
+// title typed; a Yes from the same form renames the draft.
+TEST_P(RefusedDialogsTest, TheDraftsRenameKeepsTheTitleTypedThroughANo) {
+    composeShell(GetParam(), signInAsAdmin());
+    InvoiceModulePage* module = openInvoicePage(QStringLiteral("sales"));
+    CounterSalesPage* counter = module != nullptr ? module->counter() : nullptr;
+    ASSERT_NE(counter, nullptr);
+    const sales::SalesDraftsLogic& drafts = counter->logic().drafts();
+    ASSERT_NE(drafts.current(), nullptr);
+    const QString before = drafts.current()->title;
+    const QString title = QStringLiteral("زبون الصباح");
+    const auto answer = [](bool yes) {
+        return [yes](ConfirmationDialog* question) {
+            const QString label =
+                (yes ? question->confirmButton() : question->cancelButton())->text();
+            if (test::tabToButton(question, label))
+                test::keyIn(question, Qt::Key_Return);
+            else
+                question->reject();
+        };
+    };
+    bool openAfterNo = false;
+    QString kept;
+    QString titleAfterNo;
+    test::whenShown<QWidget>([&](QWidget* form) {
+        ASSERT_TRUE(test::hasTheKeys(form));
+        auto* field = form->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        retype(field, title);
+        test::whenShown<ConfirmationDialog>(answer(false));
+        test::press(Qt::Key_Return);
+        openAfterNo = form->isVisible() && QApplication::activeModalWidget() == form;
+        kept = field->text();
+        titleAfterNo = drafts.current()->title;
+        if (!openAfterNo)
+            return;
+        ASSERT_TRUE(backToForm(form));
+        test::whenShown<ConfirmationDialog>(answer(true));
+        test::press(Qt::Key_Return);
+    });
+    test::press(Qt::Key_M, Qt::ControlModifier);
+    backFromDialog();
+
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_EQ(kept, title);
+    EXPECT_EQ(titleAfterNo, before);
+    EXPECT_EQ(drafts.current()->title, title);
 }
 
 }  // namespace

@@ -390,6 +390,14 @@ QStringList layoutFaults(QWidget* window) {
 QStringList noticeFaults(QWidget* window) {
     QStringList faults;
     QList<QWidget*> figures;
+    // Over a form, its buttons stay in reach while the refusal is read.
+    QList<QWidget*> buttons;
+    if (qobject_cast<QDialog*>(window) != nullptr) {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (shown(button) && button->window() == window)
+                buttons.append(button);
+        }
+    }
     for (QLabel* label : window->findChildren<QLabel*>()) {
         for (const QWidget* up = label->parentWidget(); up != nullptr && up != window;
              up = up->parentWidget()) {
@@ -408,6 +416,12 @@ QStringList noticeFaults(QWidget* window) {
             if (over.intersects(visibleRectIn(figure, window))) {
                 faults.append(QStringLiteral("notice over a total: %1 covers %2")
                                   .arg(describe(notice, window), describe(figure, window)));
+            }
+        }
+        for (QWidget* button : buttons) {
+            if (over.intersects(visibleRectIn(button, window))) {
+                faults.append(QStringLiteral("notice over a form's button: %1 covers %2")
+                                  .arg(describe(notice, window), describe(button, window)));
             }
         }
     }

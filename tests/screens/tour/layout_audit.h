@@ -31,8 +31,9 @@ namespace wexa::test {
 //   by design.
 QStringList layoutFaults(QWidget* window);
 
-// Lists every shown notice that covers a part of a totals strip's figures:
-// what a notice says never hides the sums it is about.
+// Lists every shown notice that covers a part of a totals strip's figures,
+// or a button of the form it is shown over: what a notice says never hides
+// the sums it is about, nor the buttons that correct or leave the form.
 QStringList noticeFaults(QWidget* window);
 
 // A page's main list (the one it marked with markMainList, else its largest

@@ -27,6 +27,13 @@ bool SalesDialogs::fillNewBankAccount(const SaveBankAccount& save) {
     return input && save(*input);
 }
 
+bool SalesDialogs::fillText(const QString& title, const QString& label, const QString& initial,
+                            const QString& cancelLabel, const QString& okLabel,
+                            const std::function<bool(const QString&)>& save) {
+    const std::optional<QString> text = askText(title, label, initial, cancelLabel, okLabel);
+    return text && save(*text);
+}
+
 std::optional<Row> SalesDialogs::choosePackage(const Rows&) {
     return std::nullopt;
 }

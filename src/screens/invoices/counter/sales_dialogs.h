@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include <optional>
 
 namespace wexa::sales {
@@ -47,6 +49,12 @@ public:
     virtual bool fillNewParty(const QString& title, const QString& nameLabel,
                               const QString& phoneLabel, const SaveParty& save);
     virtual bool fillNewBankAccount(const SaveBankAccount& save);
+    // The one-field text dialog kept open until `save` takes the text (a
+    // refusal, or a No to its question, keeps the text typed); true once
+    // saved. By default asked once and saved once.
+    virtual bool fillText(const QString& title, const QString& label, const QString& initial,
+                          const QString& cancelLabel, const QString& okLabel,
+                          const std::function<bool(const QString&)>& save);
     virtual std::optional<Row> choosePackage(const Rows& packages);
     // The phone's drafts sheet: the id of the tile chosen; none when closed.
     virtual std::optional<QString> chooseDraft(const QList<DraftTile>& tiles);

@@ -89,19 +89,23 @@ void SalesDraftsLogic::renameCurrent() {
     const qsizetype i = indexOf(_currentId);
     if (i < 0)
         return;
-    const std::optional<QString> text =
-        _dialogs.askText(drafts_text::kRenameTitle, shared_text::kName, _drafts[i].title,
-                         drafts_text::kCancel, drafts_text::kSave);
-    if (!text || text->trimmed().isEmpty())
-        return;
-    if (!_dialogs.confirm(drafts_text::kRenameConfirmTitle, drafts_text::kRenameMessage,
-                          drafts_text::kRenameConfirmLabel, false))
-        return;
-    const qsizetype again = indexOf(_currentId);
-    if (again < 0)
-        return;
-    _drafts[again].title = text->trimmed();
-    _counter.notifyDraftsChanged();
+    // A No to the question keeps the form open with the title typed; a blank
+    // title leaves the draft's own.
+    _dialogs.fillText(
+        drafts_text::kRenameTitle, shared_text::kName, _drafts[i].title, drafts_text::kCancel,
+        drafts_text::kSave, [this](const QString& text) {
+            if (text.trimmed().isEmpty())
+                return true;
+            if (!_dialogs.confirm(drafts_text::kRenameConfirmTitle, drafts_text::kRenameMessage,
+                                  drafts_text::kRenameConfirmLabel, false))
+                return false;
+            const qsizetype again = indexOf(_currentId);
+            if (again >= 0) {
+                _drafts[again].title = text.trimmed();
+                _counter.notifyDraftsChanged();
+            }
+            return true;
+        });
 }
 
 QList<DraftTile> SalesDraftsLogic::sheetTiles() const {

@@ -45,14 +45,13 @@ QString WidgetSalesDialogs::print(const sales::SavedInvoice& invoice) {
     return {};
 }
 
-std::optional<QString> WidgetSalesDialogs::askText(const QString& title, const QString& label,
-                                                   const QString& initial,
-                                                   const QString& cancelLabel,
-                                                   const QString& okLabel) {
+bool WidgetSalesDialogs::fillText(const QString& title, const QString& label,
+                                  const QString& initial, const QString& cancelLabel,
+                                  const QString& okLabel,
+                                  const std::function<bool(const QString&)>& save) {
     sales::TextFieldsDialog dialog(_parent, title, {{label, initial}}, cancelLabel, okLabel, 380);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.values().value(0);
+    dialog.saveWith([&dialog, &save] { return save(dialog.values().value(0)); });
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool WidgetSalesDialogs::fillNewParty(const QString& title, const QString& nameLabel,

@@ -17,9 +17,9 @@ public:
     std::optional<Row> pickItem(const QString& title, const Rows& items) override;
     std::optional<Row> pickCustomer(const Rows& customers) override;
     QString print(const sales::SavedInvoice& invoice) override;
-    std::optional<QString> askText(const QString& title, const QString& label,
-                                   const QString& initial, const QString& cancelLabel,
-                                   const QString& okLabel) override;
+    bool fillText(const QString& title, const QString& label, const QString& initial,
+                  const QString& cancelLabel, const QString& okLabel,
+                  const std::function<bool(const QString&)>& save) override;
     bool fillNewParty(const QString& title, const QString& nameLabel, const QString& phoneLabel,
                       const sales::SaveParty& save) override;
     bool fillNewBankAccount(const sales::SaveBankAccount& save) override;
