@@ -13,6 +13,19 @@
 
 namespace wexa {
 
+namespace {
+
+// The open height at the panel's width: rows that wrap are higher than the
+// one line a size hint gives them.
+int fullHeight(const QWidget* panel) {
+    const int wrapped = panel->hasHeightForWidth() && panel->width() > 0
+                            ? panel->heightForWidth(panel->width())
+                            : -1;
+    return wrapped > 0 ? wrapped : panel->sizeHint().height();
+}
+
+}  // namespace
+
 WexaDisclosurePanel::WexaDisclosurePanel(QWidget* child, bool expanded, QWidget* parent)
     : QWidget(parent),
       _box(new SurfaceBox(this, 9, true)),
@@ -28,7 +41,7 @@ WexaDisclosurePanel::WexaDisclosurePanel(QWidget* child, bool expanded, QWidget*
     opacity->setOpacity(expanded ? 1.0 : 0.0);
     setGraphicsEffect(opacity);
     connect(_animation, &QPropertyAnimation::valueChanged, this, [this, opacity] {
-        const int full = std::max(1, sizeHint().height());
+        const int full = std::max(1, fullHeight(this));
         opacity->setOpacity(std::clamp(maximumHeight() / static_cast<double>(full), 0.0, 1.0));
     });
     connect(_animation, &QPropertyAnimation::finished, this, [this, opacity] {
@@ -65,7 +78,7 @@ void WexaDisclosurePanel::setExpanded(bool expanded) {
     _animation->stop();
     if (expanded)
         _box->show();
-    const int full = sizeHint().height();
+    const int full = fullHeight(this);
     _animation->setStartValue(std::min(maximumHeight(), full));
     _animation->setEndValue(expanded ? full : 0);
     _animation->start();

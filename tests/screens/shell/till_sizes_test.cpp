@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -196,6 +198,67 @@ TEST_P(TillSizesTest, TheChangeStaysInViewWithThePanelFolded) {
     for (QLabel* label : counter->findChildren<QLabel*>())
         EXPECT_FALSE(label->isVisible() && label->text().contains(sales_text::kSumRemaining))
             << label->text().toStdString();
+}
+
+// Every area that scrolls around the widget and is wider inside than its
+// view: a line per area that would scroll sideways.
+QStringList sidewaysScrolls(const QWidget* widget, QWidget* window) {
+    QStringList faults;
+    for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(up);
+        if (area == nullptr)
+            continue;
+        auto* scroll = qobject_cast<QScrollArea*>(area);
+        const int inside = scroll != nullptr && scroll->widget() != nullptr
+                               ? scroll->widget()->width()
+                               : area->horizontalScrollBar()->maximum() + area->viewport()->width();
+        if (inside > area->viewport()->width() || area->horizontalScrollBar()->value() != 0)
+            faults << QStringLiteral("%1 wide inside, in ").arg(inside) +
+                          test::describe(area, window);
+    }
+    return faults;
+}
+
+// With the side panel folded and the payment details open, the payment
+// fields fit the invoice column as typed into: it never scrolls sideways,
+// and the cash, the bank, the change and the save stay whole in view, the
+// details open and as they close again.
+TEST_P(TillSizesTest, ThePaymentDetailsFitTheInvoiceColumnWithThePanelFolded) {
+    CounterSalesPage* counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    shell->setSidePanelCollapsed(true);
+    ASSERT_TRUE(
+        waitUntil([&] { return counter->arrangement() == sales::Arrangement::ThreeColumns; }));
+    scan(counter, 0);
+    ASSERT_TRUE(waitUntil([&] { return counter->cartRowCount() == 1; }));
+    counter->logic().setPaymentDetailsOpen(true);
+    ASSERT_TRUE(waitUntil([&] { return counter->bankField()->isVisible(); }));
+    typeInto(counter->cashField(), QStringLiteral("100"));
+    typeInto(counter->bankField(), QStringLiteral("12345.50"));
+    QList<QWidget*> needed{counter->cashField(), counter->bankField(), counter->changeLabel(),
+                           counter->saveButton()};
+    for (QWidget* widget : needed) {
+        SCOPED_TRACE(test::describe(widget, window.get()).toStdString());
+        widget->setFocus(Qt::TabFocusReason);
+        test::runPendingEvents();
+        EXPECT_TRUE(waitUntil([&] { return test::wholeInView(widget); }));
+        const QStringList faults = sidewaysScrolls(widget, window.get());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+    // Closing the details: the cart is never cut as they fold away.
+    counter->logic().setPaymentDetailsOpen(false);
+    // The cart scrolls its own wide table; the column around it must not.
+    const QWidget* cart = counter->cartArea()->parentWidget();
+    bool folded = false;
+    QStringList faults;
+    std::ignore = waitUntil([&] {
+        faults << sidewaysScrolls(cart, window.get());
+        folded = !counter->bankField()->isVisible();
+        return folded;
+    });
+    EXPECT_TRUE(folded);
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // The scan field, the cash, the change and the totals' save stay where the

@@ -20,6 +20,7 @@
 #include "support/values.h"
 #include "ui/app_theme.h"
 #include "ui/dialogs.h"
+#include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/keyboard_focus.h"
 #include "ui/main_list.h"
@@ -76,8 +77,14 @@ QLineEdit* numberField(const QString& value, int width = 0) {
     return invoiceNumberField(value, width);
 }
 
+// Between two chips: where a row of chips may wrap.
+constexpr QLatin1StringView kChipGap("&nbsp; ");
+
+// A chip's amount never wraps away from its label: a row of chips wraps
+// between them.
 QString colored(const QString& label, const QString& value, const QColor& color, bool big) {
-    return QStringLiteral("<b>%1</b> <span style='font-weight:800;font-size:%2px;%3'>%4</span>")
+    return QStringLiteral(
+               "<b>%1</b>&nbsp;<span style='font-weight:800;font-size:%2px;%3'>%4</span>")
         .arg(label.toHtmlEscaped(), QString::number(big ? 18 : 13),
              color.isValid() ? QStringLiteral("color:%1;").arg(color.name()) : QString(), value);
 }
@@ -411,24 +418,43 @@ QWidget* CounterSalesPage::buildFinanceCard() {
     return box;
 }
 
+// A row of the finance card that wraps at its label-and-field pairs when the
+// invoice column is narrower than the row, rather than making the column
+// scroll sideways: the three columns leave it some 440 px at 1280.
+FlowLayout* CounterSalesPage::wrappingRow(QBoxLayout* column) {
+    auto* holder = new QWidget;
+    auto* flow = new FlowLayout(holder, 8, 6);
+    column->addWidget(holder);
+    return flow;
+}
+
+// A label with its field (and what reads beside it), kept together on a
+// wrapping row.
+QHBoxLayout* CounterSalesPage::pairIn(FlowLayout* row, const QList<QWidget*>& widgets) {
+    auto* pair = new QWidget;
+    auto* line = new QHBoxLayout(pair);
+    line->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : widgets)
+        line->addWidget(widget);
+    row->addWidget(pair);
+    return line;
+}
+
 void CounterSalesPage::addDiscountRow(QVBoxLayout* column) {
-    auto* first = new QHBoxLayout;
     _discountPercent = numberField(_logic->discountPercent(), 74);
     _discountAmount = numberField(_logic->discountAmount());
     _taxPercent = numberField(_logic->taxPercent(), 74);
-    first->addWidget(new QLabel(sales_text::kDiscountPercentLabel));
-    first->addWidget(_discountPercent);
-    first->addWidget(new QLabel(sales_text::kDiscountAmountLabel));
-    first->addWidget(_discountAmount, 1);
-    first->addWidget(new QLabel(sales_text::kTaxPercentLabel));
-    first->addWidget(_taxPercent);
-    column->addLayout(first);
-    _desktopHomes << Home{_discountPercent, first, 1, 74} << Home{_discountAmount, first, 3, 0}
-                  << Home{_taxPercent, first, 5, 74};
+    FlowLayout* first = wrappingRow(column);
+    QHBoxLayout* percent =
+        pairIn(first, {new QLabel(sales_text::kDiscountPercentLabel), _discountPercent});
+    QHBoxLayout* amount =
+        pairIn(first, {new QLabel(sales_text::kDiscountAmountLabel), _discountAmount});
+    QHBoxLayout* tax = pairIn(first, {new QLabel(sales_text::kTaxPercentLabel), _taxPercent});
+    _desktopHomes << Home{_discountPercent, percent, 1, 74} << Home{_discountAmount, amount, 1, 0}
+                  << Home{_taxPercent, tax, 1, 74};
 }
 
 void CounterSalesPage::addPaymentRow(QVBoxLayout* column) {
-    auto* second = new QHBoxLayout;
     _cash = numberField(_logic->cash(), 104);
     _bank = numberField(_logic->bank(), 104);
     _status = new QLabel;
@@ -437,19 +463,20 @@ void CounterSalesPage::addPaymentRow(QVBoxLayout* column) {
     // The change to hand back stands beside the cash as it is typed, in the
     // payment details or in the scan row of a low page alike.
     _changeChip = new QLabel;
-    _cashRow = second;
-    second->addWidget(_cashLabel);
-    second->addWidget(_cash);
-    second->addWidget(_changeChip);
-    second->addWidget(new QLabel(sales_text::kBankLabel));
-    second->addWidget(_bank);
-    second->addStretch();
-    second->addWidget(new QLabel(sales_text::kStatusLabel));
-    second->addWidget(_status);
+    // The cash and the bank wrap under each other in a narrow column; the
+    // payment status keeps the row's far end.
+    auto* second = new QHBoxLayout;
+    auto* fieldsHolder = new QWidget;
+    auto* fields = new FlowLayout(fieldsHolder, 8, 6);
+    second->addWidget(fieldsHolder, 1);
+    _cashRow = pairIn(fields, {_cashLabel, _cash, _changeChip});
+    QHBoxLayout* bank = pairIn(fields, {new QLabel(sales_text::kBankLabel), _bank});
+    second->addWidget(new QLabel(sales_text::kStatusLabel), 0, Qt::AlignTop);
+    second->addWidget(_status, 0, Qt::AlignTop);
     column->addLayout(second);
     // The change keeps the width it measures for itself wherever it goes.
-    _desktopHomes << Home{_cash, second, 1, 104} << Home{_changeChip, second, 2, -1}
-                  << Home{_bank, second, 4, 104};
+    _desktopHomes << Home{_cash, _cashRow, 1, 104} << Home{_changeChip, _cashRow, 2, -1}
+                  << Home{_bank, bank, 1, 104};
 }
 
 // The bank account field with its cash box line under it, one piece the
@@ -486,12 +513,15 @@ void CounterSalesPage::addChipsAndNote(QVBoxLayout* column) {
     auto* chipsRow = new QHBoxLayout;
     _linesLabel = new PyMuted(QString());
     _chips = new QLabel;
+    // The chips wrap under each other in a narrow invoice column.
+    _chips->setWordWrap(true);
     chipsRow->addWidget(_linesLabel);
     chipsRow->addStretch();
     chipsRow->addWidget(_chips);
     column->addLayout(chipsRow);
     auto* payRow = new QHBoxLayout;
     _payChips = new QLabel;
+    _payChips->setWordWrap(true);
     payRow->addStretch();
     payRow->addWidget(_payChips);
     column->addLayout(payRow);
@@ -854,6 +884,8 @@ void CounterSalesPage::placeTillRow(bool shown) {
     }
     for (QWidget* widget : moved)
         widget->show();
+    // Emptied, the cash's pair would still hold a gap on its wrapping row.
+    _cashRow->parentWidget()->setVisible(!shown);
     _tillRow->setVisible(shown);
     // The held drafts and their keys stand in a band under the totals, in
     // view with the cart, rather than in their panel below the fold; the
@@ -1073,16 +1105,12 @@ void CounterSalesPage::refreshTotals() {
     _status->setText(t.status);
     _linesLabel->setText(sales_text::kLines.arg(QString::number(_logic->cart().size())));
     _chips->setText(
-        colored(sales_text::kChipSubtotal, money(t.subtotal), AppTheme::amber(), true) +
-        QStringLiteral("&nbsp;&nbsp;") +
-        colored(sales_text::kChipDiscount, money(t.discount), AppTheme::error(), false) +
-        QStringLiteral("&nbsp;&nbsp;") +
-        colored(sales_text::kChipTax, money(t.tax), primary, false) +
-        QStringLiteral("&nbsp;&nbsp;") +
+        colored(sales_text::kChipSubtotal, money(t.subtotal), AppTheme::amber(), true) + kChipGap +
+        colored(sales_text::kChipDiscount, money(t.discount), AppTheme::error(), false) + kChipGap +
+        colored(sales_text::kChipTax, money(t.tax), primary, false) + kChipGap +
         colored(sales_text::kChipTotal, money(t.total), AppTheme::amber(), true));
     _payChips->setText(
-        colored(sales_text::kChipPaid, money(t.paid), primary, false) +
-        QStringLiteral("&nbsp;&nbsp;") +
+        colored(sales_text::kChipPaid, money(t.paid), primary, false) + kChipGap +
         colored(sales_text::kChipRemaining, money(t.remaining), AppTheme::error(), false));
     // As wide for 0.00 as for a five-figure change, so that the scan row
     // beside it keeps its width as the cash is typed.

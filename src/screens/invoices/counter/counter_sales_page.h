@@ -34,6 +34,7 @@ namespace wexa {
 class ResizableColumnHeader;
 class WexaSummaryStrip;
 class WexaDisclosurePanel;
+class FlowLayout;
 
 class CartLineWidget;
 
@@ -53,6 +54,7 @@ public:
     QLineEdit* quickScanField() const { return _quickScan; }
     QLineEdit* itemFilterField() const { return _itemFilter; }
     QLineEdit* cashField() const { return _cash; }
+    QLineEdit* bankField() const { return _bank; }
     // The change to hand back, beside the cash field.
     QLabel* changeLabel() const { return _changeChip; }
     // The held drafts' tiles and their four buttons.
@@ -96,6 +98,8 @@ private:
     void addTotalsStrip(QVBoxLayout* column);
     QWidget* buildItemsPanel();
     QWidget* buildFinanceCard();
+    static FlowLayout* wrappingRow(QBoxLayout* column);
+    static QHBoxLayout* pairIn(FlowLayout* row, const QList<QWidget*>& widgets);
     void addDiscountRow(QVBoxLayout* column);
     void addPaymentRow(QVBoxLayout* column);
     QWidget* buildBankBox();
