@@ -51,19 +51,22 @@ constexpr int kLeastTableWidth = 640;
 constexpr int kSideWidth = 290;
 constexpr int kSideBySideWidth = kSideWidth + 12 + kLeastTableWidth + 16;
 
-// One balance card: its title, then the amount with the warning beside it
-// (one line less under the cards, for the movements' rows).
+// One balance card: its title and amount on one line, for the movements'
+// rows, and the warning under them while the balance is negative.
 WexaCard* balanceCard(const QString& title, QLabel* amount, QLabel* warning) {
     auto* card = new WexaCard(nullptr, {12, 6, 12, 6});
     card->body()->setSpacing(2);
-    card->body()->addWidget(new PyMuted(title));
-    auto* figureRow = new QHBoxLayout;
-    figureRow->addWidget(amount);
+    auto* line = new QHBoxLayout;
+    line->addWidget(new PyMuted(title), 0, Qt::AlignVCenter);
+    line->addStretch(1);
+    line->addWidget(amount, 0, Qt::AlignVCenter);
+    card->body()->addLayout(line);
     warning->setText(kNegativeWarning);
     warning->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::error().name()));
     warning->setWordWrap(true);
-    figureRow->addWidget(warning, 1);
-    card->body()->addLayout(figureRow);
+    card->body()->addWidget(warning);
+    // A card stretched to its row's height keeps its lines at the top.
+    card->body()->addStretch(1);
     return card;
 }
 
@@ -222,7 +225,7 @@ void TreasuryPage::buildMovements(PyPageFrame* frame) {
     auto* tableScroll = new PyTableScroll(_table, kLeastTableWidth);
     fitTableInScroll(_table, tableScroll, kLeastTableWidth);
     _content->addWidget(tableScroll);
-    tableCard->body()->addWidget(_content);
+    tableCard->body()->addWidget(_content, 1);
     _bodyRow->setContentsMargins(0, 0, 0, 0);
     _bodyRow->setSpacing(12);
     _bodyRow->addWidget(tableCard, 1);
