@@ -23,6 +23,7 @@
 #include "ui/transient_notice.h"
 #include "ui/view_parts.h"
 #include "ui/wexa_card.h"
+#include "ui/wexa_command_bar.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -137,13 +138,12 @@ void TreasuryPage::buildHeader(PyPageFrame* frame) {
         actions.append(_addBank);
     }
     actions << _copy << _rebuild << _refresh;
-    // The actions beside the title, taking only the width they need: the
-    // long context subtitle wraps rather than a bar of its own taking the
-    // movements' room.
-    _header = new PageHeader(accounting_text::kSecTreasuryTitle, _logic.subtitle(), actions,
+    // The actions stand in a bar of their own under the header: beside it they
+    // would leave the long context subtitle too little room (it would be cut).
+    _header = new PageHeader(accounting_text::kSecTreasuryTitle, _logic.subtitle(), {},
                              QStringLiteral("account_balance_wallet"));
-    _header->giveTitleTheRoom();
     frame->addSection(_header);
+    frame->addSection(new WexaCommandBar(actions));
 }
 
 // The three balance cards, then the card of bank accounts with their chips.

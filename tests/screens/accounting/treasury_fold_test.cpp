@@ -13,8 +13,11 @@
 #include "screens/tour/layout_audit.h"
 #include "support/values.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -106,6 +109,24 @@ TEST_P(TreasuryFoldTest, FiveMovementsAreReadWithinTheFirstScreen) {
                            static_cast<QWidget*>(page->searchField())}) {
         ASSERT_NE(above, nullptr);
         EXPECT_TRUE(test::wholeInView(above)) << test::describe(above, window.get()).toStdString();
+    }
+}
+
+// Tab goes from the header's last action through the bank chips, then the
+// search and the tabs, as they are read.
+TEST_P(TreasuryFoldTest, TabFollowsTheReadingOrder) {
+    TreasuryPage* page = openTreasuryByKeys();
+    ASSERT_NE(page, nullptr);
+    QList<QWidget*> expected;
+    for (QPushButton* chip : page->bankChips())
+        expected << chip;
+    expected << page->searchField() << page->tabs();
+    ASSERT_GE(expected.size(), 4);
+    page->refreshButton()->setFocus(Qt::TabFocusReason);
+    for (QWidget* next : expected) {
+        test::press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next)
+            << test::describe(QApplication::focusWidget(), window.get()).toStdString();
     }
 }
 
