@@ -11,6 +11,7 @@
 #include "ui/fitted_table.h"
 #include "ui/icons.h"
 #include "ui/latin_island.h"
+#include "ui/main_list.h"
 #include "ui/page_header.h"
 #include "ui/py_action_wrap.h"
 #include "ui/py_muted.h"
@@ -46,20 +47,27 @@ using namespace treasury_text;
 
 // Below this the movements table scrolls sideways.
 constexpr int kLeastTableWidth = 640;
+// The column of the balances and the bank accounts beside the movements, and
+// the least width of the page that has room for both side by side.
+constexpr int kSideWidth = 290;
+constexpr int kSideBySideWidth = kSideWidth + 12 + kLeastTableWidth + 16;
 
-// One balance card: its title, the amount and the warning beside it (one
-// line less under the cards, for the movements' rows).
+// One balance card: its title and amount on one line, for the movements'
+// rows, and the warning under them while the balance is negative.
 WexaCard* balanceCard(const QString& title, QLabel* amount, QLabel* warning) {
-    auto* card = new WexaCard(nullptr, {12, 8, 12, 8});
+    auto* card = new WexaCard(nullptr, {12, 6, 12, 6});
     card->body()->setSpacing(2);
-    card->body()->addWidget(new PyMuted(title));
-    auto* figureRow = new QHBoxLayout;
-    figureRow->addWidget(amount);
+    auto* line = new QHBoxLayout;
+    line->addWidget(new PyMuted(title), 0, Qt::AlignVCenter);
+    line->addStretch(1);
+    line->addWidget(amount, 0, Qt::AlignVCenter);
+    card->body()->addLayout(line);
     warning->setText(kNegativeWarning);
     warning->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::error().name()));
     warning->setWordWrap(true);
-    figureRow->addWidget(warning, 1);
-    card->body()->addLayout(figureRow);
+    card->body()->addWidget(warning);
+    // A card stretched to its row's height keeps its lines at the top.
+    card->body()->addStretch(1);
     return card;
 }
 
@@ -79,16 +87,20 @@ TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
       _copy(new QPushButton(kCopyTab)),
       _rebuild(new BusyButton(kRebuild)),
       _refresh(new BusyButton(kRefresh)),
+      _cardsHolder(new QWidget),
       _cardsArea(new QWidget),
       _cardsGrid(new QGridLayout(_cardsArea)),
-      _bankCard(new WexaCard),
+      _bankCard(new WexaCard(nullptr, {12, 4, 12, 4})),
+      _bankRow(new QBoxLayout(QBoxLayout::LeftToRight)),
       _chipWrap(new PyActionWrap),
       _search(new QLineEdit),
       _tabs(new QTabBar),
       _content(new QStackedWidget),
       _empty(new PyMuted(QString(), nullptr, Qt::AlignCenter)),
       _model(new TreasuryMovementsModel(this)),
-      _table(new QTableView) {
+      _table(new QTableView),
+      _body(new QWidget),
+      _bodyRow(new QBoxLayout(QBoxLayout::TopToBottom, _body)) {
     setObjectName(QStringLiteral("TreasuryPage"));
     _logic.setClipboard([](const QString& text) { QGuiApplication::clipboard()->setText(text); });
     _logic.setConfirmation(
@@ -111,8 +123,8 @@ TreasuryPage::TreasuryPage(const AppUser& user, QWidget* parent)
     outer->addWidget(frame);
     buildHeader(frame);
     buildCards(frame);
-    buildTools(frame);
     buildMovements(frame);
+    _body->installEventFilter(this);
     connectActions();
     placeCards();
     refresh();
@@ -127,7 +139,7 @@ void TreasuryPage::buildHeader(PyPageFrame* frame) {
     }
     actions << _copy << _rebuild << _refresh;
     // The actions stand in a bar of their own under the header: beside it they
-    // would leave the long context subtitle too little room.
+    // would leave the long context subtitle too little room (it would be cut).
     _header = new PageHeader(accounting_text::kSecTreasuryTitle, _logic.subtitle(), {},
                              QStringLiteral("account_balance_wallet"));
     frame->addSection(_header);
@@ -137,7 +149,8 @@ void TreasuryPage::buildHeader(PyPageFrame* frame) {
 // The three balance cards, then the card of bank accounts with their chips.
 void TreasuryPage::buildCards(PyPageFrame* frame) {
     _cardsGrid->setContentsMargins(0, 0, 0, 0);
-    _cardsGrid->setSpacing(12);
+    _cardsGrid->setHorizontalSpacing(12);
+    _cardsGrid->setVerticalSpacing(6);
     for (const QString& title :
          {shared_text::kCashBoxBalance, shared_text::kBankBalances, shared_text::kTotalLiquidity}) {
         auto* amount = figureLabel();
@@ -146,19 +159,20 @@ void TreasuryPage::buildCards(PyPageFrame* frame) {
         _warnings.append(warning);
         _cards.append(balanceCard(title, amount, warning));
     }
-    _cardsArea->installEventFilter(this);
-    frame->addSection(_cardsArea);
+    // On a narrow page the balances stand over the movements as a section
+    // of their own (see placeCards).
+    auto* holderColumn = new QVBoxLayout(_cardsHolder);
+    holderColumn->setContentsMargins(0, 0, 0, 0);
+    holderColumn->addWidget(_cardsArea);
+    frame->addSection(_cardsHolder);
 
-    // The title beside the chips rather than over them, for the same room.
-    auto* bankRow = new QHBoxLayout;
-    bankRow->addWidget(boldLabel(kBankAccountsTitle), 0, Qt::AlignTop);
-    bankRow->addWidget(_chipWrap, 1);
-    _bankCard->body()->addLayout(bankRow);
-    frame->addSection(_bankCard);
+    _bankRow->addWidget(boldLabel(kBankAccountsTitle), 0, Qt::AlignVCenter);
+    _bankRow->addWidget(_chipWrap, 1);
+    _bankCard->body()->addLayout(_bankRow);
 }
 
 // The search and the cash and bank tabs.
-void TreasuryPage::buildTools(PyPageFrame* frame) {
+QWidget* TreasuryPage::buildTools() {
     // The search and the tabs share one line: the movements below them keep
     // room for their rows at the till's window.
     auto* tools = new QWidget;
@@ -185,12 +199,16 @@ void TreasuryPage::buildTools(PyPageFrame* frame) {
                                 .arg(AppTheme::primary(tabs).name()));
     });
     toolsColumn->addWidget(tabFrame);
-    frame->addSection(tools);
+    return tools;
 }
 
-// The movements of the chosen tab, behind a busy page and an empty text.
+// The search and the tabs over the movements of the chosen tab, in one card
+// (no gap of the page between them), the movements behind a busy page and an
+// empty text.
 void TreasuryPage::buildMovements(PyPageFrame* frame) {
-    auto* tableCard = new WexaCard;
+    auto* tableCard = new WexaCard(nullptr, {8, 8, 8, 8});
+    tableCard->body()->setSpacing(8);
+    tableCard->body()->addWidget(buildTools());
     auto* busy = new QWidget;
     auto* busyRow = new QHBoxLayout(busy);
     busyRow->addStretch();
@@ -201,13 +219,17 @@ void TreasuryPage::buildMovements(PyPageFrame* frame) {
     _content->addWidget(_empty);
     _table->setModel(_model);
     setUpRowTable(_table);
+    markMainList(_table);
     // The reference, the dates and the figures keep their text whole; the
     // description gives way first.
     auto* tableScroll = new PyTableScroll(_table, kLeastTableWidth);
     fitTableInScroll(_table, tableScroll, kLeastTableWidth);
     _content->addWidget(tableScroll);
-    tableCard->body()->addWidget(_content);
-    frame->addSection(tableCard, true);
+    tableCard->body()->addWidget(_content, 1);
+    _bodyRow->setContentsMargins(0, 0, 0, 0);
+    _bodyRow->setSpacing(12);
+    _bodyRow->addWidget(tableCard, 1);
+    frame->addSection(_body, true);
 }
 
 void TreasuryPage::connectActions() {
@@ -244,6 +266,7 @@ void TreasuryPage::refresh() {
 
     rebuildChips();
     _bankCard->setVisible(!_logic.bankAccounts().isEmpty());
+    placeCards();
 
     _tabs->setTabText(TreasuryLogic::CashTab, _logic.cashTabTitle());
     _tabs->setTabText(TreasuryLogic::BankTab, _logic.bankTabTitle());
@@ -285,6 +308,7 @@ void TreasuryPage::rebuildChips() {
             _chipWrap->addWidget(chip);
             _chips.append(chip);
         }
+        orderTabs();
         if (focused >= 0 && !_chips.isEmpty()) {
             _chips[std::min(focused, static_cast<int>(_chips.size()) - 1)]->setFocus();
         }
@@ -298,29 +322,68 @@ void TreasuryPage::rebuildChips() {
     }
 }
 
+// A page wide enough puts the balances and the bank accounts in a column
+// beside the movements (read first, on the reading side), leaving the
+// movements the height below the header; a narrower one stacks them over the
+// movements, three cards in a row above 920, two above 560, else one.
 void TreasuryPage::placeCards() {
-    // Three in a row above 920, two above 560, else one, with gaps of 12.
-    const int width = _cardsArea->width();
-    const int columns = width > 920 ? 3 : width > 560 ? 2 : 1;
-    // On a narrow window the search stands over the tabs again.
-    _toolsRow->setDirection(columns < 3 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    if (columns == _cardColumns) {
+    const bool side = _body->width() >= kSideBySideWidth;
+    const int width = side ? kSideWidth : _cardsArea->width();
+    const int columns = side ? 1 : width > 920 ? 3 : width > 560 ? 2 : 1;
+    // On a narrow page the search stands over the tabs again.
+    _toolsRow->setDirection(!side && columns < 3 ? QBoxLayout::TopToBottom
+                                                 : QBoxLayout::LeftToRight);
+    if (columns == _cardColumns && side == _side) {
         return;
     }
     _cardColumns = columns;
+    const bool moves = side != _side;
+    _side = side;
+    if (moves && side) {
+        _cardsArea->setFixedWidth(kSideWidth);
+        _bodyRow->insertWidget(0, _cardsArea, 0);
+        _bodyRow->setDirection(QBoxLayout::LeftToRight);
+    } else if (moves) {
+        _cardsArea->setMinimumWidth(0);
+        _cardsArea->setMaximumWidth(QWIDGETSIZE_MAX);
+        _cardsHolder->layout()->addWidget(_cardsArea);
+        _bodyRow->setDirection(QBoxLayout::TopToBottom);
+    }
+    _cardsHolder->setVisible(!side);
+    // In the column the chips go under their title, each on its own line.
+    _bankRow->setDirection(side ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     for (WexaCard* card : std::as_const(_cards)) {
         _cardsGrid->removeWidget(card);
     }
+    _cardsGrid->removeWidget(_bankCard);
     for (int i = 0; i < _cards.size(); ++i) {
         _cardsGrid->addWidget(_cards[i], i / columns, i % columns);
     }
+    const int bankAt = (static_cast<int>(_cards.size()) + columns - 1) / columns;
+    _cardsGrid->addWidget(_bankCard, bankAt, 0, 1, columns);
     for (int c = 0; c < 3; ++c) {
         _cardsGrid->setColumnStretch(c, c < columns ? 1 : 0);
     }
+    for (int r = 0; r < 5; ++r) {
+        _cardsGrid->setRowStretch(r, side && r == bankAt + 1 ? 1 : 0);
+    }
+    orderTabs();
+}
+
+// Tab goes through the chips where they are read: after the header's
+// actions, before the search (moving the balances to the column or back, or
+// making new chips, puts them last in the window's chain).
+void TreasuryPage::orderTabs() {
+    QWidget* previous = _refresh;
+    for (QPushButton* chip : std::as_const(_chips)) {
+        setTabOrder(previous, chip);
+        previous = chip;
+    }
+    setTabOrder(previous, _search);
 }
 
 bool TreasuryPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _cardsArea && event->type() == QEvent::Resize) {
+    if ((watched == _cardsArea || watched == _body) && event->type() == QEvent::Resize) {
         placeCards();
     }
     return QWidget::eventFilter(watched, event);

@@ -52,12 +52,13 @@ protected:
 private:
     void buildHeader(PyPageFrame* frame);
     void buildCards(PyPageFrame* frame);
-    void buildTools(PyPageFrame* frame);
+    QWidget* buildTools();
     void buildMovements(PyPageFrame* frame);
     void connectActions();
     void refresh();
     void rebuildChips();
     void placeCards();
+    void orderTabs();
 
     TreasuryLogic _logic;
     PageHeader* _header;
@@ -65,12 +66,14 @@ private:
     QPushButton* _copy;
     BusyButton* _rebuild;
     BusyButton* _refresh;
+    QWidget* _cardsHolder;
     QWidget* _cardsArea;
     QGridLayout* _cardsGrid;
     QList<WexaCard*> _cards;
     QList<QLabel*> _amounts;
     QList<QLabel*> _warnings;
     WexaCard* _bankCard;
+    QBoxLayout* _bankRow;
     PyActionWrap* _chipWrap;
     QList<QPushButton*> _chips;
     QList<PaymentAccountOption> _chipBanks;
@@ -80,8 +83,11 @@ private:
     QLabel* _empty;
     TreasuryMovementsModel* _model;
     QTableView* _table;
+    QWidget* _body;
+    QBoxLayout* _bodyRow;
     QBoxLayout* _toolsRow = nullptr;
     int _cardColumns = 0;
+    bool _side = false;
 };
 
 }  // namespace wexa
